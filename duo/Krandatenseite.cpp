@@ -40,14 +40,12 @@ using project::st;
 namespace {
 
 constexpr int spaltenzahl[2] = {7, 8};
-const std::vector<int> spaltenbreiten[2] = {{1000, 2300, 450, 1700, 1700, 1700, 1700},
-                                            {1000, 2100, 450, 1400, 1400, 1400, 1400, 1400}};
-constexpr const char* köpfe[2] = {"|Text|Tr|m [kg]|X|Y|Z", "|Text|Tr|m' [kg/m]|X|Y0|Y1|Z"};
+const std::array<std::vector<int>, 2> spaltenbreiten = {
+    std::vector<int>{1000, 2300, 450, 1700, 1700, 1700, 1700},
+    std::vector<int>{1000, 2100, 450, 1400, 1400, 1400, 1400, 1400}};
+constexpr std::array<const char*, 2> köpfe = {"|Text|Tr|m [kg]|X|Y|Z",
+                                              "|Text|Tr|m' [kg/m]|X|Y0|Y1|Z"};
 constexpr int kranlabelindizes[] = {16, 17, 19, 21, 22, 23};
-
-void meldung(int16_t n) { common::messageausgeben(n); }
-
-bool gewählt(const std::string& name) { return !name.empty() && name != "0"; }
 
 bool vorhanden(const fs::path& datei) {
     std::error_code fehler;
@@ -58,8 +56,6 @@ void löschen(const fs::path& datei) {
     std::error_code fehler;
     fs::remove(datei, fehler);
 }
-
-std::string listentext(const QComboBox* liste) { return st(liste->currentText()); }
 
 // Krandaten as far as it goes: a short or damaged file leaves the items after the break
 // unread, so the tab keeps what its entry put there.
@@ -132,7 +128,7 @@ Krandatenteil krandatenteillesen(const fs::path& datei) {
 }  // namespace
 
 Krandatenseite::Krandatenseite(ZProjekt& fenster)
-    : ereignisse(fenster.z), f_(fenster), z_(fenster.z) {
+    : Kranseitenbasis(fenster), f_(fenster), z_(fenster.z) {
     steuerelementeanlegen();
     ereignisseverbinden();
     f_.massengitteranmelden(Flexgrid[0], 0);
@@ -146,11 +142,8 @@ void Krandatenseite::steuerelementeanlegen() {
     constexpr const char* F = "Frame_Krandaten";
     constexpr int h = 360, lh = 300;
     constexpr int a = 3560, b = 4020;  // rows of the values
+    kopfzeilenanlegen();
     f_.addControls({
-        {ControlKind::BorderlessFrame, F, "", "", 0, 800, 13335, 8600},
-        {ControlKind::PictureBox, "Prinzip", F, "", 60, 60, 10750, 3400},
-        {ControlKind::Label, "Kranlabel3", F, "S =", 10900, 120, 500, lh},
-        {ControlKind::TextBox, "Spannweite", F, "", 11450, 60, 1250, h},
         {ControlKind::CommandButton, "InfoCommand", F, "?", 12800, 60, 375, 375, 15},
         {ControlKind::CommandButton, "InfoCommand", F, "?", 12800, 60, 375, 375, 16},
         {ControlKind::CheckBox, "AsymKT", F, "asymm", 10900, 560, 2400, 330},
@@ -189,39 +182,11 @@ void Krandatenseite::steuerelementeanlegen() {
         {ControlKind::Label, "Kranlabel2", F, "Katztyp", 60, 4600, 1200, lh, 0},
         {ControlKind::Label, "Kranlabel1", F, "Katze", 60, 4960, 1200, lh},
         {ControlKind::Label, "Kranlabel2", F, "Richtung", 60, 5360, 1200, lh, 1},
-        {ControlKind::Label, "Kranlabel15", F, "Kopfträger", 10100, 4600, 2000, lh},
-        {ControlKind::ComboBox, "KopfträgerCombo", F, "0", 10100, 4900, 3100, h},
-
-        {ControlKind::Label, "Kranlabel13", F, "Massen", 60, 5760, 1550, lh},
-        {ControlKind::Label, "Globallabel", F, "X,Y,Z global", 1650, 5760, 3000, lh},
-        {ControlKind::Label, "Kranlabel8", F, "Einzelmasse", 60, 6100, 1550, lh},
-        {ControlKind::Grid, "Flexgrid", F, "", 1650, 6060, 10900, 1200, 0},
-        {ControlKind::Label, "Kranlabel14", F, "Verteilt", 60, 7360, 1550, lh},
-        {ControlKind::Grid, "Flexgrid", F, "", 1650, 7300, 10900, 1200, 1},
     });
-    project::katzplätzeanlegen(f_, F);
+    fusszeilenanlegen();
+    f_.addControl({ControlKind::Label, "Globallabel", F, "X,Y,Z global", 1650, 5760, 3000, lh});
 
-    Frame_Krandaten = f_.findControl(F);
-    Frame_Krandaten->hide();
-    Prinzip = f_.control<platform::PictureBox>("Prinzip");
-    Spannweite = f_.control<QLineEdit>("Spannweite");
-    Spannweite->setReadOnly(true);
-    for (int i = 0; i < 8; ++i) Krandaten[i] = f_.control<QLineEdit>("Krandaten", i);
-    for (int k = 0; k < 3; ++k) {
-        KranKatzCombo[k] = f_.control<QComboBox>("KranKatzCombo", k);
-        Krankatzlabel[k] = f_.control<QLabel>("Krankatzlabel", k);
-    }
-    for (int i = 0; i < 6; ++i)
-        RichtungsOption0[i] = f_.control<QRadioButton>("RichtungsOption0", i);
-    for (int k = 0; k < 3; ++k) RichtungsOption0[2 * k]->setChecked(true);
-    for (int g = 0; g < 2; ++g) {
-        Flexgrid[g] = f_.control<platform::Grid>("Flexgrid", g);
-        Flexgrid[g]->setFormatString(köpfe[g]);
-        Flexgrid[g]->setRows(10);
-    }
-    KopfträgerCombo = f_.control<QComboBox>("KopfträgerCombo");
-    for (int i = 0; i < 3; ++i) Führungsoption[i] = f_.control<QRadioButton>("Führungsoption", i);
-    Führungsoption[0]->setChecked(true);
+    steuerelementesuchen(köpfe);
     AsymKT = f_.control<QCheckBox>("AsymKT");
     InfoCommand = {f_.control<QPushButton>("InfoCommand", 15),
                    f_.control<QPushButton>("InfoCommand", 16)};
@@ -229,45 +194,23 @@ void Krandatenseite::steuerelementeanlegen() {
     Kranlabel3 = f_.control<QLabel>("Kranlabel3");
     Kranlabel5 = f_.control<QLabel>("Kranlabel5");
     Kranlabel6 = f_.control<QLabel>("Kranlabel6");
-    Kranlabel10 = f_.control<QLabel>("Kranlabel10");
     Kranlabel11 = f_.control<QLabel>("Kranlabel11");
     Kranlabel12 = f_.control<QLabel>("Kranlabel12");
-    Kranlabel15 = f_.control<QLabel>("Kranlabel15");
-    FrollenLabel = f_.control<QLabel>("FrollenLabel");
-    FrollenLabel->hide();
-    Kranlabel2_0 = f_.control<QLabel>("Kranlabel2", 0);
     Kranlabel7 = {f_.control<QLabel>("Kranlabel7", 0), f_.control<QLabel>("Kranlabel7", 1)};
     f_.control<QLabel>("Kraninfolabel")->setWordWrap(true);
 }
 
 void Krandatenseite::ereignisseverbinden() {
     for (int i = 0; i < 8; ++i)
-        f_.connectEvents(Krandaten[i],
-                         {.gotFocus = [this, i] { Krandaten_GotFocus(i); },
-                          .lostFocus = [this, i] { Krandaten_LostFocus(i); },
-                          .keyPress = [this](int& taste) { Krandaten_KeyPress(taste); },
-                          .keyUp = [this, i](int& taste, int) { Krandaten_KeyUp(i, taste); }});
-    for (int k = 0; k < 3; ++k)
-        f_.connectEvents(KranKatzCombo[k],
-                         {.click = [this, k] { KranKatzCombo_Click(k); },
-                          .gotFocus = [this, k] { KranKatzCombo_GotFocus(k); },
-                          .lostFocus = [this, k] { KranKatzCombo_LostFocus(k); },
-                          .keyUp = [this, k](int&, int) { KranKatzCombo_KeyUp(k); }});
-    f_.connectEvents(KopfträgerCombo, {.click = [this] { KopfträgerCombo_Click(); },
-                                       .gotFocus = [this] { KopfträgerCombo_GotFocus(); },
-                                       .validate = [this](bool&) { KopfträgerCombo_Validate(); },
-                                       .keyUp = [this](int&, int) { KopfträgerCombo_KeyUp(); }});
-    for (int i = 0; i < 3; ++i)
         f_.connectEvents(
-            Führungsoption[i],
-            {.click = [this, i] { Führungsoption_Click(i); },
-             .mouseDown = [this, i](int, int, double, double) { Führungsoption_MouseDown(i); }});
-    for (QRadioButton* option : RichtungsOption0)
-        f_.connectEvents(option, {.click = [this] { RichtungsOption0_Click(); }});
+            Krandaten[i],
+            {.gotFocus = [this, i] { ereignisse.Krandaten_GotFocus(Krandaten[i]); },
+             .lostFocus = [this, i] { Krandaten_LostFocus(i); },
+             .keyPress =
+                 [](int& taste) { project::Kranseitenereignisse::Krandaten_KeyPress(taste); },
+             .keyUp = [this, i](int& taste, int) { Krandaten_KeyUp(i, taste); }});
+    listenereignisseverbinden([this](int k) { KranKatzCombo_Click(k); });
     f_.connectEvents(AsymKT, {.click = [this] { AsymKT_Click(); }});
-    // A text box has no click of its own: the release of the mouse stands for it.
-    f_.connectEvents(Spannweite,
-                     {.mouseUp = [this](int, int, double, double) { Spannweite_Click(); }});
     for (int16_t i : {15, 16}) {
         QPushButton* knopf = f_.InfoCommand(i);
         f_.connectEvents(knopf, {.click = [this, i] { f_.InfoCommand_Click(i); }});
@@ -284,15 +227,11 @@ void Krandatenseite::starten() {
     const int16_t typ = z_.krantyp;
     if (typ == 0) return meldung(8);
     z_.change = false;
-    if (!Krankatzlabel[0]->text().contains('1'))
-        for (int k = 0; k < 3; ++k) {
-            Krankatzlabel[k]->setText(Krankatzlabel[k]->text() + QString::number(k + 1));
-            KranKatzCombo[k]->raise();
-        }
+    katzlabelsnummerieren();
     katzanzahl = 0;
     Spannweite->setText(qs(core::numberTextSingle(z_.span)));
     f_.zelleneditor().rufframe = Frame_Krandaten;
-    rasterleeren();
+    rasterleeren(spaltenbreiten);
     listenfüllen();
     f_.picturename = Prinzip;
     common::bildzielsetzen(f_);
@@ -345,30 +284,17 @@ void Krandatenseite::starten() {
         AsymKT->setChecked(true);
         z_.change = false;
     }
-    Frame_Krandaten->show();
-    Frame_Krandaten->raise();
-    f_.Frame_Übernahme->show();
-    Krandaten[0]->setFocus();
-}
-
-void Krandatenseite::rasterleeren() {
-    for (int g = 0; g < 2; ++g) project::massengridleeren(Flexgrid[g], spaltenbreiten[g], g == 1);
+    seitezeigen();
 }
 
 void Krandatenseite::listenfüllen() {
     const int16_t typ = z_.krantyp;
     const Datenbankordner& db = f_.db;
-    std::vector<std::string> kopfträger;
-    for (const fs::path* ordner :
-         typ == 3   ? std::vector<const fs::path*>{&db.pathdbHKkt}
-         : typ == 2 ? std::vector<const fs::path*>{&db.pathdbZkt4}
-                    : std::vector<const fs::path*>{&db.pathdbZkt2, &db.pathdbHProfKT}) {
-        const auto namen = project::dateinamen(*ordner);
-        kopfträger.insert(kopfträger.end(), namen.begin(), namen.end());
-    }
-    const std::vector<std::string> katzen = project::dateinamen(db.katzordner(typ));
-    for (QComboBox* liste : KranKatzCombo) project::listefüllen(liste, katzen, 8.25);
-    project::listefüllen(KopfträgerCombo, kopfträger, 8.25);
+    Kranseitenbasis::listenfüllen(
+        typ == 3   ? std::vector<const fs::path*>{&db.pathdbHKkt}
+        : typ == 2 ? std::vector<const fs::path*>{&db.pathdbZkt4}
+                   : std::vector<const fs::path*>{&db.pathdbZkt2, &db.pathdbHProfKT},
+        db.katzordner(typ), 8.25);
 }
 
 // ------------------------------------------------------------------------------- loading
@@ -408,12 +334,6 @@ void Krandatenseite::krandatenset() {
 }
 
 // ------------------------------------------------------------------------------- inputs
-
-void Krandatenseite::Krandaten_GotFocus(int i) { ereignisse.Krandaten_GotFocus(Krandaten[i]); }
-
-void Krandatenseite::Krandaten_KeyPress(int& keyAscii) {
-    project::Kranseitenereignisse::Krandaten_KeyPress(keyAscii);
-}
 
 void Krandatenseite::Krandaten_KeyUp(int i, int& keyCode) {
     const int16_t typ = z_.krantyp;
@@ -498,13 +418,7 @@ void Krandatenseite::Spannweite_Click() {
     Krandaten[0]->setFocus();
 }
 
-void Krandatenseite::RichtungsOption0_Click() { ereignisse.RichtungsOption0_Click(); }
-
 // ------------------------------------------------------------------------------- trolleys
-
-void Krandatenseite::KranKatzCombo_GotFocus(int k) { ereignisse.liste_GotFocus(KranKatzCombo[k]); }
-
-void Krandatenseite::KranKatzCombo_KeyUp(int k) { ereignisse.liste_KeyUp(KranKatzCombo[k]); }
 
 void Krandatenseite::KranKatzCombo_LostFocus(int k) {
     if (listentext(KranKatzCombo[k]) != textsave_) z_.change = true;
@@ -530,10 +444,6 @@ void Krandatenseite::KranKatzCombo_Click(int k) {
 }
 
 // ------------------------------------------------------------------------------- end carriage
-
-void Krandatenseite::KopfträgerCombo_GotFocus() { ereignisse.liste_GotFocus(KopfträgerCombo); }
-
-void Krandatenseite::KopfträgerCombo_KeyUp() { ereignisse.liste_KeyUp(KopfträgerCombo); }
 
 void Krandatenseite::zeichnen() {
     f_.picturename = Prinzip;
@@ -590,12 +500,6 @@ void Krandatenseite::KopfträgerCombo_Validate() {
 
 // ------------------------------------------------------------------------------- guide, asymm
 
-void Krandatenseite::Führungsoption_MouseDown(int) {
-    ereignisse.Führungsoption_MouseDown(Führungsoption);
-}
-
-void Krandatenseite::Führungsoption_Click(int i) { ereignisse.Führungsoption_Click(i); }
-
 void Krandatenseite::AsymKT_Click() {
     z_.change = true;
     const int16_t typ = z_.krantyp;
@@ -611,10 +515,6 @@ void Krandatenseite::AsymKT_Click() {
 }
 
 // ------------------------------------------------------------------------------- leave
-
-bool Krandatenseite::verlassen() {
-    return ereignisse.kranseiteverlassen(Frame_Krandaten, f_.Frame_Übernahme, f_.Übernehmen);
-}
 
 void Krandatenseite::krandatenleeren() {
     for (QLineEdit* feld : Krandaten) feld->clear();

@@ -10,31 +10,22 @@
 #include <vector>
 
 #include "duo/ZProjekt.h"
-#include "project/pages/Kranseitenereignisse.h"
+#include "project/pages/Kranseitenbasis.h"
 
 class QCheckBox;
-class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
-
-namespace torvel::platform {
-class Grid;
-class PictureBox;
-}  // namespace torvel::platform
 
 namespace torvel::duo {
 
 struct Krandaten;
 
-class Krandatenseite : public Rahmenseite {
+class Krandatenseite : public project::Kranseitenbasis {
   public:
     explicit Krandatenseite(ZProjekt& fenster);
 
     // Rahmenseite
     void starten() override;
-    bool verlassen() override;
     bool übernehmen() override;
     void verwerfen() override;
 
@@ -42,45 +33,23 @@ class Krandatenseite : public Rahmenseite {
     void krandatenleeren();
 
     // Events.
-    void Krandaten_GotFocus(int i);
-    void Krandaten_KeyPress(int& keyAscii);
     void Krandaten_KeyUp(int i, int& keyCode);
     void Krandaten_LostFocus(int i);
-    void KranKatzCombo_GotFocus(int k);
-    void KranKatzCombo_KeyUp(int k);
-    void KranKatzCombo_LostFocus(int k);
+    void KranKatzCombo_LostFocus(int k) override;
     void KranKatzCombo_Click(int k);
-    void KopfträgerCombo_GotFocus();
-    void KopfträgerCombo_KeyUp();
-    void KopfträgerCombo_Click();
-    void KopfträgerCombo_Validate();
-    void Führungsoption_MouseDown(int i);
-    void Führungsoption_Click(int i);
+    void KopfträgerCombo_Click() override;
+    void KopfträgerCombo_Validate() override;
     void AsymKT_Click();
-    void Spannweite_Click();
-    void RichtungsOption0_Click();
+    void Spannweite_Click() override;
 
     // Controls.
-    QWidget* Frame_Krandaten = nullptr;
-    platform::PictureBox* Prinzip = nullptr;
-    std::array<QLineEdit*, 8> Krandaten{};
-    QLineEdit* Spannweite = nullptr;
-    std::array<QComboBox*, 3> KranKatzCombo{};
-    std::array<QRadioButton*, 6> RichtungsOption0{};
-    std::array<platform::Grid*, 2> Flexgrid{};
-    QComboBox* KopfträgerCombo = nullptr;
-    std::array<QRadioButton*, 3> Führungsoption{};
     QCheckBox* AsymKT = nullptr;
     std::array<QPushButton*, 2> InfoCommand{};  // 15, 16
-    QLabel *Kranlabel3, *Kranlabel5, *Kranlabel6, *Kranlabel10, *Kranlabel11, *Kranlabel12,
-        *Kranlabel15, *FrollenLabel, *Kranlabel2_0;
+    QLabel *Kranlabel3, *Kranlabel5, *Kranlabel6, *Kranlabel11, *Kranlabel12;
     std::array<QLabel*, 2> Kranlabel7{};
-    std::array<QLabel*, 3> Krankatzlabel{};
     // Kranlabel(16), (17), (19), (21), (22), (23).
     QLabel* Kranlabel(int i) const;
 
-    // The shared events; its führungstag marks Kranrad for deletion on the next accept.
-    project::Kranseitenereignisse ereignisse;
     int16_t katzanzahl = 0;
 
   private:
@@ -88,7 +57,6 @@ class Krandatenseite : public Rahmenseite {
     void ereignisseverbinden();
     void listenfüllen();
     void zeichnen();
-    void rasterleeren();
     bool wertprüfen(int i, const std::string& text, float v);
     void zurückweisen(int i);
     duo::Krandaten tabdaten() const;

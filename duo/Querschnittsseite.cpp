@@ -37,55 +37,18 @@ using project::st;
 
 namespace {
 
-constexpr const char* FQ = "Frame_Querschnittsdaten";
-constexpr const char* Q1 = "Frame_Querschnittsdaten_1";
-constexpr const char* FS = "Frame_Schottdaten";
-constexpr const char* FR = "Frame_Schienendaten";
-constexpr const char* FT = "Frame_Steifendaten";
-constexpr const char* FH = "Frame_Hprofil";
 constexpr const char* FHS = "Frame_Hschiene";
-constexpr const char* FUG = "FrameUG";
 constexpr const char* FW = "Frame_Stegwinkel";
 constexpr const char* FZ = "Zell2_Frame";
 
-constexpr int bh = 315, lh = 255;  // heights of boxes and labels
 // Rows of the plate frame.
 constexpr int y0 = 60, y1 = 480, y2 = 900, y3 = 1320, y4 = 1800, y5 = 2220, y6 = 2640, y7 = 3060,
               y8 = 3345, y9 = 3845;
 constexpr int hoch = 3845;  // web row and rolled-top-chord row of the codes below 10
 
-const char* const zgüten[] = {"Z35/Z25 (EN10164)", "Z15 (EN10164)", "S2 /E3 (EN 10160)", "----"};
-const char* const gammasm[] = {"1.0", "1.16", "1.34", "1.5"};
-
-bool zwischen(int wert, int von, int bis) { return wert >= von && wert <= bis; }
-
 bool vorhanden(const fs::path& datei) {
     std::error_code fehler;
     return fs::is_regular_file(datei, fehler);
-}
-
-// Without a chosen entry a list shows, and gives, the text it was last set to.
-std::string text(const QComboBox* liste) {
-    return st(liste->currentIndex() < 0 ? liste->placeholderText() : liste->currentText());
-}
-std::string text(const QLineEdit* feld) { return st(feld->text()); }
-
-// Shows the entry with that text; a text the list lacks is shown as the list's text alone.
-void wählen(QComboBox* liste, const std::string& t) {
-    const int i = liste->findText(qs(t));
-    liste->setCurrentIndex(i);
-    if (i < 0) liste->setPlaceholderText(qs(t));
-}
-
-void füllen(QComboBox* liste, std::initializer_list<std::string> erste,
-            const std::vector<std::string>& texte) {
-    for (const std::string& t : erste) liste->addItem(qs(t));
-    for (const std::string& t : texte) liste->addItem(qs(t));
-    liste->setCurrentIndex(-1);
-}
-
-void zeigen(std::initializer_list<QWidget*> controls, bool sichtbar) {
-    for (QWidget* w : controls) w->setVisible(sichtbar);
 }
 
 // Values of a check box set from code run its click only when they change.
@@ -93,7 +56,8 @@ void setzen(QCheckBox* box, bool wert) { box->setChecked(wert); }
 
 }  // namespace
 
-Querschnittsseite::Querschnittsseite(ZProjekt& fenster) : f_(fenster), z_(fenster.z) {
+Querschnittsseite::Querschnittsseite(ZProjekt& fenster)
+    : Querschnittsseitenbasis(fenster), f_(fenster), z_(fenster.z) {
     steuerelementeanlegen();
     ereignisseverbinden();
     querschnittslauf = [this](Trägerseite& seite, int16_t trägernummer, bool hprofil) {
@@ -216,24 +180,7 @@ void Querschnittsseite::steuerelementeanlegen() {
         {K::Label, "Steifen", FT, "Beulsteifen", 10300, 400, 1800, lh},
         {K::CommandButton, "InfoCommand", FT, "?", 12200, 400, 375, bh, 7},
     });
-    const char* orte[] = {"Steg unter Schiene", "Steg gegenüber", "Steg unter Schiene",
-                          "Steg gegenüber", "Mitte OG"};
-    const char* namen[] = {"St1: HB", "St2: HB", "St3: HB", "St4: HB", "St5:"};
-    for (int r = 0; r < 5; ++r) {
-        const int y = 60 + r * 330;
-        f_.addControls({
-            {K::Label, "Stegtext1", FT, orte[r], 120, y + 30, 2000, lh, r},
-            {K::Label, "Stegtext2", FT, namen[r], 2200, y + 30, 900, lh, r},
-            {K::TextBox, "Stort", FT, r == 4 ? "50" : "", 3150, y, 650, bh, r},
-            {K::Label, "Stegtext3", FT, r == 4 ? "%BO" : "%HS", 3850, y + 30, 550, lh, r},
-            {K::Label, "Stegtext4", FT, "L1:", 4450, y + 30, 350, lh, r},
-            {K::TextBox, "StLang1", FT, "", 4850, y, 650, bh, r},
-            {K::Label, "Stegtext5", FT, "L2:", 5550, y + 30, 350, lh, r},
-            {K::TextBox, "StLang2", FT, "", 5950, y, 650, bh, r},
-            {K::Label, "Stegtext6", FT, "t:", 6650, y + 30, 250, lh, r},
-            {K::TextBox, "StDick", FT, "", 6950, y, 650, bh, r},
-        });
-    }
+    steifenzeilenanlegen({.oben = 60, .st1 = "St1: HB", .stort5 = "50"});
 
     // The rolled H-profile girder, a frame of the window beside the box frames.
     f_.addControls({
@@ -257,69 +204,27 @@ void Querschnittsseite::steuerelementeanlegen() {
         {K::Label, "hlabel", FHS, "Schienenbreite", 2500, 490, 1500, lh, 6},
         {K::TextBox, "hwert", FHS, "", 4050, 460, 800, bh, 6},
     });
-    const char* hnamen[] = {"H =", "B =", "S =", "T =", "R ="};
-    for (int i = 0; i < 5; ++i)
-        f_.addControls({
-            {K::Label, "hlabel", FH, hnamen[i], 120, 1230 + i * 420, 500, lh, i},
-            {K::TextBox, "hwert", FH, "", 650, 1200 + i * 420, 900, bh, i},
-        });
-    // The lower part stands beside the profile row for row: HU, BU, SU, TU, RU.
-    const std::pair<int, const char*> unten[] = {
-        {8, "HU ="}, {9, "BU ="}, {10, "SU ="}, {11, "TU ="}, {7, "RU ="}};
-    for (int k = 0; k < 5; ++k)
-        f_.addControls({
-            {K::Label, "hlabel", FUG, unten[k].second, 100, 310 + k * 420, 600, lh, unten[k].first},
-            {K::TextBox, "hwert", FUG, "", 750, 280 + k * 420, 900, bh, unten[k].first},
-        });
+    profilzeilenanlegen("hlabel");
     f_.addControls({{K::DropDownList, "QuMatCombo", FUG, "", 100, 2380, 2200, bh, 5}});
 
-    const auto rahmen = [this](const char* name) { return f_.findControl(name); };
-    Frame_Querschnittsdaten = rahmen(FQ);
-    Frame_Querschnittsdaten_1 = rahmen(Q1);
-    Frame_Schienendaten = rahmen(FR);
-    Frame_Steifendaten = rahmen(FT);
-    Frame_Schottdaten = rahmen(FS);
-    Frame_Hprofil = rahmen(FH);
-    Frame_Hschiene = rahmen(FHS);
-    FrameUG = rahmen(FUG);
-    Frame_Stegwinkel = rahmen(FW);
-    Zell2_Frame = rahmen(FZ);
-    Querschnitt = f_.control<QComboBox>("Querschnitt");
-    ASchiene = f_.control<QComboBox>("ASchiene");
+    steuerelementesuchen();
+    Frame_Hschiene = f_.findControl(FHS);
+    Frame_Stegwinkel = f_.findControl(FW);
+    Zell2_Frame = f_.findControl(FZ);
     ASchHP = f_.control<QComboBox>("ASchHP");
-    ComboUG = f_.control<QComboBox>("ComboUG");
-    Trägername = f_.control<QLineEdit>("Trägername");
-    Typ = f_.control<QLineEdit>("Typ");
-    GammasmUG = f_.control<QLineEdit>("GammasmUG");
-    LabelTrägername = f_.control<QLabel>("LabelTrägername");
     Steifen = f_.control<QLabel>("Steifen");
     StegLabel3 = f_.control<QLabel>("StegLabel3");
     StegLabel4 = f_.control<QLabel>("StegLabel4");
     StegLabel5 = f_.control<QLabel>("StegLabel5");
     Label1 = f_.control<QLabel>("Label1");
-    GammasmLabel1 = f_.control<QLabel>("GammasmLabel1");
-    // "g" in the Symbol font: the Greek letter gamma.
-    GammasmLabel1->setText(QString::fromStdString(platform::symbolToGreek("g")));
-    gammasmLabel2 = f_.control<QLabel>("gammasmLabel2");
-    Picture1 = f_.control<platform::PictureBox>("Picture1");
     Schienemittragend = f_.control<QCheckBox>("Schienemittragend");
     SchienemittragendHP = f_.control<QCheckBox>("SchienemittragendHP");
-    CheckParallelflansch = f_.control<QCheckBox>("CheckParallelflansch");
-    HUGCheck = f_.control<QCheckBox>("HUGCheck");
     for (int i = 0; i < 2; ++i) {
         OrtsOption[i] = f_.control<QRadioButton>("OrtsOption", i);
         ogurtnaht[i] = f_.control<QCheckBox>("ogurtnaht", i);
     }
     for (int i = 0; i < 25; ++i) Abmessung[i] = f_.control<QLineEdit>("Abmessung", i);
     for (int i = 0; i < 33; ++i) Abmessungslabel[i] = f_.controlIfAny<QLabel>("Abmessungslabel", i);
-    for (int r = 0; r < 5; ++r) {
-        Stort[r] = f_.control<QLineEdit>("Stort", r);
-        StLang1[r] = f_.control<QLineEdit>("StLang1", r);
-        StLang2[r] = f_.control<QLineEdit>("StLang2", r);
-        StDick[r] = f_.control<QLineEdit>("StDick", r);
-        for (int s = 1; s <= 6; ++s)
-            Stegtext[s][r] = f_.control<QLabel>("Stegtext" + std::to_string(s), r);
-    }
     for (int i = 0; i < 12; ++i) {
         hwert[i] = f_.control<QLineEdit>("hwert", i);
         hlabel[i] = f_.control<QLabel>("hlabel", i);
@@ -329,17 +234,8 @@ void Querschnittsseite::steuerelementeanlegen() {
     for (int i : {0, 1, 2, 3, 8}) Combo1[i] = f_.control<QComboBox>("Combo1", i);
     for (int i : {2, 6, 7, 12, 13}) InfoCommand[i] = f_.control<QPushButton>("InfoCommand", i);
 
-    for (const std::string& t : project::schienentypen) {
-        ASchiene->addItem(qs(t));
-        ASchHP->addItem(qs(t));
-    }
-    for (const char* t : zgüten) ComboUG->addItem(t);
-    füllen(Combo1[0], {""}, project::profilserien);
-    füllen(Combo1[1], {""}, project::hprofilgrößen);
-    füllen(Combo1[8], {" "}, project::ipegrößen);
-    füllen(Combo1[2], {""}, project::hprofilserien);
-    füllen(Combo1[3], {""}, project::hprofilgrößen);
-    Combo1[8]->hide();
+    listenfüllen(8);
+    for (const std::string& t : project::schienentypen) ASchHP->addItem(qs(t));
     Schienemittragend->setChecked(true);
     OrtsOption[0]->setChecked(true);
 
@@ -377,7 +273,7 @@ void Querschnittsseite::steuerelementeanlegen() {
            false);
     for (int s = 1; s <= 6; ++s)
         for (int r = 0; r < 5; ++r) Stegtext[s][r]->hide();
-    for (int r = 0; r < 5; ++r) zeigen({Stort[r], StLang1[r], StLang2[r], StDick[r]}, false);
+    steifenverbergen();
     SchienemittragendHP->setChecked(true);
 }
 
@@ -450,12 +346,7 @@ void Querschnittsseite::querschnittstart(int16_t tab) {
     querschnittgerechnet = false;
     werkstofflistefüllen();
     if (tab == 51) Control(Combo1[8]).setTop(Control(Combo1[1]).top());
-    {
-        const QSignalBlocker sperre(Querschnitt);
-        Querschnitt->clear();
-        Querschnitt->setPlaceholderText(f_.tastenreihe(5)->text());
-        Querschnitt->setCurrentIndex(-1);
-    }
+    querschnittslisteleeren();
     if (z_.V2025) {
         zeigen({Abmessungslabel[31], Abmessungslabel[32], Abmessungslabel[30], Abmessung[19]},
                true);
@@ -487,16 +378,6 @@ void Querschnittsseite::querschnittstart(int16_t tab) {
     Querschnitt->setFocus();
 }
 
-// The optimiser names no girder: the section taken over keeps the name of the one it replaced,
-// and it is not accepted until Accept writes it.
-void Querschnittsseite::übernahmezeigen() {
-    const auto name = übernahmename.einlösen();
-    if (!name) return;
-    if (!name->empty() && Trägername->text() == LabelTrägername->text())
-        Trägername->setText(qs(*name));
-    z_.change = true;
-}
-
 // The section types of list 1 that the crane type is offered, in the file's order.
 void Querschnittsseite::abschnitte() {
     const int16_t k = z_.krantyp;
@@ -519,13 +400,7 @@ void Querschnittsseite::abschnitte() {
 }
 
 void Querschnittsseite::werkstofflistefüllen() {
-    const std::vector<QString> namen = project::werkstoffliste(f_.pathdbmaterial);
-    for (QComboBox* liste : QuMatCombo) {
-        const QSignalBlocker sperre(liste);
-        liste->clear();
-        for (const QString& t : namen) liste->addItem(t);
-        liste->setCurrentIndex(namen.empty() ? -1 : 0);
-    }
+    werkstofflistenfüllen(f_.pathdbmaterial, QuMatCombo);
 }
 
 // ------------------------------------------------------------------------------- girder file
@@ -571,10 +446,7 @@ void Querschnittsseite::inhaltanwenden(const Trägerdateiinhalt& t) {
         FrameUG->setVisible(c == 110);
         setzen(HUGCheck, c == 110);
         for (const auto& [i, w] : t.hwert) werttext(hwert[i], w);
-        for (const auto& [i, w] : t.Combo1) {
-            const QSignalBlocker sperre(Combo1[i]);
-            wählen(Combo1[i], w);
-        }
+        for (const auto& [i, w] : t.Combo1) wählen(Combo1[i], w);
         const bool ipe = text(Combo1[0]) == "IPE";
         Combo1[8]->setVisible(ipe);
         Combo1[1]->setVisible(!ipe);
@@ -582,10 +454,7 @@ void Querschnittsseite::inhaltanwenden(const Trägerdateiinhalt& t) {
         if (t.Typ) Typ->setText(qs(*t.Typ));
         if (t.CheckParallelflansch) setzen(CheckParallelflansch, *t.CheckParallelflansch);
         if (t.SchienemittragendHP) setzen(SchienemittragendHP, *t.SchienemittragendHP);
-        if (t.ASchHP) {
-            const QSignalBlocker sperre(ASchHP);
-            wählen(ASchHP, *t.ASchHP);
-        }
+        if (t.ASchHP) wählen(ASchHP, *t.ASchHP);
         for (int i : {5, 6})
             if (t.hwert.count(i)) werttext(hwert[i], t.hwert.at(i));
     } else {
@@ -599,32 +468,20 @@ void Querschnittsseite::inhaltanwenden(const Trägerdateiinhalt& t) {
             werttext(StDick[k], s[3]);
         }
         for (const auto& [i, w] : t.hwert) werttext(hwert[i], w);
-        if (t.ASchiene) {
-            const QSignalBlocker sperre(ASchiene);
-            wählen(ASchiene, *t.ASchiene);
-        }
+        if (t.ASchiene) wählen(ASchiene, *t.ASchiene);
         if (t.durchgeschweißt) setzen(ogurtnaht[1], *t.durchgeschweißt);
         if (t.doppelkehlnaht) setzen(ogurtnaht[0], *t.doppelkehlnaht);
-        if (t.ComboUG) {
-            const QSignalBlocker sperre(ComboUG);
-            wählen(ComboUG, *t.ComboUG);
-        }
+        if (t.ComboUG) wählen(ComboUG, *t.ComboUG);
         if (t.GammasmUG) GammasmUG->setText(qs(*t.GammasmUG));
         if (c < 10 || zwischen(c, 51, 59)) {
             const bool z = common::textzuzahl(Abmessung[3]->text()) >= 15;
             zeigen({ComboUG, GammasmLabel1, gammasmLabel2, GammasmUG}, z);
             if (!z) GammasmUG->setText("1.0");
         }
-        for (const auto& [i, w] : t.Combo1) {
-            const QSignalBlocker sperre(Combo1[i]);
-            wählen(Combo1[i], w);
-        }
+        for (const auto& [i, w] : t.Combo1) wählen(Combo1[i], w);
         if (!t.trägername.empty()) Trägername->setText(qs(t.trägername));
     }
-    for (const auto& [i, w] : t.QuMatCombo) {
-        const QSignalBlocker sperre(QuMatCombo[i]);
-        wählen(QuMatCombo[i], w);
-    }
+    for (const auto& [i, w] : t.QuMatCombo) wählen(QuMatCombo[i], w);
     f_.namebearbeiter->setText(qs(common::kommazurück(t.bearbeiter)));
     f_.Datum->setText(qs(common::datumanzeige(t.datum)));
     if (const int16_t n =
@@ -634,21 +491,7 @@ void Querschnittsseite::inhaltanwenden(const Trägerdateiinhalt& t) {
 
 // ------------------------------------------------------------------------------- leaving
 
-void Querschnittsseite::seiteverbergen() {
-    zeigen({Frame_Querschnittsdaten, f_.Frame_Übernahme, f_.Ansichtstaste, Frame_Hprofil}, false);
-}
-
-bool Querschnittsseite::verlassen() {
-    if (z_.change) {
-        common::messageausgeben(9);
-        f_.Übernehmen->setFocus();
-        return false;
-    }
-    seiteverbergen();
-    z_.mausclick = false;
-    z_.einleszustand = false;
-    return true;
-}
+bool Querschnittsseite::verlassen() { return seiteverlassen({Frame_Hprofil}); }
 
 void Querschnittsseite::verwerfen() {
     querschnittseingabeleeren();
@@ -659,8 +502,7 @@ void Querschnittsseite::verwerfen() {
 void Querschnittsseite::querschnittseingabeleeren() {
     for (int i = 0; i <= 13; ++i) Abmessung[i]->clear();
     Abmessung[14]->setText("0");
-    for (int r = 0; r < 5; ++r)
-        for (QLineEdit* feld : {Stort[r], StLang1[r], StLang2[r], StDick[r]}) feld->clear();
+    steifenleeren();
     setzen(Schienemittragend, true);
     if (QuMatCombo[0]->count() > 0)
         for (int i = 0; i < 4; ++i) QuMatCombo[i]->setCurrentIndex(0);
@@ -797,11 +639,6 @@ bool Querschnittsseite::querschnittrechnen(Trägerseite& seite, int16_t trägern
     }
     common::ausgabeende(f_.testansicht);
     return true;
-}
-
-void Querschnittsseite::eingabegeändert() {
-    z_.change = true;
-    querschnittgerechnet = false;
 }
 
 // ------------------------------------------------------------------------------- section type

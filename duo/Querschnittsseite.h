@@ -12,7 +12,7 @@
 #include "duo/Querschnittspruefung.h"
 #include "duo/Traeger.h"
 #include "duo/ZProjekt.h"
-#include "project/pages/Optimierungslauf.h"
+#include "project/pages/Querschnittsseitenbasis.h"
 
 class QCheckBox;
 class QComboBox;
@@ -21,15 +21,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace torvel::platform {
-class PictureBox;
-}
-
 namespace torvel::duo {
 
 struct Trägerdateiinhalt;
 
-class Querschnittsseite : public Rahmenseite {
+class Querschnittsseite : public project::Querschnittsseitenbasis {
   public:
     explicit Querschnittsseite(ZProjekt& fenster);
 
@@ -73,46 +69,29 @@ class Querschnittsseite : public Rahmenseite {
     void OrtsOption_Click(int k);
     void Trägername_Change();
     void Ansichtstaste_Click();
-    // A box or list that enters the engine record was changed: the values on show are stale.
-    void eingabegeändert();
 
     // Box events of Abmessung, Stort, StLang1, StLang2, StDick and hwert.
     void Feld_GotFocus(QLineEdit* feld);
     void Feld_KeyUp(QLineEdit* feld, int& keyCode);
     void Feld_LostFocus(QLineEdit* feld);
 
-    // The section values on show belong to the inputs.
-    bool querschnittgerechnet = false;
     bool schieneinnen = true;
-    // Set by a take-over: girder 1's next entry shows the section as not yet accepted.
-    project::Übernahmename übernahmename;
-    std::string textsave;
 
-    QWidget *Frame_Querschnittsdaten, *Frame_Querschnittsdaten_1, *Frame_Schienendaten,
-        *Frame_Steifendaten, *Frame_Schottdaten, *Frame_Hprofil, *Frame_Hschiene, *FrameUG,
-        *Frame_Stegwinkel, *Zell2_Frame;
-    QComboBox *Querschnitt, *ASchiene, *ASchHP, *ComboUG;
-    QLineEdit *Trägername, *Typ, *GammasmUG;
-    QLabel *LabelTrägername, *Steifen, *StegLabel3, *StegLabel4, *StegLabel5, *Label1,
-        *GammasmLabel1, *gammasmLabel2;
-    platform::PictureBox* Picture1;
-    QCheckBox *Schienemittragend, *SchienemittragendHP, *CheckParallelflansch, *HUGCheck;
+    // Of Combo1 the tabs use 0 to 3 and 8; the others belong to other tabs.
+    QWidget *Frame_Hschiene, *Frame_Stegwinkel, *Zell2_Frame;
+    QComboBox* ASchHP;
+    QLabel *Steifen, *StegLabel3, *StegLabel4, *StegLabel5, *Label1;
+    QCheckBox *Schienemittragend, *SchienemittragendHP;
     std::array<QRadioButton*, 2> OrtsOption{};
     std::array<QCheckBox*, 2> ogurtnaht{};
     std::array<QLineEdit*, 25> Abmessung{};
     std::array<QLabel*, 33> Abmessungslabel{};
-    std::array<QLineEdit*, 5> Stort{}, StLang1{}, StLang2{}, StDick{};
-    std::array<std::array<QLabel*, 5>, 7> Stegtext{};  // Stegtext1 ... Stegtext6 as [1] ... [6]
-    std::array<QLineEdit*, 12> hwert{};
     std::array<QLabel*, 12> hlabel{};
     std::array<QComboBox*, 9> QuMatCombo{};
     std::array<QLabel*, 4> WstLabel1{};
-    std::array<QComboBox*, 10> Combo1{};  // 0 to 3 and 8; the others belong to other tabs
     std::array<QPushButton*, 14> InfoCommand{};
 
   private:
-    // After a take-over: the name of the girder replaced, and the page marked changed.
-    void übernahmezeigen();
     void steuerelementeanlegen();
     void ereignisseverbinden();
     void feldverbinden(QLineEdit* feld, const std::string& name, int index);
@@ -124,7 +103,6 @@ class Querschnittsseite : public Rahmenseite {
     void skizze(int16_t code, int16_t seite);
     int16_t träger() const;
     void inhaltanwenden(const Trägerdateiinhalt& t);
-    void seiteverbergen();
     void werttext(QLineEdit* feld, const std::string& text);
     static Feld feld(const QLineEdit* box);
     QLineEdit* box(Feld feld) const;

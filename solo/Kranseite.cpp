@@ -43,20 +43,10 @@ using project::st;
 namespace {
 
 constexpr int spaltenzahl[2] = {6, 7};
-const std::vector<int> spaltenbreiten[2] = {{1000, 2500, 1750, 1750, 1750, 1750},
-                                            {1000, 2000, 1700, 1450, 1450, 1450, 1450}};
-constexpr const char* köpfe[2] = {"|Text|m [kg]|X|Y|Z", "|Text|m' [kg/m]|X|Y0|Y1|Z"};
-
-void meldung(int16_t n) { common::messageausgeben(n); }
-
-bool gewählt(const std::string& name) { return !name.empty() && name != "0"; }
-
-bool vorhanden(const fs::path& datei) {
-    std::error_code fehler;
-    return fs::is_regular_file(datei, fehler);
-}
-
-std::string listentext(const QComboBox* liste) { return st(liste->currentText()); }
+const std::array<std::vector<int>, 2> spaltenbreiten = {
+    std::vector<int>{1000, 2500, 1750, 1750, 1750, 1750},
+    std::vector<int>{1000, 2000, 1700, 1450, 1450, 1450, 1450}};
+constexpr std::array<const char*, 2> köpfe = {"|Text|m [kg]|X|Y|Z", "|Text|m' [kg/m]|X|Y0|Y1|Z"};
 
 // Focus targets of the inputs: Enter, Right, Left, Up, Down.
 struct Ziele {
@@ -115,7 +105,7 @@ int16_t massenzellengrenzenET(int spalte, float wert) {
     return spalte == massenzahlspalteET && wert <= 0 ? 12 : 0;
 }
 
-Kranseite::Kranseite(EProjekt& fenster) : ereignisse(fenster.z), f_(fenster) {
+Kranseite::Kranseite(EProjekt& fenster) : Kranseitenbasis(fenster), f_(fenster) {
     steuerelementeanlegen();
     zelleneditor_ = std::make_unique<project::Zelleneditor>(f_, f_.z);
     for (int g = 0; g < 2; ++g)
@@ -131,11 +121,8 @@ void Kranseite::steuerelementeanlegen() {
     constexpr const char* F = "Frame_Krandaten";
     constexpr int h = 360, lh = 300;
     constexpr int a = 3560, b = 4020;  // rows of the values
+    kopfzeilenanlegen();
     f_.addControls({
-        {ControlKind::BorderlessFrame, F, "", "", 0, 800, 13335, 8600},
-        {ControlKind::PictureBox, "Prinzip", F, "", 60, 60, 10750, 3400},
-        {ControlKind::Label, "Kranlabel3", F, "S =", 10900, 120, 500, lh},
-        {ControlKind::TextBox, "Spannweite", F, "", 11450, 60, 1250, h},
         {ControlKind::CommandButton, "InfoCommand", F, "?", 12800, 960, 375, 375, 15},
         {ControlKind::CheckBox, "AsymKt", F, "asymm", 10900, 560, 2400, 330},
         {ControlKind::OptionButton, "Führungsoption", F, "Spurkränze", 10900, 960, 1850, 330, 0},
@@ -170,56 +157,24 @@ void Kranseite::steuerelementeanlegen() {
 
         {ControlKind::Label, "Kranlabel2", F, "Katztyp", 60, 4600, 1200, lh, 0},
         {ControlKind::Label, "Kranlabel2", F, "Richtung", 60, 5360, 1200, lh, 1},
-        {ControlKind::Label, "Kranlabel15", F, "Kopfträger", 10100, 4600, 2000, lh},
-        {ControlKind::ComboBox, "KopfträgerCombo", F, "0", 10100, 4900, 3100, h},
-
-        {ControlKind::Label, "Kranlabel13", F, "Massen", 60, 5760, 1550, lh},
-        {ControlKind::Label, "Kranlabel8", F, "Einzelmasse", 60, 6100, 1550, lh},
-        {ControlKind::Grid, "Flexgrid", F, "", 1650, 6060, 10900, 1200, 0},
-        {ControlKind::Label, "Kranlabel14", F, "Verteilt", 60, 7360, 1550, lh},
-        {ControlKind::Grid, "Flexgrid", F, "", 1650, 7300, 10900, 1200, 1},
     });
-    project::katzplätzeanlegen(f_, F);
+    fusszeilenanlegen();
 
-    Frame_Krandaten = f_.findControl(F);
-    Frame_Krandaten->hide();
-    Prinzip = f_.control<platform::PictureBox>("Prinzip");
-    Spannweite = f_.control<QLineEdit>("Spannweite");
-    Spannweite->setReadOnly(true);
-    for (int i = 0; i < 8; ++i) Krandaten[i] = f_.control<QLineEdit>("Krandaten", i);
-    for (int k = 0; k < 3; ++k) {
-        KranKatzCombo[k] = f_.control<QComboBox>("KranKatzCombo", k);
-        Krankatzlabel[k] = f_.control<QLabel>("Krankatzlabel", k);
+    steuerelementesuchen(köpfe);
+    for (int k = 0; k < 3; ++k)
         Richtungsframe1[k] = f_.findControl("Richtungsframe1(" + std::to_string(k) + ")");
-    }
-    for (int i = 0; i < 6; ++i)
-        RichtungsOption0[i] = f_.control<QRadioButton>("RichtungsOption0", i);
-    for (int k = 0; k < 3; ++k) RichtungsOption0[2 * k]->setChecked(true);
-    for (int g = 0; g < 2; ++g) {
-        Flexgrid[g] = f_.control<platform::Grid>("Flexgrid", g);
-        Flexgrid[g]->setFormatString(köpfe[g]);
-        Flexgrid[g]->setRows(10);
-    }
-    KopfträgerCombo = f_.control<QComboBox>("KopfträgerCombo");
-    for (int i = 0; i < 3; ++i) Führungsoption[i] = f_.control<QRadioButton>("Führungsoption", i);
-    Führungsoption[0]->setChecked(true);
     AsymKt = f_.control<QCheckBox>("AsymKt");
     InfoCommand15 = f_.control<QPushButton>("InfoCommand", 15);
     InfoCommand17 = f_.control<QPushButton>("InfoCommand", 17);
     Kranlabel7 = f_.control<QLabel>("Kranlabel7");
     Kranlabel9 = f_.control<QLabel>("Kranlabel9");
-    Kranlabel10 = f_.control<QLabel>("Kranlabel10");
-    Kranlabel15 = f_.control<QLabel>("Kranlabel15");
     Kranlabel16 = f_.control<QLabel>("Kranlabel16");
     Kranlabel17 = f_.control<QLabel>("Kranlabel17");
     KranLabel18 = f_.control<QLabel>("KranLabel18");
     Kranlabel20 = f_.control<QLabel>("Kranlabel20");
     Kranlabel22 = f_.control<QLabel>("Kranlabel22");
-    FrollenLabel = f_.control<QLabel>("FrollenLabel");
-    Kranlabel2_0 = f_.control<QLabel>("Kranlabel2", 0);
     Kranlabel2_1 = f_.control<QLabel>("Kranlabel2", 1);
     for (int i : {2, 5, 6}) Kranlabel4[i] = f_.control<QLabel>("Kranlabel4", i);
-    FrollenLabel->hide();
     InfoCommand15->hide();
     for (QWidget* w :
          std::initializer_list<QWidget*>{Krandaten[6], Kranlabel22, Kranlabel4[5], InfoCommand17,
@@ -237,29 +192,8 @@ void Kranseite::ereignisseverbinden() {
              .keyPress =
                  [](int& taste) { project::Kranseitenereignisse::Krandaten_KeyPress(taste); },
              .keyUp = [this, i](int& taste, int) { Krandaten_KeyUp(i, taste); }});
-    for (int k = 0; k < 3; ++k)
-        f_.connectEvents(
-            KranKatzCombo[k],
-            {.gotFocus = [this, k] { ereignisse.liste_GotFocus(KranKatzCombo[k]); },
-             .lostFocus = [this, k] { KranKatzCombo_LostFocus(k); },
-             .keyUp = [this, k](int&, int) { ereignisse.liste_KeyUp(KranKatzCombo[k]); }});
-    f_.connectEvents(KopfträgerCombo,
-                     {.click = [this] { KopfträgerCombo_Click(); },
-                      .gotFocus = [this] { ereignisse.liste_GotFocus(KopfträgerCombo); },
-                      .validate = [this](bool&) { KopfträgerCombo_Validate(); },
-                      .keyUp = [this](int&, int) { ereignisse.liste_KeyUp(KopfträgerCombo); }});
-    for (int i = 0; i < 3; ++i)
-        f_.connectEvents(
-            Führungsoption[i],
-            {.click = [this, i] { ereignisse.Führungsoption_Click(i); },
-             .mouseDown = [this](int, int, double,
-                                 double) { ereignisse.Führungsoption_MouseDown(Führungsoption); }});
-    for (QRadioButton* option : RichtungsOption0)
-        f_.connectEvents(option, {.click = [this] { ereignisse.RichtungsOption0_Click(); }});
+    listenereignisseverbinden({});
     f_.connectEvents(AsymKt, {.click = [this] { AsymKt_Click(); }});
-    // A text box has no click of its own: the release of the mouse stands for it.
-    f_.connectEvents(Spannweite,
-                     {.mouseUp = [this](int, int, double, double) { Spannweite_Click(); }});
     f_.connectEvents(InfoCommand15, {.click = [this] { InfoCommand_Click(15); }});
     f_.connectEvents(InfoCommand17, {.click = [this] { InfoCommand_Click(17); }});
 }
@@ -343,11 +277,7 @@ void Kranseite::seitesetzen(const Krandatenseite& s) {
 void Kranseite::kranseitestart() {
     const int16_t typ = f_.z.krantyp;
     f_.z.change = false;
-    if (!Krankatzlabel[0]->text().contains('1'))
-        for (int k = 0; k < 3; ++k) {
-            Krankatzlabel[k]->setText(Krankatzlabel[k]->text() + QString::number(k + 1));
-            KranKatzCombo[k]->raise();
-        }
+    katzlabelsnummerieren();
     Spannweite->setText(qs(core::numberTextSingle(f_.z.span)));
     zelleneditor_->rufframe = Frame_Krandaten;
     if (typ == 0)
@@ -375,7 +305,7 @@ void Kranseite::kranseitestart() {
     }
     if (typ == 0) Kranlabel9->setText(QStringLiteral("α ="));
     listenfüllen();
-    rasterleeren();
+    rasterleeren(spaltenbreiten);
 
     // The asymmetric end carriage is what the file says.
     if (vorhanden(krandatenpfad(f_.z.pathakt))) KtAsymm = false;
@@ -410,29 +340,15 @@ void Kranseite::kranseitestart() {
     }
     zeichnen();
     f_.z.change = false;
-    Frame_Krandaten->show();
-    Frame_Krandaten->raise();
-    f_.Frame_Übernahme->show();
-    Krandaten[0]->setFocus();
-}
-
-void Kranseite::rasterleeren() {
-    for (int g = 0; g < 2; ++g) project::massengridleeren(Flexgrid[g], spaltenbreiten[g], g == 1);
+    seitezeigen();
 }
 
 void Kranseite::listenfüllen() {
     const int16_t typ = f_.z.krantyp;
-    std::vector<std::string> kopfträger;
-    for (const fs::path* ordner :
-         typ == 2 ? std::vector<const fs::path*>{&f_.pathdbhkt}
-                  : std::vector<const fs::path*>{&f_.pathdbkt, &f_.pathdbHprofKt}) {
-        const auto namen = project::dateinamen(*ordner);
-        kopfträger.insert(kopfträger.end(), namen.begin(), namen.end());
-    }
-    const std::vector<std::string> katzen =
-        project::dateinamen(typ == 1 ? f_.pathdbwk : f_.pathdbek);
-    for (QComboBox* liste : KranKatzCombo) project::listefüllen(liste, katzen);
-    project::listefüllen(KopfträgerCombo, kopfträger);
+    Kranseitenbasis::listenfüllen(
+        typ == 2 ? std::vector<const fs::path*>{&f_.pathdbhkt}
+                 : std::vector<const fs::path*>{&f_.pathdbkt, &f_.pathdbHprofKt},
+        typ == 1 ? f_.pathdbwk : f_.pathdbek, 0);
 }
 
 void Kranseite::zeichnen() {
@@ -658,10 +574,6 @@ void Kranseite::KopfträgerCombo_Validate() {
 }
 
 // ------------------------------------------------------------------------------- leave
-
-bool Kranseite::kranseiteverlassen() {
-    return ereignisse.kranseiteverlassen(Frame_Krandaten, f_.Frame_Übernahme, f_.Übernehmen);
-}
 
 void Kranseite::verwerfen() {
     Kranprojekt p = projekt();

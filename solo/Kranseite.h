@@ -9,22 +9,15 @@
 #include <memory>
 #include <string>
 
-#include "project/pages/Kranseitenereignisse.h"
-#include "project/pages/Rahmenseite.h"
+#include "project/pages/Kranseitenbasis.h"
 #include "solo/Krandaten.h"
 #include "solo/Krandatenpruefung.h"
 
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
-namespace torvel::platform {
-class Grid;
-class PictureBox;
-}  // namespace torvel::platform
 namespace torvel::project {
 class Zelleneditor;
 }
@@ -41,16 +34,14 @@ bool hkorrekturmöglich(int16_t krantyp);
 inline constexpr int massenzahlspalteET = 2;
 int16_t massenzellengrenzenET(int spalte, float wert);
 
-class Kranseite : public project::Rahmenseite {
+class Kranseite : public project::Kranseitenbasis {
   public:
     explicit Kranseite(EProjekt& fenster);
     ~Kranseite() override;
 
     void kranseitestart();
-    bool kranseiteverlassen();
     // Tab 2 of the button row; the accept stops with false (the page stays open).
     void starten() override { kranseitestart(); }
-    bool verlassen() override { return kranseiteverlassen(); }
     bool übernehmen() override;
     void verwerfen() override;
     void Hkorrekturzeigen();
@@ -59,11 +50,11 @@ class Kranseite : public project::Rahmenseite {
     void Krandaten_KeyUp(int i, int& keyCode);
     void Krandaten_Validate(int i, bool& cancel);
     void Krandaten_LostFocus(int i);
-    void Spannweite_Click();
+    void Spannweite_Click() override;
     void AsymKt_Click();
-    void KranKatzCombo_LostFocus(int k);
-    void KopfträgerCombo_Click();
-    void KopfträgerCombo_Validate();
+    void KranKatzCombo_LostFocus(int k) override;
+    void KopfträgerCombo_Click() override;
+    void KopfträgerCombo_Validate() override;
     void InfoCommand_Click(int index);
 
     // The page as texts, and back.
@@ -76,24 +67,12 @@ class Kranseite : public project::Rahmenseite {
     int16_t ktanschluss = 0;
     int16_t qtyp = 0;
 
-    project::Kranseitenereignisse ereignisse;
-
     // Controls.
-    QWidget* Frame_Krandaten = nullptr;
-    platform::PictureBox* Prinzip = nullptr;
-    QLineEdit* Spannweite = nullptr;
-    std::array<QLineEdit*, 8> Krandaten{};
-    std::array<QComboBox*, 3> KranKatzCombo{};
-    std::array<QLabel*, 3> Krankatzlabel{};
     std::array<QWidget*, 3> Richtungsframe1{};
-    std::array<QRadioButton*, 6> RichtungsOption0{};
-    QComboBox* KopfträgerCombo = nullptr;
-    std::array<QRadioButton*, 3> Führungsoption{};
     QCheckBox* AsymKt = nullptr;
-    std::array<platform::Grid*, 2> Flexgrid{};
     QPushButton *InfoCommand15 = nullptr, *InfoCommand17 = nullptr;
-    QLabel *Kranlabel7, *Kranlabel9, *Kranlabel10, *Kranlabel15, *Kranlabel16, *Kranlabel17,
-        *KranLabel18, *Kranlabel20, *Kranlabel22, *FrollenLabel, *Kranlabel2_0, *Kranlabel2_1;
+    QLabel *Kranlabel7, *Kranlabel9, *Kranlabel16, *Kranlabel17, *KranLabel18, *Kranlabel20,
+        *Kranlabel22, *Kranlabel2_1;
     std::array<QLabel*, 7> Kranlabel4{};  // 2, 5 and 6 used
 
     project::Zelleneditor& zelleneditor() { return *zelleneditor_; }
@@ -102,7 +81,6 @@ class Kranseite : public project::Rahmenseite {
     void steuerelementeanlegen();
     void ereignisseverbinden();
     void listenfüllen();
-    void rasterleeren();
     void zeichnen();
     void zurückweisen(int i);
     bool wertprüfen(int i, float v);

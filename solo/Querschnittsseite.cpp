@@ -35,43 +35,12 @@ using project::st;
 
 namespace {
 
-constexpr const char* FQ = "Frame_Querschnittsdaten";
-constexpr const char* Q1 = "Frame_Querschnittsdaten_1";
-constexpr const char* FS = "Frame_Schottdaten";
-constexpr const char* FR = "Frame_Schienendaten";
-constexpr const char* FT = "Frame_Steifendaten";
-constexpr const char* FH = "Frame_Hprofil";
-constexpr const char* FUG = "FrameUG";
-
-constexpr int bh = 315, lh = 255;  // heights of boxes and labels
-const char* const zgüte0 = "Z35/Z25 (EN10164)";
-const char* const zgüten[] = {"Z35/Z25 (EN10164)", "Z15 (EN10164)", "S2 /E3 (EN 10160)", "----"};
-const char* const gammasm[] = {"1.0", "1.16", "1.34", "1.5"};
-
-bool zwischen(int wert, int von, int bis) { return wert >= von && wert <= bis; }
-
-std::string text(const QComboBox* liste) {
-    return st(liste->currentIndex() < 0 ? liste->placeholderText() : liste->currentText());
-}
-std::string text(const QLineEdit* feld) { return st(feld->text()); }
-
-// Shows the entry with that text; a text the list lacks is shown as the list's text alone.
-void wählen(QComboBox* liste, const std::string& t) {
-    const QSignalBlocker sperre(liste);
-    const int i = liste->findText(qs(t));
-    liste->setCurrentIndex(i);
-    if (i < 0) liste->setPlaceholderText(qs(t));
-}
-
-void zeigen(std::initializer_list<QWidget*> controls, bool sichtbar) {
-    for (QWidget* w : controls) w->setVisible(sichtbar);
-}
-
 void oben(QWidget* w, int top) { w->move(w->x(), top / 15); }
 
 }  // namespace
 
-Querschnittsseite::Querschnittsseite(EProjekt& fenster) : f_(fenster) {
+Querschnittsseite::Querschnittsseite(EProjekt& fenster)
+    : Querschnittsseitenbasis(fenster), f_(fenster) {
     steuerelementeanlegen();
     ereignisseverbinden();
 }
@@ -178,24 +147,7 @@ void Querschnittsseite::steuerelementeanlegen() {
         {K::Label, "Steifen", FT, "Beulsteifen", 10300, 60, 1800, lh},
         {K::Label, "Stegtext2", FT, "HB", 2200, 60, 900, lh, 5},
     });
-    const char* orte[] = {"Steg unter Schiene", "Steg gegenüber", "Steg unter Schiene",
-                          "Steg gegenüber", "Mitte OG"};
-    const char* namen[] = {"St1:", "St2: HB", "St3: HB", "St4: HB", "St5:"};
-    for (int r = 0; r < 5; ++r) {
-        const int y = 360 + r * 330;
-        f_.addControls({
-            {K::Label, "Stegtext1", FT, orte[r], 120, y + 30, 2000, lh, r},
-            {K::Label, "Stegtext2", FT, namen[r], 2200, y + 30, 900, lh, r},
-            {K::TextBox, "Stort", FT, "", 3150, y, 650, bh, r},
-            {K::Label, "Stegtext3", FT, r == 4 ? "%BO" : "%HS", 3850, y + 30, 550, lh, r},
-            {K::Label, "Stegtext4", FT, "L1:", 4450, y + 30, 350, lh, r},
-            {K::TextBox, "StLang1", FT, "", 4850, y, 650, bh, r},
-            {K::Label, "Stegtext5", FT, "L2:", 5550, y + 30, 350, lh, r},
-            {K::TextBox, "StLang2", FT, "", 5950, y, 650, bh, r},
-            {K::Label, "Stegtext6", FT, "t:", 6650, y + 30, 250, lh, r},
-            {K::TextBox, "StDick", FT, "", 6950, y, 650, bh, r},
-        });
-    }
+    steifenzeilenanlegen({.oben = 360, .st1 = "St1:", .stort5 = ""});
 
     // The rolled H-profile girder.
     f_.addControls({
@@ -212,61 +164,20 @@ void Querschnittsseite::steuerelementeanlegen() {
         {K::CheckBox, "CheckParallelflansch", FH, "Flanschspannungen", 120, 4250, 2600, bh},
         {K::CheckBox, "HUGCheck", FH, "SchUG", 2900, 4250, 2600, bh},
     });
-    const char* hnamen[] = {"H =", "B =", "S =", "T =", "R ="};
-    for (int i = 0; i < 5; ++i)
-        f_.addControls({
-            {K::Label, "Hlabel", FH, hnamen[i], 120, 1230 + i * 420, 500, lh, i},
-            {K::TextBox, "hwert", FH, "", 650, 1200 + i * 420, 900, bh, i},
-        });
-    const std::pair<int, const char*> unten[] = {
-        {8, "HU ="}, {9, "BU ="}, {10, "SU ="}, {11, "TU ="}, {7, "RU ="}};
-    for (int k = 0; k < 5; ++k)
-        f_.addControls({
-            {K::Label, "Hlabel", FUG, unten[k].second, 100, 310 + k * 420, 600, lh, unten[k].first},
-            {K::TextBox, "hwert", FUG, "", 750, 280 + k * 420, 900, bh, unten[k].first},
-        });
+    profilzeilenanlegen("Hlabel");
     f_.addControls({{K::Label, "Werkstofflabel", FUG, "UG", 100, 2130, 1000, lh, 5},
                     {K::DropDownList, "QuMatCombo", FUG, "", 100, 2380, 2300, bh, 3}});
 
-    const auto rahmen = [this](const char* name) { return f_.findControl(name); };
-    Frame_Querschnittsdaten = rahmen(FQ);
-    Frame_Querschnittsdaten_1 = rahmen(Q1);
-    Frame_Schienendaten = rahmen(FR);
-    Frame_Steifendaten = rahmen(FT);
-    Frame_Schottdaten = rahmen(FS);
-    Frame_Hprofil = rahmen(FH);
-    FrameUG = rahmen(FUG);
-    Querschnitt = f_.control<QComboBox>("Querschnitt");
-    ASchiene = f_.control<QComboBox>("ASchiene");
-    ComboUG = f_.control<QComboBox>("ComboUG");
-    Trägername = f_.control<QLineEdit>("Trägername");
-    Typ = f_.control<QLineEdit>("Typ");
-    GammasmUG = f_.control<QLineEdit>("GammasmUG");
-    LabelTrägername = f_.control<QLabel>("LabelTrägername");
-    GammasmLabel1 = f_.control<QLabel>("GammasmLabel1");
-    // "g" in the Symbol font: the Greek letter gamma.
-    GammasmLabel1->setText(QString::fromStdString(platform::symbolToGreek("g")));
-    gammasmLabel2 = f_.control<QLabel>("gammasmLabel2");
-    Picture1 = f_.control<platform::PictureBox>("Picture1");
+    steuerelementesuchen();
     for (int i : {4, 5}) Werkstofflabel[i] = f_.control<QLabel>("Werkstofflabel", i);
     schienemittragend = f_.control<QCheckBox>("schienemittragend");
     doppelkehlnaht = f_.control<QCheckBox>("doppelkehlnaht");
     ugurtnaht = f_.control<QCheckBox>("ugurtnaht");
-    CheckParallelflansch = f_.control<QCheckBox>("CheckParallelflansch");
-    HUGCheck = f_.control<QCheckBox>("HUGCheck");
     Infocommand2 = f_.control<QPushButton>("Infocommand2");
     Infocommand10 = f_.control<QPushButton>("Infocommand10");
     InfoCommand16 = f_.control<QPushButton>("InfoCommand16");
     for (int i = 0; i < 22; ++i) Abmessung[i] = f_.control<QLineEdit>("Abmessung", i);
     for (int i = 0; i < 31; ++i) Abmessungslabel[i] = f_.control<QLabel>("Abmessungslabel", i);
-    for (int r = 0; r < 5; ++r) {
-        Stort[r] = f_.control<QLineEdit>("Stort", r);
-        StLang1[r] = f_.control<QLineEdit>("StLang1", r);
-        StLang2[r] = f_.control<QLineEdit>("StLang2", r);
-        StDick[r] = f_.control<QLineEdit>("StDick", r);
-        for (int s = 1; s <= 6; ++s)
-            Stegtext[s][r] = f_.control<QLabel>("Stegtext" + std::to_string(s), r);
-    }
     Stegtext[2][5] = f_.control<QLabel>("Stegtext2", 5);
     for (int i : {0, 1, 2, 3, 4, 7, 8, 9, 10, 11}) {
         hwert[i] = f_.control<QLineEdit>("hwert", i);
@@ -276,19 +187,7 @@ void Querschnittsseite::steuerelementeanlegen() {
     for (int i = 0; i < 4; ++i) Wstlabel[i] = f_.control<QLabel>("Wstlabel", i);
     for (int i : {0, 1, 2, 3, 6}) Combo1[i] = f_.control<QComboBox>("Combo1", i);
 
-    for (const std::string& t : project::schienentypen) ASchiene->addItem(qs(t));
-    for (const char* t : zgüten) ComboUG->addItem(t);
-    const auto füllen = [](QComboBox* liste, const char* erste, const std::vector<std::string>& t) {
-        liste->addItem(erste);
-        for (const std::string& e : t) liste->addItem(qs(e));
-        liste->setCurrentIndex(-1);
-    };
-    füllen(Combo1[0], "", project::profilserien);
-    füllen(Combo1[1], "", project::hprofilgrößen);
-    füllen(Combo1[6], " ", project::ipegrößen);
-    füllen(Combo1[2], "", project::hprofilserien);
-    füllen(Combo1[3], "", project::hprofilgrößen);
-    Combo1[6]->hide();
+    listenfüllen(6);
 
     // Hidden until the page is entered or its type shows them.
     zeigen({Frame_Querschnittsdaten,
@@ -323,7 +222,7 @@ void Querschnittsseite::steuerelementeanlegen() {
            false);
     for (int s = 1; s <= 6; ++s)
         for (int r = 0; r < 5; ++r) Stegtext[s][r]->hide();
-    for (int r = 0; r < 5; ++r) zeigen({Stort[r], StLang1[r], StLang2[r], StDick[r]}, false);
+    steifenverbergen();
 }
 
 void Querschnittsseite::ereignisseverbinden() {
@@ -386,32 +285,12 @@ std::string Querschnittsseite::meldungstext(int16_t nummer) const {
 
 // ------------------------------------------------------------------------------- entry
 
-// The optimiser names no girder: the section taken over keeps the name of the one it replaced,
-// and it is not accepted until Accept writes it.
-void Querschnittsseite::übernahmezeigen() {
-    const auto name = übernahmename.einlösen();
-    if (!name) return;
-    if (!name->empty() && Trägername->text() == LabelTrägername->text())
-        Trägername->setText(qs(*name));
-    f_.z.change = true;
-}
-
 void Querschnittsseite::querschnittsstart(int16_t fall) {
     auto& z = f_.z;
     if (fall == 1) z.noentry = true;
     querschnittgerechnet = false;
-    const std::vector<QString> steine = project::werkstoffliste(f_.pathdbmaterial);
-    for (QComboBox* liste : QuMatCombo) {
-        const QSignalBlocker sperre(liste);
-        liste->clear();
-        for (const QString& t : steine) liste->addItem(t);
-        liste->setCurrentIndex(steine.empty() ? -1 : 0);
-    }
-    {
-        const QSignalBlocker sperre(Querschnitt);
-        Querschnitt->clear();
-        Querschnitt->setPlaceholderText(f_.tastenreihe(5)->text());
-    }
+    werkstofflistenfüllen(f_.pathdbmaterial, QuMatCombo);
+    querschnittslisteleeren();
     zeigen({Frame_Hprofil, Frame_Querschnittsdaten_1, Frame_Schottdaten}, false);
     oben(Combo1[6], 360);
     zeigen({Abmessungslabel[22], Abmessungslabel[29], Abmessungslabel[30], Abmessung[21]}, z.V2025);
@@ -589,18 +468,7 @@ Querschnittseingaben Querschnittsseite::eingaben() const {
 
 // ------------------------------------------------------------------------------- leaving
 
-void Querschnittsseite::querschnitt1verlassen(bool& abbruch) {
-    auto& z = f_.z;
-    abbruch = z.change;
-    if (z.change) {
-        common::messageausgeben(9);
-        f_.Übernehmen->setFocus();
-        return;
-    }
-    zeigen({Frame_Querschnittsdaten, f_.Frame_Übernahme, f_.Ansichtstaste}, false);
-    z.mausclick = false;
-    z.einleszustand = false;
-}
+void Querschnittsseite::querschnitt1verlassen(bool& abbruch) { abbruch = !seiteverlassen({}); }
 
 bool Querschnittsseite::verlassen() {
     bool abbruch = false;
@@ -612,8 +480,7 @@ void Querschnittsseite::querschnittleeren() {
     for (int i = 0; i <= 18; ++i)
         if (i != 6 && i != 10 && i != 11) Abmessung[i]->clear();
     Abmessung[14]->setText("0");
-    for (int r = 0; r < 5; ++r)
-        for (QLineEdit* feld : {Stort[r], StLang1[r], StLang2[r], StDick[r]}) feld->clear();
+    steifenleeren();
     if (QuMatCombo[0]->count() > 0)
         for (int i : {0, 1, 2}) QuMatCombo[i]->setCurrentIndex(0);
     zeigen({Frame_Querschnittsdaten, Frame_Steifendaten, Picture1}, false);
@@ -649,7 +516,7 @@ void Querschnittsseite::Querschnitt_Click() {
             {GammasmLabel1, gammasmLabel2, GammasmUG, ComboUG, Abmessung[15], Abmessungslabel[15]},
             false);
         GammasmUG->setText("1.0");
-        wählen(ComboUG, zgüte0);
+        wählen(ComboUG, zgüten[0]);
     }
     if (q > 220) {
         zeigen({Abmessungslabel[26], Combo1[2], Combo1[3], QuMatCombo[6]}, true);
@@ -694,17 +561,12 @@ void Querschnittsseite::Querschnitt_Click() {
 void Querschnittsseite::zqualitätzeigen(bool zeigen_) {
     if (!zeigen_) {
         GammasmUG->setText("1.0");
-        wählen(ComboUG, zgüte0);
+        wählen(ComboUG, zgüten[0]);
     }
     zeigen({ComboUG, GammasmUG, GammasmLabel1, gammasmLabel2}, zeigen_);
 }
 
 // ------------------------------------------------------------------------------- inputs
-
-void Querschnittsseite::eingabegeändert() {
-    f_.z.change = true;
-    querschnittgerechnet = false;
-}
 
 void Querschnittsseite::Abmessung_LostFocus(int i) {
     QLineEdit* feld = Abmessung[i];
@@ -720,7 +582,7 @@ void Querschnittsseite::Abmessung_LostFocus(int i) {
     if (p.zqualität) zqualitätzeigen(*p.zqualität);
     if (p.zqualitätzurücksetzen) {
         GammasmUG->setText("1.0");
-        wählen(ComboUG, zgüte0);
+        wählen(ComboUG, zgüten[0]);
     }
 }
 

@@ -12,7 +12,7 @@
 
 #include "project/pages/Optimierungslauf.h"
 #include "project/pages/Querschnittslauf.h"
-#include "project/pages/Rahmenseite.h"
+#include "project/pages/Querschnittsseitenbasis.h"
 #include "solo/Querschnittlesen.h"
 #include "solo/Querschnittsblatt.h"
 #include "solo/Querschnittssatz.h"
@@ -22,17 +22,12 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QWidget;
-
-namespace torvel::platform {
-class PictureBox;
-}
 
 namespace torvel::solo {
 
 class EProjekt;
 
-class Querschnittsseite : public project::Rahmenseite {
+class Querschnittsseite : public project::Querschnittsseitenbasis {
   public:
     explicit Querschnittsseite(EProjekt& fenster);
 
@@ -70,10 +65,6 @@ class Querschnittsseite : public project::Rahmenseite {
     void Trägername_Change();
 
     int16_t qtyp = 0;
-    bool querschnittgerechnet = false;
-    // Set by a take-over: the next entry shows the section as not yet accepted.
-    project::Übernahmename übernahmename;
-    std::string textsave;
     std::string qudatum;
     // The last run's values, and with fall 1 the stored result lines of Girder.
     project::Querschnittswerte werte;
@@ -85,33 +76,22 @@ class Querschnittsseite : public project::Rahmenseite {
     // the caller's output.
     Blattausgang gespeichertesblatt() const;
 
-    QWidget *Frame_Querschnittsdaten, *Frame_Querschnittsdaten_1, *Frame_Schienendaten,
-        *Frame_Steifendaten, *Frame_Schottdaten, *Frame_Hprofil, *FrameUG;
-    QComboBox *Querschnitt, *ASchiene, *ComboUG;
-    QLineEdit *Trägername, *Typ, *GammasmUG;
-    QLabel *LabelTrägername, *GammasmLabel1, *gammasmLabel2;
-    platform::PictureBox* Picture1;
-    QCheckBox *schienemittragend, *doppelkehlnaht, *ugurtnaht, *CheckParallelflansch, *HUGCheck;
+    // Of Combo1 the page uses 0 to 3 and 6.
+    QCheckBox *schienemittragend, *doppelkehlnaht, *ugurtnaht;
     std::array<QLineEdit*, 22> Abmessung{};
     std::array<QLabel*, 31> Abmessungslabel{};
-    std::array<QLineEdit*, 5> Stort{}, StLang1{}, StLang2{}, StDick{};
-    std::array<std::array<QLabel*, 6>, 7> Stegtext{};  // Stegtext1 ... Stegtext6 as [1] ... [6]
-    std::array<QLineEdit*, 12> hwert{};
     std::array<QLabel*, 12> Hlabel{};
-    std::array<QComboBox*, 7> QuMatCombo{}, Combo1{};
+    std::array<QComboBox*, 7> QuMatCombo{};
     std::array<QLabel*, 4> Wstlabel{};
     std::array<QLabel*, 6> Werkstofflabel{};
     QPushButton *Infocommand2, *Infocommand10, *InfoCommand16;
 
   private:
-    // After a take-over: the name of the girder replaced, and the page marked changed.
-    void übernahmezeigen();
     void steuerelementeanlegen();
     void ereignisseverbinden();
     void winkelkatzlayout(int16_t orientierung);
     void zqualitätzeigen(bool zeigen);
     void eingabenanwenden(const Querschnittseingaben& s, const Querschnittsinhalt& inhalt);
-    void eingabegeändert();
     void laufende(const Kastenlauf& lauf);
     void ergebnisblatt(const Querschnittseingaben& s);
     void skizze(int16_t code);

@@ -362,6 +362,23 @@ TEST_F(Querschnittsseiten, LeavingWithChangesIsRefusedWithMessage9) {
     EXPECT_EQ(f.z.tastenindex, 53);
 }
 
+// The rolled profile's frame stands beside the page's frame: leaving hides it too.
+TEST_F(Querschnittsseiten, LeavingTheRolledProfileHidesItsFrame) {
+    öffnen(3, 51);
+    typwählen(102);
+    ASSERT_TRUE(sichtbar(s().Frame_Hprofil));
+    inst.dialoge.clear();
+    press(f.tastenreihe(2));
+    EXPECT_TRUE(inst.dialoge.wasShown(text(9)));
+    EXPECT_TRUE(sichtbar(s().Frame_Hprofil));
+    // Nothing left to accept: the switch goes through.
+    f.z.change = false;
+    press(f.tastenreihe(2));
+    EXPECT_EQ(f.z.tastenindex, 2);
+    EXPECT_FALSE(sichtbar(s().Frame_Hprofil));
+    EXPECT_FALSE(sichtbar(s().Frame_Querschnittsdaten));
+}
+
 TEST_F(Querschnittsseiten, GirderTwoKeepsItsFamily) {
     girder(Kastendatei{}.text());
     öffnen(1, 51);
