@@ -71,7 +71,7 @@ Kapitelprozeduren kapitelprozeduren() {
 
 Berichtsablauf::Berichtsablauf(Berichtszustand& z, common::Druckfenster& fenster,
                                const Berichtsauswahl& w, const Kapitelprozeduren& p)
-    : Kapitellauf(z, fenster, w, "ZProjektPrinttxt"), z_(z), w_(w), p_(p) {}
+    : Kapitelschritte(z, fenster, w, "ZProjektPrinttxt", p), w_(w) {}
 
 void Berichtsablauf::vorbereiten() {
     tabellen_ = rahmen::Rahmentabellen{};
@@ -97,14 +97,6 @@ Katzenslots Berichtsablauf::katzenlesen() {
     Katzenslots k;
     if (p_.katzenanzahllesen) p_.katzenanzahllesen(z_, k);
     return k;
-}
-
-void Berichtsablauf::deckblatt() {
-    if (p_.deckblatt) deckblattdrucken([&] { p_.deckblatt(z_, w_.ersteller); });
-}
-
-void Berichtsablauf::auftragsdaten() {
-    if (p_.basisdatenausgabe) kapitel(1, [&] { p_.basisdatenausgabe(z_); });
 }
 
 void Berichtsablauf::krandaten() {
@@ -143,10 +135,6 @@ void Berichtsablauf::kopfträgerdaten() {
     });
 }
 
-void Berichtsablauf::anschluss() {
-    if (z_.statusvektor[4] && p_.AnschlussAusgabe) kapitel(4, [&] { p_.AnschlussAusgabe(z_, 2); });
-}
-
 void Berichtsablauf::querschnitte() {
     if (z_.statusvektor[5] && p_.trägerergebnisausgabe) {
         const std::string titel = common::drucktext(161);
@@ -178,10 +166,6 @@ void Berichtsablauf::katzdaten() {
     });
 }
 
-void Berichtsablauf::antriebsdaten() {
-    if (p_.Antriebsdatenausgabe) kapitel(7, [&] { p_.Antriebsdatenausgabe(z_); });
-}
-
 void Berichtsablauf::statik() {
     if (p_.statikausgabe) kapitel(8, [&] { p_.statikausgabe(z_, versatz_, tabellen_); });
 }
@@ -189,24 +173,6 @@ void Berichtsablauf::statik() {
 void Berichtsablauf::ermüdung() {
     if (p_.ermüdungsnachweis)
         kapitel(9, [&] { p_.ermüdungsnachweis(z_, w_.box[8] ? 1 : 0, tabellen_); });
-}
-
-void Berichtsablauf::funktionalität() {
-    if (p_.funktionalität) kapitel(10, [&] { p_.funktionalität(z_); });
-}
-
-void Berichtsablauf::kranbahn() {
-    if (!p_.Kranbahnlasten) return;
-    const Katzenslots k = katzenlesen();
-    kranbahnkapitel([&](bool& ok, int16_t fall) { p_.Kranbahnlasten(z_, ok, fall, kranbahn_); },
-                    p_.KranbahnlastenEC ? std::function<void(int16_t)>([&](int16_t träger) {
-                        p_.KranbahnlastenEC(z_, 0, träger, k.anzahl, kranbahn_);
-                    })
-                                        : nullptr);
-}
-
-void Berichtsablauf::transport() {
-    if (p_.transportgewichte) kapitel(12, [&] { p_.transportgewichte(z_); });
 }
 
 }  // namespace torvel::duo

@@ -62,7 +62,8 @@ struct Berichtsauswahl : project::Berichtswahl {
     bool kranplan = false;  // Frame_Katzpos shown and "mitKP" chosen
 };
 
-class Berichtsablauf : public project::Kapitellauf {
+class Berichtsablauf
+    : public project::Kapitelschritte<Berichtszustand, Kapitelprozeduren, Kranbahnwerte> {
   public:
     Berichtsablauf(Berichtszustand& z, common::Druckfenster& fenster, const Berichtsauswahl& w,
                    const Kapitelprozeduren& p);
@@ -72,32 +73,23 @@ class Berichtsablauf : public project::Kapitellauf {
     bool blockiert() const { return block_; }
     int16_t kapitelversatz() const { return versatz_; }
 
-    void deckblatt() override;
-    void auftragsdaten() override;
     void krandaten() override;
     void kopfträgerdaten() override;
-    void anschluss() override;
     void querschnitte() override;
     void katzdaten() override;
-    void antriebsdaten() override;
     void statik() override;
     void ermüdung() override;
-    void funktionalität() override;
-    void kranbahn() override;
-    void transport() override;
 
   private:
     // A chapter that sent the user back to the main window ends the run; without the
     // connection the proof chapters are left out.
     bool beendet() const override { return z_.verlassen >= 0; }
     bool ausgelassen(int16_t box) const override { return block_ && box >= 8 && box <= 12; }
+    int16_t katzenanzahl() override { return katzenlesen().anzahl; }
     Katzenslots katzenlesen();
 
-    Berichtszustand& z_;
     const Berichtsauswahl w_;
-    const Kapitelprozeduren& p_;
     rahmen::Rahmentabellen tabellen_;
-    Kranbahnwerte kranbahn_;
     bool block_ = false;
 };
 

@@ -49,6 +49,7 @@ Kapitellauf::Kapitellauf(Berichtsgrundlage& lauf, common::Druckfenster& fenster,
     : lauf_(lauf),
       f_(fenster),
       box_(w.box),
+      ersteller_(w.ersteller),
       option1_(w.option1),
       startseite_(w.startseite),
       printtexte_(std::move(printtexte)) {}

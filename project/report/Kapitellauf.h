@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "project/report/Berichtsgrundlage.h"
 
@@ -110,7 +111,7 @@ class Kapitellauf {
     Berichtsgrundlage& lauf_;
     common::Druckfenster& f_;
     const std::array<bool, 16> box_;
-    const int16_t option1_;
+    const int16_t ersteller_, option1_;
     int32_t startseite_;
     std::string printtexte_;
     bool start_ = true;
@@ -119,6 +120,53 @@ class Kapitellauf {
 
   private:
     bool begonnen_ = false;
+};
+
+// The chapters both programs print alike, on the program's report state Z and chapter
+// procedures P; W is what the runway loads hand to their EN 1991-3 chapter.
+template <class Z, class P, class W>
+class Kapitelschritte : public Kapitellauf {
+  public:
+    Kapitelschritte(Z& z, common::Druckfenster& fenster, const Berichtswahl& w,
+                    std::string printtexte, const P& p)
+        : Kapitellauf(z, fenster, w, std::move(printtexte)), z_(z), p_(p) {}
+
+    void deckblatt() override {
+        if (p_.deckblatt) deckblattdrucken([&] { p_.deckblatt(z_, ersteller_); });
+    }
+    void auftragsdaten() override {
+        if (p_.basisdatenausgabe) kapitel(1, [&] { p_.basisdatenausgabe(z_); });
+    }
+    void anschluss() override {
+        if (z_.statusvektor[4] && p_.AnschlussAusgabe)
+            kapitel(4, [&] { p_.AnschlussAusgabe(z_, 2); });
+    }
+    void antriebsdaten() override {
+        if (p_.Antriebsdatenausgabe) kapitel(7, [&] { p_.Antriebsdatenausgabe(z_); });
+    }
+    void funktionalität() override {
+        if (p_.funktionalität) kapitel(10, [&] { p_.funktionalität(z_); });
+    }
+    void kranbahn() override {
+        if (!p_.Kranbahnlasten) return;
+        const int16_t katzen = katzenanzahl();
+        kranbahnkapitel([&](bool& ok, int16_t fall) { p_.Kranbahnlasten(z_, ok, fall, kranbahn_); },
+                        p_.KranbahnlastenEC ? std::function<void(int16_t)>([&](int16_t träger) {
+                            p_.KranbahnlastenEC(z_, 0, träger, katzen, kranbahn_);
+                        })
+                                            : nullptr);
+    }
+    void transport() override {
+        if (p_.transportgewichte) kapitel(12, [&] { p_.transportgewichte(z_); });
+    }
+
+  protected:
+    // The number of trolleys of the crane data.
+    virtual int16_t katzenanzahl() = 0;
+
+    Z& z_;
+    const P& p_;
+    W kranbahn_{};
 };
 
 // The start page typed in the report window: a whole number of at least 1, else 1.

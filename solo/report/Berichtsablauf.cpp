@@ -41,7 +41,7 @@ bool geschweisstesblatt(int16_t c) { return c < 100 || c > 200 || (c >= 111 && c
 
 Berichtsablauf::Berichtsablauf(Berichtszustand& z, common::Druckfenster& fenster,
                                const Berichtsauswahl& w, const Kapitelprozeduren& p)
-    : Kapitellauf(z, fenster, w, "EProjektPrinttxt"), z_(z), w_(w), p_(p) {}
+    : Kapitelschritte(z, fenster, w, "EProjektPrinttxt", p), w_(w) {}
 
 void Berichtsablauf::vorbereiten() {
     z_.fehlerliste.clear();
@@ -51,14 +51,6 @@ void Berichtsablauf::vorbereiten() {
     z_.inhaltseite.fill(0);
     versatz_ = 0;
     start_ = true;
-}
-
-void Berichtsablauf::deckblatt() {
-    if (p_.deckblatt) deckblattdrucken([&] { p_.deckblatt(z_, w_.ersteller); });
-}
-
-void Berichtsablauf::auftragsdaten() {
-    if (p_.basisdatenausgabe) kapitel(1, [&] { p_.basisdatenausgabe(z_); });
 }
 
 void Berichtsablauf::krandaten() {
@@ -76,10 +68,6 @@ void Berichtsablauf::kopfträgerdaten() {
         blatt(z_, kt.ktname, kt.fall3, kt.radstand);
         eigenetexte();
     });
-}
-
-void Berichtsablauf::anschluss() {
-    if (z_.statusvektor[4] && p_.AnschlussAusgabe) kapitel(4, [&] { p_.AnschlussAusgabe(z_, 2); });
 }
 
 void Berichtsablauf::querschnitte() {
@@ -123,10 +111,6 @@ void Berichtsablauf::katzdaten() {
                                        : nullptr);
 }
 
-void Berichtsablauf::antriebsdaten() {
-    if (p_.Antriebsdatenausgabe) kapitel(7, [&] { p_.Antriebsdatenausgabe(z_); });
-}
-
 // Connection done and its file there; a missing file is reported when melden is set or the
 // connection is done.
 bool Berichtsablauf::anschlussfertig(bool melden) {
@@ -149,22 +133,6 @@ void Berichtsablauf::ermüdung() {
         kapitel(9, [&] { p_.ermüdungsnachweis(z_); });
 }
 
-void Berichtsablauf::funktionalität() {
-    if (p_.funktionalität) kapitel(10, [&] { p_.funktionalität(z_); });
-}
-
-void Berichtsablauf::kranbahn() {
-    if (!p_.Kranbahnlasten) return;
-    const project::Katzenwahl k = suchekatze(z_.projekt.pathakt);
-    kranbahnkapitel([&](bool& ok, int16_t fall) { p_.Kranbahnlasten(z_, ok, fall, kranbahn_); },
-                    p_.KranbahnlastenEC ? std::function<void(int16_t)>([&](int16_t träger) {
-                        p_.KranbahnlastenEC(z_, 0, träger, k.anzahlkatzen, kranbahn_);
-                    })
-                                        : nullptr);
-}
-
-void Berichtsablauf::transport() {
-    if (p_.transportgewichte) kapitel(12, [&] { p_.transportgewichte(z_); });
-}
+int16_t Berichtsablauf::katzenanzahl() { return suchekatze(z_.projekt.pathakt).anzahlkatzen; }
 
 }  // namespace torvel::solo

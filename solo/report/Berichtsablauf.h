@@ -53,7 +53,8 @@ int fortschrittsgewicht(const Berichtsauswahl& w, int16_t krantyp);
 // The cross-section sheet by section-type code: true the welded sheet, false the rolled one.
 bool geschweisstesblatt(int16_t qtyp);
 
-class Berichtsablauf : public project::Kapitellauf {
+class Berichtsablauf
+    : public project::Kapitelschritte<Berichtszustand, Kapitelprozeduren, Kranbahnwerte> {
   public:
     Berichtsablauf(Berichtszustand& z, common::Druckfenster& fenster, const Berichtsauswahl& w,
                    const Kapitelprozeduren& p);
@@ -62,27 +63,18 @@ class Berichtsablauf : public project::Kapitellauf {
     void vorbereiten() override;
     int16_t deltasumme() const { return versatz_; }
 
-    void deckblatt() override;
-    void auftragsdaten() override;
     void krandaten() override;
     void kopfträgerdaten() override;
-    void anschluss() override;
     void querschnitte() override;
     void katzdaten() override;
-    void antriebsdaten() override;
     void statik() override;
     void ermüdung() override;
-    void funktionalität() override;
-    void kranbahn() override;
-    void transport() override;
 
   private:
+    int16_t katzenanzahl() override;
     bool anschlussfertig(bool melden);
 
-    Berichtszustand& z_;
     const Berichtsauswahl w_;
-    const Kapitelprozeduren& p_;
-    Kranbahnwerte kranbahn_;
 };
 
 }  // namespace torvel::solo
