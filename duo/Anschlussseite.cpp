@@ -476,7 +476,6 @@ void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t que
         Schraubenrichtungsoption[satz.code.richtung]->setChecked(true);
     }
     if (l.satzstand < Lesestand::anzahl) return;
-    const int n = static_cast<int>(satz.löcher.size());
     const int m = static_cast<int>(satz.löcher2.size());
     Schraubenoption_Click(m > 0 ? 1 : 0);
     {
@@ -487,17 +486,7 @@ void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t que
     Anschlussdaten[1]->setVisible(m > 0);
     if (m > 0) Anschlussdaten[1]->setText(QString::number(m));
     z_.noentry = noentry;
-    if (n > 0) {
-        Anschlussdaten[0]->setText(QString::number(n));
-        setzeschraubentabelle(n);
-        for (int c = 0; c < n; ++c)
-            Flexgrid6->setTextMatrix(1, c + 1, satz.löcher[static_cast<std::size_t>(c)]);
-    }
-    if (m > 0) {
-        setzeschraubentabelle2(m);
-        for (int c = 0; c < m; ++c)
-            Flexgrid8->setTextMatrix(0, c + 1, satz.löcher2[static_cast<std::size_t>(c)]);
-    }
+    löcherfüllen(a);
     if (satz.code.richtung == 1 && z_.krantyp != 3)
         AnschlussdatenCheck[0]->setChecked(satz.nureineSpalte != 0);
     if (l.satzstand < Lesestand::vollständig) return;

@@ -27,11 +27,6 @@ namespace torvel::duo {
 
 namespace fs = std::filesystem;
 
-namespace {
-constexpr int16_t meldungUnvollständig = 21;
-constexpr int16_t textAnschluss = 174;
-}  // namespace
-
 Kapitelprozeduren kapitelprozeduren() {
     Kapitelprozeduren p;
     p.deckblatt = duo::deckblatt;
@@ -82,8 +77,8 @@ void Berichtsablauf::vorbereiten() {
     if (w_.box[8] || w_.box[9]) {
         std::error_code fehler;
         if (!z_.statusvektor[4] || !fs::exists(z_.projekt.pathakt / "KtAnschluss", fehler)) {
-            z_.fehlereintragen(common::messagetextlesen(meldungUnvollständig) + "  " +
-                               common::drucktext(textAnschluss));
+            z_.fehlereintragen(common::messagetextlesen(project::meldungUnvollständig) + "  " +
+                               project::kapiteltitel(4));
             block_ = true;
         }
     }

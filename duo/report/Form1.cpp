@@ -17,7 +17,6 @@ using project::qs;
 using project::st;
 
 namespace {
-constexpr int16_t meldungNichtsgedruckt = 27;
 constexpr int kapitelzeile = 420;
 }  // namespace
 
@@ -116,7 +115,7 @@ Form1::Laufgang Form1::vordemdruckerlauf(const std::array<bool, 16>& boxen) {
 Form1::Laufgang Form1::nachdemdrucker(const std::array<bool, 16>& boxen) {
     if (const Laufgang g = vordemdruckerlauf(boxen); g != Laufgang::weiter) return g;
     if (!project::kapitelgewählt(boxen)) {
-        common::messageausgeben(meldungNichtsgedruckt);
+        common::messageausgeben(project::meldungNichtsgedruckt);
         return Laufgang::halt;
     }
     return Laufgang::weiter;

@@ -541,6 +541,24 @@ project::KtAnschluss Anschlussseitenbasis::dateigrundinhalt(bool löcher2) const
     return a;
 }
 
+void Anschlussseitenbasis::löcherfüllen(const project::KtAnschluss& a) {
+    const std::vector<std::string>& löcher = a.satz.löcher;
+    const std::vector<std::string>& löcher2 = a.satz.löcher2;
+    const int n = static_cast<int>(löcher.size());
+    const int m = static_cast<int>(löcher2.size());
+    if (n > 0) {
+        Anschlussdaten[0]->setText(QString::number(n));
+        setzeschraubentabelle(n);
+        for (int c = 0; c < n; ++c)
+            Flexgrid6->setTextMatrix(1, c + 1, löcher[static_cast<std::size_t>(c)]);
+    }
+    if (m > 0) {
+        setzeschraubentabelle2(m);
+        for (int c = 0; c < m; ++c)
+            Flexgrid8->setTextMatrix(0, c + 1, löcher2[static_cast<std::size_t>(c)]);
+    }
+}
+
 void Anschlussseitenbasis::setzeschraubentabelle2(int m) {
     platform::Control g6(Flexgrid6), g8(Flexgrid8);
     g8.setTop(g6.top() + g6.height());

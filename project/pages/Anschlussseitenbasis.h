@@ -142,6 +142,8 @@ class Anschlussseitenbasis : public Rahmenseite {
     // The connection file's contents both programs write alike; löcher2 takes the second
     // column of pairs.
     project::KtAnschluss dateigrundinhalt(bool löcher2) const;
+    // The count of pairs and the hole coordinates of a connection file in the grids.
+    void löcherfüllen(const project::KtAnschluss& a);
     // The hole coordinates as the check sorted them.
     void löcherzeigen(const project::Anschlussseite& s);
     // The bolt lists from groups 5 to 9 of the combo file, once, none chosen.

@@ -40,7 +40,6 @@ constexpr int pfeilrunter = 40;
 // Title of the save chooser of a PDF output.
 constexpr int16_t meldungPdfdatei = 36;
 constexpr int kapitelzeile = 420;
-constexpr int16_t meldungNichtsgedruckt = 27;
 }  // namespace
 
 using platform::ControlKind;

@@ -44,6 +44,10 @@ bool kapitelgewählt(const std::array<bool, 16>& box) {
     return false;
 }
 
+const std::string& kapiteltitel(int16_t box) {
+    return common::drucktext(kapitelköpfe()[static_cast<size_t>(box)].titel);
+}
+
 Kapitellauf::Kapitellauf(Berichtsgrundlage& lauf, common::Druckfenster& fenster,
                          const Berichtswahl& w, std::string printtexte)
     : lauf_(lauf),
@@ -123,7 +127,7 @@ void Kapitellauf::deckblattdrucken(const std::function<void()>& drucken) {
 }
 
 void Kapitellauf::kapitel(int16_t box, const std::function<void()>& drucken) {
-    prolog(box, box + versatz_, common::drucktext(kapitelköpfe()[static_cast<size_t>(box)].titel));
+    prolog(box, box + versatz_, kapiteltitel(box));
     drucken();
     start_ = false;
 }
@@ -138,7 +142,7 @@ void Kapitellauf::katzenkapitel(
             if (i >= 1 && name == namen[0]) continue;
             if (i == 2 && name == namen[1]) continue;
             eigenetexte();
-            prolog(6, 6 + i, common::drucktext(kapitelköpfe()[6].titel) + " " + name);
+            prolog(6, 6 + i, kapiteltitel(6) + " " + name);
             datenbanktexte();
             drucken(i, name);
             start_ = false;

@@ -26,6 +26,12 @@ struct Kapitelkopf {
 };
 // The chapters of both programs' reports in box order; box 14 is the contents page.
 const std::array<Kapitelkopf, 14>& kapitelköpfe();
+// The contents title of chapter box 1 to 12 in the print texts read last.
+const std::string& kapiteltitel(int16_t box);
+
+// Messages of a report run: data missing (followed by the chapter whose data are missing),
+// nothing printed.
+inline constexpr int16_t meldungUnvollständig = 21, meldungNichtsgedruckt = 27;
 
 // The choices of the report window that every run follows.
 struct Berichtswahl {

@@ -13,11 +13,6 @@ namespace torvel::solo {
 
 namespace fs = std::filesystem;
 
-namespace {
-constexpr int16_t meldungUnvollständig = 21;
-constexpr int16_t textAnschluss = 174;
-}  // namespace
-
 Laufsperre laufsperre(const std::array<bool, 16>& box, const std::array<bool, 11>& status) {
     if (!project::kapitelgewählt(box)) return Laufsperre::keinKapitel;
     if ((box[7] || box[8] || box[9]) && !status[2]) return Laufsperre::keineKrandaten;
@@ -118,8 +113,8 @@ bool Berichtsablauf::anschlussfertig(bool melden) {
     const bool datei = fs::exists(z_.projekt.pathakt / "KtAnschluss", fehler);
     if (z_.statusvektor[4] && datei) return true;
     if (melden || z_.statusvektor[4])
-        common::messagemittextausgeben(meldungUnvollständig,
-                                       "  " + common::drucktext(textAnschluss));
+        common::messagemittextausgeben(project::meldungUnvollständig,
+                                       "  " + project::kapiteltitel(4));
     return false;
 }
 

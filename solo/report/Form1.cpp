@@ -11,9 +11,6 @@ namespace torvel::solo {
 using project::st;
 
 namespace {
-constexpr int16_t meldungUnvollständig = 21;
-constexpr int16_t meldungNichtsgedruckt = 27;
-constexpr int16_t textKrandaten = 159;
 constexpr float balkenbreite = 6000;
 }  // namespace
 
@@ -54,11 +51,11 @@ std::unique_ptr<project::Kapitellauf> Form1::laufanlegen(const std::array<bool, 
 Form1::Laufgang Form1::vordemdrucker(const std::array<bool, 16>& boxen) {
     switch (laufsperre(boxen, bericht.statusvektor)) {
         case Laufsperre::keinKapitel:
-            common::messageausgeben(meldungNichtsgedruckt);
+            common::messageausgeben(project::meldungNichtsgedruckt);
             return Laufgang::halt;
         case Laufsperre::keineKrandaten:
-            common::messagemittextausgeben(meldungUnvollständig,
-                                           "  " + common::drucktext(textKrandaten));
+            common::messagemittextausgeben(project::meldungUnvollständig,
+                                           "  " + project::kapiteltitel(2));
             return Laufgang::halt;
         case Laufsperre::keine:
             break;
