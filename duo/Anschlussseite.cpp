@@ -442,10 +442,7 @@ void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t que
     using database::Lesestand;
     const project::KtAnschluss& a = l.datei;
     const database::Anschlusssatz& satz = a.satz;
-    if (l.satzstand < Lesestand::kopf) return;
-    f_.namebearbeiter->setText(qs(common::kommazurück(satz.bearbeiter)));
-    f_.Datum->setText(qs(common::datumanzeige(satz.datum)));
-    if (l.satzstand < Lesestand::code) return;
+    if (!kopffüllen(l)) return;
     const int16_t v = satz.code.variante;
     {
         const QSignalBlocker still(SchraubOption[satz.code.gewinde ? 1 : 0]);

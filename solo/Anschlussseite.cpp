@@ -330,10 +330,7 @@ void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t mod
     auto& z = f_.z;
     const project::KtAnschluss& a = l.datei;
     const database::Anschlusssatz& satz = a.satz;
-    if (l.satzstand < Lesestand::kopf) return;
-    f_.namebearbeiter->setText(qs(common::kommazurück(satz.bearbeiter)));
-    f_.Datum->setText(qs(common::datumanzeige(satz.datum)));
-    if (l.satzstand < Lesestand::code) return;
+    if (!kopffüllen(l)) return;
     const int16_t v = satz.code.variante;
     if (v < 1 || v > 4 || satz.code.richtung < 0 || satz.code.richtung > 2) return;
     wählen(SchraubOption[satz.code.gewinde ? 1 : 0]);

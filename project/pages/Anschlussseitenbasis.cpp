@@ -13,6 +13,7 @@
 
 #include "common/Eingabe.h"
 #include "common/Module2.h"
+#include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
@@ -539,6 +540,15 @@ project::KtAnschluss Anschlussseitenbasis::dateigrundinhalt(bool löcher2) const
         if (werte.ok()) a.werte = werte.werte;
     }
     return a;
+}
+
+bool Anschlussseitenbasis::kopffüllen(const project::Anschlusslesung& l) {
+    using database::Lesestand;
+    if (l.satzstand < Lesestand::kopf) return false;
+    const database::Anschlusssatz& satz = l.datei.satz;
+    projektfenster_.namebearbeiter->setText(qs(common::kommazurück(satz.bearbeiter)));
+    projektfenster_.Datum->setText(qs(common::datumanzeige(satz.datum)));
+    return l.satzstand >= Lesestand::code;
 }
 
 void Anschlussseitenbasis::löcherfüllen(const project::KtAnschluss& a) {

@@ -29,6 +29,7 @@ namespace torvel::project {
 
 class Hauptfenster;
 class Projektfenster;
+struct Anschlusslesung;
 struct KtAnschluss;
 struct Projektzustand;
 
@@ -142,6 +143,9 @@ class Anschlussseitenbasis : public Rahmenseite {
     // The connection file's contents both programs write alike; löcher2 takes the second
     // column of pairs.
     project::KtAnschluss dateigrundinhalt(bool löcher2) const;
+    // The editor and date of a connection file's record in the main window; true when its
+    // variant code was read too.
+    bool kopffüllen(const project::Anschlusslesung& l);
     // The count of pairs and the hole coordinates of a connection file in the grids.
     void löcherfüllen(const project::KtAnschluss& a);
     // The hole coordinates as the check sorted them.
