@@ -431,13 +431,6 @@ void Anschlussseite::anschlussdatenlesen(int16_t quelle) {
     z_.change = false;
 }
 
-void Anschlussseite::nähtesetzen(const project::KtAnschluss& a) {
-    Anschlussdaten[2]->setText(qs(a.gurtnaht));
-    AnschlussdatenCheck[2]->setChecked(a.gurtdurch != 0);
-    Anschlussdaten[3]->setText(qs(a.stegnaht));
-    AnschlussdatenCheck[3]->setChecked(a.stegdurch != 0);
-}
-
 void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t quelle) {
     using database::Lesestand;
     const project::KtAnschluss& a = l.datei;
@@ -455,7 +448,7 @@ void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t que
     AnschlussOption1_Click(v);
     if (v == 4) {
         if (l.stand >= project::Anschlussstand::nähte) {
-            nähtesetzen(a);
+            nähtefüllen(a);
         }
         if (l.stand >= project::Anschlussstand::flags) {
             Anschlussdaten[7]->setText(qs(a.steganschluss));
@@ -494,13 +487,7 @@ void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t que
     if (quelle != 2 || l.stand < project::Anschlussstand::listen) return;
     for (int i = 0; i < 5; ++i)
         listewählen(AnschlussCombo1[i], a.listen[static_cast<std::size_t>(i)]);
-    if (l.stand < project::Anschlussstand::nähte) return;
-    nähtesetzen(a);
-    if (l.stand < project::Anschlussstand::vorspannung) return;
-    Anschlussdaten[4]->setText(qs(l.vorspannungtext));
-    if (l.stand < project::Anschlussstand::werte) return;
-    Anschlussdaten[5]->setText(qs(l.FVmaxtext));
-    if (l.stand < project::Anschlussstand::flags) return;
+    if (!nahtundvorspannungfüllen(l)) return;
     AnschlussdatenCheck[4]->setChecked(a.gleit != 0);
     AnschlussdatenCheck[1]->setChecked(a.nahtnw != 0);
     Anschlussdaten[7]->setText(qs(a.steganschluss));

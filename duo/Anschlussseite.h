@@ -57,7 +57,6 @@ class Anschlussseite : public project::Anschlussseitenbasis {
     void schnittskizze();
     void optionwählen(QRadioButton* option);
     void listewählen(QComboBox* liste, int16_t code);
-    void nähtesetzen(const project::KtAnschluss& a);
     void seitefüllen(const project::Anschlusslesung& l, int16_t quelle);
     project::KtAnschluss dateiinhalt() const;
     std::filesystem::path datei(int16_t modus) const;

@@ -336,18 +336,12 @@ void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t mod
     wählen(SchraubOption[satz.code.gewinde ? 1 : 0]);
     wählen(AnschlussOption1[v]);
     AnschlussOption1_Click(v);
-    const auto nähte = [&] {
-        Anschlussdaten[2]->setText(qs(a.gurtnaht));
-        AnschlussdatenCheck[2]->setChecked(a.gurtdurch != 0);
-        Anschlussdaten[3]->setText(qs(a.stegnaht));
-        AnschlussdatenCheck[3]->setChecked(a.stegdurch != 0);
-    };
     const auto schluss = [&] {
         Anschlussdaten[7]->setText(a.steganschlussleer ? QString() : qs(a.steganschluss));
         if (a.nahtmaterial) Anschlussdaten[8]->setText(qs(*a.nahtmaterial));
     };
     if (v == 4) {
-        if (l.stand >= project::Anschlussstand::nähte) nähte();
+        if (l.stand >= project::Anschlussstand::nähte) nähtefüllen(a);
         if (l.stand >= project::Anschlussstand::flags) {
             AnschlussdatenCheck[1]->setChecked(a.nahtnw != 0);
             schluss();
@@ -381,13 +375,7 @@ void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t mod
         const QSignalBlocker still(liste);
         if (const int j = liste->findData(a.listen[i]); j >= 0) liste->setCurrentIndex(j);
     }
-    if (l.stand < project::Anschlussstand::nähte) return;
-    nähte();
-    if (l.stand < project::Anschlussstand::vorspannung) return;
-    Anschlussdaten[4]->setText(qs(l.vorspannungtext));
-    if (l.stand < project::Anschlussstand::werte) return;
-    Anschlussdaten[5]->setText(qs(l.FVmaxtext));
-    if (l.stand < project::Anschlussstand::flags) return;
+    if (!nahtundvorspannungfüllen(l)) return;
     AnschlussdatenCheck[4]->setChecked(a.gleit != 0);
     AnschlussdatenCheck[1]->setChecked(a.nahtnw != 0);
     schluss();

@@ -551,6 +551,23 @@ bool Anschlussseitenbasis::kopffüllen(const project::Anschlusslesung& l) {
     return l.satzstand >= Lesestand::code;
 }
 
+void Anschlussseitenbasis::nähtefüllen(const project::KtAnschluss& a) {
+    Anschlussdaten[2]->setText(qs(a.gurtnaht));
+    AnschlussdatenCheck[2]->setChecked(a.gurtdurch != 0);
+    Anschlussdaten[3]->setText(qs(a.stegnaht));
+    AnschlussdatenCheck[3]->setChecked(a.stegdurch != 0);
+}
+
+bool Anschlussseitenbasis::nahtundvorspannungfüllen(const project::Anschlusslesung& l) {
+    if (l.stand < Anschlussstand::nähte) return false;
+    nähtefüllen(l.datei);
+    if (l.stand < Anschlussstand::vorspannung) return false;
+    Anschlussdaten[4]->setText(qs(l.vorspannungtext));
+    if (l.stand < Anschlussstand::werte) return false;
+    Anschlussdaten[5]->setText(qs(l.FVmaxtext));
+    return l.stand >= Anschlussstand::flags;
+}
+
 void Anschlussseitenbasis::löcherfüllen(const project::KtAnschluss& a) {
     const std::vector<std::string>& löcher = a.satz.löcher;
     const std::vector<std::string>& löcher2 = a.satz.löcher2;

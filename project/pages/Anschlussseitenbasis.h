@@ -146,6 +146,11 @@ class Anschlussseitenbasis : public Rahmenseite {
     // The editor and date of a connection file's record in the main window; true when its
     // variant code was read too.
     bool kopffüllen(const project::Anschlusslesung& l);
+    // The welds of a connection file with their full-penetration checks.
+    void nähtefüllen(const project::KtAnschluss& a);
+    // The welds, the preload and its limit of a connection file as far as they were read;
+    // true when its flags were read too.
+    bool nahtundvorspannungfüllen(const project::Anschlusslesung& l);
     // The count of pairs and the hole coordinates of a connection file in the grids.
     void löcherfüllen(const project::KtAnschluss& a);
     // The hole coordinates as the check sorted them.
