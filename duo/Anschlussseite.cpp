@@ -8,14 +8,12 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/FileLookup.h"
-#include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
@@ -60,7 +58,7 @@ platform::Control steuer(QWidget* w) { return platform::Control(w); }
 }  // namespace
 
 Anschlussseite::Anschlussseite(ZProjekt& fenster)
-    : Anschlussseitenbasis(fenster, fenster, {}), f_(fenster), z_(fenster.z) {
+    : Anschlussseitenbasis(fenster, {}), f_(fenster), z_(fenster.z) {
     gitteranmelden();
 }
 
@@ -107,11 +105,6 @@ void Anschlussseite::gitteranmelden() {
 void Anschlussseite::meldung(int16_t n) { common::messageausgeben(n); }
 
 // ------------------------------------------------------------------------------- state
-
-int16_t Anschlussseite::richtung() const {
-    if (f_.ktanschluss != 1) return 0;
-    return Schraubenrichtungsoption[2]->isChecked() ? 2 : 1;
-}
 
 int Anschlussseite::größenspalte() const {
     for (int c = 0; c < Flexgrid7->Cols(); ++c)
@@ -280,49 +273,6 @@ void Anschlussseite::schnittskizze() {
 
 // ------------------------------------------------------------------------------- leave, clear
 
-bool Anschlussseite::verlassen() {
-    if (z_.change) {
-        meldung(9);
-        fokus(f_.Übernehmen);
-        return false;
-    }
-    Frame_Anschluss->hide();
-    f_.Frame_Übernahme->hide();
-    f_.Ansichtstaste->hide();
-    z_.mausclick = false;
-    z_.einleszustand = false;
-    return true;
-}
-
-void Anschlussseite::leereanschlussdaten() {
-    for (int c = 0; c < Flexgrid6->Cols(); ++c) Flexgrid6->setTextMatrix(1, c, "");
-    for (int c = 0; c < Flexgrid7->Cols(); ++c) Flexgrid7->setTextMatrix(1, c, "");
-    Flexgrid6->hide();
-    for (int i : {0, 2, 3, 4, 5}) Anschlussdaten[i]->clear();
-    for (QComboBox* liste : AnschlussCombo1) {
-        const QSignalBlocker still(liste);
-        liste->setCurrentIndex(-1);
-    }
-    z_.change = false;
-}
-
-bool Anschlussseite::prüfen() {
-    project::Anschlussseite s = seitenwerte();
-    const project::Anschlussbefund b = project::prüfeanschluss(s, project::zweiträgerregeln);
-    // The check sorts the hole coordinates; the page shows them sorted.
-    löcherzeigen(s);
-    if (b.bestanden()) return true;
-    if (b.meldung == 155)
-        common::messagemittextausgeben(
-            155, project::befundtext(b, [](int16_t n) { return common::messagetextlesen(n); }));
-    else if (!b.zusatz.empty())
-        common::messagemittextausgeben(b.meldung, b.zusatz);
-    else
-        meldung(b.meldung);
-    fokus(f_.Übernehmen);
-    return false;
-}
-
 // ------------------------------------------------------------------------------- view
 
 void Anschlussseite::ansicht() {
@@ -363,29 +313,6 @@ void Anschlussseite::anschlussansicht() {
     project::anschlussblatt(kopie, form);
     std::error_code fehler;
     fs::remove(kopie, fehler);
-}
-
-// ------------------------------------------------------------------------------- grids
-
-void Anschlussseite::setzeschraubentabelle(int n) {
-    platform::Control g(Flexgrid6);
-    g.setLeft(steuer(Anschlusslabel[8]).left() + steuer(Anschlusslabel[8]).width() + 200);
-    Flexgrid6->setTextMatrix(1, 0, "n");
-    // The grid ends before the sketch beside it.
-    const int verfügbar = steuer(Picture3).left();
-    int breite = 1400 * n;
-    if (g.left() + breite > verfügbar - 200) breite = verfügbar - 250 - g.left();
-    Flexgrid6->setCols(n + 1);
-    Flexgrid6->setTextMatrix(1, 0, "n");
-    const double w = double(breite - Flexgrid6->ColWidth(0)) / n;
-    for (int i = 1; i <= n; ++i) {
-        Flexgrid6->setTextMatrix(0, i, std::to_string(i) + "    ");
-        Flexgrid6->setColWidth(i, static_cast<int>(std::lround(w)));
-    }
-    Flexgrid6->setRowHeight(0, 250);
-    g.setWidth(breite);
-    g.setHeight(Flexgrid6->RowHeight(0) + Flexgrid6->RowHeight(1));
-    Flexgrid6->show();
 }
 
 // ------------------------------------------------------------------------------- options
@@ -449,16 +376,6 @@ void Anschlussseite::SchraubOption_Click(int i) {
     schnittskizze();
 }
 
-// ------------------------------------------------------------------------------- inputs
-
-void Anschlussseite::rechnevorspannung() {
-    const project::Anschlussseite s = seitenwerte();
-    const project::Schraubeneingaben e = project::schraubeneingaben(s);
-    if (const auto fv = project::rechnevorspannung(e.maße.d, st(AnschlussCombo1[2]->currentText()),
-                                                   st(AnschlussCombo1[3]->currentText()), z_.V2025))
-        Anschlussdaten[5]->setText(qs(core::numberTextSingle(*fv)));
-}
-
 // ------------------------------------------------------------------------------- the file
 
 fs::path Anschlussseite::datei(int16_t modus) const {
@@ -468,34 +385,9 @@ fs::path Anschlussseite::datei(int16_t modus) const {
 }
 
 project::KtAnschluss Anschlussseite::dateiinhalt() const {
-    const project::Anschlussseite s = seitenwerte();
-    project::KtAnschluss a;
-    a.satz.bearbeiter = z_.bearbeiter;
-    a.satz.datum = heute();
-    a.satz.code.variante = variante();
-    a.satz.code.richtung = richtung();
-    a.satz.code.gewinde = gewinde() && (a.satz.code.variante == 1 || a.satz.code.variante == 2);
-    a.satz.löcher = s.löcher.value_or(std::vector<std::string>{});
-    if (zweiSpalten() && s.löcher2) a.satz.löcher2 = *s.löcher2;
-    a.satz.nureineSpalte = AnschlussdatenCheck[0]->isChecked() ? 1 : 0;
-    a.satz.maße = s.maße;
+    project::KtAnschluss a = dateigrundinhalt(zweiSpalten());
     a.flagzeile = z_.krantyp != 3;
-    for (int i = 0; i < 5; ++i)
-        a.listen[static_cast<std::size_t>(i)] =
-            static_cast<int16_t>(AnschlussCombo1[i]->currentData().toInt());
-    a.gurtnaht = s.daten[2];
-    a.stegnaht = s.daten[3];
-    a.gurtdurch = AnschlussdatenCheck[2]->isChecked() ? 1 : 0;
-    a.stegdurch = AnschlussdatenCheck[3]->isChecked() ? 1 : 0;
-    a.vorspannung = core::textzuzahl(s.daten[4]);
-    a.nahtnw = AnschlussdatenCheck[1]->isChecked() ? 1 : 0;
-    a.gleit = AnschlussdatenCheck[4]->isChecked() ? 1 : 0;
-    a.steganschluss = s.daten[7];
-    if (z_.V2025 || a.satz.code.variante == 4) a.nahtmaterial = s.daten[8];
-    if (a.satz.code.variante != 4) {
-        const auto werte = project::rechneschraubenwerte(project::schraubeneingaben(s));
-        if (werte.ok()) a.werte = werte.werte;
-    }
+    if (!z_.V2025 && a.satz.code.variante != 4) a.nahtmaterial.reset();
     return a;
 }
 
@@ -539,21 +431,11 @@ void Anschlussseite::anschlussdatenlesen(int16_t quelle) {
     z_.change = false;
 }
 
-void Anschlussseite::nähtesetzen(const project::KtAnschluss& a) {
-    Anschlussdaten[2]->setText(qs(a.gurtnaht));
-    AnschlussdatenCheck[2]->setChecked(a.gurtdurch != 0);
-    Anschlussdaten[3]->setText(qs(a.stegnaht));
-    AnschlussdatenCheck[3]->setChecked(a.stegdurch != 0);
-}
-
 void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t quelle) {
     using database::Lesestand;
     const project::KtAnschluss& a = l.datei;
     const database::Anschlusssatz& satz = a.satz;
-    if (l.satzstand < Lesestand::kopf) return;
-    f_.namebearbeiter->setText(qs(common::kommazurück(satz.bearbeiter)));
-    f_.Datum->setText(qs(common::datumanzeige(satz.datum)));
-    if (l.satzstand < Lesestand::code) return;
+    if (!kopffüllen(l)) return;
     const int16_t v = satz.code.variante;
     {
         const QSignalBlocker still(SchraubOption[satz.code.gewinde ? 1 : 0]);
@@ -566,7 +448,7 @@ void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t que
     AnschlussOption1_Click(v);
     if (v == 4) {
         if (l.stand >= project::Anschlussstand::nähte) {
-            nähtesetzen(a);
+            nähtefüllen(a);
         }
         if (l.stand >= project::Anschlussstand::flags) {
             Anschlussdaten[7]->setText(qs(a.steganschluss));
@@ -584,7 +466,6 @@ void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t que
         Schraubenrichtungsoption[satz.code.richtung]->setChecked(true);
     }
     if (l.satzstand < Lesestand::anzahl) return;
-    const int n = static_cast<int>(satz.löcher.size());
     const int m = static_cast<int>(satz.löcher2.size());
     Schraubenoption_Click(m > 0 ? 1 : 0);
     {
@@ -595,17 +476,7 @@ void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t que
     Anschlussdaten[1]->setVisible(m > 0);
     if (m > 0) Anschlussdaten[1]->setText(QString::number(m));
     z_.noentry = noentry;
-    if (n > 0) {
-        Anschlussdaten[0]->setText(QString::number(n));
-        setzeschraubentabelle(n);
-        for (int c = 0; c < n; ++c)
-            Flexgrid6->setTextMatrix(1, c + 1, satz.löcher[static_cast<std::size_t>(c)]);
-    }
-    if (m > 0) {
-        setzeschraubentabelle2(m);
-        for (int c = 0; c < m; ++c)
-            Flexgrid8->setTextMatrix(0, c + 1, satz.löcher2[static_cast<std::size_t>(c)]);
-    }
+    löcherfüllen(a);
     if (satz.code.richtung == 1 && z_.krantyp != 3)
         AnschlussdatenCheck[0]->setChecked(satz.nureineSpalte != 0);
     if (l.satzstand < Lesestand::vollständig) return;
@@ -616,13 +487,7 @@ void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t que
     if (quelle != 2 || l.stand < project::Anschlussstand::listen) return;
     for (int i = 0; i < 5; ++i)
         listewählen(AnschlussCombo1[i], a.listen[static_cast<std::size_t>(i)]);
-    if (l.stand < project::Anschlussstand::nähte) return;
-    nähtesetzen(a);
-    if (l.stand < project::Anschlussstand::vorspannung) return;
-    Anschlussdaten[4]->setText(qs(l.vorspannungtext));
-    if (l.stand < project::Anschlussstand::werte) return;
-    Anschlussdaten[5]->setText(qs(l.FVmaxtext));
-    if (l.stand < project::Anschlussstand::flags) return;
+    if (!nahtundvorspannungfüllen(l)) return;
     AnschlussdatenCheck[4]->setChecked(a.gleit != 0);
     AnschlussdatenCheck[1]->setChecked(a.nahtnw != 0);
     Anschlussdaten[7]->setText(qs(a.steganschluss));

@@ -24,22 +24,16 @@ class Anschlussseite : public project::Anschlussseitenbasis {
 
     // Rahmenseite
     void starten() override;
-    bool verlassen() override;
     // The view button: checks, writes the view copy and prints the result page from it.
     void ansicht() override;
 
     // Entry of girder 1 or 2.
     void anschlussstart(int16_t träger);
-    void leereanschlussdaten() override;
-    void setzeschraubentabelle(int n) override;
-    void rechnevorspannung() override;
     // Writes the girder's file (modus 0, then clears the page) or its view copy (1);
     // false after message 102, the old file and the page stay.
     bool anschlussschreiben(int16_t modus) override;
     // Quelle 1: the record chosen in Anschlusscombo; 2: the girder's project file.
     void anschlussdatenlesen(int16_t quelle) override;
-    // Runs both checks as accept and view do; false after the message.
-    bool prüfen() override;
     // The result page of the girder's view copy on the current output; the copy is removed.
     void anschlussansicht();
 
@@ -51,7 +45,6 @@ class Anschlussseite : public project::Anschlussseitenbasis {
     void SchraubOption_Click(int i) override;
 
     int16_t träger() const { return träger_; }
-    int16_t richtung() const;  // 0 bolt rows, 1 Y, 2 X
     // Column of the bolt size "M", and whether its size has a stress area.
     int größenspalte() const;
     bool größebekannt() const;
@@ -64,7 +57,6 @@ class Anschlussseite : public project::Anschlussseitenbasis {
     void schnittskizze();
     void optionwählen(QRadioButton* option);
     void listewählen(QComboBox* liste, int16_t code);
-    void nähtesetzen(const project::KtAnschluss& a);
     void seitefüllen(const project::Anschlusslesung& l, int16_t quelle);
     project::KtAnschluss dateiinhalt() const;
     std::filesystem::path datei(int16_t modus) const;

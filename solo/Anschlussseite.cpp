@@ -8,7 +8,6 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <system_error>
 
@@ -17,16 +16,13 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/FileLookup.h"
-#include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "database/anschluss/Anschlussdaten.h"
-#include "platform/Control.h"
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
 #include "project/Zelleneditor.h"
-#include "project/compute/Anschlussschrauben.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/pages/Anschlusseingaben.h"
 #include "project/pages/Seitenhilfen.h"
@@ -43,15 +39,6 @@ using project::st;
 
 namespace {
 
-void meldung(int16_t n) { common::messageausgeben(n); }
-
-platform::Control steuer(QWidget* w) { return platform::Control(w); }
-
-int rechts(QWidget* w) {
-    const platform::Control c(w);
-    return c.left() + c.width();
-}
-
 // An option chosen by the program; the caller runs what its Click does.
 void wählen(QRadioButton* option) {
     const QSignalBlocker still(option);
@@ -65,16 +52,19 @@ void zeigen(std::initializer_list<QWidget*> steuerelemente, bool sichtbar) {
 }  // namespace
 
 Anschlussseite::Anschlussseite(EProjekt& fenster)
-    : Anschlussseitenbasis(fenster, fenster,
-                           {.rahmenbreite = 13335,
-                            .rahmenhöhe = 8600,
-                            .eineSpalteLinks = 2450,
-                            .eineSpalteOben = 1150,
-                            .geschweißtBreite = 13100,
-                            .geschweißtHöhe = 3700,
-                            .mundmaterialverborgen = true,
-                            .listentasteändert = true,
-                            .blmstandardbreite = true}),
+    : Anschlussseitenbasis(fenster, {.rahmenbreite = 13335,
+                                     .rahmenhöhe = 8600,
+                                     .eineSpalteLinks = 2450,
+                                     .eineSpalteOben = 1150,
+                                     .geschweißtBreite = 13100,
+                                     .geschweißtHöhe = 3700,
+                                     .mundmaterialverborgen = true,
+                                     .listentasteändert = true,
+                                     .blmstandardbreite = true,
+                                     .lochgitterbisskizze = false,
+                                     .verlassenbeendeteingabe = false,
+                                     .leerenganz = true,
+                                     .regeln = project::einträgerregeln}),
       f_(fenster) {
     gitteranmelden();
 }
@@ -98,11 +88,6 @@ void Anschlussseite::gitteranmelden() {
 }
 
 // ------------------------------------------------------------------------------- state
-
-int16_t Anschlussseite::richtung() const {
-    if (ktanschluss != 1) return 0;
-    return Schraubenrichtungsoption[2]->isChecked() ? 2 : 1;
-}
 
 Anschlussfenster Anschlussseite::fenster() const {
     const auto& z = f_.z;
@@ -207,41 +192,10 @@ void Anschlussseite::schnittskizze(int16_t v, bool gew) {
 
 // ------------------------------------------------------------------------------- leave, clear
 
-bool Anschlussseite::anschlussende1() {
-    if (f_.z.change) {
-        meldung(9);
-        fokus(f_.Übernehmen);
-        return false;
-    }
-    zeigen({Frame_Anschluss, f_.Frame_Übernahme, f_.Ansichtstaste}, false);
-    return true;
-}
-
-void Anschlussseite::leereanschlussdaten() {
-    for (int c = 0; c < Flexgrid6->Cols(); ++c) Flexgrid6->setTextMatrix(1, c, "");
-    for (int c = 0; c < Flexgrid7->Cols(); ++c) Flexgrid7->setTextMatrix(1, c, "");
-    zeigen({Flexgrid6, Flexgrid8}, false);
-    for (int i : {0, 2, 3, 4, 5, 7}) Anschlussdaten[static_cast<std::size_t>(i)]->clear();
-    for (QComboBox* liste : AnschlussCombo1) {
-        const QSignalBlocker still(liste);
-        liste->setCurrentIndex(-1);
-    }
-    f_.z.change = false;
-}
-
 // ------------------------------------------------------------------------------- accept, view
 
-bool Anschlussseite::prüfen() {
-    project::Anschlussseite s = seitenwerte();
-    const project::Anschlussbefund b = project::prüfeanschluss(s, project::einträgerregeln);
-    // The check sorts the hole coordinates; the page shows them sorted.
-    löcherzeigen(s);
-    if (b.bestanden()) return true;
+void Anschlussseite::befundmelden(const project::Anschlussbefund& b) {
     switch (b.meldung) {
-        case 155:
-            common::messagemittextausgeben(
-                155, project::befundtext(b, [](int16_t n) { return common::messagetextlesen(n); }));
-            break;
         case 21:
             common::msgbx(*this, common::messagetextlesen(21), 2);
             break;
@@ -250,13 +204,8 @@ bool Anschlussseite::prüfen() {
             common::messagemittextausgeben(31, (b.zusatz.starts_with('-') ? "" : " ") + b.zusatz);
             break;
         default:
-            if (b.zusatz.empty())
-                meldung(b.meldung);
-            else
-                common::messagemittextausgeben(b.meldung, b.zusatz);
+            Anschlussseitenbasis::befundmelden(b);
     }
-    fokus(f_.Übernehmen);
-    return false;
 }
 
 void Anschlussseite::ansicht() {
@@ -268,26 +217,6 @@ void Anschlussseite::ansicht() {
 }
 
 // ------------------------------------------------------------------------------- grids
-
-void Anschlussseite::setzeschraubentabelle(int n) {
-    platform::Control g(Flexgrid6);
-    g.setLeft(rechts(Anschlusslabel[8]) + 200);
-    // The grid ends before the sketch beside it.
-    int breite = 1400 * n;
-    const int rand = steuer(Frame_Anschluss).width() - 250;
-    if (g.left() + breite > rand) breite = rand - g.left();
-    Flexgrid6->setCols(n + 1);
-    Flexgrid6->setTextMatrix(1, 0, "n");
-    const double w = double(breite - Flexgrid6->ColWidth(0)) / n;
-    for (int i = 1; i <= n; ++i) {
-        Flexgrid6->setTextMatrix(0, i, std::to_string(i) + "    ");
-        Flexgrid6->setColWidth(i, static_cast<int>(std::lround(w)));
-    }
-    Flexgrid6->setRowHeight(0, 250);
-    g.setWidth(breite);
-    g.setHeight(Flexgrid6->RowHeight(0) + Flexgrid6->RowHeight(1));
-    Flexgrid6->show();
-}
 
 // The columns of the variant after "Tc", every column of the standard width.
 void Anschlussseite::maßkopfsetzen(int16_t v) {
@@ -353,47 +282,11 @@ void Anschlussseite::SchraubOption_Click(int i) {
     if (v == 1 || v == 2) schnittskizze(v, i == 1);
 }
 
-// ------------------------------------------------------------------------------- inputs
-
-void Anschlussseite::rechnevorspannung() {
-    const project::Anschlussseite s = seitenwerte();
-    const project::Schraubeneingaben e = project::schraubeneingaben(s);
-    if (const auto fv =
-            project::rechnevorspannung(e.maße.d, st(AnschlussCombo1[2]->currentText()),
-                                       st(AnschlussCombo1[3]->currentText()), f_.z.V2025))
-        Anschlussdaten[5]->setText(qs(core::numberTextSingle(*fv)));
-}
-
 // ------------------------------------------------------------------------------- the file
 
 project::KtAnschluss Anschlussseite::dateiinhalt() const {
-    const project::Anschlussseite s = seitenwerte();
-    project::KtAnschluss a;
-    a.satz.bearbeiter = f_.z.bearbeiter;
-    a.satz.datum = heute();
-    a.satz.code.variante = variante();
-    a.satz.code.richtung = richtung();
-    a.satz.code.gewinde = gewinde() && (a.satz.code.variante == 1 || a.satz.code.variante == 2);
-    a.satz.löcher = s.löcher.value_or(std::vector<std::string>{});
-    if (!Anschlussdaten[1]->isHidden() && s.löcher2) a.satz.löcher2 = *s.löcher2;
-    a.satz.nureineSpalte = AnschlussdatenCheck[0]->isChecked() ? 1 : 0;
-    a.satz.maße = s.maße;
-    for (std::size_t i = 0; i < 5; ++i)
-        a.listen[i] = static_cast<int16_t>(AnschlussCombo1[i]->currentData().toInt());
-    a.gurtnaht = s.daten[2];
-    a.stegnaht = s.daten[3];
-    a.gurtdurch = AnschlussdatenCheck[2]->isChecked() ? 1 : 0;
-    a.stegdurch = AnschlussdatenCheck[3]->isChecked() ? 1 : 0;
-    a.vorspannung = core::textzuzahl(s.daten[4]);
-    a.nahtnw = AnschlussdatenCheck[1]->isChecked() ? 1 : 0;
-    a.gleit = AnschlussdatenCheck[4]->isChecked() ? 1 : 0;
-    a.steganschluss = s.daten[7];
+    project::KtAnschluss a = dateigrundinhalt(!Anschlussdaten[1]->isHidden());
     a.steganschlussleer = ohnesteganschluss(qtyp);
-    a.nahtmaterial = s.daten[8];
-    if (a.satz.code.variante != 4) {
-        const auto werte = project::rechneschraubenwerte(project::schraubeneingaben(s));
-        if (werte.ok()) a.werte = werte.werte;
-    }
     return a;
 }
 
@@ -437,27 +330,18 @@ void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t mod
     auto& z = f_.z;
     const project::KtAnschluss& a = l.datei;
     const database::Anschlusssatz& satz = a.satz;
-    if (l.satzstand < Lesestand::kopf) return;
-    f_.namebearbeiter->setText(qs(common::kommazurück(satz.bearbeiter)));
-    f_.Datum->setText(qs(common::datumanzeige(satz.datum)));
-    if (l.satzstand < Lesestand::code) return;
+    if (!kopffüllen(l)) return;
     const int16_t v = satz.code.variante;
     if (v < 1 || v > 4 || satz.code.richtung < 0 || satz.code.richtung > 2) return;
     wählen(SchraubOption[satz.code.gewinde ? 1 : 0]);
     wählen(AnschlussOption1[v]);
     AnschlussOption1_Click(v);
-    const auto nähte = [&] {
-        Anschlussdaten[2]->setText(qs(a.gurtnaht));
-        AnschlussdatenCheck[2]->setChecked(a.gurtdurch != 0);
-        Anschlussdaten[3]->setText(qs(a.stegnaht));
-        AnschlussdatenCheck[3]->setChecked(a.stegdurch != 0);
-    };
     const auto schluss = [&] {
         Anschlussdaten[7]->setText(a.steganschlussleer ? QString() : qs(a.steganschluss));
         if (a.nahtmaterial) Anschlussdaten[8]->setText(qs(*a.nahtmaterial));
     };
     if (v == 4) {
-        if (l.stand >= project::Anschlussstand::nähte) nähte();
+        if (l.stand >= project::Anschlussstand::nähte) nähtefüllen(a);
         if (l.stand >= project::Anschlussstand::flags) {
             AnschlussdatenCheck[1]->setChecked(a.nahtnw != 0);
             schluss();
@@ -472,23 +356,12 @@ void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t mod
     }
     z.change = true;
     if (l.satzstand < Lesestand::anzahl) return;
-    const int n = static_cast<int>(satz.löcher.size());
     const int m = static_cast<int>(satz.löcher2.size());
     Schraubenoption_Click(m > 0 ? 1 : 0);
     z.noentry = true;
     wählen(Schraubenoption[m > 0 ? 1 : 0]);
     if (m > 0) Anschlussdaten[1]->setText(QString::number(m));
-    if (n > 0) {
-        Anschlussdaten[0]->setText(QString::number(n));
-        setzeschraubentabelle(n);
-        for (int c = 0; c < n; ++c)
-            Flexgrid6->setTextMatrix(1, c + 1, satz.löcher[static_cast<std::size_t>(c)]);
-    }
-    if (m > 0) {
-        setzeschraubentabelle2(m);
-        for (int c = 0; c < m; ++c)
-            Flexgrid8->setTextMatrix(0, c + 1, satz.löcher2[static_cast<std::size_t>(c)]);
-    }
+    löcherfüllen(a);
     if (l.satzstand < Lesestand::flag) return;
     if (ktanschluss == 1 && satz.code.richtung == 1)
         AnschlussdatenCheck[0]->setChecked(satz.nureineSpalte != 0);
@@ -502,13 +375,7 @@ void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t mod
         const QSignalBlocker still(liste);
         if (const int j = liste->findData(a.listen[i]); j >= 0) liste->setCurrentIndex(j);
     }
-    if (l.stand < project::Anschlussstand::nähte) return;
-    nähte();
-    if (l.stand < project::Anschlussstand::vorspannung) return;
-    Anschlussdaten[4]->setText(qs(l.vorspannungtext));
-    if (l.stand < project::Anschlussstand::werte) return;
-    Anschlussdaten[5]->setText(qs(l.FVmaxtext));
-    if (l.stand < project::Anschlussstand::flags) return;
+    if (!nahtundvorspannungfüllen(l)) return;
     AnschlussdatenCheck[4]->setChecked(a.gleit != 0);
     AnschlussdatenCheck[1]->setChecked(a.nahtnw != 0);
     schluss();

@@ -27,18 +27,11 @@ class Anschlussseite : public project::Anschlussseitenbasis, public common::Info
 
     // Tab 52 of the button row.
     void starten() override { anschlussstart(); }
-    bool verlassen() override { return anschlussende1(); }
     void ansicht() override;
 
     void anschlussstart();
     // Modus 1: the record chosen in Anschlusscombo; 2: the project's KtAnschluss.
     void anschlussdatenlesen(int16_t modus) override;
-    // False after message 9 while the page holds edits.
-    bool anschlussende1();
-    void leereanschlussdaten() override;
-    void setzeschraubentabelle(int n) override;
-    void rechnevorspannung() override;
-    bool prüfen() override;
     // Ziel 0 writes KtAnschluss and empties the page, 1 the view copy KtAnschluss0; false
     // after message 102, the old file and the page kept.
     bool anschlussschreiben(int16_t ziel) override;
@@ -50,14 +43,14 @@ class Anschlussseite : public project::Anschlussseitenbasis, public common::Info
     void Schraubenrichtungsoption_Click(int i) override;
     void SchraubOption_Click(int i) override;
 
-    int16_t richtung() const;  // 0 at the side; type 1: 1 Y, 2 X
-
     // The main window's connection type of the end carriage and section type of the girder,
     // found again on every entry.
     int16_t ktanschluss = 1;
     int16_t qtyp = 0;
 
   private:
+    // Messages 21 and 31 as this program words them.
+    void befundmelden(const project::Anschlussbefund& b) override;
     void gitteranmelden();
     void datenbanklistefüllen();
     void typlayout();

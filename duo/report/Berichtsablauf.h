@@ -58,56 +58,38 @@ struct Kapitelprozeduren {
 Kapitelprozeduren kapitelprozeduren();
 
 // The window's choices a run follows.
-struct Berichtsauswahl {
-    std::array<bool, 16> box{};
-    int16_t ersteller = 0;
+struct Berichtsauswahl : project::Berichtswahl {
     bool kranplan = false;  // Frame_Katzpos shown and "mitKP" chosen
-    int16_t option1 = 1;    // 0 EN 15011, 1 EN 1991-3, 2 both
-    int32_t startseite = 1;
 };
 
-class Berichtsablauf;
-
-using Kapitel = project::Kapitelzeile<Berichtsablauf>;
-const std::vector<Kapitel>& kapiteltabelle();
-
-class Berichtsablauf : public project::Kapitellauf {
+class Berichtsablauf
+    : public project::Kapitelschritte<Berichtszustand, Kapitelprozeduren, Kranbahnwerte> {
   public:
     Berichtsablauf(Berichtszustand& z, common::Druckfenster& fenster, const Berichtsauswahl& w,
                    const Kapitelprozeduren& p);
 
     // Failures and flags cleared, the connection checked for the proof chapters.
-    void vorbereiten();
-    // The chosen chapters in box order; an error escaping a chapter becomes a failure line
-    // and the next chapter follows.
-    void kapiteldrucken();
+    void vorbereiten() override;
     bool blockiert() const { return block_; }
-    int16_t kapitelversatz() const { return kapitelversatz_; }
+    int16_t kapitelversatz() const { return versatz_; }
 
-    void deckblatt();
-    void auftragsdaten();
-    void krandaten();
-    void kopfträgerdaten();
-    void anschluss();
-    void querschnitte();
-    void katzdaten();
-    void antriebsdaten();
-    void statik();
-    void ermüdung();
-    void funktionalität();
-    void kranbahn();
-    void transport();
-    void inhalt();
+    void krandaten() override;
+    void kopfträgerdaten() override;
+    void querschnitte() override;
+    void katzdaten() override;
+    void statik() override;
+    void ermüdung() override;
 
   private:
+    // A chapter that sent the user back to the main window ends the run; without the
+    // connection the proof chapters are left out.
+    bool beendet() const override { return z_.verlassen >= 0; }
+    bool ausgelassen(int16_t box) const override { return block_ && box >= 8 && box <= 12; }
+    int16_t katzenanzahl() override { return katzenlesen().anzahl; }
     Katzenslots katzenlesen();
 
-    Berichtszustand& z_;
-    const Berichtsauswahl& w_;
-    const Kapitelprozeduren& p_;
+    const Berichtsauswahl w_;
     rahmen::Rahmentabellen tabellen_;
-    Kranbahnwerte kranbahn_;
-    int16_t kapitelversatz_ = 0;
     bool block_ = false;
 };
 

@@ -8,13 +8,12 @@
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "duo/report/kapitel/Krandatenleser.h"
+#include "project/report/Kapitellauf.h"
 
 namespace torvel::duo {
 
 namespace {
-constexpr int16_t meldungUnvollständig = 21;
 constexpr int16_t meldungEndanschlag = 275;
-constexpr int16_t textKrandaten = 159;
 constexpr int16_t richtungMinusY = 2;
 }  // namespace
 
@@ -29,7 +28,7 @@ bool prüfepufferanschlag(Berichtszustand& z) {
     std::array<int16_t, 3> richtung{};
     if (!bericht::krandatenkatzenlesen(z.projekt.pathakt, pufferzeile, anzahl, namen, richtung,
                                        ktname)) {
-        common::messagemittextausgeben(meldungUnvollständig, common::drucktext(textKrandaten));
+        common::messagemittextausgeben(project::meldungUnvollständig, project::kapiteltitel(2));
         return false;
     }
     if (anzahl < 1) return true;

@@ -1,24 +1,13 @@
 #include "duo/report/Form1.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include "common/Eingabe.h"
-#include "common/Form2.h"
-#include "common/Module1.h"
 #include "common/Module2.h"
-#include "common/Systemformat.h"
-#include "common/form5.h"
 #include "core/Checked.h"
 #include "platform/Control.h"
-#include "project/files/Projektstatus.h"
 #include "project/pages/Seitenhilfen.h"
-#include "project/report/Berichtsinhalt.h"
 
 namespace torvel::duo {
 
@@ -28,13 +17,13 @@ using project::qs;
 using project::st;
 
 namespace {
-constexpr int16_t meldungNichtsgedruckt = 27;
 constexpr int kapitelzeile = 420;
 }  // namespace
 
-Form1::Form1(project::Hauptfenster& haupt) : Berichtsdialog(haupt) {
+Form1::Form1(project::Hauptfenster& haupt) : Berichtsdialog(haupt, {}) {
     steuerelementeanlegen();
     verbinden();
+    bericht.normversiontext = rufendeform.normversiontext();
     Form_Load();
 }
 
@@ -58,16 +47,6 @@ void Form1::steuerelementeanlegen() {
     Katzposausgabe[0]->setChecked(true);
     Brwahl[0]->setChecked(true);
     Frame_Katzpos->hide();
-    connectEvents(findControl("Ausgabentaste"), {.click = [this] { Ausgabentaste_Click(); }});
-}
-
-void Form1::Form_Load() {
-    const project::Projektzustand& z = rufendeform.zustand();
-    bericht.projekt = z;
-    bericht.rufendeform = &rufendeform;
-    bericht.krantyp = z.krantyp;
-    bericht.normversiontext = rufendeform.normversiontext();
-    berichtladen();
 }
 
 void Form1::Form_Activate() {
@@ -80,12 +59,8 @@ void Form1::Form_Activate() {
 
 Berichtsauswahl Form1::auswahl() const {
     Berichtsauswahl w;
-    for (size_t i = 0; i < w.box.size(); ++i) w.box[i] = box(static_cast<int>(i));
-    w.box[15] = false;
-    w.ersteller = Erstellercheck->isChecked() ? 1 : 0;
+    wahllesen(w);
     w.kranplan = !Frame_Katzpos->isHidden() && Katzposausgabe[0]->isChecked();
-    for (int16_t i = 0; i < 3; ++i)
-        if (Option1[i]->isChecked()) w.option1 = i;
     w.startseite =
         core::truncateTo<int32_t>(common::textzuzahl(Seitenzahlstart->text())).value_or(1);
     if (w.startseite < 1) w.startseite = 1;
@@ -112,10 +87,7 @@ int Form1::fortschrittsgewicht() const {
 }
 
 void Form1::berichtvorbereiten() {
-    bericht.logoxy = {st(logoxy[0]->text()), st(logoxy[1]->text())};
-    bericht.projekt.printersprache = printersprache;
-    bericht.projekt.pathtext = pathtext;
-    bericht.infofenster = this;
+    Berichtsdialog::berichtvorbereiten();
     bericht.nurmax = StatischeFestigkeit[1]->isChecked();
     bericht.brückenwahl = 0;
     bericht.kopfträgerwahl = 0;
@@ -125,86 +97,28 @@ void Form1::berichtvorbereiten() {
     }
 }
 
-void Form1::Ausgabentaste_Click() {
-    const common::Berichtszahlenformat zahlen;
-    drucksprachesetzen();
-    berichtvorbereiten();
-    const Berichtsauswahl w = auswahl();
-    Berichtsablauf lauf(bericht, *this, w, prozeduren);
-    lauf.vorbereiten();
-    Ausgabentaste->setEnabled(false);
-    const auto freigeben = [this] {
-        Ausgabentaste->setEnabled(true);
-        Ausgabentaste->setFocus();
-    };
-    if (testansicht) {
-        if (common::vorschaufenster().geladen()) common::vorschaufenster().hide();
-    } else if (!druckersetzen(0)) {
-        // The PDF file was not chosen: no output.
-        return freigeben();
-    }
-    if ((w.box[8] || w.box[9]) && prozeduren.prüfepufferanschlag &&
-        !prozeduren.prüfepufferanschlag(bericht)) {
-        tastenreihe_Click(2);
-        return;
-    }
-    bool gewählt = false;
-    for (int i = 0; i <= 12; ++i) gewählt = gewählt || w.box[static_cast<size_t>(i)];
-    if (!gewählt) {
-        common::messageausgeben(meldungNichtsgedruckt);
-        return freigeben();
-    }
-    Progressbar1->resize(0, Progressbar1->height());
-    progressbarfaktor = 5200.0f / static_cast<float>(fortschrittsgewicht());
-    Progressbar0->show();
-    Progressbar1->show();
-    seitenzahl = 0;
-    seitenzähler = 0;
-    common::ausgabestart(4200, testansicht, *this);
-    if (testansicht) common::wechsleordner(bericht.projekt.pathben, true);
-    lauf.kapiteldrucken();
-    Progressbar0->hide();
-    Progressbar1->hide();
-    if (bericht.verlassen >= 0) {
-        common::ausgabeende(testansicht);
-        tastenreihe_Click(bericht.verlassen);
-        return;
-    }
-    if (lauf.nichtsgedruckt()) common::messageausgeben(meldungNichtsgedruckt);
-    if (bericht.fehlervermerkt) {
-        const project::Fehlerübersicht ü = project::fehlerübersicht(bericht.fehlerliste);
-        common::msgbx(*this, ü.text, ü.zeilen);
-    }
-    common::ausgabeende(testansicht);
-    freigeben();
-    common::combodateisetzen(pathtext / ("Combo." + oberflächensprache));
-    noentry = false;
+std::unique_ptr<project::Kapitellauf> Form1::laufanlegen(const std::array<bool, 16>* boxen) {
+    Berichtsauswahl w = auswahl();
+    if (boxen) w.box = *boxen;
+    return std::make_unique<Berichtsablauf>(bericht, *this, w, prozeduren);
 }
 
-void Form1::druckertaste() {
-    const common::Berichtszahlenformat zahlen;
-    drucksprachesetzen();
-    berichtvorbereiten();
-    Berichtsauswahl w = auswahl();
-    bool gedruckt = false;
-    for (size_t i = 0; i < w.box.size() && i < bericht.kapitelgedruckt.size(); ++i) {
-        w.box[i] = bericht.kapitelgedruckt[i] == -1;
-        gedruckt = gedruckt || w.box[i];
-    }
-    // No output run yet: nothing to repeat.
-    if (!gedruckt) return;
-    // Checked before a printer document is opened, so a failure leaves no broken file.
-    if ((w.box[8] || w.box[9]) && prozeduren.prüfepufferanschlag &&
+Form1::Laufgang Form1::vordemdruckerlauf(const std::array<bool, 16>& boxen) {
+    if ((boxen[8] || boxen[9]) && prozeduren.prüfepufferanschlag &&
         !prozeduren.prüfepufferanschlag(bericht)) {
         tastenreihe_Click(2);
-        return;
+        return Laufgang::verlassen;
     }
-    drucklauf([&] {
-        Berichtsablauf lauf(bericht, *this, w, prozeduren);
-        lauf.vorbereiten();
-        lauf.kapiteldrucken();
-    });
-    if (bericht.verlassen >= 0) tastenreihe_Click(bericht.verlassen);
+    return Laufgang::weiter;
+}
+
+Form1::Laufgang Form1::nachdemdrucker(const std::array<bool, 16>& boxen) {
+    if (const Laufgang g = vordemdruckerlauf(boxen); g != Laufgang::weiter) return g;
+    if (!project::kapitelgewählt(boxen)) {
+        common::messageausgeben(project::meldungNichtsgedruckt);
+        return Laufgang::halt;
+    }
+    return Laufgang::weiter;
 }
 
 }  // namespace torvel::duo

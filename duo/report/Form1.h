@@ -3,6 +3,7 @@
 // size and first page number; its button prints the report, its tab row leads back to the
 // main window.
 #include <array>
+#include <memory>
 
 #include "duo/report/Berichtsablauf.h"
 #include "duo/report/Berichtszustand.h"
@@ -24,21 +25,23 @@ class Form1 : public project::Berichtsdialog {
     std::array<QRadioButton*, 2> Katzposausgabe{};
     std::array<QRadioButton*, 3> Brwahl{};
 
-    void Form_Load();
     // Caption, status vector and the crane plan choice, again at every activation.
     void Form_Activate() override;
-    void Ausgabentaste_Click();
-    // The chapters of the last run again, on the printer chosen in the preview.
-    void druckertaste() override;
 
     // The window's choices as the run takes them.
     Berichtsauswahl auswahl() const;
-    // Pages the progress bar reckons with.
-    int fortschrittsgewicht() const;
+    int fortschrittsgewicht() const override;
 
   private:
     void steuerelementeanlegen();
-    void berichtvorbereiten();
+    project::Berichtsgrundlage& grundlage() override { return bericht; }
+    void berichtvorbereiten() override;
+    std::unique_ptr<project::Kapitellauf> laufanlegen(const std::array<bool, 16>* boxen) override;
+    // The end stops before the proof chapters; then message 27 when no chapter is chosen.
+    Laufgang nachdemdrucker(const std::array<bool, 16>& boxen) override;
+    Laufgang vordemdruckerlauf(const std::array<bool, 16>& boxen) override;
+    int16_t verlassen() const override { return bericht.verlassen; }
+    void nachderausgabe() override { noentry = false; }
 };
 
 }  // namespace torvel::duo

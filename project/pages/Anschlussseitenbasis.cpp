@@ -8,17 +8,23 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <array>
+#include <cmath>
 #include <memory>
 
 #include "common/Eingabe.h"
 #include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
+#include "project/compute/Anschlussschrauben.h"
+#include "project/files/Anschlussdatei.h"
 #include "project/pages/Hauptfenster.h"
+#include "project/pages/Projektfenster.h"
 #include "project/pages/Seitenhilfen.h"
 
 namespace torvel::project {
@@ -38,12 +44,16 @@ int rechts(QWidget* w) {
 
 }  // namespace
 
-Anschlussseitenbasis::Anschlussseitenbasis(platform::Form& fenster, Hauptfenster& haupt,
-                                           const Anschlussseitenform& form)
+Anschlussseitenbasis::Anschlussseitenbasis(Projektfenster& fenster, const Anschlussseitenform& form)
     : fenster_(fenster),
-      haupt_(haupt),
-      zustand_(haupt.zustand()),
-      blmstandardbreite_(form.blmstandardbreite) {
+      haupt_(fenster),
+      projektfenster_(fenster),
+      zustand_(fenster.zustand()),
+      blmstandardbreite_(form.blmstandardbreite),
+      lochgitterbisskizze_(form.lochgitterbisskizze),
+      verlassenbeendeteingabe_(form.verlassenbeendeteingabe),
+      leerenganz_(form.leerenganz),
+      regeln_(form.regeln) {
     steuerelementeanlegen(form);
     ereignisseverbinden(form);
 }
@@ -64,6 +74,57 @@ void Anschlussseitenbasis::verwerfen() {
     leereanschlussdaten();
     Frame_Anschluss->hide();
     haupt_.seiteabgeschlossen(zustand_.tastenindex);
+}
+
+void Anschlussseitenbasis::leereanschlussdaten() {
+    for (int c = 0; c < Flexgrid6->Cols(); ++c) Flexgrid6->setTextMatrix(1, c, "");
+    for (int c = 0; c < Flexgrid7->Cols(); ++c) Flexgrid7->setTextMatrix(1, c, "");
+    Flexgrid6->hide();
+    if (leerenganz_) Flexgrid8->hide();
+    for (int i : {0, 2, 3, 4, 5}) Anschlussdaten[static_cast<std::size_t>(i)]->clear();
+    if (leerenganz_) Anschlussdaten[7]->clear();
+    for (QComboBox* liste : AnschlussCombo1) {
+        const QSignalBlocker still(liste);
+        liste->setCurrentIndex(-1);
+    }
+    zustand_.change = false;
+}
+
+bool Anschlussseitenbasis::prüfen() {
+    project::Anschlussseite s = seitenwerte();
+    const Anschlussbefund b = prüfeanschluss(s, regeln_);
+    // The check sorts the hole coordinates; the page shows them sorted.
+    löcherzeigen(s);
+    if (b.bestanden()) return true;
+    befundmelden(b);
+    fokus(projektfenster_.Übernehmen);
+    return false;
+}
+
+void Anschlussseitenbasis::befundmelden(const Anschlussbefund& b) {
+    if (b.meldung == 155)
+        common::messagemittextausgeben(
+            155, befundtext(b, [](int16_t n) { return common::messagetextlesen(n); }));
+    else if (!b.zusatz.empty())
+        common::messagemittextausgeben(b.meldung, b.zusatz);
+    else
+        common::messageausgeben(b.meldung);
+}
+
+bool Anschlussseitenbasis::verlassen() {
+    if (zustand_.change) {
+        common::messageausgeben(9);
+        fokus(projektfenster_.Übernehmen);
+        return false;
+    }
+    for (QWidget* w : {Frame_Anschluss, projektfenster_.Frame_Übernahme,
+                       static_cast<QWidget*>(projektfenster_.Ansichtstaste)})
+        w->hide();
+    if (verlassenbeendeteingabe_) {
+        zustand_.mausclick = false;
+        zustand_.einleszustand = false;
+    }
+    return true;
 }
 
 void Anschlussseitenbasis::steuerelementeanlegen(const Anschlussseitenform& form) {
@@ -273,6 +334,11 @@ int16_t Anschlussseitenbasis::variante() const {
         if (AnschlussOption1[i]->isChecked()) return static_cast<int16_t>(i);
     return 0;
 }
+int16_t Anschlussseitenbasis::richtung() const {
+    if (anschlusstyp() != 1) return 0;
+    return Schraubenrichtungsoption[2]->isChecked() ? 2 : 1;
+}
+
 bool Anschlussseitenbasis::gewinde() const { return SchraubOption[1]->isChecked(); }
 bool Anschlussseitenbasis::zweiSpalten() const { return Schraubenoption[1]->isChecked(); }
 
@@ -415,6 +481,110 @@ void Anschlussseitenbasis::Anschlusscombo_Click() {
 }
 
 // ------------------------------------------------------------------------------- grids
+
+void Anschlussseitenbasis::setzeschraubentabelle(int n) {
+    platform::Control g(Flexgrid6);
+    g.setLeft(rechts(Anschlusslabel[8]) + 200);
+    int breite = 1400 * n;
+    const int skizze = steuer(Picture3).left();
+    const int ende = lochgitterbisskizze_ ? skizze - 200 : steuer(Frame_Anschluss).width() - 250;
+    const int rand = lochgitterbisskizze_ ? skizze - 250 : ende;
+    if (g.left() + breite > ende) breite = rand - g.left();
+    Flexgrid6->setCols(n + 1);
+    Flexgrid6->setTextMatrix(1, 0, "n");
+    const double w = double(breite - Flexgrid6->ColWidth(0)) / n;
+    for (int i = 1; i <= n; ++i) {
+        Flexgrid6->setTextMatrix(0, i, std::to_string(i) + "    ");
+        Flexgrid6->setColWidth(i, static_cast<int>(std::lround(w)));
+    }
+    Flexgrid6->setRowHeight(0, 250);
+    g.setWidth(breite);
+    g.setHeight(Flexgrid6->RowHeight(0) + Flexgrid6->RowHeight(1));
+    Flexgrid6->show();
+}
+
+void Anschlussseitenbasis::rechnevorspannung() {
+    const project::Anschlussseite s = seitenwerte();
+    const project::Schraubeneingaben e = project::schraubeneingaben(s);
+    if (const auto fv =
+            project::rechnevorspannung(e.maße.d, st(AnschlussCombo1[2]->currentText()),
+                                       st(AnschlussCombo1[3]->currentText()), zustand_.V2025))
+        Anschlussdaten[5]->setText(qs(core::numberTextSingle(*fv)));
+}
+
+project::KtAnschluss Anschlussseitenbasis::dateigrundinhalt(bool löcher2) const {
+    const project::Anschlussseite s = seitenwerte();
+    project::KtAnschluss a;
+    a.satz.bearbeiter = zustand_.bearbeiter;
+    a.satz.datum = heute();
+    a.satz.code.variante = variante();
+    a.satz.code.richtung = richtung();
+    a.satz.code.gewinde = gewinde() && (a.satz.code.variante == 1 || a.satz.code.variante == 2);
+    a.satz.löcher = s.löcher.value_or(std::vector<std::string>{});
+    if (löcher2 && s.löcher2) a.satz.löcher2 = *s.löcher2;
+    a.satz.nureineSpalte = AnschlussdatenCheck[0]->isChecked() ? 1 : 0;
+    a.satz.maße = s.maße;
+    for (std::size_t i = 0; i < 5; ++i)
+        a.listen[i] = static_cast<int16_t>(AnschlussCombo1[i]->currentData().toInt());
+    a.gurtnaht = s.daten[2];
+    a.stegnaht = s.daten[3];
+    a.gurtdurch = AnschlussdatenCheck[2]->isChecked() ? 1 : 0;
+    a.stegdurch = AnschlussdatenCheck[3]->isChecked() ? 1 : 0;
+    a.vorspannung = core::textzuzahl(s.daten[4]);
+    a.nahtnw = AnschlussdatenCheck[1]->isChecked() ? 1 : 0;
+    a.gleit = AnschlussdatenCheck[4]->isChecked() ? 1 : 0;
+    a.steganschluss = s.daten[7];
+    a.nahtmaterial = s.daten[8];
+    if (a.satz.code.variante != 4) {
+        const auto werte = project::rechneschraubenwerte(project::schraubeneingaben(s));
+        if (werte.ok()) a.werte = werte.werte;
+    }
+    return a;
+}
+
+bool Anschlussseitenbasis::kopffüllen(const project::Anschlusslesung& l) {
+    using database::Lesestand;
+    if (l.satzstand < Lesestand::kopf) return false;
+    const database::Anschlusssatz& satz = l.datei.satz;
+    projektfenster_.namebearbeiter->setText(qs(common::kommazurück(satz.bearbeiter)));
+    projektfenster_.Datum->setText(qs(common::datumanzeige(satz.datum)));
+    return l.satzstand >= Lesestand::code;
+}
+
+void Anschlussseitenbasis::nähtefüllen(const project::KtAnschluss& a) {
+    Anschlussdaten[2]->setText(qs(a.gurtnaht));
+    AnschlussdatenCheck[2]->setChecked(a.gurtdurch != 0);
+    Anschlussdaten[3]->setText(qs(a.stegnaht));
+    AnschlussdatenCheck[3]->setChecked(a.stegdurch != 0);
+}
+
+bool Anschlussseitenbasis::nahtundvorspannungfüllen(const project::Anschlusslesung& l) {
+    if (l.stand < Anschlussstand::nähte) return false;
+    nähtefüllen(l.datei);
+    if (l.stand < Anschlussstand::vorspannung) return false;
+    Anschlussdaten[4]->setText(qs(l.vorspannungtext));
+    if (l.stand < Anschlussstand::werte) return false;
+    Anschlussdaten[5]->setText(qs(l.FVmaxtext));
+    return l.stand >= Anschlussstand::flags;
+}
+
+void Anschlussseitenbasis::löcherfüllen(const project::KtAnschluss& a) {
+    const std::vector<std::string>& löcher = a.satz.löcher;
+    const std::vector<std::string>& löcher2 = a.satz.löcher2;
+    const int n = static_cast<int>(löcher.size());
+    const int m = static_cast<int>(löcher2.size());
+    if (n > 0) {
+        Anschlussdaten[0]->setText(QString::number(n));
+        setzeschraubentabelle(n);
+        for (int c = 0; c < n; ++c)
+            Flexgrid6->setTextMatrix(1, c + 1, löcher[static_cast<std::size_t>(c)]);
+    }
+    if (m > 0) {
+        setzeschraubentabelle2(m);
+        for (int c = 0; c < m; ++c)
+            Flexgrid8->setTextMatrix(0, c + 1, löcher2[static_cast<std::size_t>(c)]);
+    }
+}
 
 void Anschlussseitenbasis::setzeschraubentabelle2(int m) {
     platform::Control g6(Flexgrid6), g8(Flexgrid8);

@@ -28,6 +28,9 @@ class PictureBox;
 namespace torvel::project {
 
 class Hauptfenster;
+class Projektfenster;
+struct Anschlusslesung;
+struct KtAnschluss;
 struct Projektzustand;
 
 // Where the programs' pages differ in their controls.
@@ -44,22 +47,32 @@ struct Anschlussseitenform {
     // The bolt-length column "BLm" takes the standard width and the frame grows with the grid;
     // else it takes the width of the column it moves aside and only the grid grows.
     bool blmstandardbreite = false;
+    // The coordinate grid ends before the sketch beside it; else before the frame's edge.
+    bool lochgitterbisskizze = true;
+    // Leaving the page also ends a mouse entry and the reading state of the main window.
+    bool verlassenbeendeteingabe = true;
+    // Emptying the page also hides the second column's grid and empties the web weld.
+    bool leerenganz = false;
+    // The program's limits for the connection check.
+    Anschlussregeln regeln = zweiträgerregeln;
 };
 
 class Anschlussseitenbasis : public Rahmenseite {
   public:
-    Anschlussseitenbasis(platform::Form& fenster, Hauptfenster& haupt,
-                         const Anschlussseitenform& form);
+    Anschlussseitenbasis(Projektfenster& fenster, const Anschlussseitenform& form);
     ~Anschlussseitenbasis() override;
 
     // Rahmenseite: an accept with edits checks and writes the connection file and sets
     // status entry 4; accept and discard close the page.
     bool übernehmen() override;
     void verwerfen() override;
+    // False after message 9 while the page holds edits; else the page and its buttons hidden.
+    bool verlassen() override;
     // The page emptied, its edits gone.
-    virtual void leereanschlussdaten() = 0;
-    // Both checks as accept and view run them; false after their message.
-    virtual bool prüfen() = 0;
+    void leereanschlussdaten();
+    // Both checks as accept and view run them, the hole coordinates shown sorted; false after
+    // their message.
+    bool prüfen();
     // Ziel 0 writes the connection file and empties the page, 1 its view copy; false after
     // message 102, the old file and the page kept.
     virtual bool anschlussschreiben(int16_t ziel) = 0;
@@ -82,13 +95,14 @@ class Anschlussseitenbasis : public Rahmenseite {
     // The end carriage's connection type (1: laid out by direction).
     virtual int16_t anschlusstyp() const = 0;
     // The preload limit from the bolt size and grade.
-    virtual void rechnevorspannung() = 0;
+    void rechnevorspannung();
     // The coordinate grid laid out for n pairs.
-    virtual void setzeschraubentabelle(int n) = 0;
+    void setzeschraubentabelle(int n);
     // The page as the checks, the bolt values and the writer read it.
     project::Anschlussseite seitenwerte() const;
 
     int16_t variante() const;  // index of the chosen variant option, 0 for none
+    int16_t richtung() const;  // 0 bolt rows; laid out by direction: 1 Y, 2 X
     bool gewinde() const;
     bool zweiSpalten() const;
     // Column of "Tc" in the dimension grid; -1 when there is none.
@@ -117,6 +131,8 @@ class Anschlussseitenbasis : public Rahmenseite {
     void setzeschraubentabelle2(int m);
 
   protected:
+    // The message of a failed check.
+    virtual void befundmelden(const Anschlussbefund& b);
     // The dimension grid's column heads, every column of the standard width.
     void maßkopfsetzen(const std::vector<std::string>& köpfe);
     // The "Tc" column narrowed to nothing (its cell "0") or given its width again.
@@ -124,6 +140,19 @@ class Anschlussseitenbasis : public Rahmenseite {
     // The dimension grid made wider by that many twips (narrower when negative); the frame and
     // the window widen to hold it.
     void maßgitterverbreitern(int twips);
+    // The connection file's contents both programs write alike; löcher2 takes the second
+    // column of pairs.
+    project::KtAnschluss dateigrundinhalt(bool löcher2) const;
+    // The editor and date of a connection file's record in the main window; true when its
+    // variant code was read too.
+    bool kopffüllen(const project::Anschlusslesung& l);
+    // The welds of a connection file with their full-penetration checks.
+    void nähtefüllen(const project::KtAnschluss& a);
+    // The welds, the preload and its limit of a connection file as far as they were read;
+    // true when its flags were read too.
+    bool nahtundvorspannungfüllen(const project::Anschlusslesung& l);
+    // The count of pairs and the hole coordinates of a connection file in the grids.
+    void löcherfüllen(const project::KtAnschluss& a);
     // The hole coordinates as the check sorted them.
     void löcherzeigen(const project::Anschlussseite& s);
     // The bolt lists from groups 5 to 9 of the combo file, once, none chosen.
@@ -138,8 +167,10 @@ class Anschlussseitenbasis : public Rahmenseite {
 
     platform::Form& fenster_;
     Hauptfenster& haupt_;
+    Projektfenster& projektfenster_;
     Projektzustand& zustand_;
-    const bool blmstandardbreite_;
+    const bool blmstandardbreite_, lochgitterbisskizze_, verlassenbeendeteingabe_, leerenganz_;
+    const Anschlussregeln regeln_;
     bool listengefüllt_ = false;
 };
 

@@ -12,9 +12,12 @@
 #include <cmath>
 
 #include "common/Eingabe.h"
+#include "common/Form2.h"
 #include "common/Form7.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "common/form5.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "platform/Control.h"
@@ -23,6 +26,7 @@
 #include "platform/Screen.h"
 #include "project/files/Projektstatus.h"
 #include "project/pages/Seitenhilfen.h"
+#include "project/report/Berichtsinhalt.h"
 #include "project/report/Kapitellauf.h"
 
 namespace torvel::project {
@@ -40,8 +44,8 @@ constexpr int kapitelzeile = 420;
 
 using platform::ControlKind;
 
-Berichtsdialog::Berichtsdialog(Hauptfenster& haupt)
-    : rufendeform(haupt), rufformname(haupt.fenstername()) {
+Berichtsdialog::Berichtsdialog(Hauptfenster& haupt, const Ausgabeform& form)
+    : rufendeform(haupt), rufformname(haupt.fenstername()), form_(form) {
     druckerbau = [](const std::string& name, const fs::path& pdf) {
         return std::make_unique<platform::PrinterOutput>(name, pdf.string());
     };
@@ -151,6 +155,130 @@ void Berichtsdialog::berichtladen() {
     druckerlistefüllen();
 }
 
+void Berichtsdialog::Form_Load() {
+    Berichtsgrundlage& b = grundlage();
+    const Projektzustand& z = rufendeform.zustand();
+    b.projekt = z;
+    b.rufendeform = &rufendeform;
+    b.krantyp = z.krantyp;
+    berichtladen();
+}
+
+void Berichtsdialog::berichtvorbereiten() {
+    Berichtsgrundlage& b = grundlage();
+    b.logoxy = {st(logoxy[0]->text()), st(logoxy[1]->text())};
+    b.projekt.printersprache = printersprache;
+    b.projekt.pathtext = pathtext;
+    b.infofenster = this;
+}
+
+void Berichtsdialog::wahllesen(Berichtswahl& w) const {
+    for (size_t i = 0; i < w.box.size(); ++i) w.box[i] = box(static_cast<int>(i));
+    w.box[15] = false;
+    w.ersteller = Erstellercheck->isChecked() ? 1 : 0;
+    for (int16_t i = 0; i < 3; ++i)
+        if (Option1[static_cast<size_t>(i)]->isChecked()) w.option1 = i;
+}
+
+std::array<bool, 16> Berichtsdialog::gedrucktekapitel() {
+    std::array<bool, 16> boxen{};
+    for (size_t i = 0; i < boxen.size(); ++i) boxen[i] = grundlage().kapitelgedruckt[i] == -1;
+    return boxen;
+}
+
+void Berichtsdialog::ausgabetastefreigeben() {
+    Ausgabentaste->setEnabled(true);
+    Ausgabentaste->setFocus();
+}
+
+void Berichtsdialog::fehlerzeigen() {
+    Berichtsgrundlage& b = grundlage();
+    if (!b.fehlervermerkt) return;
+    const Fehlerübersicht ü = fehlerübersicht(b.fehlerliste);
+    b.fehlervermerkt = false;
+    common::msgbx(*this, ü.text, ü.zeilen);
+}
+
+void Berichtsdialog::Ausgabentaste_Click() {
+    const common::Berichtszahlenformat zahlen;
+    Ausgabentaste->setEnabled(false);
+    drucksprachesetzen();
+    berichtvorbereiten();
+    const std::unique_ptr<Kapitellauf> lauf = laufanlegen(nullptr);
+    lauf->vorbereiten();
+    const auto weiter = [this](Laufgang g) {
+        if (g == Laufgang::halt) ausgabetastefreigeben();
+        return g == Laufgang::weiter;
+    };
+    if (!weiter(vordemdrucker(lauf->boxen()))) return;
+    if (testansicht) {
+        if (common::vorschaufenster().geladen()) common::vorschaufenster().hide();
+    } else if (!druckersetzen(0)) {
+        // The PDF file was not chosen: no output.
+        return ausgabetastefreigeben();
+    }
+    if (!weiter(nachdemdrucker(lauf->boxen()))) return;
+    Progressbar1->resize(0, Progressbar1->height());
+    progressbarfaktor = form_.balkenbreite / static_cast<float>(fortschrittsgewicht());
+    Progressbar0->show();
+    Progressbar1->show();
+    seitenzahl = 0;
+    seitenzähler = 0;
+    const auto beginnen = [this] {
+        common::ausgabestart(4200, testansicht, *this);
+        if (testansicht) common::wechsleordner(grundlage().projekt.pathben, true);
+    };
+    if (form_.ausgabebeimerstenkapitel)
+        lauf->ausgabebeginnen = beginnen;
+    else
+        beginnen();
+    lauf->kapiteldrucken();
+    Progressbar0->hide();
+    Progressbar1->hide();
+    if (verlassen() >= 0) {
+        common::ausgabeende(testansicht);
+        tastenreihe_Click(verlassen());
+        return;
+    }
+    if (form_.ausgabebeimerstenkapitel) {
+        fehlerzeigen();
+        if (lauf->nichtsgedruckt()) {
+            common::messageausgeben(meldungNichtsgedruckt);
+            return ausgabetastefreigeben();
+        }
+    } else {
+        if (lauf->nichtsgedruckt()) common::messageausgeben(meldungNichtsgedruckt);
+        fehlerzeigen();
+    }
+    common::ausgabeende(testansicht);
+    ausgabetastefreigeben();
+    common::combodateisetzen(pathtext / ("Combo." + oberflächensprache));
+    nachderausgabe();
+}
+
+void Berichtsdialog::druckertaste() {
+    const common::Berichtszahlenformat zahlen;
+    if (form_.druckwieausgabe)
+        common::combodateisetzen(pathtext / ("Combo." + printersprache));
+    else
+        drucksprachesetzen();
+    berichtvorbereiten();
+    const std::array<bool, 16> boxen = gedrucktekapitel();
+    // No output run yet: nothing to repeat.
+    if (std::none_of(boxen.begin(), boxen.end(), [](bool b) { return b; })) return;
+    // Checked before a printer document is opened, so a failure leaves no broken file.
+    if (vordemdruckerlauf(boxen) != Laufgang::weiter) return;
+    drucklauf([&] {
+        const std::unique_ptr<Kapitellauf> lauf = laufanlegen(&boxen);
+        if (!form_.druckwieausgabe) lauf->vorbereiten();
+        lauf->kapiteldrucken();
+    });
+    if (verlassen() >= 0)
+        tastenreihe_Click(verlassen());
+    else if (form_.druckwieausgabe)
+        common::combodateisetzen(pathtext / ("Combo." + oberflächensprache));
+}
+
 void Berichtsdialog::statusvektorlesen(const fs::path& pathakt, std::array<bool, 11>& status,
                                        bool wahrheit) {
     setCaption(st(rufendeform.fenster()->windowTitle()));
@@ -196,6 +324,7 @@ void Berichtsdialog::verbinden() {
     Ausgabentaste = control<QPushButton>("Ausgabentaste");
     Progressbar0 = control<QLineEdit>("Progressbar0");
     Progressbar1 = control<QLineEdit>("Progressbar1");
+    connectEvents(Ausgabentaste, {.click = [this] { Ausgabentaste_Click(); }});
     connectEvents(Druckercombo, {.validate = [this](bool&) { Druckercombo_Validate(); }});
     connectEvents(Sprachcombo, {.click = [this] { Sprachcombo_Change(); },
                                 .change = [this] { Sprachcombo_Change(); }});

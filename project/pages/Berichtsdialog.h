@@ -15,7 +15,8 @@
 #include "common/Fenster.h"
 #include "platform/Form.h"
 #include "project/pages/Hauptfenster.h"
-#include "project/report/Berichtslauf.h"
+#include "project/report/Berichtsgrundlage.h"
+#include "project/report/Kapitellauf.h"
 
 class QCheckBox;
 class QComboBox;
@@ -43,7 +44,20 @@ class Berichtsdialog : public platform::Form,
     // The window "Form1" with its design size in twips.
     static constexpr int fensterbreite = 13605, fensterhöhe = 11115;
 
-    explicit Berichtsdialog(Hauptfenster& rufendeform);
+    // Where the programs' output runs differ.
+    struct Ausgabeform {
+        // Width of the full progress bar [twips].
+        float balkenbreite = 5200;
+        // The output starts with the first chapter that prints: a run that prints nothing
+        // leaves no document and ends after its failures, with message 27 last.
+        bool ausgabebeimerstenkapitel = false;
+        // The printer run repeats the output run as it stands (contents, flags, print
+        // language) and gives the interface language back after; else every copy is run
+        // afresh in the language the box shows.
+        bool druckwieausgabe = false;
+    };
+
+    Berichtsdialog(Hauptfenster& rufendeform, const Ausgabeform& form);
 
     Hauptfenster& rufendeform;
     std::string rufformname;
@@ -110,7 +124,37 @@ class Berichtsdialog : public platform::Form,
     // Caption and status flags, again at every activation.
     virtual void Form_Activate() {}
 
+    // The caller's project into the report state, then the shared load.
+    void Form_Load();
+    // The output run: the chosen chapters on the preview, printer or PDF.
+    void Ausgabentaste_Click();
+    // The chapters of the last output run again, on the printer chosen in the preview.
+    void druckertaste() override;
+    // Pages the progress bar reckons with.
+    virtual int fortschrittsgewicht() const = 0;
+
   protected:
+    // How a check of a run ends the click: go on, stop with the button free again, or the
+    // window was left for a tab of the main window.
+    enum class Laufgang { weiter, halt, verlassen };
+
+    // The report state every chapter of the program's runs reads.
+    virtual Berichtsgrundlage& grundlage() = 0;
+    // The window's choices into the report state.
+    virtual void berichtvorbereiten();
+    // The choices every run follows; the start page is the program's to read.
+    void wahllesen(Berichtswahl& w) const;
+    // The program's run on the window's choices; boxen, when given, chooses the chapters.
+    virtual std::unique_ptr<Kapitellauf> laufanlegen(const std::array<bool, 16>* boxen) = 0;
+    // Checks of the output run before and after the printer is set, and of the printer run.
+    virtual Laufgang vordemdrucker(const std::array<bool, 16>&) { return Laufgang::weiter; }
+    virtual Laufgang nachdemdrucker(const std::array<bool, 16>&) { return Laufgang::weiter; }
+    virtual Laufgang vordemdruckerlauf(const std::array<bool, 16>&) { return Laufgang::weiter; }
+    // The tab of the main window a chapter sent the user back to; -1 none.
+    virtual int16_t verlassen() const { return -1; }
+    // After an output run that ended normally.
+    virtual void nachderausgabe() {}
+
     // The load both report windows share: screen fit, the caller's folders and name, logo
     // sizes, cleared boxes, language files and printer list.
     void berichtladen();
@@ -129,6 +173,12 @@ class Berichtsdialog : public platform::Form,
     bool queryUnload(int unloadMode) override;
 
   private:
+    // The chapters the last output run printed.
+    std::array<bool, 16> gedrucktekapitel();
+    void fehlerzeigen();
+    void ausgabetastefreigeben();
+
+    const Ausgabeform form_;
     QString seitenzahlvorher_;
 };
 

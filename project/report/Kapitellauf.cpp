@@ -38,9 +38,41 @@ const std::array<Kapitelkopf, 14>& kapitelköpfe() {
     return köpfe;
 }
 
-Kapitellauf::Kapitellauf(Berichtsgrundlage& lauf, common::Druckfenster& fenster, int32_t startseite,
-                         std::string printtexte)
-    : lauf_(lauf), f_(fenster), startseite_(startseite), printtexte_(std::move(printtexte)) {}
+bool kapitelgewählt(const std::array<bool, 16>& box) {
+    for (size_t i = 0; i <= 12; ++i)
+        if (box[i]) return true;
+    return false;
+}
+
+const std::string& kapiteltitel(int16_t box) {
+    return common::drucktext(kapitelköpfe()[static_cast<size_t>(box)].titel);
+}
+
+Kapitellauf::Kapitellauf(Berichtsgrundlage& lauf, common::Druckfenster& fenster,
+                         const Berichtswahl& w, std::string printtexte)
+    : lauf_(lauf),
+      f_(fenster),
+      box_(w.box),
+      ersteller_(w.ersteller),
+      option1_(w.option1),
+      startseite_(w.startseite),
+      printtexte_(std::move(printtexte)) {}
+
+void Kapitellauf::kapiteldrucken() {
+    using Schritt = void (Kapitellauf::*)();
+    static constexpr std::array<Schritt, 14> schritte = {
+        &Kapitellauf::deckblatt,       &Kapitellauf::auftragsdaten,  &Kapitellauf::krandaten,
+        &Kapitellauf::kopfträgerdaten, &Kapitellauf::anschluss,      &Kapitellauf::querschnitte,
+        &Kapitellauf::katzdaten,       &Kapitellauf::antriebsdaten,  &Kapitellauf::statik,
+        &Kapitellauf::ermüdung,        &Kapitellauf::funktionalität, &Kapitellauf::kranbahn,
+        &Kapitellauf::transport,       &Kapitellauf::inhalt};
+    for (size_t i = 0; i < schritte.size(); ++i) {
+        const Kapitelkopf& k = kapitelköpfe()[i];
+        if (beendet()) return;
+        if (!box_[static_cast<size_t>(k.box)] || ausgelassen(k.box)) continue;
+        sicherdrucken(k, [&] { (this->*schritte[i])(); });
+    }
+}
 
 void Kapitellauf::eigenetexte() {
     common::drucktextelesen(lauf_.projekt.pathtext /
@@ -87,7 +119,62 @@ void Kapitellauf::sicherdrucken(const Kapitelkopf& k, const std::function<void()
     }
 }
 
-void Kapitellauf::inhaltdrucken() {
+void Kapitellauf::deckblattdrucken(const std::function<void()>& drucken) {
+    beginnen();
+    lauf_.kapitelgedruckt[0] = -1;
+    drucken();
+    start_ = false;
+}
+
+void Kapitellauf::kapitel(int16_t box, const std::function<void()>& drucken) {
+    prolog(box, box + versatz_, kapiteltitel(box));
+    drucken();
+    start_ = false;
+}
+
+void Kapitellauf::katzenkapitel(
+    int16_t anzahl, const std::array<std::string, 3>& namen,
+    const std::function<void(int16_t slot, const std::string& name)>& drucken) {
+    if (drucken) {
+        for (int16_t i = 0; i < anzahl && i < 3; ++i) {
+            const std::string& name = namen[static_cast<size_t>(i)];
+            if (name == "0") continue;
+            if (i >= 1 && name == namen[0]) continue;
+            if (i == 2 && name == namen[1]) continue;
+            eigenetexte();
+            prolog(6, 6 + i, kapiteltitel(6) + " " + name);
+            datenbanktexte();
+            drucken(i, name);
+            start_ = false;
+        }
+    }
+    versatz_ = static_cast<int16_t>(anzahl - 1);
+    eigenetexte();
+}
+
+void Kapitellauf::kranbahnkapitel(const std::function<void(bool& ok, int16_t fall)>& lasten,
+                                  const std::function<void(int16_t träger)>& ec) {
+    kapitel(11, [&] {
+        bool ok = false;
+        const bool en15011 = option1_ == 0 || option1_ == 2;
+        const bool en1991 = option1_ == 1 || option1_ == 2;
+        if (en15011) {
+            lasten(ok, 0);
+            if (en1991) {
+                float y = 0;
+                common::seitenumbruch(0, y);
+            }
+        } else {
+            lasten(ok, 2);
+        }
+        if (en1991 && ok && ec) {
+            ec(0);
+            ec(1);
+        }
+    });
+}
+
+void Kapitellauf::inhalt() {
     if (start_) return;
     float y = 0;
     common::seitenumbruch(0, y);

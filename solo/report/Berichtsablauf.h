@@ -38,23 +38,14 @@ struct Kapitelprozeduren {
 };
 
 // The window's choices a run follows.
-struct Berichtsauswahl {
-    std::array<bool, 16> box{};
-    int16_t ersteller = 0;
+struct Berichtsauswahl : project::Berichtswahl {
     bool nurmax = true;
-    int16_t ktwahl = 0;   // 0 both, 1 or 2 that end carriage only
-    int16_t option1 = 1;  // 0 EN 15011, 1 EN 1991-3, 2 both
-    int32_t startseite = 1;
+    int16_t ktwahl = 0;  // 0 both, 1 or 2 that end carriage only
 };
-
-class Berichtsablauf;
-
-using Kapitel = project::Kapitelzeile<Berichtsablauf>;
-const std::vector<Kapitel>& kapiteltabelle();
 
 // The reason a run does not start: none, no chapter chosen (27), crane data missing (21).
 enum class Laufsperre { keine, keinKapitel, keineKrandaten };
-Laufsperre laufsperre(const Berichtsauswahl& w, const std::array<bool, 11>& status);
+Laufsperre laufsperre(const std::array<bool, 16>& box, const std::array<bool, 11>& status);
 
 // Pages the progress bar reckons with.
 int fortschrittsgewicht(const Berichtsauswahl& w, int16_t krantyp);
@@ -62,41 +53,28 @@ int fortschrittsgewicht(const Berichtsauswahl& w, int16_t krantyp);
 // The cross-section sheet by section-type code: true the welded sheet, false the rolled one.
 bool geschweisstesblatt(int16_t qtyp);
 
-class Berichtsablauf : public project::Kapitellauf {
+class Berichtsablauf
+    : public project::Kapitelschritte<Berichtszustand, Kapitelprozeduren, Kranbahnwerte> {
   public:
     Berichtsablauf(Berichtszustand& z, common::Druckfenster& fenster, const Berichtsauswahl& w,
                    const Kapitelprozeduren& p);
 
     // Failures, contents and printed flags cleared.
-    void vorbereiten();
-    // The chosen chapters in box order; an error escaping a chapter becomes a failure line
-    // naming it and the next chapter follows.
-    void kapiteldrucken();
-    int16_t deltasumme() const { return deltasumme_; }
+    void vorbereiten() override;
+    int16_t deltasumme() const { return versatz_; }
 
-    void deckblatt();
-    void auftragsdaten();
-    void krandaten();
-    void kopfträgerdaten();
-    void anschluss();
-    void querschnitte();
-    void katzdaten();
-    void antriebsdaten();
-    void statik();
-    void ermüdung();
-    void funktionalität();
-    void kranbahn();
-    void transport();
-    void inhalt();
+    void krandaten() override;
+    void kopfträgerdaten() override;
+    void querschnitte() override;
+    void katzdaten() override;
+    void statik() override;
+    void ermüdung() override;
 
   private:
+    int16_t katzenanzahl() override;
     bool anschlussfertig(bool melden);
 
-    Berichtszustand& z_;
-    const Berichtsauswahl& w_;
-    const Kapitelprozeduren& p_;
-    Kranbahnwerte kranbahn_;
-    int16_t deltasumme_ = 0;
+    const Berichtsauswahl w_;
 };
 
 }  // namespace torvel::solo

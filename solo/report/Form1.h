@@ -2,6 +2,9 @@
 // The report window of TorvelSolo: chapters, output target, printer, print language, logo
 // size, first page number and the options of the static and runway chapters; its button
 // prints the report, its tab row leads back to the main window.
+#include <array>
+#include <memory>
+
 #include "project/pages/Berichtsdialog.h"
 #include "solo/report/Berichtsablauf.h"
 #include "solo/report/Berichtszustand.h"
@@ -16,19 +19,18 @@ class Form1 : public project::Berichtsdialog {
     Berichtszustand bericht;
     Kapitelprozeduren prozeduren;
 
-    void Form_Load();
     // Caption and status vector, again at every activation.
     void Form_Activate() override;
-    void Ausgabentaste_Click();
-    // The chapters of the last output run again, on the printer chosen in the preview.
-    void druckertaste() override;
 
     // The window's choices as the run takes them.
     Berichtsauswahl auswahl() const;
+    int fortschrittsgewicht() const override;
 
   private:
-    void steuerelementeanlegen();
-    void berichtvorbereiten();
+    project::Berichtsgrundlage& grundlage() override { return bericht; }
+    std::unique_ptr<project::Kapitellauf> laufanlegen(const std::array<bool, 16>* boxen) override;
+    // No chapter chosen, or the crane data missing for the chapters that read them.
+    Laufgang vordemdrucker(const std::array<bool, 16>& boxen) override;
 };
 
 }  // namespace torvel::solo
