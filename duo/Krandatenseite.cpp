@@ -47,11 +47,6 @@ constexpr std::array<const char*, 2> köpfe = {"|Text|Tr|m [kg]|X|Y|Z",
                                               "|Text|Tr|m' [kg/m]|X|Y0|Y1|Z"};
 constexpr int kranlabelindizes[] = {16, 17, 19, 21, 22, 23};
 
-bool vorhanden(const fs::path& datei) {
-    std::error_code fehler;
-    return fs::is_regular_file(datei, fehler);
-}
-
 void löschen(const fs::path& datei) {
     std::error_code fehler;
     fs::remove(datei, fehler);

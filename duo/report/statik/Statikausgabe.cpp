@@ -63,12 +63,6 @@ void fehlerzeigen(Berichtszustand& z, const Statikfehler& f) {
 
 int16_t seitenzahl() { return common::ausgabeform() ? common::ausgabeform()->seitenzahl : 0; }
 
-float umbruch(int16_t grenze) {
-    float y = 0;
-    common::seitenumbruch(grenze, y);
-    return y;
-}
-
 // A sub-entry of the chapter in the next contents slot; a slot beyond the table throws.
 void inhalt(Berichtszustand& z, int16_t& deltasumme, const std::string& titel, int32_t seite) {
     ++deltasumme;
