@@ -1,7 +1,7 @@
 #include "database/Verwendung.h"
 
+#include "core/Basisdatensatz.h"
 #include "core/Krandatensatz.h"
-#include "core/SeqText.h"
 
 namespace torvel::database {
 
@@ -12,24 +12,11 @@ namespace {
 // Crane-form flags of the base data of each family.
 int formflags(Kranfamilie familie) { return familie == Kranfamilie::einträger ? 3 : 2; }
 
-bool überspringen(core::SeqReader& r, int zeilen) {
-    std::string feld;
-    for (int i = 0; i < zeilen; ++i)
-        if (!r.readField(feld)) return false;
-    return true;
-}
-
 // The crane-form flags of the base data; nullopt when the file is missing or unreadable.
 std::optional<std::vector<bool>> kranformen(const fs::path& projekt, int anzahl) {
-    core::SeqReader r(projekt / "Basisdaten");
-    if (!r.isOpen() || !überspringen(r, 2)) return std::nullopt;
-    std::vector<bool> flags(anzahl);
-    for (int i = 0; i < anzahl; ++i) {
-        bool flag = false;
-        if (!r.readBool(flag)) return std::nullopt;
-        flags[i] = flag;
-    }
-    return flags;
+    const auto satz = core::basisdatensatzlesen(projekt / "Basisdaten", anzahl);
+    if (!satz) return std::nullopt;
+    return core::kopfflags(*satz, anzahl);
 }
 
 bool nenntKatze(const core::Krandatensatz& k, const std::string& name) {

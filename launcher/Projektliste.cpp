@@ -4,8 +4,9 @@
 #include <system_error>
 
 #include "common/Namen.h"
+#include "core/Basisdatensatz.h"
+#include "core/NumberFormat.h"
 #include "core/PathName.h"
-#include "core/SeqText.h"
 #include "platform/FileLock.h"
 
 namespace torvel::launcher {
@@ -85,26 +86,25 @@ int obergrenze(int klasse) {
 }
 
 std::optional<Basiswerte> basisdatenlesen(const fs::path& projektordner, Kranfamilie familie) {
-    core::SeqReader leser(projektordner / "Basisdaten");
-    if (!leser.isOpen()) return std::nullopt;
-    std::string text;
-    if (!leser.readField(text) || !leser.readField(text)) return std::nullopt;
-    Basiswerte b;
-    for (int k = 0; k < anzahlFlags(familie); ++k) {
-        bool flag = false;
-        if (!leser.readBool(flag)) return std::nullopt;
-        b.flags.push_back(flag);
-    }
-    if (!leser.readDouble(b.tragfähigkeit)) return std::nullopt;
-    return b;
+    const int flags = anzahlFlags(familie);
+    const auto satz = core::basisdatensatzlesen(projektordner / "Basisdaten", flags);
+    if (!satz) return std::nullopt;
+    // The head alone: the flags, then the capacity.
+    auto typflags = core::kopfflags(*satz, flags);
+    const std::size_t stelle = core::Basisdatensatz::flagbeginn + flags;
+    if (!typflags || stelle >= satz->kopf.size()) return std::nullopt;
+    const std::optional<double> tragfähigkeit = core::parseFileNumber(satz->kopf[stelle]);
+    if (!tragfähigkeit) return std::nullopt;
+    return Basiswerte{std::move(*typflags), *tragfähigkeit};
 }
 
 std::optional<Zusatzdaten> zusatzdatenlesen(const fs::path& projektordner) {
-    core::SeqReader leser(projektordner / "Zusatzdaten");
-    if (!leser.isOpen()) return std::nullopt;
+    const auto texte = core::zusatzdatensatzlesen(projektordner / "Zusatzdaten");
+    if (!texte) return std::nullopt;
+    // Texts the file does not hold stay empty.
     Zusatzdaten z;
-    leser.readField(z.auftrag);
-    leser.readField(z.zeichnung);
+    if (texte->size() > 0) z.auftrag = (*texte)[0];
+    if (texte->size() > 1) z.zeichnung = (*texte)[1];
     return z;
 }
 

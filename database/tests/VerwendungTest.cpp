@@ -91,6 +91,35 @@ TEST_F(VerwendungTest, EmptySlotsNoProjectFolderAndBrokenProjectsNameNothing) {
     EXPECT_FALSE(benutzt("EKatze", "EK 5t"));
 }
 
+// The crane forms come from the head of Basisdaten read as fields; the rest of the file is
+// not read.
+TEST_F(VerwendungTest, CraneFormsOfGoodCutAndDamagedBaseData) {
+    struct Fall {
+        const char* name;
+        std::string basis;
+        bool benutzt;
+    };
+    const std::string kopf = zeilen({"\"Meier\"", "\"1.1.2026\""});
+    const Fall fälle[] = {
+        {"flags only", kopf + zeilen({"#TRUE#", "#FALSE#"}), true},
+        {"loose flags", kopf + zeilen({" -1 ", "False"}), true},
+        {"one line", "\"Meier\",\"1.1.2026\",#TRUE#,#FALSE#\r\n", true},
+        {"damaged tail", kopf + zeilen({"#TRUE#", "#FALSE#", "\"offen"}), true},
+        {"other form", kopf + zeilen({"#FALSE#", "#FALSE#"}), false},
+        {"empty file", "", false},
+        {"cut after the date", kopf, false},
+        {"cut after one flag", kopf + zeilen({"#TRUE#"}), false},
+        {"wrong flag", kopf + zeilen({"ja", "#FALSE#"}), false},
+        {"comma in the editor shifts the fields",
+         zeilen({"Meier, Hans", "1.1.2026", "#TRUE#", "#FALSE#"}), false},
+    };
+    for (const Fall& f : fälle) {
+        zweiträger("Halle", true, false, {"ZK 10t", "0", "0"});
+        test::writeBytes(z() / "Halle" / "Basisdaten", f.basis);
+        EXPECT_EQ(benutzt("ZKatze", "ZK 10t").has_value(), f.benutzt) << f.name;
+    }
+}
+
 TEST_F(VerwendungTest, EndCarriageNamedBehindTheCountedBlocks) {
     einträger("Halle1", 1, {"0", "0", "0"}, "KT 1");
     zweiträger("Halle2", true, false, {"0", "0", "0"}, "KT 2");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "launcher/Projektliste.h"
 #include "launcher/tests/LauncherFixture.h"
@@ -92,6 +93,87 @@ TEST(Zweiträgerliste, CraneTypesFromTwoFlagsAndTheLooserCapacityTest) {
     EXPECT_EQ(mitKlasse(3), std::vector<std::string>{"T3"});
     EXPECT_EQ(mitKlasse(4), (std::vector<std::string>{"T1", "T2", "T3", "T4"}));
     EXPECT_EQ(mitKlasse(0).size(), 4u);
+}
+
+// The filters read the head of Basisdaten as fields: a comma or a line end ends one, a text in
+// quotes may span lines; what follows the capacity is not read.
+TEST(Projektdateien, BaseDataHeadOfGoodCutAndDamagedFiles) {
+    struct Fall {
+        const char* name;
+        Kranfamilie familie;
+        std::string text;
+        std::optional<std::vector<bool>> flags;  // nullopt: no values
+        double tragfähigkeit = 0;
+    };
+    const std::string kopf = "\"Meier\"\r\n\"01.02.2024\"\r\n";
+    const Fall fälle[] = {
+        {"lines", Zweiträger, kopf + "#TRUE#\r\n#FALSE#\r\n125\r\n", {{true, false}}, 125},
+        {"three flags",
+         Einträger,
+         kopf + "#FALSE#\r\n#FALSE#\r\n#TRUE#\r\n8.5\r\n",
+         {{false, false, true}},
+         8.5},
+        {"loose flags", Zweiträger, kopf + "  True \r\n0\r\n125\r\n", {{true, false}}, 125},
+        {"empty capacity", Zweiträger, kopf + "#TRUE#\r\n#TRUE#\r\n\r\n", {{true, true}}, 0},
+        {"damaged tail", Zweiträger, kopf + "#TRUE#\r\n#TRUE#\r\n7\r\n\"offen", {{true, true}}, 7},
+        {"decimal comma ends the field",
+         Zweiträger,
+         kopf + "0\r\n0\r\n50,5\r\n",
+         {{false, false}},
+         50},
+        {"quoted editor over two lines",
+         Zweiträger,
+         "\"Meier\r\nHans\"\r\n\"d\"\r\n0\r\n-1\r\n3\r\n",
+         {{false, true}},
+         3},
+        {"empty file", Zweiträger, "", std::nullopt},
+        {"cut in the head", Zweiträger, kopf + "#TRUE#\r\n", std::nullopt},
+        {"cut before the capacity", Zweiträger, kopf + "#TRUE#\r\n#TRUE#\r\n", std::nullopt},
+        {"wrong flag", Zweiträger, kopf + "ja\r\n#TRUE#\r\n125\r\n", std::nullopt},
+        {"wrong capacity", Zweiträger, kopf + "#TRUE#\r\n#TRUE#\r\n12 t\r\n", std::nullopt},
+        {"comma in the editor shifts the fields", Zweiträger,
+         "Meier, Hans\r\n01.02.2024\r\n#TRUE#\r\n#TRUE#\r\n125\r\n", std::nullopt},
+        {"open quote runs to the end", Zweiträger, "\"Meier\r\nd\r\n0\r\n0\r\n1\r\n", std::nullopt},
+    };
+    for (const Fall& f : fälle) {
+        Temp t;
+        schreiben(t.pfad / "P" / "Basisdaten", f.text);
+        const auto b = basisdatenlesen(t.pfad / "P", f.familie);
+        ASSERT_EQ(b.has_value(), f.flags.has_value()) << f.name;
+        if (!b) continue;
+        EXPECT_EQ(b->flags, *f.flags) << f.name;
+        EXPECT_EQ(b->tragfähigkeit, f.tragfähigkeit) << f.name;
+    }
+    Temp t;
+    EXPECT_FALSE(basisdatenlesen(t.pfad / "fehlt", Zweiträger));
+    fs::create_directories(t.pfad / "Ordner" / "Basisdaten");
+    EXPECT_FALSE(basisdatenlesen(t.pfad / "Ordner", Zweiträger));
+}
+
+// Missing fields of Zusatzdaten stay empty; only a file that cannot be read gives nothing.
+TEST(Projektdateien, AdditionalTextsOfCutFiles) {
+    struct Fall {
+        std::string text, auftrag, zeichnung;
+    };
+    const Fall fälle[] = {
+        {"\"A-1\"\r\n\"Z-2\"\r\n", "A-1", "Z-2"},
+        {"", "", ""},
+        {"\"A-1\"\r\n", "A-1", ""},
+        {"A-1, Halle 2\r\n", "A-1", "Halle 2"},
+        {"\"A-1\r\nZ-2", "A-1\r\nZ-2", ""},
+        {"\"\"\r\n\"Z-2\"\r\nmehr\r\n", "", "Z-2"},
+    };
+    for (const Fall& f : fälle) {
+        Temp t;
+        schreiben(t.pfad / "Zusatzdaten", f.text);
+        const auto z = zusatzdatenlesen(t.pfad);
+        ASSERT_TRUE(z) << f.text;
+        EXPECT_EQ(z->auftrag, f.auftrag) << f.text;
+        EXPECT_EQ(z->zeichnung, f.zeichnung) << f.text;
+    }
+    Temp t;
+    fs::create_directories(t.pfad / "Zusatzdaten");
+    EXPECT_FALSE(zusatzdatenlesen(t.pfad));
 }
 
 TEST(Projektname, OneFolderNameInsideTheFamilyFolder) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Basisdatensatz.h"
 #include "core/SeqText.h"
 
 namespace torvel::project {
@@ -31,16 +32,15 @@ std::string ohneRand(std::string s) {
     return s.substr(a, e - a + 1);
 }
 
-// Reads one line at a time and remembers the first line that failed.
+// Takes one line at a time and remembers the first line that failed.
 class Leser {
   public:
-    explicit Leser(core::SeqReader& r) : r_(r) {}
+    explicit Leser(const std::vector<std::string>& zeilen) : zeilen_(zeilen) {}
     bool text(std::string& t) {
         if (fehler_) return false;
         ++zeile_;
-        std::string z;
-        if (!r_.readLine(z)) return scheitern();
-        t = ohneRand(std::move(z));
+        if (zeile_ > zeilen_.size()) return scheitern();
+        t = ohneRand(zeilen_[zeile_ - 1]);
         return true;
     }
     bool flag(bool& b) {
@@ -62,15 +62,15 @@ class Leser {
         n = std::stoi(t);
         return true;
     }
-    int fehlerzeile() const { return fehler_ ? zeile_ : 0; }
+    int fehlerzeile() const { return fehler_ ? static_cast<int>(zeile_) : 0; }
 
   private:
     bool scheitern() {
         fehler_ = true;
         return false;
     }
-    core::SeqReader& r_;
-    int zeile_ = 0;
+    const std::vector<std::string>& zeilen_;
+    std::size_t zeile_ = 0;
     bool fehler_ = false;
 };
 
@@ -167,9 +167,9 @@ Dateilesung basisdatenlesen(const std::filesystem::path& datei, Basisdaten& aus,
                             const Basisdatenformat& f) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(datei, ec)) return fehlend();
-    core::SeqReader r(datei);
-    if (!r.isOpen()) return fehlend();
-    Leser l(r);
+    const std::optional<core::Basisdatensatz> satz = core::basisdatensatzlesen(datei, f.typflags);
+    if (!satz) return fehlend();
+    Leser l(satz->zeilen);
     Basisdaten b;
     l.text(b.bearbeiter);
     b.bearbeiter = core::decodeCommas(b.bearbeiter);
@@ -204,12 +204,12 @@ Dateilesung basisdatenlesen(const std::filesystem::path& datei, Basisdaten& aus,
 Dateilesung zusatzdatenlesen(const std::filesystem::path& datei, Zusatzdaten& aus) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(datei, ec)) return fehlend();
-    core::SeqReader r(datei);
-    if (!r.isOpen()) return fehlend();
-    Zusatzdaten z;
-    if (!r.readField(z.auftrag)) return {Dateilesung::Stand::fehlerhaft, 1};
-    if (!r.readField(z.zeichnung)) return {Dateilesung::Stand::fehlerhaft, 2};
-    aus = std::move(z);
+    const std::optional<std::vector<std::string>> texte = core::zusatzdatensatzlesen(datei);
+    if (!texte) return fehlend();
+    // Whole or nothing: the first absent text is the failing line.
+    if (texte->size() < 2)
+        return {Dateilesung::Stand::fehlerhaft, static_cast<int>(texte->size()) + 1};
+    aus = {(*texte)[0], (*texte)[1]};
     return {};
 }
 

@@ -137,6 +137,46 @@ TEST(Basisdatei, MissingShortOrGarbledFileLeavesTheValuesAlone) {
     }
 }
 
+// Basisdaten holds one item a line: quotes and commas are part of the line's text.
+// Zusatzdaten holds two fields, and a file with fewer fails at the first one absent.
+TEST(Basisdatei, LinesOfBaseDataAndFieldsOfTheExtraTexts) {
+    TempDir dir;
+    const std::string gut = beispieltext;
+    const std::string ersteZeile = gut.substr(0, gut.find("\r\n"));
+    Basisdaten b;
+    schreibe(dir / "Basisdaten", "\"Meier, Hans\"" + gut.substr(ersteZeile.size()));
+    ASSERT_TRUE(basisdatenlesen(dir / "Basisdaten", b).ok());
+    EXPECT_EQ(b.bearbeiter, "\"Meier, Hans\"");
+    EXPECT_EQ(b.datum, "17.12.2026");
+    const std::string vierZeilen = "Meier?? Hans\r\n17.12.2026\r\n#TRUE#\r\n#TRUE#\r\n";
+    schreibe(dir / "Basisdaten", "M,17.12.2026,#TRUE#,#TRUE#" + gut.substr(vierZeilen.size() - 2));
+    const auto l = basisdatenlesen(dir / "Basisdaten", b);
+    EXPECT_EQ(l.stand, Dateilesung::Stand::fehlerhaft);
+    EXPECT_EQ(l.zeile, 3);
+
+    struct Fall {
+        std::string text;
+        Dateilesung::Stand stand;
+        int zeile;
+        std::string auftrag, zeichnung;
+    };
+    const Fall fälle[] = {
+        {"\"A-1\",\"Z-2\"\r\n", Dateilesung::Stand::ok, 0, "A-1", "Z-2"},
+        {"\"A-1\r\nZ-2\"\r\n\"mehr\"\r\n", Dateilesung::Stand::ok, 0, "A-1\r\nZ-2", "mehr"},
+        {"", Dateilesung::Stand::fehlerhaft, 1, "alt", "alt"},
+        {"\"A-1\"\r\n", Dateilesung::Stand::fehlerhaft, 2, "alt", "alt"},
+    };
+    for (const Fall& f : fälle) {
+        schreibe(dir / "Zusatzdaten", f.text);
+        Zusatzdaten z{"alt", "alt"};
+        const auto lz = zusatzdatenlesen(dir / "Zusatzdaten", z);
+        EXPECT_EQ(lz.stand, f.stand) << f.text;
+        EXPECT_EQ(lz.zeile, f.zeile) << f.text;
+        EXPECT_EQ(z.auftrag, f.auftrag) << f.text;
+        EXPECT_EQ(z.zeichnung, f.zeichnung) << f.text;
+    }
+}
+
 TEST(Basisdatei, UnwritableFolderKeepsTheOldFile) {
     TempDir dir;
     ASSERT_TRUE(basisdatenschreiben(dir / "Basisdaten", beispiel()));
