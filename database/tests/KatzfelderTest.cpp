@@ -138,5 +138,52 @@ TEST(Katzfolge, TheFirstBadItemEndsTheTaking) {
     EXPECT_FALSE(kurz.gut);
 }
 
+// The whole-record reader needs every item it takes: a record cut before its last one is
+// refused, and so is a text at any place it takes a number or a flag from. Items it passes
+// over as texts, and the two empty texts that end a single-rail or angle record, may be
+// anything.
+TEST(Katzsatz, TheWholeRecordReaderOnCutAndDamagedRecords) {
+    core::test::TempDir ordner;
+    const struct {
+        Katzenart art;
+        int16_t anordnung;
+        std::size_t zeilen, gebraucht;   // lines written, lines read
+        std::vector<std::size_t> texte;  // lines that may hold any text
+    } fälle[] = {
+        {Katzenart::einschienen, 0, 48, 46, {0, 1, 43, 44, 46, 47}},
+        {Katzenart::winkel, 0, 54, 52, {0, 1, 49, 50, 52, 53}},
+        {Katzenart::winkel, 1, 56, 54, {0, 1, 51, 52, 54, 55}},
+        {Katzenart::zweischienen, 0, 59, 59, {0, 1, 15, 16, 33, 34, 52, 53, 56, 57, 58}},
+        {Katzenart::hängekran, 1, 57, 57, {0, 1, 17, 18, 35, 36, 54, 55}},
+    };
+    for (const auto& f : fälle) {
+        const std::string fall = std::string(katzordner(f.art)) + " " + std::to_string(f.anordnung);
+        Katzeingaben e;
+        e.maße[0] = "500";
+        e.maße[1] = "2000";
+        e.maße[spalteSk] = "1600";
+        e.anordnung = f.anordnung;
+        ASSERT_TRUE(schreibeKatze(ordner / "K", f.art, e)) << fall;
+        const std::string ganz = test::bytesOf(ordner / "K");
+        std::vector<std::string> z;
+        for (std::size_t a = 0, b; (b = ganz.find("\r\n", a)) != std::string::npos; a = b + 2)
+            z.push_back(ganz.substr(a, b - a));
+        ASSERT_EQ(z.size(), f.zeilen) << fall;
+        const auto schreiben = [&](std::size_t bis, std::size_t stelle) {
+            std::string text;
+            for (std::size_t i = 0; i < bis; ++i) text += (i == stelle ? "x" : z[i]) + "\r\n";
+            test::writeBytes(ordner / "K", text);
+            return leseKatze(ordner / "K", f.art).has_value();
+        };
+        std::size_t kleinste = 0;
+        while (kleinste <= z.size() && !schreiben(kleinste, z.size())) ++kleinste;
+        EXPECT_EQ(kleinste, f.gebraucht) << fall;
+        std::vector<std::size_t> texte;
+        for (std::size_t stelle = 0; stelle < z.size(); ++stelle)
+            if (schreiben(z.size(), stelle)) texte.push_back(stelle);
+        EXPECT_EQ(texte, f.texte) << fall;
+    }
+}
+
 }  // namespace
 }  // namespace torvel::database
