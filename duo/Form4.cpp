@@ -11,8 +11,8 @@
 #include "common/Form7.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
-#include "core/SeqText.h"
 #include "core/Zahltext.h"
+#include "database/katzen/Katzfelder.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Kastenkopftraeger.h"
 #include "duo/Krandaten.h"
@@ -102,12 +102,14 @@ Katzvorgaben katzvorgabenlesen(const fs::path& pathakt, const fs::path& pathtext
     }
     if (krantyp == 3 || krantyp == 4) k.w = 0;
     for (int i = 0; i < k.anzahl && i < 3; ++i) {
-        core::SeqReader r(db.katzordner(krantyp) / k.name[i]);
-        std::string t;
-        float x = 0;
-        if (!r.readField(t) || !r.readField(t)) continue;
-        for (int n = 0; n < 13 && r.readFloat(x); ++n)
-            if (n == 12) k.durchmesser[i] = x;
+        const auto felder = database::katzfelderlesen(db.katzordner(krantyp) / k.name[i]);
+        if (!felder) continue;
+        // The diameter only when every number before it reads.
+        database::Katzfolge f(*felder);
+        f.überspringen(2);
+        for (int n = 0; n < 12; ++n) f.zahl();
+        const float durchmesser = f.zahl();
+        if (f.gut) k.durchmesser[i] = durchmesser;
     }
     return k;
 }

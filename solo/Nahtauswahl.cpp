@@ -5,6 +5,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "database/katzen/Katzfelder.h"
 #include "solo/Datensatzkopien.h"
 #include "solo/Krandaten.h"
 
@@ -58,13 +59,10 @@ void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& 
 bool katzmaßelesenET(const std::filesystem::path& satz, float& laenge, float& bezug) {
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(satz, fehler)) return false;
-    core::SeqReader r(satz);
-    std::string feld;
+    const auto felder = database::katzfelderlesen(satz);
+    if (!felder || felder->size() < 6) return false;
     std::array<float, 4> wert{};
-    for (int i = 0; i < 6; ++i) {
-        if (!r.readField(feld)) return false;
-        if (i >= 2) wert[static_cast<std::size_t>(i - 2)] = zahl(feld);
-    }
+    for (std::size_t i = 0; i < wert.size(); ++i) wert[i] = zahl((*felder)[i + 2]);
     laenge = wert[0] + wert[1] + wert[2];
     bezug = wert[3];
     return true;

@@ -5,6 +5,7 @@
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "database/Tabellendatei.h"
+#include "database/katzen/Katzfelder.h"
 
 namespace torvel::database {
 
@@ -32,39 +33,6 @@ class Zeilen {
 
   private:
     core::SeqWriter w_;
-};
-
-class Felder {
-  public:
-    explicit Felder(const std::filesystem::path& datei) : r_(datei) { ok_ = r_.isOpen(); }
-    bool ok() const { return ok_; }
-    std::string text() {
-        std::string feld;
-        ok_ = ok_ && r_.readField(feld);
-        return feld;
-    }
-    float zahl() {
-        float v = 0;
-        ok_ = ok_ && r_.readFloat(v);
-        return v;
-    }
-    bool flag() {
-        bool v = false;
-        ok_ = ok_ && r_.readBool(v);
-        return v;
-    }
-    int16_t ganz() {
-        int16_t v = 0;
-        ok_ = ok_ && r_.readInt16(v);
-        return v;
-    }
-    void überspringen(int zeilen) {
-        for (int i = 0; i < zeilen; ++i) text();
-    }
-
-  private:
-    core::SeqReader r_;
-    bool ok_ = false;
 };
 
 float zahl(const std::string& text) { return zahlwert(text); }
@@ -238,7 +206,9 @@ bool schreibeKatze(const std::filesystem::path& datei, Katzenart art, const Katz
 }
 
 std::optional<Katzdatensatz> leseKatze(const std::filesystem::path& datei, Katzenart art) {
-    Felder f(datei);
+    const auto felder = katzfelderlesen(datei);
+    if (!felder) return std::nullopt;
+    Katzfolge f(*felder);
     Katzdatensatz k;
     k.bearbeiter = f.text();
     k.datum = f.text();
@@ -284,7 +254,7 @@ std::optional<Katzdatensatz> leseKatze(const std::filesystem::path& datei, Katze
         k.führung = f.ganz();
         for (std::string& wert : k.führungswerte) wert = f.text();
     }
-    if (!f.ok()) return std::nullopt;
+    if (!f.gut) return std::nullopt;
     return k;
 }
 

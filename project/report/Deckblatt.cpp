@@ -6,8 +6,8 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/PathName.h"
-#include "core/SeqText.h"
 #include "core/Zahltext.h"
+#include "database/katzen/Katzfelder.h"
 #include "platform/Drawing.h"
 #include "project/files/Basisdatei.h"
 #include "project/report/Berichtsinhalt.h"
@@ -84,11 +84,9 @@ bool katzlast(const fs::path& ordner, const std::string& name, int feld, float& 
     const fs::path datei = ordner / name;
     std::error_code fehler;
     if (!fs::is_regular_file(datei, fehler)) return false;
-    core::SeqReader leser(datei);
-    std::string wert;
-    for (int i = 1; i <= feld; ++i)
-        if (!leser.readField(wert)) return true;
-    last = core::textzuzahl(wert);
+    const auto felder = database::katzfelderlesen(datei);
+    if (feld >= 1 && felder && felder->size() >= static_cast<std::size_t>(feld))
+        last = core::textzuzahl((*felder)[static_cast<std::size_t>(feld) - 1]);
     return true;
 }
 

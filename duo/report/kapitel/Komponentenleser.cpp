@@ -5,6 +5,7 @@
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
+#include "database/katzen/Katzfelder.h"
 #include "project/files/Antriebsdatei.h"
 #include "project/files/Krandatenfolge.h"
 #include "project/files/Transportsaetze.h"
@@ -52,9 +53,9 @@ fs::path trägerdatei(const fs::path& pathakt, int16_t indexbr) {
 bool katzlesenpufferstop(const Datenbankordner& db, int16_t krantyp, const std::string& katzname,
                          float& L1, float& L3) {
     const auto p = satzpfad(db.katzordner(krantyp), katzname);
-    if (!p) return false;
-    auto r = project::krandatei(*p);
-    Folge f{*r};
+    const auto felder = p ? database::katzfelderlesen(*p) : std::nullopt;
+    if (!felder) return false;
+    database::Katzfolge f(*felder);
     f.überspringen(3);
     const float l1 = f.zahl();
     f.zahl();
@@ -68,9 +69,9 @@ bool katzlesenpufferstop(const Datenbankordner& db, int16_t krantyp, const std::
 std::optional<Katztransport> katzlesenTG(const Datenbankordner& db, int16_t krantyp,
                                          const std::string& katzname) {
     const auto p = satzpfad(db.katzordner(krantyp), katzname);
-    if (!p) return std::nullopt;
-    auto r = project::krandatei(*p);
-    Folge f{*r};
+    const auto felder = p ? database::katzfelderlesen(*p) : std::nullopt;
+    if (!felder) return std::nullopt;
+    database::Katzfolge f(*felder);
     const std::size_t n = krantyp < 3 ? 15 : 17;
     f.überspringen(3);
     std::array<float, 18> a{};

@@ -8,6 +8,7 @@
 #include "common/Systemformat.h"
 #include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
+#include "database/katzen/Katzfelder.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Krandaten.h"
 #include "duo/report/kapitel/Kapitel.h"
@@ -75,9 +76,9 @@ bool krandatenlesen(Kranmodell& m, const fs::path& pathakt) {
 
 bool katzelesen(Kranmodell::Katze& k, float& S, const fs::path& ordner) {
     const auto p = satzpfad(ordner, k.name);
-    if (!p) return false;
-    auto r = project::krandatei(*p);
-    Folge f{*r};
+    const auto felder = p ? database::katzfelderlesen(*p) : std::nullopt;
+    if (!felder) return false;
+    database::Katzfolge f(*felder);
     f.überspringen(2);
     k.T = f.ganzzahl<int>();
     std::array<float, 13> L{};

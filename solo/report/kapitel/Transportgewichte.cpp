@@ -10,8 +10,8 @@
 #include "common/Systemformat.h"
 #include "core/FileLookup.h"
 #include "core/PathName.h"
-#include "core/SeqText.h"
 #include "core/Zahltext.h"
+#include "database/katzen/Katzfelder.h"
 #include "platform/Drawing.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/files/Antriebsdatei.h"
@@ -56,14 +56,10 @@ std::optional<Kopftrtransport> ktlesenETTG(const fs::path& filename, float radst
 }
 
 std::optional<Katztransport> katzlesenTG(const fs::path& datei) {
-    core::SeqReader f(datei);
-    if (!f.isOpen()) return std::nullopt;
+    const auto felder = database::katzfelderlesen(datei);
+    if (!felder || felder->size() < 16) return std::nullopt;
     std::vector<float> w;
-    std::string feld;
-    for (int i = 1; i <= 16; ++i) {
-        if (f.atEnd() || !f.readField(feld)) return std::nullopt;
-        if (i > 2) w.push_back(core::textzuzahl(feld));
-    }
+    for (std::size_t i = 2; i < 16; ++i) w.push_back(core::textzuzahl((*felder)[i]));
     Katztransport t;
     t.lx = w[0] + w[1] + w[2];
     t.gewicht = w[12];

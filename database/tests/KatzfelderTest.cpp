@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/tests/TempDir.h"
+#include "database/katzen/Katzdaten.h"
+#include "database/katzen/Katzfelder.h"
+#include "database/tests/Dateien.h"
+
+namespace torvel::database {
+namespace {
+
+namespace fs = std::filesystem;
+using Felder = std::vector<std::string>;
+
+TEST(Katzfelder, ItemsAsStoredAsFarAsTheFileGoes) {
+    core::test::TempDir ordner;
+    const struct {
+        const char* fall;
+        std::string bytes;
+        Felder felder;
+    } fälle[] = {
+        {"whole lines", "Meier?? Anna\r\n1.5\r\n \"HC4\" \r\n", {"Meier?? Anna", "1.5", "HC4"}},
+        {"empty file", "", {}},
+        {"cut in a line", "1\r\n2\r\n3", {"1", "2", "3"}},
+        {"cut after a line end", "1\r\n2\r\n", {"1", "2"}},
+        {"empty lines are items", "1\r\n\r\n 0 \r\n", {"1", "", "0"}},
+        {"commas part items", "1,2\r\n", {"1", "2"}},
+        {"quoted comma", "\"a,b\"\r\n7\r\n", {"a,b", "7"}},
+        {"quote never closed", "\"a\r\n7\r\n", {"a\r\n7\r\n"}},
+        {"LF and CR line ends", "1\n2\r3\n", {"1", "2", "3"}},
+        {"byte-order mark", "\xEF\xBB\xBFx\r\n", {"x"}},
+        {"Windows-1252 text", "M\xFCller\r\n", {"M\xC3\xBCller"}},
+        {"text where a number belongs", "1\r\nabc\r\n3\r\n", {"1", "abc", "3"}},
+    };
+    for (const auto& f : fälle) {
+        test::writeBytes(ordner.path() / "K", f.bytes);
+        const auto felder = katzfelderlesen(ordner.path() / "K");
+        ASSERT_TRUE(felder) << f.fall;
+        EXPECT_EQ(*felder, f.felder) << f.fall;
+    }
+    EXPECT_FALSE(katzfelderlesen(ordner.path() / "fehlt"));
+    EXPECT_FALSE(katzfelderlesen(ordner.path()));
+}
+
+TEST(Katzfelder, AWrittenRecordGivesItsLinesAsItems) {
+    core::test::TempDir ordner;
+    Katzeingaben e;
+    e.bearbeiter = "A";
+    e.datum = "1.1.2026";
+    e.maße[0] = "500";
+    e.maße[1] = "2000";
+    e.hubklasse = "HC2";
+    ASSERT_TRUE(schreibeKatze(ordner.path() / "E", Katzenart::einschienen, e));
+    const auto felder = katzfelderlesen(ordner.path() / "E");
+    ASSERT_TRUE(felder);
+    ASSERT_EQ(felder->size(), 48u);
+    EXPECT_EQ((*felder)[2], "500");
+    EXPECT_EQ((*felder)[13], "0");  // " 0 " without its blanks
+    EXPECT_EQ((*felder)[43], "HC2");
+    EXPECT_EQ((*felder)[46], "");
+}
+
+// What one item gives taken as each kind, and whether the taking goes on.
+TEST(Katzfolge, EachKindOfItem) {
+    enum Art { text, zahl, flag, ganz, ganzzahl };
+    const struct {
+        Felder felder;
+        Art art;
+        double wert;  // the number, flag or whole number taken
+        bool gut;
+    } fälle[] = {
+        {{"1,5"}, zahl, 1.5, true},
+        {{""}, zahl, 0, true},
+        {{" -2.25 "}, zahl, -2.25, true},
+        {{"x"}, zahl, 0, false},
+        {{"1e39"}, zahl, 0, false},
+        {{}, zahl, 0, false},
+        {{"2.5"}, ganz, 2, true},
+        {{"3.5"}, ganz, 4, true},
+        {{"-0,5"}, ganz, 0, true},
+        {{"32768"}, ganz, 0, false},
+        {{"zwei"}, ganz, 0, false},
+        {{"-2.7"}, ganzzahl, -2, true},
+        {{"1e30"}, ganzzahl, 0, false},
+        {{"#TRUE#"}, flag, 1, true},
+        {{"False"}, flag, 0, true},
+        {{"2"}, flag, 1, true},
+        {{"0"}, flag, 0, true},
+        {{"ja"}, flag, 0, false},
+        {{""}, text, 0, true},
+        {{}, text, 0, false},
+    };
+    for (const auto& f : fälle) {
+        Katzfolge folge(f.felder);
+        double wert = 0;
+        switch (f.art) {
+            case text:
+                folge.text();
+                break;
+            case zahl:
+                wert = folge.zahl();
+                break;
+            case flag:
+                wert = folge.flag();
+                break;
+            case ganz:
+                wert = folge.ganz();
+                break;
+            case ganzzahl:
+                wert = folge.ganzzahl<int16_t>();
+                break;
+        }
+        const std::string fall = f.felder.empty() ? "(none)" : f.felder[0];
+        EXPECT_EQ(folge.gut, f.gut) << fall << " as " << f.art;
+        EXPECT_DOUBLE_EQ(wert, f.wert) << fall << " as " << f.art;
+    }
+}
+
+TEST(Katzfolge, TheFirstBadItemEndsTheTaking) {
+    const Felder felder = {"a", "1", "x", "3", "#TRUE#"};
+    Katzfolge f(felder);
+    EXPECT_EQ(f.text(), "a");
+    EXPECT_FLOAT_EQ(f.zahl(), 1);
+    EXPECT_TRUE(f.gut);
+    EXPECT_FLOAT_EQ(f.zahl(), 0);
+    EXPECT_FALSE(f.gut);
+    EXPECT_FLOAT_EQ(f.zahl(), 0);  // "3" is no longer taken
+    EXPECT_FALSE(f.flag());
+    EXPECT_EQ(f.text(), "");
+
+    Katzfolge kurz(felder);
+    kurz.überspringen(5);
+    EXPECT_TRUE(kurz.gut);
+    kurz.überspringen(1);  // beyond the last item
+    EXPECT_FALSE(kurz.gut);
+}
+
+// The whole-record reader needs every item it takes: a record cut before its last one is
+// refused, and so is a text at any place it takes a number or a flag from. Items it passes
+// over as texts, and the two empty texts that end a single-rail or angle record, may be
+// anything.
+TEST(Katzsatz, TheWholeRecordReaderOnCutAndDamagedRecords) {
+    core::test::TempDir ordner;
+    const struct {
+        Katzenart art;
+        int16_t anordnung;
+        std::size_t zeilen, gebraucht;   // lines written, lines read
+        std::vector<std::size_t> texte;  // lines that may hold any text
+    } fälle[] = {
+        {Katzenart::einschienen, 0, 48, 46, {0, 1, 43, 44, 46, 47}},
+        {Katzenart::winkel, 0, 54, 52, {0, 1, 49, 50, 52, 53}},
+        {Katzenart::winkel, 1, 56, 54, {0, 1, 51, 52, 54, 55}},
+        {Katzenart::zweischienen, 0, 59, 59, {0, 1, 15, 16, 33, 34, 52, 53, 56, 57, 58}},
+        {Katzenart::hängekran, 1, 57, 57, {0, 1, 17, 18, 35, 36, 54, 55}},
+    };
+    for (const auto& f : fälle) {
+        const std::string fall = std::string(katzordner(f.art)) + " " + std::to_string(f.anordnung);
+        Katzeingaben e;
+        e.maße[0] = "500";
+        e.maße[1] = "2000";
+        e.maße[spalteSk] = "1600";
+        e.anordnung = f.anordnung;
+        ASSERT_TRUE(schreibeKatze(ordner / "K", f.art, e)) << fall;
+        const std::string ganz = test::bytesOf(ordner / "K");
+        std::vector<std::string> z;
+        for (std::size_t a = 0, b; (b = ganz.find("\r\n", a)) != std::string::npos; a = b + 2)
+            z.push_back(ganz.substr(a, b - a));
+        ASSERT_EQ(z.size(), f.zeilen) << fall;
+        const auto schreiben = [&](std::size_t bis, std::size_t stelle) {
+            std::string text;
+            for (std::size_t i = 0; i < bis; ++i) text += (i == stelle ? "x" : z[i]) + "\r\n";
+            test::writeBytes(ordner / "K", text);
+            return leseKatze(ordner / "K", f.art).has_value();
+        };
+        std::size_t kleinste = 0;
+        while (kleinste <= z.size() && !schreiben(kleinste, z.size())) ++kleinste;
+        EXPECT_EQ(kleinste, f.gebraucht) << fall;
+        std::vector<std::size_t> texte;
+        for (std::size_t stelle = 0; stelle < z.size(); ++stelle)
+            if (schreiben(z.size(), stelle)) texte.push_back(stelle);
+        EXPECT_EQ(texte, f.texte) << fall;
+    }
+}
+
+}  // namespace
+}  // namespace torvel::database
