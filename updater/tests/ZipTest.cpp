@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -282,7 +283,11 @@ TEST_F(ZipFixture, PasswordAskedOnceAndChecked) {
     schreiben(quelle() / "plain.txt", "offen");
     schreiben(quelle() / "p1.txt", "erstes Geheimnis");
     schreiben(quelle() / "p2.txt", "zweites Geheimnis");
-    zip("zip -q a.zip plain.txt && zip -q -P 'Kran ä1' a.zip p1.txt p2.txt");
+    const auto verschlüsseln = [this] {
+        fs::remove(zipPfad());
+        zip("zip -q a.zip plain.txt && zip -q -P 'Kran ä1' a.zip p1.txt p2.txt");
+    };
+    verschlüsseln();
 
     dialoge.queueText("Kran ä1");
     ASSERT_EQ(alleEntpacken(), 0);
@@ -295,10 +300,19 @@ TEST_F(ZipFixture, PasswordAskedOnceAndChecked) {
 
     for (const char* falsch : {"kran ä1", ""}) {
         SCOPED_TRACE(falsch);
-        fs::remove_all(ziel());
-        dialoge.clear();
-        dialoge.queueText(falsch);
-        EXPECT_EQ(alleEntpacken(), -1);
+        // The check byte lets a wrong password through once in 256 random encryption headers
+        // (its garbage then fails the CRC): such an archive is made again.
+        int ergebnis = 0;
+        for (int versuch = 0; versuch < 5; ++versuch) {
+            if (versuch > 0) verschlüsseln();
+            fs::remove_all(ziel());
+            dialoge.clear();
+            dialoge.queueText(falsch);
+            ergebnis = alleEntpacken();
+            const auto& t = dialoge.texts();
+            if (std::find(t.begin(), t.end(), "CRC calculation failed") == t.end()) break;
+        }
+        EXPECT_EQ(ergebnis, -1);
         EXPECT_EQ(dialoge.texts(),
                   (std::vector<std::string>{"Give Password", "Password is incorrect"}));
         EXPECT_EQ(inhalt(ziel() / "plain.txt"), "offen");
