@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "core/Krandatensatz.h"
+#include "core/SeqText.h"
+#include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 
 namespace torvel::core {
@@ -206,6 +209,36 @@ TEST(Krandatensatz, KeepsEveryItemInItsOrder) {
         EXPECT_EQ(s->streckenanzahl.value_or("-"), f.streckenanzahl ? f.streckenanzahl : "-");
         EXPECT_EQ(s->einzelmassen ? s->einzelmassen->size() : keine, f.einzeln);
         EXPECT_EQ(s->danach.size(), f.danach);
+    }
+}
+
+// Whatever the bytes, the items in their order are all the fields of the file: on samples of
+// both families, each of their line-by-line cuts and damaged copies of them.
+TEST(Krandatensatz, ItemsInOrderAreEveryFieldOfTheFile) {
+    const std::pair<const char*, const Krandatenblöcke&> proben[] = {
+        {"EPROJEKTE/sample", einträgerblöcke},
+        {"ZPROJEKTE/Zweiträger", zweiträgerblöcke},
+    };
+    test::TempDir dir;
+    test::Mutator m(7);
+    for (const auto& [projekt, blöcke] : proben) {
+        std::ifstream in(daten / projekt / "Krandaten", std::ios::binary);
+        std::stringstream gut;
+        gut << in.rdbuf();
+        std::vector<std::string> fälle{gut.str()};
+        for (std::size_t e = gut.str().find('\n'); e != std::string::npos;
+             e = gut.str().find('\n', e + 1))
+            fälle.push_back(gut.str().substr(0, e + 1));
+        for (int i = 0; i < 300; ++i) fälle.push_back(m.mutate(gut.str()));
+        for (const std::string& bytes : fälle) {
+            std::ofstream(dir / "Krandaten", std::ios::binary) << bytes;
+            const auto s = krandatensatzlesen(dir / "Krandaten", blöcke);
+            ASSERT_TRUE(s);
+            SeqReader r = SeqReader::fromBytes(bytes);
+            std::vector<std::string> felder;
+            for (std::string feld; r.readField(feld);) felder.push_back(feld);
+            EXPECT_EQ(s->folge(), felder) << projekt << ": " << bytes;
+        }
     }
 }
 
