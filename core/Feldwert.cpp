@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Checked.h"
 #include "core/NumberFormat.h"
 
 namespace torvel::core {
@@ -15,6 +16,11 @@ std::optional<float> fieldFloat(std::string_view field) {
     const auto d = parseFileNumber(field);
     if (!d || !(std::fabs(*d) < kFloatLimit)) return std::nullopt;
     return std::fabs(*d) > kFloatMax ? (*d > 0 ? kFloatMax : -kFloatMax) : static_cast<float>(*d);
+}
+
+std::optional<int16_t> fieldInt16(std::string_view field) {
+    const auto number = parseFileNumber(field);
+    return number ? roundTo<int16_t>(*number) : std::nullopt;
 }
 
 std::optional<bool> fieldBool(std::string_view field) {

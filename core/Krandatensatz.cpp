@@ -1,5 +1,6 @@
 #include "core/Krandatensatz.h"
 
+#include "core/Feldwert.h"
 #include "core/SeqText.h"
 
 namespace torvel::core {
@@ -17,11 +18,15 @@ bool felder(SeqReader& r, std::vector<std::string>& block, int n) {
 }
 
 std::optional<std::vector<Massenzeile>> massen(SeqReader& r, int felderjezeile,
+                                               std::optional<std::string>& anzahltext,
                                                std::vector<Massenzeile>& angefangen) {
-    int16_t anzahl = 0;
-    if (!r.readInt16(anzahl) || anzahl < 0) return std::nullopt;
+    std::string text;
+    if (!r.readField(text)) return std::nullopt;
+    anzahltext = text;
+    const std::optional<int16_t> anzahl = fieldInt16(text);
+    if (!anzahl || *anzahl < 0) return std::nullopt;
     std::vector<Massenzeile> zeilen;
-    for (int16_t i = 0; i < anzahl; ++i) {
+    for (int16_t i = 0; i < *anzahl; ++i) {
         Massenzeile zeile;
         const bool benannt = r.readField(zeile.text);
         if (!benannt || !felder(r, zeile.werte, felderjezeile - 1)) {
@@ -34,7 +39,44 @@ std::optional<std::vector<Massenzeile>> massen(SeqReader& r, int felderjezeile,
     return zeilen;
 }
 
+// The blocks as far as the file or a bad count lets them go.
+void blöckelesen(SeqReader& r, const Krandatenblöcke& b, Krandatensatz& s) {
+    if (!felder(r, s.kopf, 2 + b.werte) || !felder(r, s.katzen, 3 * b.katzen)) return;
+    s.einzelmassen = massen(r, b.einzelmassefelder, s.einzelanzahl, s.angefangen);
+    if (!s.einzelmassen) return;
+    s.streckenmassen = massen(r, b.streckenmassefelder, s.streckenanzahl, s.angefangen);
+    if (!s.streckenmassen) return;
+    std::string kopfträger;
+    if (!r.readField(kopfträger)) return;
+    s.kopfträger = kopfträger;
+    felder(r, s.schluss, b.führungsflags + b.zahlenvortext + 1 + b.restzahlen);
+}
+
+void anhängen(std::vector<std::string>& folge, const std::vector<std::string>& block) {
+    folge.insert(folge.end(), block.begin(), block.end());
+}
+
 }  // namespace
+
+std::vector<std::string> Krandatensatz::folge() const {
+    std::vector<std::string> f = kopf;
+    anhängen(f, katzen);
+    const auto tabelle = [&](const std::optional<std::string>& anzahl,
+                             const std::optional<std::vector<Massenzeile>>& zeilen) {
+        if (!anzahl) return;
+        f.push_back(*anzahl);
+        for (const Massenzeile& zeile : zeilen ? *zeilen : angefangen) {
+            f.push_back(zeile.text);
+            anhängen(f, zeile.werte);
+        }
+    };
+    tabelle(einzelanzahl, einzelmassen);
+    if (einzelmassen) tabelle(streckenanzahl, streckenmassen);
+    if (kopfträger) f.push_back(*kopfträger);
+    anhängen(f, schluss);
+    anhängen(f, danach);
+    return f;
+}
 
 std::optional<Krandatensatz> krandatensatzlesen(const std::filesystem::path& datei,
                                                 const Krandatenblöcke& b) {
@@ -43,15 +85,8 @@ std::optional<Krandatensatz> krandatensatzlesen(const std::filesystem::path& dat
     SeqReader r(datei);
     if (!r.isOpen()) return std::nullopt;
     Krandatensatz s;
-    if (!felder(r, s.kopf, 2 + b.werte) || !felder(r, s.katzen, 3 * b.katzen)) return s;
-    s.einzelmassen = massen(r, b.einzelmassefelder, s.angefangen);
-    if (!s.einzelmassen) return s;
-    s.streckenmassen = massen(r, b.streckenmassefelder, s.angefangen);
-    if (!s.streckenmassen) return s;
-    std::string kopfträger;
-    if (!r.readField(kopfträger)) return s;
-    s.kopfträger = kopfträger;
-    felder(r, s.schluss, b.führungsflags + b.zahlenvortext + 1 + b.restzahlen);
+    blöckelesen(r, b, s);
+    for (std::string feld; r.readField(feld);) s.danach.push_back(std::move(feld));
     return s;
 }
 

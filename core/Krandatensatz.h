@@ -18,21 +18,28 @@ struct Massenzeile {
 
 // The items of the file as far as it goes. A file that ends early leaves the later members
 // short or empty; a mass table whose count is no whole number from 0 to 32767, or whose rows
-// are cut short, ends the reading before that table.
+// are cut short, ends the blocks at that table.
 struct Krandatensatz {
     std::vector<std::string> kopf;                // editor, date, then the `werte` numbers
     static constexpr std::size_t wertbeginn = 2;  // index of the first number in kopf
     std::vector<std::string> katzen;  // per trolley slot its name, "+ Y" and "- Y" flags
+    // The count of each mass table as stored, also one that ended the blocks.
+    std::optional<std::string> einzelanzahl, streckenanzahl;
     std::optional<std::vector<Massenzeile>> einzelmassen, streckenmassen;
     std::optional<std::string> kopfträger;
     std::vector<std::string> schluss;  // the guide flags, then the tail
     // The rows of the mass table whose rows are cut short, the last as far as it goes.
     std::vector<Massenzeile> angefangen;
+    // The items the blocks did not take, to the end of the file: those after a count that
+    // ended the blocks, or those beyond the tail.
+    std::vector<std::string> danach;
 
     // Item i of a block, nullptr beyond what was read.
     static const std::string* feld(const std::vector<std::string>& block, std::size_t i) {
         return i < block.size() ? &block[i] : nullptr;
     }
+    // Every item of the file in its order.
+    std::vector<std::string> folge() const;
 };
 
 // The file, or nullopt when there is no such file or it cannot be opened.

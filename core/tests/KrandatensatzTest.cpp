@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sstream>
 
 #include "core/Krandatensatz.h"
+#include "core/SeqText.h"
+#include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 
 namespace torvel::core {
@@ -150,6 +153,93 @@ TEST(Krandatensatz, ShortOrDamagedFileKeepsWhatLiesBeforeTheBreak) {
     }
     EXPECT_FALSE(krandatensatzlesen(dir / "fehlt", einträgerblöcke));
     EXPECT_FALSE(krandatensatzlesen(dir.path(), einträgerblöcke));
+}
+
+// Whatever ends the reading, the file's items stay in their order: the counts as stored, the
+// rows read and the items the blocks did not take.
+TEST(Krandatensatz, KeepsEveryItemInItsOrder) {
+    const std::vector<std::string> vorne = {"A",       "1.1.2026", "2500",    "90",     "20",
+                                            "K1",      "#TRUE#",   "#FALSE#", "0",      "#TRUE#",
+                                            "#FALSE#", "0",        "#TRUE#",  "#FALSE#"};
+    const std::vector<std::string> einzeln = {"2",    "Kabine", "800", "0", "3000", "0",
+                                              "Kran", "50",     "1",   "2", "3"};
+    const std::vector<std::string> strecken = {"1", "Steg", "60", "0", "0", "16000", "0"};
+    const std::vector<std::string> schluss = {"KT",      "#TRUE#", "#FALSE#", "#FALSE#", "",
+                                              "500.400", "15",     "0",       "0",       "7"};
+    struct Fall {
+        const char* was;
+        std::vector<std::string> felder;
+        const char* einzelanzahl;  // nullptr: not read
+        const char* streckenanzahl;
+        std::size_t einzeln;  // rows of the point table, -1 none
+        std::size_t danach;
+    };
+    const auto verbunden = [](std::initializer_list<std::vector<std::string>> teile) {
+        std::vector<std::string> v;
+        for (const auto& t : teile) v.insert(v.end(), t.begin(), t.end());
+        return v;
+    };
+    std::vector<std::string> ganz = verbunden({vorne, einzeln, strecken, schluss});
+    std::vector<std::string> kurz = ganz;
+    kurz.resize(vorne.size() + 8);
+    std::vector<std::string> keinezahl = ganz;
+    keinezahl[vorne.size()] = "x";
+    std::vector<std::string> gerundet = ganz;
+    gerundet[vorne.size()] = "1.5";
+    std::vector<std::string> negativ = ganz;
+    negativ[vorne.size() + einzeln.size()] = "-1";
+    const std::size_t keine = std::size_t(-1);
+    const Fall fälle[] = {
+        {"whole, one item beyond the tail", ganz, "2", "1", 2, 1},
+        {"cut inside the second row", kurz, "2", nullptr, keine, 0},
+        {"count no number", keinezahl, "x", nullptr, keine, ganz.size() - vorne.size() - 1},
+        {"count rounded half to even", gerundet, "1.5", "1", 2, 1},
+        {"negative second count", negativ, "2", "-1", 2, strecken.size() + schluss.size() - 1},
+    };
+    test::TempDir dir;
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.was);
+        std::string bytes;
+        for (const std::string& feld : f.felder) bytes += feld + "\r\n";
+        std::ofstream(dir / "Krandaten", std::ios::binary) << bytes;
+        const auto s = krandatensatzlesen(dir / "Krandaten", einträgerblöcke);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->folge(), f.felder);
+        EXPECT_EQ(s->einzelanzahl.value_or("-"), f.einzelanzahl ? f.einzelanzahl : "-");
+        EXPECT_EQ(s->streckenanzahl.value_or("-"), f.streckenanzahl ? f.streckenanzahl : "-");
+        EXPECT_EQ(s->einzelmassen ? s->einzelmassen->size() : keine, f.einzeln);
+        EXPECT_EQ(s->danach.size(), f.danach);
+    }
+}
+
+// Whatever the bytes, the items in their order are all the fields of the file: on samples of
+// both families, each of their line-by-line cuts and damaged copies of them.
+TEST(Krandatensatz, ItemsInOrderAreEveryFieldOfTheFile) {
+    const std::pair<const char*, const Krandatenblöcke&> proben[] = {
+        {"EPROJEKTE/sample", einträgerblöcke},
+        {"ZPROJEKTE/Zweiträger", zweiträgerblöcke},
+    };
+    test::TempDir dir;
+    test::Mutator m(7);
+    for (const auto& [projekt, blöcke] : proben) {
+        std::ifstream in(daten / projekt / "Krandaten", std::ios::binary);
+        std::stringstream gut;
+        gut << in.rdbuf();
+        std::vector<std::string> fälle{gut.str()};
+        for (std::size_t e = gut.str().find('\n'); e != std::string::npos;
+             e = gut.str().find('\n', e + 1))
+            fälle.push_back(gut.str().substr(0, e + 1));
+        for (int i = 0; i < 300; ++i) fälle.push_back(m.mutate(gut.str()));
+        for (const std::string& bytes : fälle) {
+            std::ofstream(dir / "Krandaten", std::ios::binary) << bytes;
+            const auto s = krandatensatzlesen(dir / "Krandaten", blöcke);
+            ASSERT_TRUE(s);
+            SeqReader r = SeqReader::fromBytes(bytes);
+            std::vector<std::string> felder;
+            for (std::string feld; r.readField(feld);) felder.push_back(feld);
+            EXPECT_EQ(s->folge(), felder) << projekt << ": " << bytes;
+        }
+    }
 }
 
 }  // namespace

@@ -73,6 +73,12 @@ float Krandatenwerte::zahl(const std::string* feld) {
     return gut ? *wert : 0;
 }
 
+int16_t Krandatenwerte::anzahl(const std::optional<std::string>& t) {
+    const std::optional<int16_t> wert = gut && t ? core::fieldInt16(*t) : std::nullopt;
+    if (!wert || *wert < 0) gut = false;
+    return gut ? *wert : 0;
+}
+
 void katzplatzlesen(Krandatenfolge& f, Katzplatz& k) {
     k.name = f.text();
     k.plusY = f.flag();

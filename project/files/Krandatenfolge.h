@@ -82,6 +82,8 @@ struct Krandatenwerte {
     bool flag(const Block& block, std::size_t i) { return flag(feld(block, i)); }
     float zahl(const Block& block, std::size_t i) { return zahl(feld(block, i)); }
     std::string text(const std::optional<std::string>& t) { return text(t ? &*t : nullptr); }
+    // A count of table rows; negative counts as damage.
+    int16_t anzahl(const std::optional<std::string>& t);
     // The first N numbers of a mass row after its name.
     template <std::size_t N>
     std::array<float, N> zahlen(const Massenzeile& zeile) {

@@ -41,6 +41,7 @@ Spur folgenspur(const std::string& bytes, const core::Krandatenblöcke& b) {
     }
     for (const int felder : {b.einzelmassefelder, b.streckenmassefelder}) {
         const int16_t n = f.anzahl();
+        nimm(std::to_string(n));
         for (int u = 0; f.gut && u < n; ++u) {
             nimm(f.text());
             for (int c = 1; c < felder; ++c) nimm(core::fieldText(f.zahl()));
@@ -71,13 +72,16 @@ Spur satzspur(const core::Krandatensatz& satz, const core::Krandatenblöcke& b) 
         nimm(flagtext(f.flag(satz.katzen, 3 * k + 1)));
         nimm(flagtext(f.flag(satz.katzen, 3 * k + 2)));
     }
-    for (const auto* tabelle : {&satz.einzelmassen, &satz.streckenmassen})
+    for (const auto* tabelle : {&satz.einzelmassen, &satz.streckenmassen}) {
+        nimm(std::to_string(
+            f.anzahl(tabelle == &satz.einzelmassen ? satz.einzelanzahl : satz.streckenanzahl)));
         f.zeilen(*tabelle, satz.angefangen, [&](const core::Massenzeile& m) {
             nimm(f.text(&m.text));
             const auto felder = static_cast<std::size_t>(
                 tabelle == &satz.einzelmassen ? b.einzelmassefelder : b.streckenmassefelder);
             for (std::size_t c = 0; c + 1 < felder; ++c) nimm(core::fieldText(f.zahl(m.werte, c)));
         });
+    }
     nimm(f.text(satz.kopfträger));
     std::size_t i = 0;
     for (; i < static_cast<std::size_t>(b.führungsflags); ++i)
@@ -106,6 +110,20 @@ TEST(Krandatenwerte, TakeWhatTheItemsInFileOrderGive) {
         std::vector<std::string> fälle{gut};
         for (std::size_t e = gut.find('\n'); e != std::string::npos; e = gut.find('\n', e + 1))
             fälle.push_back(gut.substr(0, e + 1));
+        // Each count in turn negative, out of range or with a fraction.
+        const auto probe = core::krandatensatzlesen(datei, blöcke);
+        ASSERT_TRUE(probe && probe->einzelmassen);
+        const auto zeile1 = static_cast<std::size_t>(2 + blöcke.werte + 3 * blöcke.katzen);
+        const std::size_t zeile2 =
+            zeile1 + 1 +
+            probe->einzelmassen->size() * static_cast<std::size_t>(blöcke.einzelmassefelder);
+        for (const std::size_t zeile : {zeile1, zeile2}) {
+            std::size_t anfang = 0;
+            for (std::size_t z = 0; z < zeile; ++z) anfang = gut.find('\n', anfang) + 1;
+            const std::size_t ende = gut.find('\r', anfang);
+            for (const char* anzahl : {"-1", "40000", "0.5", "1.5"})
+                fälle.push_back(gut.substr(0, anfang) + anzahl + gut.substr(ende));
+        }
         core::test::Mutator m(11);
         for (int i = 0; i < 300; ++i) fälle.push_back(m.mutate(gut));
         for (const std::string& bytes : fälle) {

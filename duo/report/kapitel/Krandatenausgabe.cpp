@@ -1,5 +1,6 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Krandaten.h"
@@ -15,6 +16,7 @@ namespace torvel::duo::bericht {
 
 namespace {
 
+namespace fs = std::filesystem;
 using common::ausgabe;
 using common::drucktext;
 
@@ -70,18 +72,18 @@ void abmessungen(const Berichtszustand& z, const std::array<std::string, 4>& k) 
     }
 }
 
-int16_t katzenliste(project::Krandatenfolge& f) {
+int16_t katzenliste(project::Krandatenwerte& f, const core::Krandatensatz& s) {
     auto& a = ausgabe();
     zwischenüberschrift(drucktext(115));
     a.Print();
     int16_t anzahl = 0;
-    for (int i = 1; i <= 3; ++i) {
-        const std::string name = f.text();
-        f.flag();
-        const bool minus = f.flag();
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string name = f.text(s.katzen, 3 * i);
+        f.flag(s.katzen, 3 * i + 1);
+        const bool minus = f.flag(s.katzen, 3 * i + 2);
         if (name == "0") continue;
         ++anzahl;
-        a.Print(name + " (T" + std::to_string(i) + ")   " + drucktext(116) +
+        a.Print(name + " (T" + std::to_string(i + 1) + ")   " + drucktext(116) +
                 (minus ? " -Y" : " +Y"));
     }
     return anzahl;
@@ -128,10 +130,21 @@ void massenzeile(const std::string& kopf, const std::string& träger, float mass
     a.Print(" [mm]");
 }
 
-void massen(project::Krandatenfolge& f) {
+// The items of row i of a mass table, none beyond the rows read.
+std::vector<std::string> zeilenfelder(const core::Krandatensatz& s,
+                                      const std::optional<std::vector<core::Massenzeile>>& tabelle,
+                                      int i) {
+    const std::vector<core::Massenzeile>& zeilen = tabelle ? *tabelle : s.angefangen;
+    if (i >= static_cast<int>(zeilen.size())) return {};
+    std::vector<std::string> felder{zeilen[i].text};
+    felder.insert(felder.end(), zeilen[i].werte.begin(), zeilen[i].werte.end());
+    return felder;
+}
+
+void massen(project::Krandatenwerte& f, const core::Krandatensatz& s) {
     auto& a = ausgabe();
     float y = 0;
-    const int16_t p = f.anzahl();
+    const int16_t p = f.anzahl(s.einzelanzahl);
     if (p > 0) {
         a.setScaleLeft(-18);
         a.Print();
@@ -142,12 +155,13 @@ void massen(project::Krandatenfolge& f) {
     }
     for (int i = 1; i <= p && f.gut; ++i) {
         common::seitenumbruch(258, y);
-        const std::string name = f.text(), träger = f.text();
-        const float m = f.zahl(), X = f.zahl(), Y = f.zahl(), Z = f.zahl();
+        const auto z = zeilenfelder(s, s.einzelmassen, i - 1);
+        const std::string name = f.text(z, 0), träger = f.text(z, 1);
+        const float m = f.zahl(z, 2), X = f.zahl(z, 3), Y = f.zahl(z, 4), Z = f.zahl(z, 5);
         massenzeile("Mp" + std::to_string(i) + ": " + name, träger, m, 29, " [kg]",
                     {{44, 69}, {76, 103}, {112, 133}}, {"X = ", "Y = ", "Z = "}, {X, Y, Z});
     }
-    const int16_t q = f.anzahl();
+    const int16_t q = f.anzahl(s.streckenanzahl);
     if (q > 0) {
         common::seitenumbruch(245, y);
         zwischenüberschrift(drucktext(118));
@@ -155,28 +169,33 @@ void massen(project::Krandatenfolge& f) {
     }
     for (int i = 1; i <= q && f.gut; ++i) {
         common::seitenumbruch(258, y);
-        const std::string name = f.text(), träger = f.text();
-        const float m = f.zahl(), X = f.zahl(), Y0 = f.zahl(), Y1 = f.zahl(), Z = f.zahl();
+        const auto z = zeilenfelder(s, s.streckenmassen, i - 1);
+        const std::string name = f.text(z, 0), träger = f.text(z, 1);
+        const float m = f.zahl(z, 2), X = f.zahl(z, 3), Y0 = f.zahl(z, 4), Y1 = f.zahl(z, 5),
+                    Z = f.zahl(z, 6);
         massenzeile("Mu" + std::to_string(i) + ": " + name, träger, m, 25, " [kg/m]",
                     {{44, 70}, {76, 103}, {109, 139}, {144, 166}},
                     {"X = ", "Y0 = ", "Y1 = ", "Z = "}, {X, Y0, Y1, Z});
     }
 }
 
-void kopfträger(const Berichtszustand& z, project::Krandatenfolge& f) {
+void kopfträger(const Berichtszustand& z, project::Krandatenwerte& f,
+                const core::Krandatensatz& s) {
     auto& a = ausgabe();
     float y = 0;
     common::seitenumbruch(245, y);
-    const std::string name = f.text();
+    const std::string name = f.text(s.kopfträger);
     if (name.empty()) return;
     a.setFontSize(14);
     zwischenüberschrift(drucktext(119) + "  " + name);
-    for (int k = 1; k <= 3; ++k)
-        if (f.flag()) beix(10, drucktext(119 + k));
-    const auto p = pufferteilen(f.text());
+    for (std::size_t k = 0; k < 3; ++k)
+        if (f.flag(s.schluss, k)) beix(10, drucktext(120 + static_cast<int>(k)));
+    // The buffer stops and the height follow the guide flags.
+    const auto puffer = static_cast<std::size_t>(krandatenblöcke.führungsflags);
+    const auto p = pufferteilen(f.text(s.schluss, puffer));
     a.setCurrentY(a.CurrentY() + 5);
     a.Print(drucktext(109) + " P1  =  " + p[0] + " ;  P2 = " + p[1] + " [mm]");
-    const std::string h = f.text();
+    const std::string h = f.text(s.schluss, puffer + 1);
     if (z.krantyp == 4) {
         a.setCurrentY(a.CurrentY() + 5);
         a.Print(drucktext(279) + " H = " + mm(h));
@@ -194,17 +213,21 @@ void krandatenausgabe(Berichtszustand& z) {
     bdlesendeckblatt(z, last, span);
     kopfblock(z, span, last);
 
-    auto datei = project::krandatei(krandatenpfad(z.projekt.pathakt));
-    if (!datei) return;
-    project::Krandatenfolge f{*datei};
-    f.überspringen(2);
+    const fs::path datei = krandatenpfad(z.projekt.pathakt);
+    std::error_code fehler;
+    if (!fs::is_regular_file(datei, fehler)) return;
+    // A file that cannot be opened prints as an empty one.
+    const core::Krandatensatz s =
+        core::krandatensatzlesen(datei, krandatenblöcke).value_or(core::Krandatensatz{});
+    project::Krandatenwerte f;
     std::array<std::string, 4> k;
-    for (auto& wert : k) wert = f.text();
+    for (std::size_t i = 0; i < k.size(); ++i)
+        k[i] = f.text(s.kopf, core::Krandatensatz::wertbeginn + i);
     abmessungen(z, k);
-    const int16_t anzahl = katzenliste(f);
+    const int16_t anzahl = katzenliste(f, s);
     kranskizze(z, anzahl);
-    massen(f);
-    kopfträger(z, f);
+    massen(f, s);
+    kopfträger(z, f, s);
 }
 
 }  // namespace torvel::duo::bericht

@@ -6,8 +6,8 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/Checked.h"
+#include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
-#include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/report/Berichtsinhalt.h"
@@ -18,22 +18,19 @@
 
 namespace torvel::solo {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 platform::DrawingOutput& a() { return common::ausgabe(); }
 const std::string& t(int16_t n) { return common::drucktext(n); }
 
-// The crane-data file value by value; a file that ends early is an error of the chapter.
-class Kranleser {
+// The items of the crane-data file in their order, each taken leniently; a file that ends
+// early is an error of the chapter.
+class Kranfolge {
   public:
-    explicit Kranleser(const fs::path& datei) : leser_(datei) {}
-    bool offen() const { return leser_.isOpen(); }
+    explicit Kranfolge(const core::Krandatensatz& satz) : felder_(satz.folge()) {}
     std::string text() {
-        std::string wert;
-        if (leser_.atEnd() || !leser_.readField(wert)) throw std::runtime_error("Krandaten");
-        return wert;
+        if (nächstes_ == felder_.size()) throw std::runtime_error("Krandaten");
+        return felder_[nächstes_++];
     }
     float zahl() { return core::textzuzahl(text()); }
     // A count, its fraction dropped; one beyond any whole number is an error like a missing one.
@@ -49,7 +46,8 @@ class Kranleser {
     }
 
   private:
-    core::SeqReader leser_;
+    std::vector<std::string> felder_;
+    std::size_t nächstes_ = 0;
 };
 
 std::string str(float v) { return core::strTextSingle(v); }
@@ -101,7 +99,7 @@ void winkelzeile(const std::string& alpha) {
     bei(y, breite + 2, "  =  " + alpha + project::gradeinheit());
 }
 
-int16_t katzen(Kranleser& f) {
+int16_t katzen(Kranfolge& f) {
     unterkopf(115);
     a().setCurrentY(a().CurrentY() - 5);
     int16_t gedruckt = 0;
@@ -116,7 +114,7 @@ int16_t katzen(Kranleser& f) {
     return gedruckt;
 }
 
-void punktmassen(Kranleser& f) {
+void punktmassen(Kranfolge& f) {
     const int n = f.ganzzahl();
     if (n < 1) return;
     unterkopf(117);
@@ -134,7 +132,7 @@ void punktmassen(Kranleser& f) {
     }
 }
 
-void streckenmassen(Kranleser& f) {
+void streckenmassen(Kranfolge& f) {
     const int m = f.ganzzahl();
     if (m <= 0) return;
     float y = 0;
@@ -168,7 +166,7 @@ void führung(int16_t krantyp, int g) {
     a().Print(t(text));
 }
 
-void kopfträger(Berichtszustand& z, Kranleser& f) {
+void kopfträger(Berichtszustand& z, Kranfolge& f) {
     float y = 0;
     common::seitenumbruch(245, y);
     z.Hkorrektur = false;
@@ -230,8 +228,9 @@ void krandatenausgabeET(Berichtszustand& z) {
     a().setCurrentY(70);
     const double y3 = a().CurrentY();
     a().Print(t(111) + "  " + spannweite + " [mm]");
-    Kranleser f(krandatenpfad(z.projekt.pathakt));
-    if (!f.offen()) return;
+    const auto satz = core::krandatensatzlesen(krandatenpfad(z.projekt.pathakt), krandatenblöcke);
+    if (!satz) return;
+    Kranfolge f(*satz);
     f.text();
     f.text();
     const std::string radstand = f.text(), wert4 = f.text(), spurspiel = f.text();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/tests/TempDir.h"
 #include "platform/Drawing.h"
 #include "project/tests/Dateitext.h"
@@ -159,6 +161,125 @@ TEST_F(KrandatenausgabeTest, SuspensionCrane) {
     EXPECT_TRUE(text(t(123)));
     // The height line whatever Hkorrektur is.
     EXPECT_TRUE(text(t(273) + "  H = 0 [mm]"));
+}
+
+// A crane-data file with two point masses and one distributed mass, line by line.
+std::vector<std::string> krandatenzeilen() {
+    return project::test::zeilen(
+        "Meier\n16.12.2026\n2500\n90\n20\n"
+        "\"EK 5t\"\n#TRUE#\n#FALSE#\n\"0\"\n#TRUE#\n#FALSE#\n\"EK 2t\"\n#FALSE#\n#TRUE#\n"
+        " 2 \n\"Kabine\"\n800\n100\n3000\n-500\n\"Kran\"\n50\n1\n2\n3\n"
+        " 1 \n\"Laufsteg\"\n60\n0\n0\n16000\n0\n"
+        "\"KT 300x200\"\n#FALSE#\n#TRUE#\n#FALSE#\n\n500.400\n15\n0\n");
+}
+
+TEST_F(KrandatenausgabeTest, CutAndDamagedCraneData) {
+    // The texts of the whole file, part by part.
+    const std::string fehler = "error Krandaten: ";
+    const std::string kopf =
+        "Krandaten|Spannweite  16000 [mm]|Radstand R =   2500 [mm]|Spurspiel =   20 "
+        "[mm]|Tragfähigkeit =   150 [kN]|Winkel |α|  =  90 [grd]|Katzen|";
+    const std::string katzen = "EK 5t (T1)   Fahrtrichtung +Y|EK 2t (T3)   Fahrtrichtung -Y|";
+    const std::string mp1 =
+        "Zusätzliche Einzelmassen|Mp1: Kabine|800,0 [kg]|X = |100,0|Y = |3.000,0|Z = |-500,0 [mm]|";
+    const std::string mp2 = "Mp2: Kran|50,0 [kg]|X = |1,0|Y = |2,0|Z = |3,0 [mm]|";
+    const std::string mu1 =
+        "Zusätzliche Streckenmassen|Mu1: Laufsteg|60,0 [kg/m]|X = |0,0|Y0 = |0,0|Y1 = |16.000,0|Z "
+        "= |0,0 [mm]|";
+    const std::string endträger =
+        "Kopfträger  KT 300x200|Führungsrollen an Kopfträger 1|Puffermaße P1  =  500 ;  P2 = 400 "
+        "[mm]|Höhenkorrektur  H = 15 [mm]|";
+    const std::string skizze =
+        "S|1.2|1.1|X|Y|2.2|2.1|T1|T2|Mp1|Mp2|y Mp1|x Mp2|Mu1|y0 Mu1|y1 Mu1|-x Mu1|1.1|Z|X|R|α| "
+        "P|H|";
+    struct Fall {
+        const char* name;
+        int ende;        // lines kept, -1 all
+        int zeile = -1;  // a line replaced
+        const char* wert = "";
+        std::string gedruckt;
+    };
+    const Fall fälle[] = {
+        {"whole", -1, -1, "", kopf + katzen + mp1 + mp2 + mu1 + endträger + skizze},
+        {"cut in the head", 3, -1, "", fehler + "Krandaten|Spannweite  16000 [mm]|"},
+        {"cut in a trolley slot", 10, -1, "", fehler + kopf + "EK 5t (T1)   Fahrtrichtung +Y|"},
+        {"trolley flag True", -1, 7, "True", kopf + katzen + mp1 + mp2 + mu1 + endträger + skizze},
+        {"trolley flag a number", -1, 7, "5",
+         kopf + "EK 5t (T1)   Fahrtrichtung -Y|EK 2t (T3)   Fahrtrichtung -Y|" + mp1 + mp2 + mu1 +
+             endträger + skizze},
+        {"point count no number", -1, 14, "x",
+         kopf + katzen +
+             "Kopfträger  800|Führungsrollen an Kopfträger 2|Puffermaße P1  =  50 ;  P2 = 50 "
+             "[mm]|Höhenkorrektur  H = 1 [mm]|" +
+             skizze},
+        {"point count negative", -1, 14, "-1",
+         kopf + katzen +
+             "Kopfträger  800|Führungsrollen an Kopfträger 2|Puffermaße P1  =  50 ;  P2 = 50 "
+             "[mm]|Höhenkorrektur  H = 1 [mm]|" +
+             skizze},
+        {"point count with a fraction", -1, 14, "1.7",
+         kopf + katzen + mp1 +
+             "Kopfträger  50|Führungsrollen an Kopfträger 2|Puffermaße P1  =  Laufsteg ;  P2 = "
+             "Laufsteg [mm]|Höhenkorrektur  H = 60 [mm]|" +
+             skizze},
+        {"point count beyond any whole number", -1, 14, "1e12", fehler + kopf + katzen},
+        {"point count beyond the rows", -1, 14, "40000",
+         fehler + kopf + katzen + mp1 + mp2 +
+             "Mp3: 1|0,0 [kg]|X = |60,0|Y = |0,0|Z = |0,0 [mm]|Mp4: 16000|0,0 [kg]|X = |0,0|Y = "
+             "|0,0|Z = |0,0 [mm]|Mp5: #FALSE#|0,0 [kg]|X = |500,4|Y = |15,0|Z = |0,0 [mm]|"},
+        {"cut between point rows", 20, -1, "", fehler + kopf + katzen + mp1},
+        {"cut inside a point row", 22, -1, "", fehler + kopf + katzen + mp1},
+        {"damaged number in a point row", -1, 17, "abc",
+         kopf + katzen +
+             "Zusätzliche Einzelmassen|Mp1: Kabine|800,0 [kg]|X = |0,0|Y = |3.000,0|Z = |-500,0 "
+             "[mm]|" +
+             mp2 + mu1 + endträger + skizze},
+        {"distributed count negative", -1, 25, "-3",
+         kopf + katzen + mp1 + mp2 +
+             "Kopfträger  Laufsteg|Führung durch Spurkränze|Puffermaße P1  =  0 ;  P2 = 0 "
+             "[mm]|Höhenkorrektur  H = 0 [mm]|" +
+             skizze},
+        {"cut inside a distributed row", 29, -1, "",
+         fehler + kopf + katzen + mp1 + mp2 + "Zusätzliche Streckenmassen|"},
+        {"cut before the end carriage", 32, -1, "", fehler + kopf + katzen + mp1 + mp2 + mu1},
+        {"guide flag True", -1, 34, "True",
+         kopf + katzen + mp1 + mp2 + mu1 +
+             "Kopfträger  KT 300x200|Kopfträger|Puffermaße P1  =  500 ;  P2 = 400 "
+             "[mm]|Höhenkorrektur  H = 15 [mm]|" +
+             skizze},
+        {"guide flag a number", -1, 35, "-1",
+         kopf + katzen + mp1 + mp2 + mu1 +
+             "Kopfträger  KT 300x200|Führungsrollen an Kopfträger 2|Puffermaße P1  =  500 ;  P2 = "
+             "400 [mm]|Höhenkorrektur  H = 15 [mm]|" +
+             skizze},
+        {"cut before the buffers", 37, -1, "",
+         fehler + kopf + katzen + mp1 + mp2 + mu1 +
+             "Kopfträger  KT 300x200|Führungsrollen an Kopfträger 1|"},
+        {"cut before the height", 38, -1, "",
+         fehler + kopf + katzen + mp1 + mp2 + mu1 +
+             "Kopfträger  KT 300x200|Führungsrollen an Kopfträger 1|Puffermaße P1  =  500 ;  P2 = "
+             "400 [mm]|"},
+        {"no end carriage", -1, 32, "0",
+         kopf + katzen + mp1 + mp2 + mu1 +
+             "S|1.2|1.1|X|Y|2.2|2.1|T1|T2|Mp1|Mp2|y Mp1|x Mp2|Mu1|y0 Mu1|y1 Mu1|-x "
+             "Mu1|1.1|Z|X|R|α| P|"},
+    };
+    z.krantyp = 0;
+    for (const Fall& f : fälle) {
+        auto zeilen = krandatenzeilen();
+        if (f.zeile >= 0) zeilen[f.zeile] = f.wert;
+        if (f.ende >= 0) zeilen.resize(f.ende);
+        project::test::schreibe(ordner.path() / "Krandaten", project::test::zeilentext(zeilen));
+        r->clear();
+        std::string gedruckt;
+        try {
+            krandatenausgabeET(z);
+        } catch (const std::runtime_error& e) {
+            gedruckt = std::string("error ") + e.what() + ": ";
+        }
+        for (const std::string& s : r->texts()) gedruckt += s + "|";
+        EXPECT_EQ(gedruckt, f.gedruckt) << f.name;
+    }
 }
 
 TEST_F(KrandatenausgabeTest, WithoutCraneDataOnlyHeadingAndSpan) {
