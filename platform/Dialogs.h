@@ -86,12 +86,12 @@ class ScriptedDialogs : public Dialogs {
   public:
     enum class Kind { Message, Input, Password, OpenFile, SaveFile, Folder, Choice, Window };
     struct Shown {
-        Kind kind;
-        std::string text;   // message, prompt, or the texts of a window's visible labels
-        std::string title;  // title, or the window's caption
+        Kind kind{};
+        std::string text{};   // message, prompt, or the texts of a window's visible labels
+        std::string title{};  // title, or the window's caption
         int style = 0;
-        std::string path;                // the path or folder a chooser opens with
-        std::vector<std::string> items;  // the list of a choice
+        std::string path{};                // the path or folder a chooser opens with
+        std::vector<std::string> items{};  // the list of a choice
     };
 
     ScriptedDialogs();

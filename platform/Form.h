@@ -49,19 +49,19 @@ struct ControlSpec {
 // Setting keyAscii to 0 in keyPress swallows the key; another value replaces it.
 // Setting cancel in validate keeps the focus in the control, and no lostFocus follows.
 struct ControlEvents {
-    std::function<void()> click;
-    std::function<void()> dblClick;
-    std::function<void()> change;
-    std::function<void()> gotFocus;
-    std::function<void()> lostFocus;
-    std::function<void()> scroll;  // grids
-    std::function<void(bool& cancel)> validate;
-    std::function<void(int& keyCode, int shift)> keyDown;
-    std::function<void(int& keyAscii)> keyPress;
-    std::function<void(int& keyCode, int shift)> keyUp;
+    std::function<void()> click{};
+    std::function<void()> dblClick{};
+    std::function<void()> change{};
+    std::function<void()> gotFocus{};
+    std::function<void()> lostFocus{};
+    std::function<void()> scroll{};  // grids
+    std::function<void(bool& cancel)> validate{};
+    std::function<void(int& keyCode, int shift)> keyDown{};
+    std::function<void(int& keyAscii)> keyPress{};
+    std::function<void(int& keyCode, int shift)> keyUp{};
     // Mouse position in twips relative to the control.
-    std::function<void(int button, int shift, double x, double y)> mouseDown;
-    std::function<void(int button, int shift, double x, double y)> mouseUp;
+    std::function<void(int button, int shift, double x, double y)> mouseDown{};
+    std::function<void(int button, int shift, double x, double y)> mouseUp{};
 };
 
 // Unload modes as the system passes them to QueryUnload.

@@ -23,7 +23,7 @@ struct Radklassen {
     std::string toleranzklasse, radtoleranz;
     int16_t lagerung = 0, oberfläche = 0;
     // The bedding in front of the cleanliness; unset: with the tolerance line.
-    std::optional<bool> lagerzeile;
+    std::optional<bool> lagerzeile{};
 };
 
 // From y 20: contact text, the dimension rows, wheel and rail material with their HBW, the
