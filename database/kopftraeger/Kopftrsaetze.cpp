@@ -306,7 +306,10 @@ std::optional<Satz> hprofsatz(const Hprofkopftr& k, const Motorausgabe& ausgabe)
 }
 
 std::optional<Hprofkopftr> leseHprofkopftr(const fs::path& datei) {
-    const auto satz = kopftrfelderlesen(datei);
+    return hprofkopftraus(kopftrfelderlesen(datei));
+}
+
+std::optional<Hprofkopftr> hprofkopftraus(const std::optional<Kopftrfelder>& satz) {
     Kopftrfolge l(satz);
     Hprofkopftr k;
     k.bearbeiter = core::decodeCommas(l.text());
@@ -446,7 +449,10 @@ std::optional<Satz> hängesatz(const Hängekopftr& k, const Profilwerte& profilw
 }
 
 std::optional<Hängekopftr> leseHängekopftr(const fs::path& datei) {
-    const auto satz = kopftrfelderlesen(datei);
+    return hängekopftraus(kopftrfelderlesen(datei));
+}
+
+std::optional<Hängekopftr> hängekopftraus(const std::optional<Kopftrfelder>& satz) {
     Kopftrfolge l(satz);
     Hängekopftr k;
     k.bearbeiter = core::decodeCommas(l.text());
