@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/Checked.h"
+#include "core/Feldwert.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
@@ -494,8 +494,7 @@ std::optional<Hängekopftr> hängekopftraus(const std::optional<Kopftrfelder>& s
 std::optional<int16_t> satzkennung(const fs::path& datei) {
     const auto satz = kopftrfelderlesen(datei);
     const std::string* lage = satz ? satz->feld(2) : nullptr;
-    const auto zahl = lage ? core::parseFileNumber(*lage) : std::nullopt;
-    return zahl ? core::roundToInt16(*zahl) : std::nullopt;
+    return lage ? core::fieldInt16(*lage) : std::nullopt;
 }
 
 std::optional<Profilwerte> profilsuchen(const fs::path& pathtext, const std::string& serie,
