@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/Feldwert.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
+#include "database/kopftraeger/Kopftrfelder.h"
 #include "sectioncalc/Tabellen.h"
 
 namespace torvel::database {
@@ -39,22 +41,6 @@ Satzzeile wahrheit(bool wert) { return {wert ? "#TRUE#" : "#FALSE#", false}; }
 void übernehmen(Satz& satz, const Motorausgabe& a, int von, int bis) {
     for (int k = von; k <= bis; ++k) satz.push_back(zeile(a.wert(k)));
 }
-
-// Reads a record field by field; any missing field ends the load.
-class Satzleser {
-  public:
-    explicit Satzleser(const fs::path& datei) : leser_(datei), ok_(leser_.isOpen()) {}
-    std::string text() {
-        std::string feld;
-        if (ok_ && !leser_.readField(feld)) ok_ = false;
-        return feld;
-    }
-    bool ok() const { return ok_; }
-
-  private:
-    core::SeqReader leser_;
-    bool ok_;
-};
 
 bool istzahl(const std::string& text) {
     return core::entferneleerzeichen(text).empty() || core::parseFileNumber(text).has_value();
@@ -166,7 +152,11 @@ std::optional<Satz> kastensatz(const Kastenkopftr& k, const Motorausgabe& kasten
 }
 
 std::optional<Kastenkopftr> leseKastenkopftr(const fs::path& datei) {
-    Satzleser l(datei);
+    return kastenkopftraus(kopftrfelderlesen(datei));
+}
+
+std::optional<Kastenkopftr> kastenkopftraus(const std::optional<Kopftrfelder>& satz) {
+    Kopftrfolge l(satz);
     Kastenkopftr k;
     k.bearbeiter = core::decodeCommas(l.text());
     k.datum = l.text();
@@ -196,7 +186,7 @@ std::optional<Kastenkopftr> leseKastenkopftr(const fs::path& datei) {
     for (float& wert : k.durchwert) wert = zahlvon(l.text());
     k.durch1 = k.durchwert[0] == 1;
     k.durch2 = k.durchwert[1] == 1;
-    if (!l.ok()) return std::nullopt;
+    if (!l.gut()) return std::nullopt;
     return k;
 }
 
@@ -205,17 +195,17 @@ namespace {
 // Reads numbers field by field; a field that is no number ends the read as a missing one.
 class Zahlleser {
   public:
-    explicit Zahlleser(Satzleser& l) : l_(l) {}
+    explicit Zahlleser(Kopftrfolge& l) : l_(l) {}
     float zahl() {
         const std::string text = l_.text();
         const auto wert = core::parseFileNumber(core::entferneleerzeichen(text));
         if (!wert || !std::isfinite(*wert) || std::abs(*wert) > 3.4e38) ok_ = false;
         return ok_ ? static_cast<float>(*wert) : 0.0f;
     }
-    bool ok() const { return ok_ && l_.ok(); }
+    bool ok() const { return ok_ && l_.gut(); }
 
   private:
-    Satzleser& l_;
+    Kopftrfolge& l_;
     bool ok_ = true;
 };
 
@@ -240,15 +230,15 @@ Spannungspunkt spannungspunkt(Zahlleser& z) {
 }  // namespace
 
 std::optional<Kastenquerschnitt> leseKastenquerschnitt(const fs::path& datei) {
-    Satzleser l(datei);
-    for (int zeile = 1; zeile <= 21; ++zeile) l.text();
+    return kastenquerschnittaus(kopftrfelderlesen(datei));
+}
+
+std::optional<Kastenquerschnitt> kastenquerschnittaus(const std::optional<Kopftrfelder>& satz) {
+    Kopftrfolge l(satz);
+    l.überspringen(21);
     // Records before the wheel data have no marker, no D and no strength value.
-    if (istzahl(l.text())) {
-        l.text();
-        l.text();
-        l.text();
-    }
-    for (int zeile = 1; zeile <= 4; ++zeile) l.text();
+    if (istzahl(l.text())) l.überspringen(3);
+    l.überspringen(4);
     Zahlleser z(l);
     Kastenquerschnitt k;
     k.hauptA = z.zahl();
@@ -270,8 +260,13 @@ std::optional<Kastenquerschnitt> leseKastenquerschnitt(const fs::path& datei) {
 
 std::optional<Satzquerschnitt> leseSatzquerschnitt(const fs::path& datei, int ersteZeile,
                                                    int punkte) {
-    Satzleser l(datei);
-    for (int zeile = 1; zeile < ersteZeile; ++zeile) l.text();
+    return satzquerschnittaus(kopftrfelderlesen(datei), ersteZeile, punkte);
+}
+
+std::optional<Satzquerschnitt> satzquerschnittaus(const std::optional<Kopftrfelder>& satz,
+                                                  int ersteZeile, int punkte) {
+    Kopftrfolge l(satz);
+    l.überspringen(ersteZeile - 1);
     Zahlleser z(l);
     Satzquerschnitt q;
     q.werte = querschnittswerte(z, true);
@@ -311,7 +306,11 @@ std::optional<Satz> hprofsatz(const Hprofkopftr& k, const Motorausgabe& ausgabe)
 }
 
 std::optional<Hprofkopftr> leseHprofkopftr(const fs::path& datei) {
-    Satzleser l(datei);
+    return hprofkopftraus(kopftrfelderlesen(datei));
+}
+
+std::optional<Hprofkopftr> hprofkopftraus(const std::optional<Kopftrfelder>& satz) {
+    Kopftrfolge l(satz);
     Hprofkopftr k;
     k.bearbeiter = core::decodeCommas(l.text());
     k.datum = l.text();
@@ -323,7 +322,7 @@ std::optional<Hprofkopftr> leseHprofkopftr(const fs::path& datei) {
     k.werkstoff = l.text();
     k.serie = l.text();
     k.größe = l.text();
-    if (!l.ok()) return std::nullopt;
+    if (!l.gut()) return std::nullopt;
     return k;
 }
 
@@ -450,7 +449,11 @@ std::optional<Satz> hängesatz(const Hängekopftr& k, const Profilwerte& profilw
 }
 
 std::optional<Hängekopftr> leseHängekopftr(const fs::path& datei) {
-    Satzleser l(datei);
+    return hängekopftraus(kopftrfelderlesen(datei));
+}
+
+std::optional<Hängekopftr> hängekopftraus(const std::optional<Kopftrfelder>& satz) {
+    Kopftrfolge l(satz);
     Hängekopftr k;
     k.bearbeiter = core::decodeCommas(l.text());
     k.datum = l.text();
@@ -459,7 +462,7 @@ std::optional<Hängekopftr> leseHängekopftr(const fs::path& datei) {
     k.lage = static_cast<int16_t>(lage);
     k.abmessung.resize(static_cast<std::size_t>(hängespalten(k.lage)));
     for (std::string& wert : k.abmessung) wert = l.text();
-    for (int i = hängespalten(k.lage); i < dimensionszeilen; ++i) l.text();
+    l.überspringen(dimensionszeilen - hängespalten(k.lage));
     k.rmin = l.text();
     k.rmax = l.text();
     for (std::string& masse : k.massen) masse = l.text();
@@ -479,7 +482,7 @@ std::optional<Hängekopftr> leseHängekopftr(const fs::path& datei) {
     if (k.lage == 1) k.naht2 = z30;
     k.durchwert[1] = zahlvon(l.text());
     k.durch2 = k.durchwert[1] == 1;
-    if (!l.ok()) return std::nullopt;
+    if (!l.gut()) return std::nullopt;
     k.fysatz = k.fy;
     if ((k.lage == 1 || k.lage == 2) && (k.fy.empty() || k.fy == "0")) k.fy = "235";
     // A dropped profile name is a blank.
@@ -489,12 +492,9 @@ std::optional<Hängekopftr> leseHängekopftr(const fs::path& datei) {
 }
 
 std::optional<int16_t> satzkennung(const fs::path& datei) {
-    core::SeqReader leser(datei);
-    std::string feld;
-    int16_t lage = 0;
-    if (!leser.readField(feld) || !leser.readField(feld) || !leser.readInt16(lage))
-        return std::nullopt;
-    return lage;
+    const auto satz = kopftrfelderlesen(datei);
+    const std::string* lage = satz ? satz->feld(2) : nullptr;
+    return lage ? core::fieldInt16(*lage) : std::nullopt;
 }
 
 std::optional<Profilwerte> profilsuchen(const fs::path& pathtext, const std::string& serie,

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "database/kopftraeger/Kopftrfelder.h"
+
 namespace torvel::database {
 
 // A section-engine output as its items (trimmed texts); item 1 is the section-type code,
@@ -72,6 +74,9 @@ std::optional<Satz> kastensatz(const Kastenkopftr& k, const Motorausgabe& kasten
                                const Motorausgabe* dschnitt);
 // Lines 1 to 29 of a record (both layouts); nothing when the file is missing or short.
 std::optional<Kastenkopftr> leseKastenkopftr(const std::filesystem::path& datei);
+// The same from a record already read (kopftrfelderlesen); each record reader below has
+// such a twin.
+std::optional<Kastenkopftr> kastenkopftraus(const std::optional<Kopftrfelder>& satz);
 
 // The section values of a record as the engine wrote them: area, Ay, Az, It, Iy, Iz, ys,
 // zs (negative where the engine marks the shear centre), the angle, the shear centre.
@@ -94,6 +99,7 @@ struct Kastenquerschnitt {
     std::optional<std::array<Spannungspunkt, 4>> hauptpunkte;
 };
 std::optional<Kastenquerschnitt> leseKastenquerschnitt(const std::filesystem::path& datei);
+std::optional<Kastenquerschnitt> kastenquerschnittaus(const std::optional<Kopftrfelder>& satz);
 
 // The section values of an H-profile record (from line 22) or a suspension-crane record
 // (from line 32), the five stiffener values dropped, and the given number of stress points.
@@ -103,6 +109,8 @@ struct Satzquerschnitt {
 };
 std::optional<Satzquerschnitt> leseSatzquerschnitt(const std::filesystem::path& datei,
                                                    int ersteZeile, int punkte);
+std::optional<Satzquerschnitt> satzquerschnittaus(const std::optional<Kopftrfelder>& satz,
+                                                  int ersteZeile, int punkte);
 
 // --- H-profile end carriages (HProfKopftr) ---
 
@@ -118,6 +126,7 @@ struct Hprofkopftr {
 std::vector<std::string> hprofauftrag(const Hprofkopftr& k);  // code 102
 std::optional<Satz> hprofsatz(const Hprofkopftr& k, const Motorausgabe& ausgabe);
 std::optional<Hprofkopftr> leseHprofkopftr(const std::filesystem::path& datei);
+std::optional<Hprofkopftr> hprofkopftraus(const std::optional<Kopftrfelder>& satz);
 
 // --- Suspension-crane end carriages (HKopftr) ---
 
@@ -156,6 +165,7 @@ int16_t hängecode(int16_t lage);
 std::optional<Satz> hängesatz(const Hängekopftr& k, const Profilwerte& profilwerte,
                               const Motorausgabe& ausgabe);
 std::optional<Hängekopftr> leseHängekopftr(const std::filesystem::path& datei);
+std::optional<Hängekopftr> hängekopftraus(const std::optional<Kopftrfelder>& satz);
 // Line 3 of a record: the kind of a box record, the position of a suspension-crane
 // record; what the lists of the editors go by.
 std::optional<int16_t> satzkennung(const std::filesystem::path& datei);

@@ -10,6 +10,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/Zahltext.h"
+#include "database/kopftraeger/Kopftrfelder.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 #include "database/kopftraeger/Kopftrzeichnungen.h"
 #include "drawings/Kopftraegerskizze.h"
@@ -153,8 +154,9 @@ struct Kastenseite {
 };
 
 Kastenseite kastenlesen(const fs::path& datei) {
-    const auto k = database::leseKastenkopftr(datei);
-    const auto q = database::leseKastenquerschnitt(datei);
+    const auto satz = database::kopftrfelderlesen(datei);
+    const auto k = database::kastenkopftraus(satz);
+    const auto q = database::kastenquerschnittaus(satz);
     if (!k || !q) throw Seitenfehler("record short");
     Kastenseite s{*k, *q};
     for (std::size_t i = 0; i < s.m.size(); ++i)
@@ -272,8 +274,9 @@ void hprofseite(const std::optional<fs::path>& datei, const std::string& kname, 
     platform::DrawingOutput& o = common::ausgabe();
     titel(o, kname, form);
     if (!datei) throw Seitenfehler("record missing");
-    const auto k = database::leseHprofkopftr(*datei);
-    const auto q = database::leseSatzquerschnitt(*datei, 22, 6);
+    const auto satz = database::kopftrfelderlesen(*datei);
+    const auto k = database::hprofkopftraus(satz);
+    const auto q = database::satzquerschnittaus(satz, 22, 6);
     if (!k || !q) throw Seitenfehler("record short");
     std::array<float, 10> m{};
     for (std::size_t i = 0; i < m.size(); ++i) m[i] = zahl(k->abmessung[i]);
@@ -462,7 +465,8 @@ void hängeseite(const std::optional<fs::path>& datei, const std::string& kname,
     titel(a, kname, form);
 
     if (!datei) throw std::runtime_error("record missing");
-    const auto k = database::leseHängekopftr(*datei);
+    const auto satz = database::kopftrfelderlesen(*datei);
+    const auto k = database::hängekopftraus(satz);
     if (!k) throw std::runtime_error("record damaged");
     std::array<float, 16> d{};
     for (std::size_t i = 0; i < k->abmessung.size() && i < d.size(); ++i)
@@ -509,7 +513,7 @@ void hängeseite(const std::optional<fs::path>& datei, const std::string& kname,
     a.setCurrentY(a.CurrentY() + 2);
     a.Print(dt(33));
     a.setFontSize(12);
-    const auto q = database::leseSatzquerschnitt(*datei, 32, k->lage == 0 ? 6 : 8);
+    const auto q = database::satzquerschnittaus(satz, 32, k->lage == 0 ? 6 : 8);
     if (!q) throw std::runtime_error("section values missing");
     const database::Satzquerschnittswerte& w = q->werte;
     for (float wert : {w.A, w.Ay, w.Az, w.It, w.Iy, w.Iz, w.ys, w.zs}) endlich(wert);

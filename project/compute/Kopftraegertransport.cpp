@@ -1,6 +1,7 @@
 #include "project/compute/Kopftraegertransport.h"
 
-#include "project/files/Krandatenfolge.h"
+#include "database/kopftraeger/Kopftrfelder.h"
+#include "project/files/Kopftrwerte.h"
 
 namespace torvel::project {
 
@@ -20,9 +21,9 @@ Kopftrtransport kastentransport(const Kastentransportsatz& s, float lx) {
 
 std::optional<Kopftrtransport> ktlesenHProfTG(const std::filesystem::path& filename,
                                               float radstand) {
-    auto datei = krandatei(filename);
-    if (!datei) return std::nullopt;
-    Krandatenfolge f{*datei};
+    const auto satz = database::kopftrfelderlesen(filename);
+    if (!satz) return std::nullopt;
+    Kopftrwerte f(satz);
     Kopftrtransport t;
     f.überspringen(4);
     const float x5 = f.zahl();
@@ -43,7 +44,7 @@ std::optional<Kopftrtransport> ktlesenHProfTG(const std::filesystem::path& filen
     f.überspringen(3);
     const float A = f.zahl();
     t.gewicht += A * 7.85f * stahllänge / 1000000;
-    if (!f.gut) return std::nullopt;
+    if (!f.gut()) return std::nullopt;
     return t;
 }
 

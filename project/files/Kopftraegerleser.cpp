@@ -3,8 +3,9 @@
 #include <cmath>
 
 #include "core/Checked.h"
+#include "core/Feldwert.h"
 #include "core/NumberFormat.h"
-#include "core/SeqText.h"
+#include "database/kopftraeger/Kopftrfelder.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 
 namespace torvel::project {
@@ -18,12 +19,8 @@ constexpr double g = 9.81;
 // number belongs marks the record damaged.
 class Kopfzeilen {
   public:
-    explicit Kopfzeilen(const std::filesystem::path& datei) : l_(datei), ok_(l_.isOpen()) {}
-    std::string text() {
-        std::string feld;
-        if (ok_ && !l_.readField(feld)) ok_ = false;
-        return feld;
-    }
+    explicit Kopfzeilen(const std::optional<database::Kopftrfelder>& satz) : l_(satz) {}
+    std::string text() { return ok() ? l_.text() : std::string(); }
     float zahl() {
         std::string ohne;
         for (const char c : text())
@@ -38,11 +35,11 @@ class Kopfzeilen {
         if (!wert) ok_ = false;
         return wert.value_or(0);
     }
-    bool ok() const { return ok_; }
+    bool ok() const { return ok_ && l_.gut(); }
 
   private:
-    core::SeqReader l_;
-    bool ok_;
+    database::Kopftrfolge l_;
+    bool ok_ = true;
 };
 
 bool endlich(double wert) { return std::isfinite(wert) && std::abs(wert) < 3.4e38; }
@@ -78,7 +75,8 @@ Spannungspunkte punkte(const database::Satzquerschnitt& s) {
 
 std::optional<Hängekopftrwerte> hktlesen(const std::filesystem::path& filename, float radstand,
                                          float führung, float& gesamtmasse) {
-    Kopfzeilen l(filename);
+    const auto satz = database::kopftrfelderlesen(filename);
+    Kopfzeilen l(satz);
     l.text();
     l.text();
     Hängekopftrwerte h;
@@ -119,7 +117,7 @@ std::optional<Hängekopftrwerte> hktlesen(const std::filesystem::path& filename,
         h.fyktnaht = h.ktnaht[1] / 1.1f;
     }
 
-    const auto s = database::leseSatzquerschnitt(filename, 32, p == 0 ? 6 : 8);
+    const auto s = database::satzquerschnittaus(satz, 32, p == 0 ? 6 : 8);
     if (!s) return std::nullopt;
     h.q = kopftrquerschnitt(s->werte);
     h.ktfläche = h.q.Axkt;
@@ -156,7 +154,8 @@ std::optional<Hängekopftrwerte> hktlesen(const std::filesystem::path& filename,
 
 std::optional<Hprofkopftrwerte> HProfktlesenET(const std::filesystem::path& filename,
                                                float radstand, float führung, float& gesamtmasse) {
-    Kopfzeilen l(filename);
+    const auto satz = database::kopftrfelderlesen(filename);
+    Kopfzeilen l(satz);
     l.text();
     l.text();
     l.text();
@@ -184,7 +183,7 @@ std::optional<Hprofkopftrwerte> HProfktlesenET(const std::filesystem::path& file
     l.text();
     if (!l.ok()) return std::nullopt;
 
-    const auto s = database::leseSatzquerschnitt(filename, 22, 6);
+    const auto s = database::satzquerschnittaus(satz, 22, 6);
     if (!s) return std::nullopt;
     h.q = kopftrquerschnitt(s->werte);
     h.ehskt = punkte(*s);
@@ -211,14 +210,13 @@ std::optional<float> zahlvon(const std::string& text) {
 }
 
 // The two connection flags (lines 17 and 18) as stored.
-std::optional<std::array<bool, 2>> anschlussflags(const std::filesystem::path& datei) {
-    core::SeqReader l(datei);
-    std::string feld;
-    for (int i = 1; i <= 16; ++i)
-        if (!l.readField(feld)) return std::nullopt;
-    std::array<bool, 2> flag{};
-    if (!l.readBool(flag[0]) || !l.readBool(flag[1])) return std::nullopt;
-    return flag;
+std::optional<std::array<bool, 2>> anschlussflags(const database::Kopftrfelder& satz) {
+    const std::string* a = satz.feld(16);
+    const std::string* b = satz.feld(17);
+    const auto flagA = a ? core::fieldBool(*a) : std::nullopt;
+    const auto flagB = b ? core::fieldBool(*b) : std::nullopt;
+    if (!flagA || !flagB) return std::nullopt;
+    return std::array<bool, 2>{*flagA, *flagB};
 }
 
 }  // namespace
@@ -247,10 +245,12 @@ const Spannungspunkte& schnittpunkte(const Spannungspunkte& box, const Spannungs
 std::optional<Kastenkopftrsatz> kastenkopftrlesen(const std::filesystem::path& filename,
                                                   float radstand, float führung, bool vierrad,
                                                   float& gesamtmasse) {
-    const auto k = database::leseKastenkopftr(filename);
-    const auto q = database::leseKastenquerschnitt(filename);
-    const auto flags = anschlussflags(filename);
-    if (!k || !q || !flags) return std::nullopt;
+    const auto satz = database::kopftrfelderlesen(filename);
+    const auto k = database::kastenkopftraus(satz);
+    const auto q = database::kastenquerschnittaus(satz);
+    if (!k || !q) return std::nullopt;
+    const auto flags = anschlussflags(*satz);
+    if (!flags) return std::nullopt;
 
     std::array<float, 12> v{};  // record values 1 to 12 at 0 to 11
     for (std::size_t i = 0; i < v.size(); ++i) {

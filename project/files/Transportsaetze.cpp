@@ -5,6 +5,8 @@
 
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
+#include "database/kopftraeger/Kopftrfelder.h"
+#include "project/files/Kopftrwerte.h"
 #include "project/files/Krandatenfolge.h"
 
 namespace torvel::project {
@@ -12,9 +14,9 @@ namespace torvel::project {
 namespace fs = std::filesystem;
 
 std::optional<Kastentransportsatz> kastentransportlesen(const fs::path& filename) {
-    auto r = krandatei(filename);
-    if (!r) return std::nullopt;
-    Krandatenfolge f{*r};
+    const auto satz = database::kopftrfelderlesen(filename);
+    if (!satz) return std::nullopt;
+    Kopftrwerte f(satz);
     Kastentransportsatz s;
     f.überspringen(4);
     s.o = f.zahl();
@@ -35,14 +37,14 @@ std::optional<Kastentransportsatz> kastentransportlesen(const fs::path& filename
     if (markenwert) f.überspringen(1);
     f.überspringen(4);
     s.A = f.zahl();
-    if (!f.gut) return std::nullopt;
+    if (!f.gut()) return std::nullopt;
     return s;
 }
 
 std::optional<Hängekopftrsatz> hängekopftrlesen(const fs::path& filename) {
-    auto r = krandatei(filename);
-    if (!r) return std::nullopt;
-    Krandatenfolge f{*r};
+    const auto satz = database::kopftrfelderlesen(filename);
+    if (!satz) return std::nullopt;
+    Kopftrwerte f(satz);
     Hängekopftrsatz s;
     f.überspringen(2);
     s.k = f.ganzzahl<int16_t>();
@@ -66,7 +68,7 @@ std::optional<Hängekopftrsatz> hängekopftrlesen(const fs::path& filename) {
     s.m4 = f.zahl();
     f.überspringen(8);
     s.A = f.zahl();
-    if (!f.gut) return std::nullopt;
+    if (!f.gut()) return std::nullopt;
     return s;
 }
 

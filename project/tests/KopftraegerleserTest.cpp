@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
+#include "core/NumberFormat.h"
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
+#include "project/compute/Kopftraegertransport.h"
 #include "project/files/Kopftraegerleser.h"
+#include "project/files/Transportsaetze.h"
 #include "project/tests/Dateitext.h"
 
 namespace fs = std::filesystem;
@@ -30,7 +34,201 @@ std::string mitZeile(const std::string& satz, int n, const std::string& neu) {
     return aus;
 }
 
+// The lines of a seed record, line `zeile` replaced by `neu`, cut after `bis` lines.
+struct Satzschnitt {
+    const char* satz;
+    int zeile = 0;
+    const char* neu = "";
+
+    std::vector<std::string> zeilen() const {
+        std::vector<std::string> z = torvel::project::test::zeilen(lies(db / satz));
+        if (zeile > 0) z.at(static_cast<std::size_t>(zeile - 1)) = neu;
+        return z;
+    }
+    void schreiben(const fs::path& datei, std::size_t bis) const {
+        std::string text;
+        const std::vector<std::string> z = zeilen();
+        for (std::size_t n = 0; n < bis && n < z.size(); ++n) text += z[n] + "\r\n";
+        schreibe(datei, text);
+    }
+};
+
+// What a reader took from a record, "-" for nothing.
+using Leser = std::function<std::string(const fs::path&)>;
+
+std::string zahlen(std::initializer_list<double> werte) {
+    std::string text;
+    for (const double wert : werte)
+        text += " " + torvel::core::numberTextSingle(static_cast<float>(wert));
+    return text;
+}
+
+const Leser hkt = [](const fs::path& p) {
+    float gesamt = 10;
+    const auto h = hktlesen(p, 3000, 1, gesamt);
+    return h ? zahlen({h->masse, gesamt, h->ktnaht[1], h->fyktnaht.value_or(-1), h->q.zsmp,
+                       h->ehskt.back()[6]}) +
+                   "|" + h->werkstoffkt1
+             : "-";
+};
+const Leser hprof = [](const fs::path& p) {
+    float gesamt = 10;
+    const auto h = HProfktlesenET(p, 3000, 1, gesamt);
+    return h ? zahlen({h->masse, gesamt, h->Drad, h->kopfplatte, h->q.zsmp, h->ehskt.back()[6]}) +
+                   "|" + h->werkstoffkt
+             : "-";
+};
+const Leser kasten = [](const fs::path& p) {
+    float gesamt = 10;
+    const auto k = kastenkopftrlesen(p, 3000, 1, false, gesamt);
+    return k ? zahlen({k->w.masse, gesamt, k->w.Drad, k->w.fyktnaht.value_or(-1), k->d,
+                       k->w.ktnaht[1], static_cast<double>(k->w.ktnahttyp[0])}) +
+                   (k->flagA ? "|A" : "|") + (k->flagB ? "B" : "") + "|" + k->w.werkstoffkt
+             : "-";
+};
+const Leser kastentransportwerte = [](const fs::path& p) {
+    const auto s = kastentransportlesen(p);
+    return s ? zahlen({s->o, s->h, s->breite, s->hc, s->m1, s->m2, s->mf, s->A}) +
+                   (s->optionB ? "|B" : "|")
+             : "-";
+};
+const Leser hängetransport = [](const fs::path& p) {
+    const auto s = hängekopftrlesen(p);
+    return s ? zahlen({static_cast<double>(s->k), s->o, s->v, s->h, s->w, s->a, s->b, s->m1, s->m4,
+                       s->A})
+             : "-";
+};
+const Leser hproftransport = [](const fs::path& p) {
+    const auto t = ktlesenHProfTG(p, 3000);
+    return t ? zahlen({t->lx, t->LZ, t->ktrbreite, t->gewicht, t->gewichtFR}) : "-";
+};
+const Leser hkttransport = [](const fs::path& p) {
+    const auto t = ktlesenHKTTG(p, 3000, 1);
+    return t ? zahlen({t->lx, t->LZ, t->ktrbreite, t->gewicht}) : "-";
+};
+
 }  // namespace
+
+// Each reader on a seed record cut after every line: nothing before the line that holds the
+// last field it needs, what the whole record gives from there on.
+TEST(Kopftraegerleser, CutRecordsReadFromTheLineEachReaderNeedsOn) {
+    const TempDir dir;
+    const fs::path datei = dir / "satz";
+    const struct {
+        Satzschnitt satz;
+        Leser leser;
+        std::size_t ab;  // the first cut that reads
+    } fälle[] = {
+        {{"HKopftr/HK HEB 240"}, hkt, 89},
+        {{"HKopftr/HK Kasten 300x250"}, hkt, 103},
+        {{"HKopftr/HK U 180"}, hkt, 103},
+        {{"HProfKopftr/HP HEB 300"}, hprof, 79},
+        {{"Kopftr/KT 300x200"}, kasten, 70},
+        {{"Kopftr/KT 300x200"}, kastentransportwerte, 30},
+        {{"HKopftr/HK HEB 240"}, hängetransport, 32},
+        {{"HKopftr/HK U 180"}, hängetransport, 32},
+        {{"HProfKopftr/HP HEB 300"}, hproftransport, 22},
+        {{"HKopftr/HK U 180"}, hkttransport, 32},
+    };
+    for (const auto& fall : fälle) {
+        const std::size_t zeilen = fall.satz.zeilen().size();
+        fall.satz.schreiben(datei, zeilen);
+        const std::string ganz = fall.leser(datei);
+        EXPECT_NE(ganz, "-") << fall.satz.satz;
+        for (std::size_t n = 0; n < zeilen; ++n) {
+            fall.satz.schreiben(datei, n);
+            const std::string gelesen = fall.leser(datei);
+            if (n < fall.ab)
+                EXPECT_EQ(gelesen, "-") << fall.satz.satz << " cut " << n;
+            else
+                EXPECT_EQ(gelesen, ganz) << fall.satz.satz << " cut " << n;
+        }
+    }
+}
+
+// A text where a number belongs, and the markers that choose a layout.
+TEST(Kopftraegerleser, DamagedFieldsAreTakenAsEachReaderTakesThem) {
+    const TempDir dir;
+    const fs::path datei = dir / "satz";
+    const struct {
+        Satzschnitt satz;
+        Leser leser;
+        std::string gelesen;
+    } fälle[] = {
+        {{"HKopftr/HK HEB 240", 3, "x"}, hkt, "-"},
+        {{"HKopftr/HK HEB 240", 3, "2.5"}, hkt, "-"},
+        {{"HKopftr/HK HEB 240", 5, ""}, hkt, " 1237.751 1247.751 0 -1 111.5 0|S235JR , EN 10025-2"},
+        {{"HKopftr/HK HEB 240", 5, "1 0"},
+         hkt,
+         " 1557.751 1567.751 0 -1 111.5 0|S235JR , EN 10025-2"},
+        {{"HKopftr/HK HEB 240", 5, "x"}, hkt, "-"},
+        {{"HKopftr/HK HEB 240", 24, "x"},
+         hkt,
+         " 1557.751 1567.751 0 -1 111.5 0|S235JR , EN 10025-2"},
+        {{"HKopftr/HK HEB 240", 29, "1.9"},
+         hkt,
+         " 1557.751 1567.751 0 -1 111.5 0|S235JR , EN 10025-2"},
+        {{"HKopftr/HK HEB 240", 29, "40000"}, hkt, "-"},
+        {{"HKopftr/HK Kasten 300x250", 24, "x"},
+         hkt,
+         " 1996.504 2006.504 4 213.6364 156 0|S355J2 , EN 10025-2"},
+        {{"HKopftr/HK U 180", 30, "0"},
+         hkt,
+         " 675.9426 685.9426 0 -1 84.49997 0|S235JR , EN 10025-2"},
+        {{"HKopftr/HK HEB 240", 40, "x"}, hkt, "-"},
+        {{"HProfKopftr/HP HEB 300", 5, "x"}, hprof, "-"},
+        {{"HProfKopftr/HP HEB 300", 20, "x"},
+         hprof,
+         " 1182.588 1192.588 250 15 140.5 0|S235JR , EN 10025-2"},
+        {{"HProfKopftr/HP HEB 300", 5, "1e39"}, hprof, "-"},
+        {{"Kopftr/KT 300x200", 5, "x"}, kasten, "-"},
+        {{"Kopftr/KT 300x200", 5, "1 2"},
+         kasten,
+         " 701.5462 711.5462 200 322.7273 0 4 0|A|S235JR , EN 10025-2"},
+        {{"Kopftr/KT 300x200", 17, "x"}, kasten, "-"},
+        {{"Kopftr/KT 300x200", 17, "0"},
+         kasten,
+         " 770.4192 780.4192 200 322.7273 0 4 0||S235JR , EN 10025-2"},
+        {{"Kopftr/KT 300x200", 18, "5"},
+         kasten,
+         " 770.4192 780.4192 200 322.7273 0 4 0|AB|S235JR , EN 10025-2"},
+        {{"Kopftr/KT 300x200", 22, "x"}, kasten, " 264.2198 274.2198 100 -1 0 355 0|A|x"},
+        {{"Kopftr/KT 300x200", 24, "0"},
+         kasten,
+         " 770.4192 780.4192 200 213.6364 0 4 0|A|S235JR , EN 10025-2"},
+        {{"Kopftr/KT 300x200", 24, "x"}, kasten, "-"},
+        {{"Kopftr/KT 300x200", 28, "x"},
+         kasten,
+         " 770.4192 780.4192 200 322.7273 0 4 0|A|S235JR , EN 10025-2"},
+        {{"Kopftr/KT 300x200", 30, "x"}, kasten, "-"},
+        {{"Kopftr/KT 300x200", 5, "x"}, kastentransportwerte, "-"},
+        {{"Kopftr/KT 300x200", 5, ""}, kastentransportwerte, " 0 300 200 60 45 12 18 9216|"},
+        {{"Kopftr/KT 300x200", 18, "x"}, kastentransportwerte, "-"},
+        {{"Kopftr/KT 300x200", 18, "2"}, kastentransportwerte, " 250 300 200 60 45 12 18 9216|B"},
+        {{"Kopftr/KT 300x200", 22, "x"}, kastentransportwerte, " 250 300 200 60 45 12 18 4|"},
+        {{"Kopftr/KT 300x200", 22, "0"}, kastentransportwerte, " 250 300 200 60 45 12 18 0|"},
+        {{"Kopftr/KT 300x200", 30, "1,5"}, kastentransportwerte, " 250 300 200 60 45 12 18 1|"},
+        {{"HKopftr/HK HEB 240", 3, "x"}, hängetransport, "-"},
+        {{"HKopftr/HK HEB 240", 3, "1.5"},
+         hängetransport,
+         " 1 200 600 240 240 80 160 40 12 10598.56"},
+        {{"HKopftr/HK HEB 240", 3, "2.5"},
+         hängetransport,
+         " 2 200 600 240 240 200 0 40 12 10598.56"},
+        {{"HKopftr/HK HEB 240", 3, "40000"}, hängetransport, "-"},
+        {{"HKopftr/HK HEB 240", 10, "x"},
+         hängetransport,
+         " 0 200 600 240 240 80 160 40 12 10598.56"},
+        {{"HProfKopftr/HP HEB 300", 8, "x"}, hproftransport, "-"},
+        {{"HProfKopftr/HP HEB 300", 12, "9999"}, hproftransport, " 3600 10299 300 430.8625 20"},
+        {{"HKopftr/HK U 180", 3, "3"}, hkttransport, " 3360 500 0 337.9713"},
+    };
+    for (const auto& fall : fälle) {
+        fall.satz.schreiben(datei, fall.satz.zeilen().size());
+        EXPECT_EQ(fall.leser(datei), fall.gelesen)
+            << fall.satz.satz << ", line " << fall.satz.zeile << " \"" << fall.satz.neu << "\"";
+    }
+}
 
 TEST(Hktlesen, EveryPositionOfTheSeedRecordsByHand) {
     // Position 1, box under the rail, guide rollers: strength 355 in the profile line.

@@ -6,7 +6,9 @@
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "database/katzen/Katzfelder.h"
+#include "database/kopftraeger/Kopftrfelder.h"
 #include "project/files/Antriebsdatei.h"
+#include "project/files/Kopftrwerte.h"
 #include "project/files/Krandatenfolge.h"
 #include "project/files/Transportsaetze.h"
 #include "statics/Schienenliste.h"
@@ -225,11 +227,11 @@ void ktlesenpufferstop(const Datenbankordner& db, int16_t krantyp, const std::st
         überspringen = 6;
     }
     if (!p) return;
-    auto r = project::krandatei(*p);
-    Folge f{*r};
+    const auto satz = database::kopftrfelderlesen(*p);
+    project::Kopftrwerte f(satz);
     f.überspringen(überspringen);
     const float b = f.zahl();
-    if (f.gut) ktrbreite = b;
+    if (f.gut()) ktrbreite = b;
 }
 
 }  // namespace torvel::duo::bericht

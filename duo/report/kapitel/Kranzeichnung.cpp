@@ -9,6 +9,7 @@
 #include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
 #include "database/katzen/Katzfelder.h"
+#include "database/kopftraeger/Kopftrfelder.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Krandaten.h"
 #include "duo/report/kapitel/Kapitel.h"
@@ -16,6 +17,7 @@
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "duo/report/kapitel/Krandatenleser.h"
 #include "platform/Drawing.h"
+#include "project/files/Kopftrwerte.h"
 #include "project/files/Krandatenfolge.h"
 
 namespace torvel::duo::bericht {
@@ -29,9 +31,9 @@ namespace {
 constexpr float pi = 3.141592f, zweipi = 6.283184f;
 
 bool kopfträgerlesen(Kranmodell& m, const fs::path& datei) {
-    auto r = project::krandatei(datei);
-    if (!r) return false;
-    Folge f{*r};
+    const auto satz = database::kopftrfelderlesen(datei);
+    if (!satz) return false;
+    project::Kopftrwerte f(satz);
     f.überspringen(3);
     std::array<float, 18> w{};
     for (int i = 0; i <= 12; ++i) w[static_cast<std::size_t>(i)] = f.zahl();
@@ -44,7 +46,7 @@ bool kopfträgerlesen(Kranmodell& m, const fs::path& datei) {
     m.D = w[17];
     m.r = m.D / 2;
     m.anschluss = a ? 0 : b ? 1 : 2;
-    return f.gut;
+    return f.gut();
 }
 
 bool krandatenlesen(Kranmodell& m, const fs::path& pathakt) {

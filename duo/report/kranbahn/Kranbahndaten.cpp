@@ -11,11 +11,13 @@
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"
+#include "database/kopftraeger/Kopftrfelder.h"
 #include "duo/Krandaten.h"
 #include "duo/Stabdateien.h"
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/files/Antriebsdatei.h"
+#include "project/files/Kopftrwerte.h"
 #include "project/files/Krandatenfolge.h"
 #include "statics/Schienenliste.h"
 
@@ -124,7 +126,8 @@ std::optional<fs::path> kopfträgersatz(const Kranbahnordner& o, int16_t krantyp
 }
 
 // Box and H-profile end carriages of crane types 1, 2 and 4.
-bool kastenkopfträgerlesen(const Kranbahnordner& o, Folge& f, Kranbahndaten& d, Kranbahnwerte& w) {
+bool kastenkopfträgerlesen(const Kranbahnordner& o, project::Kopftrwerte& f, Kranbahndaten& d,
+                           Kranbahnwerte& w) {
     d.führungsweite = f.zahl();
     w.führungsmass = w.radstand + 2 * d.führungsweite;
     d.l2 = f.zahl();
@@ -150,7 +153,7 @@ bool kastenkopfträgerlesen(const Kranbahnordner& o, Folge& f, Kranbahndaten& d,
     allenrädern(d, f.zahl());
     const float P = f.zahl();
     const float G = f.zahl();
-    if (!f.gut) return false;
+    if (!f.gut()) return false;
     const float a1 = w.radstand1;
     if (achträder(d)) {
         hebelmasse(d, a1, P, d.l2, {1, 4}, {2, 3});
@@ -170,11 +173,11 @@ bool kastenkopfträgerlesen(const Kranbahnordner& o, Folge& f, Kranbahndaten& d,
     }
     d.Axkt = f.zahl();
     allenrädern(d, d.Axkt * L * dichte / 2);
-    return f.gut;
+    return f.gut();
 }
 
 // Suspension-crane end carriage.
-bool hängekopfträgerlesen(Folge& f, Kranbahndaten& d, Kranbahnwerte& w) {
+bool hängekopfträgerlesen(project::Kopftrwerte& f, Kranbahndaten& d, Kranbahnwerte& w) {
     const float u = f.zahl();
     const float L = w.radstand + 2 * u;
     std::array<float, 16> v{};
@@ -189,16 +192,16 @@ bool hängekopfträgerlesen(Folge& f, Kranbahndaten& d, Kranbahnwerte& w) {
     d.Axkt = f.zahl();
     M += d.Axkt * dichte * L / 2;
     allenrädern(d, M);
-    return f.gut;
+    return f.gut();
 }
 
 bool kopfträgerlesen(const Kranbahnordner& o, const std::string& ktname, Kranbahndaten& d,
                      Kranbahnwerte& w) {
     const auto p = kopfträgersatz(o, d.krantyp, ktname);
     if (!p) return false;
-    auto r = project::krandatei(*p);
-    if (!r) return false;
-    Folge f{*r};
+    const auto satz = database::kopftrfelderlesen(*p);
+    if (!satz) return false;
+    project::Kopftrwerte f(satz);
     f.überspringen(2);
     d.ktart = f.ganzzahl<int16_t>();
     if (d.krantyp == 3) return hängekopfträgerlesen(f, d, w);

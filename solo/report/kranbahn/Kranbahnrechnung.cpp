@@ -13,6 +13,7 @@
 #include "core/PathName.h"
 #include "core/SeqText.h"
 #include "database/katzen/Katzdaten.h"
+#include "database/kopftraeger/Kopftrfelder.h"
 #include "project/compute/Kranbahnkraefte.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/files/Antriebsdatei.h"
@@ -50,31 +51,41 @@ bool istdatei(const fs::path& datei) {
 }
 
 // A record read item by item; an item missing or of the wrong kind ends the run.
+// A field read as a number or a whole number; missing or no number, it ends the run.
+float zahlfeld(const std::string* feld) {
+    const std::optional<float> v = feld ? core::fieldFloat(*feld) : std::nullopt;
+    if (!v) abbrechen();
+    return *v;
+}
+int16_t ganzfeld(const std::string* feld) {
+    const float v = std::nearbyint(zahlfeld(feld));
+    if (!(v >= -32768.0f && v <= 32767.0f)) abbrechen();
+    return static_cast<int16_t>(v);
+}
+
+// An end-carriage record taken item by item; a missing or damaged item ends the run.
 struct Satz {
-    core::SeqReader r;
-    explicit Satz(const fs::path& datei) : r(datei) {
-        if (!r.isOpen()) abbrechen();
+    const std::optional<database::Kopftrfelder> felder;
+    database::Kopftrfolge folge;
+    explicit Satz(const fs::path& datei)
+        : felder(database::kopftrfelderlesen(datei)), folge(felder) {
+        if (!felder) abbrechen();
     }
+    Satz(const Satz&) = delete;
+    Satz& operator=(const Satz&) = delete;
     std::string text() {
-        std::string s;
-        if (!r.readField(s)) abbrechen();
-        return s;
+        const std::string* feld = folge.nächstes();
+        if (!feld) abbrechen();
+        return *feld;
     }
-    float zahl() {
-        float v = 0;
-        if (r.atEnd() || !r.readFloat(v)) abbrechen();
-        return v;
-    }
+    float zahl() { return zahlfeld(folge.nächstes()); }
     bool flag() {
-        bool v = false;
-        if (!r.readBool(v)) abbrechen();
-        return v;
+        const std::string* feld = folge.nächstes();
+        const std::optional<bool> v = feld ? core::fieldBool(*feld) : std::nullopt;
+        if (!v) abbrechen();
+        return *v;
     }
-    int16_t ganz() {
-        const float v = std::nearbyint(zahl());
-        if (!(v >= -32768.0f && v <= 32767.0f)) abbrechen();
-        return static_cast<int16_t>(v);
-    }
+    int16_t ganz() { return ganzfeld(folge.nächstes()); }
     void texte(int n) {
         for (int i = 0; i < n; ++i) text();
     }
@@ -210,7 +221,9 @@ Trägerwerte trägerdatei(const Kranbahnauftrag& a, Bahnlauf& w) {
     const fs::path datei = a.pathakt / "Girder";
     if (!istdatei(datei)) abbrechen(Kranbahnstand::fehlerimmer);
     Trägerwerte g;
-    g.code = Satz(datei).ganz();
+    core::SeqReader girder(datei);
+    std::string code;
+    g.code = ganzfeld(girder.readField(code) ? &code : nullptr);
     if (core::walzträgercode(g.code, false)) {
         girderlesen(core::walzträgersatzlesen(datei, false), core::walzträgerfelder,
                     [&](const core::Walzträgersatz& s, auto wert) {

@@ -397,6 +397,58 @@ TEST_F(Kranbahnlastentest, FehlendeDateiMeldung21) {
     }
 }
 
+// The end-carriage record of a box and of a suspension crane cut after every line, and with
+// a text in each line: the run reads to the record's last field it takes (the section's Iy)
+// or ends like a missing record.
+TEST_F(Kranbahnlastentest, GekuerzteOderBeschaedigteKopftraegerBeendenDenLauf) {
+    struct Fall {
+        int16_t krantyp;
+        std::size_t ab;            // the first cut that reads
+        std::vector<int> schaden;  // the lines where a text ends the run
+    };
+    for (const Fall& f : {Fall{0, 31, {3, 4, 5, 6, 7, 8, 17, 18, 19, 20, 21, 22, 30, 31}},
+                          Fall{2, 36, {3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                       16, 17, 18, 19, 20, 21, 22, 23, 32, 33, 34, 35, 36}}}) {
+        fs::remove_all(tmp);
+        Bahnprojekt p(tmp, f.krantyp);
+        fs::path datei = p.db.pathdbkt / "KT";
+        if (f.krantyp == 2) {
+            datei = p.db.pathdbhkt / "HK";
+            fs::copy_file(quelle / "HKopftr" / "HK HEB 240", datei);
+            p.krandaten("HK", "+", "90", "1500", "T1", {"#TRUE#", "#FALSE#", "#FALSE#"}, "0",
+                        "1000");
+        }
+        const std::vector<std::string> z = project::test::zeilen(lies(datei));
+        // The wheel loads and the guide width of a silent run, nothing when it ended.
+        const auto rechnen =
+            [&](const std::vector<std::string>& satz) -> std::optional<std::string> {
+            schreibe(datei, zeilentext(satz));
+            platform::ScriptedDialogs d;
+            Kranbahnergebnis e;
+            bool ok = true;
+            Kranbahnlasten(p.auftrag, ok, 3, e);
+            if (!ok) return std::nullopt;
+            std::string werte = std::to_string(e.führungsmass);
+            for (const auto& rad : e.radlast)
+                for (const float last : rad) werte += " " + std::to_string(last);
+            return werte;
+        };
+        const auto ganz = rechnen(z);
+        ASSERT_TRUE(ganz) << f.krantyp;
+        for (std::size_t n = 0; n < z.size(); ++n) {
+            const auto e = rechnen({z.begin(), z.begin() + static_cast<std::ptrdiff_t>(n)});
+            EXPECT_EQ(e, n >= f.ab ? ganz : std::nullopt) << f.krantyp << ", cut after " << n;
+        }
+        std::vector<int> schaden;
+        for (std::size_t i = 0; i < z.size(); ++i) {
+            std::vector<std::string> kaputt = z;
+            kaputt[i] = "x";
+            if (!rechnen(kaputt)) schaden.push_back(static_cast<int>(i + 1));
+        }
+        EXPECT_EQ(schaden, f.schaden) << f.krantyp;
+    }
+}
+
 // Crane data damaged in each block, or cut before its last line, end the run like a missing
 // file: ok false and message 21. Lines of the fixture: 4 the angle, 7 the first trolley's "+ Y"
 // flag, 15 the point-mass count (one row follows), 18 that row's x, 24 a guide flag.
