@@ -2,7 +2,9 @@
 // A temporary installation for the TorvelDuo tests: exefiles as the current folder, the
 // data folder with the shipped texts, database and sample projects, the hand-over file
 // of the launcher and scripted dialogs.
+#include <QApplication>
 #include <QLocale>
+#include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -68,7 +70,10 @@ class Duoinstallation {
         fs::create_directories(this->projekt());
         übergeben();
     }
+    // The program ends with its installation: a window it keeps program-wide (the preview)
+    // closes too, so that the next test meets none of it.
     ~Duoinstallation() {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
         std::error_code fehler;
         fs::current_path(altordner_, fehler);
         QLocale::setDefault(QLocale::c());

@@ -4,7 +4,9 @@
 // scripted dialogs.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLocale>
+#include <QWidget>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -83,7 +85,10 @@ class Soloinstallation {
                 writeBytes(daten() / "TEXTE" / (std::string("Form7.") + sprache), "\"#1\"\r\n");
         übergeben();
     }
+    // The program ends with its installation: a window it keeps program-wide (the preview)
+    // closes too, so that the next test meets none of it.
     ~Soloinstallation() {
+        for (QWidget* w : QApplication::topLevelWidgets()) w->hide();
         std::error_code fehler;
         fs::current_path(altordner_, fehler);
         QLocale::setDefault(QLocale::c());
