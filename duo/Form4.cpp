@@ -11,8 +11,8 @@
 #include "common/Form7.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Feldfolge.h"
 #include "core/Zahltext.h"
-#include "database/katzen/Katzfelder.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Kastenkopftraeger.h"
 #include "duo/Krandaten.h"
@@ -102,14 +102,14 @@ Katzvorgaben katzvorgabenlesen(const fs::path& pathakt, const fs::path& pathtext
     }
     if (krantyp == 3 || krantyp == 4) k.w = 0;
     for (int i = 0; i < k.anzahl && i < 3; ++i) {
-        const auto felder = database::katzfelderlesen(db.katzordner(krantyp) / k.name[i]);
+        const auto felder = core::felderlesen(db.katzordner(krantyp) / k.name[i]);
         if (!felder) continue;
         // The diameter only when every number before it reads.
-        database::Katzfolge f(*felder);
+        core::Feldfolge f(*felder);
         f.überspringen(2);
         for (int n = 0; n < 12; ++n) f.zahl();
         const float durchmesser = f.zahl();
-        if (f.gut) k.durchmesser[i] = durchmesser;
+        if (f.gut()) k.durchmesser[i] = durchmesser;
     }
     return k;
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <array>
 
+#include "core/Feldfolge.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
-#include "database/katzen/Katzfelder.h"
 #include "solo/Datensatzkopien.h"
 #include "solo/Krandaten.h"
 
@@ -59,7 +59,7 @@ void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& 
 bool katzmaßelesenET(const std::filesystem::path& satz, float& laenge, float& bezug) {
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(satz, fehler)) return false;
-    const auto felder = database::katzfelderlesen(satz);
+    const auto felder = core::felderlesen(satz);
     if (!felder || felder->size() < 6) return false;
     std::array<float, 4> wert{};
     for (std::size_t i = 0; i < wert.size(); ++i) wert[i] = zahl((*felder)[i + 2]);

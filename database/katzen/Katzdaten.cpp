@@ -1,11 +1,11 @@
 #include "database/katzen/Katzdaten.h"
 
 #include "core/Checked.h"
+#include "core/Feldfolge.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "database/Tabellendatei.h"
-#include "database/katzen/Katzfelder.h"
 
 namespace torvel::database {
 
@@ -206,9 +206,9 @@ bool schreibeKatze(const std::filesystem::path& datei, Katzenart art, const Katz
 }
 
 std::optional<Katzdatensatz> leseKatze(const std::filesystem::path& datei, Katzenart art) {
-    const auto felder = katzfelderlesen(datei);
+    const auto felder = core::felderlesen(datei);
     if (!felder) return std::nullopt;
-    Katzfolge f(*felder);
+    core::Feldfolge f(*felder);
     Katzdatensatz k;
     k.bearbeiter = f.text();
     k.datum = f.text();
@@ -254,7 +254,7 @@ std::optional<Katzdatensatz> leseKatze(const std::filesystem::path& datei, Katze
         k.führung = f.ganz();
         for (std::string& wert : k.führungswerte) wert = f.text();
     }
-    if (!f.gut) return std::nullopt;
+    if (!f.gut()) return std::nullopt;
     return k;
 }
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Feldfolge.h"
 #include "core/tests/TempDir.h"
 #include "database/katzen/Katzdaten.h"
-#include "database/katzen/Katzfelder.h"
 #include "database/tests/Dateien.h"
 
 namespace torvel::database {
@@ -37,12 +37,12 @@ TEST(Katzfelder, ItemsAsStoredAsFarAsTheFileGoes) {
     };
     for (const auto& f : fälle) {
         test::writeBytes(ordner.path() / "K", f.bytes);
-        const auto felder = katzfelderlesen(ordner.path() / "K");
+        const auto felder = core::felderlesen(ordner.path() / "K");
         ASSERT_TRUE(felder) << f.fall;
         EXPECT_EQ(*felder, f.felder) << f.fall;
     }
-    EXPECT_FALSE(katzfelderlesen(ordner.path() / "fehlt"));
-    EXPECT_FALSE(katzfelderlesen(ordner.path()));
+    EXPECT_FALSE(core::felderlesen(ordner.path() / "fehlt"));
+    EXPECT_FALSE(core::felderlesen(ordner.path()));
 }
 
 TEST(Katzfelder, AWrittenRecordGivesItsLinesAsItems) {
@@ -54,7 +54,7 @@ TEST(Katzfelder, AWrittenRecordGivesItsLinesAsItems) {
     e.maße[1] = "2000";
     e.hubklasse = "HC2";
     ASSERT_TRUE(schreibeKatze(ordner.path() / "E", Katzenart::einschienen, e));
-    const auto felder = katzfelderlesen(ordner.path() / "E");
+    const auto felder = core::felderlesen(ordner.path() / "E");
     ASSERT_TRUE(felder);
     ASSERT_EQ(felder->size(), 48u);
     EXPECT_EQ((*felder)[2], "500");
@@ -64,7 +64,7 @@ TEST(Katzfelder, AWrittenRecordGivesItsLinesAsItems) {
 }
 
 // What one item gives taken as each kind, and whether the taking goes on.
-TEST(Katzfolge, EachKindOfItem) {
+TEST(Feldfolge, EachKindOfItem) {
     enum Art { text, zahl, flag, ganz, ganzzahl };
     const struct {
         Felder felder;
@@ -94,7 +94,7 @@ TEST(Katzfolge, EachKindOfItem) {
         {{}, text, 0, false},
     };
     for (const auto& f : fälle) {
-        Katzfolge folge(f.felder);
+        core::Feldfolge folge(f.felder);
         double wert = 0;
         switch (f.art) {
             case text:
@@ -114,28 +114,28 @@ TEST(Katzfolge, EachKindOfItem) {
                 break;
         }
         const std::string fall = f.felder.empty() ? "(none)" : f.felder[0];
-        EXPECT_EQ(folge.gut, f.gut) << fall << " as " << f.art;
+        EXPECT_EQ(folge.gut(), f.gut) << fall << " as " << f.art;
         EXPECT_DOUBLE_EQ(wert, f.wert) << fall << " as " << f.art;
     }
 }
 
-TEST(Katzfolge, TheFirstBadItemEndsTheTaking) {
+TEST(Feldfolge, TheFirstBadItemEndsTheTaking) {
     const Felder felder = {"a", "1", "x", "3", "#TRUE#"};
-    Katzfolge f(felder);
+    core::Feldfolge f(felder);
     EXPECT_EQ(f.text(), "a");
     EXPECT_FLOAT_EQ(f.zahl(), 1);
-    EXPECT_TRUE(f.gut);
+    EXPECT_TRUE(f.gut());
     EXPECT_FLOAT_EQ(f.zahl(), 0);
-    EXPECT_FALSE(f.gut);
+    EXPECT_FALSE(f.gut());
     EXPECT_FLOAT_EQ(f.zahl(), 0);  // "3" is no longer taken
     EXPECT_FALSE(f.flag());
     EXPECT_EQ(f.text(), "");
 
-    Katzfolge kurz(felder);
+    core::Feldfolge kurz(felder);
     kurz.überspringen(5);
-    EXPECT_TRUE(kurz.gut);
+    EXPECT_TRUE(kurz.gut());
     kurz.überspringen(1);  // beyond the last item
-    EXPECT_FALSE(kurz.gut);
+    EXPECT_FALSE(kurz.gut());
 }
 
 // The whole-record reader needs every item it takes: a record cut before its last one is

@@ -1,7 +1,6 @@
 #include "project/compute/Kopftraegertransport.h"
 
 #include "database/kopftraeger/Kopftrfelder.h"
-#include "project/files/Kopftrwerte.h"
 
 namespace torvel::project {
 
@@ -23,7 +22,7 @@ std::optional<Kopftrtransport> ktlesenHProfTG(const std::filesystem::path& filen
                                               float radstand) {
     const auto satz = database::kopftrfelderlesen(filename);
     if (!satz) return std::nullopt;
-    Kopftrwerte f(satz);
+    database::Kopftrfolge f(satz);
     Kopftrtransport t;
     f.überspringen(4);
     const float x5 = f.zahl();

@@ -6,7 +6,6 @@
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "database/kopftraeger/Kopftrfelder.h"
-#include "project/files/Kopftrwerte.h"
 #include "project/files/Krandatenfolge.h"
 
 namespace torvel::project {
@@ -16,7 +15,7 @@ namespace fs = std::filesystem;
 std::optional<Kastentransportsatz> kastentransportlesen(const fs::path& filename) {
     const auto satz = database::kopftrfelderlesen(filename);
     if (!satz) return std::nullopt;
-    Kopftrwerte f(satz);
+    database::Kopftrfolge f(satz);
     Kastentransportsatz s;
     f.überspringen(4);
     s.o = f.zahl();
@@ -44,7 +43,7 @@ std::optional<Kastentransportsatz> kastentransportlesen(const fs::path& filename
 std::optional<Hängekopftrsatz> hängekopftrlesen(const fs::path& filename) {
     const auto satz = database::kopftrfelderlesen(filename);
     if (!satz) return std::nullopt;
-    Kopftrwerte f(satz);
+    database::Kopftrfolge f(satz);
     Hängekopftrsatz s;
     f.überspringen(2);
     s.k = f.ganzzahl<int16_t>();

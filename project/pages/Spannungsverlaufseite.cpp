@@ -12,8 +12,8 @@
 #include "common/Form7.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Feldfolge.h"
 #include "core/Zahltext.h"
-#include "database/katzen/Katzfelder.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/Twips.h"
@@ -59,7 +59,7 @@ float summe(const std::vector<std::string>& zyklen) {
 bool katzmaßelesen(const fs::path& satz, Katzmaße& maße) {
     std::error_code fehler;
     if (!fs::is_regular_file(satz, fehler)) return false;
-    const auto felder = database::katzfelderlesen(satz);
+    const auto felder = core::felderlesen(satz);
     if (!felder || felder->size() < 13) return false;
     std::array<float, 14> zeile{};  // lines 1 to 13
     for (int i = 1; i <= 13; ++i) zeile[i] = core::textzuzahl((*felder)[i - 1]);

@@ -5,9 +5,9 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Feldfolge.h"
 #include "core/PathName.h"
 #include "core/Zahltext.h"
-#include "database/katzen/Katzfelder.h"
 #include "platform/Drawing.h"
 #include "project/files/Basisdatei.h"
 #include "project/report/Berichtsinhalt.h"
@@ -84,7 +84,7 @@ bool katzlast(const fs::path& ordner, const std::string& name, int feld, float& 
     const fs::path datei = ordner / name;
     std::error_code fehler;
     if (!fs::is_regular_file(datei, fehler)) return false;
-    const auto felder = database::katzfelderlesen(datei);
+    const auto felder = core::felderlesen(datei);
     if (feld >= 1 && felder && felder->size() >= static_cast<std::size_t>(feld))
         last = core::textzuzahl((*felder)[static_cast<std::size_t>(feld) - 1]);
     return true;

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "core/Feldfolge.h"
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
-#include "database/katzen/Katzfelder.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "project/files/Antriebsdatei.h"
-#include "project/files/Kopftrwerte.h"
 #include "project/files/Krandatenfolge.h"
 #include "project/files/Transportsaetze.h"
 #include "statics/Schienenliste.h"
@@ -55,14 +54,14 @@ fs::path trägerdatei(const fs::path& pathakt, int16_t indexbr) {
 bool katzlesenpufferstop(const Datenbankordner& db, int16_t krantyp, const std::string& katzname,
                          float& L1, float& L3) {
     const auto p = satzpfad(db.katzordner(krantyp), katzname);
-    const auto felder = p ? database::katzfelderlesen(*p) : std::nullopt;
+    const auto felder = p ? core::felderlesen(*p) : std::nullopt;
     if (!felder) return false;
-    database::Katzfolge f(*felder);
+    core::Feldfolge f(*felder);
     f.überspringen(3);
     const float l1 = f.zahl();
     f.zahl();
     const float l3 = f.zahl();
-    if (!f.gut) return false;
+    if (!f.gut()) return false;
     L1 = l1;
     L3 = l3;
     return true;
@@ -71,14 +70,14 @@ bool katzlesenpufferstop(const Datenbankordner& db, int16_t krantyp, const std::
 std::optional<Katztransport> katzlesenTG(const Datenbankordner& db, int16_t krantyp,
                                          const std::string& katzname) {
     const auto p = satzpfad(db.katzordner(krantyp), katzname);
-    const auto felder = p ? database::katzfelderlesen(*p) : std::nullopt;
+    const auto felder = p ? core::felderlesen(*p) : std::nullopt;
     if (!felder) return std::nullopt;
-    database::Katzfolge f(*felder);
+    core::Feldfolge f(*felder);
     const std::size_t n = krantyp < 3 ? 15 : 17;
     f.überspringen(3);
     std::array<float, 18> a{};
     for (std::size_t i = 0; i <= n; ++i) a[i] = f.zahl();
-    if (!f.gut) return std::nullopt;
+    if (!f.gut()) return std::nullopt;
     Katztransport t;
     t.katzspur = a[10];
     t.lx = a[0] + a[1] + a[2];
@@ -228,7 +227,7 @@ void ktlesenpufferstop(const Datenbankordner& db, int16_t krantyp, const std::st
     }
     if (!p) return;
     const auto satz = database::kopftrfelderlesen(*p);
-    project::Kopftrwerte f(satz);
+    database::Kopftrfolge f(satz);
     f.überspringen(überspringen);
     const float b = f.zahl();
     if (f.gut()) ktrbreite = b;

@@ -6,9 +6,9 @@
 #include "common/Module2.h"
 #include "common/Module3.h"
 #include "common/Systemformat.h"
+#include "core/Feldfolge.h"
 #include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
-#include "database/katzen/Katzfelder.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Krandaten.h"
@@ -17,7 +17,6 @@
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "duo/report/kapitel/Krandatenleser.h"
 #include "platform/Drawing.h"
-#include "project/files/Kopftrwerte.h"
 #include "project/files/Krandatenfolge.h"
 
 namespace torvel::duo::bericht {
@@ -33,7 +32,7 @@ constexpr float pi = 3.141592f, zweipi = 6.283184f;
 bool kopfträgerlesen(Kranmodell& m, const fs::path& datei) {
     const auto satz = database::kopftrfelderlesen(datei);
     if (!satz) return false;
-    project::Kopftrwerte f(satz);
+    database::Kopftrfolge f(satz);
     f.überspringen(3);
     std::array<float, 18> w{};
     for (int i = 0; i <= 12; ++i) w[static_cast<std::size_t>(i)] = f.zahl();
@@ -78,9 +77,9 @@ bool krandatenlesen(Kranmodell& m, const fs::path& pathakt) {
 
 bool katzelesen(Kranmodell::Katze& k, float& S, const fs::path& ordner) {
     const auto p = satzpfad(ordner, k.name);
-    const auto felder = p ? database::katzfelderlesen(*p) : std::nullopt;
+    const auto felder = p ? core::felderlesen(*p) : std::nullopt;
     if (!felder) return false;
-    database::Katzfolge f(*felder);
+    core::Feldfolge f(*felder);
     f.überspringen(2);
     k.T = f.ganzzahl<int>();
     std::array<float, 13> L{};
@@ -95,7 +94,7 @@ bool katzelesen(Kranmodell::Katze& k, float& S, const fs::path& ordner) {
     k.L10 = L[10];
     S = L[11];
     k.Dt = L[12];
-    return f.gut;
+    return f.gut();
 }
 
 // False for a section type below 10 or a file that cannot be read.

@@ -17,7 +17,6 @@
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/files/Antriebsdatei.h"
-#include "project/files/Kopftrwerte.h"
 #include "project/files/Krandatenfolge.h"
 #include "statics/Schienenliste.h"
 
@@ -126,7 +125,7 @@ std::optional<fs::path> kopfträgersatz(const Kranbahnordner& o, int16_t krantyp
 }
 
 // Box and H-profile end carriages of crane types 1, 2 and 4.
-bool kastenkopfträgerlesen(const Kranbahnordner& o, project::Kopftrwerte& f, Kranbahndaten& d,
+bool kastenkopfträgerlesen(const Kranbahnordner& o, database::Kopftrfolge& f, Kranbahndaten& d,
                            Kranbahnwerte& w) {
     d.führungsweite = f.zahl();
     w.führungsmass = w.radstand + 2 * d.führungsweite;
@@ -177,7 +176,7 @@ bool kastenkopfträgerlesen(const Kranbahnordner& o, project::Kopftrwerte& f, Kr
 }
 
 // Suspension-crane end carriage.
-bool hängekopfträgerlesen(project::Kopftrwerte& f, Kranbahndaten& d, Kranbahnwerte& w) {
+bool hängekopfträgerlesen(database::Kopftrfolge& f, Kranbahndaten& d, Kranbahnwerte& w) {
     const float u = f.zahl();
     const float L = w.radstand + 2 * u;
     std::array<float, 16> v{};
@@ -201,7 +200,7 @@ bool kopfträgerlesen(const Kranbahnordner& o, const std::string& ktname, Kranba
     if (!p) return false;
     const auto satz = database::kopftrfelderlesen(*p);
     if (!satz) return false;
-    project::Kopftrwerte f(satz);
+    database::Kopftrfolge f(satz);
     f.überspringen(2);
     d.ktart = f.ganzzahl<int16_t>();
     if (d.krantyp == 3) return hängekopfträgerlesen(f, d, w);

@@ -8,10 +8,10 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Feldfolge.h"
 #include "core/FileLookup.h"
 #include "core/PathName.h"
 #include "core/Zahltext.h"
-#include "database/katzen/Katzfelder.h"
 #include "platform/Drawing.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/files/Antriebsdatei.h"
@@ -56,7 +56,7 @@ std::optional<Kopftrtransport> ktlesenETTG(const fs::path& filename, float radst
 }
 
 std::optional<Katztransport> katzlesenTG(const fs::path& datei) {
-    const auto felder = database::katzfelderlesen(datei);
+    const auto felder = core::felderlesen(datei);
     if (!felder || felder->size() < 16) return std::nullopt;
     std::vector<float> w;
     for (std::size_t i = 2; i < 16; ++i) w.push_back(core::textzuzahl((*felder)[i]));

@@ -5,7 +5,6 @@
 #include "core/NumberFormat.h"
 #include "core/tests/TempDir.h"
 #include "database/kopftraeger/Kopftrfelder.h"
-#include "project/files/Kopftrwerte.h"
 #include "project/files/Krandatenfolge.h"
 #include "project/tests/Dateitext.h"
 
@@ -68,7 +67,7 @@ std::string geschnitten(const std::string& satz, std::size_t bis, std::size_t ze
 
 // The end-carriage walks of the report chapters on the seed records cut after every line and
 // with a line damaged: the record's items taken as the crane-data reader takes a file's.
-TEST(Kopftrwerte, TakesTheItemsOfCutAndDamagedRecordsAsTheCraneDataReaderDoes) {
+TEST(Kopftrfolge, TakesTheItemsOfCutAndDamagedRecordsAsTheCraneDataReaderDoes) {
     const TempDir dir;
     const fs::path datei = dir / "satz";
     const struct {
@@ -94,7 +93,7 @@ TEST(Kopftrwerte, TakesTheItemsOfCutAndDamagedRecordsAsTheCraneDataReaderDoes) {
             bool altgut = false, neugut = false;
             const std::string erwartet = gehen(alt, w.weg, altgut);
             const auto felder = torvel::database::kopftrfelderlesen(datei);
-            Kopftrwerte neu(felder);
+            torvel::database::Kopftrfolge neu(felder);
             EXPECT_EQ(gehen(neu, w.weg, neugut), erwartet) << w.satz << " " << w.weg << " " << fall;
             EXPECT_EQ(neugut, altgut) << w.satz << " " << w.weg << " " << fall;
             gelesen += altgut;
@@ -108,7 +107,7 @@ TEST(Kopftrwerte, TakesTheItemsOfCutAndDamagedRecordsAsTheCraneDataReaderDoes) {
         EXPECT_GT(gelesen, zeilen) << w.satz;
     }
     const auto keiner = torvel::database::kopftrfelderlesen(dir / "fehlt");
-    Kopftrwerte ohne(keiner);
+    torvel::database::Kopftrfolge ohne(keiner);
     EXPECT_EQ(ohne.text(), "");
     EXPECT_FALSE(ohne.gut());
 }
