@@ -40,7 +40,7 @@ bool stabdateischreiben(const fs::path& datei, Stabdateiart art, const Stabdatei
     return w.close();
 }
 
-std::optional<Stabdatei> stabdateilesen(const fs::path& datei, Stabdateiart art) {
+std::optional<Stabdatei> stabdateilesen(const fs::path& datei) {
     std::error_code fehler;
     if (!fs::is_regular_file(datei, fehler)) return std::nullopt;
     core::SeqReader r(datei);

@@ -32,6 +32,7 @@ bool stabdateischreiben(const std::filesystem::path& datei, Stabdateiart art,
 
 // The whole file; nothing when it is missing, short, longer than its 28 items, has another
 // kind than 0 or 1, or a section value that is not a finite number.
-std::optional<Stabdatei> stabdateilesen(const std::filesystem::path& datei, Stabdateiart art);
+// Reads both kinds: the kind line bare or quoted.
+std::optional<Stabdatei> stabdateilesen(const std::filesystem::path& datei);
 
 }  // namespace torvel::duo

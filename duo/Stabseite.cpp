@@ -25,7 +25,7 @@ void Stabseite::kopfsetzen() {
 std::optional<Stabdatei> Stabseite::dateiladen() {
     std::error_code fehler;
     if (!fs::exists(datei(), fehler)) return std::nullopt;
-    std::optional<Stabdatei> inhalt = stabdateilesen(datei(), art_);
+    std::optional<Stabdatei> inhalt = stabdateilesen(datei());
     if (!inhalt) {
         common::messagemittextausgeben(101, datei().string());
         return std::nullopt;

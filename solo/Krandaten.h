@@ -44,11 +44,11 @@ struct Krandatenseite {
 
 // The members of the main window these procedures use.
 struct Kranprojekt {
-    std::filesystem::path pathakt;
-    std::filesystem::path pathdbek;  // trolley records of crane types 0 and 2
-    std::filesystem::path pathdbwk;  // trolley records of crane type 1
+    std::filesystem::path pathakt{};
+    std::filesystem::path pathdbek{};  // trolley records of crane types 0 and 2
+    std::filesystem::path pathdbwk{};  // trolley records of crane type 1
     int16_t krantyp = 0;
-    std::string bearbeiter;
+    std::string bearbeiter{};
     bool change = false;
     bool noentry = false;
     bool KtAsymm = false;

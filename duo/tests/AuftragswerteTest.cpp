@@ -40,7 +40,7 @@ std::vector<std::vector<std::string>> felder(const fs::path& datei) {
 // A line as expected: numbers compared to 6 significant digits, texts as they stand.
 struct Erwartet {
     std::vector<double> zahlen;
-    std::string text;
+    std::string text{};
 };
 
 void vergleiche(const std::vector<std::vector<std::string>>& ist, std::size_t& zeile,

@@ -165,9 +165,8 @@ TEST(Stabdateien, WrittenWithTheKindAsNumberOrQuotedTextAndReadBack) {
               datei("\"1\"", {"1500", "100", "20", "0"},
                     "2000,1666.667,1666.667,233621.3,66666.66,1666667"));
 
-    for (auto [name, art, inhalt] : {std::tuple{"Endstab", Stabdateiart::Endstab, &box},
-                                     std::tuple{"Koppel", Stabdateiart::Koppel, &blech}}) {
-        const auto gelesen = stabdateilesen(ordner.path() / name, art);
+    for (auto [name, inhalt] : {std::pair{"Endstab", &box}, std::pair{"Koppel", &blech}}) {
+        const auto gelesen = stabdateilesen(ordner.path() / name);
         ASSERT_TRUE(gelesen) << name;
         EXPECT_EQ(gelesen->bearbeiter, "Meier, Anna");
         EXPECT_EQ(gelesen->art, inhalt->art);
@@ -182,7 +181,7 @@ TEST(Stabdateien, DamagedFilesReadAsNothing) {
                                   "2848.411,1416.667,1120,49271.2,1.84559E+07,1419345");
     const fs::path pfad = ordner.path() / "Endstab";
     writeBytes(pfad, gut);
-    ASSERT_TRUE(stabdateilesen(pfad, Stabdateiart::Endstab));
+    ASSERT_TRUE(stabdateilesen(pfad));
     const auto ersetzt = [&](const std::string& alt, const std::string& neu) {
         std::string text = gut;
         text.replace(text.find(alt), alt.size(), neu);
@@ -203,13 +202,13 @@ TEST(Stabdateien, DamagedFilesReadAsNothing) {
     };
     for (const auto& f : fälle) {
         writeBytes(pfad, f.inhalt);
-        EXPECT_FALSE(stabdateilesen(pfad, Stabdateiart::Endstab)) << f.name;
+        EXPECT_FALSE(stabdateilesen(pfad)) << f.name;
     }
     // Whatever a damaged copy holds, a file that reads gives a kind of 0 or 1 and finite values.
     core::test::Mutator mutator(18);
     for (int i = 0; i < 300; ++i) {
         writeBytes(pfad, mutator.mutate(gut));
-        const auto d = stabdateilesen(pfad, Stabdateiart::Endstab);
+        const auto d = stabdateilesen(pfad);
         if (!d) continue;
         EXPECT_TRUE(d->art == 0 || d->art == 1);
         EXPECT_TRUE(std::isfinite(d->werte.A) && std::isfinite(d->werte.IZ));

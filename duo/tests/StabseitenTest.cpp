@@ -337,8 +337,7 @@ TEST_F(Stabseiten, DamagedFilesAreReportedAndLeaveEverythingAsItWas) {
                                              std::tuple{int16_t{55}, "Koppel", koppelgut}}) {
             const std::string schaden = mutator.mutate(gut);
             writeBytes(pfad(name), schaden);
-            const auto art = tab == 56 ? Stabdateiart::Endstab : Stabdateiart::Koppel;
-            const bool lesbar = stabdateilesen(pfad(name), art).has_value();
+            const bool lesbar = stabdateilesen(pfad(name)).has_value();
             inst.dialoge.clear();
             // The end-stop bar belongs to one crane type, the coupling bar to another.
             f.z.krantyp = tab == 56 ? 3 : 2;

@@ -45,7 +45,7 @@ TEST(ZProjektStart, WithoutAUsableHandOverOnlyTheBoxIsShownAndNothingIsCreated) 
     struct Fall {
         const char* name;
         std::optional<std::string> benutzer, projekt;
-        std::string datei;  // written as it stands when given
+        std::string datei{};  // written as it stands when given
     };
     const Fall fälle[] = {
         {"no hand-over", std::nullopt, std::nullopt},

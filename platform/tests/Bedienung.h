@@ -85,7 +85,8 @@ inline void showWindowOf(QWidget* control) {
     QWidget* window = control->window();
     if (!window->isVisible()) window->show();
     window->activateWindow();
-    QTest::qWaitForWindowActive(window);
+    // A window that stays inactive makes the focus checks after it fail on their own.
+    static_cast<void>(QTest::qWaitForWindowActive(window));
 }
 
 // Opens the list with the mouse and clicks the entry that starts with `entry`; false, with a

@@ -89,7 +89,7 @@ struct Kastenkopftrwerte {
 };
 
 struct Kastenkopftrsatz {
-    Kastenkopftrwerte w;  // q, ehskt and ktanschluss still empty
+    Kastenkopftrwerte w{};  // q, ehskt and ktanschluss still empty
     database::Kastenquerschnitt querschnitt;
     bool flagA = false, flagB = false;  // lines 17 and 18 as stored
     float d = 0;                        // line 6: the section through d is not 0

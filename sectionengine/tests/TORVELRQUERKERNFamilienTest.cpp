@@ -53,7 +53,7 @@ const Winkelkatzmasse winkel{600, 20, 1400, 1100, 12, 10, 500, 700, 25};
 #define GLIED(code, ausdruck)                                                                     \
     {                                                                                             \
         code, [](const Beigaben& b, Einheitsspannungen& E, Querschnittswerte& w, Kernversion v) { \
-            const auto& R = b.R;                                                                  \
+            [[maybe_unused]] const auto& R = b.R;                                                 \
             ausdruck;                                                                             \
         }                                                                                         \
     }

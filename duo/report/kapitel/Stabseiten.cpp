@@ -24,12 +24,12 @@ std::string maske(float wert, const char* m) {
 }
 
 // Title at the heading margin after two empty lines; the file when it is there.
-std::optional<Stabdatei> kopf(const Berichtszustand& z, const std::string& titel, const char* name,
-                              Stabdateiart art) {
+std::optional<Stabdatei> kopf(const Berichtszustand& z, const std::string& titel,
+                              const char* name) {
     kapitelüberschrift(titel, 2);
     const auto datei = satzpfad(z.projekt.pathakt, name);
     if (!datei) return std::nullopt;
-    auto inhalt = stabdateilesen(*datei, art);
+    auto inhalt = stabdateilesen(*datei);
     if (!inhalt) throw std::runtime_error(std::string(name) + " damaged");
     return inhalt;
 }
@@ -80,7 +80,7 @@ void querschnittswerte(const Querschnittswerte& w) {
 }  // namespace
 
 void endstabausgabe(Berichtszustand& z) {
-    const auto s = kopf(z, z.endstabtitel, "Endstab", Stabdateiart::Endstab);
+    const auto s = kopf(z, z.endstabtitel, "Endstab");
     if (!s) return;
     skizze(30, -3, [&] { Zeichneendstab(float(s->art + 1)); });
     körper(90);
@@ -104,7 +104,7 @@ void endstabausgabe(Berichtszustand& z) {
 }
 
 void koppelausgabe(Berichtszustand& z) {
-    const auto k = kopf(z, common::drucktext(370), "Koppel", Stabdateiart::Koppel);
+    const auto k = kopf(z, common::drucktext(370), "Koppel");
     if (!k) return;
     skizze(22, -14, [&] { zeichnekoppel(k->art); });
     körper(60);

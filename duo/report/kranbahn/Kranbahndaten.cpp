@@ -210,7 +210,7 @@ bool kopfträgerlesen(const Kranbahnordner& o, const std::string& ktname, Kranba
 bool koppellesen(const Kranbahnordner& o, Kranbahndaten& d, const Kranbahnwerte& w) {
     const auto p = bericht::satzpfad(o.pathakt, "Koppel");
     if (!p) return false;
-    const std::optional<Stabdatei> k = stabdateilesen(*p, Stabdateiart::Koppel);
+    const std::optional<Stabdatei> k = stabdateilesen(*p);
     if (!k) return false;
     const auto wert = [&](size_t i) { return core::textzuzahl(k->feld[i]); };
     const float Lk = wert(0);

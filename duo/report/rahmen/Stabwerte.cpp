@@ -22,11 +22,10 @@ double textzuzahl(const std::string& text) {
     return static_cast<float>(core::parseFileNumber(ohne).value_or(0));
 }
 
-std::optional<duo::Stabdatei> projektdatei(const std::filesystem::path& ordner, const char* name,
-                                           duo::Stabdateiart art) {
+std::optional<duo::Stabdatei> projektdatei(const std::filesystem::path& ordner, const char* name) {
     const auto datei = core::findNoCase(ordner, name);
     if (!datei) return std::nullopt;
-    return duo::stabdateilesen(*datei, art);
+    return duo::stabdateilesen(*datei);
 }
 
 }  // namespace
@@ -58,7 +57,7 @@ bool stabwerte(Rahmenargumente& a, const Projektdateien& p, const Rahmenmodell& 
     if (typ == 2) {
         double s = kl[1] + kl[3];
         if (kl[0] < kl[5] && a.führung != 0) s += a.anschlusslänge;
-        const auto datei = projektdatei(p.pathakt, "koppel", duo::Stabdateiart::Koppel);
+        const auto datei = projektdatei(p.pathakt, "koppel");
         if (!datei) return false;
         w.koppelart = datei->art;
         koppel = datei->werte;
@@ -74,8 +73,7 @@ bool stabwerte(Rahmenargumente& a, const Projektdateien& p, const Rahmenmodell& 
     }
     std::optional<duo::Querschnittswerte> endstab;
     if (typ == 3 && p.endstabEingegeben)
-        if (const auto datei = projektdatei(p.pathakt, "Endstab", duo::Stabdateiart::Endstab))
-            endstab = datei->werte;
+        if (const auto datei = projektdatei(p.pathakt, "Endstab")) endstab = datei->werte;
 
     // Every element must have a length: a member of none would divide by zero.
     std::vector<double> längen = {w.feldlänge, kl[1], kl[2], a.anschlusslänge};

@@ -117,7 +117,7 @@ TEST(AngNachweis, WheelChecksOnTheTopFlangeOnlyBelowCodeTwoHundred) {
     section::Einheitsspannungen E;
     struct Fall {
         int code, n;
-        bool rad;
+        bool rad = false;
     } faelle[] = {{15, 12}, {115, 14}, {215, 12}, {225, 14}};
     for (auto f : faelle) {
         f.rad = f.code < 200;

@@ -141,10 +141,10 @@ TEST(SoloRegelwerte, FilesTheTablesCannotHoldOrTheSearchCannotUseAreRefused) {
         {"stiffener values short",
          mit([](auto& o) { o.steifen = "1\r\n1\r\n25\r\n1\r\n3\r\n12\r\n60 6 0 10\r\n"; })},
         {"garbage in a list", mit([](auto& o) { o.listen = "6\r\n5\r\n500 x 600 650 700\r\n"; })},
-        {"cut after the limits", mit([](auto& o) {}).substr(0, 190)},
+        {"cut after the limits", mit([](auto&) {}).substr(0, 190)},
         {"empty file", ""},
-        {"material file short", mit([](auto& o) {}), "8 235 0 1\r\n10 225 0 1\r\n"},
-        {"material file garbage", mit([](auto& o) {}), "8 235 0 1\r\n10 225 0 a\r\n"},
+        {"material file short", mit([](auto&) {}), "8 235 0 1\r\n10 225 0 1\r\n"},
+        {"material file garbage", mit([](auto&) {}), "8 235 0 1\r\n10 225 0 a\r\n"},
     };
     for (const auto& f : faelle) {
         SoloRegelwerte r;

@@ -37,7 +37,7 @@ float zeile() { return static_cast<float>(aus().CurrentY()); }
 struct Lauf {
     Berichtszustand& z;
     float minreserve = 10.0f;
-    std::string fehlertext0;
+    std::string fehlertext0{};
 
     void versagen() {
         platform::DrawingOutput& a = aus();

@@ -195,8 +195,6 @@ void kopfträgererst(const Kranbahnauftrag& a, Bahnlauf& w) {
     }
 }
 
-bool zwischen(int16_t code, int16_t von, int16_t bis) { return code >= von && code <= bis; }
-
 struct Trägerwerte {
     int16_t code = 0, k1 = -1;
     float h = 0, t = 0, A = 0, alpha = 0, b = 0, td = 0, sd = 0, hs = 0, ws = 0;

@@ -93,8 +93,8 @@ TEST(Katzsatzanfang, CraneDrawingOfACutOrDamagedRecord) {
     const struct {
         Änderung änderung;
         bool gezeichnet;
-        int T;
-        float Dt;
+        int T = 0;
+        float Dt = 0;
     } fälle[] = {
         {{"whole"}, true, 0, 315},
         {{"cut behind the diameter", 15}, true, 0, 315},
