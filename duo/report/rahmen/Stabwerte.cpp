@@ -5,22 +5,13 @@
 #include <vector>
 
 #include "core/FileLookup.h"
-#include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "duo/Stabdateien.h"
 #include "duo/report/rahmen/Ergebnispacken.h"
 
 namespace torvel::rahmen {
 
 namespace {
-
-// A number field typed with "," or "." and perhaps blanks; 0 when it is none.
-double textzuzahl(const std::string& text) {
-    std::string ohne;
-    for (char c : text)
-        if (c != ' ') ohne += c;
-    if (ohne.empty()) return 0;
-    return static_cast<float>(core::parseFileNumber(ohne).value_or(0));
-}
 
 std::optional<duo::Stabdatei> projektdatei(const std::filesystem::path& ordner, const char* name) {
     const auto datei = core::findNoCase(ordner, name);
@@ -63,7 +54,7 @@ bool stabwerte(Rahmenargumente& a, const Projektdateien& p, const Rahmenmodell& 
         koppel = datei->werte;
         if (w.koppelart == 0) koppel.IY = 0;
         w.eigengewichtsfläche2 = koppel.A;
-        koppellänge = textzuzahl(datei->feld[0]);
+        koppellänge = core::textzuzahl(datei->feld[0]);
         kl[7] = koppellänge;
         kl[6] = kl[5] / 2 - s - kl[7] / 2;
         if (kl[6] <= 0) {
