@@ -5,6 +5,7 @@
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 
 namespace torvel::project {
 
@@ -34,9 +35,7 @@ std::optional<Profilwerte> profillesen(const std::filesystem::path& pathtext,
 
 std::optional<Profilwerte> profillesen(const std::filesystem::path& pathtext,
                                        const std::string& serie, const std::string& größe) {
-    std::string ohne;
-    for (const char c : größe)
-        if (c != ' ') ohne += c;
+    const std::string ohne = core::entferneleerzeichen(größe);
     if (ohne.empty()) return std::nullopt;
     const std::optional<double> zahl = core::parseFileNumber(ohne);
     if (!zahl || !std::isfinite(*zahl)) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 
 namespace torvel::project {
 
@@ -34,11 +35,7 @@ bool leseASchiene(const std::filesystem::path& pathtext, const std::string& atex
 }
 
 float schienenwert(const Schienenwerte& werte, int k) {
-    const std::string& text = werte.at(static_cast<std::size_t>(k));
-    std::string ohne;
-    for (const char c : text)
-        if (c != ' ') ohne += c;
-    return static_cast<float>(core::parseFileNumber(ohne).value_or(0));
+    return core::textzuzahl(werte.at(static_cast<std::size_t>(k)));
 }
 
 float listenschienenfläche(const std::filesystem::path& pathtext, float code) {

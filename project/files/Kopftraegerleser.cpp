@@ -5,6 +5,7 @@
 #include "core/Checked.h"
 #include "core/Feldwert.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 
@@ -22,10 +23,7 @@ class Kopfzeilen {
     explicit Kopfzeilen(const std::optional<database::Kopftrfelder>& satz) : l_(satz) {}
     std::string text() { return ok() ? l_.text() : std::string(); }
     float zahl() {
-        std::string ohne;
-        for (const char c : text())
-            if (c != ' ') ohne += c;
-        const auto wert = core::parseFileNumber(ohne);
+        const auto wert = core::parseFileNumber(core::entferneleerzeichen(text()));
         if (!wert || !std::isfinite(*wert) || std::abs(*wert) > 3.4e38) ok_ = false;
         return ok_ ? static_cast<float>(*wert) : 0.0f;
     }
@@ -201,10 +199,7 @@ std::optional<Hprofkopftrwerte> HProfktlesenET(const std::filesystem::path& file
 namespace {
 
 std::optional<float> zahlvon(const std::string& text) {
-    std::string ohne;
-    for (const char c : text)
-        if (c != ' ') ohne += c;
-    const auto wert = core::parseFileNumber(ohne);
+    const auto wert = core::parseFileNumber(core::entferneleerzeichen(text));
     if (!wert || !endlich(*wert)) return std::nullopt;
     return static_cast<float>(*wert);
 }

@@ -6,6 +6,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "rules/Ermuedung.h"
 
 namespace torvel::project {
@@ -89,9 +90,7 @@ bool smwertübernehmen(Radseite& seite, int index, const std::string& text) {
 
 int adkrradprüfen(int index, std::string& text) {
     std::string t = punkt(text);
-    std::string ohne;
-    for (char c : t)
-        if (c != ' ') ohne += c;
+    const std::string ohne = core::entferneleerzeichen(t);
     if (!ohne.empty() && !core::parseNumber(ohne, core::NumberLocale{".", ""})) return 1;
     text = t;
     const float wert = zahl(ohne);
