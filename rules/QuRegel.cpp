@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <vector>
 
+#include "core/Feldfolge.h"
 #include "core/SeqText.h"
 #include "rules/Dateizahlen.h"
 
@@ -38,22 +40,32 @@ class Schreiber {
     core::SeqWriter w_;
 };
 
+// The fields of a rule file in order. The number that ends the reading as damage is named
+// by its place among the fields taken.
 class Leser {
   public:
-    explicit Leser(const fs::path& datei) : r_(datei) {}
-    bool offen() const { return r_.isOpen(); }
+    explicit Leser(const fs::path& datei)
+        : felder_(core::felderlesen(datei)), folge_(felder_ ? &*felder_ : nullptr) {}
+    Leser(const Leser&) = delete;
+    Leser& operator=(const Leser&) = delete;
+
+    bool offen() const { return felder_.has_value(); }
     std::optional<int> schaden() const { return schaden_; }
     bool text(std::string& t) {
-        if (!r_.readField(t)) return false;
-        ++felder_;
+        const std::string* feld = folge_.nächstes();
+        if (!feld) return false;
+        t = *feld;
+        ++genommen_;
         return true;
     }
+    // By the rule files' own rule: a text that is no number counts 0, only a number beyond
+    // 16 bits is damage.
     bool zahl(int& n) {
         std::string t;
         if (!text(t)) return false;
         const std::optional<int> wert = dateiganzzahl(t);
         if (!wert) {
-            schaden_ = felder_;
+            schaden_ = genommen_;
             return false;
         }
         n = *wert;
@@ -71,8 +83,9 @@ class Leser {
     }
 
   private:
-    core::SeqReader r_;
-    int felder_ = 0;
+    std::optional<std::vector<std::string>> felder_;
+    core::Feldfolge folge_;
+    int genommen_ = 0;
     std::optional<int> schaden_;
 };
 

@@ -25,8 +25,6 @@
 
 namespace torvel::duo {
 
-namespace fs = std::filesystem;
-
 Kapitelprozeduren kapitelprozeduren() {
     Kapitelprozeduren p;
     p.deckblatt = duo::deckblatt;
@@ -69,23 +67,13 @@ Berichtsablauf::Berichtsablauf(Berichtszustand& z, common::Druckfenster& fenster
     : Kapitelschritte(z, fenster, w, "ZProjektPrinttxt", p), w_(w) {}
 
 void Berichtsablauf::vorbereiten() {
+    Kapitelschritte::vorbereiten();
     tabellen_ = rahmen::Rahmentabellen{};
-    z_.fehlerliste.clear();
-    z_.fehlervermerkt = false;
     z_.verlassen = -1;
-    block_ = false;
-    if (w_.box[8] || w_.box[9]) {
-        std::error_code fehler;
-        if (!z_.statusvektor[4] || !fs::exists(z_.projekt.pathakt / "KtAnschluss", fehler)) {
-            z_.fehlereintragen(common::messagetextlesen(project::meldungUnvollständig) + "  " +
-                               project::kapiteltitel(4));
-            block_ = true;
-        }
-    }
-    z_.kapitelgedruckt.fill(0);
-    z_.inhaltstitel.fill("");
-    versatz_ = 0;
-    start_ = true;
+    block_ = (w_.box[8] || w_.box[9]) && !anschlussvorhanden();
+    if (block_)
+        z_.fehlereintragen(common::messagetextlesen(project::meldungUnvollständig) + "  " +
+                           project::kapiteltitel(4));
 }
 
 Katzenslots Berichtsablauf::katzenlesen() {

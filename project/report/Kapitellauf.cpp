@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "common/Eingabe.h"
@@ -58,6 +60,16 @@ Kapitellauf::Kapitellauf(Berichtsgrundlage& lauf, common::Druckfenster& fenster,
       startseite_(w.startseite),
       printtexte_(std::move(printtexte)) {}
 
+void Kapitellauf::vorbereiten() {
+    lauf_.fehlerliste.clear();
+    lauf_.fehlervermerkt = false;
+    lauf_.kapitelgedruckt.fill(0);
+    lauf_.inhaltstitel.fill("");
+    lauf_.inhaltseite.fill(0);
+    versatz_ = 0;
+    start_ = true;
+}
+
 void Kapitellauf::kapiteldrucken() {
     using Schritt = void (Kapitellauf::*)();
     static constexpr std::array<Schritt, 14> schritte = {
@@ -82,6 +94,12 @@ void Kapitellauf::eigenetexte() {
 void Kapitellauf::datenbanktexte() {
     common::drucktextelesen(lauf_.projekt.pathtext /
                             ("DatenbankPrinttxt." + lauf_.projekt.printersprache));
+}
+
+bool Kapitellauf::anschlussvorhanden() const {
+    std::error_code fehler;
+    return lauf_.statusvektor[4] &&
+           std::filesystem::exists(lauf_.projekt.pathakt / "KtAnschluss", fehler);
 }
 
 void Kapitellauf::beginnen() {

@@ -51,8 +51,9 @@ class Kapitellauf {
                 std::string printtexte);
     virtual ~Kapitellauf() = default;
 
-    // What a run clears before its first chapter.
-    virtual void vorbereiten() = 0;
+    // Before the first chapter: failures, contents and printed flags cleared, the trolley
+    // shift back to 0. A program's run clears its own state on top.
+    virtual void vorbereiten();
     // The chosen chapters in box order; an error escaping a chapter becomes a failure line
     // naming it and the next chapter follows.
     void kapiteldrucken();
@@ -90,6 +91,8 @@ class Kapitellauf {
     // A chosen chapter the run leaves out.
     virtual bool ausgelassen(int16_t) const { return false; }
 
+    // The connection done and its file in the project folder.
+    bool anschlussvorhanden() const;
     // The output started, unless it was.
     void beginnen();
     // Page break unless first, page numbering, contents slot and printed flag; seitebehalten

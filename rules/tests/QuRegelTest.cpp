@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "core/tests/Mutation.h"
@@ -316,6 +317,195 @@ TEST(QuRegel, DamagedShippedFilesAreReadWithinTheirBounds) {
             for (const auto& liste : satz.steifenprofile) einträge += liste.size();
             ASSERT_LE(einträge, felder);
         }
+    }
+}
+
+// Cut and damaged files over a page with values of its own: what the file holds up to the
+// cut or the damage replaces them, the rest stays, and only a number beyond 16 bits is
+// reported, by its field (line 1 holds two fields, so line z from 1 holds field z + 1).
+TEST(QuRegel, CutAndDamagedFilesKeepThePageBeyondTheReading) {
+    using Zeilen = std::vector<std::string>;
+    using Liste = std::vector<std::string>;
+    const auto seite = [] {
+        Regelsatz s;
+        s.breitenregel[0] = "seite";
+        s.festwert[11] = "seite11";
+        s.festwert[16] = "999";
+        s.werkstoffe[0] = {"alt0"};
+        s.werkstoffe[1] = {"alt1"};
+        s.steifenprofile[1] = {"altS"};
+        s.plattenqualitätUG = "alt";
+        s.amass = {"a", "b", "c"};
+        return s;
+    };
+    const Regelsatz voll = vollerSatz();
+    const struct {
+        const char* fall;
+        int16_t qtyp;
+        Familie familie;
+        // Edits the written file; gives the field the reading reports as damaged.
+        std::function<std::optional<int>(Zeilen&)> ändern;
+        std::function<void(const Regelsatz&)> prüfen;
+    } fälle[] = {
+        {"whole file", 3, Familie::Eintr, [](Zeilen&) { return std::nullopt; },
+         [&](const Regelsatz& s) {
+             EXPECT_EQ(s.breitenregel, voll.breitenregel);
+             EXPECT_EQ(s.werkstoffe[1], voll.werkstoffe[1]);
+             EXPECT_EQ(s.steifenprofile[5], voll.steifenprofile[5]);
+             EXPECT_EQ(s.plattenqualitätUG, voll.plattenqualitätUG);
+             EXPECT_EQ(s.festwert[16], "116");
+         }},
+        {"empty file", 3, Familie::Eintr,
+         [](Zeilen& z) {
+             z.clear();
+             return std::nullopt;
+         },
+         [](const Regelsatz& s) {
+             EXPECT_EQ(s.datum, "");
+             EXPECT_EQ(s.breitenregel[0], "seite");
+             EXPECT_EQ(s.festwert[16], "999");
+         }},
+        {"cut after the dependency rule", 3, Familie::Eintr,
+         [](Zeilen& z) {
+             z.resize(8);
+             return std::nullopt;
+         },
+         [&](const Regelsatz& s) {
+             EXPECT_EQ(s.abhängigkeitsregel, voll.abhängigkeitsregel);
+             EXPECT_EQ(s.festwert[0], "0");
+             EXPECT_EQ(s.werkstoffe[0], Liste{"alt0"});
+         }},
+        {"cut inside a list", 3, Familie::Eintr,
+         [](Zeilen& z) {
+             z.resize(20);
+             return std::nullopt;
+         },
+         [](const Regelsatz& s) {
+             EXPECT_EQ(s.festwert[8], "108");
+             EXPECT_EQ(s.werkstoffe[0], Liste{"S235JR,EN10025-2"});
+             EXPECT_EQ(s.werkstoffe[1], Liste{"alt1"});
+         }},
+        {"cut before the weld metal", 3, Familie::Eintr,
+         [](Zeilen& z) {
+             z.resize(38);
+             return std::nullopt;
+         },
+         [](const Regelsatz& s) {
+             EXPECT_EQ(s.amass[1], "5");
+             EXPECT_EQ(s.festwert[16], "235");
+         }},
+        {"state beyond 16 bits", 3, Familie::Eintr,
+         [](Zeilen& z) {
+             z[35] = "70000";
+             return 37;
+         },
+         [](const Regelsatz& s) {
+             EXPECT_EQ(s.amass[0], "4");
+             EXPECT_FALSE(s.ugurtdurchgeschweißt);
+             EXPECT_EQ(s.amass[1], "b");
+             EXPECT_EQ(s.festwert[16], "999");
+         }},
+        {"state 2 is not set", 3, Familie::Eintr,
+         [](Zeilen& z) {
+             z[35] = "2";
+             return std::nullopt;
+         },
+         [](const Regelsatz& s) {
+             EXPECT_FALSE(s.ugurtdurchgeschweißt);
+             EXPECT_EQ(s.amass[1], "5");
+             EXPECT_EQ(s.festwert[16], "116");
+         }},
+        {"stiffener beyond St5 ends the reading", 3, Familie::Eintr,
+         [](Zeilen& z) {
+             z[25] = "7";
+             return std::nullopt;
+         },
+         [&](const Regelsatz& s) {
+             EXPECT_EQ(s.werkstoffe[1], voll.werkstoffe[1]);
+             EXPECT_EQ(s.steifenprofile[1], Liste{"altS"});
+             EXPECT_EQ(s.steifenhöhe[1], "66");
+             EXPECT_EQ(s.plattenqualitätUG, "alt");
+         }},
+        // The later fields move up one by one into what the form expects.
+        {"a count that is no number counts 0", 3, Familie::Eintr,
+         [](Zeilen& z) {
+             z[18] = "zwei";
+             return std::nullopt;
+         },
+         [](const Regelsatz& s) {
+             EXPECT_TRUE(s.werkstoffe[0].empty());
+             EXPECT_TRUE(s.werkstoffe[1].empty());
+             EXPECT_EQ(s.steifenprofile[1], Liste{"altS"});
+             EXPECT_EQ(s.plattenqualitätUG, "2");
+             EXPECT_EQ(s.amass[0], "S235JR,EN10025-2");
+             EXPECT_TRUE(s.ugurtdoppelkehlnaht);
+             EXPECT_EQ(s.festwert[16], "70");
+         }},
+        // The field ends at the next field's opening quote; what follows it up to the line's
+        // end is dropped.
+        {"a quote left open runs to the next quote", 3, Familie::Eintr,
+         [](Zeilen& z) {
+             z[33] = "\"Z15 (EN10";
+             return std::nullopt;
+         },
+         [](const Regelsatz& s) {
+             EXPECT_EQ(s.plattenqualitätUG, "Z15 (EN10\r\n");
+             EXPECT_EQ(s.amass[0], "1");
+             EXPECT_EQ(s.amass[1], "0");
+             EXPECT_EQ(s.festwert[16], "235");
+         }},
+        {"rail cut after its type", 15, Familie::Zweitr,
+         [](Zeilen& z) {
+             z.resize(17);
+             z.push_back("\"-55\"");
+             z.push_back("\"S49\"");
+             return std::nullopt;
+         },
+         [](const Regelsatz& s) {
+             EXPECT_EQ(s.festwert[10], "55");
+             EXPECT_EQ(s.schiene, "S49");
+             EXPECT_EQ(s.schienentag, "");
+             EXPECT_EQ(s.werkstoffe[0], Liste{"alt0"});
+         }},
+        {"the last of several weld metals", 15, Familie::Zweitr,
+         [](Zeilen& z) {
+             z.push_back("300");
+             z.push_back("\"355\"");
+             return std::nullopt;
+         },
+         [](const Regelsatz& s) {
+             EXPECT_EQ(s.festwert[16], "355");
+             EXPECT_EQ(s.festwert[11], "0");
+         }},
+        // Top chord: ..., a-measure 3, its state, share, double fillet, rail acting,
+        // deflection, weld metal.
+        {"top-chord state beyond 16 bits", 15, Familie::Zweitr,
+         [](Zeilen& z) {
+             const std::size_t zeile = z.size() - 6;
+             z[zeile] = "-40000";
+             return static_cast<int>(zeile) + 2;
+         },
+         [&](const Regelsatz& s) {
+             EXPECT_EQ(s.werkstoffe[3], voll.werkstoffe[3]);
+             EXPECT_EQ(s.amass[2], "6");
+             EXPECT_FALSE(s.ogurtdurchgeschweißt);
+             EXPECT_EQ(s.festwert[11], "seite11");
+             EXPECT_EQ(s.zwischenbiegung, "25");
+         }},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.fall);
+        const core::test::TempDir ordner;
+        const auto datei = quregelpfad(ordner.path(), f.qtyp);
+        ASSERT_TRUE(schreibeQuRegel(datei, f.qtyp, f.familie, voll));
+        Zeilen z = zeilen(datei);
+        const std::optional<int> schaden = f.ändern(z);
+        schreibezeilen(datei, z);
+        Regelsatz gelesen = seite();
+        const QuRegellesung lesung = leseQuRegel(datei, f.qtyp, f.familie, gelesen);
+        ASSERT_TRUE(lesung);
+        EXPECT_EQ(lesung.beschädigtesFeld, schaden);
+        f.prüfen(gelesen);
     }
 }
 

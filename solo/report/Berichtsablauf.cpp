@@ -11,8 +11,6 @@
 
 namespace torvel::solo {
 
-namespace fs = std::filesystem;
-
 Laufsperre laufsperre(const std::array<bool, 16>& box, const std::array<bool, 11>& status) {
     if (!project::kapitelgewählt(box)) return Laufsperre::keinKapitel;
     if ((box[7] || box[8] || box[9]) && !status[2]) return Laufsperre::keineKrandaten;
@@ -37,16 +35,6 @@ bool geschweisstesblatt(int16_t c) { return c < 100 || c > 200 || (c >= 111 && c
 Berichtsablauf::Berichtsablauf(Berichtszustand& z, common::Druckfenster& fenster,
                                const Berichtsauswahl& w, const Kapitelprozeduren& p)
     : Kapitelschritte(z, fenster, w, "EProjektPrinttxt", p), w_(w) {}
-
-void Berichtsablauf::vorbereiten() {
-    z_.fehlerliste.clear();
-    z_.fehlervermerkt = false;
-    z_.kapitelgedruckt.fill(0);
-    z_.inhaltstitel.fill("");
-    z_.inhaltseite.fill(0);
-    versatz_ = 0;
-    start_ = true;
-}
 
 void Berichtsablauf::krandaten() {
     if (p_.krandatenausgabeET) kapitel(2, [&] { p_.krandatenausgabeET(z_); });
@@ -109,9 +97,7 @@ void Berichtsablauf::katzdaten() {
 // Connection done and its file there; a missing file is reported when melden is set or the
 // connection is done.
 bool Berichtsablauf::anschlussfertig(bool melden) {
-    std::error_code fehler;
-    const bool datei = fs::exists(z_.projekt.pathakt / "KtAnschluss", fehler);
-    if (z_.statusvektor[4] && datei) return true;
+    if (anschlussvorhanden()) return true;
     if (melden || z_.statusvektor[4])
         common::messagemittextausgeben(project::meldungUnvollständig,
                                        "  " + project::kapiteltitel(4));

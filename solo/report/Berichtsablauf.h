@@ -59,8 +59,6 @@ class Berichtsablauf
     Berichtsablauf(Berichtszustand& z, common::Druckfenster& fenster, const Berichtsauswahl& w,
                    const Kapitelprozeduren& p);
 
-    // Failures, contents and printed flags cleared.
-    void vorbereiten() override;
     int16_t deltasumme() const { return versatz_; }
 
     void krandaten() override;
