@@ -94,6 +94,18 @@ void kranradkombinationen(const Kranradgang& g,
     }
 }
 
+Legendenfaktoren kranradlegende(const Kranradlastwerte& w, float risikobeiwert) {
+    Legendenfaktoren f;
+    f.anzahlkatzen = static_cast<int16_t>(w.anzahlkatzen);
+    f.fi2 = w.fi2;
+    f.fi2c = w.fi2c;
+    for (std::size_t t = 0; t < 3; ++t) f.fi5ka[t] = w.hub[t].fi5ka;
+    f.fi5kr = w.fi5kr, f.fipos = w.fipos, f.fiL = w.fiL, f.fi7 = w.fi7;
+    f.hallenbetrieb = w.hallenbetrieb;
+    f.risikobeiwert = risikobeiwert;
+    return f;
+}
+
 void kranradtitel(int gruppe, int nummer, int pass, bool start, bool unterKopfC) {
     if (gruppe == 3) return kranradtitelC(nummer, pass, unterKopfC);
     umbruch(240);

@@ -9,6 +9,7 @@
 
 #include "project/compute/Radkombinationen.h"
 #include "project/report/Berichtslauf.h"
+#include "project/report/Faktorenlegende.h"
 
 namespace torvel::project {
 
@@ -35,6 +36,9 @@ void kranradkombinationen(const Kranradgang& g,
                           const std::function<void(int gruppe, int nummer, int pass)>& bilde,
                           const std::function<void(int gruppe, int nummer, int pass)>& drucke,
                           const std::function<void()>& b5);
+
+// The legend's factors of the combinations' values; the caller adds the accelerations.
+Legendenfaktoren kranradlegende(const Kranradlastwerte& w, float risikobeiwert);
 
 // The title of combination nummer: for A and B after the page-break test at 240, "+ X" in
 // pass 15 when start (the start acceleration governs), for C as kranradtitelC.

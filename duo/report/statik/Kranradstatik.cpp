@@ -159,17 +159,26 @@ float kranradzeilen(const Lauf& l, int zeile) {
     return y1;
 }
 
-// The accelerations of the factor legend for combination z of group g in pass s.
+// What the combinations take at this point of the walk.
+project::Kranradlastwerte lastwerte(const Lauf& l) {
+    const Kranraddruck& d = l.d;
+    project::Kranradlastwerte w;
+    w.anzahlkatzen = d.anzahlkatzen;
+    w.fi2 = d.fi2, w.fi2c = d.fi2c, w.hub = d.hub;
+    w.fi5kr = d.fi5kr, w.fipos = d.fipos, w.fiL = d.fiL, w.fi7 = d.fi7;
+    w.fstatpl = d.fstatpl, w.fdynpl = d.fdynpl;
+    w.hallenbetrieb = d.hallenbetrieb;
+    w.starreführung = d.starreführung;
+    w.aA1 = d.acc, w.aA3 = d.beschleunigung;
+    w.aB1 = l.accwrad, w.aB3 = l.beschleunigungwrad;
+    w.aProbe = l.beschleunigunglfc3, w.aPuffer = d.beschleunigungp, w.aNot = d.notverz;
+    return w;
+}
+
+// The factor legend for combination z of group g in pass s.
 Legendenfaktoren legende(const Lauf& l, int g, int z, int s) {
     const Kranraddruck& d = l.d;
-    Legendenfaktoren f;
-    f.anzahlkatzen = d.anzahlkatzen;
-    f.fi2 = d.fi2;
-    f.fi2c = d.fi2c;
-    for (std::size_t t = 0; t < 3; ++t) f.fi5ka[t] = d.hub[t].fi5ka;
-    f.fi5kr = d.fi5kr, f.fipos = d.fipos, f.fiL = d.fiL, f.fi7 = d.fi7;
-    f.hallenbetrieb = d.hallenbetrieb;
-    f.risikobeiwert = d.tafel.risikowert;
+    Legendenfaktoren f = project::kranradlegende(lastwerte(l), d.tafel.risikowert);
     const float b = d.beschleunigung, bw = l.beschleunigungwrad, c3 = l.beschleunigunglfc3;
     f.accprobe = c3, f.accnot = d.notverz;
     if ((g == 1 || g == 3) && z == 1) {
@@ -205,17 +214,7 @@ void berechne(Lauf& l, int g, int z) {
         l.beschleunigungwrad = b.a;
     }
     if (g == 3 && z == 4) l.beschleunigunglfc3 = beschleunigungprobe(d);
-    project::Kranradlastwerte w;
-    w.anzahlkatzen = d.anzahlkatzen;
-    w.fi2 = d.fi2, w.fi2c = d.fi2c, w.hub = d.hub;
-    w.fi5kr = d.fi5kr, w.fipos = d.fipos, w.fiL = d.fiL, w.fi7 = d.fi7;
-    w.fstatpl = d.fstatpl, w.fdynpl = d.fdynpl;
-    w.hallenbetrieb = d.hallenbetrieb;
-    w.starreführung = d.starreführung;
-    w.aA1 = d.acc, w.aA3 = d.beschleunigung;
-    w.aB1 = l.accwrad, w.aB3 = l.beschleunigungwrad;
-    w.aProbe = l.beschleunigunglfc3, w.aPuffer = d.beschleunigungp, w.aNot = d.notverz;
-    project::kranradkombination(g, z, d.tafel, w);
+    project::kranradkombination(g, z, d.tafel, lastwerte(l));
 }
 
 // Group B's guide rollers against the largest guide force of skewing.

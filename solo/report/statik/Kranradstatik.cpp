@@ -267,22 +267,6 @@ void b5(Lauf& l) {
     project::kranradb5(l.prüfung, 173, l.e.gammarisk, FF);
 }
 
-project::Legendenfaktoren legendenfaktoren(const Lauf& l, const std::array<float, 3>& fi2) {
-    project::Legendenfaktoren f;
-    f.anzahlkatzen = l.e.anzahlkatzen;
-    f.fi2 = fi2;
-    f.fi2c = l.e.fi2c;
-    for (int t = 0; t < 3; ++t)
-        for (int i = 1; i <= 2; ++i) f.fi5ka[t][i] = l.e.hub[t].fi5ka[i];
-    f.fi5kr = l.e.fi5kr;
-    f.fipos = l.e.fipos;
-    f.fiL = l.e.fiL;
-    f.fi7 = l.e.fi7;
-    f.hallenbetrieb = l.e.hallenbetrieb;
-    f.risikobeiwert = l.e.gammarisk;
-    return f;
-}
-
 // What the combinations take; B3 takes the start acceleration under wind as B1 does.
 project::Kranradlastwerte lastwerte(const Kranradstatikeingaben& e,
                                     const std::array<float, 3>& fi2) {
@@ -333,7 +317,7 @@ void gruppen(Lauf& l, const std::array<float, 3>& fi2) {
     const auto bilde = [&](int g, int k, int) { project::kranradkombination(g, k, l.T, w); };
     const auto drucke = [&](int g, int k, int R) {
         project::kranradtitel(g, k, R, k == 1 || e.accw == e.beschleunigungw, true);
-        project::Legendenfaktoren f = legendenfaktoren(l, fi2);
+        project::Legendenfaktoren f = project::kranradlegende(w, e.gammarisk);
         legendenbeschleunigung(e, g, k, R == 15 ? 1.0f : -1.0f, f);
         faktorenlegende(static_cast<int16_t>(g), static_cast<int16_t>(k), f, kopfträger, e.krantyp);
         const auto zeilen = [&](int zeile) {
