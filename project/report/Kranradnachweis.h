@@ -23,9 +23,9 @@ struct Kranradgang {
     bool mitC1 = true;    // some trolley has a φ2,C
 };
 
-// Whether combination nummer of group gruppe runs in pass 15 (+X) or 16 (-X): A1, A3; B1, B3
-// outside a hall and B5 (number 9) with guide rollers, one pass; C1 (mitC1), C3 and C8 one
-// pass, C4, C5 and C7 both.
+// Whether combination nummer of group gruppe runs in pass 15 (+X) or 16 (-X): A1 and A3, B1
+// and B3 outside a hall, C4, C5 and C7 in both; B5 (number 9, with guide rollers), C1 (with
+// mitC1), C3 and C8 in pass 15 only.
 bool kranradkombinationläuft(const Kranradgang& g, int gruppe, int nummer, int pass);
 
 // The groups' headings and, for each combination that runs, bilde(gruppe, nummer, pass), the
@@ -52,7 +52,7 @@ struct Kranradprüfung {
     // A force passes only below its contact force, so that one that cannot be compared fails;
     // false: it fails only at or above.
     bool nurUnterhalbErfüllt = false;
-    bool versagt = false;    // out: a force at or above its contact force
+    bool versagt = false;    // out: a force failed its check
     bool abgehoben = false;  // out: a wheel lifted
 };
 Kranradprüfung kranradprüfung(float FRdRad, float FRdFR, Berichtslauf* lauf,
@@ -69,7 +69,7 @@ void kranradrollenzeile(Kranradprüfung& p, float F);
 void kranradergebnis(Kranradprüfung& p, const Radkrafttafel& t, int zeile, int räder,
                      const std::function<float(int zeile)>& zeilen, std::optional<float> rolle);
 
-// B5: text 173 or 166 as its title, the legend of γp6 1.16 and γn, and the guide roller's line
+// B5: print text titeltext as its title, the legend of γp6 1.16 and γn, and the guide roller's line
 // for the design guide force F.
 void kranradb5(Kranradprüfung& p, int titeltext, float risikowert, float F);
 
