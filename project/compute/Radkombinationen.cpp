@@ -141,6 +141,32 @@ void kombiC7Kranrad(int n, Radkrafttafel& t, float fiL) {
     });
 }
 
+void kranradkombination(int gruppe, int nummer, Radkrafttafel& t, const Kranradlastwerte& w) {
+    const int n = w.anzahlkatzen;
+    const Hubwerte hub(w.hub.data(), 3);
+    if (gruppe == 1 && nummer == 1) return kombiA1Kranrad(n, t, w.fi2, w.fi5kr, w.fipos, w.aA1);
+    if (gruppe == 1 && nummer == 3) return kombiA3Kranrad(n, t, w.fi5kr, w.fipos, hub, w.aA3);
+    if (gruppe == 2 && nummer == 1) return kombiB1Kranrad(n, t, w.fi2, w.fi5kr, w.fipos, w.aB1);
+    if (gruppe == 2 && nummer == 3) return kombiB3Kranrad(n, t, w.fi5kr, w.fipos, hub, w.aB3);
+    if (gruppe != 3) return;
+    switch (nummer) {
+        case 1:
+            return kombiC1Kranrad(n, t, w.fi2, w.fi2c);
+        case 3:
+            return kombiC3Kranrad(n, t, w.hallenbetrieb, w.fi2, w.fi5kr, w.fstatpl, 0, 1);
+        case 4:
+            return kombiC3Kranrad(n, t, w.hallenbetrieb, w.fi2, w.fi5kr, w.fdynpl, w.aProbe, 2);
+        case 5:
+            return kombiC4Kranrad(n, t, w.starreführung, w.aPuffer, w.fi7);
+        case 7:
+            return kombiC6Kranrad(n, t, w.fi5kr, hub, w.aNot);
+        case 8:
+            return kombiC7Kranrad(n, t, w.fiL);
+        default:
+            return;
+    }
+}
+
 namespace {
 
 template <class F>

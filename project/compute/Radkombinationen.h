@@ -58,6 +58,24 @@ void kombiC4Kranrad(int anzahlkatzen, Radkrafttafel& t, int16_t starreführung, 
 void kombiC6Kranrad(int anzahlkatzen, Radkrafttafel& t, float fi5kr, Hubwerte hub, float a0);
 void kombiC7Kranrad(int anzahlkatzen, Radkrafttafel& t, float fiL);
 
+// What the crane-wheel combinations of the static proof take besides the table.
+struct Kranradlastwerte {
+    int anzahlkatzen = 1;
+    std::array<float, 3> fi2{}, fi2c{};
+    std::array<Hubfaktoren, 3> hub{};
+    float fi5kr = 0, fipos = 1, fiL = 0, fi7 = 0, fstatpl = 0, fdynpl = 0;
+    bool hallenbetrieb = true;
+    int16_t starreführung = 0;
+    // [m/s²]: A1, A3, B1, B3, the dynamic test load (C4), the buffer deceleration (C5) and
+    // the emergency stop (C7).
+    float aA1 = 0, aA3 = 0, aB1 = 0, aB3 = 0, aProbe = 0, aPuffer = 0, aNot = 0;
+};
+
+// Combination nummer of group gruppe (1 A, 2 B, 3 C; in C 3 and 4 the static and the dynamic
+// test load, 5 the crane buffers, 7 the emergency stop, 8 C7) into rows 15 and 16; any
+// other number leaves the table as it is.
+void kranradkombination(int gruppe, int nummer, Radkrafttafel& t, const Kranradlastwerte& w);
+
 // Trolley-wheel family: trolley p, result in row 6; the caller signs the acceleration.
 // richtung 0: crane travel governs (acc), 1: trolley travel (accka).
 void kombiA1Katzrad(int p, Katzradkrafttafel& t, Katzfaktoren fi2, float fi5kr, float fipos, int s,

@@ -10,7 +10,6 @@
 #include "common/Module2.h"
 #include "core/Checked.h"
 #include "core/FileLookup.h"
-#include "core/NumberFormat.h"
 #include "core/Zahltext.h"
 #include "duo/Antriebsvariante.h"
 #include "duo/Raddateien.h"
@@ -23,8 +22,8 @@
 #include "project/compute/Antriebsbeschleunigung.h"
 #include "project/files/Antriebsleser.h"
 #include "project/report/Faktorenlegende.h"
-#include "project/report/Faktorzeilen.h"
-#include "project/report/Kombinationstitel.h"
+#include "project/report/Katzradnachweis.h"
+#include "project/report/Kranradnachweis.h"
 #include "project/report/Nachweisdruck.h"
 #include "statics/Radkontaktformeln.h"
 
@@ -34,19 +33,13 @@ namespace fs = std::filesystem;
 using common::ausgabe;
 using common::druckexy;
 using common::drucktext;
+using project::radzahl;
 
 namespace {
 
 constexpr int textKeinRadwiderstand = 495;
 
 float zahl(const std::string& text) { return core::textzuzahl(text); }
-
-// A number by its mask with "." whatever the decimal sign.
-std::string punktzahl(float wert, const char* maske) {
-    std::string s = core::formatMaskSingle(wert, maske);
-    std::replace(s.begin(), s.end(), ',', '.');
-    return s;
-}
 
 void rechts(float x, float y, const std::string& text) {
     druckexy(float(x - ausgabe().TextWidth(text)), y, text);
@@ -133,23 +126,22 @@ namespace {
 
 // The pass being printed and what it prints against.
 struct Lauf {
-    Berichtszustand& z;
     Kranraddruck& d;
     int16_t krantyp;
     int räder;
-    std::string FRdRadtext, FRdFRtext;
+    project::Kranradprüfung prüfung;
     float accwrad = 0, beschleunigungwrad = 0, beschleunigunglfc3 = 0;
-    bool fehler = false;
 };
 
 void radlastzeilenausgabe(const Lauf& l, float y, int zeile) {
     for (int i = 1; i <= l.räder; ++i)
         rechts(float(l.krantyp == 2 ? 15 * i + 30 : 30 * i + 15), y,
-               punktzahl(l.d.tafel(i, zeile), "#####0.#0"));
-    if (l.d.widerstand.FRdFR != 0) rechts(165, y, punktzahl(l.d.tafel(9, zeile), "#####0.#0"));
+               radzahl(l.d.tafel(i, zeile), "#####0.#0"));
+    if (l.d.widerstand.FRdFR != 0) rechts(165, y, radzahl(l.d.tafel(9, zeile), "#####0.#0"));
 }
 
-float radkopfzeile(const Lauf& l) {
+// The wheel heads and the values of row zeile below them; the values' line.
+float kranradzeilen(const Lauf& l, int zeile) {
     auto& a = ausgabe();
     const float y = float(a.CurrentY());
     if (l.krantyp == 2) {
@@ -160,77 +152,33 @@ float radkopfzeile(const Lauf& l) {
         for (int i = 1; i <= 4; ++i)
             druckexy(float(25 * i + 10), y, drucktext(443) + " " + radkopf(i, 4));
     }
-    return y;
-}
-
-void kranradzeilenausgabe(const Lauf& l, float y, int zeile) {
-    for (int i = 1; i <= l.räder; ++i)
-        rechts(float(l.krantyp == 2 ? 15 * i + 12 : 25 * i + 25), y,
-               punktzahl(l.d.tafel(i, zeile), "#####0.#0"));
-}
-
-void rot(const std::string& text) {
-    auto& a = ausgabe();
-    a.setForeColor(platform::vbRed);
-    a.Print(text);
-    a.setForeColor(platform::vbBlack);
-}
-
-// "<" or ">" against the contact force, the utilisation, and text 49 in red on failure.
-void vergleich(Lauf& l, float x, float y, float F, float FRd, const std::string& FRdtext,
-               const char* maske) {
-    const bool versagt = F >= FRd;
-    druckexy(x, y,
-             std::string(versagt ? ">  " : "<  ") + FRdtext + "  (" +
-                 punktzahl(F / FRd * 100, maske) + "%)");
-    if (versagt) {
-        rot(drucktext(49));
-        l.fehler = true;
-    }
-}
-
-void rollenzeile(Lauf& l, float F) {
-    const float y = float(ausgabe().CurrentY());
-    druckexy(37, y, drucktext(465));
-    rechts(79, y, punktzahl(F, "#####0.#0"));
-    vergleich(l, 85, y, F, l.d.widerstand.FRdFR, l.FRdFRtext, "#####0.#0");
-}
-
-void ergebnis(Lauf& l, int pass) {
-    auto& a = ausgabe();
-    float y = 0;
-    common::seitenumbruch(250, y);
-    a.setFontSize(12);
-    if (a.CurrentY() > 15) a.setCurrentY(a.CurrentY() - 3);
-    radkopfzeile(l);
     const float y1 = float(a.CurrentY());
-    kranradzeilenausgabe(l, y1, pass);
-    float Fmax = 0, Fneg = 0;
-    for (int i = 1; i <= l.räder; ++i) {
-        const float F = l.d.tafel(i, pass);
-        if (F > Fmax) Fmax = F;
-        if (F < 0) Fneg = F;
-    }
-    vergleich(l, 135, y1, Fmax, l.d.widerstand.FRdRad, l.FRdRadtext, "#####0.0#");
-    if (Fneg < 0) {
-        l.z.fehlereintragen(drucktext(440) + ": " + drucktext(458));
-        rot(drucktext(458));
-    }
-    const float rolle = std::fabs(l.d.tafel(9, pass));
-    if (l.d.widerstand.FRdFR != 0 && rolle > 0.01f) rollenzeile(l, rolle);
+    for (int i = 1; i <= l.räder; ++i)
+        rechts(float(l.krantyp == 2 ? 15 * i + 12 : 25 * i + 25), y1,
+               radzahl(l.d.tafel(i, zeile), "#####0.#0"));
+    return y1;
 }
 
-// The accelerations of the factor legend for combination z of group g in pass s.
+// What the combinations take at this point of the walk.
+project::Kranradlastwerte lastwerte(const Lauf& l) {
+    const Kranraddruck& d = l.d;
+    project::Kranradlastwerte w;
+    w.anzahlkatzen = d.anzahlkatzen;
+    w.fi2 = d.fi2, w.fi2c = d.fi2c, w.hub = d.hub;
+    w.fi5kr = d.fi5kr, w.fipos = d.fipos, w.fiL = d.fiL, w.fi7 = d.fi7;
+    w.fstatpl = d.fstatpl, w.fdynpl = d.fdynpl;
+    w.hallenbetrieb = d.hallenbetrieb;
+    w.starreführung = d.starreführung;
+    w.aA1 = d.acc, w.aA3 = d.beschleunigung;
+    w.aB1 = l.accwrad, w.aB3 = l.beschleunigungwrad;
+    w.aProbe = l.beschleunigunglfc3, w.aPuffer = d.beschleunigungp, w.aNot = d.notverz;
+    return w;
+}
+
+// The factor legend for combination z of group g in pass s.
 Legendenfaktoren legende(const Lauf& l, int g, int z, int s) {
     const Kranraddruck& d = l.d;
-    Legendenfaktoren f;
-    f.anzahlkatzen = d.anzahlkatzen;
-    f.fi2 = d.fi2;
-    f.fi2c = d.fi2c;
-    for (std::size_t t = 0; t < 3; ++t) f.fi5ka[t] = d.hub[t].fi5ka;
-    f.fi5kr = d.fi5kr, f.fipos = d.fipos, f.fiL = d.fiL, f.fi7 = d.fi7;
-    f.hallenbetrieb = d.hallenbetrieb;
-    f.risikobeiwert = d.tafel.risikowert;
+    Legendenfaktoren f = project::kranradlegende(lastwerte(l), d.tafel.risikowert);
     const float b = d.beschleunigung, bw = l.beschleunigungwrad, c3 = l.beschleunigunglfc3;
     f.accprobe = c3, f.accnot = d.notverz;
     if ((g == 1 || g == 3) && z == 1) {
@@ -254,92 +202,30 @@ float beschleunigungprobe(const Kranraddruck& d) {
     return float(double(d.beschleunigung) * (double(d.gesamtmasse) + d.gesamtlastmasse) / nenner);
 }
 
+// Forms combination z of group g; group B's accelerations are taken with its combinations,
+// the test load's with C4.
 void berechne(Lauf& l, int g, int z) {
     Kranraddruck& d = l.d;
-    auto& t = d.tafel;
-    const int n = d.anzahlkatzen;
-    const project::Katzfaktoren fi2(d.fi2.data(), 3), fi2c(d.fi2c.data(), 3);
-    const project::Hubwerte hub(d.hub.data(), 3);
-    if (g == 1 && z == 1) project::kombiA1Kranrad(n, t, fi2, d.fi5kr, d.fipos, d.acc);
-    if (g == 1 && z == 3) project::kombiA3Kranrad(n, t, d.fi5kr, d.fipos, hub, d.beschleunigung);
-    if (g == 2 && z == 1) project::kombiB1Kranrad(n, t, fi2, d.fi5kr, d.fipos, l.accwrad);
-    if (g == 2 && z == 3)
-        project::kombiB3Kranrad(n, t, d.fi5kr, d.fipos, hub, l.beschleunigungwrad);
-    if (g != 3) return;
-    switch (z) {
-        case 1:
-            project::kombiC1Kranrad(n, t, fi2, fi2c);
-            break;
-        case 3:
-            project::kombiC3Kranrad(n, t, d.hallenbetrieb, fi2, d.fi5kr, d.fstatpl, 0, 1);
-            break;
-        case 4:
-            l.beschleunigunglfc3 = beschleunigungprobe(d);
-            project::kombiC3Kranrad(n, t, d.hallenbetrieb, fi2, d.fi5kr, d.fdynpl,
-                                    l.beschleunigunglfc3, 2);
-            break;
-        case 5:
-            project::kombiC4Kranrad(n, t, d.starreführung, d.beschleunigungp, d.fi7);
-            break;
-        case 7:
-            project::kombiC6Kranrad(n, t, d.fi5kr, hub, d.notverz);
-            break;
-        case 8:
-            project::kombiC7Kranrad(n, t, d.fiL);
-            break;
-        default:
-            break;
+    if (g == 2) {
+        const project::Fahrbeschleunigungen b =
+            project::antriebsbeschleunigung(d.acc, d.beschleunigung, d.verz, d.fantr, d.fbrems,
+                                            d.fahrwiderstand, d.gesamtmasse, d.gesamtlastmasse);
+        l.accwrad = b.a1;
+        l.beschleunigungwrad = b.a;
     }
-}
-
-void titelAB(const Lauf& l, int g, int z, int pass) {
-    float y = 0;
-    common::seitenumbruch(240, y);
-    const bool start = z == 1 || (g == 1 && l.d.beschleunigung == l.d.acc) ||
-                       (g == 2 && l.beschleunigungwrad == l.accwrad);
-    std::string text;
-    if (pass == 15)
-        text = start ? drucktext(22) + " + X)" : drucktext(23) + " - X )";
-    else
-        text = start ? drucktext(22) + " - X )" : drucktext(23) + " + X )";
-    ausgabe().Print(std::string(g == 1 ? "A" : "B") + std::to_string(z) + " (" + text);
-}
-
-bool ausgelassen(const Lauf& l, int g, int z, int pass) {
-    const Kranraddruck& d = l.d;
-    if (z == 2) return true;
-    if (g == 1) return z > 3;
-    if (g == 2) return (z >= 4 && z <= 8) || (z < 9 && d.hallenbetrieb) || (z == 9 && pass == 16);
-    if (z == 6) return true;
-    if (z == 1) {
-        std::array<project::Katzwerte, 3> k{};
-        for (std::size_t t = 0; t < 3; ++t) k[t].fi2c = d.fi2c[t];
-        if (!mitC1(k)) return true;
-    }
-    return pass == 16 && (z == 1 || z == 3 || z == 8);
+    if (g == 3 && z == 4) l.beschleunigunglfc3 = beschleunigungprobe(d);
+    project::kranradkombination(g, z, d.tafel, lastwerte(l));
 }
 
 // Group B's guide rollers against the largest guide force of skewing.
 void führungsrollenkombination(Lauf& l) {
-    auto& a = ausgabe();
-    a.Print("B5 " + drucktext(166));
-    a.setFontSize(9);
-    float x = 6;
-    const float y = float(a.CurrentY());
-    common::druckesymbol("g", "p6", x, y);
-    const std::string p6 = project::gleich(1.16f);
-    druckexy(x, y, p6);
-    x = float(x + 6 + a.TextWidth(p6));
-    common::druckesymbol("g", "risk", x, y);
-    druckexy(x, y, project::gleich(l.d.tafel.risikowert));
-    a.setFontSize(12);
     const int j = l.krantyp == 2 ? 9 : 5;
     float F = 0;
     for (std::size_t r = 1; r <= 2; ++r)
         for (std::size_t k = 1; k <= 2; ++k)
             F = std::max(F, std::fabs(l.d.ykraft[r][k][std::size_t(j)]));
     F = float(double(F) * 1.16 * l.d.tafel.risikowert);
-    rollenzeile(l, F);
+    project::kranradb5(l.prüfung, 166, l.d.tafel.risikowert, F);
 }
 
 void lastzeilen(Lauf& l) {
@@ -388,78 +274,37 @@ void lastzeilen(Lauf& l) {
 
 }  // namespace
 
-namespace {
-
-// The proof's heading; the font size is 14 after it.
-void kranradüberschrift() {
-    auto& a = ausgabe();
-    a.setScaleLeft(-18);
-    a.setFontSize(8);
-    a.Print("");
-    a.setFontSize(20);
-    a.Print(drucktext(440));
-    a.setFontSize(14);
-    a.Print("");
-}
-
-}  // namespace
-
 void kranradausgabe(Berichtszustand& z, Kranraddruck& d) {
     auto& a = ausgabe();
-    Lauf l{z,
-           d,
-           d.tafel.krantyp,
-           räderzahl(d.tafel.krantyp),
-           punktzahl(d.widerstand.FRdRad, "####0.0#"),
-           punktzahl(d.widerstand.FRdFR, "####0.0#")};
-    kranradüberschrift();
+    Lauf l{d, d.tafel.krantyp, räderzahl(d.tafel.krantyp),
+           project::kranradprüfung(d.widerstand.FRdRad, d.widerstand.FRdFR, &z, false)};
+    project::kranradüberschrift();
     a.Print(drucktext(457));
     a.Print(drucktext(46));
     a.Print("");
     a.setFontSize(10);
     lastzeilen(l);
 
-    const bool rollen = d.widerstand.FRdFR != 0;
-    for (int g = 1; g <= 3; ++g) {
-        float y = 0;
-        common::seitenumbruch(220, y);
-        a.setFontSize(14);
-        a.Print("");
-        int bis = 3;
-        if (g == 2) {
-            if (d.hallenbetrieb && !rollen) continue;
-            bis = rollen ? 9 : 3;
-            const project::Fahrbeschleunigungen b =
-                project::antriebsbeschleunigung(d.acc, d.beschleunigung, d.verz, d.fantr, d.fbrems,
-                                                d.fahrwiderstand, d.gesamtmasse, d.gesamtlastmasse);
-            l.accwrad = b.a1;
-            l.beschleunigungwrad = b.a;
-        }
-        if (g == 3) bis = 8;
-        common::seitenumbruch(220, y);
-        a.Print(drucktext(g == 1 ? 47 : g == 2 ? 65 : 67));
-        for (int zk = 1; zk <= bis; ++zk)
-            for (int pass = 15; pass <= 16; ++pass) {
-                if (ausgelassen(l, g, zk, pass)) continue;
-                berechne(l, g, zk);
-                project::kombinationsumbruch(240, 250);
-                a.setFontSize(14);
-                if (zk > 1) a.Print("");
-                if (g == 2 && zk == 9) {
-                    führungsrollenkombination(l);
-                    continue;
-                }
-                if (g == 3)
-                    project::kranradtitelC(zk, pass, false);
-                else
-                    titelAB(l, g, zk, pass);
-                const int s = pass == 15 ? 1 : -1;
-                faktorenlegende(int16_t(g), int16_t(zk), legende(l, g, zk, s), 1);
-                ergebnis(l, pass);
-                if (!(g == 3 && zk == 8)) common::seitenumbruch(240, y);
-            }
-    }
-    if (l.fehler) z.fehlereintragen(drucktext(440) + ": " + drucktext(37));
+    std::array<project::Katzwerte, 3> k{};
+    for (std::size_t t = 0; t < 3; ++t) k[t].fi2c = d.fi2c[t];
+    const project::Kranradgang gang{d.hallenbetrieb, d.widerstand.FRdFR != 0, mitC1(k)};
+    const auto bilde = [&](int g, int zk, int) {
+        berechne(l, g, zk);
+        project::kombinationsumbruch(240, 250);
+    };
+    const auto drucke = [&](int g, int zk, int pass) {
+        const bool start = zk == 1 || (g == 1 && d.beschleunigung == d.acc) ||
+                           (g == 2 && l.beschleunigungwrad == l.accwrad);
+        project::kranradtitel(g, zk, pass, start, false);
+        const int s = pass == 15 ? 1 : -1;
+        faktorenlegende(int16_t(g), int16_t(zk), legende(l, g, zk, s), 1);
+        const float rolle = std::fabs(d.tafel(9, pass));
+        project::kranradergebnis(
+            l.prüfung, d.tafel, pass, l.räder, [&](int zeile) { return kranradzeilen(l, zeile); },
+            rolle > 0.01f ? std::optional(rolle) : std::nullopt);
+    };
+    project::kranradkombinationen(gang, bilde, drucke, [&] { führungsrollenkombination(l); });
+    project::kranradabschluss(l.prüfung);
 }
 
 void Kranradstatik(Berichtszustand& z, Kranradstatikeingaben& e) {
@@ -484,7 +329,7 @@ void Kranradstatik(Berichtszustand& z, Kranradstatikeingaben& e) {
     // proof says so.
     if (w.FRdRad == 0) {
         if (e.kranradmodus == 1) return;
-        kranradüberschrift();
+        project::kranradüberschrift();
         return project::nichtnachgewiesen(z, drucktext(440), textKeinRadwiderstand);
     }
 

@@ -6,7 +6,6 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
-#include "common/Systemformat.h"
 #include "core/Checked.h"
 #include "core/PathName.h"
 #include "core/Zahltext.h"
@@ -14,7 +13,7 @@
 #include "platform/Drawing.h"
 #include "project/report/Berichtsinhalt.h"
 #include "project/report/Katzradnachweis.h"
-#include "project/report/Kombinationstitel.h"
+#include "project/report/Kranradnachweis.h"
 #include "solo/Krandaten.h"
 #include "solo/Raddaten.h"
 #include "solo/report/kranbahn/Kranbahnlasten.h"
@@ -35,8 +34,7 @@ using statikdruck::umbruch;
 
 namespace {
 
-constexpr int16_t textÜberschrift = 440, textNichterfüllt = 37, textVersagt = 49, textAbheben = 458,
-                  textRolle = 465, textRad = 443;
+constexpr int16_t textÜberschrift = 440, textNichterfüllt = 37, textRolle = 465, textRad = 443;
 constexpr int16_t meldungUnvollständig = 21;
 
 float zahl(const std::string& s) { return core::textzuzahl(s); }
@@ -249,83 +247,13 @@ void radzeilenausgabe(float y, const project::Radkrafttafel& T, int zeile, int r
 struct Lauf {
     const Kranradstatikeingaben& e;
     const Kranbahnergebnis& b;
-    const Kranradwiderstand& w;
     project::Radkrafttafel& T;
-    Radnachweisziel& ziel;
-    std::string FRdtext, FRdFtext;
-    bool fehler = false;
-
-    void eintragen(int16_t grund) {
-        if (ziel.lauf)
-            ziel.lauf->fehlereintragen(drucktext(textÜberschrift) + ": " + drucktext(grund));
-        ziel.nachweisnichterfüllt = true;
-    }
+    project::Kranradprüfung prüfung;
 };
-
-// Title of group A or B, combination k, pass 15 (+X) or 16.
-std::string titelAB(const Lauf& l, char L, int k, int R) {
-    const bool c = k == 1 || l.e.accw == l.e.beschleunigungw;
-    const std::string kopf = std::string(1, L) + std::to_string(k) + " (";
-    if (R == 15) return kopf + (c ? drucktext(22) + " + X)" : drucktext(23) + " - X )");
-    return kopf + (c ? drucktext(22) + " - X )" : drucktext(23) + " + X )");
-}
-
-// "<" or ">" (equality fails) against FRd with the utilisation at (x, y); text 49 in red on
-// failure.
-void urteil(Lauf& l, float x, float y, float F, float FRd, const std::string& FRdtext,
-            const char* maske) {
-    const std::string s = "(" + radzahl(F / FRd * 100, maske) + "%)";
-    const bool erfüllt = F < FRd;
-    druckexy(x, y, (erfüllt ? "<  " : ">  ") + FRdtext + "  " + s);
-    if (erfüllt) return;
-    rotdrucken(drucktext(textVersagt));
-    l.fehler = true;
-}
-
-// The guide roller's check line at y: force, verdict, utilisation.
-void rollenzeile(Lauf& l, float F) {
-    auto& a = ausgabe();
-    const float y = static_cast<float>(a.CurrentY());
-    druckexy(37, y, drucktext(textRolle));
-    rechts(79, y, radzahl(F, "#####0.#0"));
-    urteil(l, 85, y, F, l.w.FRdRolle, l.FRdFtext, "#####0.#0");
-}
-
-void auswertung(Lauf& l, int R) {
-    auto& a = ausgabe();
-    umbruch(250);
-    a.setFontSize(12);
-    if (a.CurrentY() > 15) a.setCurrentY(a.CurrentY() - 3);
-    radkopfausgabe(false);
-    const float y = static_cast<float>(a.CurrentY());
-    radzeilenausgabe(y, l.T, R, 4);
-    float Fmax = 0, Fneg = 0;
-    for (int j = 1; j <= 4; ++j) {
-        Fmax = std::max(Fmax, l.T(j, R));
-        if (l.T(j, R) < 0) Fneg = l.T(j, R);
-    }
-    urteil(l, 135, y, Fmax, l.w.FRdRad, l.FRdtext, "#####0.0#");
-    if (Fneg < 0) {
-        l.eintragen(textAbheben);
-        rotdrucken(drucktext(textAbheben));
-    }
-    if (l.w.FRdRolle != 0 && l.T(5, R) != 0) rollenzeile(l, std::fabs(l.T(5, R)));
-}
 
 // B5: the guide force of skewing against the guide roller.
 void b5(Lauf& l) {
-    auto& a = ausgabe();
-    a.Print("B5 " + drucktext(173));
-    a.setFontSize(9);
-    float x = 6;
-    const float y = static_cast<float>(a.CurrentY());
-    common::druckesymbol("g", "p6", x, y);
-    const std::string p6 = "  =" + common::zahlAlsText(1.16f);
-    druckexy(x, y, p6);
-    x = static_cast<float>(x + 6 + a.TextWidth(p6));
-    common::druckesymbol("g", "risk", x, y);
-    druckexy(x, y, "  =" + common::zahlAlsText(l.e.gammarisk));
-    a.setFontSize(12);
+    umbruch(240);
     float FF = 0;
     const int p = l.b.führung;
     if (p == 1 || p == 2) {
@@ -336,57 +264,28 @@ void b5(Lauf& l) {
             FF = std::max({FF, std::fabs(l.b.ykraft1[i][5]), std::fabs(l.b.ykraft2[i][5])});
     }
     FF = FF * 1.16f * l.e.gammarisk;
-    rollenzeile(l, FF);
+    project::kranradb5(l.prüfung, 173, l.e.gammarisk, FF);
 }
 
-project::Legendenfaktoren legendenfaktoren(const Lauf& l, const std::array<float, 3>& fi2) {
-    project::Legendenfaktoren f;
-    f.anzahlkatzen = l.e.anzahlkatzen;
-    f.fi2 = fi2;
-    f.fi2c = l.e.fi2c;
-    for (int t = 0; t < 3; ++t)
-        for (int i = 1; i <= 2; ++i) f.fi5ka[t][i] = l.e.hub[t].fi5ka[i];
-    f.fi5kr = l.e.fi5kr;
-    f.fipos = l.e.fipos;
-    f.fiL = l.e.fiL;
-    f.fi7 = l.e.fi7;
-    f.hallenbetrieb = l.e.hallenbetrieb;
-    f.risikobeiwert = l.e.gammarisk;
-    return f;
-}
-
-// Forms combination k of group g for both passes' columns; false when it does not run.
-bool kombination(Lauf& l, int g, int k, const std::array<float, 3>& fi2) {
-    const auto& e = l.e;
-    const int n = e.anzahlkatzen;
-    auto& T = l.T;
-    const project::Hubwerte hub(e.hub.data(), 3);
-    if (g == 1 && k == 1) return project::kombiA1Kranrad(n, T, fi2, e.fi5kr, e.fipos, e.acc), true;
-    if (g == 1 && k == 3)
-        return project::kombiA3Kranrad(n, T, e.fi5kr, e.fipos, hub, e.beschleunigung), true;
-    if (g == 2 && k == 1 && !e.hallenbetrieb)
-        return project::kombiB1Kranrad(n, T, fi2, e.fi5kr, e.fipos, e.accwrad), true;
-    if (g == 2 && k == 3 && !e.hallenbetrieb)
-        return project::kombiB3Kranrad(n, T, e.fi5kr, e.fipos, hub, e.accwrad), true;
-    if (g == 3 && k == 1 && e.fi2c[0] + e.fi2c[1] + e.fi2c[2] != 0)
-        return project::kombiC1Kranrad(n, T, fi2, e.fi2c), true;
-    if (g == 3 && k == 3)
-        return project::kombiC3Kranrad(n, T, e.hallenbetrieb, fi2, e.fi5kr, e.fstatpl, 0, 1), true;
-    if (g == 3 && k == 4) {
-        const double m = e.gesamtmasse + double(e.gesamtlastmasse) * e.fdynpl;
-        const float ad =
-            m != 0 ? static_cast<float>((e.gesamtmasse + e.gesamtlastmasse) * e.beschleunigung / m)
+// What the combinations take; B3 takes the start acceleration under wind as B1 does.
+project::Kranradlastwerte lastwerte(const Kranradstatikeingaben& e,
+                                    const std::array<float, 3>& fi2) {
+    project::Kranradlastwerte w;
+    w.anzahlkatzen = e.anzahlkatzen;
+    w.fi2 = fi2, w.fi2c = e.fi2c, w.hub = e.hub;
+    w.fi5kr = e.fi5kr, w.fipos = e.fipos, w.fiL = e.fiL, w.fi7 = e.fi7;
+    w.fstatpl = e.fstatpl, w.fdynpl = e.fdynpl;
+    w.hallenbetrieb = e.hallenbetrieb;
+    w.starreführung = e.starreführung;
+    w.aA1 = e.acc, w.aA3 = e.beschleunigung;
+    w.aB1 = w.aB3 = e.accwrad;
+    const double m = e.gesamtmasse + double(e.gesamtlastmasse) * e.fdynpl;
+    w.aProbe = m != 0
+                   ? static_cast<float>((e.gesamtmasse + e.gesamtlastmasse) * e.beschleunigung / m)
                    : 0.0f;
-        return project::kombiC3Kranrad(n, T, e.hallenbetrieb, fi2, e.fi5kr, e.fdynpl, ad, 2), true;
-    }
-    if (g == 3 && k == 5)
-        return project::kombiC4Kranrad(n, T, e.starreführung, e.beschleunigungp, e.fi7), true;
-    if (g == 3 && k == 7) return project::kombiC6Kranrad(n, T, e.fi5kr, hub, e.notverz), true;
-    if (g == 3 && k == 8) return project::kombiC7Kranrad(n, T, e.fiL), true;
-    return false;
+    w.aPuffer = e.beschleunigungp, w.aNot = e.notverz;
+    return w;
 }
-
-bool zweiteRichtung(int g, int k) { return !(g == 3 && (k == 1 || k == 3 || k == 8)); }
 
 // The legend's accelerations for pass e (+1 or -1).
 void legendenbeschleunigung(const Kranradstatikeingaben& e, int g, int k, float s,
@@ -411,83 +310,48 @@ void legendenbeschleunigung(const Kranradstatikeingaben& e, int g, int k, float 
 }
 
 void gruppen(Lauf& l, const std::array<float, 3>& fi2) {
-    auto& a = ausgabe();
-    const bool rolle = l.w.FRdRolle != 0;
-    for (int g = 1; g <= 3; ++g) {
-        umbruch(220);
-        a.setFontSize(14);
-        a.Print("");
-        int bis = 3;
-        if (g == 1) {
-            umbruch(220);
-            a.Print(drucktext(47));
-        } else if (g == 2) {
-            if (l.e.hallenbetrieb && !rolle) continue;
-            umbruch(220);
-            a.Print(drucktext(65));
-            bis = rolle ? 9 : 3;
-        } else {
-            umbruch(220);
-            a.Print(drucktext(67));
-            bis = 8;
-        }
-        const char L = static_cast<char>('A' + g - 1);
-        for (int k = 1; k <= bis; ++k) {
-            if (g == 2 && k == 9) {
-                a.setFontSize(14);
-                a.Print("");
-                umbruch(240);
-                b5(l);
-                break;
-            }
-            for (int R = 15; R <= 16; ++R) {
-                if (R == 16 && !zweiteRichtung(g, k)) break;
-                if (!kombination(l, g, k, fi2)) break;
-                a.setFontSize(14);
-                if (k > 1) a.Print("");
-                if (g <= 2) {
-                    umbruch(240);
-                    a.Print(titelAB(l, L, k, R));
-                } else {
-                    project::kranradtitelC(k, R, true);
-                }
-                project::Legendenfaktoren f = legendenfaktoren(l, fi2);
-                legendenbeschleunigung(l.e, g, k, R == 15 ? 1.0f : -1.0f, f);
-                faktorenlegende(static_cast<int16_t>(g), static_cast<int16_t>(k), f, kopfträger,
-                                l.e.krantyp);
-                auswertung(l, R);
-                if (!(g == 3 && k == 8)) umbruch(240);
-            }
-        }
-    }
+    const auto& e = l.e;
+    const project::Kranradgang gang{e.hallenbetrieb, l.prüfung.FRdFR != 0,
+                                    e.fi2c[0] + e.fi2c[1] + e.fi2c[2] != 0};
+    const project::Kranradlastwerte w = lastwerte(e, fi2);
+    const auto bilde = [&](int g, int k, int) { project::kranradkombination(g, k, l.T, w); };
+    const auto drucke = [&](int g, int k, int R) {
+        project::kranradtitel(g, k, R, k == 1 || e.accw == e.beschleunigungw, true);
+        project::Legendenfaktoren f = project::kranradlegende(w, e.gammarisk);
+        legendenbeschleunigung(e, g, k, R == 15 ? 1.0f : -1.0f, f);
+        faktorenlegende(static_cast<int16_t>(g), static_cast<int16_t>(k), f, kopfträger, e.krantyp);
+        const auto zeilen = [&](int zeile) {
+            radkopfausgabe(false);
+            const float y = static_cast<float>(ausgabe().CurrentY());
+            radzeilenausgabe(y, l.T, zeile, 4);
+            return y;
+        };
+        project::kranradergebnis(
+            l.prüfung, l.T, R, 4, zeilen,
+            l.T(5, R) != 0 ? std::optional(std::fabs(l.T(5, R))) : std::nullopt);
+    };
+    project::kranradkombinationen(gang, bilde, drucke, [&] { b5(l); });
 }
 
-// Heading, contents entry and the table of basic wheel forces.
-void kopf(const Kranradstatikeingaben& e, const Kranradwiderstand* w, Radnachweisziel& ziel) {
+// Heading and contents entry, with mitTabelle the head of the table of basic wheel forces.
+void kopf(Radnachweisziel& ziel, bool mitTabelle) {
     auto& a = ausgabe();
     const int32_t seite = project::titelseite(10);
     if (ziel.lauf)
         ziel.deltasumme =
             project::inhaltstextspeicher(*ziel.lauf, 8, seite, "  " + drucktext(textÜberschrift),
                                          static_cast<int16_t>(ziel.deltasumme + 1));
-    a.setScaleLeft(-18);
-    a.setFontSize(8);
-    a.Print("");
-    a.setFontSize(20);
-    a.Print(drucktext(textÜberschrift));
-    a.setFontSize(14);
-    a.Print("");
-    if (!w) return;
+    project::kranradüberschrift();
+    if (!mitTabelle) return;
     a.Print(drucktext(457));
     a.Print(drucktext(46));
     a.Print("");
     a.setFontSize(10);
-    (void)e;
 }
 
 void grundtabelle(const Lauf& l) {
     auto& a = ausgabe();
-    const bool rolle = l.w.FRdRolle != 0;
+    const bool rolle = l.prüfung.FRdFR != 0;
     const int räder = rolle ? 5 : 4;
     radkopfausgabe(rolle);
     const int n = l.e.anzahlkatzen;
@@ -513,17 +377,18 @@ void grundtabelle(const Lauf& l) {
 
 void kranradausgabe(const Kranradstatikeingaben& e, const Kranbahnergebnis& b,
                     const Kranradwiderstand& w, project::Radkrafttafel& T, Radnachweisziel& ziel) {
-    Lauf l{e, b, w, T, ziel, radzahl(w.FRdRad, "####0.0#"), radzahl(w.FRdRolle, "####0.0#")};
-    kopf(e, &w, ziel);
+    Lauf l{e, b, T, project::kranradprüfung(w.FRdRad, w.FRdRolle, ziel.lauf, true)};
+    kopf(ziel, true);
     grundtabelle(l);
     gruppen(l, b.fi2);
-    if (l.fehler) l.eintragen(textNichterfüllt);
+    project::kranradabschluss(l.prüfung);
+    if (l.prüfung.versagt || l.prüfung.abgehoben) ziel.nachweisnichterfüllt = true;
 }
 
 void Kranradstatik(const Kranbahnauftrag& a, Kranradstatikeingaben& e, Radnachweisziel& ziel,
                    std::array<float, 3>& fi2, std::array<float, 3>& fi3) {
     const auto abbrechen = [&](const std::string& grund) {
-        kopf(e, nullptr, ziel);
+        kopf(ziel, false);
         ausgabe().setFontSize(12);
         rotdrucken(grund);
         if (ziel.lauf)

@@ -1,0 +1,183 @@
+#include "project/report/Kranradnachweis.h"
+
+#include <cmath>
+
+#include "common/Module1.h"
+#include "common/Module2.h"
+#include "platform/Drawing.h"
+#include "project/report/Faktorzeilen.h"
+#include "project/report/Katzradnachweis.h"
+#include "project/report/Kombinationstitel.h"
+
+namespace torvel::project {
+
+using common::ausgabe;
+using common::druckexy;
+using common::drucktext;
+
+namespace {
+
+constexpr int textÜberschrift = 440, textNichterfüllt = 37, textVersagt = 49, textAbheben = 458,
+              textRolle = 465;
+
+void umbruch(int16_t grenze) {
+    float y = 0;
+    common::seitenumbruch(grenze, y);
+}
+
+void rechts(float x, float y, const std::string& text) {
+    druckexy(static_cast<float>(x - ausgabe().TextWidth(text)), y, text);
+}
+
+// "<" or ">" against FRdtext at (x, y) with the utilisation; text 49 in red on failure.
+void vergleich(Kranradprüfung& p, float x, float y, float F, float FRd, const std::string& FRdtext,
+               const char* maske) {
+    const bool versagt = p.nurUnterhalbErfüllt ? !(F < FRd) : F >= FRd;
+    druckexy(x, y,
+             std::string(versagt ? ">  " : "<  ") + FRdtext + "  (" +
+                 radzahl(F / FRd * 100, maske) + "%)");
+    if (!versagt) return;
+    rotdrucken(drucktext(textVersagt));
+    p.versagt = true;
+}
+
+}  // namespace
+
+void kranradüberschrift() {
+    auto& a = ausgabe();
+    a.setScaleLeft(-18);
+    a.setFontSize(8);
+    a.Print("");
+    a.setFontSize(20);
+    a.Print(drucktext(textÜberschrift));
+    a.setFontSize(14);
+    a.Print("");
+}
+
+bool kranradkombinationläuft(const Kranradgang& g, int gruppe, int nummer, int pass) {
+    if (nummer == 2) return false;
+    if (gruppe == 1) return nummer <= 3;
+    if (gruppe == 2) {
+        if (nummer == 9) return g.rollen && pass == 15;
+        return (nummer == 1 || nummer == 3) && !g.hallenbetrieb;
+    }
+    if (nummer == 6 || nummer > 8 || (nummer == 1 && !g.mitC1)) return false;
+    return pass == 15 || !(nummer == 1 || nummer == 3 || nummer == 8);
+}
+
+void kranradkombinationen(const Kranradgang& g,
+                          const std::function<void(int gruppe, int nummer, int pass)>& bilde,
+                          const std::function<void(int gruppe, int nummer, int pass)>& drucke,
+                          const std::function<void()>& b5) {
+    auto& a = ausgabe();
+    for (int gruppe = 1; gruppe <= 3; ++gruppe) {
+        umbruch(220);
+        a.setFontSize(14);
+        a.Print("");
+        if (gruppe == 2 && g.hallenbetrieb && !g.rollen) continue;
+        umbruch(220);
+        a.Print(drucktext(gruppe == 1 ? 47 : gruppe == 2 ? 65 : 67));
+        const int letzte = gruppe == 3 ? 8 : gruppe == 2 && g.rollen ? 9 : 3;
+        for (int nummer = 1; nummer <= letzte; ++nummer)
+            for (int pass = 15; pass <= 16; ++pass) {
+                if (!kranradkombinationläuft(g, gruppe, nummer, pass)) continue;
+                bilde(gruppe, nummer, pass);
+                a.setFontSize(14);
+                if (nummer > 1) a.Print("");
+                if (gruppe == 2 && nummer == 9) {
+                    b5();
+                    continue;
+                }
+                drucke(gruppe, nummer, pass);
+                if (!(gruppe == 3 && nummer == 8)) umbruch(240);
+            }
+    }
+}
+
+Legendenfaktoren kranradlegende(const Kranradlastwerte& w, float risikobeiwert) {
+    Legendenfaktoren f;
+    f.anzahlkatzen = static_cast<int16_t>(w.anzahlkatzen);
+    f.fi2 = w.fi2;
+    f.fi2c = w.fi2c;
+    for (std::size_t t = 0; t < 3; ++t) f.fi5ka[t] = w.hub[t].fi5ka;
+    f.fi5kr = w.fi5kr, f.fipos = w.fipos, f.fiL = w.fiL, f.fi7 = w.fi7;
+    f.hallenbetrieb = w.hallenbetrieb;
+    f.risikobeiwert = risikobeiwert;
+    return f;
+}
+
+void kranradtitel(int gruppe, int nummer, int pass, bool start, bool unterKopfC) {
+    if (gruppe == 3) return kranradtitelC(nummer, pass, unterKopfC);
+    umbruch(240);
+    std::string text;
+    if (pass == 15)
+        text = start ? drucktext(22) + " + X)" : drucktext(23) + " - X )";
+    else
+        text = start ? drucktext(22) + " - X )" : drucktext(23) + " + X )";
+    ausgabe().Print(std::string(gruppe == 1 ? "A" : "B") + std::to_string(nummer) + " (" + text);
+}
+
+Kranradprüfung kranradprüfung(float FRdRad, float FRdFR, Berichtslauf* lauf,
+                              bool nurUnterhalbErfüllt) {
+    Kranradprüfung p;
+    p.FRdRad = FRdRad;
+    p.FRdFR = FRdFR;
+    p.FRdRadtext = radzahl(FRdRad, "####0.0#");
+    p.FRdFRtext = radzahl(FRdFR, "####0.0#");
+    p.lauf = lauf;
+    p.nurUnterhalbErfüllt = nurUnterhalbErfüllt;
+    return p;
+}
+
+void kranradrollenzeile(Kranradprüfung& p, float F) {
+    const float y = static_cast<float>(ausgabe().CurrentY());
+    druckexy(37, y, drucktext(textRolle));
+    rechts(79, y, radzahl(F, "#####0.#0"));
+    vergleich(p, 85, y, F, p.FRdFR, p.FRdFRtext, "#####0.#0");
+}
+
+void kranradergebnis(Kranradprüfung& p, const Radkrafttafel& t, int zeile, int räder,
+                     const std::function<float(int zeile)>& zeilen, std::optional<float> rolle) {
+    auto& a = ausgabe();
+    umbruch(250);
+    a.setFontSize(12);
+    if (a.CurrentY() > 15) a.setCurrentY(a.CurrentY() - 3);
+    const float y = zeilen(zeile);
+    float Fmax = 0, Fneg = 0;
+    for (int i = 1; i <= räder; ++i) {
+        const float F = t(i, zeile);
+        if (F > Fmax) Fmax = F;
+        if (F < 0) Fneg = F;
+    }
+    vergleich(p, 135, y, Fmax, p.FRdRad, p.FRdRadtext, "#####0.0#");
+    if (Fneg < 0) {
+        if (p.lauf)
+            p.lauf->fehlereintragen(drucktext(textÜberschrift) + ": " + drucktext(textAbheben));
+        p.abgehoben = true;
+        rotdrucken(drucktext(textAbheben));
+    }
+    if (p.FRdFR != 0 && rolle) kranradrollenzeile(p, *rolle);
+}
+
+void kranradb5(Kranradprüfung& p, int titeltext, float risikowert, float F) {
+    auto& a = ausgabe();
+    a.Print("B5 " + drucktext(titeltext));
+    a.setFontSize(9);
+    float x = 6;
+    const float y = static_cast<float>(a.CurrentY());
+    common::druckesymbol("g", "p6", x, y);
+    const std::string p6 = gleich(1.16f);
+    druckexy(x, y, p6);
+    x = static_cast<float>(x + 6 + a.TextWidth(p6));
+    common::druckesymbol("g", "risk", x, y);
+    druckexy(x, y, gleich(risikowert));
+    a.setFontSize(12);
+    kranradrollenzeile(p, F);
+}
+
+void kranradabschluss(const Kranradprüfung& p) {
+    if (p.versagt && p.lauf)
+        p.lauf->fehlereintragen(drucktext(textÜberschrift) + ": " + drucktext(textNichterfüllt));
+}
+
+}  // namespace torvel::project
