@@ -13,8 +13,9 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Feldwert.h"
+#include "core/Girderkopf.h"
 #include "core/NumberFormat.h"
-#include "core/SeqText.h"
 #include "duo/Auftragswerte.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Ergebnisansicht.h"
@@ -365,10 +366,10 @@ fs::path Optimierungsseite::werkstoffdaten() const { return f_.pathdbmaterial / 
 
 std::string Optimierungsseite::trägername() const {
     const fs::path girder = z_.pathakt / "Girder";
-    core::SeqReader kopf(girder);
-    int16_t q = 0;
-    if (!kopf.readInt16(q)) return {};
-    const auto t = trägerdateilesen(girder, static_cast<int16_t>(std::abs(q)), 1);
+    const auto kopf = core::girderkopflesen(girder);
+    const auto q = kopf && kopf->code ? core::fieldInt16(*kopf->code) : std::nullopt;
+    if (!q) return {};
+    const auto t = trägerdateilesen(girder, static_cast<int16_t>(std::abs(*q)), 1);
     return t ? t->trägername : std::string();
 }
 

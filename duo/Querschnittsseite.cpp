@@ -13,6 +13,8 @@
 #include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Feldwert.h"
+#include "core/Girderkopf.h"
 #include "core/SeqText.h"
 #include "duo/Querschnittspruefung.h"
 #include "duo/Traegerdatei.h"
@@ -406,13 +408,14 @@ void Querschnittsseite::werkstofflistefüllen() {
 // ------------------------------------------------------------------------------- girder file
 
 bool Querschnittsseite::trägerdateilesen(const fs::path& pfad, int16_t trägernummer) {
-    core::SeqReader kopf(pfad);
-    int16_t q = 0;
-    if (!kopf.readInt16(q)) {
+    const auto kopf = core::girderkopflesen(pfad);
+    const auto code = kopf && kopf->code ? core::fieldInt16(*kopf->code) : std::nullopt;
+    if (!code) {
         common::messagemittextausgeben(101, pfad.string());
         z_.change = false;
         return false;
     }
+    const int16_t q = *code;
     f_.qtyp = listencode(q);
     const int i = Querschnitt->findData(f_.qtyp);
     if (i >= 0) {

@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "core/Checked.h"
+#include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
-#include "duo/Feldleser.h"
 #include "statics/Schienenliste.h"
 
 namespace torvel::duo {
@@ -40,7 +40,7 @@ template <class Lesung>
 void nachspannsetzen(const Lesung& lesung, const Trägerauftrag& a, Trägerwerte& w) {
     const auto& s = lesung.satz;
     w.qudatum = a.heute;
-    if (lesung.stand >= core::Girderstand::datum && datumzahl(s.datum)) w.qudatum = s.datum;
+    if (lesung.stand >= core::Girderstand::datum && core::girderdatum(s.datum)) w.qudatum = s.datum;
     querschnittswerte(s, w);
     w.ehs.clear();
     for (const auto& p : s.punkte) {
@@ -112,7 +112,7 @@ bool leseplattiert(const fs::path& datei, int c, const Trägerauftrag& a, Träge
     if (c > 110 && c < 120) {
         for (std::size_t i = 0; i < 5; ++i) {
             w.hwert[i] = s.hwert[i];
-            w.hwerte[i][a.brindex == 2 ? 2 : 1] = zahlvon(w.hwert[i]).value_or(0);
+            w.hwerte[i][a.brindex == 2 ? 2 : 1] = core::girderfeldzahl(w.hwert[i]).value_or(0);
         }
     }
     if (c > 300) {
@@ -182,9 +182,14 @@ bool leseplattiert(const fs::path& datei, int c, const Trägerauftrag& a, Träge
 
 bool trägerlesen(const Trägerauftrag& a, Trägerwerte& w) {
     const fs::path datei = a.pathakt / (a.brindex == 2 ? "Girder2" : "Girder");
-    Feldleser l(datei);
+    const auto kopf = core::girderkopflesen(datei);
+    if (!kopf || !kopf->code || !kopf->winkel) return false;
+    const auto code0 = core::girderfeldzahl(*kopf->code);
+    const auto winkel = core::girderfeldzahl(*kopf->winkel);
+    if (!code0 || !winkel) return false;
     Trägerwerte neu = w;
-    if (!l.zahl(neu.qtyp0) || !l.zahl(neu.stegwinkel)) return false;
+    neu.qtyp0 = *code0;
+    neu.stegwinkel = *winkel;
     // The section code is a 16-bit number wherever it goes on.
     const auto code = core::roundTo<int16_t>(neu.qtyp0);
     if (!code) return false;
@@ -232,9 +237,9 @@ class Trägerschreiber {
         std::string kopf;
         std::size_t sätze = 0;
         for (std::size_t i = 0; i < eingabe.size(); ++i) {
-            const auto z = zahlvon(eingabe[i]);
+            const auto z = core::girderfeldzahl(eingabe[i]);
             if (!z) return std::nullopt;
-            if (s_.qtyp >= 10 && i == 11 && zahlvon(eingabe[10]) != 1.0f) continue;
+            if (s_.qtyp >= 10 && i == 11 && core::girderfeldzahl(eingabe[10]) != 1.0f) continue;
             kopf += core::fieldText(*z) + "\r\n";
             ++sätze;
         }

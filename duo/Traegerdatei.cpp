@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <set>
 
+#include "core/Feldwert.h"
+#include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
@@ -23,62 +25,59 @@ float zahl(const std::string& text) {
     return wert && std::isfinite(*wert) ? static_cast<float>(*wert) : 0.0f;
 }
 
-// Items one after the other; after the first missing one every read fails.
-class Leser {
+// A rolled girder's records by the page's own rule: a whole number that is no number reads
+// as 0, and the records are laid out by the section type the page took.
+class Walzgang {
   public:
-    explicit Leser(const std::filesystem::path& pfad) : l_(pfad), ok_(l_.isOpen()) {}
-    bool offen() const { return l_.isOpen(); }
-    bool ok() const { return ok_; }
-    std::optional<std::string> text() {
+    static constexpr bool liest = true;
+    Walzgang(core::SeqReader r, int16_t qtyp) : r_(std::move(r)), qtyp_(qtyp) {}
+    bool zahl(std::string& feld) { return text(feld); }
+    bool leertext(std::string& feld) { return text(feld); }
+    bool text(std::string& feld) {
+        if (!r_.readField(feld)) return false;
+        ++sätze;
+        return true;
+    }
+    bool ganz(int& wert) {
         std::string feld;
-        if (!ok_ || !l_.readField(feld)) {
-            ok_ = false;
-            return std::nullopt;
+        if (!r_.readField(feld)) return false;
+        const double r = core::roundHalfEven(duo::zahl(feld));
+        if (r < -32768 || r > 32767) return false;
+        wert = static_cast<int>(r);
+        if (sätze++ == 0) {
+            code = static_cast<int16_t>(wert);
+            wert = qtyp_;
         }
-        return feld;
+        return true;
     }
-    std::optional<std::string> wert() {
-        const auto t = text();
-        return t ? std::optional(endpunktentfernen(*t)) : std::nullopt;
-    }
-    std::optional<int16_t> ganz() {
-        const auto t = text();
-        if (!t) return std::nullopt;
-        const double r = core::roundHalfEven(zahl(*t));
-        if (r < -32768 || r > 32767) {
-            ok_ = false;
-            return std::nullopt;
-        }
-        return static_cast<int16_t>(r);
-    }
-    void in(std::map<int, std::string>& ziel, int index) {
-        if (const auto t = wert()) ziel[index] = *t;
-    }
-    void textin(std::map<int, std::string>& ziel, int index) {
-        if (const auto t = text()) ziel[index] = *t;
-    }
+    bool ende() const { return r_.atEnd(); }
+    std::size_t sätze = 0;
+    int16_t code = 0;  // as stored
 
   private:
-    core::SeqReader l_;
-    bool ok_;
+    core::SeqReader r_;
+    int16_t qtyp_;
 };
 
-void hprofillesen(Leser& l, int16_t c, Trägerdateiinhalt& t) {
-    if (c == 110) {
-        for (int i = 0; i < 5; ++i) l.in(t.hwert, i);
-        for (int i = 7; i < 12; ++i) l.in(t.hwert, i);
-    } else {
-        for (int i = 0; i < 7; ++i) l.in(t.hwert, i);
-    }
-    const auto serie = l.text();
-    if (serie) t.Combo1[0] = *serie;
-    l.textin(t.Combo1, serie == "IPE" ? 8 : 1);
-    if (const auto name = l.text()) t.trägername = *name;
-    t.Typ = l.text();
-    l.textin(t.QuMatCombo, 4);
-    if (c == 110) l.textin(t.QuMatCombo, 5);
-    if (c != 103)
-        if (const auto p = l.ganz()) t.CheckParallelflansch = *p == 1;
+// The items of a rolled girder's file; only the fields the file held (da) are set.
+void hprofilanwenden(const core::Walzträgersatz& s, const std::set<const void*>& da, int16_t c,
+                     Trägerdateiinhalt& t) {
+    const auto hat = [&da](const auto& feld) { return da.count(&feld) > 0; };
+    const auto wert = [&](int i, const std::string& feld) {
+        if (hat(feld)) t.hwert[i] = endpunktentfernen(feld);
+    };
+    for (std::size_t i = 0; i < 5; ++i) wert(static_cast<int>(i), s.profil[i]);
+    if (c == 110)
+        for (std::size_t i = 0; i < 5; ++i) wert(7 + static_cast<int>(i), s.unten[i]);
+    else
+        for (std::size_t i = 0; i < 2; ++i) wert(5 + static_cast<int>(i), s.schiene[i]);
+    if (hat(s.serie)) t.Combo1[0] = s.serie;
+    if (hat(s.profilname)) t.Combo1[s.serie == "IPE" ? 8 : 1] = s.profilname;
+    if (hat(s.trägername)) t.trägername = s.trägername;
+    if (hat(s.typ)) t.Typ = s.typ;
+    if (hat(s.werkstoff[0])) t.QuMatCombo[4] = s.werkstoff[0];
+    if (c == 110 && hat(s.werkstoff[1])) t.QuMatCombo[5] = s.werkstoff[1];
+    if (c != 103 && hat(s.parallelflansch)) t.CheckParallelflansch = s.parallelflansch == 1;
     // A catalogue rail that does not co-act is stored as the negative width.
     if (c == 103 && t.hwert.count(6) && t.hwert[6].find('-') != std::string::npos) {
         t.SchienemittragendHP = false;
@@ -211,21 +210,22 @@ std::optional<Trägerdateiinhalt> trägerdateilesen(const std::filesystem::path&
         t.vollständig = lesung->stand >= core::Girderstand::name;
         return t;
     }
-    Leser l(pfad);
-    if (!l.offen()) return std::nullopt;
+    core::SeqReader r(pfad);
+    if (!r.isOpen()) return std::nullopt;
+    Walzgang g(std::move(r), qtyp);
+    core::Walzträgerlesung l;
+    l.satz.zweiträger = true;
+    l.stand = core::walzträgersatzgang(g, l.satz);
+    l.sätze = g.sätze;
     Trägerdateiinhalt t;
-    const auto q = l.ganz();
-    if (!q) return t;
-    t.q = *q;
-    l.text();
-    hprofillesen(l, qtyp, t);
-    const auto bearbeiter = l.text();
-    const auto datum = l.text();
-    const auto name = l.text();
-    if (bearbeiter) t.bearbeiter = *bearbeiter;
-    if (datum) t.datum = *datum;
-    if (name && !name->empty()) t.trägername = *name;
-    t.vollständig = l.ok();
+    if (l.sätze == 0) return t;
+    t.q = g.code;
+    const std::set<const void*> da = core::walzträgerfelder(l);
+    hprofilanwenden(l.satz, da, qtyp, t);
+    if (da.count(&l.satz.bearbeiter)) t.bearbeiter = l.satz.bearbeiter;
+    if (da.count(&l.satz.datum)) t.datum = l.satz.datum;
+    if (da.count(&l.satz.name) && !l.satz.name.empty()) t.trägername = l.satz.name;
+    t.vollständig = l.stand >= core::Girderstand::name;
     return t;
 }
 
@@ -246,12 +246,10 @@ int16_t altberechnungsmeldung(int16_t qtyp, const std::string& effektivenaht,
 }
 
 std::optional<Trägerschiene> trägerschienelesen(const std::filesystem::path& girder) {
-    float code = 0;
-    {
-        core::SeqReader r(girder);
-        if (!r.isOpen() || !r.readFloat(code)) return std::nullopt;
-    }
-    const int c = std::abs(static_cast<int>(code));
+    const auto kopf = core::girderkopflesen(girder);
+    const auto code = kopf && kopf->code ? core::fieldFloat(*kopf->code) : std::nullopt;
+    if (!code) return std::nullopt;
+    const int c = std::abs(static_cast<int>(*code));
     Trägerschiene s;
     if (c == 110) return std::nullopt;
     if (core::walzträgercode(c, true)) {

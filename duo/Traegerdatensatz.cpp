@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
-#include "duo/Feldleser.h"
 #include "statics/Schienenliste.h"
 
 namespace torvel::duo {
@@ -190,19 +190,22 @@ std::optional<Trägerdatensatz> trägerdatensatzlesen(const fs::path& datei, con
     Trägerdatensatz d;
     d.datum = heute;
     {
-        // Plated sections by the one description of their file.
-        Feldleser kopf(datei);
-        int16_t c0 = 0;
-        if (!kopf.ganz(c0) || !kopf.zahl(d.alfa)) return std::nullopt;
-        d.schieneinnen = c0 >= 0;
-        d.c = static_cast<int16_t>(std::abs(c0));
+        // The code and the web angle at the head tell the layout that follows.
+        const auto kopf = core::girderkopflesen(datei);
+        if (!kopf || !kopf->code || !kopf->winkel) return std::nullopt;
+        const auto c0 = core::girderfeldganz(*kopf->code);
+        const auto alfa = core::girderfeldzahl(*kopf->winkel);
+        if (!c0 || !alfa) return std::nullopt;
+        d.alfa = *alfa;
+        d.schieneinnen = *c0 >= 0;
+        d.c = static_cast<int16_t>(std::abs(*c0));
     }
     // Both layouts by the one description of their file.
     const auto setzen = [&d](const auto& lesung, auto&& eingabe) {
         if (!lesung || lesung->stand < core::Girderstand::bearbeiter) return false;
         eingabe(lesung->satz);
         if (lesung->stand >= core::Girderstand::datum)
-            if (const auto z = datumzahl(lesung->satz.datum)) d.datum = *z;
+            if (const auto z = core::girderdatum(lesung->satz.datum)) d.datum = *z;
         ergebnissetzen(d, lesung->satz);
         return true;
     };

@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "common/Systemformat.h"
-#include "core/SeqText.h"
+#include "core/Feldwert.h"
+#include "core/Girderkopf.h"
 #include "duo/Antriebsvariante.h"
 #include "duo/Kastenkopftraeger.h"
 #include "duo/Katzlesen.h"
@@ -27,9 +28,8 @@ int16_t qtypbestimmen(int16_t krantyp, int t1, int t2) {
 int trägercode(const fs::path& datei) {
     std::error_code fehler;
     if (!fs::is_regular_file(datei, fehler)) return 0;
-    core::SeqReader r(datei);
-    int16_t code = 0;
-    return r.readInt16(code) ? code : 0;
+    const auto kopf = core::girderkopflesen(datei);
+    return kopf && kopf->code ? core::fieldInt16(*kopf->code).value_or(0) : 0;
 }
 
 bool nahtangeboten(int16_t krantyp, int16_t qtyp, int16_t ktanschluss, int naht) {

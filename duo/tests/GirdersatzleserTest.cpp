@@ -12,7 +12,6 @@
 #include "core/tests/Girdersatzbeispiel.h"
 #include "core/tests/TempDir.h"
 #include "duo/Ergebnisansicht.h"
-#include "duo/Feldleser.h"
 #include "duo/Traeger.h"
 #include "duo/Traegerdatei.h"
 #include "duo/Traegerdatensatz.h"

@@ -6,8 +6,9 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Feldwert.h"
 #include "core/FileLookup.h"
-#include "core/SeqText.h"
+#include "core/Girderkopf.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Krandatenleser.h"
 #include "platform/Drawing.h"
@@ -26,11 +27,10 @@ bool vorhanden(const fs::path& datei) {
 
 // The section type, the girder file's first value.
 int16_t trägercode(const fs::path& girder) {
-    core::SeqReader r(core::resolveNoCase(girder));
-    int16_t code = 0;
-    if (!r.isOpen() || !r.readInt16(code))
-        throw std::runtime_error("girder file unreadable: " + girder.string());
-    return code;
+    const auto kopf = core::girderkopflesen(core::resolveNoCase(girder));
+    const auto code = kopf && kopf->code ? core::fieldInt16(*kopf->code) : std::nullopt;
+    if (!code) throw std::runtime_error("girder file unreadable: " + girder.string());
+    return *code;
 }
 
 int16_t kopfträgeranschluss(const Berichtszustand& z) {

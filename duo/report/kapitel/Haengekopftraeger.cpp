@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "core/SeqText.h"
+#include "core/Girderkopf.h"
 #include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrseiten.h"
 #include "duo/report/kapitel/Haengeseiten.h"
@@ -13,10 +13,9 @@ namespace torvel::duo::bericht {
 int16_t trägercode(const std::filesystem::path& pathakt) {
     const auto datei = satzpfad(pathakt, "Girder");
     if (!datei) return 0;
-    core::SeqReader leser(*datei);
-    std::string feld;
-    if (!leser.readField(feld)) return 0;
-    const float code = std::abs(core::textzuzahl(feld));
+    const auto kopf = core::girderkopflesen(*datei);
+    if (!kopf || !kopf->code) return 0;
+    const float code = std::abs(core::textzuzahl(*kopf->code));
     return code < 32767 ? static_cast<int16_t>(code) : 0;
 }
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "database/Werkstoffdaten.h"
 #include "database/katzen/Katzdaten.h"
-#include "duo/Feldleser.h"
 #include "duo/Raddateien.h"
 #include "duo/Traegerdatei.h"
 #include "duo/report/kapitel/Komponentenleser.h"
@@ -49,8 +49,10 @@ Schienenwerkstoff schienenwerkstofflesen(const fs::path& pathakt, const fs::path
     const auto girder = satzpfad(pathakt, "girder");
     if (!girder) return s;
     s.girder = true;
-    Feldleser l(*girder);
-    if (!l.ganz(s.qtyp)) return s;
+    const auto kopf = core::girderkopflesen(*girder);
+    const auto code = kopf && kopf->code ? core::girderfeldganz(*kopf->code) : std::nullopt;
+    if (!code) return s;
+    s.qtyp = *code;
     const auto werkstoff = trägerwerkstoff(*girder, std::abs(s.qtyp));
     if (!werkstoff) return s;
     s.werkstoff = *werkstoff;
