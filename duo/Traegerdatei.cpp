@@ -248,7 +248,8 @@ int16_t altberechnungsmeldung(int16_t qtyp, const std::string& effektivenaht,
 std::optional<Trägerschiene> trägerschienelesen(const std::filesystem::path& girder) {
     const auto kopf = core::girderkopflesen(girder);
     const auto code = kopf && kopf->code ? core::fieldFloat(*kopf->code) : std::nullopt;
-    if (!code) return std::nullopt;
+    // Beyond 16 bits no reader of the girder takes the code.
+    if (!code || !(std::abs(*code) < 32768)) return std::nullopt;
     const int c = std::abs(static_cast<int>(*code));
     Trägerschiene s;
     if (c == 110) return std::nullopt;

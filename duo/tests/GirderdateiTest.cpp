@@ -65,6 +65,7 @@ TEST(Girderdatei, EveryReaderTakesTheCodeAtTheHeadByItsOwnRule) {
         {"a fraction", {"12.4"}, SIZE_MAX, 12, 12, 60, 12, true, 12.4f, 12, true},
         {"a text", {"abc"}, SIZE_MAX, 0, 0, kein, kein, true, kein, 0, false},
         {"beyond 16 bits", {"40000"}, SIZE_MAX, 0, 0, kein, kein, true, kein, 0, false},
+        {"beyond any whole number", {"1e20"}, SIZE_MAX, 0, 0, kein, kein, true, kein, 0, false},
         {"blank", {""}, SIZE_MAX, 0, 0, kein, kein, true, kein, 0, false},
         {"the angle a text", {"12", "abc"}, SIZE_MAX, 12, 12, 60, kein, true, kein, 12, true},
         {"the angle blank", {"12", ""}, SIZE_MAX, 12, 12, 60, 12, true, 12, 12, true},
