@@ -52,6 +52,12 @@ int16_t Feldfolge::ganz() {
     return gut_ ? *wert : int16_t{0};
 }
 
+int16_t Feldfolge::anzahl() {
+    const int16_t wert = ganz();
+    if (wert < 0) gut_ = false;
+    return gut_ ? wert : int16_t{0};
+}
+
 void Feldfolge::überspringen(int n) {
     for (int i = 0; i < n; ++i) nächstes();
 }

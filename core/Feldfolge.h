@@ -25,6 +25,10 @@ class Feldfolge {
     explicit Feldfolge(std::vector<std::string>&&) = delete;  // keeps the fields it takes from
     // Without fields (nullptr) nothing is there to take: gut() is false from the start.
     explicit Feldfolge(const std::vector<std::string>* felder);
+    // The fields felderlesen read; without a file nothing is there to take.
+    explicit Feldfolge(const std::optional<std::vector<std::string>>& felder)
+        : Feldfolge(felder ? &*felder : nullptr) {}
+    explicit Feldfolge(std::optional<std::vector<std::string>>&&) = delete;
 
     bool gut() const { return gut_; }
 
@@ -37,6 +41,8 @@ class Feldfolge {
     bool flag();
     // A number rounded half to even; unreadable beyond 16 bits.
     int16_t ganz();
+    // A count of table rows: a whole number as ganz() takes it; a negative one is unreadable.
+    int16_t anzahl();
     // A number with its fraction dropped; unreadable beyond Int's range.
     template <class Int>
     Int ganzzahl() {
