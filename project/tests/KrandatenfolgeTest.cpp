@@ -31,7 +31,9 @@ TEST(Krandatenfolge, TheFieldTakerTakesWhatTheFileTakerTakes) {
         {"antriebsdaten", {"s6 z1 s2 z1", "s2 g1 s7 z24"}},
         {"endstab", {"s7 z1", "s7 t1", "s5 z3"}},
         {"koppel", {"s3 z1 s3 z1", "s2 i1 z1"}},
-        {"girder", {"g1", "z10 z1 A1 s2 z2", "z11 z3 A1 s2 z2", "z11 z3 z5 A1 s2 z2"}},
+        {"girder",
+         {"g1", "z10 z1 A1 s2 z2", "z11 z3 A1 s2 z2", "z11 z3 z5 A1 s2 z2",
+          "z2 s4 z1 s1 z1 s1 i1 s3 A1 z4 s4 s6 z1 s1 s5 z1 s3 z2"}},
     };
     const char* schäden[] = {"x", "", "1e39", "2,5", "-3", "#TRUE#", "40000", "\"a,b\""};
     std::map<std::string, int> gelesen;

@@ -16,7 +16,6 @@
 #include "platform/Drawing.h"
 #include "project/compute/Durchbiegung.h"
 #include "project/files/Kopftraegerleser.h"
-#include "project/files/Krandatenfolge.h"
 
 namespace torvel::duo::bericht {
 
@@ -171,9 +170,8 @@ void funktionalität(Berichtszustand& z) {
     bool fvfehler = false;
     for (int16_t i = 1; i <= 2; ++i) {
         teilüberschrift(drucktext(219) + " " + std::to_string(i));
-        auto datei = project::krandatei(trägerdatei(z.projekt.pathakt, i));
         const auto q =
-            datei ? project::metergewichtlesen(*datei, z.projekt.pathtext) : std::nullopt;
+            project::metergewichtlesen(trägerdatei(z.projekt.pathakt, i), z.projekt.pathtext);
         e.träger = i;
         if (q) e.q = *q;
         const auto r = q ? project::durchbiegungen(e) : std::nullopt;
