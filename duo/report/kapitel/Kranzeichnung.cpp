@@ -71,7 +71,7 @@ bool krandatenlesen(Kranmodell& m, const fs::path& pathakt) {
         pufferteilen(f.text(s->schluss, static_cast<std::size_t>(krandatenblöcke.führungsflags)));
     m.P1 = textzahl(p[0]);
     m.P2 = textzahl(p[1]);
-    return f.gut;
+    return f.gut();
 }
 
 bool katzelesen(Kranmodell::Katze& k, float& S, const fs::path& ordner) {

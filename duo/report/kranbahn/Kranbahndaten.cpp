@@ -108,7 +108,7 @@ bool krandatenlesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w,
     } else {
         d.pufferstop[1] = d.pufferstop[2] = core::textzuzahl(stop);
     }
-    return f.gut;
+    return f.gut();
 }
 
 std::optional<fs::path> kopfträgersatz(const Kranbahnordner& o, int16_t krantyp,
