@@ -1,7 +1,6 @@
 #include "core/Feldfolge.h"
 
 #include "core/Feldwert.h"
-#include "core/NumberFormat.h"
 #include "core/SeqText.h"
 
 namespace torvel::core {
@@ -14,42 +13,46 @@ std::optional<std::vector<std::string>> felderlesen(const std::filesystem::path&
     return felder;
 }
 
-Feldfolge::Feldfolge(const std::vector<std::string>* felder)
-    : felder_(felder), gut_(felder != nullptr) {
-    static const std::vector<std::string> keine;
-    if (!felder_) felder_ = &keine;
+std::string Feldnahme::text(const std::string* feld) {
+    if (!feld) gut_ = false;
+    return gut_ ? *feld : std::string();
 }
 
-const std::string* Feldfolge::nächstes() {
-    if (gut_ && stelle_ >= felder_->size()) gut_ = false;
-    return gut_ ? &(*felder_)[stelle_++] : nullptr;
-}
-
-std::string Feldfolge::text() {
-    const std::string* feld = nächstes();
-    return feld ? *feld : std::string();
-}
-
-float Feldfolge::zahl() {
-    const std::string* feld = nächstes();
-    const std::optional<float> wert = feld ? fieldFloat(*feld) : std::nullopt;
+float Feldnahme::zahl(const std::string* feld) {
+    const std::optional<float> wert = gut_ && feld ? fieldFloat(*feld) : std::nullopt;
     if (!wert) gut_ = false;
     return gut_ ? *wert : 0.0f;
 }
 
-bool Feldfolge::flag() {
-    const std::string* feld = nächstes();
-    const std::optional<bool> wert = feld ? fieldBool(*feld) : std::nullopt;
+bool Feldnahme::flag(const std::string* feld) {
+    const std::optional<bool> wert = gut_ && feld ? fieldBool(*feld) : std::nullopt;
     if (!wert) gut_ = false;
     return gut_ && *wert;
 }
 
-int16_t Feldfolge::ganz() {
-    const std::string* feld = nächstes();
-    const std::optional<double> zahl = feld ? parseFileNumber(*feld) : std::nullopt;
-    const std::optional<int16_t> wert = zahl ? roundToInt16(*zahl) : std::nullopt;
+int16_t Feldnahme::ganz(const std::string* feld) {
+    const std::optional<int16_t> wert = gut_ && feld ? fieldInt16(*feld) : std::nullopt;
     if (!wert) gut_ = false;
     return gut_ ? *wert : int16_t{0};
+}
+
+int16_t Feldnahme::anzahl(const std::string* feld) {
+    const int16_t wert = ganz(feld);
+    if (wert < 0) gut_ = false;
+    return gut_ ? wert : int16_t{0};
+}
+
+Feldfolge::Feldfolge(const std::vector<std::string>* felder) : felder_(felder) {
+    static const std::vector<std::string> keine;
+    if (!felder_) {
+        felder_ = &keine;
+        enden();
+    }
+}
+
+const std::string* Feldfolge::nächstes() {
+    if (gut() && stelle_ >= felder_->size()) enden();
+    return gut() ? &(*felder_)[stelle_++] : nullptr;
 }
 
 void Feldfolge::überspringen(int n) {

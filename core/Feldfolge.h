@@ -17,40 +17,64 @@ namespace torvel::core {
 // nullopt when the file cannot be opened.
 std::optional<std::vector<std::string>> felderlesen(const std::filesystem::path& datei);
 
-// Takes fields in order. The first field missing or unreadable ends the taking: gut() turns
-// false, and that field and every later one read empty, 0 or false.
-class Feldfolge {
+// Takes fields one by one, each as the caller hands it over (nullptr for one the file does not
+// hold). The first field missing or unreadable ends the taking: gut() turns false, and that
+// field and every later one read empty, 0 or false.
+class Feldnahme {
+  public:
+    bool gut() const { return gut_; }
+    // Ends the taking, for data the caller's own rule finds damaged.
+    void enden() { gut_ = false; }
+
+    std::string text(const std::string* feld);
+    // "," or "." as decimal point, an empty field is 0; unreadable beyond single precision.
+    float zahl(const std::string* feld);
+    // #TRUE# / #FALSE#, True / False, or a number (0 is false).
+    bool flag(const std::string* feld);
+    // A number rounded half to even; unreadable beyond 16 bits.
+    int16_t ganz(const std::string* feld);
+    // A count of table rows: a whole number as ganz() takes it; a negative one is unreadable.
+    int16_t anzahl(const std::string* feld);
+    // A number with its fraction dropped; unreadable beyond Int's range.
+    template <class Int>
+    Int ganzzahl(const std::string* feld) {
+        const auto v = truncateTo<Int>(zahl(feld));
+        if (!v) gut_ = false;
+        return gut_ ? *v : 0;
+    }
+
+  private:
+    bool gut_ = true;
+};
+
+// Takes fields in order by the rules of Feldnahme.
+class Feldfolge : public Feldnahme {
   public:
     explicit Feldfolge(const std::vector<std::string>& felder) : felder_(&felder) {}
     explicit Feldfolge(std::vector<std::string>&&) = delete;  // keeps the fields it takes from
     // Without fields (nullptr) nothing is there to take: gut() is false from the start.
     explicit Feldfolge(const std::vector<std::string>* felder);
-
-    bool gut() const { return gut_; }
+    // The fields felderlesen read; without a file nothing is there to take.
+    explicit Feldfolge(const std::optional<std::vector<std::string>>& felder)
+        : Feldfolge(felder ? &*felder : nullptr) {}
+    explicit Feldfolge(std::optional<std::vector<std::string>>&&) = delete;
 
     // The next field, nullptr once the taking has ended or the fields are used up.
     const std::string* nächstes();
-    std::string text();
-    // "," or "." as decimal point, an empty field is 0; unreadable beyond single precision.
-    float zahl();
-    // #TRUE# / #FALSE#, True / False, or a number (0 is false).
-    bool flag();
-    // A number rounded half to even; unreadable beyond 16 bits.
-    int16_t ganz();
-    // A number with its fraction dropped; unreadable beyond Int's range.
+    std::string text() { return Feldnahme::text(nächstes()); }
+    float zahl() { return Feldnahme::zahl(nächstes()); }
+    bool flag() { return Feldnahme::flag(nächstes()); }
+    int16_t ganz() { return Feldnahme::ganz(nächstes()); }
+    int16_t anzahl() { return Feldnahme::anzahl(nächstes()); }
     template <class Int>
     Int ganzzahl() {
-        const float wert = zahl();
-        const auto v = truncateTo<Int>(wert);
-        if (!v) gut_ = false;
-        return gut_ ? *v : 0;
+        return Feldnahme::ganzzahl<Int>(nächstes());
     }
     void überspringen(int n);
 
   private:
     const std::vector<std::string>* felder_;
     std::size_t stelle_ = 0;
-    bool gut_ = true;
 };
 
 }  // namespace torvel::core

@@ -56,7 +56,7 @@ std::optional<Krandaten> krandatenladen(const fs::path& datei) {
     for (std::size_t k = 0; k < d.katze.size(); ++k)
         d.katze[k] = {f.text(satz->katzen, 3 * k), f.flag(satz->katzen, 3 * k + 1),
                       f.flag(satz->katzen, 3 * k + 2)};
-    if (!f.gut || !satz->streckenmassen) return std::nullopt;
+    if (!f.gut() || !satz->streckenmassen) return std::nullopt;
     d.einzelmassen = *satz->einzelmassen;
     d.streckenmassen = *satz->streckenmassen;
     d.kopfträger = f.text(satz->kopfträger);
@@ -67,7 +67,7 @@ std::optional<Krandaten> krandatenladen(const fs::path& datei) {
     d.wert[5] = punkt == std::string::npos ? std::string() : p.substr(punkt + 1);
     d.wert[6] = f.text(satz->schluss, p1p2feld + 1);
     d.wert[7] = f.text(satz->schluss, p1p2feld + 2);
-    if (!f.gut) return std::nullopt;
+    if (!f.gut()) return std::nullopt;
     return d;
 }
 
@@ -144,7 +144,7 @@ Krandatenlesung krandatenlesen(const fs::path& pathakt, const fs::path& katzordn
     l.p1p2 = f.text(satz->schluss, p1p2feld);
     l.wert6 = f.zahl(satz->schluss, p1p2feld + 1);
     l.wert7 = f.zahl(satz->schluss, p1p2feld + 2);
-    l.gelesen = f.gut;
+    l.gelesen = f.gut();
     // Masses that add up beyond single precision are damage, never an infinite sum.
     if (!std::isfinite(l.zusatzmasse)) {
         l.zusatzmasse = 0;

@@ -71,28 +71,28 @@ Krandatenteil krandatenteillesen(const fs::path& datei) {
     Krandatenteil d;
     const auto satz = core::krandatensatzlesen(datei, krandatenblöcke);
     project::Krandatenwerte f;
-    f.gut = satz.has_value();
+    if (!satz) f.enden();
     const core::Krandatensatz leer;
     const core::Krandatensatz& s = satz ? *satz : leer;
     const auto text = [&](std::string wert) {
-        return f.gut ? std::optional(std::move(wert)) : std::nullopt;
+        return f.gut() ? std::optional(std::move(wert)) : std::nullopt;
     };
     const auto flag = [&](const std::vector<std::string>& block, std::size_t i) {
         const bool wert = f.flag(block, i);
-        return f.gut ? std::optional(wert) : std::nullopt;
+        return f.gut() ? std::optional(wert) : std::nullopt;
     };
     d.bearbeiter = common::kommazurück(text(f.text(s.kopf, 0)).value_or(""));
     d.datum = text(f.text(s.kopf, 1)).value_or("");
     for (std::size_t i = 0; i < 4; ++i)
         d.werte[i] = text(f.text(s.kopf, core::Krandatensatz::wertbeginn + i));
-    for (std::size_t k = 0; k < 3 && f.gut; ++k) {
+    for (std::size_t k = 0; k < 3 && f.gut(); ++k) {
         const auto name = text(f.text(s.katzen, 3 * k));
         if (!name) break;
         Krandatenteil::Platz platz{*name};
         const auto plus = flag(s.katzen, 3 * k + 1);
         const auto minus = flag(s.katzen, 3 * k + 2);
-        platz.gelesen = f.gut;
-        if (f.gut) {
+        platz.gelesen = f.gut();
+        if (f.gut()) {
             platz.plusY = *plus;
             platz.minusY = *minus;
         }
@@ -107,7 +107,7 @@ Krandatenteil krandatenteillesen(const fs::path& datei) {
                      d.massen[g].push_back(std::move(zeile));
                  });
     d.kopfträger = text(f.text(s.kopfträger));
-    for (std::size_t i = 0; i < 3 && f.gut; ++i)
+    for (std::size_t i = 0; i < 3 && f.gut(); ++i)
         if (const auto fl = flag(s.schluss, i)) d.führung.push_back(*fl);
     const auto p1p2 = static_cast<std::size_t>(krandatenblöcke.führungsflags);
     if (const auto p = text(f.text(s.schluss, p1p2))) {

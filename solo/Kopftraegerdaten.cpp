@@ -78,7 +78,7 @@ bool Dsglesen(const Datenbankpfade& db, const fs::path& pathakt, const std::stri
     const float radstand = f.zahl(kran->kopf, radstandfeld);
     f.zahl(kran->kopf, radstandfeld + 1);
     w.spurspielalt = f.zahl(kran->kopf, radstandfeld + 2);
-    if (!f.gut) return false;
+    if (!f.gut()) return false;
     const Kopfträgerwahl kt = suchektname(pathakt);
     if (!kt.ok) return false;
     w.führungalt = kt.fall3;

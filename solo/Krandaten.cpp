@@ -68,21 +68,21 @@ struct Seitenfüllung {
     project::Krandatenwerte f;
 
     bool text(std::string wert, std::string& ziel) {
-        if (f.gut) ziel = std::move(wert);
-        return f.gut;
+        if (f.gut()) ziel = std::move(wert);
+        return f.gut();
     }
     bool text(const Block& block, std::size_t i, std::string& ziel) {
         return text(f.text(block, i), ziel);
     }
     bool flag(const Block& block, std::size_t i, bool& ziel) {
         const bool wert = f.flag(block, i);
-        if (f.gut) ziel = wert;
-        return f.gut;
+        if (f.gut()) ziel = wert;
+        return f.gut();
     }
     // The rows of a table as far as the file goes; false also beyond the grid's rows.
     bool grid(const std::optional<std::vector<core::Massenzeile>>& tabelle,
               const std::vector<core::Massenzeile>& angefangen, Massengrid& g) {
-        if (!f.gut) return false;
+        if (!f.gut()) return false;
         const std::vector<core::Massenzeile>& zeilen = tabelle ? *tabelle : angefangen;
         for (std::size_t j = 1; j <= zeilen.size(); ++j) {
             if (j > 9) return false;  // the grid has no row for it
@@ -92,8 +92,8 @@ struct Seitenfüllung {
             for (std::size_t c = 2; c < zeile.size() && c - 2 < m.werte.size(); ++c)
                 zeile[c] = m.werte[c - 2];
         }
-        f.gut = tabelle.has_value();
-        return f.gut;
+        if (!tabelle) f.enden();
+        return f.gut();
     }
 };
 
@@ -274,7 +274,7 @@ void kranlesenstatikET(const Kranprojekt& p, Kranstatik& w) {
     w.Hkorrwert = f.zahl(satz->schluss, puffer + 1);
     w.Asymwert = f.zahl(satz->schluss, puffer + 2);
     // Masses that add up beyond single precision are damage, never an infinite sum.
-    w.ok = f.gut && ganzzahl(r1, w.kragarm2) && std::isfinite(w.gesamtmasse);
+    w.ok = f.gut() && ganzzahl(r1, w.kragarm2) && std::isfinite(w.gesamtmasse);
 }
 
 }  // namespace torvel::solo

@@ -65,7 +65,7 @@ TEST(Katzfelder, AWrittenRecordGivesItsLinesAsItems) {
 
 // What one item gives taken as each kind, and whether the taking goes on.
 TEST(Feldfolge, EachKindOfItem) {
-    enum Art { text, zahl, flag, ganz, ganzzahl };
+    enum Art { text, zahl, flag, ganz, ganzzahl, anzahl };
     const struct {
         Felder felder;
         Art art;
@@ -85,6 +85,13 @@ TEST(Feldfolge, EachKindOfItem) {
         {{"zwei"}, ganz, 0, false},
         {{"-2.7"}, ganzzahl, -2, true},
         {{"1e30"}, ganzzahl, 0, false},
+        {{"3"}, anzahl, 3, true},
+        {{"0,5"}, anzahl, 0, true},
+        {{"1.5"}, anzahl, 2, true},
+        {{""}, anzahl, 0, true},
+        {{"-1"}, anzahl, 0, false},
+        {{"40000"}, anzahl, 0, false},
+        {{"drei"}, anzahl, 0, false},
         {{"#TRUE#"}, flag, 1, true},
         {{"False"}, flag, 0, true},
         {{"2"}, flag, 1, true},
@@ -111,6 +118,9 @@ TEST(Feldfolge, EachKindOfItem) {
                 break;
             case ganzzahl:
                 wert = folge.ganzzahl<int16_t>();
+                break;
+            case anzahl:
+                wert = folge.anzahl();
                 break;
         }
         const std::string fall = f.felder.empty() ? "(none)" : f.felder[0];

@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "core/Checked.h"
+#include "core/Feldfolge.h"
 #include "core/NumberFormat.h"
-#include "project/files/Krandatenfolge.h"
 #include "statics/Schienenliste.h"
 
 namespace torvel::project {
@@ -19,7 +20,7 @@ float aschienenfläche(const std::filesystem::path& pathtext, float br) {
     return werte ? schienenwert(*werte, 6) : 0.0f;
 }
 
-void ganzzahlpaarüberspringen(Krandatenfolge& f) {
+void ganzzahlpaarüberspringen(core::Feldfolge& f) {
     if (f.zahl() < 0) f.überspringen(1);
 }
 
@@ -63,11 +64,14 @@ float durchbiegungshilfswert(float L, float x) {
     return d * (d1 * (d + L) / 2 - L * L / 8);
 }
 
-std::optional<Metergewichtwerte> metergewichtlesen(core::SeqReader& datei,
+std::optional<Metergewichtwerte> metergewichtlesen(const std::filesystem::path& girder,
                                                    const std::filesystem::path& pathtext) {
-    Krandatenfolge f{datei};
+    const auto felder = core::felderlesen(girder);
+    core::Feldfolge f(felder);
     Metergewichtwerte w;
-    const int code = f.ganz<int>(std::fabs(f.zahl()));
+    const std::optional<int> typ = core::truncateTo<int>(std::fabs(f.zahl()));
+    if (!typ) return std::nullopt;
+    const int code = *typ;
     const float alpha = f.zahl();
     const auto querschnittswerte = [&f, &w] {
         w.A = f.zahl();
@@ -90,7 +94,7 @@ std::optional<Metergewichtwerte> metergewichtlesen(core::SeqReader& datei,
         w.sd = 1;
         if (code == 103 && br < 0) w.A += aschienenfläche(pathtext, br);
         (void)hr;
-        if (!f.gut) return std::nullopt;
+        if (!f.gut()) return std::nullopt;
         return w;
     }
     f.überspringen(4);
@@ -130,7 +134,7 @@ std::optional<Metergewichtwerte> metergewichtlesen(core::SeqReader& datei,
     if (code > 110 && code < 120) f.überspringen(3);
     f.überspringen(3 + 2);
     querschnittswerte();
-    if (!f.gut) return std::nullopt;
+    if (!f.gut()) return std::nullopt;
 
     if (flag != 1) w.A += br >= 0 ? br * hr : aschienenfläche(pathtext, br);
     const float a = alpha * 0.0174533f;

@@ -11,10 +11,6 @@
 
 #include "project/files/Katzsatz.h"
 
-namespace torvel::core {
-class SeqReader;
-}
-
 namespace torvel::project {
 
 // Deflection factor of a point load at x on a span L: P at x deflects mid-span by
@@ -27,10 +23,10 @@ struct Metergewichtwerte {
     float Iy = 0, Iz = 0, A = 0, Vd = 0, sd = 1;
 };
 
-// Reads from the start of an opened girder file; rails "A.." are looked up in the rail list
-// of pathtext (a rail not listed adds nothing). Nothing when the file ends early or holds
-// no number where one is read.
-std::optional<Metergewichtwerte> metergewichtlesen(core::SeqReader& datei,
+// Reads a girder file; rails "A.." are looked up in the rail list of pathtext (a rail not
+// listed adds nothing). Nothing when the file is missing, ends early or holds no number
+// where one is read.
+std::optional<Metergewichtwerte> metergewichtlesen(const std::filesystem::path& girder,
                                                    const std::filesystem::path& pathtext);
 
 // The share of the load-handling device in the mean of both hook positions moves from the

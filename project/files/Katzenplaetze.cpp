@@ -11,9 +11,9 @@ bool katzenplätzelesen(Krandatenwerte& f, const std::vector<std::string>& katze
                        std::array<std::string, 3>& namen, std::array<int16_t, 3>& richtung) {
     anzahl = 0;
     for (std::string& name : namen) name = "0";
-    for (std::size_t k = 0; k < 3 && f.gut; ++k) {
+    for (std::size_t k = 0; k < 3 && f.gut(); ++k) {
         const std::string name = f.text(katzen, 3 * k);
-        const bool benannt = f.gut && name != "0";
+        const bool benannt = f.gut() && name != "0";
         const auto n = static_cast<std::size_t>(anzahl);
         if (benannt) {
             namen[n] = name;

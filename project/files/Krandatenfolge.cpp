@@ -56,35 +56,6 @@ void Krandatenfolge::überspringen(int felder) {
     for (int i = 0; gut && i < felder; ++i) text();
 }
 
-std::string Krandatenwerte::text(const std::string* feld) {
-    if (!feld) gut = false;
-    return gut ? *feld : std::string();
-}
-
-bool Krandatenwerte::flag(const std::string* feld) {
-    const std::optional<bool> wert = gut && feld ? core::fieldBool(*feld) : std::nullopt;
-    if (!wert) gut = false;
-    return gut && *wert;
-}
-
-float Krandatenwerte::zahl(const std::string* feld) {
-    const std::optional<float> wert = gut && feld ? core::fieldFloat(*feld) : std::nullopt;
-    if (!wert) gut = false;
-    return gut ? *wert : 0;
-}
-
-int16_t Krandatenwerte::anzahl(const std::optional<std::string>& t) {
-    const std::optional<int16_t> wert = gut && t ? core::fieldInt16(*t) : std::nullopt;
-    if (!wert || *wert < 0) gut = false;
-    return gut ? *wert : 0;
-}
-
-void katzplatzlesen(Krandatenfolge& f, Katzplatz& k) {
-    k.name = f.text();
-    k.plusY = f.flag();
-    k.minusY = f.flag();
-}
-
 void katzplatzschreiben(core::SeqWriter& w, Katzplatz& k) {
     if (k.name.empty()) k.name = "0";
     w.field(std::string_view(k.name)).endRecord();
@@ -99,18 +70,6 @@ void massenschreiben(core::SeqWriter& w, const std::vector<Massenzeile>& zeilen,
         for (std::size_t c = 0; c < static_cast<std::size_t>(werte); ++c)
             w.line(c < zeile.werte.size() ? mitpunkt(zeile.werte[c]) : std::string());
     }
-}
-
-std::vector<Massenzeile> massenlesen(Krandatenfolge& f, int werte) {
-    std::vector<Massenzeile> zeilen;
-    const int16_t anzahl = f.anzahl();
-    for (int u = 0; f.gut && u < anzahl; ++u) {
-        Massenzeile zeile;
-        zeile.text = f.text();
-        for (int c = 0; c < werte; ++c) zeile.werte.push_back(f.text());
-        if (f.gut) zeilen.push_back(zeile);
-    }
-    return zeilen;
 }
 
 Katzenwahl suchekatze(const fs::path& krandaten, const core::Krandatenblöcke& b) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Checked.h"
+#include "core/Feldfolge.h"
 #include "core/Krandatensatz.h"
 #include "core/SeqText.h"
 
@@ -68,22 +69,22 @@ struct Krandatenfolge {
     void überspringen(int felder);
 };
 
-// Takes items of a crane-data file already read, in the order the caller asks for them, as
-// Krandatenfolge takes them from the file: the first one missing or unreadable ends the
-// taking, and every later one reads empty.
-struct Krandatenwerte {
+// Takes items of a crane-data file already read, by block and place in the order the caller
+// asks for them, as core::Feldfolge takes them in order: the first one missing or
+// unreadable ends the taking, and every later one reads empty.
+struct Krandatenwerte : core::Feldnahme {
     using Block = std::vector<std::string>;
-    bool gut = true;
+    using Feldnahme::flag;
+    using Feldnahme::text;
+    using Feldnahme::zahl;
 
-    std::string text(const std::string* feld);
-    bool flag(const std::string* feld);
-    float zahl(const std::string* feld);
     std::string text(const Block& block, std::size_t i) { return text(feld(block, i)); }
     bool flag(const Block& block, std::size_t i) { return flag(feld(block, i)); }
     float zahl(const Block& block, std::size_t i) { return zahl(feld(block, i)); }
     std::string text(const std::optional<std::string>& t) { return text(t ? &*t : nullptr); }
-    // A count of table rows; negative counts as damage.
-    int16_t anzahl(const std::optional<std::string>& t);
+    int16_t anzahl(const std::optional<std::string>& t) {
+        return Feldnahme::anzahl(t ? &*t : nullptr);
+    }
     // The first N numbers of a mass row after its name.
     template <std::size_t N>
     std::array<float, N> zahlen(const Massenzeile& zeile) {
@@ -96,12 +97,12 @@ struct Krandatenwerte {
     template <class Zeile>
     void zeilen(const std::optional<std::vector<Massenzeile>>& tabelle,
                 const std::vector<Massenzeile>& angefangen, Zeile&& zeile) {
-        if (!gut) return;
+        if (!gut()) return;
         for (const Massenzeile& z : tabelle ? *tabelle : angefangen) {
-            if (!gut) break;
+            if (!gut()) break;
             zeile(z);
         }
-        if (!tabelle) gut = false;
+        if (!tabelle) enden();
     }
 
   private:
@@ -110,12 +111,10 @@ struct Krandatenwerte {
     }
 };
 
-void katzplatzlesen(Krandatenfolge& f, Katzplatz& k);
 // An empty name is stored as "0", on the slot too.
 void katzplatzschreiben(core::SeqWriter& w, Katzplatz& k);
 
 // A mass table: the count, then per row its text and `werte` numbers.
 void massenschreiben(core::SeqWriter& w, const std::vector<Massenzeile>& zeilen, int werte);
-std::vector<Massenzeile> massenlesen(Krandatenfolge& f, int werte);
 
 }  // namespace torvel::project

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
+#include "core/Feldfolge.h"
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "database/kopftraeger/Kopftrfelder.h"
-#include "project/files/Krandatenfolge.h"
 
 namespace torvel::project {
 
@@ -75,16 +75,16 @@ std::optional<Antriebstransport> antriebtransportlesen(const fs::path& pathakt) 
     const auto p = core::findNoCase(pathakt, "Antriebsdaten");
     std::error_code fehler;
     if (!p || !fs::is_regular_file(*p, fehler)) return std::nullopt;
-    auto r = krandatei(*p);
-    if (!r) return std::nullopt;
-    Krandatenfolge f{*r};
+    const auto felder = core::felderlesen(*p);
+    if (!felder) return std::nullopt;
+    core::Feldfolge f(*felder);
     f.überspringen(2);
     Antriebstransport t;
     t.option = f.ganzzahl<int16_t>();
     f.überspringen(7);
     std::array<float, 24> ad{};
     for (float& w : ad) w = f.zahl();
-    if (!f.gut) return std::nullopt;
+    if (!f.gut()) return std::nullopt;
     t.gewichtPF = 4 * ad[15] + 2 * ad[20];
     t.antrieb = ad[23];
     return t;

@@ -1,67 +1,22 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "core/NumberFormat.h"
 #include "core/tests/TempDir.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "project/files/Krandatenfolge.h"
 #include "project/tests/Dateitext.h"
+#include "project/tests/Folgengang.h"
 
 namespace fs = std::filesystem;
 using namespace torvel::project;
 using torvel::core::test::TempDir;
+using torvel::project::test::gehen;
+using torvel::project::test::geschnitten;
 using torvel::project::test::lies;
 using torvel::project::test::schreibe;
 
 namespace {
 
 const fs::path db = fs::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK";
-
-// A walk through a record: t text, f flag, z number, g whole number, s skip, each with a
-// count ("s3 z13 f2").
-template <class Folge>
-std::string gehen(Folge& f, const std::string& weg, bool& gut) {
-    std::istringstream schritte(weg);
-    std::string aus;
-    for (std::string schritt; schritte >> schritt;) {
-        const int n = std::stoi(schritt.substr(1));
-        for (int i = 0; i < n; ++i) {
-            switch (schritt[0]) {
-                case 't':
-                    aus += f.text() + "|";
-                    break;
-                case 'f':
-                    aus += f.flag() ? "1|" : "0|";
-                    break;
-                case 'z':
-                    aus += torvel::core::numberTextSingle(f.zahl()) + "|";
-                    break;
-                case 'g':
-                    aus += std::to_string(f.template ganzzahl<int16_t>()) + "|";
-                    break;
-                default:
-                    f.überspringen(1);
-            }
-        }
-    }
-    gut = [&] {
-        if constexpr (std::is_same_v<Folge, Krandatenfolge>)
-            return f.gut;
-        else
-            return f.gut();
-    }();
-    return aus;
-}
-
-std::string geschnitten(const std::string& satz, std::size_t bis, std::size_t zeile,
-                        const std::string& neu) {
-    const std::vector<std::string> z = torvel::project::test::zeilen(satz);
-    std::string text;
-    for (std::size_t n = 0; n < bis && n < z.size(); ++n)
-        text += (n + 1 == zeile ? neu : z[n]) + "\r\n";
-    return text;
-}
 
 }  // namespace
 

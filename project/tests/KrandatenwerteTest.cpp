@@ -61,7 +61,7 @@ Spur satzspur(const core::Krandatensatz& satz, const core::Krandatenblöcke& b) 
     Krandatenwerte f;
     Spur s;
     const auto nimm = [&](std::string wert) {
-        if (f.gut) s.werte.push_back(std::move(wert));
+        if (f.gut()) s.werte.push_back(std::move(wert));
     };
     nimm(f.text(satz.kopf, 0));
     nimm(f.text(satz.kopf, 1));
@@ -89,7 +89,7 @@ Spur satzspur(const core::Krandatensatz& satz, const core::Krandatenblöcke& b) 
     for (int z = 0; z < b.zahlenvortext; ++z, ++i) nimm(core::fieldText(f.zahl(satz.schluss, i)));
     nimm(f.text(satz.schluss, i++));
     for (int z = 0; z < b.restzahlen; ++z, ++i) nimm(core::fieldText(f.zahl(satz.schluss, i)));
-    s.gut = f.gut;
+    s.gut = f.gut();
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Feldfolge.h"
 #include "core/NumberFormat.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Kastenkopftraeger.h"
@@ -15,7 +16,6 @@
 #include "platform/Drawing.h"
 #include "project/compute/Durchbiegung.h"
 #include "project/files/Kopftraegerleser.h"
-#include "project/files/Krandatenfolge.h"
 
 namespace torvel::duo::bericht {
 
@@ -34,13 +34,13 @@ Antriebswahl antriebswahl(const fs::path& pathakt) {
     Antriebswahl w;
     const auto p = satzpfad(pathakt, "Antriebsdaten");
     if (!p) return w;
-    auto r = project::krandatei(*p);
-    project::Krandatenfolge f{*r};
+    const auto felder = core::felderlesen(*p);
+    core::Feldfolge f(felder);
     f.überspringen(6);
     const float lf = f.zahl();
     f.überspringen(2);
     const float art = f.zahl();
-    if (!f.gut) return w;
+    if (!f.gut()) return w;
     w.lastführung = static_cast<int16_t>(lf);
     w.satzB = art == 1;
     return w;
@@ -71,11 +71,11 @@ std::optional<float> kopfträgerbreite(const Datenbankordner& db, int16_t typ,
 float endstabhälfte(const fs::path& pathakt, float katzspur) {
     const auto p = satzpfad(pathakt, "endstab");
     if (!p) return 0;
-    auto r = project::krandatei(*p);
-    project::Krandatenfolge f{*r};
+    const auto felder = core::felderlesen(*p);
+    core::Feldfolge f(felder);
     f.überspringen(7);
     const float A = f.zahl();
-    return f.gut ? A * katzspur * 7.85f / (2 * 1000000) : 0.0f;
+    return f.gut() ? A * katzspur * 7.85f / (2 * 1000000) : 0.0f;
 }
 
 void teilüberschrift(const std::string& text) {
@@ -170,9 +170,8 @@ void funktionalität(Berichtszustand& z) {
     bool fvfehler = false;
     for (int16_t i = 1; i <= 2; ++i) {
         teilüberschrift(drucktext(219) + " " + std::to_string(i));
-        auto datei = project::krandatei(trägerdatei(z.projekt.pathakt, i));
         const auto q =
-            datei ? project::metergewichtlesen(*datei, z.projekt.pathtext) : std::nullopt;
+            project::metergewichtlesen(trägerdatei(z.projekt.pathakt, i), z.projekt.pathtext);
         e.träger = i;
         if (q) e.q = *q;
         const auto r = q ? project::durchbiegungen(e) : std::nullopt;

@@ -153,7 +153,7 @@ void massen(project::Krandatenwerte& f, const core::Krandatensatz& s) {
         a.setScaleLeft(-20);
         a.Print();
     }
-    for (int i = 1; i <= p && f.gut; ++i) {
+    for (int i = 1; i <= p && f.gut(); ++i) {
         common::seitenumbruch(258, y);
         const auto z = zeilenfelder(s, s.einzelmassen, i - 1);
         const std::string name = f.text(z, 0), träger = f.text(z, 1);
@@ -167,7 +167,7 @@ void massen(project::Krandatenwerte& f, const core::Krandatensatz& s) {
         zwischenüberschrift(drucktext(118));
         a.Print();
     }
-    for (int i = 1; i <= q && f.gut; ++i) {
+    for (int i = 1; i <= q && f.gut(); ++i) {
         common::seitenumbruch(258, y);
         const auto z = zeilenfelder(s, s.streckenmassen, i - 1);
         const std::string name = f.text(z, 0), träger = f.text(z, 1);

@@ -22,7 +22,6 @@
 namespace torvel::duo::bericht {
 
 namespace fs = std::filesystem;
-using Folge = project::Krandatenfolge;
 using common::ausgabe;
 
 namespace {
@@ -72,7 +71,7 @@ bool krandatenlesen(Kranmodell& m, const fs::path& pathakt) {
         pufferteilen(f.text(s->schluss, static_cast<std::size_t>(krandatenblöcke.führungsflags)));
     m.P1 = textzahl(p[0]);
     m.P2 = textzahl(p[1]);
-    return f.gut;
+    return f.gut();
 }
 
 bool katzelesen(Kranmodell::Katze& k, float& S, const fs::path& ordner) {
@@ -99,14 +98,14 @@ bool katzelesen(Kranmodell::Katze& k, float& S, const fs::path& ordner) {
 
 // False for a section type below 10 or a file that cannot be read.
 bool trägerlesen(Kranmodell& m, int b, const fs::path& datei) {
-    auto r = project::krandatei(datei);
-    if (!r) return false;
-    Folge f{*r};
+    const auto felder = core::felderlesen(datei);
+    if (!felder) return false;
+    core::Feldfolge f(*felder);
     Kranmodell::Träger& t = m.träger[static_cast<std::size_t>(b - 1)];
     const float code = f.zahl();
     t.positiv = code >= 0;
     t.t = static_cast<int>(std::fabs(code));
-    if (!f.gut || t.t < 10) return false;
+    if (!f.gut() || t.t < 10) return false;
     if (t.t == 102 || t.t == 103 || t.t == 110) {
         f.überspringen(1);
         t.HS = f.zahl();
@@ -115,7 +114,7 @@ bool trägerlesen(Kranmodell& m, int b, const fs::path& datei) {
         t.hr = f.zahl();
         t.br = std::fabs(f.zahl());
         if (t.t == 110) t.hr = t.br = 0;  // no rail lines in this family
-        return f.gut;
+        return f.gut();
     }
     t.w = f.zahl();
     t.BO = f.zahl();
@@ -147,7 +146,7 @@ bool trägerlesen(Kranmodell& m, int b, const fs::path& datei) {
     f.überspringen(2);
     t.hr = f.zahl();
     t.br = std::fabs(f.zahl());
-    return f.gut;
+    return f.gut();
 }
 
 float trolleyhöhe(const Kranmodell& m) {
@@ -177,12 +176,12 @@ std::optional<Kranmodell> kranmodelllesen(const Berichtszustand& z) {
     if (m.krantyp == 2) {
         const auto k = satzpfad(akt, "koppel");
         if (!k) return std::nullopt;
-        auto r = project::krandatei(*k);
-        Folge f{*r};
+        const auto felder = core::felderlesen(*k);
+        core::Feldfolge f(felder);
         f.überspringen(2);
         m.kt = f.ganzzahl<int>();
         m.LS = f.zahl();
-        if (!f.gut) return std::nullopt;
+        if (!f.gut()) return std::nullopt;
     }
     kranmaßstab(m);
     return m;

@@ -5,6 +5,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Feldfolge.h"
 #include "core/NumberFormat.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/report/kapitel/Kapitel.h"
@@ -13,7 +14,6 @@
 #include "duo/report/kapitel/Krandatenleser.h"
 #include "platform/Drawing.h"
 #include "project/files/Anschlussdatei.h"
-#include "project/files/Krandatenfolge.h"
 #include "project/report/Transporttabelle.h"
 
 namespace torvel::duo::bericht {
@@ -33,13 +33,13 @@ Koppelwerte koppel(const std::filesystem::path& pathakt) {
     Koppelwerte k;
     const auto p = satzpfad(pathakt, "koppel");
     if (!p) return k;
-    auto r = project::krandatei(*p);
-    project::Krandatenfolge f{*r};
+    const auto felder = core::felderlesen(*p);
+    core::Feldfolge f(felder);
     f.überspringen(3);
     const float lk = f.zahl();
     f.überspringen(3);
     const float Ak = f.zahl();
-    if (!f.gut) return k;
+    if (!f.gut()) return k;
     k.lk = lk;
     k.mk = Ak * lk * 7.85f / 1000000;
     return k;
@@ -145,11 +145,11 @@ void transportgewichte(Berichtszustand& z) {
     if (typ == 3)
         if (const auto p = satzpfad(z.projekt.pathakt, "endstab")) {
             const float ls = Sk + bo;
-            auto r = project::krandatei(*p);
-            project::Krandatenfolge f{*r};
+            const auto felder = core::felderlesen(*p);
+            core::Feldfolge f(felder);
             f.überspringen(5);
             const float hs = f.zahl(), bs = f.zahl(), As = f.zahl();
-            if (f.gut) {
+            if (f.gut()) {
                 const float ms = As * ls * 7.85f / 1000000;
                 for (int h = 1; h <= 2; ++h)
                     zeilen.push_back({z.endstabtitel + " " + nr(h), ms, ls, bs, hs});

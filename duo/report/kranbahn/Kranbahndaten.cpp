@@ -6,6 +6,7 @@
 
 #include "common/Eingabe.h"
 #include "core/Checked.h"
+#include "core/Feldfolge.h"
 #include "core/Girdersatz.h"
 #include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
@@ -23,7 +24,6 @@
 namespace torvel::duo {
 
 namespace fs = std::filesystem;
-using Folge = project::Krandatenfolge;
 
 namespace {
 
@@ -108,7 +108,7 @@ bool krandatenlesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w,
     } else {
         d.pufferstop[1] = d.pufferstop[2] = core::textzuzahl(stop);
     }
-    return f.gut;
+    return f.gut();
 }
 
 std::optional<fs::path> kopfträgersatz(const Kranbahnordner& o, int16_t krantyp,
@@ -264,11 +264,11 @@ bool trägerlesen(const Kranbahnordner& o, const fs::path& datei, size_t g, Kran
     if (!fs::is_regular_file(datei, fehler)) return false;
     int16_t code = 0;
     {
-        auto r = project::krandatei(datei);
-        if (!r) return false;
-        Folge f{*r};
+        const auto felder = core::felderlesen(datei);
+        if (!felder) return false;
+        core::Feldfolge f(*felder);
         code = f.ganzzahl<int16_t>();
-        if (!f.gut) return false;
+        if (!f.gut()) return false;
     }
     const int c = std::abs(code);
     d.innenschiene[g] = code >= 0;

@@ -6,6 +6,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Feldfolge.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
@@ -14,7 +15,6 @@
 #include "duo/report/kranbahn/Kranbahnrechnung.h"
 #include "duo/report/kranbahn/Lastbild.h"
 #include "platform/Drawing.h"
-#include "project/files/Krandatenfolge.h"
 #include "project/report/Bahnlasttabellen.h"
 
 namespace torvel::duo {
@@ -241,12 +241,12 @@ void kapiteldrucken(const Kranbahndaten& d, const Kranbahnwerte& w, const Kranba
 float endstabfläche(const std::filesystem::path& pathakt) {
     const auto p = bericht::satzpfad(pathakt, "Endstab");
     if (!p) return 0;
-    auto r = project::krandatei(*p);
-    if (!r) return 0;
-    project::Krandatenfolge f{*r};
+    const auto felder = core::felderlesen(*p);
+    if (!felder) return 0;
+    core::Feldfolge f(*felder);
     f.überspringen(7);
     const std::string A = f.text();
-    return f.gut ? core::textzuzahl(A) : 0;
+    return f.gut() ? core::textzuzahl(A) : 0;
 }
 
 bool endlich(const Kranbahnwerte& w) {

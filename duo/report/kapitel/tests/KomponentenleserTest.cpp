@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/SeqText.h"
 #include "core/tests/TempDir.h"
 #include "duo/Traeger.h"
 #include "duo/report/kapitel/Komponentenleser.h"
@@ -50,8 +49,7 @@ class Komponentenleser : public ::testing::Test {
         return w;
     }
     std::optional<torvel::project::Metergewichtwerte> meter() const {
-        torvel::core::SeqReader r(akt / "Girder");
-        return torvel::project::metergewichtlesen(r, texte);
+        return torvel::project::metergewichtlesen(akt / "Girder", texte);
     }
 
     TempDir dir;
