@@ -297,7 +297,7 @@ TEST(Traegerdickenlesen, GoodCutAndDamagedFiles) {
     }
     // Whole codes of 16 bits, rounded.
     std::vector<std::string> z = walz;
-    for (const char* code : {"70000", "101.6", "-32769"}) {
+    for (const char* code : {"70000", "101.6", "-32769", "10 2"}) {
         z[0] = code;
         solo::test::writeBytes(girder, project::test::zeilentext(z));
         const auto d = solo::trägerdickenlesen(girder);

@@ -153,9 +153,9 @@ TEST(Nahtauswahl, SectionCodeOfDamagedGirderFiles) {
     const struct {
         const char* erste;
         int16_t qtyp;  // 0: no code
-    } fälle[] = {{"5", 5},           {"4.6", 5},  {"5.5", 6}, {" 213 ", 213},
-                 {"\"213\"", 213},   {"", 0},     {"abc", 0}, {"70000", 0},
-                 {"-32768", -32768}, {"1E39", 0}, {"5x", 0}};
+    } fälle[] = {{"5", 5},  {"4.6", 5},  {"5.5", 6},       {" 213 ", 213},     {"\"213\"", 213},
+                 {"", 0},   {"abc", 0},  {"70000", 0},     {"-32768", -32768}, {"1E39", 0},
+                 {"5x", 0}, {"2 13", 0}, {"0.50000001", 1}};
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.erste);
         writeBytes(girder, std::string(f.erste) + "\r\n0\r\n300\r\n");

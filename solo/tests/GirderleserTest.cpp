@@ -251,6 +251,9 @@ TEST_F(Girderleser, TheCodeRecordPicksTheReader) {
         {"102", 102, 14, 300, Trägerlesestand::beschädigt},
         {"101.6", 102, 14, 300, Trägerlesestand::beschädigt},
         {"103", 103, 12, 6, Trägerlesestand::gelesen},
+        // Blanks inside are dropped; the number is rounded in single precision.
+        {"1 02", 102, 14, 300, Trägerlesestand::beschädigt},
+        {"0.50000001", 0, 12, 6, Trägerlesestand::gelesen},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.code);

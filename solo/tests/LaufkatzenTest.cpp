@@ -426,12 +426,19 @@ TEST_F(Schienenwerkstofflesen, CodeLineAndCutFiles) {
         std::optional<float> wert;
         int16_t qtyp;  // 7: unchanged
     } fälle[] = {
-        {kasten, "abc", ohne, 7},         {kasten, "\"3\"", 0.6f * 355, 3},
-        {kasten, "70000", ohne, 7},       {kasten, "-32769", ohne, 7},
-        {kasten, "2.6", 0.6f * 355, 3},   {kasten, "", 0.6f * 355, 0},
-        {kasten, "  ", 0.6f * 355, 0},    {kasten, "1E39", ohne, 7},
-        {walz, "101.6", 0.6f * 235, 102}, {walz, "102.5", 0.6f * 235, 102},
+        {kasten, "abc", ohne, 7},
+        {kasten, "\"3\"", 0.6f * 355, 3},
+        {kasten, "70000", ohne, 7},
+        {kasten, "-32769", ohne, 7},
+        {kasten, "2.6", 0.6f * 355, 3},
+        {kasten, "", 0.6f * 355, 0},
+        {kasten, "  ", 0.6f * 355, 0},
+        {kasten, "1E39", ohne, 7},
+        {walz, "101.6", 0.6f * 235, 102},
+        {walz, "102.5", 0.6f * 235, 102},
         {walz, "103", ohne, 103},
+        {kasten, "1 3", ohne, 7},
+        {kasten, "0.50000001", 0.6f * 355, 1},
     };
     fs::create_directories(t / "g");
     for (const auto& f : fälle) {

@@ -403,8 +403,9 @@ TEST_F(Kranbahnlastentest, GirderCodeRecord) {
     const struct {
         const char* code;
         bool ok;
-    } fälle[] = {{"102", true},  {"101.6", true},  {"\"102\"", true}, {" 102 ", true},
-                 {"abc", false}, {"70000", false}, {"1E39", false},   {"103", false}};
+    } fälle[] = {{"102", true},   {"101.6", true},       {"\"102\"", true}, {" 102 ", true},
+                 {"abc", false},  {"70000", false},      {"1E39", false},   {"103", false},
+                 {"10 2", false}, {"102.50000001", true}};
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.code);
         fs::remove_all(tmp);
