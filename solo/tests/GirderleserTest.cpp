@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "core/tests/TempDir.h"
 #include "project/tests/Dateitext.h"
@@ -223,6 +224,52 @@ TEST_F(Girderleser, PlateThicknessesOfWeldedGirders) {
         ASSERT_TRUE(b.has_value());
         EXPECT_FLOAT_EQ(b->flansch, f.flansch);
         EXPECT_FLOAT_EQ(b->steg, f.steg);
+    }
+}
+
+// The first record picks the reader: a welded or a rolled girder's; one that is no whole number
+// of 16 bits reads as none (the section page reads the file as a welded girder of code 0).
+TEST_F(Girderleser, TheCodeRecordPicksTheReader) {
+    übernehme({"1", "0", "300", "12", "300", "14", "800", "6", "280", "0"}, kastenseite(1));
+    std::vector<std::string> ganz = project::test::zeilen(project::test::lies(akt / "Girder"));
+    const struct {
+        const char* code;
+        std::optional<int16_t> qtyp;  // none: no code
+        float flansch, steg;          // a rolled reader takes T and S of its profile
+        Trägerlesestand stand;
+    } fälle[] = {
+        {"1", 1, 12, 6, Trägerlesestand::gelesen},
+        {"1.4", 1, 12, 6, Trägerlesestand::gelesen},
+        {"0.5", 0, 12, 6, Trägerlesestand::gelesen},
+        {"", 0, 12, 6, Trägerlesestand::gelesen},
+        {" 1 ", 1, 12, 6, Trägerlesestand::gelesen},
+        {"\"1\"", 1, 12, 6, Trägerlesestand::gelesen},
+        {"abc", std::nullopt, 0, 0, Trägerlesestand::beschädigt},
+        {"70000", std::nullopt, 0, 0, Trägerlesestand::beschädigt},
+        {"-32769", std::nullopt, 0, 0, Trägerlesestand::beschädigt},
+        {"1E39", std::nullopt, 0, 0, Trägerlesestand::beschädigt},
+        {"102", 102, 14, 300, Trägerlesestand::beschädigt},
+        {"101.6", 102, 14, 300, Trägerlesestand::beschädigt},
+        {"103", 103, 12, 6, Trägerlesestand::gelesen},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.code);
+        ganz[0] = f.code;
+        schreibe(akt / "Girder", zeilentext(ganz));
+        const auto b = blechdickenlesen(akt);
+        const auto m = metergewichtlesen(akt, texte, 0);
+        EXPECT_EQ(b.has_value(), f.qtyp.has_value());
+        EXPECT_EQ(m.has_value(), f.qtyp.has_value());
+        if (b && m) {
+            EXPECT_FLOAT_EQ(b->flansch, f.flansch);
+            EXPECT_FLOAT_EQ(b->steg, f.steg);
+            EXPECT_EQ(m->qtyp, *f.qtyp);
+        }
+        Trägerdaten d;
+        EXPECT_EQ(trägerlesen({akt, texte, 0, 10000, 200, "01.01.2000"}, d), f.stand);
+        Querschnittseingaben q;
+        querschnittlesen(akt / "Girder", q, "01.01.2000");
+        EXPECT_EQ(q.qtyp, f.qtyp.value_or(0));
     }
 }
 

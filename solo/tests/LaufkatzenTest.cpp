@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/tests/TempDir.h"
 #include "project/tests/Dateitext.h"
 #include "solo/Laufkatzen.h"
@@ -351,30 +353,37 @@ TEST(DsglesenKa, AngleTrolleysRailWidthAndHorizontalWheels) {
     EXPECT_FALSE(DsglesenKa(p.db, p.pathakt, 1, 0));
 }
 
-TEST(Schienenwerkstofflesen, MaterialOfTheGirderByCode) {
+// The material file and girders of both kinds.
+class Schienenwerkstofflesen : public ::testing::Test {
+  protected:
+    Schienenwerkstofflesen() {
+        fs::create_directories(material);
+        fs::copy(quelle / "Material" / "Werkstoffdaten", material);
+        kasten.insert(kasten.end(), 4, "9");
+        kasten.insert(kasten.end(), 5, "8");
+        kasten.insert(kasten.end(), {s235, s355});
+    }
     core::test::TempDir t;
     const fs::path material = t / "Material";
-    fs::create_directories(material);
-    fs::copy(quelle / "Material" / "Werkstoffdaten", material);
     const std::string s355 = "\"S355J2 , EN 10025-2\"", s235 = "\"S235JR , EN 10025-2\"";
+    // Welded: code, 8 values, n = 1 stiffener (its number 1 and 4 values), 5 values (7 for 51
+    // to 59), two materials of which the second counts.
+    std::vector<std::string> kasten{"3", "0", "1", "2", "3", "4", "5", "6", "7", "1", "1"};
+    // Rolled: code, 6 values (+5 for 110), one more, four values (the fourth the material).
+    const std::vector<std::string> walz{"102", "0", "300",     "300",     "11", "19",
+                                        "27",  "0", "\"HEB\"", "\"300\"", "0",  s235};
+};
+
+TEST_F(Schienenwerkstofflesen, MaterialOfTheGirderByCode) {
     struct Fall {
         const char* name;
         std::vector<std::string> girder;
         float wert;  // 0.6 x fy at 10 mm
     };
-    // Welded: code, 8 values, n = 1 stiffener (its number 1 and 4 values), 5 values (7 for 51
-    // to 59), two materials of which the second counts.
-    std::vector<std::string> kasten{"3", "0", "1", "2", "3", "4", "5", "6", "7", "1", "1"};
-    kasten.insert(kasten.end(), 4, "9");
-    kasten.insert(kasten.end(), 5, "8");
-    kasten.insert(kasten.end(), {s235, s355});
     std::vector<std::string> halb = kasten;
     halb[0] = "52";
     halb.insert(halb.begin() + 20, {"8", "8"});
-    // Rolled: code, 6 values (+5 for 110), one more, four values (the fourth the material);
-    // code 110 one more and the lower profile's material.
-    std::vector<std::string> walz{"102", "0", "300",     "300",     "11", "19",
-                                  "27",  "0", "\"HEB\"", "\"300\"", "0",  s235};
+    // Code 110 five values more, one more and the lower profile's material.
     std::vector<std::string> walz2{"110",     "0", "300", "300", "11", "19", "27",
                                    "1",       "2", "3",   "4",   "5",  "0",  "\"HEB\"",
                                    "\"300\"", "0", s235,  "0",   s355};
@@ -406,6 +415,49 @@ TEST(Schienenwerkstofflesen, MaterialOfTheGirderByCode) {
     EXPECT_FALSE(schienenwerkstofflesen(t / "box", material, qtyp, werkstoff));
     schreibe(t / "box" / "Girder", zeilentext(kasten));
     EXPECT_FALSE(schienenwerkstofflesen(t / "box", t / "fehlt", qtyp, werkstoff));
+}
+
+TEST_F(Schienenwerkstofflesen, CodeLineAndCutFiles) {
+    kasten.insert(kasten.end(), {"0", "0", "\"S\"", "1.1", "\"M\"", "\"T\""});
+    const std::optional<float> ohne;
+    const struct {
+        const std::vector<std::string>& girder;
+        const char* code;
+        std::optional<float> wert;
+        int16_t qtyp;  // 7: unchanged
+    } fälle[] = {
+        {kasten, "abc", ohne, 7},         {kasten, "\"3\"", 0.6f * 355, 3},
+        {kasten, "70000", ohne, 7},       {kasten, "-32769", ohne, 7},
+        {kasten, "2.6", 0.6f * 355, 3},   {kasten, "", 0.6f * 355, 0},
+        {kasten, "  ", 0.6f * 355, 0},    {kasten, "1E39", ohne, 7},
+        {walz, "101.6", 0.6f * 235, 102}, {walz, "102.5", 0.6f * 235, 102},
+        {walz, "103", ohne, 103},
+    };
+    fs::create_directories(t / "g");
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.code);
+        std::vector<std::string> z = f.girder;
+        z[0] = f.code;
+        schreibe(t / "g" / "Girder", zeilentext(z));
+        int16_t qtyp = 7;
+        std::string werkstoff;
+        EXPECT_EQ(schienenwerkstofflesen(t / "g", material, qtyp, werkstoff), f.wert);
+        EXPECT_EQ(qtyp, f.qtyp);
+    }
+    // Cut before the material that counts: a failure, qtyp taken once the code was read.
+    for (const auto* g : {&std::as_const(kasten), &walz}) {
+        const std::size_t bis = g == &kasten ? 22 : 12;
+        for (std::size_t n = 0; n <= g->size(); ++n) {
+            SCOPED_TRACE(n);
+            schreibe(t / "g" / "Girder",
+                     zeilentext(std::vector<std::string>(g->begin(), g->begin() + n)));
+            int16_t qtyp = 7;
+            std::string werkstoff;
+            const auto wert = schienenwerkstofflesen(t / "g", material, qtyp, werkstoff);
+            EXPECT_EQ(wert.has_value(), n >= bis);
+            EXPECT_EQ(qtyp, n == 0 ? 7 : std::stoi(g->front()));
+        }
+    }
 }
 
 TEST(Katzradlesen, WheelsPageInputsPerCraneType) {
