@@ -503,12 +503,12 @@ Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
     const fs::path pfad = girderpfad(a.pathakt);
     std::error_code fehler;
     if (!fs::is_regular_file(pfad, fehler)) return Trägerlesestand::fehlt;
-    Feldleser l(pfad);
-    if (!l.ok()) return Trägerlesestand::fehlt;
+    auto geschweißt = core::einträgersatzlesen(pfad, a.krantyp == 1);
+    if (!geschweißt) return Trägerlesestand::fehlt;
     float A = 0;
     Seitenrest rest;
-    int16_t code = 0;
-    const bool gewalzt = l.ganz(code) && gewalztergirder(a.krantyp, code);
+    const auto code = girdercode(*geschweißt);
+    const bool gewalzt = code && gewalztergirder(a.krantyp, *code);
     if (gewalzt) {
         auto lesung = core::walzträgersatzlesen(pfad, false);
         if (!lesung) return Trägerlesestand::fehlt;
@@ -519,9 +519,7 @@ Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
         if (!ganzgelesen(w, Teil::alles, d)) return Trägerlesestand::beschädigt;
         A = q.A;
     } else {
-        auto lesung = core::einträgersatzlesen(pfad, a.krantyp == 1);
-        if (!lesung) return Trägerlesestand::fehlt;
-        Geschweißtleser g(std::move(*lesung));
+        Geschweißtleser g(std::move(*geschweißt));
         d.fybrnaht = 235;
         d.gammasmugwert = 0.95f;
         seitelesen(g, a.krantyp, d, rest);
@@ -543,6 +541,11 @@ Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
         return Trägerlesestand::beschädigt;
     }
     return stand;
+}
+
+std::optional<int16_t> girdercode(const core::Einträgerlesung& l) {
+    if (l.sätze == 0) return std::nullopt;
+    return static_cast<int16_t>(l.satz.code);
 }
 
 std::optional<Girderschiene> girderschienelesen(const fs::path& pathakt) {
@@ -567,11 +570,11 @@ std::optional<Metergewichtlesung> metergewichtlesen(const fs::path& pathakt,
     Trägerdaten d;
     Metergewichtlesung m;
     Seitenrest rest;
-    Feldleser l(pfad);
-    int16_t code = 0;
-    if (!l.ganz(code)) return std::nullopt;
-    m.qtyp = code;
-    m.kasten = !gewalztergirder(krantyp, code);
+    auto geschweißt = core::einträgersatzlesen(pfad, krantyp == 1);
+    const auto code = geschweißt ? girdercode(*geschweißt) : std::nullopt;
+    if (!code) return std::nullopt;
+    m.qtyp = *code;
+    m.kasten = !gewalztergirder(krantyp, *code);
     if (!m.kasten) {
         auto lesung = core::walzträgersatzlesen(pfad, false);
         if (!lesung) return std::nullopt;
@@ -583,9 +586,7 @@ std::optional<Metergewichtlesung> metergewichtlesen(const fs::path& pathakt,
         m.werte = {q.iy, q.iz, q.A};
         return m;
     }
-    auto lesung = core::einträgersatzlesen(pfad, krantyp == 1);
-    if (!lesung) return std::nullopt;
-    Geschweißtleser g(std::move(*lesung));
+    Geschweißtleser g(std::move(*geschweißt));
     d.fybrnaht = -1;
     seitelesen(g, krantyp, d, rest);
     Querwerte q;
@@ -616,8 +617,9 @@ std::optional<Blechdicken> blechdickenlesen(const fs::path& pathakt) {
     const fs::path pfad = girderpfad(pathakt);
     std::error_code fehler;
     if (!fs::is_regular_file(pfad, fehler)) return std::nullopt;
-    int16_t code = 0;
-    if (!Feldleser(pfad).ganz(code)) return std::nullopt;
+    auto geschweißt = core::einträgersatzlesen(pfad, false);
+    const auto code = geschweißt ? girdercode(*geschweißt) : std::nullopt;
+    if (!code) return std::nullopt;
     // Flange and web thickness; nothing when the file ends before them or either is no number.
     const auto dicken = [](const auto& l, const std::string& flansch,
                            const std::string& steg) -> std::optional<Blechdicken> {
@@ -625,16 +627,14 @@ std::optional<Blechdicken> blechdickenlesen(const fs::path& pathakt) {
         if (!l.gelesen(&flansch) || !l.gelesen(&steg) || !f || !s) return std::nullopt;
         return Blechdicken{*f, *s};
     };
-    if (core::walzträgercode(code, false)) {
+    if (core::walzträgercode(*code, false)) {
         auto lesung = core::walzträgersatzlesen(pfad, false);
         if (!lesung) return std::nullopt;
         const Walzleser l(std::move(*lesung));
         return dicken(l, l.satz().profil[3], l.satz().profil[2]);
     }
     // The head is the same for every crane type.
-    auto lesung = core::einträgersatzlesen(pfad, false);
-    if (!lesung) return std::nullopt;
-    const Geschweißtleser l(std::move(*lesung));
+    const Geschweißtleser l(std::move(*geschweißt));
     return dicken(l, l.satz().TO, l.satz().TS1);
 }
 

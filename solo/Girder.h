@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Girdersatz.h"
 #include "project/compute/Durchbiegung.h"
 
 namespace torvel::solo {
@@ -146,6 +147,10 @@ struct Girderschiene {
     float breite = 0, ogurtbreite = 0, stegdicke = 0, schottbreite = 0;
 };
 std::optional<Girderschiene> girderschienelesen(const std::filesystem::path& pathakt);
+
+// The section code of a girder file as read, its first record; nothing when that is no whole
+// number of 16 bits.
+std::optional<int16_t> girdercode(const core::Einträgerlesung& l);
 
 // What the report's functionality chapter takes from the girder: Iy, Iz, A (for an angle
 // trolley with a rail that does not act, with the rail's area), the volume of one diaphragm
