@@ -11,10 +11,12 @@
 #include "common/Fenster.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/tests/TempDir.h"
 #include "platform/PrinterOutput.h"
 #include "platform/RecorderOutput.h"
 #include "project/compute/Anschlussschrauben.h"
 #include "project/files/Anschlussdatei.h"
+#include "project/tests/Dateitext.h"
 #include "solo/Anschlussausgabe.h"
 #include "solo/tests/Soloinstallation.h"
 
@@ -247,6 +249,61 @@ TEST_F(Anschlussausgabe, MissingGirderEndCarriageOrFile) {
     w.krantyp = 2;
     drucken(satzA(), 2);
     EXPECT_EQ(w.ktanschluss, 1);
+}
+
+// The plates the welds are limited by: below code 100 the top flange and the web of a welded
+// girder, from 100 on the fifth and fourth value after the angle (a rolled profile's T and S).
+TEST(Traegerdickenlesen, GoodCutAndDamagedFiles) {
+    core::test::TempDir t;
+    const fs::path girder = t / "Girder";
+    const std::vector<std::string> kasten{"5",  "0",   "300", "12",  "280",
+                                          "14", "800", "6",   "280", "0"};
+    const std::vector<std::string> walz{"102", "0", "300", "300", "11", "19", "27"};
+    const std::vector<std::string> winkel{"213", "0", "500", "12", "400", "15", "800", "8"};
+    const struct {
+        const std::vector<std::string>& datei;
+        std::size_t bis;  // records needed
+        float flansch, steg;
+    } dateien[] = {{kasten, 8, 12, 6}, {walz, 6, 19, 11}, {winkel, 6, 15, 400}};
+    for (const auto& f : dateien) {
+        SCOPED_TRACE(f.datei[0]);
+        for (std::size_t n = 0; n <= f.datei.size(); ++n) {
+            SCOPED_TRACE(n);
+            solo::test::writeBytes(
+                girder, project::test::zeilentext({f.datei.begin(), f.datei.begin() + n}));
+            const auto d = solo::trägerdickenlesen(girder);
+            ASSERT_EQ(d.has_value(), n >= f.bis);
+            if (!d) continue;
+            EXPECT_EQ(d->a, f.flansch);
+            EXPECT_EQ(d->b, f.flansch);
+            EXPECT_EQ(d->c, f.steg);
+            EXPECT_EQ(d->d, f.steg);
+        }
+        // A text or a number beyond single precision in a value needed ends it, a blank one
+        // does not.
+        for (std::size_t i = 0; i < f.bis; ++i) {
+            SCOPED_TRACE(i);
+            std::vector<std::string> z = f.datei;
+            for (const char* kaputt : {"abc", "\"x\"", "1E39"}) {
+                z[i] = kaputt;
+                solo::test::writeBytes(girder, project::test::zeilentext(z));
+                EXPECT_FALSE(solo::trägerdickenlesen(girder)) << kaputt;
+            }
+            if (i == 0) continue;
+            z[i] = "";
+            solo::test::writeBytes(girder, project::test::zeilentext(z));
+            EXPECT_TRUE(solo::trägerdickenlesen(girder));
+        }
+    }
+    // Whole codes of 16 bits, rounded.
+    std::vector<std::string> z = walz;
+    for (const char* code : {"70000", "101.6", "-32769"}) {
+        z[0] = code;
+        solo::test::writeBytes(girder, project::test::zeilentext(z));
+        const auto d = solo::trägerdickenlesen(girder);
+        EXPECT_EQ(d.has_value(), std::string(code) == "101.6") << code;
+        if (d) EXPECT_EQ(d->a, 19);
+    }
 }
 
 TEST_F(Anschlussausgabe, ReportSheetPrintsAsPdf) {

@@ -147,6 +147,24 @@ TEST(Nahtauswahl, SamplesGiveSectionCodeAndConnection) {
     EXPECT_EQ(qtyplesen(leer.projekt()), 0);
 }
 
+TEST(Nahtauswahl, SectionCodeOfDamagedGirderFiles) {
+    Soloinstallation inst("sample");
+    const fs::path girder = inst.projekt() / "Girder";
+    const struct {
+        const char* erste;
+        int16_t qtyp;  // 0: no code
+    } fälle[] = {{"5", 5},           {"4.6", 5},  {"5.5", 6}, {" 213 ", 213},
+                 {"\"213\"", 213},   {"", 0},     {"abc", 0}, {"70000", 0},
+                 {"-32768", -32768}, {"1E39", 0}, {"5x", 0}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.erste);
+        writeBytes(girder, std::string(f.erste) + "\r\n0\r\n300\r\n");
+        EXPECT_EQ(qtyplesen(inst.projekt()), f.qtyp);
+    }
+    writeBytes(girder, "");
+    EXPECT_EQ(qtyplesen(inst.projekt()), 0);
+}
+
 // ------------------------------------------------------------------------------- page
 
 class Tragwerk_ : public ::testing::Test {
