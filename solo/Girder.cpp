@@ -548,6 +548,11 @@ std::optional<int16_t> girdercode(const core::Einträgerlesung& l) {
     return static_cast<int16_t>(l.satz.code);
 }
 
+std::optional<int16_t> girdercodelesen(const fs::path& datei) {
+    const auto l = core::einträgersatzlesen(datei, false);
+    return l ? girdercode(*l) : std::nullopt;
+}
+
 std::optional<Girderschiene> girderschienelesen(const fs::path& pathakt) {
     const fs::path pfad = girderpfad(pathakt);
     std::error_code fehler;

@@ -151,6 +151,8 @@ std::optional<Girderschiene> girderschienelesen(const std::filesystem::path& pat
 // The section code of a girder file as read, its first record; nothing when that is no whole
 // number of 16 bits.
 std::optional<int16_t> girdercode(const core::Einträgerlesung& l);
+// The same of a girder file; nothing too when it cannot be opened.
+std::optional<int16_t> girdercodelesen(const std::filesystem::path& datei);
 
 // What the report's functionality chapter takes from the girder: Iy, Iz, A (for an angle
 // trolley with a rail that does not act, with the rail's area), the volume of one diaphragm

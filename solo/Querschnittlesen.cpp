@@ -188,8 +188,7 @@ Querschnittsinhalt querschnittlesen(const std::filesystem::path& pfad, Querschni
     Querschnittsinhalt inhalt;
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(pfad, fehler)) return inhalt;
-    const auto geschweißt = core::einträgersatzlesen(pfad, false);
-    const int16_t code = geschweißt ? girdercode(*geschweißt).value_or(0) : 0;
+    const int16_t code = girdercodelesen(pfad).value_or(0);
     s.qtyp = code;
     if (core::walzträgercode(code, false))
         walzlesen(pfad, s, inhalt, heute);
