@@ -28,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using project::test::lies;
 using project::test::schreibe;
+using project::test::zeilen;
 using project::test::zeilentext;
 
 const fs::path daten = fs::path(TORVEL_SOURCE_DIR) / "data";
@@ -394,6 +395,28 @@ TEST_F(Kranbahnlastentest, FehlendeDateiMeldung21) {
                 EXPECT_EQ(d.texts()[0], common::messagetextlesen(21));
             }
         }
+    }
+}
+
+// The girder's first record picks its reader; no whole number of 16 bits ends the run.
+TEST_F(Kranbahnlastentest, GirderCodeRecord) {
+    const struct {
+        const char* code;
+        bool ok;
+    } fälle[] = {{"102", true},  {"101.6", true},  {"\"102\"", true}, {" 102 ", true},
+                 {"abc", false}, {"70000", false}, {"1E39", false},   {"103", false}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.code);
+        fs::remove_all(tmp);
+        Bahnprojekt p(tmp);
+        std::vector<std::string> z = zeilen(lies(p.pathakt / "Girder"));
+        z[0] = f.code;
+        schreibe(p.pathakt / "Girder", zeilentext(z));
+        platform::ScriptedDialogs d;
+        Kranbahnergebnis e;
+        bool ok = !f.ok;
+        Kranbahnlasten(p.auftrag, ok, 2, e);
+        EXPECT_EQ(ok, f.ok);
     }
 }
 
