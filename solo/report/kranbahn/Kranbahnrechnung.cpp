@@ -20,6 +20,7 @@
 #include "project/files/Basisdatei.h"
 #include "project/files/Feldleser.h"
 #include "project/files/Krandatenfolge.h"
+#include "solo/Girder.h"
 #include "solo/Krandaten.h"
 #include "solo/report/analyse/Rahmenformeln.h"
 #include "statics/Schienenliste.h"
@@ -221,9 +222,9 @@ Trägerwerte trägerdatei(const Kranbahnauftrag& a, Bahnlauf& w) {
     const fs::path datei = a.pathakt / "Girder";
     if (!istdatei(datei)) abbrechen(Kranbahnstand::fehlerimmer);
     Trägerwerte g;
-    core::SeqReader girder(datei);
-    std::string code;
-    g.code = ganzfeld(girder.readField(code) ? &code : nullptr);
+    const auto code = girdercodelesen(datei);
+    if (!code) abbrechen();
+    g.code = *code;
     if (core::walzträgercode(g.code, false)) {
         girderlesen(core::walzträgersatzlesen(datei, false), core::walzträgerfelder,
                     [&](const core::Walzträgersatz& s, auto wert) {
