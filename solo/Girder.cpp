@@ -160,7 +160,7 @@ void nachspannlesen(Leser& l, const std::string& heute, Trägerdaten& d, Querwer
     const auto& s = l.satz();
     if (!s.ohnename && l.gelesen(&s.name)) {
         if (!s.name.empty()) d.Trägername = s.name;
-        d.qudatum = project::datumzahl(s.datum) ? s.datum : heute;
+        d.qudatum = core::girderdatum(s.datum) ? s.datum : heute;
         l.nachsichtig();
     }
     if (s.werte.size() < 9) return;
