@@ -155,5 +155,93 @@ TEST_F(Steifenrecords, AngleTrolleyRecordLayout) {
     EXPECT_TRUE(rot().empty());
 }
 
+// The record up to the panel length: good, cut after every line and damaged. The layout follows
+// the section code the caller gives; the code record itself is not read.
+TEST_F(Steifenrecords, GoodCutAndDamagedRecords) {
+    struct Datei {
+        int16_t qtyp, krantyp;
+        std::vector<std::string> zeilen;  // up to a, then the rest of the page values
+        float steghöhe, steg2dicke, a;
+    };
+    const Datei dateien[] = {
+        {5,
+         0,
+         {"5", "0",  "300", "12", "300", "14", "800",  "6", "280", "1",
+          "1", "50", "80",  "40", "8",   "6",  "1500", "4", "4",   "100"},
+         800,
+         6,
+         1500},
+        {215,
+         1,
+         {"215", "0", "500", "10", "500", "12", "1000", "6", "400", "8", "900",  "1", "60",
+          "30",  "1", "1",   "1",  "1",   "80", "60",   "0", "6",   "0", "2000", "8", "4"},
+         900,
+         8,
+         2000},
+        {112,
+         1,
+         {"112", "0",   "500", "10", "500", "12", "1000", "6", "400",  "8", "0",
+          "2",   "300", "300", "11", "19",  "27", "0",    "0", "2500", "8"},
+         1000,
+         8,
+         2500},
+    };
+    for (const Datei& f : dateien) {
+        SCOPED_TRACE(f.qtyp);
+        std::size_t bis = 0;  // lines up to a
+        while (f.zeilen[bis] != std::to_string(static_cast<int>(f.a))) ++bis;
+        ++bis;
+        for (std::size_t n = 0; n <= f.zeilen.size(); ++n) {
+            SCOPED_TRACE(n);
+            girder({f.zeilen.begin(), f.zeilen.begin() + static_cast<std::ptrdiff_t>(n)});
+            const auto d = steifendatenlesen(ordner / "Girder", f.qtyp, f.krantyp);
+            ASSERT_EQ(d.has_value(), n >= bis);
+            if (!d) continue;
+            EXPECT_EQ(d->steghöhe, f.steghöhe);
+            EXPECT_EQ(d->steg2dicke, f.steg2dicke);
+            EXPECT_EQ(d->schottabstand, f.a);
+            EXPECT_EQ(d->ogurtdicke, 10 + (f.qtyp == 5 ? 2 : 0));
+        }
+    }
+    // Damaged lines of the box of code 5: none for a text where a number is taken or a stiffener
+    // count beyond 16 bits or 5; the records skipped and the code may hold anything.
+    const Datei& kasten = dateien[0];
+    const struct {
+        std::size_t zeile;
+        const char* text;
+        bool gelesen;
+    } fälle[] = {
+        {0, "abc", true},    {2, "abc", true},   {4, "abc", true},   {5, "abc", true},
+        {15, "abc", true},   {1, "abc", false},  {3, "abc", false},  {6, "abc", false},
+        {7, "abc", false},   {8, "abc", false},  {10, "abc", false}, {13, "abc", false},
+        {16, "abc", false},  {3, "1E39", false}, {9, "6", false},    {9, "-1", false},
+        {9, "70000", false}, {9, "1.4", true},   {10, "1.7", true},  {3, "", true},
+        {3, " 1 2 ", true},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(std::to_string(f.zeile) + " " + f.text);
+        std::vector<std::string> z = kasten.zeilen;
+        z[f.zeile] = f.text;
+        girder(z);
+        const auto d = steifendatenlesen(ordner / "Girder", kasten.qtyp, kasten.krantyp);
+        EXPECT_EQ(d.has_value(), f.gelesen);
+    }
+    // The stiffener's number as stored, whole or not; the top flange blank or with blanks
+    // inside.
+    std::vector<std::string> z = kasten.zeilen;
+    z[10] = "1.7";
+    z[3] = " 1 2 ";
+    girder(z);
+    auto d = steifendatenlesen(ordner / "Girder", kasten.qtyp, kasten.krantyp);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->steifen[0][0], 1.7f);
+    EXPECT_EQ(d->ogurtdicke, 12);
+    z[3] = "";
+    girder(z);
+    d = steifendatenlesen(ordner / "Girder", kasten.qtyp, kasten.krantyp);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->ogurtdicke, 0);
+}
+
 }  // namespace
 }  // namespace torvel::solo
