@@ -11,7 +11,6 @@
 #include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
-#include "core/SeqText.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "project/compute/Kranbahnkraefte.h"
