@@ -1,13 +1,16 @@
 #include "solo/Anschlussausgabe.h"
 
+#include <set>
 #include <system_error>
 
 #include "common/Module2.h"
+#include "core/Feldwert.h"
 #include "core/FileLookup.h"
-#include "core/SeqText.h"
+#include "core/Girdersatz.h"
 #include "project/report/Anschlussblatt.h"
 #include "solo/Anschlussskizzen.h"
 #include "solo/Datensatzkopien.h"
+#include "solo/Girder.h"
 
 namespace torvel::solo {
 
@@ -15,30 +18,54 @@ namespace fs = std::filesystem;
 
 bool ohnesteganschluss(int16_t qtyp) { return qtyp >= 100 && qtyp <= 200; }
 
-std::optional<project::Trägerdicken> trägerdickenlesen(const fs::path& girder) {
-    core::SeqReader r(core::resolveNoCase(girder));
-    if (!r.isOpen()) return std::nullopt;
-    int16_t code = 0;
-    if (!r.readInt16(code)) return std::nullopt;
-    float werte[8] = {};  // values 2 to 9
-    const int anzahl = code < 100 ? 7 : 5;
-    for (int i = 0; i < anzahl; ++i)
-        if (!r.readFloat(werte[i])) return std::nullopt;
-    const float tf = code < 100 ? werte[2] : werte[4];
-    const float tw = code < 100 ? werte[6] : werte[3];
-    return project::Trägerdicken{tf, tf, tw, tw};
-}
-
 namespace {
 
+// Whether each field was read and is a number of single precision.
+bool zahlen(const std::set<const void*>& gelesen,
+            std::initializer_list<const std::string*> felder) {
+    for (const std::string* f : felder)
+        if (!gelesen.count(f) || !core::fieldFloat(*f)) return false;
+    return true;
+}
+
 std::optional<int16_t> girdertyp(const fs::path& pathakt) {
-    core::SeqReader r(core::resolveNoCase(pathakt / "girder"));
-    int16_t code = 0;
-    if (!r.isOpen() || !r.readInt16(code)) return std::nullopt;
-    return code;
+    return girdercodelesen(core::resolveNoCase(pathakt / "girder"));
 }
 
 }  // namespace
+
+std::optional<project::Trägerdicken> trägerdickenlesen(const fs::path& girder) {
+    const fs::path datei = core::resolveNoCase(girder);
+    auto geschweißt = core::einträgersatzlesen(datei, false);
+    const auto code = geschweißt ? girdercodelesen(datei) : std::nullopt;
+    if (!code) return std::nullopt;
+    const auto zahl = [](const std::string& feld) { return *core::fieldFloat(feld); };
+    float tf = 0, tw = 0;
+    if (core::walzträgercode(*code, false)) {
+        auto l = core::walzträgersatzlesen(datei, false);
+        if (!l) return std::nullopt;
+        const core::Walzträgersatz& s = l->satz;
+        const auto& p = s.profil;
+        if (!zahlen(core::walzträgerfelder(*l), {&s.winkel, &p[0], &p[1], &p[2], &p[3]}))
+            return std::nullopt;
+        tf = zahl(p[3]);
+        tw = zahl(p[2]);
+    } else {
+        const core::Einträgersatz& s = geschweißt->satz;
+        const std::set<const void*> gelesen = core::einträgerfelder(*geschweißt);
+        if (!zahlen(gelesen, {&s.winkel, &s.BO, &s.TO, &s.BU, &s.TU})) return std::nullopt;
+        if (*code < 100) {
+            if (!zahlen(gelesen, {&s.HS, &s.TS1})) return std::nullopt;
+            tf = zahl(s.TO);
+            tw = zahl(s.TS1);
+        } else {
+            // From code 100 on the values where a rolled profile has its T and S.
+            tf = zahl(s.TU);
+            tw = zahl(s.BU);
+        }
+    }
+    return project::Trägerdicken{tf, tf, tw, tw};
+}
 
 std::optional<int16_t> anschlusstyp(const Anschlussfenster& w, bool hängekranfrei) {
     if (hängekranfrei && w.krantyp == 2) return 1;

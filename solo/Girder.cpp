@@ -3,8 +3,10 @@
 #include <cmath>
 #include <set>
 
+#include "core/Feldwert.h"
 #include "core/FileBytes.h"
 #include "core/FileLookup.h"
+#include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
@@ -160,7 +162,7 @@ void nachspannlesen(Leser& l, const std::string& heute, Trägerdaten& d, Querwer
     const auto& s = l.satz();
     if (!s.ohnename && l.gelesen(&s.name)) {
         if (!s.name.empty()) d.Trägername = s.name;
-        d.qudatum = project::datumzahl(s.datum) ? s.datum : heute;
+        d.qudatum = core::girderdatum(s.datum) ? s.datum : heute;
         l.nachsichtig();
     }
     if (s.werte.size() < 9) return;
@@ -503,12 +505,12 @@ Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
     const fs::path pfad = girderpfad(a.pathakt);
     std::error_code fehler;
     if (!fs::is_regular_file(pfad, fehler)) return Trägerlesestand::fehlt;
-    Feldleser l(pfad);
-    if (!l.ok()) return Trägerlesestand::fehlt;
+    auto geschweißt = core::einträgersatzlesen(pfad, a.krantyp == 1);
+    if (!geschweißt) return Trägerlesestand::fehlt;
     float A = 0;
     Seitenrest rest;
-    int16_t code = 0;
-    const bool gewalzt = l.ganz(code) && gewalztergirder(a.krantyp, code);
+    const auto code = girderfeldcodelesen(pfad);
+    const bool gewalzt = code && gewalztergirder(a.krantyp, *code);
     if (gewalzt) {
         auto lesung = core::walzträgersatzlesen(pfad, false);
         if (!lesung) return Trägerlesestand::fehlt;
@@ -519,9 +521,7 @@ Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
         if (!ganzgelesen(w, Teil::alles, d)) return Trägerlesestand::beschädigt;
         A = q.A;
     } else {
-        auto lesung = core::einträgersatzlesen(pfad, a.krantyp == 1);
-        if (!lesung) return Trägerlesestand::fehlt;
-        Geschweißtleser g(std::move(*lesung));
+        Geschweißtleser g(std::move(*geschweißt));
         d.fybrnaht = 235;
         d.gammasmugwert = 0.95f;
         seitelesen(g, a.krantyp, d, rest);
@@ -543,6 +543,16 @@ Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
         return Trägerlesestand::beschädigt;
     }
     return stand;
+}
+
+std::optional<int16_t> girdercodelesen(const fs::path& datei) {
+    const auto kopf = core::girderkopflesen(datei);
+    return kopf && kopf->code ? core::fieldInt16(*kopf->code) : std::nullopt;
+}
+
+std::optional<int16_t> girderfeldcodelesen(const fs::path& datei) {
+    const auto kopf = core::girderkopflesen(datei);
+    return kopf && kopf->code ? core::girderfeldganz(*kopf->code) : std::nullopt;
 }
 
 std::optional<Girderschiene> girderschienelesen(const fs::path& pathakt) {
@@ -567,11 +577,11 @@ std::optional<Metergewichtlesung> metergewichtlesen(const fs::path& pathakt,
     Trägerdaten d;
     Metergewichtlesung m;
     Seitenrest rest;
-    Feldleser l(pfad);
-    int16_t code = 0;
-    if (!l.ganz(code)) return std::nullopt;
-    m.qtyp = code;
-    m.kasten = !gewalztergirder(krantyp, code);
+    auto geschweißt = core::einträgersatzlesen(pfad, krantyp == 1);
+    const auto code = geschweißt ? girderfeldcodelesen(pfad) : std::nullopt;
+    if (!code) return std::nullopt;
+    m.qtyp = *code;
+    m.kasten = !gewalztergirder(krantyp, *code);
     if (!m.kasten) {
         auto lesung = core::walzträgersatzlesen(pfad, false);
         if (!lesung) return std::nullopt;
@@ -583,9 +593,7 @@ std::optional<Metergewichtlesung> metergewichtlesen(const fs::path& pathakt,
         m.werte = {q.iy, q.iz, q.A};
         return m;
     }
-    auto lesung = core::einträgersatzlesen(pfad, krantyp == 1);
-    if (!lesung) return std::nullopt;
-    Geschweißtleser g(std::move(*lesung));
+    Geschweißtleser g(std::move(*geschweißt));
     d.fybrnaht = -1;
     seitelesen(g, krantyp, d, rest);
     Querwerte q;
@@ -616,8 +624,9 @@ std::optional<Blechdicken> blechdickenlesen(const fs::path& pathakt) {
     const fs::path pfad = girderpfad(pathakt);
     std::error_code fehler;
     if (!fs::is_regular_file(pfad, fehler)) return std::nullopt;
-    int16_t code = 0;
-    if (!Feldleser(pfad).ganz(code)) return std::nullopt;
+    auto geschweißt = core::einträgersatzlesen(pfad, false);
+    const auto code = geschweißt ? girderfeldcodelesen(pfad) : std::nullopt;
+    if (!code) return std::nullopt;
     // Flange and web thickness; nothing when the file ends before them or either is no number.
     const auto dicken = [](const auto& l, const std::string& flansch,
                            const std::string& steg) -> std::optional<Blechdicken> {
@@ -625,16 +634,14 @@ std::optional<Blechdicken> blechdickenlesen(const fs::path& pathakt) {
         if (!l.gelesen(&flansch) || !l.gelesen(&steg) || !f || !s) return std::nullopt;
         return Blechdicken{*f, *s};
     };
-    if (core::walzträgercode(code, false)) {
+    if (core::walzträgercode(*code, false)) {
         auto lesung = core::walzträgersatzlesen(pfad, false);
         if (!lesung) return std::nullopt;
         const Walzleser l(std::move(*lesung));
         return dicken(l, l.satz().profil[3], l.satz().profil[2]);
     }
     // The head is the same for every crane type.
-    auto lesung = core::einträgersatzlesen(pfad, false);
-    if (!lesung) return std::nullopt;
-    const Geschweißtleser l(std::move(*lesung));
+    const Geschweißtleser l(std::move(*geschweißt));
     return dicken(l, l.satz().TO, l.satz().TS1);
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Girdersatz.h"
 #include "project/compute/Durchbiegung.h"
 
 namespace torvel::solo {
@@ -146,6 +147,14 @@ struct Girderschiene {
     float breite = 0, ogurtbreite = 0, stegdicke = 0, schottbreite = 0;
 };
 std::optional<Girderschiene> girderschienelesen(const std::filesystem::path& pathakt);
+
+// The section code of a girder file, its first record as stored, taken as the sequential
+// reader takes a whole number (blanks only around it); nothing when the file cannot be opened
+// or the record is missing or no whole number of 16 bits.
+std::optional<int16_t> girdercodelesen(const std::filesystem::path& datei);
+// The same taken by the girder readers' rule: blanks anywhere dropped, the number rounded half
+// to even in single precision.
+std::optional<int16_t> girderfeldcodelesen(const std::filesystem::path& datei);
 
 // What the report's functionality chapter takes from the girder: Iy, Iz, A (for an angle
 // trolley with a rail that does not act, with the rail's area), the volume of one diaphragm

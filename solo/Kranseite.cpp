@@ -15,7 +15,6 @@
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
-#include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
@@ -29,6 +28,7 @@
 #include "solo/Anschlussseite.h"
 #include "solo/Datensatzkopien.h"
 #include "solo/EProjekt.h"
+#include "solo/Girder.h"
 #include "solo/Kranplan.h"
 
 namespace torvel::solo {
@@ -86,10 +86,7 @@ std::optional<int16_t> katzausrichtung(const fs::path& pathdbwk, const std::stri
 std::optional<int16_t> girdertyp(const fs::path& pathakt) {
     const auto datei = core::findNoCase(pathakt, "Girder");
     if (!datei) return std::nullopt;
-    core::SeqReader r(*datei);
-    int16_t code = 0;
-    if (!r.isOpen() || !r.readInt16(code)) return std::nullopt;
-    return code;
+    return girdercodelesen(*datei);
 }
 
 bool passtzumträger(int16_t ausrichtung, int16_t qtyp) {

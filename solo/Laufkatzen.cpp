@@ -7,7 +7,6 @@
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
-#include "core/SeqText.h"
 #include "database/Werkstoffdaten.h"
 #include "database/katzen/Katzdaten.h"
 #include "project/files/Werkstoffwerte.h"
@@ -22,30 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using project::Katzwerte;
-
-// Reads items in order; the first missing or unreadable item ends the reading.
-struct Felder {
-    core::SeqReader l;
-    bool ok = l.isOpen();
-    std::string text() {
-        std::string feld;
-        if (ok && !l.readField(feld)) ok = false;
-        return feld;
-    }
-    float zahl() {
-        float wert = 0;
-        if (ok && !l.readFloat(wert)) ok = false;
-        return ok ? wert : 0.0f;
-    }
-    int16_t ganz() {
-        int16_t wert = 0;
-        if (ok && !l.readInt16(wert)) ok = false;
-        return ok ? wert : int16_t{0};
-    }
-    void überspringen(int n) {
-        for (int i = 0; i < n; ++i) text();
-    }
-};
 
 database::Katzenart katzenart(int16_t krantyp) {
     return krantyp == 1 ? database::Katzenart::winkel : database::Katzenart::einschienen;
@@ -311,10 +286,10 @@ std::optional<float> schienenwerkstofflesen(const fs::path& pathakt, const fs::p
                                             int16_t& qtyp, std::string& werkstoff) {
     const auto girder = core::findNoCase(pathakt, "girder");
     if (!girder) return 0.0f;
-    Felder f{core::SeqReader(*girder)};
-    const int16_t code = f.ganz();
-    if (!f.ok) return std::nullopt;
-    qtyp = code;
+    auto geschweißt = core::einträgersatzlesen(*girder, false);
+    const auto code = geschweißt ? girdercodelesen(*girder) : std::nullopt;
+    if (!code) return std::nullopt;
+    qtyp = *code;
     // The flange the trolley runs on: a rolled profile's (for 110 the lower one's), a welded
     // girder's second material stored.
     const auto gelesen = [&werkstoff](auto& lesung, auto felder, const std::string& feld) {
@@ -323,11 +298,11 @@ std::optional<float> schienenwerkstofflesen(const fs::path& pathakt, const fs::p
         return true;
     };
     bool ok = false;
-    if (core::walzträgercode(code, false)) {
+    if (core::walzträgercode(*code, false)) {
         if (auto l = core::walzträgersatzlesen(*girder, false))
-            ok = gelesen(*l, core::walzträgerfelder, l->satz.werkstoff[code == 110 ? 1 : 0]);
-    } else if (auto l = core::einträgersatzlesen(*girder, false)) {
-        ok = gelesen(*l, core::einträgerfelder, l->satz.werkstoff[1]);
+            ok = gelesen(*l, core::walzträgerfelder, l->satz.werkstoff[*code == 110 ? 1 : 0]);
+    } else {
+        ok = gelesen(*geschweißt, core::einträgerfelder, geschweißt->satz.werkstoff[1]);
     }
     if (!ok || !database::werkstoffdatenBereitstellen(pathdbmaterial)) return std::nullopt;
     float F = 0;

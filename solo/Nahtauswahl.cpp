@@ -5,8 +5,8 @@
 
 #include "core/Feldfolge.h"
 #include "core/NumberFormat.h"
-#include "core/SeqText.h"
 #include "solo/Datensatzkopien.h"
+#include "solo/Girder.h"
 #include "solo/Krandaten.h"
 
 namespace torvel::solo {
@@ -37,9 +37,7 @@ int16_t qtyplesen(const std::filesystem::path& pathakt) {
     std::error_code fehler;
     const auto datei = pathakt / "Girder";
     if (!std::filesystem::is_regular_file(datei, fehler)) return 0;
-    core::SeqReader leser(datei);
-    int16_t code = 0;
-    return leser.readInt16(code) ? code : 0;
+    return girdercodelesen(datei).value_or(0);
 }
 
 void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& db, int16_t krantyp,

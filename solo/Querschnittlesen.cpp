@@ -5,7 +5,7 @@
 #include "core/Checked.h"
 #include "core/Girdersatz.h"
 #include "core/SeqText.h"
-#include "project/files/Feldleser.h"
+#include "solo/Girder.h"
 
 namespace torvel::solo {
 
@@ -47,7 +47,7 @@ void nachspannlesen(const Satz& e, const Satzfelder& da, core::Girderstand stand
     inhalt.namebearbeiter = core::decodeCommas(inhalt.namebearbeiter);
     if (!e.ohnename && da(&e.name) && !e.name.empty()) s.Trägername = e.name;
     da.roh(inhalt.Datum, e.datum);
-    inhalt.qudatum = project::datumzahl(inhalt.Datum) ? inhalt.Datum : heute;
+    inhalt.qudatum = core::girderdatum(inhalt.Datum) ? inhalt.Datum : heute;
     if (stand < core::Girderstand::name) {
         inhalt.stand = Querschnittsinhalt::Stand::beschädigt;
         return;
@@ -188,8 +188,7 @@ Querschnittsinhalt querschnittlesen(const std::filesystem::path& pfad, Querschni
     Querschnittsinhalt inhalt;
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(pfad, fehler)) return inhalt;
-    int16_t code = 0;
-    project::Feldleser(pfad).ganz(code);
+    const int16_t code = girderfeldcodelesen(pfad).value_or(0);
     s.qtyp = code;
     if (core::walzträgercode(code, false))
         walzlesen(pfad, s, inhalt, heute);
@@ -201,7 +200,7 @@ Querschnittsinhalt querschnittlesen(const std::filesystem::path& pfad, Querschni
 int16_t schienenhinweis(const Querschnittseingaben& s, const std::string& qudatum) {
     const bool naht = feldzahl(s.Abmessung[6]) != 0;
     if (s.qtyp > 200 && naht) return 260;
-    const auto datum = project::datumzahl(qudatum);
+    const auto datum = core::girderdatum(qudatum);
     if (zwischen(s.qtyp, 11, 19) && naht && datum && *datum < date639)
         return s.schienemittragend ? 260 : 261;
     return 0;

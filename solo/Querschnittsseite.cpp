@@ -11,11 +11,11 @@
 #include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Girdersatz.h"
 #include "core/Zahltext.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "platform/PictureBox.h"
-#include "project/files/Feldleser.h"
 #include "project/pages/Seitenhilfen.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
 #include "solo/EProjekt.h"
@@ -739,7 +739,7 @@ void Querschnittsseite::doppelkehlnaht_Click() { f_.z.change = true; }
 // A girder name that reads as a date would be taken for the date when the file is read back.
 void Querschnittsseite::Trägername_Change() {
     if (f_.z.noentry) return;
-    if (project::datumzahl(text(Trägername))) {
+    if (core::girderdatum(text(Trägername))) {
         common::messageausgeben(2);
         Trägername->clear();
     }

@@ -1,34 +1,40 @@
 #include "solo/report/kapitel/Katzhoehe.h"
 
-#include <array>
 #include <cmath>
 
+#include "core/Feldwert.h"
 #include "core/FileLookup.h"
-#include "core/SeqText.h"
+#include "core/Girdersatz.h"
 
 namespace torvel::solo {
 
 namespace {
 
-struct Leser {
-    core::SeqReader r;
-    bool gut = true;
-    float zahl() {
-        float v = 0;
-        if (gut && !r.readFloat(v)) gut = false;
-        return v;
+// Walks a record as read up to the rail height R: whether every number on the way is one of
+// single precision.
+class BisSchiene {
+  public:
+    static constexpr bool liest = false;
+    explicit BisSchiene(const std::string& R) : R_(&R) {}
+    bool zahl(std::string& feld) {
+        zahlen_ = zahlen_ && core::fieldFloat(feld).has_value();
+        erreicht_ = erreicht_ || &feld == R_;
+        return zahlen_ && !erreicht_;
     }
-    int16_t ganz() {
-        int16_t v = 0;
-        if (gut && !r.readInt16(v)) gut = false;
-        return v;
-    }
-    void überspringen(int n) {
-        for (int i = 0; i < n; ++i) zahl();
-    }
+    bool fy(std::string& feld) { return zahl(feld); }
+    bool ganz(int&) { return true; }
+    bool nummer(int&) { return true; }
+    bool text(std::string&) { return true; }
+    bool klartext(std::string&) { return true; }
+    bool leertext(std::string&) { return true; }
+    bool gut() const { return zahlen_ && erreicht_; }
+
+  private:
+    const std::string* R_;
+    bool zahlen_ = true, erreicht_ = false;
 };
 
-bool offen(int16_t code, int16_t unten, int16_t oben) { return code > unten && code < oben; }
+bool offen(int code, int unten, int oben) { return code > unten && code < oben; }
 
 }  // namespace
 
@@ -36,37 +42,26 @@ std::optional<float> winkelkatzhöhe(const std::filesystem::path& pathakt, int16
                                     float e2, int16_t* qtyp) {
     const auto datei = core::findNoCase(pathakt, "Girder");
     if (!datei) return 0.0f;
-    Leser f{core::SeqReader(*datei)};
-    if (!f.r.isOpen()) return std::nullopt;
-    const int16_t code = f.ganz();
-    f.überspringen(1);
-    const float A0 = f.zahl(), A1 = f.zahl();
-    f.überspringen(1);
-    const float A3 = f.zahl();
-    f.überspringen(1);
-    const float A5 = f.zahl(), A7 = f.zahl();
-    f.überspringen(1);
-    const float A19 = code > 200 ? f.zahl() : 0;
-    const int16_t schiene = f.ganz();
-    f.überspringen(2 + (schiene == 1 ? 2 : 0) - (code < 200 ? 1 : 0));
-    // The rolled part's H, B, S, T, R as the section page stored them.
-    std::array<float, 5> hwert{};
-    if (offen(code, 110, 120) || offen(code, 220, 230))
-        for (float& w : hwert) w = f.zahl();
-    const int16_t steifen = f.ganz();
-    if (steifen < 0) return std::nullopt;
-    f.überspringen(5 * steifen + 6);
-    const float R = f.zahl();
-    if (!f.gut) return std::nullopt;
-    if (qtyp) *qtyp = code;
+    auto lesung = core::einträgersatzlesen(*datei, true);
+    if (!lesung || !core::einträgerfelder(*lesung).count(&lesung->satz.schienenhöhe))
+        return std::nullopt;
+    core::Einträgersatz& s = lesung->satz;
+    BisSchiene prüfung(s.schienenhöhe);
+    core::einträgersatzgang(prüfung, s);
+    if (!prüfung.gut()) return std::nullopt;
+    const auto zahl = [](const std::string& feld) { return *core::fieldFloat(feld); };
+    const int code = s.code;
+    if (qtyp) *qtyp = static_cast<int16_t>(code);
 
+    const float A0 = zahl(s.BO), A5 = zahl(s.TS1), A7 = zahl(s.AS);
     float H = 0;
     if (anordnung == 0)
-        H = R + A19 + A1 + A3 / 2;
+        H = zahl(s.schienenhöhe) + (code > 200 ? zahl(s.HS2) : 0) + zahl(s.TO) + zahl(s.TU) / 2;
     else if (anordnung == 1 && (code < 110 || code > 120))
         H = A7 + (A0 - A7) / 2 + A5 / 2 - e2;
     else if (anordnung == 1 && offen(code, 110, 120))
-        H = hwert[1] / 2 + A0 - e2;
+        // The rolled part's width B as the section page stored it.
+        H = zahl(s.hwert[1]) / 2 + A0 - e2;
     if (!std::isfinite(H)) return std::nullopt;
     return H;
 }

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "core/Feldwert.h"
+#include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
-#include "core/SeqText.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "project/compute/Kranbahnkraefte.h"
@@ -219,9 +219,8 @@ Trägerwerte trägerdatei(const Kranbahnauftrag& a, Bahnlauf& w) {
     const fs::path datei = a.pathakt / "Girder";
     if (!istdatei(datei)) abbrechen(Kranbahnstand::fehlerimmer);
     Trägerwerte g;
-    core::SeqReader girder(datei);
-    std::string code;
-    g.code = ganzfeld(girder.readField(code) ? &code : nullptr);
+    const auto kopf = core::girderkopflesen(datei);
+    g.code = ganzfeld(kopf && kopf->code ? &*kopf->code : nullptr);
     if (core::walzträgercode(g.code, false)) {
         girderlesen(core::walzträgersatzlesen(datei, false), core::walzträgerfelder,
                     [&](const core::Walzträgersatz& s, auto wert) {
