@@ -7,6 +7,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "duo/Antriebsvariante.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Kastenkopftraeger.h"
@@ -321,7 +322,7 @@ bool endstablesen(const fs::path& datei, Auftragsdaten& d) {
         if (!r.readLine(zeile)) return false;
     std::string feld;
     if (!r.readField(feld)) return false;
-    d.strebenhöhe = textzahl(feld);
+    d.strebenhöhe = core::textzuzahl(feld);
     if (!r.readLine(zeile) || !r.readLine(zeile)) return false;
     std::array<double, 6> w{};
     for (double& v : w)

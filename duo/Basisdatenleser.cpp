@@ -4,17 +4,12 @@
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "project/files/Basisdatei.h"
 
 namespace torvel::duo {
 
 namespace fs = std::filesystem;
-
-float textzahl(const std::string& text) {
-    std::string ohne = text;
-    ohne.erase(std::remove(ohne.begin(), ohne.end(), ' '), ohne.end());
-    return static_cast<float>(core::parseFileNumber(ohne).value_or(0));
-}
 
 fs::path basisdatenpfad(const fs::path& pathakt) { return pathakt / "Basisdaten"; }
 
@@ -39,8 +34,8 @@ std::optional<Basisdatenlesung> basisdatenlesen(const fs::path& pathakt) {
     b.schienenbool = {d.schienenbool[0], d.schienenbool[1],
                       !d.schienenbool[0] && !d.schienenbool[1]};
     b.windbool = d.windbool;
-    b.span = textzahl(b.textf[1]);
-    b.tragfähigkeit = textzahl(b.textf[0]);
+    b.span = core::textzuzahl(b.textf[1]);
+    b.tragfähigkeit = core::textzuzahl(b.textf[0]);
     return b;
 }
 
@@ -48,20 +43,20 @@ Auftragsbasisdaten auftragsbasisdaten(const Basisdatenlesung* b) {
     Auftragsbasisdaten a;
     if (!b) return a;
     a.krantyp = b->krantyp;
-    a.span = textzahl(b->textf[1]);
-    a.risikofaktor = textzahl(b->textf[7]);
-    a.prüflaststatisch = textzahl(b->textf[10]) / 100;
-    a.prüflastdynamisch = textzahl(b->textf[11]) / 100;
-    a.schienenkopf = textzahl(b->textf[8]);
-    a.reibwert = textzahl(b->textf[9]);
+    a.span = core::textzuzahl(b->textf[1]);
+    a.risikofaktor = core::textzuzahl(b->textf[7]);
+    a.prüflaststatisch = core::textzuzahl(b->textf[10]) / 100;
+    a.prüflastdynamisch = core::textzuzahl(b->textf[11]) / 100;
+    a.schienenkopf = core::textzuzahl(b->textf[8]);
+    a.reibwert = core::textzuzahl(b->textf[9]);
     if (b->Ptext == "P2") a.positionierfaktor = 1.15;
     if (b->Ptext == "P3") a.positionierfaktor = 1.3;
     a.hallenbetrieb = b->hallenbetrieb;
     if (a.hallenbetrieb) return a;
-    a.wind13 = textzahl(b->textf[13]);
-    a.wind14 = textzahl(b->textf[14]);
-    a.wind16 = textzahl(b->textf[16]);
-    a.wind15 = textzahl(b->textf[15]);
+    a.wind13 = core::textzuzahl(b->textf[13]);
+    a.wind14 = core::textzuzahl(b->textf[14]);
+    a.wind16 = core::textzuzahl(b->textf[16]);
+    a.wind15 = core::textzuzahl(b->textf[15]);
     return a;
 }
 

@@ -24,9 +24,6 @@ struct Basisdatenlesung {
     bool hallenbetrieb = true;
 };
 
-// A stored value as a number: blanks removed, "," or "." as decimal sign, 0 for no number.
-float textzahl(const std::string& text);
-
 std::filesystem::path basisdatenpfad(const std::filesystem::path& pathakt);
 
 // Nothing when the file is missing or damaged.

@@ -151,7 +151,7 @@ Radvorgaben Form4::Dsglesen0(const std::string& ktname) {
     }
     if (const auto b = basisdatenlesen(pathakt)) {
         krantyp = b->krantyp;
-        v.kopfbreitealt = textzahl(b->textf[8]);
+        v.kopfbreitealt = core::textzuzahl(b->textf[8]);
     } else {
         common::messagemittextausgeben(project::meldungDateifehlt,
                                        basisdatenpfad(pathakt).string());

@@ -30,8 +30,6 @@ struct Krandaten {
 
 inline constexpr const project::Krandatenblöcke& krandatenblöcke = core::zweiträgerblöcke;
 
-using project::eingabezahl;
-
 std::filesystem::path krandatenpfad(const std::filesystem::path& pathakt);
 
 // Writes the file through a temporary one; false (old file kept) when it cannot be

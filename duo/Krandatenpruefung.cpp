@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/PathName.h"
+#include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 
@@ -12,7 +13,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-float zahl(const std::string& text) { return eingabezahl(text); }
+float zahl(const std::string& text) { return core::textzuzahl(text); }
 
 // A caption without the separator it ends with (" =", ":").
 std::string ohneEnde(const std::string& text, std::size_t zeichen) {

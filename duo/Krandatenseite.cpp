@@ -16,6 +16,7 @@
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Fuehrungsrollen.h"
 #include "duo/Krandaten.h"
@@ -306,7 +307,7 @@ void Krandatenseite::krandatenset() {
     // An R1 of 0 is no asymmetric end carriage (the base-data page stores an empty one so).
     const int r1 = z_.krantyp == 1 ? 1 : z_.krantyp == 3 || z_.krantyp == 4 ? 7 : -1;
     if (r1 >= 0 && d.werte[static_cast<std::size_t>(r1)] && !text(r1).empty() &&
-        eingabezahl(text(r1)) == 0)
+        core::textzuzahl(text(r1)) == 0)
         Krandaten[r1]->clear();
     for (std::size_t k = 0; k < d.katze.size(); ++k) {
         project::listentextsetzen(KranKatzCombo[k], d.katze[k].name);
@@ -378,7 +379,7 @@ void Krandatenseite::zurückweisen(int i) {
 // The value rules of the inputs; false after its message.
 bool Krandatenseite::wertprüfen(int i, const std::string&, float v) {
     const int16_t typ = z_.krantyp;
-    const float k0 = eingabezahl(text(0));
+    const float k0 = core::textzuzahl(text(0));
     int16_t fehler = 0;
     if (i == 2 && typ == 4 && (v < 0 || v > 90)) fehler = 2;
     if (i == 1 || i == 7) {
@@ -390,7 +391,7 @@ bool Krandatenseite::wertprüfen(int i, const std::string&, float v) {
             fehler = 12;
     }
     if (i == 4 || i == 5) {
-        if (v > eingabezahl(textsave_) && vorhanden(z_.pathakt / "katzwege")) meldung(276);
+        if (v > core::textzuzahl(textsave_) && vorhanden(z_.pathakt / "katzwege")) meldung(276);
         if (typ == 4 && v < 0) fehler = 2;
     }
     if ((i == 0 || i == 3) && v <= 0) fehler = 12;
@@ -405,7 +406,7 @@ void Krandatenseite::Krandaten_LostFocus(int i) {
     if (t.empty()) return;
     if (!common::zahlfeldprüfen(Krandaten[i], textsave_)) return;
     t = text(i);
-    if (!wertprüfen(i, t, eingabezahl(t))) return zurückweisen(i);
+    if (!wertprüfen(i, t, core::textzuzahl(t))) return zurückweisen(i);
 }
 
 void Krandatenseite::Spannweite_Click() {

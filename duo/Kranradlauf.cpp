@@ -5,6 +5,7 @@
 
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "duo/Antriebsvariante.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Kastenkopftraeger.h"
@@ -40,7 +41,7 @@ std::array<std::vector<Arbeitsspiel>, 6> arbeitsspiele(const project::Katzwege& 
         const auto& l = wege.kombinationen[c];
         for (std::size_t r = 0; r < l[3].size(); ++r) {
             Arbeitsspiel q{};
-            for (int j = 0; j < 4; ++j) q[j] = r < l[j].size() ? textzahl(l[j][r]) : 0.0f;
+            for (int j = 0; j < 4; ++j) q[j] = r < l[j].size() ? core::textzuzahl(l[j][r]) : 0.0f;
             fahrten[c].push_back(q);
         }
     }
@@ -87,9 +88,10 @@ bool kopfträgerlesen(const Kranradauftrag& a, const Krandatenlesung& kd, float 
 
 std::pair<float, float> pufferlagen(const std::string& text) {
     const auto punkt = text.find('.');
-    if (punkt == std::string::npos) return {textzahl(text), textzahl(text)};
+    if (punkt == std::string::npos) return {core::textzuzahl(text), core::textzuzahl(text)};
     const std::string rest = text.substr(punkt + 1);
-    return {textzahl(text.substr(0, punkt)), textzahl(rest.substr(0, rest.find('.')))};
+    return {core::textzuzahl(text.substr(0, punkt)),
+            core::textzuzahl(rest.substr(0, rest.find('.')))};
 }
 
 float versatz(int16_t krantyp, float wert0, float R1, float wert7) {
@@ -100,15 +102,15 @@ bool kranradeingaben(const Kranradauftrag& a, Kranradeingaben& e, int16_t& ktans
     e.krantyp = a.krantyp;
     e.qtyp = a.qtyp;
     e.span = a.span;
-    e.tragfähigkeit = textzahl(a.Basisdatenwert[0]);
-    e.arbeitsspiele = textzahl(a.Basisdatenwert[2]);
-    e.kQ = textzahl(a.Basisdatenwert[3]);
-    e.kranweg = textzahl(a.Basisdatenwert[4]);
+    e.tragfähigkeit = core::textzuzahl(a.Basisdatenwert[0]);
+    e.arbeitsspiele = core::textzuzahl(a.Basisdatenwert[2]);
+    e.kQ = core::textzuzahl(a.Basisdatenwert[3]);
+    e.kranweg = core::textzuzahl(a.Basisdatenwert[4]);
     e.kollektiv.clear();
     for (std::size_t j = 0; j < a.KollektivList3.size(); ++j)
-        e.kollektiv.emplace_back(textzahl(a.KollektivList3[j]), j < a.KollektivList4.size()
-                                                                    ? textzahl(a.KollektivList4[j])
-                                                                    : 0.0f);
+        e.kollektiv.emplace_back(
+            core::textzuzahl(a.KollektivList3[j]),
+            j < a.KollektivList4.size() ? core::textzuzahl(a.KollektivList4[j]) : 0.0f);
 
     const Krandatenlesung kd = krandatenlesen(a.pathakt, a.db.katzordner(a.krantyp));
     e.R1 = kd.wert1;
@@ -176,8 +178,8 @@ bool kranradeingaben(const Kranradauftrag& a, Kranradeingaben& e, int16_t& ktans
             Kranraddaten d;
             kranradlesen(*datei, a.krantyp, true, d);
             if (d.mitFührungsrollen)
-                e.führungsrollen =
-                    Führungsrollenblock{textzahl(d.führung.dw), textzahl(d.führung.anzahl)};
+                e.führungsrollen = Führungsrollenblock{core::textzuzahl(d.führung.dw),
+                                                       core::textzuzahl(d.führung.anzahl)};
         }
     }
     return true;
@@ -218,7 +220,7 @@ Kranradlauf rechnekranrad(const Kranradauftrag& a, project::Radseite& seite) {
         if (!sc) return;
         seite.SmWert[index] = project::smctext(*sc);
         seite.SCombo[index] = rules::scklassentext(*sc);
-        if (grenze && textzahl(seite.SmWert[index]) > 8) lauf.meldungen.push_back(2);
+        if (grenze && core::textzuzahl(seite.SmWert[index]) > 8) lauf.meldungen.push_back(2);
         lauf.gespeichert =
             project::kranradsmcschreiben(a.pathakt, seite, a.heute) && lauf.gespeichert;
     };

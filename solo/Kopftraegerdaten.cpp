@@ -2,6 +2,7 @@
 
 #include "core/Krandatensatz.h"
 #include "core/PathName.h"
+#include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 #include "project/files/Basisdatei.h"
 #include "project/pages/Seitenvariante.h"
@@ -88,7 +89,7 @@ bool Dsglesen(const Datenbankpfade& db, const fs::path& pathakt, const std::stri
     if (!project::basisdatenlesen(pathakt / "Basisdaten", b, variante.basisformat()).ok())
         return false;
     if (const int16_t typ = variante.krantypausflags(b.typbool); typ >= 0) w.krantyp = typ;
-    w.kopfbreitealt = project::eingabezahl(b.wert[8]);
+    w.kopfbreitealt = core::textzuzahl(b.wert[8]);
 
     float masse = 0;
     if (w.krantyp == 2) {

@@ -8,6 +8,7 @@
 #include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "project/files/Katzenplaetze.h"
 
 namespace torvel::solo {
@@ -221,7 +222,7 @@ Kopfträgerwahl suchektname(const fs::path& pathakt) {
     const auto satz = core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
     if (!satz) return wahl;
     const std::string* radstand = core::Krandatensatz::feld(satz->kopf, radstandfeld);
-    wahl.radstand = project::eingabezahl(radstand ? *radstand : std::string());
+    wahl.radstand = core::textzuzahl(radstand ? *radstand : std::string());
     wahl.ktname = satz->kopfträger.value_or(std::string());
     const bool benannt = wahl.ktname != "0" && !wahl.ktname.empty();
     const std::string* erstesflag = core::Krandatensatz::feld(satz->schluss, 0);

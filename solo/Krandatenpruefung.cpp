@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "core/PathName.h"
+#include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 
 namespace torvel::solo {
 
 namespace fs = std::filesystem;
-using project::eingabezahl;
 
 namespace {
 
@@ -33,7 +33,7 @@ struct Bereich {
 // R,min and R,max of the record; nothing when it cannot be read that far.
 std::optional<Bereich> radstandbereich(const fs::path& satz, int16_t krantyp) {
     const auto bereich = [](const auto& k) {
-        return Bereich{eingabezahl(k.rmin), eingabezahl(k.rmax)};
+        return Bereich{core::textzuzahl(k.rmin), core::textzuzahl(k.rmax)};
     };
     if (krantyp == 2) {
         const auto k = database::leseHängekopftr(satz);
@@ -73,7 +73,7 @@ std::string zeilentitel(const Massengrid& g, int zeile, const char* kurz) {
 }
 
 bool innerhalb(const std::string& text, float spannweite) {
-    const float y = eingabezahl(text);
+    const float y = core::textzuzahl(text);
     return y >= 0 && y <= spannweite;
 }
 
@@ -90,7 +90,8 @@ std::optional<std::string> massenprüfen(Massengrid& g, bool verteilt, float spa
             lücken += ", " + titel;
         bool lage = innerhalb(zeile[4], spannweite);
         if (verteilt) {
-            if (eingabezahl(zeile[4]) > eingabezahl(zeile[5])) std::swap(zeile[4], zeile[5]);
+            if (core::textzuzahl(zeile[4]) > core::textzuzahl(zeile[5]))
+                std::swap(zeile[4], zeile[5]);
             lage = innerhalb(zeile[4], spannweite) && innerhalb(zeile[5], spannweite);
         }
         if (!lage) return titel;
@@ -121,7 +122,9 @@ Krandatenbefund krandatenprüfen(Kranprojekt& p, Krandatenseite& s, const Kopftr
     Krandatenbefund b;
     const int16_t typ = p.krantyp;
     const auto leer = [&s](int i) { return s.Krandaten[static_cast<std::size_t>(i)].empty(); };
-    const auto zahl = [&s](int i) { return eingabezahl(s.Krandaten[static_cast<std::size_t>(i)]); };
+    const auto zahl = [&s](int i) {
+        return core::textzuzahl(s.Krandaten[static_cast<std::size_t>(i)]);
+    };
     const auto melden = [&b](int16_t nummer, std::string text = {}) {
         b.meldungen.push_back({nummer, std::move(text)});
     };

@@ -1,5 +1,6 @@
 #include "project/files/Katzsatz.h"
 
+#include "core/Zahltext.h"
 #include "project/files/Krandatenfolge.h"
 
 namespace torvel::project {
@@ -71,8 +72,9 @@ Katzwerte katzenwerte(const database::Katzdatensatz& r, bool führungsoption, in
 Endanschläge endanschläge(const std::string& pufferstoptxt) {
     const std::size_t punkt = pufferstoptxt.find('.');
     Endanschläge e;
-    e.links = eingabezahl(pufferstoptxt.substr(0, punkt));
-    e.rechts = punkt == std::string::npos ? e.links : eingabezahl(pufferstoptxt.substr(punkt + 1));
+    e.links = core::textzuzahl(pufferstoptxt.substr(0, punkt));
+    e.rechts =
+        punkt == std::string::npos ? e.links : core::textzuzahl(pufferstoptxt.substr(punkt + 1));
     return e;
 }
 

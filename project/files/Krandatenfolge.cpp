@@ -9,14 +9,6 @@ namespace torvel::project {
 
 namespace fs = std::filesystem;
 
-float eingabezahl(const std::string& text) {
-    std::string ohne;
-    for (const char c : text)
-        if (c != ' ') ohne += c;
-    if (ohne.empty()) return 0;
-    return static_cast<float>(core::parseFileNumber(ohne).value_or(0));
-}
-
 std::string mitpunkt(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
     return text;

@@ -34,9 +34,6 @@ struct Katzenwahl {
 // "- Y"; no file: none. A damaged file gives the slots read before the damage.
 Katzenwahl suchekatze(const std::filesystem::path& krandaten, const core::Krandatenblöcke& b);
 
-// A typed number: blanks dropped, "," or "."; no number counts 0.
-float eingabezahl(const std::string& text);
-
 // "," as "."; an empty text stays empty.
 std::string mitpunkt(std::string text);
 

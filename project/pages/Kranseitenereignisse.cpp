@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "common/Module2.h"
+#include "core/Zahltext.h"
 #include "platform/Form.h"
 #include "platform/Grid.h"
 #include "project/files/Krandatenfolge.h"
@@ -102,7 +103,7 @@ void Kranseitenereignisse::Führungsoption_MouseDown(const std::array<QRadioButt
 void Kranseitenereignisse::Führungsoption_Click(int i) {
     if (z_.noentry) return;
     z_.change = true;
-    if ((i == 0) == (eingabezahl(textsave) == 0)) return;
+    if ((i == 0) == (core::textzuzahl(textsave) == 0)) return;
     std::error_code fehler;
     if (!fs::is_regular_file(z_.pathakt / "Kranrad", fehler)) return;
     common::messageausgeben(242);
@@ -129,7 +130,7 @@ void Kranseitenereignisse::kranradabgleich(bool gespeichert, bool spurkränzevor
                                            bool spurkränzejetzt) {
     const fs::path kranrad = z_.pathakt / "Kranrad";
     std::error_code fehler;
-    if (eingabezahl(führungstag) == 0 || !fs::is_regular_file(kranrad, fehler)) return;
+    if (core::textzuzahl(führungstag) == 0 || !fs::is_regular_file(kranrad, fehler)) return;
     if (gespeichert && spurkränzevorher != spurkränzejetzt) fs::remove(kranrad, fehler);
     führungstag = "0";
 }

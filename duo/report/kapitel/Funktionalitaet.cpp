@@ -6,6 +6,7 @@
 #include "common/Systemformat.h"
 #include "core/Feldfolge.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Kastenkopftraeger.h"
 #include "duo/Katzlesen.h"
@@ -132,7 +133,7 @@ void funktionalität(Berichtszustand& z) {
     const auto unvollständig = [] { common::messageausgeben(21); };
     std::string last, spantext;
     bdlesendeckblatt(z, last, spantext);
-    float L = textzahl(spantext);
+    float L = core::textzuzahl(spantext);
     Krandatenausgabe k;
     const bool gelesen = krandatenlesenausgabe(z.projekt.pathakt, db, typ, k);
     if (typ == 3) L = L - k.wert1 - k.wert2;

@@ -4,6 +4,7 @@
 
 #include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
+#include "core/Zahltext.h"
 #include "database/Werkstoffdaten.h"
 #include "database/katzen/Katzdaten.h"
 #include "duo/Raddateien.h"
@@ -79,14 +80,14 @@ std::optional<Katzradwerte> katzradlesen(const fs::path& pathakt, const fs::path
     w.radtoleranz = d.radtoleranz;
     w.umgebung = d.oberfläche;
     w.schienenwerkstoff = d.schienenwerkstoff;
-    w.schienenhbw = project::eingabezahl(d.hbwSchiene);
+    w.schienenhbw = core::textzuzahl(d.hbwSchiene);
     w.r3 = d.r3;
     w.rk = d.rk;
     for (std::size_t k = 0; k < 3; ++k) {
         if (!gelesenbis(lesung, schienenzeilen + satzzeilen * static_cast<int>(k + 1))) break;
         const Katzradsatz& s = d.satz[k];
         w.satz[k] = Katzradsatzwerte{
-            s.w, s.bb, s.r3wrk, s.werkstoffart, s.werkstoff, project::eingabezahl(s.hbw)};
+            s.w, s.bb, s.r3wrk, s.werkstoffart, s.werkstoff, core::textzuzahl(s.hbw)};
     }
     if (krantyp > 2) {
         const Schienenwerkstoff s = schienenwerkstofflesen(pathakt, pathdbmaterial);
@@ -134,9 +135,9 @@ std::optional<Laufkatzwerte> katzelesen(const fs::path& ordner, const std::strin
         return k;
     }
     k.führung = r->führung;
-    k.führungsbasis = project::eingabezahl(r->führungswerte[0]);
-    k.spiel = project::eingabezahl(r->führungswerte[1]);
-    const float c2 = project::eingabezahl(r->führungswerte[2]);
+    k.führungsbasis = core::textzuzahl(r->führungswerte[0]);
+    k.spiel = core::textzuzahl(r->führungswerte[1]);
+    const float c2 = core::textzuzahl(r->führungswerte[2]);
     if (k.führung == 0) {
         k.führungsbasis = l2;
         if (c2 < k.spiel) k.spiel = c2;

@@ -2,6 +2,7 @@
 #include "common/Module2.h"
 #include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Krandaten.h"
 #include "duo/Kranplan.h"
@@ -50,7 +51,8 @@ void abmessungen(const Berichtszustand& z, const std::array<std::string, 4>& k) 
         a.Print();
         return;
     }
-    if (textzahl(k[1]) != 0) beix(90, drucktext(z.krantyp == 1 ? 247 : 241) + "     " + mm(k[1]));
+    if (core::textzuzahl(k[1]) != 0)
+        beix(90, drucktext(z.krantyp == 1 ? 247 : 241) + "     " + mm(k[1]));
     beix(90, drucktext(238) + "   " + mm(k[3]));
     a.Print();
     if (z.krantyp == 1 || z.krantyp == 2) {

@@ -9,6 +9,7 @@
 #include "core/Feldfolge.h"
 #include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Krandaten.h"
@@ -69,8 +70,8 @@ bool krandatenlesen(Kranmodell& m, const fs::path& pathakt) {
     f.zeilen(s->streckenmassen, s->angefangen, über);
     const auto p =
         pufferteilen(f.text(s->schluss, static_cast<std::size_t>(krandatenblöcke.führungsflags)));
-    m.P1 = textzahl(p[0]);
-    m.P2 = textzahl(p[1]);
+    m.P1 = core::textzuzahl(p[0]);
+    m.P2 = core::textzuzahl(p[1]);
     return f.gut();
 }
 
@@ -514,7 +515,7 @@ void zeichnekranausgabe(Berichtszustand& z) {
     stirnansicht(*m);
     const auto b = basisdatenlesen(z.projekt.pathakt);
     if (!b) return;
-    brückenansicht(*m, textzahl(b->textf[8]));
+    brückenansicht(*m, core::textzuzahl(b->textf[8]));
 }
 
 }  // namespace torvel::duo::bericht

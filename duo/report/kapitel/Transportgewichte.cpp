@@ -7,6 +7,7 @@
 #include "common/Systemformat.h"
 #include "core/Feldfolge.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/report/kapitel/Kapitel.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
@@ -62,7 +63,7 @@ void transportgewichte(Berichtszustand& z) {
     const Datenbankordner db = datenbank(z);
     std::string last, spantext;
     bdlesendeckblatt(z, last, spantext);
-    const float s = textzahl(spantext);
+    const float s = core::textzuzahl(spantext);
     Krandatenausgabe k;
     krandatenlesenausgabe(z.projekt.pathakt, db, typ, k);
     const Koppelwerte kp = typ == 2 ? koppel(z.projekt.pathakt) : Koppelwerte{};

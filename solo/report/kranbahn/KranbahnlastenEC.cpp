@@ -7,6 +7,7 @@
 #include "common/Module2.h"
 #include "common/Module3.h"
 #include "common/Systemformat.h"
+#include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/compute/Bahnlastklassen.h"
 #include "project/files/Basisdatei.h"
@@ -224,7 +225,7 @@ class Kapitel {
             p.krantyp = a_.krantyp;
             Krandatenseite s;
             krandatenset(p, s);
-            L -= project::eingabezahl(s.Krandaten[1]) + project::eingabezahl(s.Krandaten[3]);
+            L -= core::textzuzahl(s.Krandaten[1]) + core::textzuzahl(s.Krandaten[3]);
         }
         return L;
     }

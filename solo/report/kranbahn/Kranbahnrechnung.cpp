@@ -12,6 +12,7 @@
 #include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
+#include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "project/compute/Kranbahnkraefte.h"
@@ -155,9 +156,9 @@ struct Bahnlauf {
 void basisdaten(const Kranbahnauftrag& a, Bahnlauf& w) {
     project::Basisdaten b;
     project::basisdatenlesen(a.pathakt / "Basisdaten", b, project::einträgerformat);
-    w.spannweite = project::eingabezahl(b.wert[1]);
-    w.schienenkopf = project::eingabezahl(b.wert[8]);
-    w.mue0 = project::eingabezahl(b.wert[9]);
+    w.spannweite = core::textzuzahl(b.wert[1]);
+    w.schienenkopf = core::textzuzahl(b.wert[8]);
+    w.mue0 = core::textzuzahl(b.wert[9]);
     w.ktanschlussmasse = 0;
     if (a.krantyp != 2 && a.ktanschluss != 1)
         w.ktanschlussmasse = project::anschlussmasselesen(a.pathakt);
@@ -357,10 +358,10 @@ void krandatenzweit(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e,
     }
     const size_t punkt = abstände.find('.');
     if (punkt != std::string::npos) {
-        w.katzabstand[1] = project::eingabezahl(abstände.substr(0, punkt));
-        w.katzabstand[2] = project::eingabezahl(abstände.substr(punkt + 1));
+        w.katzabstand[1] = core::textzuzahl(abstände.substr(0, punkt));
+        w.katzabstand[2] = core::textzuzahl(abstände.substr(punkt + 1));
     } else {
-        w.katzabstand[1] = w.katzabstand[2] = project::eingabezahl(abstände);
+        w.katzabstand[1] = w.katzabstand[2] = core::textzuzahl(abstände);
     }
     if (a.krantyp == 2) w.überstand2 = w4;
     w.stützweite = a.krantyp == 2 ? w.spannweite - w.überstand1 - w.überstand2 : w.spannweite;
@@ -394,7 +395,7 @@ void kopfträgerzweit(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e
         w.ktrbreite = s.zahl();
         std::array<std::string, 8> t;
         for (auto& x : t) x = s.text();
-        if (w.kttyp == 3 && project::eingabezahl(t[4]) < project::eingabezahl(t[5]))
+        if (w.kttyp == 3 && core::textzuzahl(t[4]) < core::textzuzahl(t[5]))
             w.ktlänge = 2 * R - w.ktlänge;
         if (w.kttyp == 3) {
             w.anschlussart = 1;
@@ -436,7 +437,7 @@ void antriebe(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
     w.antriebsindex = d.anordnung;
     w.starreführung = d.lastführung;
     w.mkoppelung = d.koppelung;
-    const auto v = [&](size_t i) { return project::eingabezahl(d.wert[i]); };
+    const auto v = [&](size_t i) { return core::textzuzahl(d.wert[i]); };
     w.vmax = v(0), w.acc = v(1), w.verz = v(2), e.fantr = v(3), e.fbrems = v(4);
     w.vmaxka = v(5), w.accka = v(6), w.verzka = v(7), w.fantrka = v(8), w.fbremska = v(9);
     w.fnotaus = v(10);
