@@ -42,6 +42,21 @@ void st5(float yFlansch, float yUnten, float xName) {
 
 }  // namespace
 
+void skizzenanfang() {
+    a().setFontName("Times New Roman");
+    a().setFontSize(12);
+    a().setFontBold(false);
+    a().setFontItalic(false);
+    strich(1);
+}
+
+void überstandUO() {
+    a().setFontSize(10);
+    zeichnemaßhilfslinien(8, 7, 12, 7, "UO", 1);
+    linie(12, 6, 12, 10);
+    a().setFontSize(12);
+}
+
 void achsenkreuzYZ(bool yNachRechts) {
     linie(30, 35, 30, 40);
     linie(30, 35, 31, 37);
@@ -184,6 +199,28 @@ void halbesprofil(float stegUnten) {
     linie(48, 15, 48, 11);
     a().Arc(44, 12, 2, 0, viertel);
     a().Arc(50, 12, 2, viertel, halbkreis);
+}
+
+void zweistegoben(int16_t code) {
+    if (code < 100) {
+        rechteck(8, 7, 52, 10);
+        rechteck(46, 10, 48, 50);
+        zeichnemaßhilfslinien(52, 7, 52, 10, "TO", 3);
+        zeichnemaßlinie(8, 7, 52, 7, "BO", 3);
+    } else {
+        halbesprofil(50);
+    }
+}
+
+void zweistegunten(float yTS2, float yTS1, int16_t layoutTS1) {
+    rechteck(5, 50, 55, 54);
+    zeichnemaßhilfslinien(12, yTS2, 14, yTS2, "TS2", 1);
+    zeichnemaßhilfslinien(46, yTS1, 48, yTS1, "TS1", layoutTS1);
+    zeichnemaßhilfslinien(55, 50, 55, 54, "TU", 3);
+    zeichnemaßlinie(8, 10, 5, 50, "HS", 1);
+    zeichnemaßlinie(5, 57, 55, 57, "BU", 12);
+    zeichnemaßlinie(14, 52, 46, 52, "AS", 12);
+    rechteck(44.5f, 4, 49.5f, 7);
 }
 
 }  // namespace torvel::drawings

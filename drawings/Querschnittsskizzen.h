@@ -11,6 +11,11 @@ namespace torvel::drawings {
 // Index 1 to 5: stiffener St1 to St5 drawn.
 using Skizzensteifen = std::array<bool, 6>;
 
+// The sketch font, "Times New Roman" 12 regular, and width 1.
+void skizzenanfang();
+// The overhang UO of the top flange over the left web, named in size 10; the font returns to 12.
+void überstandUO();
+
 // The Z axis up from (30, 40) and the Y axis to its right or its left.
 void achsenkreuzYZ(bool yNachRechts);
 
@@ -48,5 +53,11 @@ void stegsteifen(const Skizzensteifen& vorhanden, const std::array<Stegsteife, 4
 
 // The top of the rail-side web formed by half a rolled profile, the web down to stegUnten.
 void halbesprofil(float stegUnten);
+// The box with webs TS1 and TS2: the top flange and the rail-side web TS1 with TO and BO, or
+// from code 100 on the half profile.
+void zweistegoben(int16_t code);
+// Its bottom flange, the names TS2 at yTS2 and TS1 at yTS1 (label layout layoutTS1), TU, HS,
+// BU and AS, and the rail over TS1.
+void zweistegunten(float yTS2, float yTS1, int16_t layoutTS1);
 
 }  // namespace torvel::drawings

@@ -22,14 +22,6 @@ void linie(double x1, double y1, double x2, double y2) { a().Line(x1, y1, x2, y2
 void strich(int16_t n) { a().setDrawWidth(common::strichstärke(n)); }
 void größe(double punkte) { a().setFontSize(punkte); }
 
-void anfang() {
-    a().setFontName("Times New Roman");
-    größe(12);
-    a().setFontBold(false);
-    a().setFontItalic(false);
-    strich(1);
-}
-
 void hkmarke(double y, double schraffurunten, double schraffuroben, double y1, double y2,
              int16_t layout) {
     linie(14, y, 22, y);
@@ -59,7 +51,7 @@ void zeichneprinzip(int16_t q, bool winkelkatze) {
 
 void zeichneskizzeTS(int16_t q) {
     const double schrift = a().FontSize();
-    anfang();
+    drawings::skizzenanfang();
     drawings::kastenbleche();
     drawings::kastenmaße(14, 7);
     if (q < 10) zeichnemaßlinie(14, 52, 46, 52, "AS", 12);
@@ -89,30 +81,13 @@ void zeichneskizzeTS(int16_t q) {
 
 void zeichneskizzeTS12(int16_t q, bool hk) {
     const double schrift = a().FontSize();
-    anfang();
+    drawings::skizzenanfang();
     drawings::achsenkreuzYZ(false);
     rechteck(12, 10, 2, 40);
-    if (q < 100) {
-        rechteck(8, 7, 44, 3);
-        rechteck(46, 10, 2, 40);
-        zeichnemaßhilfslinien(52, 7, 52, 10, "TO", 3);
-        zeichnemaßlinie(8, 7, 52, 7, "BO", 3);
-    } else {
-        drawings::halbesprofil(50);
-    }
-    rechteck(5, 50, 50, 4);
-    zeichnemaßhilfslinien(12, 47, 14, 47, "TS2", 1);
-    zeichnemaßhilfslinien(46, 20, 48, 20, "TS1", 1);
-    zeichnemaßhilfslinien(55, 50, 55, 54, "TU", 3);
-    zeichnemaßlinie(8, 10, 5, 50, "HS", 1);
-    zeichnemaßlinie(5, 57, 55, 57, "BU", 12);
-    zeichnemaßlinie(14, 52, 46, 52, "AS", 12);
-    rechteck(44.5, 4, 5, 3);
+    drawings::zweistegoben(q);
+    drawings::zweistegunten(47, 20, 1);
     if (hk) hkmarke(15, 17, 15, 10, 15, 5);
-    größe(10);
-    zeichnemaßhilfslinien(8, 7, 12, 7, "UO", 1);
-    linie(12, 6, 12, 10);
-    größe(12);
+    drawings::überstandUO();
     // The stiffeners the section engine expects for the code; codes outside 11 to 19 show all.
     drawings::stegsteifen(drawings::steifenNachZiffer(q > 100 ? q - 100 : q),
                           drawings::zweistegsteifen, 42.5f, 50, 10);

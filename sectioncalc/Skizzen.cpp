@@ -27,14 +27,6 @@ void text(float x, float y, const std::string& t) { common::druckexy(x, y, t); }
 void strich(int n) { a().setDrawWidth(common::strichstärke(static_cast<int16_t>(n))); }
 void bogen(float x, float y, float r, float von, float bis) { a().Arc(x, y, r, von, bis); }
 
-void anfang() {
-    a().setFontName("Times New Roman");
-    a().setFontSize(12);
-    a().setFontBold(false);
-    a().setFontItalic(false);
-    strich(1);
-}
-
 // The box with equal webs: plates, dimension names, web angle, stiffeners of the code and the
 // rail in the middle; the web spacing named at yAS.
 void kastenskizze(int16_t code, float yAS) {
@@ -49,23 +41,9 @@ void kastenskizze(int16_t code, float yAS) {
 // The box with webs TS1 and TS2, the rail over TS1; above 100 the half profile on TS1.
 void zweistegskizze(int16_t code) {
     const int n = code >= 101 ? code - 100 : code;
-    if (code < 100) {
-        rechteck(8, 7, 52, 10);
-        rechteck(46, 10, 48, 50);
-        zeichnemaßhilfslinien(52, 7, 52, 10, "TO", 3);
-        zeichnemaßlinie(8, 7, 52, 7, "BO", 3);
-    } else {
-        drawings::halbesprofil(50);
-    }
+    drawings::zweistegoben(code);
     rechteck(12, 10, 14, 50);
-    rechteck(5, 50, 55, 54);
-    zeichnemaßhilfslinien(12, 17, 14, 17, "TS2", 1);
-    zeichnemaßhilfslinien(46, 17, 48, 17, "TS1", 2);
-    zeichnemaßhilfslinien(55, 50, 55, 54, "TU", 3);
-    zeichnemaßlinie(8, 10, 5, 50, "HS", 1);
-    zeichnemaßlinie(5, 57, 55, 57, "BU", 12);
-    zeichnemaßlinie(14, 52, 46, 52, "AS", 12);
-    rechteck(44.5f, 4, 49.5f, 7);
+    drawings::zweistegunten(17, 17, 2);
     if (code < 100) drawings::stegneigung(48, 50, 52, 40, 51, 36);
     drawings::stegsteifen(drawings::steifenNachZiffer(n), drawings::zweistegsteifen, 42.5f, 50, 10);
 }
@@ -111,12 +89,12 @@ void dreistegskizze(int16_t code) {
 }  // namespace
 
 void zeichneskizzekasten(int16_t code) {
-    anfang();
+    drawings::skizzenanfang();
     kastenskizze(code, code >= 31 ? 14 : 52);
 }
 
 void zeichneskizzeTS(int16_t qtyp, int16_t fall, int16_t regelskizze) {
-    anfang();
+    drawings::skizzenanfang();
     drawings::achsenkreuzYZ(fall == 1);
     kastenskizze(qtyp, 13);
     if (qtyp < 10) {
@@ -135,19 +113,14 @@ void zeichneskizzeTS(int16_t qtyp, int16_t fall, int16_t regelskizze) {
 }
 
 void zeichneskizzeTS12(int16_t qtyp, int16_t fall, int16_t regelskizze) {
-    anfang();
+    drawings::skizzenanfang();
     drawings::achsenkreuzYZ(fall == 1);
     zweistegskizze(qtyp);
-    if (regelskizze == 1) {
-        a().setFontSize(10);
-        zeichnemaßhilfslinien(8, 7, 12, 7, "UO", 1);
-        linie(12, 6, 12, 10);
-        a().setFontSize(12);
-    }
+    if (regelskizze == 1) drawings::überstandUO();
 }
 
 void zeichneskizzedreisteg(int16_t qtyp, int16_t fall) {
-    anfang();
+    drawings::skizzenanfang();
     dreistegskizze(qtyp);
     strich(1);
     drawings::achsenkreuzYZ(fall == 1);
@@ -155,7 +128,7 @@ void zeichneskizzedreisteg(int16_t qtyp, int16_t fall) {
 }
 
 void zeichneskizzekastenhprofil(int16_t code) {
-    anfang();
+    drawings::skizzenanfang();
     rechteck(8, 7, 52, 10);
     rechteck(12, 10, 14, 45);
     rechteck(46, 10, 48, 45);
@@ -177,20 +150,20 @@ void zeichneskizzekastenhprofil(int16_t code) {
 }
 
 void zeichneskizzekastenzweistege(int16_t code) {
-    anfang();
+    drawings::skizzenanfang();
     zweistegskizze(code);
     common::zeichneachsenkreuz(30, 28, 0);
 }
 
 void zeichneskizzekastenüberstand(int16_t code) {
-    anfang();
+    drawings::skizzenanfang();
     dreistegskizze(code);
     common::zeichneachsenkreuz(30, 28, 0);
     a().setScaleLeft(0);
 }
 
 void zeichneskizzewinkelkatze(int16_t code, int16_t variante) {
-    anfang();
+    drawings::skizzenanfang();
     const int n = code > 220 ? code - 10 : code;
     if (code < 220) {
         rechteck(8, 7, 52, 10);
@@ -247,7 +220,7 @@ void zeichneskizzewinkelkatze(int16_t code, int16_t variante) {
 
 void zeichneskizzehprofil(int16_t variante) {
     a().setScaleLeft(0);
-    anfang();
+    drawings::skizzenanfang();
     rechteck(8, 7, 52, 10);
     rechteck(29, 10, 31, 50);
     zeichnemaßhilfslinien(29, 30, 31, 30, "S", 1);
