@@ -1,7 +1,9 @@
 #pragma once
 // Fingerprints of sketches as the programs show and print them: drawn into a window's picture
 // box at screen resolution and on a 300-dpi printer, each picture's pixels hashed. A test
-// keeps the fingerprints of its sketches in a file "name hash" a line.
+// keeps the fingerprints of its sketches in a file "name hash" a line, with the fingerprint of
+// the labels' font under "Schriftprobe": the pixels of a label rest on the machine's fonts, so
+// on a machine that draws the font otherwise the comparison is skipped.
 #include <gtest/gtest.h>
 
 #include <QCryptographicHash>
@@ -17,6 +19,7 @@
 
 #include "common/Fenster.h"
 #include "common/Module1.h"
+#include "drawings/Querschnittsskizzen.h"
 #include "platform/Application.h"
 #include "platform/PictureBox.h"
 #include "platform/PreviewOutput.h"
@@ -59,6 +62,12 @@ inline std::string skizzenbild(const std::function<void()>& skizze) {
     return schirm + "/" + druck;
 }
 
+// The sketches' labels in their font.
+inline void schriftprobe() {
+    skizzenanfang();
+    common::druckexy(5, 5, "TS1 TS2 BO BU TO TU HS AS St1 St5 UO HB 0123456789");
+}
+
 using Skizzen = std::vector<std::pair<std::string, std::function<void()>>>;
 
 // Every sketch draws the picture stored under its name in the file (in the source tree);
@@ -68,6 +77,10 @@ inline void vergleiche(const std::filesystem::path& datei, const Skizzen& skizze
     std::ifstream ein(std::filesystem::path(TORVEL_SOURCE_DIR) / datei);
     ASSERT_TRUE(ein) << datei;
     for (std::string name, hash; ein >> name >> hash;) gespeichert[name] = hash;
+    const std::string schrift = skizzenbild(schriftprobe);
+    ASSERT_TRUE(gespeichert.count("Schriftprobe")) << "Schriftprobe " << schrift;
+    if (gespeichert["Schriftprobe"] != schrift)
+        GTEST_SKIP() << "this machine draws the labels' font otherwise: Schriftprobe " << schrift;
     for (const auto& [name, skizze] : skizzen) {
         const std::string jetzt = skizzenbild(skizze);
         EXPECT_EQ(gespeichert[name], jetzt) << "Skizzenbild: " << name << " " << jetzt;
