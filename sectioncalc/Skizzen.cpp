@@ -1,11 +1,10 @@
 // Input sketches of the section families: constant coordinates, names of the dimensions and
 // the stiffeners of the chosen code; not to scale.
-#include <array>
-#include <set>
 #include <string>
 
 #include "common/Module1.h"
 #include "common/Module3.h"
+#include "drawings/Querschnittsskizzen.h"
 #include "platform/Drawing.h"
 #include "sectioncalc/Kastenskizzen.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
@@ -28,213 +27,25 @@ void text(float x, float y, const std::string& t) { common::druckexy(x, y, t); }
 void strich(int n) { a().setDrawWidth(common::strichstärke(static_cast<int16_t>(n))); }
 void bogen(float x, float y, float r, float von, float bis) { a().Arc(x, y, r, von, bis); }
 
-void anfang() {
-    a().setFontName("Times New Roman");
-    a().setFontSize(12);
-    a().setFontBold(false);
-    a().setFontItalic(false);
-    strich(1);
-}
-
-// Web inclination: the line and the Greek alpha.
-void neigung(float x1, float y1, float x2, float y2, float xa, float ya) {
-    linie(x1, y1, x2, y2);
-    a().setFontName("Symbol");
-    text(xa, ya, "a");
-    a().setFontName("Times New Roman");
-    a().setFontSize(12);
-}
-
-// A stiffener angle: horizontal leg from the web, vertical leg down from its end.
-void stegsteife(float xSteg, float y, float xEnde, float unten, const std::string& name, float xn,
-                float yn) {
-    strich(3);
-    linie(xSteg, y, xEnde, y);
-    linie(xEnde, y, xEnde, unten);
-    strich(1);
-    text(xn, yn, name);
-}
-
-void st5(float yFlansch) {
-    strich(3);
-    linie(30, yFlansch, 30, yFlansch + 5);
-    linie(30, yFlansch + 5, 27, yFlansch + 5);
-    strich(1);
-    text(24, yFlansch, "St5");
-}
-
-// Stiffeners of the symmetric boxes by code: the first pair (St1 with its mirror), the
-// second pair (St3) and St5.
-void kastensteifen(int16_t code, float fuß) {
-    bool erstes = true, zweites = true, fünf = false;
-    switch (code) {
-        case 1:
-        case 31:
-        case 51:
-            erstes = zweites = false;
-            break;
-        case 2:
-        case 33:
-        case 52:
-            zweites = false;
-            break;
-        case 3:
-        case 37:
-        case 53:
-            zweites = false;
-            fünf = true;
-            break;
-        case 5:
-        case 39:
-        case 55:
-            fünf = true;
-            break;
-        case 6:
-        case 36:
-        case 56:
-            erstes = zweites = false;
-            fünf = true;
-            break;
-        default:
-            break;
-    }
-    if (erstes) {
-        strich(3);
-        linie(14, 22, 20, 22);
-        linie(46, 22, 40, 22);
-        linie(20, 22, 20, 26);
-        linie(40, 22, 40, 26);
-        strich(1);
-        zeichnemaßlinie(17.5f, 22, 17.5f, fuß, "HB", 1);
-        zeichnemaßlinie(42.5f, 22, 42.5f, fuß, "HB", 1);
-        text(33, 23, "St1");
-    }
-    if (zweites) {
-        strich(3);
-        linie(14, 30, 20, 30);
-        linie(46, 30, 40, 30);
-        linie(20, 30, 20, 34);
-        linie(40, 30, 40, 34);
-        strich(1);
-        text(33, 31, "St3");
-    }
-    if (fünf) st5(10);
-}
-
-// Stiffeners present for the last-digit rule: 1 none ... 9 all five.
-std::set<int> steifenNachZiffer(int n) {
-    switch (n) {
-        case 11:
-            return {};
-        case 12:
-            return {1};
-        case 13:
-            return {1, 2};
-        case 14:
-            return {1, 2, 3};
-        case 15:
-            return {1, 2, 3, 4};
-        case 16:
-            return {1, 5};
-        case 17:
-            return {1, 2, 5};
-        case 18:
-            return {1, 2, 3, 5};
-        default:
-            return {1, 2, 3, 4, 5};
-    }
-}
-
-// A web stiffener of a sketch: the web's face, the leg ends and the name's place.
-struct Skizzensteife {
-    float xSteg, y, xEnde, unten, xName, yName;
-};
-
-// Stiffeners St1 to St4 at their places and St5 under the top flange, as the last digit of
-// the code (or n) has them; St1 carries its height dimension HB down to hbBis.
-void ziffernsteifen(int n, const std::array<Skizzensteife, 4>& lage, float hbX, float hbBis,
-                    float st5Flansch) {
-    const std::set<int> vorhanden = steifenNachZiffer(n);
-    for (int k = 1; k <= 4; ++k) {
-        if (!vorhanden.count(k)) continue;
-        const Skizzensteife& st = lage[k - 1];
-        stegsteife(st.xSteg, st.y, st.xEnde, st.unten, "St" + std::to_string(k), st.xName,
-                   st.yName);
-        if (k == 1) zeichnemaßlinie(hbX, st.y, hbX, hbBis, "HB", 1);
-    }
-    if (vorhanden.count(5)) st5(st5Flansch);
-}
-
-// Top of the rail-side web formed by half a rolled profile.
-void halbesprofil(float stegUnten) {
-    rechteck(8, 7, 40, 10);
-    zeichnemaßlinie(8, 7, 40, 7, "BO", 3);
-    linie(8, 7, 4, 7);
-    linie(5, 7, 5, 4);
-    text(1.5f, 0, "TO");
-    common::zeichnepfeil(5, 7, 4);
-    rechteck(46, 15, 48, stegUnten);
-    linie(40, 7, 54, 7);
-    linie(54, 7, 54, 10);
-    linie(54, 10, 49, 10);
-    linie(40, 10, 45, 10);
-    linie(46, 15, 46, 11);
-    linie(48, 15, 48, 11);
-    bogen(44, 12, 2, 0, viertel);
-    bogen(50, 12, 2, viertel, halbkreis);
-}
-
-}  // namespace
-
-namespace {
-
 // The box with equal webs: plates, dimension names, web angle, stiffeners of the code and the
 // rail in the middle; the web spacing named at yAS.
 void kastenskizze(int16_t code, float yAS) {
-    rechteck(8, 7, 52, 10);
-    rechteck(12, 10, 14, 50);
-    rechteck(46, 10, 48, 50);
-    rechteck(5, 50, 55, 54);
-    zeichnemaßhilfslinien(12, 14, 14, 14, "TS", 1);
-    zeichnemaßhilfslinien(46, 14, 48, 14, "TS", 2);
-    zeichnemaßhilfslinien(52, 7, 52, 10, "TO", 3);
-    zeichnemaßhilfslinien(55, 50, 55, 54, "TU", 3);
-    zeichnemaßlinie(8, 10, 5, 50, "HS", 1);
-    zeichnemaßlinie(5, 57, 55, 57, "BU", 12);
-    zeichnemaßlinie(8, 6.5f, 52, 6.5f, "BO", 3);
+    drawings::kastenbleche();
+    drawings::kastenmaße(14, 6.5f);
     zeichnemaßlinie(14, yAS, 46, yAS, "AS", 12);
-    neigung(48, 50, 52, 40, 51, 36);
-    kastensteifen(code, 50);
+    drawings::stegneigung(48, 50, 52, 40, 51, 36);
+    drawings::kastensteifen(drawings::kastensteifenNachCode(code), 50, 15);
     if (code >= 31) rechteck(27.5f, 4, 32.5f, 7);
 }
 
 // The box with webs TS1 and TS2, the rail over TS1; above 100 the half profile on TS1.
 void zweistegskizze(int16_t code) {
     const int n = code >= 101 ? code - 100 : code;
-    if (code < 100) {
-        rechteck(8, 7, 52, 10);
-        rechteck(46, 10, 48, 50);
-        zeichnemaßhilfslinien(52, 7, 52, 10, "TO", 3);
-        zeichnemaßlinie(8, 7, 52, 7, "BO", 3);
-    } else {
-        halbesprofil(50);
-    }
+    drawings::zweistegoben(code);
     rechteck(12, 10, 14, 50);
-    rechteck(5, 50, 55, 54);
-    zeichnemaßhilfslinien(12, 17, 14, 17, "TS2", 1);
-    zeichnemaßhilfslinien(46, 17, 48, 17, "TS1", 2);
-    zeichnemaßhilfslinien(55, 50, 55, 54, "TU", 3);
-    zeichnemaßlinie(8, 10, 5, 50, "HS", 1);
-    zeichnemaßlinie(5, 57, 55, 57, "BU", 12);
-    zeichnemaßlinie(14, 52, 46, 52, "AS", 12);
-    rechteck(44.5f, 4, 49.5f, 7);
-    if (code < 100) neigung(48, 50, 52, 40, 51, 36);
-    ziffernsteifen(n,
-                   {{{46, 22, 40, 26, 33, 23},
-                     {14, 23, 20, 27, 21, 24},
-                     {46, 30, 40, 34, 33, 31},
-                     {14, 33, 20, 37, 21, 34}}},
-                   42.5f, 50, 10);
+    drawings::zweistegunten(17, 17, 2);
+    if (code < 100) drawings::stegneigung(48, 50, 52, 40, 51, 36);
+    drawings::stegsteifen(drawings::steifenNachZiffer(n), drawings::zweistegsteifen, 42.5f, 50, 10);
 }
 
 // The two-cell box, drawn with the left edge at 4 (the caller puts it back).
@@ -253,12 +64,12 @@ void dreistegskizze(int16_t code) {
     zeichnemaßlinie(9, 8, 9, 50, "HS", 1);
     zeichnemaßlinie(5, 57, 66, 57, "BU", 12);
     zeichnemaßlinie(14, 52, 46, 52, "AS", 12);
-    ziffernsteifen(code - 300,
-                   {{{14, 19, 20, 23, 21, 21},
-                     {46, 18, 40, 22, 33, 19},
-                     {14, 28, 20, 32, 21, 29},
-                     {46, 30, 40, 34, 33, 31}}},
-                   17.5f, 50, 8);
+    drawings::stegsteifen(drawings::steifenNachZiffer(code - 300),
+                          {{{14, 19, 20, 23, 21, 21},
+                            {46, 18, 40, 22, 33, 19},
+                            {14, 28, 20, 32, 21, 29},
+                            {46, 30, 40, 34, 33, 31}}},
+                          17.5f, 50, 8);
     strich(1);
     a().setFontSize(10);
     text(7, 50, "TU");
@@ -275,30 +86,16 @@ void dreistegskizze(int16_t code) {
     rechteck(56.5f, 32, 61.5f, 35);
 }
 
-// The double-girder sketches' axes: Y to the right for fall 1, else to the left.
-void achsenkreuz(int16_t fall) {
-    linie(30, 35, 30, 40);
-    linie(30, 35, 31, 37);
-    linie(30, 35, 29, 37);
-    text(29.2f, 31.5f, "Z");
-    const float ende = fall == 1 ? 35 : 25;
-    const float zurück = fall == 1 ? 33 : 27;
-    linie(30, 40, ende, 40);
-    linie(ende, 40, zurück, 41);
-    linie(ende, 40, zurück, 39);
-    text(ende, 40.5f, "Y");
-}
-
 }  // namespace
 
 void zeichneskizzekasten(int16_t code) {
-    anfang();
+    drawings::skizzenanfang();
     kastenskizze(code, code >= 31 ? 14 : 52);
 }
 
 void zeichneskizzeTS(int16_t qtyp, int16_t fall, int16_t regelskizze) {
-    anfang();
-    achsenkreuz(fall);
+    drawings::skizzenanfang();
+    drawings::achsenkreuzYZ(fall == 1);
     kastenskizze(qtyp, 13);
     if (qtyp < 10) {
         linie(14, 44, 22, 44);
@@ -316,27 +113,22 @@ void zeichneskizzeTS(int16_t qtyp, int16_t fall, int16_t regelskizze) {
 }
 
 void zeichneskizzeTS12(int16_t qtyp, int16_t fall, int16_t regelskizze) {
-    anfang();
-    achsenkreuz(fall);
+    drawings::skizzenanfang();
+    drawings::achsenkreuzYZ(fall == 1);
     zweistegskizze(qtyp);
-    if (regelskizze == 1) {
-        a().setFontSize(10);
-        zeichnemaßhilfslinien(8, 7, 12, 7, "UO", 1);
-        linie(12, 6, 12, 10);
-        a().setFontSize(12);
-    }
+    if (regelskizze == 1) drawings::überstandUO();
 }
 
 void zeichneskizzedreisteg(int16_t qtyp, int16_t fall) {
-    anfang();
+    drawings::skizzenanfang();
     dreistegskizze(qtyp);
     strich(1);
-    achsenkreuz(fall);
+    drawings::achsenkreuzYZ(fall == 1);
     a().setScaleLeft(0);
 }
 
 void zeichneskizzekastenhprofil(int16_t code) {
-    anfang();
+    drawings::skizzenanfang();
     rechteck(8, 7, 52, 10);
     rechteck(12, 10, 14, 45);
     rechteck(46, 10, 48, 45);
@@ -353,25 +145,25 @@ void zeichneskizzekastenhprofil(int16_t code) {
     zeichnemaßlinie(14, 14, 46, 14, "AS", 12);
     linie(30, 55, 34, 55);
     text(35, 52, "H-Prof");
-    neigung(48, 45, 52, 39, 51, 35);
-    kastensteifen(code, 45);
+    drawings::stegneigung(48, 45, 52, 39, 51, 35);
+    drawings::kastensteifen(drawings::kastensteifenNachCode(code), 45, 15);
 }
 
 void zeichneskizzekastenzweistege(int16_t code) {
-    anfang();
+    drawings::skizzenanfang();
     zweistegskizze(code);
     common::zeichneachsenkreuz(30, 28, 0);
 }
 
 void zeichneskizzekastenüberstand(int16_t code) {
-    anfang();
+    drawings::skizzenanfang();
     dreistegskizze(code);
     common::zeichneachsenkreuz(30, 28, 0);
     a().setScaleLeft(0);
 }
 
 void zeichneskizzewinkelkatze(int16_t code, int16_t variante) {
-    anfang();
+    drawings::skizzenanfang();
     const int n = code > 220 ? code - 10 : code;
     if (code < 220) {
         rechteck(8, 7, 52, 10);
@@ -380,7 +172,7 @@ void zeichneskizzewinkelkatze(int16_t code, int16_t variante) {
         zeichnemaßlinie(8, 7, 52, 7, "BO", 3);
         zeichnemaßlinie(54, 10, 54, 57, "HS", 1);
     } else {
-        halbesprofil(57);
+        drawings::halbesprofil(57);
         zeichnemaßlinie(54, 15, 54, 57, "HS", 1);
         linie(48, 15, 56, 15);
     }
@@ -418,17 +210,17 @@ void zeichneskizzewinkelkatze(int16_t code, int16_t variante) {
     linie(25, 40, 27, 41);
     linie(25, 40, 27, 39);
     text(25, 40, "y");
-    ziffernsteifen(n - 200,
-                   {{{46, 25, 40, 29, 33, 25},
-                     {14, 23, 20, 27, 21, 24},
-                     {46, 31, 40, 35, 33, 32},
-                     {14, 33, 20, 37, 21, 34}}},
-                   42.5f, 50, 10);
+    drawings::stegsteifen(drawings::steifenNachZiffer(n - 200),
+                          {{{46, 25, 40, 29, 33, 25},
+                            {14, 23, 20, 27, 21, 24},
+                            {46, 31, 40, 35, 33, 32},
+                            {14, 33, 20, 37, 21, 34}}},
+                          42.5f, 50, 10);
 }
 
 void zeichneskizzehprofil(int16_t variante) {
     a().setScaleLeft(0);
-    anfang();
+    drawings::skizzenanfang();
     rechteck(8, 7, 52, 10);
     rechteck(29, 10, 31, 50);
     zeichnemaßhilfslinien(29, 30, 31, 30, "S", 1);
