@@ -64,17 +64,6 @@ bool basiswertelesen(const fs::path& pathakt, Eingaben& e) {
 template bool basiswertelesen(const fs::path&, Katzradspektrumeingaben&);
 template bool basiswertelesen(const fs::path&, Kranradspektrumeingaben&);
 
-Kranstatik kranstatiklesen(const Katzradauftrag& a) {
-    Kranprojekt p;
-    p.pathakt = a.pathakt;
-    p.pathdbek = a.db.pathdbek;
-    p.pathdbwk = a.db.pathdbwk;
-    p.krantyp = a.krantyp;
-    Kranstatik kd;
-    kranlesenstatikET(p, kd);
-    return kd;
-}
-
 std::optional<Katzgruppe> katzgruppelesen(const Katzradauftrag& a, const Kranstatik& kd, float span,
                                           float ktrbreite, project::Massensummen& summen) {
     Katzauftrag ka;
@@ -109,7 +98,7 @@ Katzradlesung katzradspektrumlesen(const Katzradauftrag& a, float w3) {
     if (!basiswertelesen(a.pathakt, e)) return l;
     e.krantyp = a.krantyp;
 
-    const Kranstatik kd = kranstatiklesen(a);
+    const Kranstatik kd = kranstatiklesen(a.pathakt, a.db, a.krantyp);
     // A named trolley without its record fails here.
     if (!kd.ok || kd.anzahlkatzen < 1) return l;
 

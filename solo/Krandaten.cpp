@@ -9,6 +9,7 @@
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "project/files/Katzenplaetze.h"
+#include "solo/Kopftraegerdaten.h"
 
 namespace torvel::solo {
 
@@ -275,6 +276,17 @@ void kranlesenstatikET(const Kranprojekt& p, Kranstatik& w) {
     w.Asymwert = f.zahl(satz->schluss, puffer + 2);
     // Masses that add up beyond single precision are damage, never an infinite sum.
     w.ok = f.gut && ganzzahl(r1, w.kragarm2) && std::isfinite(w.gesamtmasse);
+}
+
+Kranstatik kranstatiklesen(const fs::path& pathakt, const Datenbankpfade& db, int16_t krantyp) {
+    Kranprojekt p;
+    p.pathakt = pathakt;
+    p.pathdbek = db.pathdbek;
+    p.pathdbwk = db.pathdbwk;
+    p.krantyp = krantyp;
+    Kranstatik w;
+    kranlesenstatikET(p, w);
+    return w;
 }
 
 }  // namespace torvel::solo

@@ -98,5 +98,9 @@ struct Kranstatik {
     int16_t führung = 0;
 };
 void kranlesenstatikET(const Kranprojekt& p, Kranstatik& w);
+struct Datenbankpfade;
+// The same for the project at pathakt, with the trolley records of the database folders.
+Kranstatik kranstatiklesen(const std::filesystem::path& pathakt, const Datenbankpfade& db,
+                           int16_t krantyp);
 
 }  // namespace torvel::solo

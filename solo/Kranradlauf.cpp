@@ -103,7 +103,7 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
     if (!basiswertelesen(a.pathakt, e)) return l;
     e.krantyp = a.krantyp;
 
-    const Kranstatik kd = kranstatiklesen(a);
+    const Kranstatik kd = kranstatiklesen(a.pathakt, a.db, a.krantyp);
     // A named trolley without its record fails here, before the masses and the guide option.
     if (!kd.ok || kd.anzahlkatzen < 1) return l;
     kranwertelesen(kd, e);

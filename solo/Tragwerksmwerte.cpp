@@ -97,13 +97,7 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
     e.krantyp = a.krantyp;
     if (!basiswerte(a, e)) return l;
 
-    Kranprojekt p;
-    p.pathakt = a.pathakt;
-    p.pathdbek = a.db.pathdbek;
-    p.pathdbwk = a.db.pathdbwk;
-    p.krantyp = a.krantyp;
-    Kranstatik kd;
-    kranlesenstatikET(p, kd);
+    const Kranstatik kd = kranstatiklesen(a.pathakt, a.db, a.krantyp);
     if (!kd.ok) return l;
     e.c1 = kd.kragarm1;
     e.c2 = kd.kragarm2;

@@ -445,13 +445,7 @@ Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdun
     k.details.krantyp = a.krantyp;
     if (!basisdaten(a, k)) return stand;
 
-    Kranprojekt p;
-    p.pathakt = a.pathakt;
-    p.pathdbek = a.db.pathdbek;
-    p.pathdbwk = a.db.pathdbwk;
-    p.krantyp = a.krantyp;
-    Kranstatik kd;
-    kranlesenstatikET(p, kd);
+    const Kranstatik kd = kranstatiklesen(a.pathakt, a.db, a.krantyp);
     if (!kd.ok) return stand;
     kranübernehmen(kd, e);
     project::Massensummen summen;
