@@ -66,18 +66,7 @@ template bool basiswertelesen(const fs::path&, Kranradspektrumeingaben&);
 
 std::optional<Katzgruppe> katzgruppelesen(const Katzradauftrag& a, const Kranstatik& kd, float span,
                                           float ktrbreite, project::Massensummen& summen) {
-    Katzauftrag ka;
-    ka.krantyp = a.krantyp;
-    for (std::size_t t = 0; t < kd.katzname.size(); ++t)
-        if (!kd.katzname[t].empty() && kd.katzname[t] != "0") {
-            ka.katzname.push_back(kd.katzname[t]);
-            ka.katzrichtung.push_back(kd.katzrichtung[t]);
-        }
-    ka.span = span;
-    ka.stützweite = span;
-    ka.ktrbreite = ktrbreite;
-    ka.pufferstoptxt = kd.pufferstop;
-    return katzlesen(a.db, ka, summen);
+    return katzlesen(a.db, katzauftrag(kd, a.krantyp, span, span, ktrbreite), summen);
 }
 
 bool antriebswertelesen(const Katzradauftrag& a, int16_t anzahlkatzen,

@@ -10,6 +10,7 @@
 #include "core/SeqText.h"
 #include "project/files/Katzenplaetze.h"
 #include "solo/Kopftraegerdaten.h"
+#include "solo/Laufkatzen.h"
 
 namespace torvel::solo {
 
@@ -287,6 +288,22 @@ Kranstatik kranstatiklesen(const fs::path& pathakt, const Datenbankpfade& db, in
     Kranstatik w;
     kranlesenstatikET(p, w);
     return w;
+}
+
+Katzauftrag katzauftrag(const Kranstatik& kd, int16_t krantyp, float span, float stützweite,
+                        float ktrbreite) {
+    Katzauftrag ka;
+    ka.krantyp = krantyp;
+    for (std::size_t t = 0; t < kd.katzname.size(); ++t)
+        if (!kd.katzname[t].empty() && kd.katzname[t] != "0") {
+            ka.katzname.push_back(kd.katzname[t]);
+            ka.katzrichtung.push_back(kd.katzrichtung[t]);
+        }
+    ka.span = span;
+    ka.stützweite = stützweite;
+    ka.ktrbreite = ktrbreite;
+    ka.pufferstoptxt = kd.pufferstop;
+    return ka;
 }
 
 }  // namespace torvel::solo
