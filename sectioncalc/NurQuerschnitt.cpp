@@ -1114,19 +1114,47 @@ void NurQuerschnitt::spannungstabelle(const Querschnittsergebnis& e) {
     }
 }
 
+platform::DrawingOutput& NurQuerschnitt::blattbeginnen() {
+    common::ausgabestart(295, testansicht, *this);
+    platform::DrawingOutput& a = common::ausgabe();
+    a.setFontName("Times New Roman");
+    a.setFontSize(20);
+    a.setFontBold(false);
+    a.setFontItalic(false);
+    a.setScaleLeft(-20);
+    return a;
+}
+
+void NurQuerschnitt::flächenwerte(const Querschnittsergebnis& e) {
+    common::druckewert(45, 0, e.A, common::drucktext(4) + " = ", " [mm**2]");
+    common::druckewert(45, 0, e.IY, "IY   = ", " [mm**4]");
+    common::druckewert(45, 0, e.IZ, "IZ   = ", " [mm**4]");
+    common::druckewert(45, 0, e.IT, "IT   = ", " [mm**4]");
+}
+
+void NurQuerschnitt::mittelpunkte(float TU) {
+    common::druckewert(45, 1, ys, "YS   = ", " [mm]");
+    common::druckewert(45, 1, TU / 2 + zs, "ZS   = ", " [mm]");
+    if (ysmp != ys || zsmp != zs) {
+        common::ausgabe().Print(common::drucktext(14));
+        common::druckewert(45, 1, ysmp, "YM   = ", " [mm]");
+        common::druckewert(45, 1, TU / 2 + zsmp, "ZM   = ", " [mm]");
+    }
+}
+
+void NurQuerschnitt::blattschluss(const Querschnittsergebnis& e) {
+    common::ausgabe().Print(common::drucktext(5));
+    spannungstabelle(e);
+    common::ausgabeende(testansicht);
+}
+
 void NurQuerschnitt::querschnittsblatt(const Querschnittsergebnis& e) {
     drucktastenwert = 1;
     seitenzähler = 0;
     seitenzahl = 0;
     anzahldrucke1 = 0;
     try {
-        common::ausgabestart(295, testansicht, *this);
-        platform::DrawingOutput& a = common::ausgabe();
-        a.setFontName("Times New Roman");
-        a.setFontSize(20);
-        a.setFontBold(false);
-        a.setFontItalic(false);
-        a.setScaleLeft(-20);
+        platform::DrawingOutput& a = blattbeginnen();
         const float TU = zahl(Abmessung(3));
         a.Print();
         a.setFontSize(14);
@@ -1166,29 +1194,18 @@ void NurQuerschnitt::querschnittsblatt(const Querschnittsergebnis& e) {
         if (code < 300)
             common::druckewert(45, 0, winkel, common::drucktext(13) + " = ",
                                " [" + common::drucktext(15) + "]");
-        common::druckewert(45, 0, e.A, common::drucktext(4) + " = ", " [mm**2]");
-        common::druckewert(45, 0, e.IY, "IY   = ", " [mm**4]");
-        common::druckewert(45, 0, e.IZ, "IZ   = ", " [mm**4]");
-        common::druckewert(45, 0, e.IT, "IT   = ", " [mm**4]");
+        flächenwerte(e);
         a.Print(common::drucktext(6));
         common::druckewert(45, 0, e.AY, "AY   = ", " [mm**2]");
         common::druckewert(45, 0, e.AZ, "AZ   = ", " [mm**2]");
         a.Print(common::drucktext(code < 300 ? 7 : 10));
-        common::druckewert(45, 1, ys, "YS   = ", " [mm]");
-        common::druckewert(45, 1, TU / 2 + zs, "ZS   = ", " [mm]");
-        if (ysmp != ys || zsmp != zs) {
-            a.Print(common::drucktext(14));
-            common::druckewert(45, 1, ysmp, "YM   = ", " [mm]");
-            common::druckewert(45, 1, TU / 2 + zsmp, "ZM   = ", " [mm]");
-        }
+        mittelpunkte(TU);
         if (std::fabs(apsi) > 0.0001f)
             common::druckewert(45, 2, apsi * 57.2958f, common::drucktext(8) + "=",
                                " " + common::drucktext(15));
         if (code > 10 && !Schienemittragend->isChecked()) a.Print(common::drucktext(9));
         a.setCurrentY(std::max(a.CurrentY() + 5, static_cast<double>(yd) + 5));
-        a.Print(common::drucktext(5));
-        spannungstabelle(e);
-        common::ausgabeende(testansicht);
+        blattschluss(e);
     } catch (const std::exception&) {
         platform::dialogs().msgBox("Printererror", platform::vbOKOnly);
     }
@@ -1234,13 +1251,7 @@ void NurQuerschnitt::profilblatt(const Querschnittsergebnis& e) {
     anzahldrucke1 = 0;
     drucktastenwert = 2;
     try {
-        common::ausgabestart(295, testansicht, *this);
-        platform::DrawingOutput& a = common::ausgabe();
-        a.setFontName("Times New Roman");
-        a.setFontSize(20);
-        a.setFontBold(false);
-        a.setFontItalic(false);
-        a.setScaleLeft(-20);
+        platform::DrawingOutput& a = blattbeginnen();
         const bool untergurt = HUGCheck->isChecked();
         const float TU = zahl(hwert(untergurt ? 11 : 3));
         a.Print();
@@ -1254,10 +1265,7 @@ void NurQuerschnitt::profilblatt(const Querschnittsergebnis& e) {
         a.setCurrentX(0);
         a.setCurrentY(y1 + 9);
         a.Print();
-        common::druckewert(45, 0, e.A, common::drucktext(4) + " = ", " [mm**2]");
-        common::druckewert(45, 0, e.IY, "IY   = ", " [mm**4]");
-        common::druckewert(45, 0, e.IZ, "IZ   = ", " [mm**4]");
-        common::druckewert(45, 0, e.IT, "IT   = ", " [mm**4]");
+        flächenwerte(e);
         a.setCurrentY(a.CurrentY() + 10);
         a.Print(common::drucktext(6));
         common::druckewert(45, 0, e.AY, "AY   = ", " [mm**2]");
@@ -1266,18 +1274,10 @@ void NurQuerschnitt::profilblatt(const Querschnittsergebnis& e) {
         if (y < yd) y = yd + 5;
         a.setCurrentY(y);
         a.Print(common::drucktext(7));
-        common::druckewert(45, 1, ys, "YS   = ", " [mm]");
-        common::druckewert(45, 1, TU / 2 + zs, "ZS   = ", " [mm]");
-        if (ysmp != ys || zsmp != zs) {
-            a.Print(common::drucktext(14));
-            common::druckewert(45, 1, ysmp, "YM   = ", " [mm]");
-            common::druckewert(45, 1, TU / 2 + zsmp, "ZM   = ", " [mm]");
-        }
+        mittelpunkte(TU);
         a.Print();
         a.Print();
-        a.Print(common::drucktext(5));
-        spannungstabelle(e);
-        common::ausgabeende(testansicht);
+        blattschluss(e);
     } catch (const std::exception&) {
         platform::dialogs().msgBox("Printererror", platform::vbOKOnly);
     }

@@ -26,8 +26,9 @@ class QPushButton;
 class QRadioButton;
 
 namespace torvel::platform {
+class DrawingOutput;
 class PictureBox;
-}
+}  // namespace torvel::platform
 
 namespace torvel::sectioncalc {
 
@@ -125,6 +126,11 @@ class NurQuerschnitt : public platform::Form,
     void querschnittsblatt(const Querschnittsergebnis& e);
     void profilblatt(const Querschnittsergebnis& e);
     void spannungstabelle(const Querschnittsergebnis& e);
+    // The start and the end of a printed sheet, and the value lines both sheets print.
+    platform::DrawingOutput& blattbeginnen();
+    void blattschluss(const Querschnittsergebnis& e);
+    static void flächenwerte(const Querschnittsergebnis& e);
+    void mittelpunkte(float TU);
     Querschnittsbild bild() const;
 
     std::unique_ptr<common::form6> hintergrund = std::make_unique<common::form6>();

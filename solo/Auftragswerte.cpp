@@ -651,13 +651,7 @@ std::optional<Auftragseingaben> auftragswertesammeln(const Auftragsprojekt& p,
     e.datum = p.datum;
     if (!basisdatenlesen(p.pathakt, e)) return std::nullopt;
 
-    Kranprojekt kp;
-    kp.pathakt = p.pathakt;
-    kp.pathdbek = p.db.pathdbek;
-    kp.pathdbwk = p.db.pathdbwk;
-    kp.krantyp = p.krantyp;
-    Kranstatik kd;
-    kranlesenstatikET(kp, kd);
+    const Kranstatik kd = kranstatiklesen(p.pathakt, p.db, p.krantyp);
     if (!kd.ok) return std::nullopt;
     if (p.krantyp == 2) {
         e.a = kd.kragarm1;

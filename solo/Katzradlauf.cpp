@@ -64,31 +64,9 @@ bool basiswertelesen(const fs::path& pathakt, Eingaben& e) {
 template bool basiswertelesen(const fs::path&, Katzradspektrumeingaben&);
 template bool basiswertelesen(const fs::path&, Kranradspektrumeingaben&);
 
-Kranstatik kranstatiklesen(const Katzradauftrag& a) {
-    Kranprojekt p;
-    p.pathakt = a.pathakt;
-    p.pathdbek = a.db.pathdbek;
-    p.pathdbwk = a.db.pathdbwk;
-    p.krantyp = a.krantyp;
-    Kranstatik kd;
-    kranlesenstatikET(p, kd);
-    return kd;
-}
-
 std::optional<Katzgruppe> katzgruppelesen(const Katzradauftrag& a, const Kranstatik& kd, float span,
                                           float ktrbreite, project::Massensummen& summen) {
-    Katzauftrag ka;
-    ka.krantyp = a.krantyp;
-    for (std::size_t t = 0; t < kd.katzname.size(); ++t)
-        if (!kd.katzname[t].empty() && kd.katzname[t] != "0") {
-            ka.katzname.push_back(kd.katzname[t]);
-            ka.katzrichtung.push_back(kd.katzrichtung[t]);
-        }
-    ka.span = span;
-    ka.stützweite = span;
-    ka.ktrbreite = ktrbreite;
-    ka.pufferstoptxt = kd.pufferstop;
-    return katzlesen(a.db, ka, summen);
+    return katzlesen(a.db, katzauftrag(kd, a.krantyp, span, span, ktrbreite), summen);
 }
 
 bool antriebswertelesen(const Katzradauftrag& a, int16_t anzahlkatzen,
@@ -109,7 +87,7 @@ Katzradlesung katzradspektrumlesen(const Katzradauftrag& a, float w3) {
     if (!basiswertelesen(a.pathakt, e)) return l;
     e.krantyp = a.krantyp;
 
-    const Kranstatik kd = kranstatiklesen(a);
+    const Kranstatik kd = kranstatiklesen(a.pathakt, a.db, a.krantyp);
     // A named trolley without its record fails here.
     if (!kd.ok || kd.anzahlkatzen < 1) return l;
 

@@ -29,10 +29,8 @@ struct Katzradauftrag {
     std::string heute;  // dd.mm.yyyy
 };
 
-// The readers both wheel runs share: the crane data (a named trolley without its record gives
-// ok false), the named trolleys' records (their masses added to summen) and the drive file
-// (false when it is missing or cannot be read).
-Kranstatik kranstatiklesen(const Katzradauftrag& a);
+// The readers both wheel runs share besides the crane data: the named trolleys' records (their
+// masses added to summen) and the drive file (false when it is missing or cannot be read).
 std::optional<Katzgruppe> katzgruppelesen(const Katzradauftrag& a, const Kranstatik& kd, float span,
                                           float ktrbreite, project::Massensummen& summen);
 bool antriebswertelesen(const Katzradauftrag& a, int16_t anzahlkatzen,

@@ -10,6 +10,8 @@
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "project/files/Katzenplaetze.h"
+#include "solo/Kopftraegerdaten.h"
+#include "solo/Laufkatzen.h"
 
 namespace torvel::solo {
 
@@ -276,6 +278,33 @@ void kranlesenstatikET(const Kranprojekt& p, Kranstatik& w) {
     w.Asymwert = f.zahl(satz->schluss, puffer + 2);
     // Masses that add up beyond single precision are damage, never an infinite sum.
     w.ok = f.gut() && ganzzahl(r1, w.kragarm2) && std::isfinite(w.gesamtmasse);
+}
+
+Kranstatik kranstatiklesen(const fs::path& pathakt, const Datenbankpfade& db, int16_t krantyp) {
+    Kranprojekt p;
+    p.pathakt = pathakt;
+    p.pathdbek = db.pathdbek;
+    p.pathdbwk = db.pathdbwk;
+    p.krantyp = krantyp;
+    Kranstatik w;
+    kranlesenstatikET(p, w);
+    return w;
+}
+
+Katzauftrag katzauftrag(const Kranstatik& kd, int16_t krantyp, float span, float stützweite,
+                        float ktrbreite) {
+    Katzauftrag ka;
+    ka.krantyp = krantyp;
+    for (std::size_t t = 0; t < kd.katzname.size(); ++t)
+        if (!kd.katzname[t].empty() && kd.katzname[t] != "0") {
+            ka.katzname.push_back(kd.katzname[t]);
+            ka.katzrichtung.push_back(kd.katzrichtung[t]);
+        }
+    ka.span = span;
+    ka.stützweite = stützweite;
+    ka.ktrbreite = ktrbreite;
+    ka.pufferstoptxt = kd.pufferstop;
+    return ka;
 }
 
 }  // namespace torvel::solo

@@ -98,5 +98,14 @@ struct Kranstatik {
     int16_t führung = 0;
 };
 void kranlesenstatikET(const Kranprojekt& p, Kranstatik& w);
+struct Datenbankpfade;
+struct Katzauftrag;
+// The same for the project at pathakt, with the trolley records of the database folders.
+Kranstatik kranstatiklesen(const std::filesystem::path& pathakt, const Datenbankpfade& db,
+                           int16_t krantyp);
+// The order for the trolleys the file names (a slot with a name other than "0"), with their
+// directions and the buffer stops, over the given span, support distance and end-carriage width.
+Katzauftrag katzauftrag(const Kranstatik& kd, int16_t krantyp, float span, float stützweite,
+                        float ktrbreite);
 
 }  // namespace torvel::solo

@@ -25,6 +25,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// What the box and the H-profile end-carriage records both give: the guide, the wheel, the
+// heights, the section area, the length and the head plate.
+template <class Satz>
+void kopfträgermaße(const Satz& k, Kranradspektrumeingaben& e) {
+    e.bF = k.führungsweite;
+    e.D = k.Drad;
+    e.hL = k.lichtehöhe;
+    e.hK = k.kthöhe;
+    e.hW = k.steghöhekt;
+    e.AK = k.q.Axkt;
+    e.LK = k.länge;
+    e.mH = k.kopfplatte;
+}
+
 // The end carriage into the inputs; false when its record is missing or damaged. The guide
 // block of a suspension crane whose end carriage is of a type below 2 has no contact line.
 bool kopfträgerlesen(const Kranradauftrag& a, const Kranstatik& kd, Kranradspektrumeingaben& e,
@@ -54,14 +68,7 @@ bool kopfträgerlesen(const Kranradauftrag& a, const Kranstatik& kd, Kranradspek
         const auto h = project::HProfktlesenET(satz->datei, kd.radstand, führung, e.gesamtmasse);
         if (!h) return false;
         e.kopfträger = Kopfträgerart::hprofil;
-        e.bF = h->führungsweite;
-        e.D = h->Drad;
-        e.hL = h->lichtehöhe;
-        e.hK = h->kthöhe;
-        e.hW = h->steghöhekt;
-        e.AK = h->q.Axkt;
-        e.LK = h->länge;
-        e.mH = h->kopfplatte;
+        kopfträgermaße(*h, e);
         ktrbreite = h->ktrbreite;
         ktanschluss = 1;
         return true;
@@ -69,14 +76,7 @@ bool kopfträgerlesen(const Kranradauftrag& a, const Kranstatik& kd, Kranradspek
     const auto k = ktlesenET(satz->datei, kd.radstand, führung, e.gesamtmasse);
     if (!k) return false;
     e.kopfträger = Kopfträgerart::kasten;
-    e.bF = k->führungsweite;
-    e.D = k->Drad;
-    e.hL = k->lichtehöhe;
-    e.hK = k->kthöhe;
-    e.hW = k->steghöhekt;
-    e.AK = k->q.Axkt;
-    e.LK = k->länge;
-    e.mH = k->kopfplatte;
+    kopfträgermaße(*k, e);
     ktrbreite = k->ktrbreite;
     ktanschluss = k->ktanschluss;
     return true;
@@ -103,7 +103,7 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
     if (!basiswertelesen(a.pathakt, e)) return l;
     e.krantyp = a.krantyp;
 
-    const Kranstatik kd = kranstatiklesen(a);
+    const Kranstatik kd = kranstatiklesen(a.pathakt, a.db, a.krantyp);
     // A named trolley without its record fails here, before the masses and the guide option.
     if (!kd.ok || kd.anzahlkatzen < 1) return l;
     kranwertelesen(kd, e);

@@ -60,14 +60,20 @@ std::string spannung(float v) {
     return core::formatMaskSingle(v, "0.0###0e+#0", common::systemZahlenformat());
 }
 
-void kopf(const Blattdaten& d, int code, float& y0) {
-    if (a().CurrentY() > 0) a().setCurrentY(0);
+// The heading of a sheet: an empty line in the title font, the girder's name, then an empty line
+// in 14 pt.
+void blattüberschrift(const Blattdaten& d) {
     common::titelschrift(a());
     a().setScaleLeft(-20);
     a().Print();
     a().Print(d.seite.Trägername);
     a().setFontSize(14);
     a().Print();
+}
+
+void kopf(const Blattdaten& d, int code, float& y0) {
+    if (a().CurrentY() > 0) a().setCurrentY(0);
+    blattüberschrift(d);
     y0 = static_cast<float>(a().CurrentY());
     for (const auto& [text, daten] : d.querschnitte)
         if (daten == code) a().Print(t(240) + " " + text);
@@ -497,12 +503,7 @@ bool profildrucken(const Blattdaten& d, const project::Querschnittswerte& w) {
 
 void profilblatt(const Blattdaten& d, const project::Querschnittswerte& w) {
     const int code = w.code;
-    common::titelschrift(a());
-    a().setScaleLeft(-20);
-    a().Print();
-    a().Print(d.seite.Trägername);
-    a().setFontSize(14);
-    a().Print();
+    blattüberschrift(d);
     a().Print(d.seite.Typ);
     const float y0 = static_cast<float>(a().CurrentY());
     float ytop = y0 + 5, unten = 0;

@@ -97,13 +97,7 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
     e.krantyp = a.krantyp;
     if (!basiswerte(a, e)) return l;
 
-    Kranprojekt p;
-    p.pathakt = a.pathakt;
-    p.pathdbek = a.db.pathdbek;
-    p.pathdbwk = a.db.pathdbwk;
-    p.krantyp = a.krantyp;
-    Kranstatik kd;
-    kranlesenstatikET(p, kd);
+    const Kranstatik kd = kranstatiklesen(a.pathakt, a.db, a.krantyp);
     if (!kd.ok) return l;
     e.c1 = kd.kragarm1;
     e.c2 = kd.kragarm2;
@@ -126,17 +120,7 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
         e.kh = träger.ehs.front()[5];
     }
 
-    Katzauftrag ka;
-    ka.krantyp = a.krantyp;
-    for (std::size_t t = 0; t < kd.katzname.size(); ++t)
-        if (!kd.katzname[t].empty() && kd.katzname[t] != "0") {
-            ka.katzname.push_back(kd.katzname[t]);
-            ka.katzrichtung.push_back(kd.katzrichtung[t]);
-        }
-    ka.span = e.span;
-    ka.stützweite = lage.L;
-    ka.ktrbreite = *ktrbreite;
-    ka.pufferstoptxt = kd.pufferstop;
+    const Katzauftrag ka = katzauftrag(kd, a.krantyp, e.span, lage.L, *ktrbreite);
     const auto gruppe = katzlesen(a.db, ka, summen);
     if (!gruppe) return l;
     e.anzahlkatzen = static_cast<int>(gruppe->katzen.size());

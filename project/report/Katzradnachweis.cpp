@@ -6,6 +6,7 @@
 #include "common/Module2.h"
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
+#include "project/report/Nachweisdruck.h"
 
 namespace torvel::project {
 
@@ -74,7 +75,7 @@ void katzradkombinationen(
         a.Print();
         if (gruppe == 2 && !mitB) continue;
         umbruch(220);
-        a.Print(drucktext(gruppe == 1 ? 47 : gruppe == 2 ? 65 : 67));
+        a.Print(drucktext(kombinationsgruppentext(gruppe)));
         const int16_t letzte = gruppe == 3 ? 8 : 3;
         for (int16_t nummer = 1; nummer <= letzte; ++nummer) {
             // One pass for C1, the static test load and C7.

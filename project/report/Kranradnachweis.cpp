@@ -8,6 +8,7 @@
 #include "project/report/Faktorzeilen.h"
 #include "project/report/Katzradnachweis.h"
 #include "project/report/Kombinationstitel.h"
+#include "project/report/Nachweisdruck.h"
 
 namespace torvel::project {
 
@@ -76,7 +77,7 @@ void kranradkombinationen(const Kranradgang& g,
         a.Print("");
         if (gruppe == 2 && g.hallenbetrieb && !g.rollen) continue;
         umbruch(220);
-        a.Print(drucktext(gruppe == 1 ? 47 : gruppe == 2 ? 65 : 67));
+        a.Print(drucktext(kombinationsgruppentext(gruppe)));
         const int letzte = gruppe == 3 ? 8 : gruppe == 2 && g.rollen ? 9 : 3;
         for (int nummer = 1; nummer <= letzte; ++nummer)
             for (int pass = 15; pass <= 16; ++pass) {

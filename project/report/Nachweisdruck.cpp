@@ -75,6 +75,21 @@ float umbruchzeile(int16_t grenze) {
     return static_cast<float>(common::ausgabe().CurrentY());
 }
 
+void kombinationsgruppenabstand() {
+    umbruchzeile(220);
+    platform::DrawingOutput& a = common::ausgabe();
+    a.setFontSize(14);
+    a.setCurrentX(0);
+    a.Print();
+}
+
+void kombinationsgruppentitel(int gruppe) {
+    umbruchzeile(220);
+    platform::DrawingOutput& a = common::ausgabe();
+    a.setCurrentX(0);
+    a.Print(common::drucktext(kombinationsgruppentext(gruppe)));
+}
+
 float nahtüberschrift() {
     platform::DrawingOutput& a = common::ausgabe();
     a.setCurrentX(0);

@@ -39,6 +39,14 @@ double druckehinter(double x, double ende, double y, const std::string& text);
 double rechtsbündighinter(double kante, double ende, double y, const std::string& text);
 // The page-break test with the given limit; the row's y.
 float umbruchzeile(int16_t grenze);
+// The print text of the title of load-combination group 1 (A), 2 (B) or 3 (C).
+constexpr int kombinationsgruppentext(int gruppe) {
+    return gruppe == 1 ? 47 : gruppe == 2 ? 65 : 67;
+}
+// Opening a combination group: the page-break test at 220 mm and an empty line in 14 pt; then,
+// for a group that is printed, the test again and its title at the left margin.
+void kombinationsgruppenabstand();
+void kombinationsgruppentitel(int gruppe);
 // The weld heading: an empty line, the page-break test at 250 mm and text 57; its y.
 float nahtüberschrift();
 // Text 49 in red at the left margin and one failure entry: fehlertext0 and the given text.

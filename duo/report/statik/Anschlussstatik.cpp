@@ -238,11 +238,8 @@ void Anschlussnachweis::ende(int e) {
 
 void Anschlussnachweis::gruppe(int16_t g) {
     auto& a = ausgabe();
-    umbruch(220);
-    a.setFontSize(14);
-    zeile();
-    umbruch(220);
-    zeile(drucktext(g == gruppeA ? 47 : g == gruppeB ? 65 : 67));
+    project::kombinationsgruppenabstand();
+    project::kombinationsgruppentitel(g);
     const project::Antriebswerte& w = d_.antrieb;
     a1_ = w.acc;
     ag_ = w.beschleunigung;

@@ -187,11 +187,8 @@ void Nachweis::endträger(int n, int16_t& inhaltzähler) {
 
 void Nachweis::gruppe(int16_t g) {
     auto& a = ausgabe();
-    umbruch(220);
-    a.setFontSize(14);
-    zeile();
-    umbruch(220);
-    zeile(drucktext(g == gruppeA ? 47 : g == gruppeB ? 65 : 67));
+    project::kombinationsgruppenabstand();
+    project::kombinationsgruppentitel(g);
     zeile();
     const project::Antriebswerte& w = d_.antrieb;
     if (g != gruppeB) {

@@ -238,17 +238,9 @@ void flanschbiegung(const Ermüdungslasteingaben& e, float wert, bool winkel, in
 bool katzen(const Ermüdungsauftrag& a, const Kranstatik& kd, float ktrbreite,
             int16_t parallelflansch, project::Massensummen& summen, Ermüdungskapitel& k) {
     Ermüdungslasteingaben& e = k.lasten;
-    Katzauftrag ka;
-    ka.krantyp = a.krantyp;
-    for (std::size_t t = 0; t < kd.katzname.size(); ++t)
-        if (!kd.katzname[t].empty() && kd.katzname[t] != "0") {
-            ka.katzname.push_back(kd.katzname[t]);
-            ka.katzrichtung.push_back(kd.katzrichtung[t]);
-        }
-    ka.span = e.span;
-    ka.stützweite = a.krantyp == 2 ? e.span - e.kragarm1 - e.kragarm2 : e.span;
-    ka.ktrbreite = ktrbreite;
-    ka.pufferstoptxt = kd.pufferstop;
+    const Katzauftrag ka =
+        katzauftrag(kd, a.krantyp, e.span,
+                    a.krantyp == 2 ? e.span - e.kragarm1 - e.kragarm2 : e.span, ktrbreite);
     const auto gruppe = katzlesen(a.db, ka, summen);
     if (!gruppe || gruppe->katzen.empty()) return false;
     katzenübernehmen(*gruppe, k);
@@ -445,13 +437,7 @@ Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdun
     k.details.krantyp = a.krantyp;
     if (!basisdaten(a, k)) return stand;
 
-    Kranprojekt p;
-    p.pathakt = a.pathakt;
-    p.pathdbek = a.db.pathdbek;
-    p.pathdbwk = a.db.pathdbwk;
-    p.krantyp = a.krantyp;
-    Kranstatik kd;
-    kranlesenstatikET(p, kd);
+    const Kranstatik kd = kranstatiklesen(a.pathakt, a.db, a.krantyp);
     if (!kd.ok) return stand;
     kranübernehmen(kd, e);
     project::Massensummen summen;

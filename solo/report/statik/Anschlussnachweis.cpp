@@ -410,14 +410,11 @@ void anschlussnachweis(const Anschlussdaten& d, const Anschlussvorbereitung& v,
             Nachweisteil::anschluss, d.hebel.krantyp, hallenbetrieb, d.führung, kt,
             d.hebel.ktanschluss,     w.legende.fi2c};
         for (z.gruppe = 1; z.gruppe <= 3; ++z.gruppe) {
-            umbruch(220);
             const std::string L(1, static_cast<char>('A' + z.gruppe - 1));
-            a.setFontSize(14);
-            zeile();
+            project::kombinationsgruppenabstand();
             const int16_t anzahl = kombinationsanzahl(plan, z.gruppe);
             if (anzahl == 0) continue;
-            umbruch(220);
-            zeile(drucktext(z.gruppe == 1 ? 47 : z.gruppe == 2 ? 65 : 67));
+            project::kombinationsgruppentitel(z.gruppe);
             gruppenbeschleunigung(w, z);
             for (z.lfindex = 1; z.lfindex <= anzahl; ++z.lfindex) {
                 umbruch(220);

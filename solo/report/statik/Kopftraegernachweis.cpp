@@ -329,12 +329,9 @@ void kopfträgernachweis(const Kopfträgernachweisdaten& d, const Kombinationswe
         Kombinationsplan plan{
             Nachweisteil::kopfträger, d.krantyp, hallenbetrieb, d.führung, kt, 0, w.legende.fi2c};
         for (z.gruppe = 1; z.gruppe <= 3; ++z.gruppe) {
-            umbruch(220);
             const std::string L(1, static_cast<char>('A' + z.gruppe - 1));
-            a.setFontSize(14);
-            zeile();
-            umbruch(220);
-            zeile(drucktext(z.gruppe == 1 ? 47 : z.gruppe == 2 ? 65 : 67));
+            project::kombinationsgruppenabstand();
+            project::kombinationsgruppentitel(z.gruppe);
             gruppenbeschleunigung(w, z);
             const int16_t anzahl = kombinationsanzahl(plan, z.gruppe);
             for (z.lfindex = 1; z.lfindex <= anzahl; ++z.lfindex) {

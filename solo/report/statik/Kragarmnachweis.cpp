@@ -130,14 +130,11 @@ void seite(const Kragarmnachweisdaten& d, Kombinationswerte& w, Kragarmprüfer& 
     Kombinationszustand z;
     std::string fehlertext0;
     for (z.gruppe = 1; z.gruppe <= 3; ++z.gruppe) {
-        umbruch(220);
         const std::string L(1, static_cast<char>('A' + z.gruppe - 1));
-        a.setFontSize(14);
-        zeile();
+        project::kombinationsgruppenabstand();
         const int16_t anzahl = kombinationsanzahl(plan, z.gruppe);
         if (anzahl == 0) continue;
-        umbruch(220);
-        zeile(drucktext(z.gruppe == 1 ? 47 : z.gruppe == 2 ? 65 : 67));
+        project::kombinationsgruppentitel(z.gruppe);
         if (!gruppenbeschleunigung(w, z)) common::messageausgeben(190);
         for (z.lfindex = 1; z.lfindex <= anzahl; ++z.lfindex) {
             if (!kombinationgebaut(plan, z.gruppe, z.lfindex)) continue;

@@ -58,13 +58,7 @@ void basisdaten(const Statikauftrag& a, Statikkontext& k) {
 }
 
 bool krandaten(const Statikauftrag& a, Statikkontext& k) {
-    Kranprojekt p;
-    p.pathakt = a.pathakt;
-    p.pathdbek = a.db.pathdbek;
-    p.pathdbwk = a.db.pathdbwk;
-    p.krantyp = a.krantyp;
-    Kranstatik w;
-    kranlesenstatikET(p, w);
+    const Kranstatik w = kranstatiklesen(a.pathakt, a.db, a.krantyp);
     if (!w.ok) return false;
     k.kragarm1 = w.kragarm1;
     k.kragarm2 = w.kragarm2;
