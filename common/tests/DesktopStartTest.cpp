@@ -37,7 +37,7 @@ TEST(DesktopStart, EachCheckLetsThroughOnlyItsSafeNames) {
         {"no file", "", false, false, false},
     };
     for (const Fall& fall : fälle) {
-        for (const auto [prüfung, angenommen] :
+        for (const auto& [prüfung, angenommen] :
              {std::pair{keine, fall.keine}, {benutzer, fall.benutzer}, {projekt, fall.projekt}}) {
             SCOPED_TRACE(std::string(fall.name) + ", check " +
                          std::to_string(static_cast<int>(prüfung)));

@@ -302,7 +302,9 @@ TEST(Traegerdickenlesen, GoodCutAndDamagedFiles) {
         solo::test::writeBytes(girder, project::test::zeilentext(z));
         const auto d = solo::trägerdickenlesen(girder);
         EXPECT_EQ(d.has_value(), std::string(code) == "101.6") << code;
-        if (d) EXPECT_EQ(d->a, 19);
+        if (d) {
+            EXPECT_EQ(d->a, 19);
+        }
     }
 }
 

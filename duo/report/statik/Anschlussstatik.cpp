@@ -237,7 +237,6 @@ void Anschlussnachweis::ende(int e) {
 }
 
 void Anschlussnachweis::gruppe(int16_t g) {
-    auto& a = ausgabe();
     project::kombinationsgruppenabstand();
     project::kombinationsgruppentitel(g);
     const project::Antriebswerte& w = d_.antrieb;

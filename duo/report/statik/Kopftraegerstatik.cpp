@@ -186,7 +186,6 @@ void Nachweis::endträger(int n, int16_t& inhaltzähler) {
 }
 
 void Nachweis::gruppe(int16_t g) {
-    auto& a = ausgabe();
     project::kombinationsgruppenabstand();
     project::kombinationsgruppentitel(g);
     zeile();
