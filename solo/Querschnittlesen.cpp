@@ -99,7 +99,8 @@ void kastenlesen(const std::filesystem::path& pfad, Querschnittseingaben& s,
             for (std::size_t i = 0; i < 5; ++i) roh(s.hwert[i], e.hwert[i]);
     }
     for (const core::Einträgersatz::Steife& st : e.steifen) {
-        if (!da(&st.k)) break;
+        // A stiffener number outside 1 to 5 ends the reading there, as it ends the reader.
+        if (!da(&st.k) || st.k < 1 || st.k > static_cast<int>(s.steifen.size())) break;
         auto& z = s.steifen[static_cast<std::size_t>(st.k - 1)];
         kurz(z.Stort, st.werte[0]);
         kurz(z.StLang1, st.werte[1]);
