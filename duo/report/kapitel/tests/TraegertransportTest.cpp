@@ -23,24 +23,9 @@ const fs::path quelle = fs::path(TORVEL_SOURCE_DIR);
 const fs::path texte = quelle / "data" / "TEXTE";
 const fs::path aufnahme = quelle / "duo" / "report" / "kapitel" / "tests" / "Traegertransport.txt";
 
-std::vector<std::string> zeilen(const std::string& text) {
-    std::vector<std::string> z;
-    std::size_t von = 0;
-    while (von < text.size()) {
-        std::size_t bis = text.find('\n', von);
-        if (bis == std::string::npos) bis = text.size();
-        std::string zeile = text.substr(von, bis - von);
-        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-        z.push_back(zeile);
-        von = bis + 1;
-    }
-    return z;
-}
-
+// The first bis lines of z as a file.
 std::string datei(const std::vector<std::string>& z, std::size_t bis) {
-    std::string t;
-    for (std::size_t i = 0; i < bis; ++i) t += z[i] + "\r\n";
-    return t;
+    return project::test::zeilentext({z.begin(), z.begin() + static_cast<std::ptrdiff_t>(bis)});
 }
 
 // The fixtures: the samples' girder files and written ones of every section layout.
@@ -49,7 +34,7 @@ std::vector<std::pair<std::string, std::vector<std::string>>> girderdateien() {
     for (const char* name :
          {"HängeZ/Girder", "Zweiträger/Girder", "Zweiträger Rollen/Girder", "Zweizeller/Girder"})
         d.emplace_back(
-            name, zeilen(project::test::lies(quelle / "data" / "ZPROJEKTE" / fs::u8path(name))));
+            name, project::test::zeilen(project::test::lies(quelle / "data" / "ZPROJEKTE" / name)));
     for (const int code : {5, 12, -12, 115, 311, 102, 103, 110})
         d.emplace_back(std::to_string(code),
                        core::girdersatzzeilen(core::test::girdersatzbeispiel(code, "19.12.2026")));
@@ -101,8 +86,8 @@ TEST(Traegertransport, WholeCutAndDamagedGirderFilesAsRecorded) {
             }
     }
     if (std::getenv("TORVEL_NEU_AUFNEHMEN")) project::test::schreibe(aufnahme, ist.str());
-    const std::vector<std::string> soll = zeilen(project::test::lies(aufnahme));
-    const std::vector<std::string> gelesen = zeilen(ist.str());
+    const std::vector<std::string> soll = project::test::zeilen(project::test::lies(aufnahme));
+    const std::vector<std::string> gelesen = project::test::zeilen(ist.str());
     ASSERT_EQ(gelesen.size(), soll.size());
     for (std::size_t i = 0; i < soll.size(); ++i) EXPECT_EQ(gelesen[i], soll[i]);
 }
