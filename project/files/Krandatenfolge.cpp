@@ -14,40 +14,6 @@ std::string mitpunkt(std::string text) {
     return text;
 }
 
-std::optional<core::SeqReader> krandatei(const fs::path& datei) {
-    std::error_code fehler;
-    if (!fs::is_regular_file(datei, fehler)) return std::nullopt;
-    return core::SeqReader(datei);
-}
-
-std::string Krandatenfolge::text() {
-    std::string feld;
-    if (gut && !r.readField(feld)) gut = false;
-    return gut ? feld : std::string();
-}
-
-bool Krandatenfolge::flag() {
-    bool wert = false;
-    if (gut && !r.readBool(wert)) gut = false;
-    return gut && wert;
-}
-
-float Krandatenfolge::zahl() {
-    float wert = 0;
-    if (gut && (r.atEnd() || !r.readFloat(wert))) gut = false;
-    return gut ? wert : 0;
-}
-
-int16_t Krandatenfolge::anzahl() {
-    int16_t wert = 0;
-    if (gut && (!r.readInt16(wert) || wert < 0)) gut = false;
-    return gut ? wert : 0;
-}
-
-void Krandatenfolge::überspringen(int felder) {
-    for (int i = 0; gut && i < felder; ++i) text();
-}
-
 void katzplatzschreiben(core::SeqWriter& w, Katzplatz& k) {
     if (k.name.empty()) k.name = "0";
     w.field(std::string_view(k.name)).endRecord();

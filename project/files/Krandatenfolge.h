@@ -1,6 +1,6 @@
 #pragma once
 // The pieces both programs' crane-data files are made of: trolley slots, mass tables and
-// a reader that takes the items in order. Plain C++.
+// a taker of the items of a file already read. Plain C++.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Checked.h"
 #include "core/Feldfolge.h"
 #include "core/Krandatensatz.h"
 #include "core/SeqText.h"
@@ -36,35 +35,6 @@ Katzenwahl suchekatze(const std::filesystem::path& krandaten, const core::Kranda
 
 // "," as "."; an empty text stays empty.
 std::string mitpunkt(std::string text);
-
-// The file, or nothing when it does not exist.
-std::optional<core::SeqReader> krandatei(const std::filesystem::path& datei);
-
-// Reads items in order; the first item missing or unreadable ends the reading, and every
-// later item reads empty.
-struct Krandatenfolge {
-    core::SeqReader& r;
-    bool gut = true;
-
-    std::string text();
-    bool flag();
-    float zahl();
-    // A number taken whole, its fraction dropped; one beyond Int's range is damage.
-    template <class Int>
-    Int ganzzahl() {
-        return ganz<Int>(zahl());
-    }
-    // `wert` taken whole in the same way.
-    template <class Int>
-    Int ganz(float wert) {
-        const auto v = core::truncateTo<Int>(wert);
-        if (!v) gut = false;
-        return gut ? *v : 0;
-    }
-    // A count of table rows; negative counts as damage.
-    int16_t anzahl();
-    void überspringen(int felder);
-};
 
 // Takes items of a crane-data file already read, by block and place in the order the caller
 // asks for them, as core::Feldfolge takes them in order: the first one missing or

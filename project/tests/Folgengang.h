@@ -9,6 +9,7 @@
 
 #include "core/NumberFormat.h"
 #include "project/files/Krandatenfolge.h"
+#include "project/tests/Altfolge.h"
 #include "project/tests/Dateitext.h"
 
 namespace torvel::project::test {

@@ -3,6 +3,7 @@
 #include "core/tests/TempDir.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "project/files/Krandatenfolge.h"
+#include "project/tests/Altfolge.h"
 #include "project/tests/Dateitext.h"
 #include "project/tests/Folgengang.h"
 
@@ -11,6 +12,8 @@ using namespace torvel::project;
 using torvel::core::test::TempDir;
 using torvel::project::test::gehen;
 using torvel::project::test::geschnitten;
+using torvel::project::test::krandatei;
+using torvel::project::test::Krandatenfolge;
 using torvel::project::test::lies;
 using torvel::project::test::schreibe;
 

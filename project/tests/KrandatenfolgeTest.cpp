@@ -7,6 +7,7 @@
 #include "core/Feldfolge.h"
 #include "core/tests/TempDir.h"
 #include "project/files/Krandatenfolge.h"
+#include "project/tests/Altfolge.h"
 #include "project/tests/Dateitext.h"
 #include "project/tests/Folgengang.h"
 
@@ -14,6 +15,8 @@ namespace torvel::project {
 namespace {
 
 namespace fs = std::filesystem;
+using test::krandatei;
+using test::Krandatenfolge;
 
 std::string klein(std::string name) {
     std::transform(name.begin(), name.end(), name.begin(),

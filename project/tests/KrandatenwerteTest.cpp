@@ -6,12 +6,14 @@
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "project/files/Krandatenfolge.h"
+#include "project/tests/Altfolge.h"
 #include "project/tests/Krandatenproben.h"
 
 namespace torvel::project {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Krandatenfolge;
 
 // The values a walk through every item of the file took while the file was good, and
 // whether it stayed good to the end.

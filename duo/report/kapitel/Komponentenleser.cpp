@@ -1,21 +1,24 @@
 #include "duo/report/kapitel/Komponentenleser.h"
 
 #include <cmath>
+#include <utility>
 
+#include "core/Checked.h"
 #include "core/Feldfolge.h"
+#include "core/Feldwert.h"
 #include "core/FileLookup.h"
+#include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
+#include "core/SeqText.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "project/files/Antriebsdatei.h"
-#include "project/files/Krandatenfolge.h"
 #include "project/files/Transportsaetze.h"
 #include "statics/Schienenliste.h"
 
 namespace torvel::duo::bericht {
 
 namespace fs = std::filesystem;
-using Folge = project::Krandatenfolge;
 
 namespace {
 
@@ -31,8 +34,74 @@ float aschiene(const fs::path& pathtext, float r) {
     return werte ? project::schienenwert(*werte, 6) : 0.0f;
 }
 
-void ganzzahlpaar(Folge& f) {
-    if (f.zahl() < 0) f.überspringen(1);
+// The girder file's records as the transport table takes them: every record as it stands but
+// the code, taken as its amount with the fraction dropped, the rail flag, taken with the
+// fraction dropped, and the stiffener count, a count of table rows; the other whole numbers it
+// passes over. kasten is the box record being read, nullptr for a rolled girder's.
+class Transportgang {
+  public:
+    static constexpr bool liest = true;
+    Transportgang(core::SeqReader r, const core::Girdersatz* kasten)
+        : r_(std::move(r)), kasten_(kasten) {}
+    bool zahl(std::string& feld) { return text(feld); }
+    bool fy(std::string& feld) { return text(feld); }
+    bool leertext(std::string& feld) { return text(feld); }
+    bool text(std::string& feld) {
+        if (!r_.readField(feld)) return false;
+        vorig_ = std::exchange(letzt_, feld);
+        ++sätze;
+        return true;
+    }
+    bool nummer(int& wert) {
+        std::string feld;
+        wert = 0;
+        return text(feld);
+    }
+    bool ganz(int& wert) {
+        std::string feld;
+        if (!text(feld)) return false;
+        const auto ganzzahl = [&wert](std::optional<int> v) {
+            if (v) wert = *v;
+            return v.has_value();
+        };
+        const auto z = core::fieldFloat(feld);
+        if (sätze == 1) return z && ganzzahl(core::truncateTo<int>(std::fabs(*z)));
+        wert = 0;
+        if (!kasten_) return true;
+        if (&wert == &kasten_->mittragend) return z && ganzzahl(core::truncateTo<int>(*z));
+        if (&wert == &kasten_->durchgeschweißt || &wert == &kasten_->doppelkehlnaht) {
+            // The record before the weld flags announces fy or is the first of them.
+            if (!schweißmarke) schweißmarke = vorig_;
+            return true;
+        }
+        if (&wert >= kasten_->arten.data() && &wert < kasten_->arten.data() + 5) return true;
+        const auto n = core::fieldInt16(feld);
+        return n && *n >= 0 && ganzzahl(*n);
+    }
+    bool ende() const { return r_.atEnd(); }
+    std::size_t sätze = 0;
+    std::optional<std::string> schweißmarke;
+
+  private:
+    core::SeqReader r_;
+    const core::Girdersatz* kasten_;
+    std::string vorig_, letzt_;
+};
+
+// Takes texts as numbers the way SeqReader reads them; the first that is none spoils them all.
+struct Zahlen {
+    bool gut = true;
+    float operator()(const std::string& text) {
+        const auto z = core::fieldFloat(text);
+        if (!z) gut = false;
+        return z.value_or(0);
+    }
+};
+
+// Whether the records read reach the engine's ninth result value.
+template <class Lesung, class Felder>
+bool ergebnisgelesen(Lesung& l, Felder felder) {
+    return l.satz.werte.size() >= 9 && felder(l).count(&l.satz.werte[8]) > 0;
 }
 
 }  // namespace
@@ -120,87 +189,79 @@ void antriebTG(const fs::path& pathakt, int16_t krantyp, float& gewichtPF, float
 std::optional<Trägertransport> trägerlesenTG(const fs::path& pathakt, const fs::path& pathtext,
                                              int16_t krantyp, int16_t indexbr, float span,
                                              float ktrbreite, int16_t ktanschluss) {
-    auto r = project::krandatei(trägerdatei(pathakt, indexbr));
-    if (!r) return std::nullopt;
-    Folge f{*r};
+    const fs::path datei = trägerdatei(pathakt, indexbr);
+    std::error_code fehler;
+    if (!fs::is_regular_file(datei, fehler)) return std::nullopt;
+    const core::SeqReader r(datei);
+    int c = 0;
+    {
+        Transportgang kopf(r, nullptr);
+        if (!kopf.ganz(c)) return std::nullopt;
+    }
     Trägertransport t;
-    const int c = f.ganz<int>(std::fabs(f.zahl()));
+    Zahlen z;
     if (c == 102 || c == 103 || c == 110) {
-        f.überspringen(1);
-        t.Trägerhöhe = f.zahl();
-        t.ogurtbreite = t.ugurtbreite = f.zahl();
-        f.überspringen(3);
+        core::Walzträgerlesung lesung;
+        lesung.satz.zweiträger = true;
+        Transportgang g(r, nullptr);
+        lesung.stand = core::walzträgersatzgang(g, lesung.satz);
+        lesung.sätze = g.sätze;
+        if (!ergebnisgelesen(lesung, core::walzträgerfelder)) return std::nullopt;
+        const core::Walzträgersatz& s = lesung.satz;
+        t.Trägerhöhe = z(s.profil[0]);
+        t.ogurtbreite = t.ugurtbreite = z(s.profil[1]);
         float d = 0;
         if (c == 110) {
-            f.überspringen(2);
-            t.ugurtbreite = f.zahl();
-            f.überspringen(2);
+            t.ugurtbreite = z(s.unten[2]);
         } else if (c == 103) {
-            const float hs = f.zahl();
-            const float rc = f.zahl();
+            const float hs = z(s.schiene[0]);
+            const float rc = z(s.schiene[1]);
             t.Trägerhöhe += hs;
             if (rc < 0) d = aschiene(pathtext, rc);
         }
-        f.überspringen(c == 102 ? 13 : c == 103 ? 10 : 12);
-        const float A = f.zahl();
-        f.überspringen(8);
+        const float A = z(s.werte[0]);
         const float l = ktanschluss == 0 ? span - ktrbreite : span;
-        if (!f.gut || l == 0) return std::nullopt;
+        if (!z.gut || l == 0) return std::nullopt;
         t.metergewicht = ((A + d) * l * dichte) * 9.81f / l;
         return t;
     }
-    const float w = f.zahl() * 0.0174533f;
-    t.ogurtbreite = f.zahl();
-    const float to = f.zahl();
-    t.ugurtbreite = f.zahl();
-    const float tu = f.zahl();
-    const float hw = f.zahl();
-    const float t1 = f.zahl();
-    const float bs = f.zahl();
-    float t2 = 0;
-    int flag = 0;
-    if (c > 10) {
-        t2 = f.zahl();
-        flag = f.ganzzahl<int>();
-        if (flag == 1) f.überspringen(3);
-    }
-    if (c > 110 && c < 120) {
-        f.überspringen(1);
-        t.ogurtbreite += f.zahl();
-        f.überspringen(3);
-    }
+    core::Girderlesung lesung;
+    Transportgang g(r, &lesung.satz);
+    lesung.stand = core::girdersatzgang(g, lesung.satz);
+    lesung.sätze = g.sätze;
+    if (!ergebnisgelesen(lesung, core::girderfelder) || !g.schweißmarke) return std::nullopt;
+    const core::Girdersatz& s = lesung.satz;
+    const float w = z(s.winkel) * 0.0174533f;
+    t.ogurtbreite = z(s.BO);
+    const float to = z(s.TO);
+    t.ugurtbreite = z(s.BU);
+    const float tu = z(s.TU);
+    const float hw = z(s.HS);
+    const float t1 = z(s.TS1);
+    const float bs = z(s.AS);
+    const float t2 = c > 10 ? z(s.TS2) : 0;
+    const int flag = s.mittragend;
+    if (c > 110 && c < 120) t.ogurtbreite += z(s.hwert[1]);
     float hs3 = 0, as3 = 0;
     if (c > 300) {
-        const float bo3 = f.zahl();
-        f.überspringen(1);
-        hs3 = f.zahl();
-        const float ts3 = f.zahl();
-        as3 = f.zahl();
+        const float bo3 = z(s.zelle[0]);
+        hs3 = z(s.zelle[2]);
+        const float ts3 = z(s.zelle[3]);
+        as3 = z(s.zelle[4]);
         const float rest = (t.ugurtbreite - bs - as3 - t1 - t2) / 2;
         if (rest < bo3 - ts3) t.ugurtbreite = rest + bs + t1 + t2 + bo3;
     }
-    f.überspringen(5 * f.anzahl());
-    const float ts = f.zahl();
-    const float a = f.zahl();
-    const float hs = f.zahl();
-    const float rc = f.zahl();
+    const float ts = z(s.boxen[0]);
+    const float a = z(s.boxen[1]);
+    const float hs = z(s.boxen[2]);
+    const float rc = z(s.boxen[3]);
     const float e = rc < 0 ? aschiene(pathtext, rc) : 0.0f;
-    f.überspringen(4);
-    if (c >= 11) {
-        f.überspringen(1 + 4 + (c > 300 ? 2 : 0) + 1);
-        ganzzahlpaar(f);
-        f.überspringen(1);
-    } else {
-        f.überspringen(2);
-        ganzzahlpaar(f);
-        f.überspringen(1 + 1 + 1);
-    }
-    if (c > 110 && c < 120) f.überspringen(3);
-    f.überspringen(4);
-    std::array<float, 10> ergebnis{};
-    for (float& x : ergebnis) x = f.zahl();
-    if (!f.gut) return std::nullopt;
-    float A = ergebnis[1];
+    // Taken as numbers though not used: one that is none spoils the record.
+    z(*g.schweißmarke);
+    z(s.tangens);
+    float A = z(s.werte[0]);
+    for (std::size_t i = 1; i < 9; ++i) z(s.werte[i]);
+    if (!z.gut) return std::nullopt;
     float l = span;
     if (krantyp != 3) {
         if (ktanschluss == 0) l = span - ktrbreite;
