@@ -91,3 +91,24 @@ TEST(Traegertransport, WholeCutAndDamagedGirderFilesAsRecorded) {
     ASSERT_EQ(gelesen.size(), soll.size());
     for (std::size_t i = 0; i < soll.size(); ++i) EXPECT_EQ(gelesen[i], soll[i]);
 }
+
+// Code 10 is laid out as the section page writes it: nine boxes, four materials. By hand, with
+// the example's values (A 37 680 mm², HS 1400, web angle 5°, AS 500, diaphragms 8 mm every
+// 2000 mm, rail 60 high and 50 wide, not acting) on a span of 20 000 mm:
+//   A = 37 680 + 50·60 = 40 680 mm², n = 20 000 / 2000 = 10 diaphragms,
+//   G = 40 680·20 000·7.85e-6 + 1400·(1400·sin 5° + 500)·8·10·7.85e-6 = 6386.76 + 546.88 kg,
+//   weight per length = 6933.64·9.81 / 20 000 = 3.40095 N/mm,
+//   height = 1400·cos 5° + 12.5 + 15 + 60 = 1482.17 mm.
+TEST(Traegertransport, ABoxOfCodeTenIsReadInTheLayoutThePageWrites) {
+    core::test::TempDir dir;
+    const fs::path akt = dir / "projekt";
+    fs::create_directories(akt);
+    project::test::schreibe(akt / "Girder", project::test::zeilentext(core::girdersatzzeilen(
+                                                core::test::girdersatzbeispiel(10, "19.12.2026"))));
+    const auto t = trägerlesenTG(akt, texte, 1, 1, 20000, 300, 1);
+    ASSERT_TRUE(t);
+    EXPECT_NEAR(t->metergewicht, 3.40095f, 1e-4);
+    EXPECT_NEAR(t->Trägerhöhe, 1482.17f, 0.01);
+    EXPECT_FLOAT_EQ(t->ogurtbreite, 600);
+    EXPECT_FLOAT_EQ(t->ugurtbreite, 600);
+}
