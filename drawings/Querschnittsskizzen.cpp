@@ -4,6 +4,7 @@
 
 #include "common/Module1.h"
 #include "common/Module3.h"
+#include "drawings/Skizzenstift.h"
 #include "platform/Drawing.h"
 
 namespace torvel::drawings {
@@ -13,14 +14,7 @@ namespace {
 using common::zeichnemaßhilfslinien;
 using common::zeichnemaßlinie;
 
-constexpr float viertel = 1.57079605f;
-constexpr float halbkreis = 3.1415921f;
-
-platform::DrawingOutput& a() { return common::ausgabe(); }
-void rechteck(float x1, float y1, float x2, float y2) { a().Box(x1, y1, x2, y2); }
-void linie(float x1, float y1, float x2, float y2) { a().Line(x1, y1, x2, y2); }
-void text(float x, float y, const std::string& t) { common::druckexy(x, y, t); }
-void strich(int n) { a().setDrawWidth(common::strichstärke(static_cast<int16_t>(n))); }
+using namespace stift;
 
 // Angles on both webs at y, legs 6 and 4 long, in the wide line.
 void steifenpaar(float y) {

@@ -5,6 +5,7 @@
 #include "common/Module1.h"
 #include "common/Module3.h"
 #include "drawings/Querschnittsskizzen.h"
+#include "drawings/Skizzenstift.h"
 #include "platform/Drawing.h"
 #include "sectioncalc/Kastenskizzen.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
@@ -16,15 +17,7 @@ namespace {
 using common::zeichnemaßhilfslinien;
 using common::zeichnemaßlinie;
 
-constexpr float viertel = 1.57079605f;
-constexpr float halbkreis = 3.1415921f;
-constexpr float dreiviertel = 4.71238815f;
-
-platform::DrawingOutput& a() { return common::ausgabe(); }
-void rechteck(float x1, float y1, float x2, float y2) { a().Box(x1, y1, x2, y2); }
-void linie(float x1, float y1, float x2, float y2) { a().Line(x1, y1, x2, y2); }
-void text(float x, float y, const std::string& t) { common::druckexy(x, y, t); }
-void strich(int n) { a().setDrawWidth(common::strichstärke(static_cast<int16_t>(n))); }
+using namespace drawings::stift;
 void bogen(float x, float y, float r, float von, float bis) { a().Arc(x, y, r, von, bis); }
 
 // The box with equal webs: plates, dimension names, web angle, stiffeners of the code and the
