@@ -109,3 +109,69 @@ TEST(Nahtreduktionanschluss, GirderFileEndingBeforeItsPlatesFails) {
     EXPECT_FLOAT_EQ(n.aF, 8.4f);
     EXPECT_FLOAT_EQ(n.aW, 4.2f);
 }
+
+// The plate values of damaged and cut girder files: the code and the angle must be numbers
+// (the code a whole one of 16 bits after rounding; an empty record reads 0); a rolled profile takes
+// its web and flange from records 5 and 6, every record up to them a number; a box reads its plates
+// as the girder reader does, whatever the code's sign.
+TEST(Trägerdickenlesen, DamagedAndCutGirderFiles) {
+    using D = std::optional<project::Trägerdicken>;
+    const D kasten11 = project::Trägerdicken{20, 16, 8, 10};
+    const D profil103 = project::Trägerdicken{19, 19, 11.5f, 11.5f};
+    const D keine;
+    const auto mit = [](std::initializer_list<const char*> werte) { return zeilen(werte); };
+    const struct {
+        const char* name;
+        std::string text;
+        D dicken;
+    } fälle[] = {
+        {"box", kasten, kasten11},
+        {"box, code with blanks around",
+         mit({" 11 ", "0", "500", "20", "500", "16", "1200", "8", "450", "10", "1", "0"}),
+         kasten11},
+        {"box, code no number", mit({"x", "0", "500", "20", "500", "16", "1200", "8"}), keine},
+        // An empty code reads 0: one web for both.
+        {"box, code empty", mit({"", "0", "500", "20", "500", "16", "1200", "8", "450", "1"}),
+         project::Trägerdicken{20, 16, 8, 8}},
+        {"box, code beyond 16 bits", mit({"70000", "0", "500", "20", "500", "16"}), keine},
+        {"box, code 1E39", mit({"1E39", "0", "500", "20", "500", "16"}), keine},
+        {"box, angle no number",
+         mit({"11", "x", "500", "20", "500", "16", "1200", "8", "450", "10", "1", "0"}), keine},
+        {"box, angle 1E39",
+         mit({"11", "1E39", "500", "20", "500", "16", "1200", "8", "450", "10", "1", "0"}), keine},
+        {"box, angle missing", mit({"11"}), keine},
+        {"empty file", "", keine},
+        // 0.7 rounds to 1: one web of 8 for both.
+        {"code 0.7", mit({"0.7", "0", "500", "20", "500", "16", "1200", "8", "450", "1", "0"}),
+         project::Trägerdicken{20, 16, 8, 8}},
+        {"103", walz103, profil103},
+        {"-103", mit({"-103", "0", "300", "300", "11.5", "19"}), profil103},
+        {"103 ending after the flange", mit({"103", "0", "300", "300", "11.5", "19"}), profil103},
+        {"103 ending before the flange", mit({"103", "0", "300", "300", "11.5"}), keine},
+        {"103 height no number", mit({"103", "0", "x", "300", "11.5", "19"}), keine},
+        {"103 width empty", mit({"103", "0", "300", "", "11.5", "19"}), profil103},
+        {"103 flange empty", mit({"103", "0", "300", "300", "11.5", ""}),
+         project::Trägerdicken{0, 0, 11.5f, 11.5f}},
+        {"103 web 1E39", mit({"103", "0", "300", "300", "1E39", "19"}), keine},
+        {"103 flange no number", mit({"103", "0", "300", "300", "11.5", "x"}), keine},
+        {"103 flange with blanks around", mit({"103", "0", "300", "300", " 11.5 ", " 19 "}),
+         profil103},
+        {"102.4 as 102", mit({"102.4", "0", "240", "240", "10", "17"}),
+         project::Trägerdicken{17, 17, 10, 10}},
+        {"110", walz110, project::Trägerdicken{24, 24, 13.5f, 13.5f}},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        core::test::TempDir ordner;
+        project::test::schreibe(ordner.path() / "Girder", f.text);
+        const D d = project::trägerdickenlesen(ordner.path() / "Girder");
+        ASSERT_EQ(d.has_value(), f.dicken.has_value());
+        if (!d) continue;
+        EXPECT_FLOAT_EQ(d->a, f.dicken->a);
+        EXPECT_FLOAT_EQ(d->b, f.dicken->b);
+        EXPECT_FLOAT_EQ(d->c, f.dicken->c);
+        EXPECT_FLOAT_EQ(d->d, f.dicken->d);
+    }
+    core::test::TempDir ordner;
+    EXPECT_FALSE(project::trägerdickenlesen(ordner.path() / "Girder"));
+}
