@@ -43,7 +43,7 @@ struct Girdersatz {
     // width (two zeros below code 10), weld throats at the top and bottom flange, the web angle
     // again, the intermediate bending value, the throat at the top flange of web 1.
     std::array<std::string, 9> boxen;
-    std::array<std::string, 4> werkstoff;      // four above code 10, else two
+    std::array<std::string, 4> werkstoff;      // four from code 10, else two
     std::array<std::string, 2> zellwerkstoff;  // above 300
     std::string naht;                          // above 10: the effective weld
     std::string fy;  // yield strength of the weld metal; empty when none is stored

@@ -3,35 +3,46 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <set>
 #include <stdexcept>
 
+#include "core/Feldwert.h"
 #include "core/FileLookup.h"
+#include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
-#include "core/SeqText.h"
 
 namespace torvel::project {
 
 namespace fs = std::filesystem;
 
 std::optional<Trägerdicken> trägerdickenlesen(const fs::path& girder) {
-    core::SeqReader r(core::resolveNoCase(girder));
-    if (!r.isOpen()) return std::nullopt;
-    int16_t code = 0;
-    float x = 0;
-    if (!r.readInt16(code) || !r.readFloat(x)) return std::nullopt;
+    const fs::path datei = core::resolveNoCase(girder);
+    const auto kopf = core::girderkopflesen(datei);
+    if (!kopf || !kopf->code || !kopf->winkel) return std::nullopt;
+    const auto code = core::fieldInt16(*kopf->code);
+    if (!code || !core::fieldFloat(*kopf->winkel)) return std::nullopt;
     // The sign only tells the rail's side.
-    const int c = std::abs(code);
+    const int c = std::abs(*code);
     Trägerdicken d;
     if (c == 102 || c == 103 || c == 110) {
-        // Height, flange width, web, flange.
-        if (!r.readFloat(x) || !r.readFloat(x) || !r.readFloat(d.c) || !r.readFloat(d.a))
-            return std::nullopt;
-        d.d = d.c;
-        d.b = d.a;
+        // Height, flange width, web, flange; each up to the flange a number.
+        auto lesung = core::walzträgersatzlesen(datei, true);
+        if (!lesung) return std::nullopt;
+        const core::Walzträgersatz& w = lesung->satz;
+        const std::set<const void*> gelesen = core::walzträgerfelder(*lesung);
+        std::array<float, 4> werte{};
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            const auto wert =
+                gelesen.count(&w.profil[i]) ? core::fieldFloat(w.profil[i]) : std::nullopt;
+            if (!wert) return std::nullopt;
+            werte[i] = *wert;
+        }
+        d.a = d.b = werte[3];
+        d.c = d.d = werte[2];
         return d;
     }
     // Top flange, bottom flange and the webs; the second web is stored above code 10 only.
-    auto lesung = core::girdersatzlesen(core::resolveNoCase(girder));
+    auto lesung = core::girdersatzlesen(datei);
     if (!lesung) return std::nullopt;
     const core::Girdersatz& g = lesung->satz;
     if (!core::girderfelder(*lesung).count(c > 10 ? &g.TS2 : &g.TS1)) return std::nullopt;

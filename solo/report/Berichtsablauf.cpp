@@ -5,7 +5,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/Checked.h"
-#include "core/SeqText.h"
+#include "core/Girderkopf.h"
 #include "core/Zahltext.h"
 #include "solo/Krandaten.h"
 
@@ -60,10 +60,9 @@ void Berichtsablauf::querschnitte() {
     }
     // The code is read in the output run and kept for the printer run.
     if (!z_.kapitelgedruckt[5]) {
-        core::SeqReader leser(z_.projekt.pathakt / "Girder");
-        std::string code;
-        const auto typ = leser.isOpen() && leser.readField(code)
-                             ? core::truncateTo<int16_t>(core::textzuzahl(code))
+        const auto kopf = core::girderkopflesen(z_.projekt.pathakt / "Girder");
+        const auto typ = kopf && kopf->code
+                             ? core::truncateTo<int16_t>(core::textzuzahl(*kopf->code))
                              : std::nullopt;
         if (!typ) {
             z_.kapitelgedruckt[5] = 0;
