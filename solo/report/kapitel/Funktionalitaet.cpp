@@ -6,8 +6,8 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Feldfolge.h"
 #include "core/NumberFormat.h"
-#include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/compute/Durchbiegung.h"
@@ -217,13 +217,10 @@ bool frequenzzeile(int16_t text, const std::string& label, float f, float grenze
 
 // Values 7 (rigid load guidance) and 10 (drive kind) of the drive data.
 void antriebslesen(const fs::path& datei, Funktionseingabe& e) {
-    core::SeqReader f(datei);
-    if (!f.isOpen()) return;
-    std::string w;
-    for (int i = 1; i <= 10 && !f.atEnd() && f.readField(w); ++i) {
-        if (i == 7) e.lastführung = core::textzuzahl(w) == 1;
-        if (i == 10) e.antriebsart1 = core::textzuzahl(w) == 1;
-    }
+    const auto felder = core::felderlesen(datei);
+    if (!felder) return;
+    if (felder->size() >= 7) e.lastführung = core::textzuzahl((*felder)[6]) == 1;
+    if (felder->size() >= 10) e.antriebsart1 = core::textzuzahl((*felder)[9]) == 1;
 }
 
 // The end carriage's width for the trolley reader; nothing without its record.
