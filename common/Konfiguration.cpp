@@ -4,6 +4,7 @@
 #include <cctype>
 #include <fstream>
 
+#include "core/SeqText.h"
 #include "platform/Download.h"
 
 namespace torvel::common {
@@ -57,6 +58,15 @@ bool updateadresseZulässig(const std::string& adresse, bool allowLocalHttp) {
     const std::string lokal = "http://127.0.0.1";
     return klein.starts_with(lokal) && (klein.size() == lokal.size() ||
                                         klein[lokal.size()] == '/' || klein[lokal.size()] == ':');
+}
+
+std::optional<std::string> gespeicherteUpdateadresse(const std::filesystem::path& path0,
+                                                     bool allowLocalHttp) {
+    core::SeqReader r(path0 / "inihttp");
+    std::string adresse;
+    if (!r.isOpen() || !r.readField(adresse) || !updateadresseZulässig(adresse, allowLocalHttp))
+        return std::nullopt;
+    return adresse;
 }
 
 }  // namespace torvel::common

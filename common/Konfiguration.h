@@ -3,6 +3,7 @@
 // the launcher and the updater.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace torvel::platform {
@@ -40,5 +41,10 @@ void updatedownloadEinstellen(platform::Download& download, const Konfiguration&
 // True for an address the update check may fetch: https://, or with allowLocalHttp
 // http://127.0.0.1 (optionally with a port).
 bool updateadresseZulässig(const std::string& adresse, bool allowLocalHttp);
+
+// The data folder's inihttp: the base address the last update information named, when it is
+// allowed; nothing when the file is missing or holds no allowed address.
+std::optional<std::string> gespeicherteUpdateadresse(const std::filesystem::path& path0,
+                                                     bool allowLocalHttp);
 
 }  // namespace torvel::common

@@ -75,9 +75,7 @@ std::string basisadresselesen(const fs::path& path0, const Konfiguration& k) {
         textschreiben(datei, k.updateAdresse);
         return k.updateAdresse;
     }
-    const auto gespeichert = erstesFeld(datei);
-    if (gespeichert && updateadresseZulässig(*gespeichert, k.allowLocalHttp)) return *gespeichert;
-    return k.updateAdresse;
+    return common::gespeicherteUpdateadresse(path0, k.allowLocalHttp).value_or(k.updateAdresse);
 }
 
 bool basisadresseschreiben(const fs::path& path0, const std::string& adresse) {

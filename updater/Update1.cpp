@@ -114,12 +114,8 @@ bool Update1::laden() {
 
     // The stored address is taken only when it is https; otherwise the setting's.
     konfiguration_ = common::konfigurationlesen(exefiles_);
-    basisadresse_ = konfiguration_.updateAdresse;
-    core::SeqReader inihttp(path0_ / "inihttp");
-    std::string gespeichert;
-    if (inihttp.isOpen() && inihttp.readField(gespeichert) &&
-        common::updateadresseZulässig(gespeichert, false))
-        basisadresse_ = gespeichert;
+    basisadresse_ =
+        common::gespeicherteUpdateadresse(path0_, false).value_or(konfiguration_.updateAdresse);
 
     lauf_ = std::make_unique<Laufordner>();
     UserControl11 = std::make_unique<UserControl1>(lauf_->pfad(), konfiguration_);

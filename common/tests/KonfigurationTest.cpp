@@ -65,3 +65,34 @@ TEST(Konfiguration, UpdateDownloadsAreHttpsOnlyUnlessTheTestSettingOpensTheInfor
 
 }  // namespace
 }  // namespace torvel::common
+
+namespace torvel::common {
+namespace {
+
+// The stored address as both the launcher and the updater take it: the first field of
+// inihttp, quoted or bare, when the rule for plain http lets it through.
+TEST(Konfiguration, StoredUpdateAddress) {
+    core::test::TempDir t;
+    EXPECT_EQ(gespeicherteUpdateadresse(t.path(), true), std::nullopt);  // no file
+    const struct {
+        const char* inhalt;
+        std::optional<std::string> streng, lokal;  // allowLocalHttp false, true
+    } fälle[] = {
+        {"\"https://u.example/t/\"\r\n", "https://u.example/t/", "https://u.example/t/"},
+        {"https://u.example/,x\r\n", "https://u.example/", "https://u.example/"},
+        {"\"http://127.0.0.1:8080/\"\r\n", std::nullopt, "http://127.0.0.1:8080/"},
+        {"http://evil.example.org/\r\n", std::nullopt, std::nullopt},
+        {"\"https://u.example/ t\"\r\n", std::nullopt, std::nullopt},  // a blank inside
+        {"\r\n", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.inhalt);
+        std::ofstream(t / "inihttp", std::ios::binary | std::ios::trunc) << f.inhalt;
+        EXPECT_EQ(gespeicherteUpdateadresse(t.path(), false), f.streng);
+        EXPECT_EQ(gespeicherteUpdateadresse(t.path(), true), f.lokal);
+    }
+}
+
+}  // namespace
+}  // namespace torvel::common
