@@ -16,8 +16,8 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/form5.h"
+#include "core/Combodatei.h"
 #include "core/PathName.h"
-#include "core/SeqText.h"
 #include "database/Blecheditor.h"
 #include "database/Steifeneditor.h"
 #include "database/Tabelleneditor.h"
@@ -279,8 +279,8 @@ void Datenbank::sprachdateienlesen() {
 
 void Datenbank::combolistenfüllen() {
     const fs::path datei = pathtext / ("Combo." + Oberflächensprache);
-    core::SeqReader leser(datei);
-    if (!leser.isOpen()) {
+    const auto einträge = core::combodateilesen(datei);
+    if (!einträge) {
         platform::dialogs().msgBox("File " + datei.string() + " fehlt/missing!",
                                    platform::vbCritical);
         return;
@@ -288,11 +288,9 @@ void Datenbank::combolistenfüllen() {
     // Drive kinds of the trolley editor (group 3) and motor kinds of the drive editor (group 4).
     auto* antriebe = control<QComboBox>("Antriebscombo");
     auto* motoren = control<QComboBox>("Motorcombo1");
-    int16_t gruppe = 0, nummer = 0;
-    std::string text;
-    while (leser.readInt16(gruppe) && leser.readInt16(nummer) && leser.readField(text)) {
-        QComboBox* liste = gruppe == 3 ? antriebe : gruppe == 4 ? motoren : nullptr;
-        if (liste) liste->addItem(QString::fromStdString(text), nummer);
+    for (const core::Comboeintrag& e : *einträge) {
+        QComboBox* liste = e.liste == 3 ? antriebe : e.liste == 4 ? motoren : nullptr;
+        if (liste) liste->addItem(QString::fromStdString(e.text), e.nummer);
     }
     // The footer names the database in the language shown.
     projektname = common::drucktext(0).empty() ? "Datenbank" : common::drucktext(0);

@@ -13,9 +13,9 @@
 #include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Combodatei.h"
 #include "core/Feldwert.h"
 #include "core/Girderkopf.h"
-#include "core/SeqText.h"
 #include "duo/Querschnittspruefung.h"
 #include "duo/Traegerdatei.h"
 #include "platform/Control.h"
@@ -390,13 +390,11 @@ void Querschnittsseite::abschnitte() {
                    zwischen(c, 311, 319);
         return false;
     };
-    core::SeqReader l(z_.pathtext / ("Combo." + z_.oberflächensprache));
-    if (!l.isOpen()) return;
-    int16_t liste = 0, code = 0;
-    std::string eintrag;
+    const auto einträge = core::combodateilesen(z_.pathtext / ("Combo." + z_.oberflächensprache));
+    if (!einträge) return;
     const QSignalBlocker sperre(Querschnitt);
-    while (l.readInt16(liste) && l.readInt16(code) && l.readField(eintrag))
-        if (liste == 1 && angeboten(code)) Querschnitt->addItem(qs(eintrag), code);
+    for (const core::Comboeintrag& e : *einträge)
+        if (e.liste == 1 && angeboten(e.nummer)) Querschnitt->addItem(qs(e.text), e.nummer);
     Querschnitt->setCurrentIndex(-1);
     if (k == 3 || k == 4) f_.db.pathdbregeln = f_.db.pathdbregelnHK;
 }

@@ -10,8 +10,8 @@
 #include "common/Eingabe.h"
 #include "common/Module2.h"
 #include "core/Checked.h"
+#include "core/Combodatei.h"
 #include "core/NumberFormat.h"
-#include "core/SeqText.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "platform/PictureBox.h"
@@ -29,22 +29,6 @@ using platform::ControlKind;
 namespace {
 
 constexpr int bildlinks = 5640, bildoben = 2400;
-
-// Entries of the list-text file: list number, sub-number (item data) and text.
-struct Listeneintrag {
-    int16_t liste;
-    int16_t nummer;
-    std::string text;
-};
-
-std::vector<Listeneintrag> listeneinträge(const fs::path& datei) {
-    std::vector<Listeneintrag> einträge;
-    core::SeqReader leser(datei);
-    Listeneintrag e{};
-    while (leser.readInt16(e.liste) && leser.readInt16(e.nummer) && leser.readField(e.text))
-        einträge.push_back(e);
-    return einträge;
-}
 
 QString zahltext(float wert) { return QString::fromStdString(core::numberTextSingle(wert)); }
 
@@ -216,13 +200,14 @@ void Regeln::ermüdungsseitefüllen() {
     for (int i : {9, 10}) findControl("Ermüdungslabel1", i)->hide();
     if (!combodateivorhanden()) return;
     klicksperre = true;
-    for (const Listeneintrag& e : listeneinträge(combodatei())) {
-        QComboBox* ziel = e.liste == 10   ? nahtcombo
-                          : e.liste == 11 ? zugang
-                          : e.liste == 12 ? gefährdung
-                                          : nullptr;
-        if (ziel) ziel->addItem(QString::fromStdString(e.text), e.nummer);
-    }
+    if (const auto einträge = core::combodateilesen(combodatei()))
+        for (const core::Comboeintrag& e : *einträge) {
+            QComboBox* ziel = e.liste == 10   ? nahtcombo
+                              : e.liste == 11 ? zugang
+                              : e.liste == 12 ? gefährdung
+                                              : nullptr;
+            if (ziel) ziel->addItem(QString::fromStdString(e.text), e.nummer);
+        }
     control<QComboBox>("NahtbedingungenCombo")->clear();
     nahtcombo->setCurrentIndex(-1);
     ermüdungsseiteleeren();
@@ -324,11 +309,12 @@ void Regeln::nahtdetailsladen(const std::vector<int>& bilder, int detailliste,
     const QSignalBlocker stillbedingungen(bedingungen);
     details->clear();
     bedingungen->clear();
-    for (const Listeneintrag& e : listeneinträge(combodatei())) {
-        if (e.liste == detailliste) details->addItem(QString::fromStdString(e.text), e.nummer);
-        if (e.liste == bedingungsliste)
-            bedingungen->addItem(QString::fromStdString(e.text), e.nummer);
-    }
+    if (const auto einträge = core::combodateilesen(combodatei()))
+        for (const core::Comboeintrag& e : *einträge) {
+            if (e.liste == detailliste) details->addItem(QString::fromStdString(e.text), e.nummer);
+            if (e.liste == bedingungsliste)
+                bedingungen->addItem(QString::fromStdString(e.text), e.nummer);
+        }
     details->setCurrentIndex(-1);
     bedingungen->setCurrentIndex(-1);
     details->show();

@@ -12,8 +12,8 @@
 #include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Combodatei.h"
 #include "core/NumberFormat.h"
-#include "core/SeqText.h"
 #include "database/Blechdickendaten.h"
 #include "database/Steifendaten.h"
 #include "platform/Dialogs.h"
@@ -599,8 +599,8 @@ void Regeln::formschließen() {
 
 void Regeln::querschnittslistefüllen(Familie f) {
     const fs::path datei = pathtext / ("Combo." + Oberflächensprache);
-    core::SeqReader leser(datei);
-    if (!leser.isOpen()) {
+    const auto einträge = core::combodateilesen(datei);
+    if (!einträge) {
         platform::dialogs().msgBox("File " + datei.string() + " fehlt/missing!",
                                    platform::vbCritical);
         return;
@@ -608,12 +608,9 @@ void Regeln::querschnittslistefüllen(Familie f) {
     klicksperre = true;
     Querschnitt->clear();
     klicksperre = false;
-    int16_t liste = 0, code = 0;
-    std::string eintrag;
-    while (leser.readInt16(liste) && leser.readInt16(code) && leser.readField(eintrag)) {
-        if (liste == 1 && angeboten(f, code))
-            Querschnitt->addItem(QString::fromStdString(eintrag), code);
-    }
+    for (const core::Comboeintrag& e : *einträge)
+        if (e.liste == 1 && angeboten(f, e.nummer))
+            Querschnitt->addItem(QString::fromStdString(e.text), e.nummer);
     klicksperre = true;
     Querschnitt->setCurrentIndex(-1);
     klicksperre = false;

@@ -23,6 +23,7 @@
 #include "platform/Grid.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/ButtonCheck.h"
+#include "platform/tests/Combolisten.h"
 #include "platform/tests/EndedProcess.h"
 #include "platform/tests/LayoutCheck.h"
 
@@ -247,6 +248,39 @@ TEST(Datenbank, WideScreenPutsTheStiffenerButtonIntoTheFirstRow) {
     EXPECT_NEAR(platform::Control(breit.tastenreihe(9)).left(), 13360, 15);
     EXPECT_NEAR(platform::Control(breit.findControl("Werkstoffframe")).width(), rahmen + 1600, 15);
     EXPECT_NEAR(platform::Control(breit.Datum).left(), datum + 800, 15);
+}
+
+// The drive kinds (list 3) and motor kinds (list 4) as the Combo file holds them, up to the first
+// record that cannot be read whole.
+TEST(Datenbank, DriveAndMotorKindsAreTheComboFilesListsUpToTheFirstDamagedRecord) {
+    for (const auto& [liste, name, fremd] :
+         {std::tuple{3, "Antriebscombo", 4}, std::tuple{4, "Motorcombo1", 3}}) {
+        for (const platform::test::Combofall& fall :
+             platform::test::combofälle(liste, 2, 5, fremd)) {
+            SCOPED_TRACE(std::string(name) + ": " + fall.name);
+            Testinstallation inst;
+            test::writeBytes(inst.daten() / "TEXTE" / "Combo.D", fall.inhalt);
+            Datenbank fenster;
+            ASSERT_TRUE(fenster.laden());
+            EXPECT_EQ(platform::test::listeninhalt(*fenster.control<QComboBox>(name)),
+                      fall.erwartet);
+            EXPECT_TRUE(inst.dialoge.shown().empty());
+            EXPECT_EQ(fenster.projektname, "Datenbank");
+        }
+    }
+}
+
+TEST(Datenbank, WithoutTheComboFileTheListsStayEmptyAndItIsReported) {
+    Testinstallation inst;
+    std::filesystem::remove(inst.daten() / "TEXTE" / "Combo.D");
+    Datenbank fenster;
+    ASSERT_TRUE(fenster.laden());
+    ASSERT_EQ(inst.dialoge.texts().size(), 1u);
+    EXPECT_TRUE(inst.dialoge.wasShown(
+        "File " + (inst.daten() / "TEXTE" / "Combo.D").lexically_normal().string()));
+    EXPECT_TRUE(inst.dialoge.wasShown("Combo.D fehlt/missing!"));
+    EXPECT_EQ(fenster.control<QComboBox>("Antriebscombo")->count(), 0);
+    EXPECT_EQ(fenster.control<QComboBox>("Motorcombo1")->count(), 0);
 }
 
 TEST(Datenbank, ListformatAlignsTheDecimalPoints) {

@@ -25,6 +25,7 @@
 #include "platform/Grid.h"
 #include "platform/RecorderOutput.h"
 #include "platform/tests/Bedienung.h"
+#include "platform/tests/Combolisten.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/Zelleneditor.h"
 #include "project/files/Anschlussdatei.h"
@@ -39,6 +40,19 @@ using test::bytesOf;
 using test::Duoinstallation;
 using test::writeBytes;
 
+// A project with girder 1 and the end carriage chosen (type 0 for "ZKT2 450x300", 1 for
+// "ZKT2 500x300 B").
+void anschlussprojekt(const Duoinstallation& inst, const std::string& kopfträger, bool girder) {
+    if (girder) writeBytes(inst.projekt() / "Girder", "13\r\n");
+    Krandaten d;
+    d.bearbeiter = "Meier, Anna";
+    d.datum = "17.12.2026";
+    d.wert = {"900", "", "120", "20", "300", "250", "", ""};
+    d.katze[0] = {"ZK 10t", false, true};
+    d.kopfträger = kopfträger;
+    ASSERT_TRUE(krandatenschreiben(inst.projekt() / "Krandaten", d));
+}
+
 class Anschlussseiten : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -48,17 +62,8 @@ class Anschlussseiten : public ::testing::Test {
         f.z.V2025 = true;
     }
     Anschlussseite& s() { return f.anschlussseite(); }
-    // A project with girder 1 and the end carriage chosen (type 0 for "ZKT2 450x300", 1 for
-    // "ZKT2 500x300 B").
     void projekt(const std::string& kopfträger = "ZKT2 450x300", bool girder = true) {
-        if (girder) writeBytes(inst.projekt() / "Girder", "13\r\n");
-        Krandaten d;
-        d.bearbeiter = "Meier, Anna";
-        d.datum = "17.12.2026";
-        d.wert = {"900", "", "120", "20", "300", "250", "", ""};
-        d.katze[0] = {"ZK 10t", false, true};
-        d.kopfträger = kopfträger;
-        ASSERT_TRUE(krandatenschreiben(inst.projekt() / "Krandaten", d));
+        anschlussprojekt(inst, kopfträger, girder);
     }
     void öffnen(int16_t tab) {
         press(f.tastenreihe(5));
@@ -157,6 +162,32 @@ TEST_F(Anschlussseiten, EntryIsRefusedWithoutGirderEndCarriageOrAnyConnectionFil
     EXPECT_TRUE(inst.dialoge.wasShown(text(72)));
     EXPECT_TRUE(f.tastenreihe(54)->isVisible());
     EXPECT_FALSE(f.Frame_Übernahme->isVisible());
+}
+
+// The connection lists (groups 5 to 9) as the Combo file holds them, up to the first record that
+// cannot be read whole.
+TEST(Anschlusslisten, AreTheComboFilesGroupsUpToTheFirstDamagedRecord) {
+    for (int gruppe = 5; gruppe <= 9; ++gruppe) {
+        for (const platform::test::Combofall& fall :
+             platform::test::combofälle(gruppe, 1, 3, gruppe == 5 ? 4 : 10)) {
+            SCOPED_TRACE(std::to_string(gruppe) + ": " + fall.name);
+            Duoinstallation inst;
+            ZProjekt f;
+            ASSERT_TRUE(f.laden());
+            f.show();
+            f.z.krantyp = 1;
+            f.z.V2025 = true;
+            anschlussprojekt(inst, "ZKT2 450x300", true);
+            writeBytes(inst.daten() / "TEXTE" / "Combo.D", fall.inhalt);
+            press(f.tastenreihe(5));
+            press(f.tastenreihe(52));
+            ASSERT_TRUE(f.anschlussseite().Frame_Anschluss->isVisible());
+            const QComboBox& liste =
+                *f.anschlussseite().AnschlussCombo1[static_cast<std::size_t>(gruppe - 5)];
+            EXPECT_EQ(platform::test::listeninhalt(liste), fall.erwartet);
+            EXPECT_EQ(liste.currentIndex(), -1);
+        }
+    }
 }
 
 TEST_F(Anschlussseiten, SectionTypeAndConnectionTypeShapeThePage) {

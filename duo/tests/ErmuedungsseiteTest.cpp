@@ -20,6 +20,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "platform/tests/Bedienung.h"
+#include "platform/tests/Combolisten.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/compute/Ermuedungsrechnung.h"
 #include "project/pages/Spannungsverlaufseite.h"
@@ -157,6 +158,40 @@ TEST_F(Ermuedungsseite_, ChoiceOfPicturesAndTheClickedOnesLists) {
     s().Nahtliste->setCurrentRow(0);
     EXPECT_EQ(inst.dialoge.texts().back(), T(56));
     EXPECT_EQ(s().Nahtliste->currentRow(), -1);
+}
+
+// The welds (list 10), accesses (11) and hazards (12), and a clicked picture's details and
+// conditions, up to the first record of the Combo file that cannot be read whole.
+TEST_F(Ermuedungsseite_, ItsListsAreTheComboFilesListsUpToTheFirstDamagedRecord) {
+    const fs::path combo = inst.daten() / "TEXTE" / "Combo.D";
+    const std::string geliefert = bytesOf(combo);
+    const auto liste = [this](int nummer) {
+        return nummer == 10    ? s().nahtcombo
+               : nummer == 11  ? s().tabelle9Combo[0]
+               : nummer == 12  ? s().tabelle9Combo[1]
+               : nummer == 203 ? s().NahtdetailsCombo
+                               : s().NahtbedingungenCombo;
+    };
+    for (int nummer : {10, 11, 12}) {
+        for (const platform::test::Combofall& fall : platform::test::combofälle(nummer, 1, 2, 9)) {
+            SCOPED_TRACE(std::to_string(nummer) + ": " + fall.name);
+            writeBytes(combo, fall.inhalt);
+            öffnen();
+            EXPECT_EQ(platform::test::listeninhalt(*liste(nummer)), fall.erwartet);
+        }
+    }
+    for (int nummer : {203, 204}) {
+        for (const platform::test::Combofall& fall : platform::test::combofälle(nummer, 1, 2, 9)) {
+            SCOPED_TRACE(std::to_string(nummer) + ": " + fall.name);
+            writeBytes(combo, geliefert);
+            öffnen();
+            s().ermüdungsspeicher = {};
+            naht(2);
+            writeBytes(combo, fall.inhalt);
+            press(s().Nahtbild[2]);
+            EXPECT_EQ(platform::test::listeninhalt(*liste(nummer)), fall.erwartet);
+        }
+    }
 }
 
 TEST_F(Ermuedungsseite_, ConditionShiftsTheCategoryAlongTheSeries) {

@@ -31,6 +31,7 @@
 #include "platform/Process.h"
 #include "platform/RecorderOutput.h"
 #include "platform/tests/Bedienung.h"
+#include "platform/tests/Combolisten.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/files/Katzwege.h"
 #include "rules/Nahtdaten.h"
@@ -307,6 +308,22 @@ TEST_F(Optimum, RailPositionsAndHelpButtons) {
         inst.dialoge.clear();
         f->control<QPushButton>("InfoCommand", knopf)->click();
         EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(meldung)));
+    }
+}
+
+// The forms of list 1 at the rail position, in the page's list and the section page's, up to the
+// first record of the Combo file that cannot be read whole.
+TEST_F(Optimum, FormsAreTheComboFilesList1UpToTheFirstDamagedRecord) {
+    press(f->tastenreihe(3));
+    for (const platform::test::Combofall& fall : platform::test::combofälle(1, 112, 115, 2)) {
+        SCOPED_TRACE(fall.name);
+        writeBytes(inst.daten() / "TEXTE" / "Combo.D", fall.inhalt);
+        s().SchienenortOption[1]->click();
+        s().SchienenortOption[2]->click();
+        for (QComboBox* l : {s().Querschnitt_Regeln, f->querschnittsseite().Querschnitt}) {
+            EXPECT_EQ(platform::test::listeninhalt(*l), fall.erwartet);
+            EXPECT_EQ(l->currentIndex(), -1);
+        }
     }
 }
 

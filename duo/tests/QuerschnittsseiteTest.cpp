@@ -21,6 +21,7 @@
 #include "duo/tests/Seiteneingaben.h"
 #include "platform/Control.h"
 #include "platform/tests/Bedienung.h"
+#include "platform/tests/Combolisten.h"
 #include "platform/tests/LayoutCheck.h"
 
 using torvel::platform::test::press;
@@ -160,6 +161,22 @@ TEST_F(Querschnittsseiten, SectionTypesOfferedFollowTheCraneTypeInFileOrder) {
     press(f.tastenreihe(51));
     for (QComboBox* liste : s().QuMatCombo) EXPECT_EQ(liste->count(), anzahl);
     EXPECT_EQ(t(s().QuMatCombo[0]), "S235J2 , EN 10025-2");
+}
+
+// The section types of list 1 the crane type is offered, up to the first record of the Combo file
+// that cannot be read whole.
+TEST_F(Querschnittsseiten, SectionTypesAreTheComboFilesList1UpToTheFirstDamagedRecord) {
+    f.z.krantyp = 1;
+    press(f.tastenreihe(5));
+    for (const platform::test::Combofall& fall : platform::test::combofälle(1, 12, 31, 2)) {
+        SCOPED_TRACE(fall.name);
+        writeBytes(inst.daten() / "TEXTE" / "Combo.D", fall.inhalt);
+        press(f.tastenreihe(51));
+        EXPECT_EQ(platform::test::listeninhalt(*s().Querschnitt), fall.erwartet);
+        EXPECT_EQ(s().Querschnitt->currentIndex(), -1);
+        press(f.Verwerfen);
+        press(f.tastenreihe(52));
+    }
 }
 
 TEST_F(Querschnittsseiten, GirderFilesComeBackIntoTheControls) {

@@ -14,8 +14,8 @@
 #include "common/Eingabe.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Combodatei.h"
 #include "core/NumberFormat.h"
-#include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
@@ -687,15 +687,15 @@ void Anschlussseitenbasis::tcverbergen(bool verbergen) {
 void Anschlussseitenbasis::listenfüllen() {
     if (listengefüllt_) return;
     listengefüllt_ = true;
-    core::SeqReader leser(zustand_.pathtext / ("Combo." + zustand_.oberflächensprache));
-    int16_t gruppe = 0, nummer = 0;
-    std::string text;
-    while (leser.readInt16(gruppe) && leser.readInt16(nummer) && leser.readField(text)) {
-        if (gruppe < 5 || gruppe > 9) continue;
-        QComboBox* liste = AnschlussCombo1[static_cast<std::size_t>(gruppe - 5)];
-        const QSignalBlocker still(liste);
-        liste->addItem(qs(text), nummer);
-    }
+    const auto einträge =
+        core::combodateilesen(zustand_.pathtext / ("Combo." + zustand_.oberflächensprache));
+    if (einträge)
+        for (const core::Comboeintrag& e : *einträge) {
+            if (e.liste < 5 || e.liste > 9) continue;
+            QComboBox* liste = AnschlussCombo1[static_cast<std::size_t>(e.liste - 5)];
+            const QSignalBlocker still(liste);
+            liste->addItem(qs(e.text), e.nummer);
+        }
     for (QComboBox* liste : AnschlussCombo1) {
         const QSignalBlocker still(liste);
         liste->setCurrentIndex(-1);

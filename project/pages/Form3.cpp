@@ -18,6 +18,7 @@
 #include "common/Module2.h"
 #include "common/Module3.h"
 #include "common/Systemformat.h"
+#include "core/Combodatei.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
@@ -380,12 +381,9 @@ void Form3::laden() {
         return;
     }
     const QSignalBlocker still(Antriebscombo);
-    core::SeqReader r(combo);
-    int16_t liste = 0, nummer = 0;
-    std::string t;
-    while (r.readInt16(liste) && r.readInt16(nummer) && r.readField(t)) {
-        if (liste == 4) Antriebscombo->addItem(qs(t), int(nummer));
-    }
+    if (const auto einträge = core::combodateilesen(combo))
+        for (const core::Comboeintrag& e : *einträge)
+            if (e.liste == 4) Antriebscombo->addItem(qs(e.text), int(e.nummer));
     // No kind chosen shows the single-stage drive, whose φ5 the page starts with.
     Antriebscombo->setCurrentIndex(-1);
     if (const int k = Antriebscombo->findData(4); k >= 0)

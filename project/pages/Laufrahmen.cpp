@@ -10,8 +10,8 @@
 
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Combodatei.h"
 #include "core/NumberFormat.h"
-#include "core/SeqText.h"
 #include "platform/Form.h"
 #include "platform/Twips.h"
 #include "project/pages/Hauptfenster.h"
@@ -32,15 +32,13 @@ constexpr int zeilenanfang = 1560, zeilenhöhe = 420;
 
 bool formenlesen(std::initializer_list<QComboBox*> listen, const fs::path& datei,
                  const std::function<bool(int)>& nimm) {
-    core::SeqReader l(datei);
-    if (!l.isOpen()) return false;
-    int16_t gruppe = 0, code = 0;
-    std::string eintrag;
-    while (l.readInt16(gruppe) && l.readInt16(code) && l.readField(eintrag))
-        if (gruppe == 1 && nimm(code))
+    const auto einträge = core::combodateilesen(datei);
+    if (!einträge) return false;
+    for (const core::Comboeintrag& e : *einträge)
+        if (e.liste == 1 && nimm(e.nummer))
             for (QComboBox* liste : listen) {
                 const QSignalBlocker sperre(liste);
-                liste->addItem(qs(eintrag), code);
+                liste->addItem(qs(e.text), e.nummer);
             }
     return true;
 }

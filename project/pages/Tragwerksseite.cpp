@@ -12,8 +12,8 @@
 #include "common/Form7.h"
 #include "common/Module2.h"
 #include "core/Checked.h"
+#include "core/Combodatei.h"
 #include "core/NumberFormat.h"
-#include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
@@ -35,21 +35,6 @@ namespace {
 // The weld lists left of the pictures hold the longest weld-detail names of every language.
 constexpr int bildlinks = 4450, bildoben = 2400;
 constexpr const char* rahmen = "Frame_Ermüdung";
-
-struct Listeneintrag {
-    int16_t liste = 0;
-    int16_t nummer = 0;
-    std::string text;
-};
-
-std::vector<Listeneintrag> listeneinträge(const fs::path& datei) {
-    std::vector<Listeneintrag> einträge;
-    core::SeqReader leser(datei);
-    Listeneintrag e;
-    while (leser.readInt16(e.liste) && leser.readInt16(e.nummer) && leser.readField(e.text))
-        einträge.push_back(e);
-    return einträge;
-}
 
 // A table value as the page shows it: a blank before a value not below 0 (" 71", " 1.15").
 QString zahltext(float wert) {
@@ -257,8 +242,12 @@ void Tragwerksseite::fokus(QWidget* w) {
 
 void Tragwerksseite::meldung(int16_t n) { common::messageausgeben(n); }
 
+fs::path Tragwerksseite::combodatei() const {
+    return z_.pathtext / ("Combo." + z_.oberflächensprache);
+}
+
 bool Tragwerksseite::combodateivorhanden() {
-    const fs::path datei = z_.pathtext / ("Combo." + z_.oberflächensprache);
+    const fs::path datei = combodatei();
     if (vorhanden(datei)) return true;
     platform::dialogs().msgBox("File " + datei.string() + " fehlt/missing!", platform::vbCritical);
     return false;
@@ -270,14 +259,14 @@ void Tragwerksseite::nahtlistenfüllen() {
     const QSignalBlocker a(nahtcombo), b(tabelle9Combo[0]), c(tabelle9Combo[1]);
     // Filled anew, not added to, when the catalogue is read again.
     for (QComboBox* liste : {nahtcombo, tabelle9Combo[0], tabelle9Combo[1]}) liste->clear();
-    for (const Listeneintrag& e :
-         listeneinträge(z_.pathtext / ("Combo." + z_.oberflächensprache))) {
-        QComboBox* ziel = e.liste == 10   ? nahtcombo
-                          : e.liste == 11 ? tabelle9Combo[0]
-                          : e.liste == 12 ? tabelle9Combo[1]
-                                          : nullptr;
-        if (ziel) ziel->addItem(qs(e.text), e.nummer);
-    }
+    if (const auto einträge = core::combodateilesen(combodatei()))
+        for (const core::Comboeintrag& e : *einträge) {
+            QComboBox* ziel = e.liste == 10   ? nahtcombo
+                              : e.liste == 11 ? tabelle9Combo[0]
+                              : e.liste == 12 ? tabelle9Combo[1]
+                                              : nullptr;
+            if (ziel) ziel->addItem(qs(e.text), e.nummer);
+        }
     nahtcombo->setCurrentIndex(-1);
 }
 
@@ -585,11 +574,11 @@ void Tragwerksseite::ladenahtdetails(const std::vector<int>& bilder, int detaill
     const QSignalBlocker a(NahtdetailsCombo), b(NahtbedingungenCombo);
     NahtdetailsCombo->clear();
     NahtbedingungenCombo->clear();
-    for (const Listeneintrag& e :
-         listeneinträge(z_.pathtext / ("Combo." + z_.oberflächensprache))) {
-        if (e.liste == detailliste) NahtdetailsCombo->addItem(qs(e.text), e.nummer);
-        if (e.liste == bedingungsliste) NahtbedingungenCombo->addItem(qs(e.text), e.nummer);
-    }
+    if (const auto einträge = core::combodateilesen(combodatei()))
+        for (const core::Comboeintrag& e : *einträge) {
+            if (e.liste == detailliste) NahtdetailsCombo->addItem(qs(e.text), e.nummer);
+            if (e.liste == bedingungsliste) NahtbedingungenCombo->addItem(qs(e.text), e.nummer);
+        }
     NahtdetailsCombo->setCurrentIndex(-1);
     NahtbedingungenCombo->setCurrentIndex(-1);
     NahtdetailsCombo->show();

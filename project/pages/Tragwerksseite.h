@@ -140,6 +140,7 @@ class Tragwerksseite : public Rahmenseite {
     void nahtseiteleeren();
     void nahtbildzeigen(int k, int code);
     void ladenahtdetails(const std::vector<int>& bilder, int detailliste, int bedingungsliste);
+    std::filesystem::path combodatei() const;
     bool combodateivorhanden();
     void klassesetzen(int i, float wert);
     void fokus(QWidget* w);

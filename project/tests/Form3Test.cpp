@@ -12,6 +12,7 @@
 #include "common/Module1.h"
 #include "platform/RecorderOutput.h"
 #include "platform/tests/Bedienung.h"
+#include "platform/tests/Combolisten.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/pages/Form3.h"
 #include "project/pages/Pufferzeichnung.h"
@@ -98,6 +99,25 @@ TEST_F(Form3Test, NewProjectShowsTheDesignValues) {
     const std::string t = lies(haupt.datei("Antriebsdaten"));
     EXPECT_EQ(t.substr(t.find("\r\n", t.find("\r\n") + 2) + 2, 5), "-1 \r\n");
     EXPECT_FALSE(s.isHidden());
+}
+
+// The drive kinds (list 4) as the Combo file holds them, up to the first record that cannot be
+// read whole; without the file the page says so and stays empty.
+TEST_F(Form3Test, DriveKindsAreTheComboFilesList4UpToTheFirstDamagedRecord) {
+    const std::filesystem::path combo = haupt.z.pathtext / "Combo.D";
+    for (const platform::test::Combofall& fall : platform::test::combofälle(4, 1, 4, 3)) {
+        SCOPED_TRACE(fall.name);
+        schreibe(combo, fall.inhalt);
+        Form3& s = öffnen();
+        EXPECT_EQ(platform::test::listeninhalt(*s.Antriebscombo), fall.erwartet);
+        EXPECT_EQ(s.Antriebscombo->currentIndex(), -1);
+        EXPECT_TRUE(meldungen().empty());
+    }
+    std::filesystem::remove(combo);
+    Form3& s = öffnen();
+    EXPECT_EQ(meldungen(), std::vector<std::string>{"File " + combo.string() + " fehlt/missing!"});
+    EXPECT_EQ(s.Antriebscombo->count(), 0);
+    EXPECT_EQ(s.Motorcombo[0]->count(), 0);
 }
 
 TEST_F(Form3Test, AcceptWritesTheFileAndItReadsBackIntoEveryControl) {

@@ -30,6 +30,7 @@
 #include "platform/Twips.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/ButtonCheck.h"
+#include "platform/tests/Combolisten.h"
 #include "platform/tests/LayoutCheck.h"
 #include "rules/Nahtdaten.h"
 #include "rules/Prinzipskizzen.h"
@@ -292,6 +293,26 @@ TEST(Querschnittsseite, EachFamilyListsItsForms) {
         EXPECT_LT(e.fenster.Querschnitt->findData(f.fehlt), 0);
         EXPECT_FALSE(e.fenster.Querschnitt->isHidden());
     }
+}
+
+// The forms of list 1 the family is offered, up to the first record that cannot be read whole.
+TEST(Querschnittsseite, TheFormListIsTheComboFilesList1UpToTheFirstDamagedRecord) {
+    for (const platform::test::Combofall& fall : platform::test::combofälle(1, 2, 5, 2)) {
+        SCOPED_TRACE(fall.name);
+        Editor e;
+        std::ofstream(e.inst.daten() / "TEXTE" / "Combo.D", std::ios::binary | std::ios::trunc)
+            << fall.inhalt;
+        bedienung::press(e.fenster.tastenreihe(0));
+        e.fenster.Kranoption1(static_cast<int>(Familie::Eintr))->setChecked(true);
+        EXPECT_EQ(platform::test::listeninhalt(*e.fenster.Querschnitt), fall.erwartet);
+        EXPECT_TRUE(e.inst.dialoge.shown().empty());
+    }
+    Editor e;
+    std::filesystem::remove(e.inst.daten() / "TEXTE" / "Combo.D");
+    bedienung::press(e.fenster.tastenreihe(0));
+    e.fenster.Kranoption1(static_cast<int>(Familie::Eintr))->setChecked(true);
+    EXPECT_TRUE(e.inst.dialoge.wasShown("Combo.D fehlt/missing!"));
+    EXPECT_EQ(e.fenster.Querschnitt->count(), 0);
 }
 
 TEST(Querschnittsseite, ChoosingAFormReadsItsStoredRuleSet) {
@@ -742,6 +763,48 @@ TEST(Ermüdungsseite, AChoiceOfPicturesSideBySide) {
     e.naht(1);
     EXPECT_TRUE(e.inst.gezeigt(56));
     EXPECT_EQ(e.combo("nahtcombo")->currentData().toInt(), 3);
+}
+
+// The welds (list 10), accesses (11) and hazards (12), and a clicked picture's details and
+// conditions, up to the first record of the Combo file that cannot be read whole.
+TEST(Ermüdungsseite, ItsListsAreTheComboFilesListsUpToTheFirstDamagedRecord) {
+    const auto schreiben = [](const Editor& e, const std::string& inhalt) {
+        std::ofstream(e.inst.daten() / "TEXTE" / "Combo.D", std::ios::binary | std::ios::trunc)
+            << inhalt;
+    };
+    for (const auto& [liste, name, index] :
+         {std::tuple{10, "nahtcombo", -1}, std::tuple{11, "tabelle9Combo", 0},
+          std::tuple{12, "tabelle9Combo", 1}}) {
+        for (const platform::test::Combofall& fall : platform::test::combofälle(liste, 1, 2, 9)) {
+            SCOPED_TRACE(std::to_string(liste) + ": " + fall.name);
+            Editor e;
+            schreiben(e, fall.inhalt);
+            e.ermüdung(Familie::Zweitr);
+            EXPECT_EQ(platform::test::listeninhalt(*e.combo(name, index)), fall.erwartet);
+            EXPECT_TRUE(e.inst.dialoge.shown().empty());
+        }
+    }
+    for (const auto& [liste, name] :
+         {std::pair{301, "NahtdetailsCombo"}, std::pair{302, "NahtbedingungenCombo"}}) {
+        for (const platform::test::Combofall& fall : platform::test::combofälle(liste, 1, 2, 9)) {
+            SCOPED_TRACE(std::to_string(liste) + ": " + fall.name);
+            Editor e;
+            e.ermüdung(Familie::Wkatz);
+            e.naht(3);
+            schreiben(e, fall.inhalt);
+            bedienung::press(e.fenster, "Nahtbild", 1);
+            EXPECT_EQ(platform::test::listeninhalt(*e.combo(name)), fall.erwartet);
+        }
+    }
+}
+
+TEST(Ermüdungsseite, WithoutTheComboFileTheListsStayEmptyAndItIsReported) {
+    Editor e;
+    std::filesystem::remove(e.inst.daten() / "TEXTE" / "Combo.D");
+    e.ermüdung(Familie::Zweitr);
+    EXPECT_TRUE(e.inst.dialoge.wasShown("Combo.D fehlt/missing!"));
+    EXPECT_EQ(e.combo("nahtcombo")->count(), 0);
+    EXPECT_EQ(e.combo("tabelle9Combo", 0)->count(), 0);
 }
 
 TEST(Ermüdungsseite, TakeOverDeleteAndAcceptWriteTheTable) {
