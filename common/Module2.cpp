@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "core/Combodatei.h"
 #include "core/FileLookup.h"
 #include "core/SeqText.h"
 #include "platform/Control.h"
@@ -256,15 +257,9 @@ std::string combotextlesen(int16_t nummer, int16_t unternummer) {
         meldung("Combotxt-File  fehlt/ missing");
         return {};
     }
-    SeqReader reader(datei);
-    int16_t n = 0;
-    int16_t u = 0;
-    std::string text;
-    // An unreadable record ends the search like the end of the file.
-    while (reader.isOpen() && !reader.atEnd() && reader.readInt16(n) && reader.readInt16(u) &&
-           reader.readField(text)) {
-        if (n == nummer && u == unternummer) return semikolonzukomma(text);
-    }
+    const auto einträge = core::combodateilesen(datei);
+    if (const auto text = einträge ? core::combotext(*einträge, nummer, unternummer) : std::nullopt)
+        return semikolonzukomma(*text);
     meldung("Combo-Text Nr." + std::to_string(nummer) + "  fehlt/missing");
     return {};
 }

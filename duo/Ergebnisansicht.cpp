@@ -7,9 +7,9 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/Checked.h"
+#include "core/Combodatei.h"
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
-#include "core/SeqText.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "project/pages/Hauptfenster.h"
@@ -141,13 +141,9 @@ void zeile(const std::string& t = {}) { a().Print(t); }
 void schrift(double punkte) { a().setFontSize(punkte); }
 
 std::string formname(const fs::path& combo, int code) {
-    core::SeqReader r(combo);
-    if (!r.isOpen()) throw std::runtime_error("Combo");
-    int16_t gruppe = 0, c = 0;
-    std::string text;
-    while (r.readInt16(gruppe) && r.readInt16(c) && r.readField(text))
-        if (gruppe == 1 && c == code) return text;
-    return {};
+    const auto name = core::formnamelesen(combo, code);
+    if (!name) throw std::runtime_error("Combo");
+    return *name;
 }
 
 void seite(const Ergebnisgirder& g, const Ansichtsumgebung& u) {

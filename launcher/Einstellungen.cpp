@@ -5,6 +5,8 @@
 #include <fstream>
 #include <system_error>
 
+#include "core/Combodatei.h"
+#include "core/Feldfolge.h"
 #include "core/SeqText.h"
 
 namespace torvel::launcher {
@@ -34,11 +36,8 @@ bool zeileschreiben(const fs::path& datei, const std::string& zeile) {
 }  // namespace
 
 std::optional<std::vector<std::string>> sprachenlesen(const fs::path& pathtext) {
-    core::SeqReader leser(pathtext / "Sprachen");
-    if (!leser.isOpen()) return std::nullopt;
-    std::vector<std::string> einträge;
-    for (std::string feld; leser.readField(feld);)
-        if (!feld.empty()) einträge.push_back(feld);
+    auto einträge = core::felderlesen(pathtext / "Sprachen");
+    if (einträge) std::erase(*einträge, std::string());
     return einträge;
 }
 
@@ -50,13 +49,12 @@ bool updateschalter(const std::optional<std::string>& drittes) {
 
 std::vector<std::string> listentextelesen(const fs::path& combodatei, int nummer) {
     std::vector<std::string> texte;
-    core::SeqReader leser(combodatei);
-    int16_t nr = 0, unternr = 0;
-    std::string text;
-    while (leser.readInt16(nr) && leser.readInt16(unternr) && leser.readField(text)) {
-        if (nr != nummer) continue;
-        std::replace(text.begin(), text.end(), ';', ',');
-        texte.push_back(text);
+    const auto einträge = core::combodateilesen(combodatei);
+    if (!einträge) return texte;
+    for (core::Comboeintrag e : *einträge) {
+        if (e.liste != nummer) continue;
+        std::replace(e.text.begin(), e.text.end(), ';', ',');
+        texte.push_back(e.text);
     }
     return texte;
 }

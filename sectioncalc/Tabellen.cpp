@@ -1,6 +1,6 @@
 #include "sectioncalc/Tabellen.h"
 
-#include "core/SeqText.h"
+#include "core/Combodatei.h"
 
 namespace torvel::sectioncalc {
 
@@ -34,14 +34,13 @@ std::optional<std::vector<Querschnittsform>> querschnittsformen(
     const std::filesystem::path& listdatei, int16_t option) {
     std::error_code ec;
     if (!std::filesystem::exists(listdatei, ec)) return std::nullopt;
-    core::SeqReader leser(listdatei);
     std::vector<Querschnittsform> formen;
-    int32_t nummer = 0;
-    int32_t unternummer = 0;
-    std::string text;
-    while (leser.readInt32(nummer) && leser.readInt32(unternummer) && leser.readField(text))
-        if (nummer == 1 && inFamilie(option, unternummer))
-            formen.push_back({static_cast<int16_t>(unternummer), text});
+    // A file that is there but cannot be read offers no form.
+    const auto sätze = core::combosätzelesen(listdatei);
+    if (!sätze) return formen;
+    for (const core::Combosatz& s : *sätze)
+        if (s.liste == 1 && inFamilie(option, s.nummer))
+            formen.push_back({static_cast<int16_t>(s.nummer), s.text});
     return formen;
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Combodatei.h"
 #include "core/NumberFormat.h"
-#include "core/SeqText.h"
 #include "statics/Schienenliste.h"
 
 namespace torvel::solo {
@@ -106,12 +106,10 @@ float feldzahl(const std::string& text) {
 std::optional<std::vector<Querschnittstyp>> querschnittsliste(const fs::path& combodatei,
                                                               int16_t krantyp,
                                                               int16_t orientierung) {
-    core::SeqReader r(combodatei);
-    if (!r.isOpen()) return std::nullopt;
+    const auto einträge = core::combodateilesen(combodatei);
+    if (!einträge) return std::nullopt;
     std::vector<Querschnittstyp> liste;
-    int16_t gruppe = 0, c = 0;
-    std::string text;
-    while (!r.atEnd() && r.readInt16(gruppe) && r.readInt16(c) && r.readField(text)) {
+    for (const auto& [gruppe, c, text] : *einträge) {
         if (gruppe != 1) continue;
         bool dabei = false;
         if (krantyp == 0 || krantyp == 2)

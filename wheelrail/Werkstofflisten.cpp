@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "core/Combodatei.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "database/Werkstoffdaten.h"
@@ -55,15 +56,13 @@ Werkstoffliste leseStahlhartliste(const fs::path& datei, const fs::path& grundda
 
 Werkstoffliste leseComboliste(const fs::path& datei, int nummer) {
     Werkstoffliste liste;
-    core::SeqReader leser(datei);
-    if (!leser.isOpen()) {
+    const auto sätze = core::combosätzelesen(datei);
+    if (!sätze) {
         liste.fehlt = datei;
         return liste;
     }
-    int32_t n = 0, unter = 0;
-    std::string text;
-    while (leser.readInt32(n) && leser.readInt32(unter) && leser.readField(text))
-        if (n == nummer) liste.einträge.push_back({text, 0});
+    for (const core::Combosatz& s : *sätze)
+        if (s.liste == nummer) liste.einträge.push_back({s.text, 0});
     return liste;
 }
 

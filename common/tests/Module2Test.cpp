@@ -11,6 +11,7 @@
 
 #include "common/Module2.h"
 #include "common/tests/Testordner.h"
+#include "core/tests/Combofaelle.h"
 #include "platform/Application.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
@@ -193,6 +194,35 @@ TEST_F(Module2Test, ListTextsAreFoundByNumberAndSubNumber) {
     combodateisetzen(ordner / "Combo.E");
     EXPECT_EQ(combotextlesen(1, 1), "");
     EXPECT_EQ(dialoge.texts().back(), "Combotxt-File  fehlt/ missing");
+}
+
+TEST_F(Module2Test, ListTextOfGoodCutAndDamagedFiles) {
+    using core::test::Combofall;
+    const std::string fehlt = "Combo-Text Nr.1  fehlt/missing";
+    const struct {
+        Combofall fall;
+        const char* text;
+        std::string meldung;
+    } fälle[] = {
+        {Combofall::gut, "Ziel", ""},
+        {Combofall::abgeschnitten, "", fehlt},
+        {Combofall::listeKeineZahl, "", fehlt},
+        {Combofall::listeÜber16Bit, "", fehlt},
+        {Combofall::nummerÜber16Bit, "", fehlt},
+        {Combofall::kommazahl, "Ziel", ""},
+        {Combofall::kommaInAnführung, "Ziel, zwei", ""},
+        {Combofall::semikolon, "Ziel, zwei", ""},
+        {Combofall::leer, "", fehlt},
+    };
+    for (const auto& f : fälle) {
+        const std::string inhalt = core::test::combodatei(f.fall, 1, 2);
+        SCOPED_TRACE(inhalt);
+        dialoge.clear();
+        combodateisetzen(ordner.schreibe("Combo.D", inhalt));
+        EXPECT_EQ(combotextlesen(1, 2), f.text);
+        EXPECT_EQ(dialoge.texts(), f.meldung.empty() ? std::vector<std::string>{}
+                                                     : std::vector<std::string>{f.meldung});
+    }
 }
 
 // Truncated and garbled files: each reader answers with the texts the system defines.

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "common/Fenster.h"
+#include "common/Module1.h"
+#include "core/tests/Combofaelle.h"
 #include "core/tests/TempDir.h"
 #include "duo/Ergebnisansicht.h"
 #include "duo/tests/Duoinstallation.h"
+#include "platform/RecorderOutput.h"
 
 namespace torvel::duo {
 namespace {
@@ -62,6 +66,52 @@ TEST(Ergebnisdatei, WholeNumberBeyondSixteenBitsIsDamage) {
     const auto g = ergebnisdateilesen(ordner / "Girder.dat");
     ASSERT_TRUE(g);
     EXPECT_EQ(g->code, 5);
+}
+
+struct Ansichtsziel : common::Druckfenster {
+    void druckertaste() override {}
+};
+
+// The form's name from good, cut and damaged list-text files; without the file the page
+// fails with "Printererror".
+TEST(Ergebnisansicht, FormNameOfGoodCutAndDamagedListTextFiles) {
+    platform::ensureApplication();
+    platform::ScriptedDialogs dialoge;
+    core::test::TempDir ordner;
+    writeBytes(ordner / "Girder5.dat", ergebnisdatei("5", "1"));
+    const auto g = ergebnisdateilesen(ordner / "Girder5.dat");
+    ASSERT_TRUE(g);
+    Ansichtsziel ziel;
+    const auto drucken = [&](platform::RecorderOutput*& r) {
+        auto recorder = std::make_unique<platform::RecorderOutput>();
+        r = recorder.get();
+        common::druckersetzen(std::move(recorder));
+        common::ausgabestart(2950, false, ziel);
+        r->clear();
+        return ergebnisansicht(*g, {ordner.path(), "X", true});
+    };
+    common::drucktextelesen(std::filesystem::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" /
+                            "ZProjektPrinttxt.D");
+    for (const auto& [fall, name] : core::test::zieltexte) {
+        const std::string inhalt = core::test::combodatei(fall, 1, 5);
+        SCOPED_TRACE(inhalt);
+        writeBytes(ordner / "Combo.X", inhalt);
+        platform::RecorderOutput* r = nullptr;
+        ASSERT_TRUE(drucken(r));
+        std::vector<std::string> formzeilen;
+        for (const std::string& text : r->texts())
+            if (text.rfind("Querschnitt:", 0) == 0) formzeilen.push_back(text);
+        EXPECT_EQ(formzeilen, *name ? std::vector<std::string>{std::string("Querschnitt: ") + name}
+                                    : std::vector<std::string>{});
+        EXPECT_TRUE(r->findText("P1"));
+    }
+    EXPECT_TRUE(dialoge.shown().empty());
+    std::filesystem::remove(ordner / "Combo.X");
+    platform::RecorderOutput* r = nullptr;
+    EXPECT_FALSE(drucken(r));
+    EXPECT_EQ(dialoge.texts(), std::vector<std::string>{"Printererror"});
+    EXPECT_FALSE(r->findText("P1"));
+    common::druckersetzen(nullptr);
 }
 
 }  // namespace

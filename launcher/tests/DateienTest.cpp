@@ -6,6 +6,7 @@
 #include "common/Fenster.h"
 #include "common/Handover.h"
 #include "common/Namen.h"
+#include "core/tests/Combofaelle.h"
 #include "launcher/Datenordner.h"
 #include "launcher/Einstellungen.h"
 #include "launcher/tests/LauncherFixture.h"
@@ -141,6 +142,45 @@ TEST(Einstellungen, ListTextsOfOneNumberInFileOrder) {
     schreiben(t.pfad / "Combo.D", "14,2,\"B\"\r\n1,1,\"x\"\r\n14,1,\"A;b\"\r\n15,1,\"Z\"\r\n");
     EXPECT_EQ(listentextelesen(t.pfad / "Combo.D", 14), (std::vector<std::string>{"B", "A,b"}));
     EXPECT_TRUE(listentextelesen(t.pfad / "fehlt", 14).empty());
+}
+
+TEST(Einstellungen, ListTextsOfGoodCutAndDamagedFiles) {
+    using core::test::Combofall;
+    using T = std::vector<std::string>;
+    const std::pair<Combofall, T> fälle[] = {
+        {Combofall::gut, {"Vorher", "Ziel"}},
+        {Combofall::abgeschnitten, {"Vorher"}},
+        {Combofall::listeKeineZahl, {"Vorher"}},
+        {Combofall::listeÜber16Bit, {"Vorher"}},
+        {Combofall::nummerÜber16Bit, {"Vorher"}},
+        {Combofall::kommazahl, {"Vorher", "Ziel"}},
+        {Combofall::kommaInAnführung, {"Vorher", "Ziel, zwei"}},
+        {Combofall::semikolon, {"Vorher", "Ziel, zwei"}},
+        {Combofall::leer, {}},
+    };
+    Temp t;
+    for (const auto& [fall, texte] : fälle) {
+        const std::string inhalt = core::test::combodatei(fall, 14, 2);
+        SCOPED_TRACE(inhalt);
+        schreiben(t.pfad / "Combo.D", inhalt);
+        EXPECT_EQ(listentextelesen(t.pfad / "Combo.D", 14), texte);
+    }
+}
+
+TEST(Einstellungen, LanguageListLeavesOutEmptyEntries) {
+    using T = std::vector<std::string>;
+    const std::pair<const char*, T> fälle[] = {
+        {"\"D - Deutsch\"\r\n\"\"\r\n\"E - English\"\r\n", {"D - Deutsch", "E - English"}},
+        {"D - Deutsch,\"E - English, GB\"\r\n", {"D - Deutsch", "E - English, GB"}},
+        {"\"D - Deutsch\"\r\n\"E - Eng", {"D - Deutsch", "E - Eng"}},
+        {"", {}},
+    };
+    Temp t;
+    for (const auto& [inhalt, sprachen] : fälle) {
+        SCOPED_TRACE(inhalt);
+        schreiben(t.pfad / "Sprachen", inhalt);
+        EXPECT_EQ(sprachenlesen(t.pfad), sprachen);
+    }
 }
 
 TEST(Datenordner, TreeIsCreatedAndAFreshDataFolderFilledFromTheTemplate) {

@@ -18,6 +18,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "common/form5.h"
+#include "core/Feldfolge.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "platform/Control.h"
@@ -351,9 +352,8 @@ void Berichtsdialog::sprachdateiensetzen() {
     if (fs::exists(sprachen, fehler)) {
         const QSignalBlocker still(Sprachcombo);
         Sprachcombo->clear();
-        core::SeqReader leser(sprachen);
-        std::string eintrag;
-        while (!leser.atEnd() && leser.readField(eintrag)) {
+        for (const std::string& eintrag :
+             core::felderlesen(sprachen).value_or(std::vector<std::string>())) {
             Sprachcombo->addItem(qs(eintrag));
             if (eintrag.substr(0, 1) == printersprache)
                 Sprachcombo->setCurrentIndex(Sprachcombo->count() - 1);

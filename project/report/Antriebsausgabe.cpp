@@ -5,7 +5,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
-#include "core/SeqText.h"
+#include "core/Combodatei.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "project/files/Antriebsdatei.h"
@@ -162,13 +162,10 @@ void pufferdaten(platform::DrawingOutput& a, const Antriebsdaten& d, Hauptfenste
 }  // namespace
 
 std::string antriebsarttext(const fs::path& combodatei, int16_t code) {
-    core::SeqReader r(combodatei);
-    int16_t n = 0, u = 0;
-    std::string text;
-    while (r.isOpen() && !r.atEnd() && r.readInt16(n) && r.readInt16(u) && r.readField(text))
-        if (n == antriebsartgruppe && u == code) return text;
+    const auto einträge = core::combodateilesen(combodatei);
+    if (!einträge) return {};
     // No record of the code: no drive kind rather than the last record's text.
-    return {};
+    return core::combotext(*einträge, antriebsartgruppe, code).value_or(std::string());
 }
 
 bool antriebsdatenabschnitt(const Antriebsausgabe& aufruf) {

@@ -9,6 +9,7 @@
 #include "common/Fenster.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/tests/Combofaelle.h"
 #include "core/tests/TempDir.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -363,6 +364,18 @@ TEST_F(Antriebsausgabe, DriveKindFromItsListRecordOrNone) {
     test::schreibe(ordner.path() / "texte" / "Combo.D", "");
     drucken(beispiel());
     EXPECT_TRUE(text("Antriebsart:  ;  Getriebespiel normal"));
+}
+
+TEST(Antriebsart, TextOfGoodCutAndDamagedListTextFiles) {
+    core::test::TempDir ordner;
+    const fs::path combo = ordner.path() / "Combo.D";
+    for (const auto& [fall, text] : core::test::zieltexte) {
+        const std::string inhalt = core::test::combodatei(fall, 4, 3);
+        SCOPED_TRACE(inhalt);
+        test::schreibe(combo, inhalt);
+        EXPECT_EQ(antriebsarttext(combo, 3), text);
+    }
+    EXPECT_EQ(antriebsarttext(ordner.path() / "fehlt", 3), "");
 }
 
 TEST_F(Antriebsausgabe, MissingOrShortFilesAndTheListTextFile) {

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "core/NumberFormat.h"
+#include "core/tests/Combofaelle.h"
 #include "sectioncalc/Tabellen.h"
 
 namespace fs = std::filesystem;
@@ -49,6 +50,39 @@ TEST(Querschnittsformen, TakesNumberOneRecordsOfTheFamilyRangeInFileOrder) {
     EXPECT_EQ((*one)[0].code, 12);
     EXPECT_TRUE(querschnittsformen(dir.path() / "Combo.D", 3)->empty());
     EXPECT_FALSE(querschnittsformen(dir.path() / "Combo.E", 0));
+}
+
+// Numbers of up to 32 bits are read: a record of a list beyond 16 bits is passed over.
+TEST(Querschnittsformen, FormsOfGoodCutAndDamagedFiles) {
+    using torvel::core::test::Combofall;
+    const std::pair<Combofall, std::string> fälle[] = {
+        {Combofall::gut, "3:Vorher|2:Ziel|"},
+        {Combofall::abgeschnitten, "3:Vorher|"},
+        {Combofall::listeKeineZahl, "3:Vorher|"},
+        {Combofall::listeÜber16Bit, "3:Vorher|2:Ziel|"},
+        {Combofall::nummerÜber16Bit, "3:Vorher|2:Ziel|"},
+        {Combofall::kommazahl, "3:Vorher|2:Ziel|"},
+        {Combofall::kommaInAnführung, "3:Vorher|2:Ziel, zwei|"},
+        {Combofall::semikolon, "3:Vorher|2:Ziel; zwei|"},
+        {Combofall::leer, ""},
+    };
+    TempFolder dir;
+    for (const auto& [fall, formen] : fälle) {
+        const std::string inhalt = torvel::core::test::combodatei(fall, 1, 2);
+        SCOPED_TRACE(inhalt);
+        dir.write("Combo.D", inhalt);
+        const auto gelesen = querschnittsformen(dir.path() / "Combo.D", 0);
+        ASSERT_TRUE(gelesen);
+        std::string kurz;
+        for (const Querschnittsform& f : *gelesen)
+            kurz += std::to_string(f.code) + ":" + f.text + "|";
+        EXPECT_EQ(kurz, formen);
+    }
+    // A list file that is there but cannot be read offers no form.
+    fs::create_directories(dir.path() / "Combo.X");
+    const auto ordner = querschnittsformen(dir.path() / "Combo.X", 0);
+    ASSERT_TRUE(ordner);
+    EXPECT_TRUE(ordner->empty());
 }
 
 TEST(Querschnittsformen, ShippedListsOfferTheEngineCodesOfEveryFamilyInEveryLanguage) {

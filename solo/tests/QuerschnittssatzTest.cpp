@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "core/tests/Combofaelle.h"
 #include "core/tests/TempDir.h"
 #include "solo/Querschnittssatz.h"
 
@@ -95,6 +96,30 @@ TEST(Querschnittsliste, TakesGroupOneOnlyAndNeverOffers59Or110) {
     ASSERT_TRUE(liste);
     EXPECT_EQ(*liste, (std::vector<Querschnittstyp>{{4, "Kasten, St1, St3"}}));
     EXPECT_FALSE(querschnittsliste(tmp.path() / "fehlt", 0, 0));
+}
+
+TEST(Querschnittsliste, TypesOfGoodCutAndDamagedFiles) {
+    using core::test::Combofall;
+    using L = std::vector<Querschnittstyp>;
+    const std::pair<Combofall, L> fälle[] = {
+        {Combofall::gut, {{3, "Vorher"}, {2, "Ziel"}}},
+        {Combofall::abgeschnitten, {{3, "Vorher"}}},
+        {Combofall::listeKeineZahl, {{3, "Vorher"}}},
+        {Combofall::listeÜber16Bit, {{3, "Vorher"}}},
+        {Combofall::nummerÜber16Bit, {{3, "Vorher"}}},
+        {Combofall::kommazahl, {{3, "Vorher"}, {2, "Ziel"}}},
+        {Combofall::kommaInAnführung, {{3, "Vorher"}, {2, "Ziel, zwei"}}},
+        {Combofall::semikolon, {{3, "Vorher"}, {2, "Ziel; zwei"}}},
+        {Combofall::leer, {}},
+    };
+    core::test::TempDir tmp;
+    const fs::path combo = tmp.path() / "Combo.D";
+    for (const auto& [fall, liste] : fälle) {
+        const std::string inhalt = core::test::combodatei(fall, 1, 2);
+        SCOPED_TRACE(inhalt);
+        std::ofstream(combo, std::ios::binary | std::ios::trunc) << inhalt;
+        EXPECT_EQ(querschnittsliste(combo, 0, 0), liste);
+    }
 }
 
 TEST(Steifenreihen, FollowTheLastDigitOfEachFamily) {

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/tests/Combofaelle.h"
 #include "core/tests/TempDir.h"
 #include "wheelrail/Werkstofflisten.h"
 
@@ -79,4 +80,35 @@ TEST(Werkstofflisten, BearingEntriesOfNumber4000) {
     ASSERT_EQ(liste.einträge.size(), 3u);
     EXPECT_EQ(liste.einträge[0].text, "Schiene starr gelagert");
     EXPECT_EQ(liste.einträge[2].text, "Rad selbstausrichtend");
+}
+
+// Numbers of up to 32 bits are read: a record beyond 16 bits is passed over or taken.
+TEST(Werkstofflisten, BearingEntriesOfGoodCutAndDamagedFiles) {
+    using torvel::core::test::Combofall;
+    using T = std::vector<std::string>;
+    const std::pair<Combofall, T> fälle[] = {
+        {Combofall::gut, {"Vorher", "Ziel"}},
+        {Combofall::abgeschnitten, {"Vorher"}},
+        {Combofall::listeKeineZahl, {"Vorher"}},
+        {Combofall::listeÜber16Bit, {"Vorher", "Ziel"}},
+        {Combofall::nummerÜber16Bit, {"Vorher", "Fremd", "Ziel"}},
+        {Combofall::kommazahl, {"Vorher", "Ziel"}},
+        {Combofall::kommaInAnführung, {"Vorher", "Ziel, zwei"}},
+        {Combofall::semikolon, {"Vorher", "Ziel; zwei"}},
+        {Combofall::leer, {}},
+    };
+    TempDir dir;
+    for (const auto& [fall, texte] : fälle) {
+        const std::string inhalt = torvel::core::test::combodatei(fall, 4000, 2);
+        SCOPED_TRACE(inhalt);
+        schreibe(dir / "Combo.D", inhalt);
+        const Werkstoffliste liste = leseComboliste(dir / "Combo.D", 4000);
+        T gelesen;
+        for (const Werkstoffeintrag& e : liste.einträge) {
+            gelesen.push_back(e.text);
+            EXPECT_EQ(e.hbw, 0);
+        }
+        EXPECT_EQ(gelesen, texte);
+        EXPECT_TRUE(liste.fehlt.empty());
+    }
 }

@@ -8,8 +8,8 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Combodatei.h"
 #include "core/NumberFormat.h"
-#include "core/SeqText.h"
 #include "duo/Traegerdatensatz.h"
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "platform/Drawing.h"
@@ -40,13 +40,9 @@ std::string zahltext(float wert) { return common::zahlAlsText(wert); }
 
 // Text of the section form c in list 1 of the language file Combo.<lang>; empty when none.
 std::string formname(const fs::path& datei, int16_t c) {
-    core::SeqReader r(datei);
-    if (!r.isOpen()) throw std::runtime_error("Combo file missing");
-    int16_t gruppe = 0, code = 0;
-    std::string text;
-    while (r.readInt16(gruppe) && r.readInt16(code) && r.readField(text))
-        if (gruppe == 1 && code == c) return text;
-    return {};
+    const auto name = core::formnamelesen(datei, c);
+    if (!name) throw std::runtime_error("Combo file missing");
+    return *name;
 }
 
 // Stiffener values of the record as the drawings take them.

@@ -64,6 +64,27 @@ TEST_F(Form1Test, LoadReadsLogoSizeLanguagesAndPrinters) {
     EXPECT_EQ(g.logoxy[1]->text(), "14");
 }
 
+// The language list as stored, an empty entry kept; the program's language is marked, and a
+// language picked from the list prints.
+TEST_F(Form1Test, LanguageListKeepsEmptyEntriesAndMarksTheProgramLanguage) {
+    schreibe(haupt.z.pathtext / "Sprachen",
+             "\"E - English\"\r\n\"\"\r\n\"D - Deutsch\"\r\n\"F - Fran");
+    Form1& f = öffnen();
+    QStringList einträge;
+    for (int i = 0; i < f.Sprachcombo->count(); ++i) einträge << f.Sprachcombo->itemText(i);
+    EXPECT_EQ(einträge, (QStringList{"E - English", "", "D - Deutsch", "F - Fran"}));
+    EXPECT_EQ(f.Sprachcombo->currentIndex(), 2);
+    EXPECT_EQ(f.printersprache, "D");
+    bedienung::chooseRow(f.Sprachcombo, 0);
+    EXPECT_EQ(f.printersprache, "E");
+    EXPECT_EQ(haupt.z.printersprache, "E");
+
+    schreibe(haupt.z.pathtext / "Sprachen", "");
+    Form1& leer = öffnen();
+    EXPECT_EQ(leer.Sprachcombo->count(), 0);
+    EXPECT_EQ(leer.printersprache, "D");
+}
+
 TEST_F(Form1Test, OutputChoiceShowsThePrinterListOnlyForThePrinter) {
     Form1& f = öffnen();
     f.ausdruckframeoption[1]->click();

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 
+#include "core/tests/Combofaelle.h"
 #include "duo/Traegerdatensatz.h"
 #include "duo/report/kapitel/Querschnittsdaten.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
@@ -411,6 +412,31 @@ TEST(Querschnittsdaten, RolledProfilePageAndNoComboFile) {
     EXPECT_FALSE(r2.findText("Metergewicht =", true));
     ASSERT_EQ(t.dialoge.shown().size(), 1u);
     EXPECT_EQ(t.dialoge.shown()[0].text, "Printererror");
+}
+
+// The section form's name from good, cut and damaged list-text files: no line without it.
+TEST(Querschnittsdaten, FormNameOfGoodCutAndDamagedListTextFiles) {
+    Kapiteltest t("Zweiträger", 1);
+    Zeichenfenster haupt;
+    t.z.rufendeform = &haupt;
+    schreibe(t.akt() / "Girder", datei(kasten15()));
+    const fs::path eigene = t.ordner.path() / "texte";
+    fs::copy(texte, eigene);
+    t.z.projekt.pathtext = eigene;
+    t.z.projekt.printersprache = "X";
+    for (const auto& [fall, name] : core::test::zieltexte) {
+        const std::string inhalt = core::test::combodatei(fall, 1, 15);
+        SCOPED_TRACE(inhalt);
+        schreibe(eigene / "Combo.X", inhalt);
+        const auto& r = t.drucken([](Berichtszustand& z) { trägerergebnisausgabe(z, 1); });
+        std::vector<std::string> formzeilen;
+        for (const std::string& text : r.texts())
+            if (text.rfind("Querschnitt:", 0) == 0) formzeilen.push_back(text);
+        EXPECT_EQ(formzeilen, *name ? std::vector<std::string>{std::string("Querschnitt: ") + name}
+                                    : std::vector<std::string>{});
+        EXPECT_TRUE(r.findText("Metergewicht =", true));
+        EXPECT_TRUE(t.dialoge.shown().empty());
+    }
 }
 
 // A printed text with the page span it covers.
