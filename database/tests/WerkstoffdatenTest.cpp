@@ -8,6 +8,7 @@
 #include "database/Werkstoffdaten.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Mutationen.h"
+#include "database/tests/Werkstoffproben.h"
 
 namespace torvel::database {
 namespace {
@@ -251,6 +252,30 @@ TEST(Werkstoffnorm, LeavingTheNormBoxWritesEnAndABlank) {
     EXPECT_EQ(normNormalisieren("En 10025"), "EN 10025");
     EXPECT_EQ(normNormalisieren("EN"), "EN ");
     EXPECT_EQ(normNormalisieren("DIN 17100"), "DIN 17100");
+}
+
+// Line by line: a header of three fields with a count of digits, the count's rows of three
+// numbers or empty values each, a trailer of two fields on the last line. The grades before
+// damage are kept and the damage names the grade it found.
+TEST(Werkstoffdaten, GradesTrailerAndDamageOfWholeCutAndDamagedFiles) {
+    TempDir dir;
+    const auto datei = dir / "Werkstoffdaten";
+    for (const test::Werkstoffprobe& f : test::werkstoffproben()) {
+        SCOPED_TRACE(f.fall);
+        writeBytes(datei, f.inhalt);
+        const auto tabelle = leseWerkstoffdaten(datei);
+        ASSERT_TRUE(tabelle);
+        std::vector<std::string> namen;
+        for (const Stahlsorte& s : tabelle->sorten) namen.push_back(s.name);
+        EXPECT_EQ(namen, f.zeilenweise);
+        EXPECT_EQ(tabelle->schaden ? tabelle->schaden->satz : 0, f.zeilenschaden);
+        EXPECT_EQ(tabelle->nachsatz.has_value(), f.fall == std::string("whole"));
+        if (f.fall != std::string("whole")) continue;
+        ASSERT_EQ(tabelle->sorten.size(), 2u);
+        EXPECT_EQ(tabelle->sorten[0].zeilen,
+                  (std::vector<Festigkeitszeile>{{"16", "360", "235"}, {"40", "360", "225"}}));
+        EXPECT_EQ(tabelle->nachsatz->bearbeiter, "Torvel");
+    }
 }
 
 TEST(Werkstoffdaten, DamagedCopiesOfTheShippedTableReadWholeOrReportTheirDamage) {
