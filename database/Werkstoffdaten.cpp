@@ -66,6 +66,22 @@ std::optional<Werkstofftabelle> leseWerkstoffdaten(const fs::path& datei) {
     return tabelle;
 }
 
+std::optional<std::vector<Stahlsorte>> leseWerkstofffolge(const fs::path& datei) {
+    core::SeqReader leser(datei);
+    if (!leser.isOpen()) return std::nullopt;
+    std::vector<Stahlsorte> sorten;
+    std::string name, norm;
+    int16_t n = 0;
+    while (leser.readField(name) && leser.readField(norm) && leser.readInt16(n) && n >= 0) {
+        Stahlsorte sorte{name, norm, std::vector<Festigkeitszeile>(static_cast<std::size_t>(n))};
+        for (Festigkeitszeile& zeile : sorte.zeilen)
+            for (std::string& feld : zeile)
+                if (!leser.readField(feld)) return sorten;
+        sorten.push_back(std::move(sorte));
+    }
+    return sorten;
+}
+
 bool schreibeWerkstoffdaten(const fs::path& datei, const Werkstofftabelle& tabelle) {
     return schreibeTabelle(datei, [&](core::SeqWriter& schreiber) {
         for (const Stahlsorte& sorte : tabelle.sorten) {

@@ -40,6 +40,11 @@ bool sortiertVor(const Stahlsorte& a, const Stahlsorte& b);
 // grades before it are kept and the damage is reported. nullopt when the file cannot be
 // opened.
 std::optional<Werkstofftabelle> leseWerkstoffdaten(const std::filesystem::path& datei);
+// Reads the grades field after field, line ends aside: a name, a norm, a count and three
+// texts a row, as stored, neither checked nor damage reported. Reading ends at a count that
+// is no number from 0 to 32767 (decimals rounded, an empty field 0), as at the trailer, and
+// before a grade whose rows the file does not hold. nullopt when the file cannot be opened.
+std::optional<std::vector<Stahlsorte>> leseWerkstofffolge(const std::filesystem::path& datei);
 // Writes through a temporary file renamed over the target; false leaves the old file.
 bool schreibeWerkstoffdaten(const std::filesystem::path& datei, const Werkstofftabelle& tabelle);
 

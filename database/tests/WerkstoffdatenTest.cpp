@@ -8,6 +8,7 @@
 #include "database/Werkstoffdaten.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Mutationen.h"
+#include "database/tests/Werkstoffproben.h"
 
 namespace torvel::database {
 namespace {
@@ -251,6 +252,68 @@ TEST(Werkstoffnorm, LeavingTheNormBoxWritesEnAndABlank) {
     EXPECT_EQ(normNormalisieren("En 10025"), "EN 10025");
     EXPECT_EQ(normNormalisieren("EN"), "EN ");
     EXPECT_EQ(normNormalisieren("DIN 17100"), "DIN 17100");
+}
+
+std::vector<std::string> sortennamen(const std::vector<Stahlsorte>& sorten) {
+    std::vector<std::string> namen;
+    for (const Stahlsorte& s : sorten) namen.push_back(s.name);
+    return namen;
+}
+
+// Line by line: a header of three fields with a count of digits, the count's rows of three
+// numbers or empty values each, a trailer of two fields on the last line. The grades before
+// damage are kept and the damage names the grade it found.
+TEST(Werkstoffdaten, GradesTrailerAndDamageOfWholeCutAndDamagedFiles) {
+    TempDir dir;
+    const auto datei = dir / "Werkstoffdaten";
+    for (const test::Werkstoffprobe& f : test::werkstoffproben()) {
+        SCOPED_TRACE(f.fall);
+        writeBytes(datei, f.inhalt);
+        const auto tabelle = leseWerkstoffdaten(datei);
+        ASSERT_TRUE(tabelle);
+        EXPECT_EQ(sortennamen(tabelle->sorten), f.zeilenweise);
+        EXPECT_EQ(tabelle->schaden ? tabelle->schaden->satz : 0, f.zeilenschaden);
+        EXPECT_EQ(tabelle->nachsatz.has_value(), f.fall == std::string("whole"));
+        if (f.fall != std::string("whole")) continue;
+        ASSERT_EQ(tabelle->sorten.size(), 2u);
+        EXPECT_EQ(tabelle->sorten[0].zeilen,
+                  (std::vector<Festigkeitszeile>{{"16", "360", "235"}, {"40", "360", "225"}}));
+        EXPECT_EQ(tabelle->nachsatz->bearbeiter, "Torvel");
+    }
+}
+
+// Field after field the rows are the texts that follow the header, wherever the lines end.
+TEST(Werkstoffdaten, FieldByFieldReadingKeepsTheTextsThatFollowEachHeader) {
+    TempDir dir;
+    const auto datei = dir / "Werkstoffdaten";
+    EXPECT_FALSE(leseWerkstofffolge(datei));
+    for (const test::Werkstoffprobe& f : test::werkstoffproben()) {
+        SCOPED_TRACE(f.fall);
+        writeBytes(datei, f.inhalt);
+        const auto sorten = leseWerkstofffolge(datei);
+        ASSERT_TRUE(sorten);
+        EXPECT_EQ(sortennamen(*sorten), f.feldweise);
+    }
+    const struct {
+        const char* fall;
+        std::size_t sorte;
+        std::vector<Festigkeitszeile> zeilen;
+    } zeilen[] = {
+        {"whole", 0, {{"16", "360", "235"}, {"40", "360", "225"}}},
+        {"count beyond the rows before a grade",
+         0,
+         {{"16", "360", "235"}, {"40", "360", "225"}, {"S355J2", "EN 10025-2", "1"}}},
+        {"row value no number", 1, {{"16", "abc", "355"}}},
+        {"row of two values", 1, {{"16", "470", "355"}}},
+    };
+    for (const auto& z : zeilen) {
+        SCOPED_TRACE(z.fall);
+        writeBytes(datei, test::werkstoffprobe(z.fall));
+        const auto sorten = leseWerkstofffolge(datei);
+        ASSERT_TRUE(sorten && sorten->size() > z.sorte);
+        EXPECT_EQ((*sorten)[z.sorte].norm, test::werkstoffnorm);
+        EXPECT_EQ((*sorten)[z.sorte].zeilen, z.zeilen);
+    }
 }
 
 TEST(Werkstoffdaten, DamagedCopiesOfTheShippedTableReadWholeOrReportTheirDamage) {

@@ -7,7 +7,7 @@
 #include "common/Form7.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
-#include "core/SeqText.h"
+#include "database/Werkstoffdaten.h"
 #include "platform/Dialogs.h"
 #include "platform/FieldColour.h"
 #include "platform/Form.h"
@@ -27,17 +27,11 @@ std::vector<QString> werkstoffliste(const std::filesystem::path& pathdbmaterial)
             platform::dialogs().msgBox(grund.string() + " fehlt/missing!", platform::vbCritical);
             return namen;
         }
-        fs::copy_file(grund, pfad, fs::copy_options::overwrite_existing, fehler);
+        database::werkstoffdatenBereitstellen(pathdbmaterial);
     }
-    core::SeqReader l(pfad);
-    if (!l.isOpen()) return namen;
-    std::string name, norm, wert;
-    int16_t n = 0;
-    while (l.readField(name) && l.readField(norm) && l.readInt16(n) && n >= 0) {
-        bool ganz = true;
-        for (int i = 0; i < 3 * n && ganz; ++i) ganz = l.readField(wert);
-        if (!ganz) break;
-        namen.push_back(qs(name + " , " + norm));
+    if (const auto sorten = database::leseWerkstofffolge(pfad)) {
+        for (const database::Stahlsorte& sorte : *sorten)
+            namen.push_back(qs(sorte.name + " , " + sorte.norm));
     }
     return namen;
 }

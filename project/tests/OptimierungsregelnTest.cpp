@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+
 #include "core/SeqText.h"
 #include "core/tests/TempDir.h"
 #include "database/Blechdickendaten.h"
 #include "database/Werkstoffdaten.h"
+#include "database/tests/Werkstoffproben.h"
 #include "project/files/Optimierungsregeln.h"
 #include "project/files/Werkstoffwerte.h"
 #include "project/tests/Dateitext.h"
@@ -189,6 +193,30 @@ TEST(Werkstoffwerte, ProofLookUpInTheShippedTable) {
     EXPECT_EQ(fy, 235.0f);
     EXPECT_FALSE(werkstoffwertsuchen(kurz, "S355J2 EN 10025-2", 10, fy));
     EXPECT_EQ(fy, 235.0f);
+}
+
+// The proof look-up finds the grades the table reads line by line up to its first damage:
+// fy of A at 20 mm, of B at 10 mm; fy stays where the grade is not found.
+TEST(Werkstoffwerte, ProofLookUpInWholeCutAndDamagedFiles) {
+    const std::map<std::string, float> fy{{database::test::sorteA, 225},
+                                          {database::test::sorteB, 355}};
+    const std::map<std::string, float> dicke{{database::test::sorteA, 20},
+                                             {database::test::sorteB, 10}};
+    core::test::TempDir ordner;
+    const fs::path tabelle = ordner.path() / "Werkstoffdaten";
+    for (const database::test::Werkstoffprobe& f : database::test::werkstoffproben()) {
+        SCOPED_TRACE(f.fall);
+        test::schreibe(tabelle, f.inhalt);
+        for (const auto& [sorte, erwartet] : fy) {
+            const bool gelesen = std::count(f.zeilenweise.begin(), f.zeilenweise.end(), sorte) > 0;
+            float wert = -1;
+            EXPECT_EQ(werkstoffwertsuchen(tabelle, sorte + " , " + database::test::werkstoffnorm,
+                                          dicke.at(sorte), wert),
+                      gelesen)
+                << sorte;
+            EXPECT_EQ(wert, gelesen ? erwartet : -1) << sorte;
+        }
+    }
 }
 
 TEST(Werkstoffwerte, FileLinesAndStiffenerBlock) {

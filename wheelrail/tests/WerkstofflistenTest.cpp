@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
 #include "core/tests/Combofaelle.h"
 #include "core/tests/TempDir.h"
+#include "database/tests/Werkstoffproben.h"
 #include "wheelrail/Werkstofflisten.h"
 
 using namespace torvel::wheelrail;
@@ -68,6 +70,26 @@ TEST(Werkstofflisten, HardenedSteelsFromLastThicknessRow) {
     EXPECT_EQ(liste.einträge[0].text, "S355J2 EN 10025-2");
     EXPECT_EQ(liste.einträge[0].hbw, 306);  // 0.6 x 510
     EXPECT_EQ(liste.einträge[1].hbw, 214);  // 0.6 x 357.5 = 214.5, half to even
+}
+
+// The grades the material table reads line by line up to its first damage, each with 0.6
+// times fu of its last row (A 360, B 470).
+TEST(Werkstofflisten, HardenedSteelsOfWholeCutAndDamagedFiles) {
+    namespace probe = torvel::database::test;
+    const std::map<std::string, int> hbw{{probe::sorteA, 216}, {probe::sorteB, 282}};
+    TempDir dir;
+    for (const probe::Werkstoffprobe& f : probe::werkstoffproben()) {
+        SCOPED_TRACE(f.fall);
+        schreibe(dir / "Material/Werkstoffdaten", f.inhalt);
+        const Werkstoffliste liste =
+            leseStahlhartliste(dir / "Material/Werkstoffdaten", dir / "Werkstoffgrunddaten");
+        std::vector<std::pair<std::string, int>> einträge, erwartet;
+        for (const auto& e : liste.einträge) einträge.emplace_back(e.text, e.hbw);
+        for (const std::string& s : f.zeilenweise)
+            erwartet.emplace_back(s + " " + probe::werkstoffnorm, hbw.at(s));
+        EXPECT_EQ(einträge, erwartet);
+        EXPECT_TRUE(liste.fehlt.empty());
+    }
 }
 
 TEST(Werkstofflisten, BearingEntriesOfNumber4000) {

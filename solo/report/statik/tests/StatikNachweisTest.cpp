@@ -923,6 +923,23 @@ TEST_F(Statikbeispiel, FrameLoadsTravelIntoTheEndCarriageAndWheelProofs) {
     }
 }
 
+TEST_F(Statikbeispiel, MissingMaterialFileIsReadFromTheFactoryFileWithoutACopy) {
+    const fs::path material = tmp / "DATENBANK" / "Material";
+    Berichtszustand z = zustand("sample", 0);
+    Statikkontext eigene;
+    ASSERT_TRUE(eingerichtet(z, eigene));
+    fs::rename(material / "Werkstoffdaten", material / "Werkstoffgrunddaten");
+    Statikkontext grund;
+    ASSERT_TRUE(eingerichtet(z, grund));
+    EXPECT_FALSE(fs::exists(material / "Werkstoffdaten"));
+    EXPECT_GT(grund.fy10, 0);
+    EXPECT_EQ(grund.fy10, eigene.fy10);
+    EXPECT_EQ(grund.fyogurtkt, eigene.fyogurtkt);
+    fs::remove(material / "Werkstoffgrunddaten");
+    Statikkontext keine;
+    EXPECT_FALSE(eingerichtet(z, keine));
+}
+
 TEST_F(Statikbeispiel, HoistMassOfTheUnderslungSampleTurnsTheGuidedEndCarriage) {
     // Span 16 000, guide rollers on end carriage 1. The 10 t trolley at end carriage 1: hook
     // approach 1 300, its wheels at 950 and 2 750, hoist load 10 000 + 80 kg: 10.08 t, its
