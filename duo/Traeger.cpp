@@ -4,11 +4,13 @@
 #include <optional>
 
 #include "core/Checked.h"
+#include "core/Feldfolge.h"
 #include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
+#include "sectionengine/Querschnittsausgabe.h"
 #include "statics/Schienenliste.h"
 
 namespace torvel::duo {
@@ -213,16 +215,6 @@ std::string punkt(std::string text) {
     return text;
 }
 
-// The engine's items as they stand.
-std::optional<std::vector<std::string>> felder(const fs::path& datei) {
-    core::SeqReader l(datei);
-    if (!l.isOpen()) return std::nullopt;
-    std::vector<std::string> f;
-    std::string feld;
-    while (l.readField(feld)) f.push_back(feld);
-    return f;
-}
-
 class Trägerschreiber {
   public:
     Trägerschreiber(const fs::path& pathtext, const Trägerseite& s, Trägerschreiben& e)
@@ -360,9 +352,9 @@ Trägerschreiben trägerschreiben(const fs::path& girderdatei, const fs::path& p
         e.meldungen.push_back({18, ""});
         return e;
     }
-    const auto eingabe = felder(pathben / "Übergabe0.dat");
-    const auto ausgabe = felder(pathben / "Übergabe1.dat");
-    if (!eingabe || !ausgabe || eingabe->empty() || ausgabe->empty()) return e;
+    const auto eingabe = core::felderlesen(pathben / "Übergabe0.dat");
+    const auto ausgabe = section::querschnittsausgabelesen(pathben / "Übergabe1.dat");
+    if (!eingabe || !ausgabe || eingabe->empty() || ausgabe->posten.empty()) return e;
 
     e.stand = Trägerschreiben::Stand::geschrieben;
     Trägerschreiber t(pathtext, s, e);
@@ -382,9 +374,9 @@ Trägerschreiben trägerschreiben(const fs::path& girderdatei, const fs::path& p
         w.bytes(bytes);
         if (!bytes.empty() && bytes.back() != '\n') w.bytes("\r\n");
         t.gewalztB(w);
-        t.namenundergebnis(w, *ausgabe);
+        t.namenundergebnis(w, ausgabe->posten);
     } else {
-        const auto zeilen = t.kasten(*eingabe, *ausgabe);
+        const auto zeilen = t.kasten(*eingabe, ausgabe->posten);
         if (!zeilen) {
             e.stand = Trägerschreiben::Stand::fehler;
             return e;

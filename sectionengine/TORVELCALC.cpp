@@ -13,6 +13,7 @@
 
 #include "core/FileLookup.h"
 #include "core/Fortran.h"
+#include "sectionengine/Querschnittsausgabe.h"
 #include "sectionengine/TORVELCALCEFORM.h"
 #include "sectionengine/TORVELCALCEHFORM.h"
 #include "sectionengine/TORVELCALCFORM.h"
@@ -442,18 +443,18 @@ bool Leser::offen(int code) {
 
 const std::string ZEILENENDE = "\r\n";
 
-std::string fehlerzeile() {
-    return "  Fehler Beim Lesen/Schreiben von   Inputfile   " + ZEILENENDE;
-}
+std::string fehlerzeile() { return std::string(ausgabelayout::fehlerzeile) + ZEILENENDE; }
 
 // The values of the normal result in file order; empty when one of them is not finite.
 std::optional<std::vector<float>> ergebniswerte(const Lauf& l) {
     const Querschnittswerte& w = l.w;
     std::vector<float> werte = {l.K,  l.TANW, w.F,   w.AY,    w.AZ, w.IT, w.IY,
                                 w.IZ, w.YS,   -w.ZS, w.ALPHA, w.YM, w.ZM};
+    static_assert(std::tuple_size_v<decltype(l.STNR)> == ausgabelayout::steifen);
     werte.insert(werte.end(), l.STNR.begin(), l.STNR.end());
     for (int j = 1; j <= l.NRES; ++j)
-        for (int k = 1; k <= 7; ++k) werte.push_back(l.ESP(k, j));
+        for (int k = 1; k <= static_cast<int>(ausgabelayout::punktwerte); ++k)
+            werte.push_back(l.ESP(k, j));
     if (!std::all_of(werte.begin(), werte.end(), [](float v) { return std::isfinite(v); }))
         return std::nullopt;
     return werte;

@@ -12,12 +12,12 @@
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "project/files/Feldleser.h"
+#include "sectionengine/Querschnittsausgabe.h"
 #include "statics/Schienenliste.h"
 
 namespace torvel::solo {
 
 namespace fs = std::filesystem;
-using project::Feldleser;
 
 namespace {
 
@@ -228,18 +228,6 @@ void walzseitelesen(Walzleser& l, Trägerdaten& d) {
     if (l.gelesen(&s.parallelflansch)) d.parallelflansch = static_cast<int16_t>(s.parallelflansch);
 }
 
-// The engine's results: code and tangent, the section values, the five stiffener values into
-// the first places of the rows of st0, the stress points. A the area.
-bool ergebnislesen(Feldleser& l, Trägerdaten& d, float& A) {
-    l.überspringe(2);
-    float ay = 0, az = 0, iy = 0, iz = 0;
-    project::querschnittswerte(l, {&A, &ay, &az, &d.ait, &iy, &iz, &d.ys, &d.zs, &d.apsi}, d.ysmp,
-                               d.zsmp);
-    for (auto& zeile : d.st0) l.zahl(zeile[0]);
-    if (!l.ok() || l.endeerreicht()) return false;
-    return project::spannungspunkte(l, d.ehs, ehszeilen);
-}
-
 Trägerlesestand gewalztableiten(const Trägerauftrag& a, Trägerdaten& d, float A) {
     d.stegwinkel = d.amassug = d.amassog = d.schottbreite = d.shmass = 0;
     d.ugurtnaht = d.doppelkehlnaht = 0;
@@ -403,18 +391,29 @@ bool eingabepasst(const std::string& bytes, const Girderseite& s) {
     return l.satz.code == s.qtyp && l.sätze == core::einträgereingabe(l.satz);
 }
 
+// A whole result by the girder file's rules: code and tangent any text, every later item a
+// number; the shear centre only after a negative centroid line, then the five stiffener values
+// and whole stress points, at most ehszeilen.
+bool ganzesergebnis(const std::vector<std::string>& posten) {
+    namespace l = section::ausgabelayout;
+    std::size_t i = l::querschnittswerte;
+    const auto zahlen = [&](std::size_t anzahl) {
+        for (const std::size_t ende = i + anzahl; i < ende; ++i)
+            if (i >= posten.size() || !project::zahlvon(posten[i])) return false;
+        return true;
+    };
+    if (!zahlen(l::schubmittelpunkt - l::querschnittswerte)) return false;
+    const bool schubmittelpunkt = *project::zahlvon(posten[l::zs]) < 0;
+    if ((schubmittelpunkt && !zahlen(2)) || !zahlen(l::steifen)) return false;
+    const std::size_t rest = posten.size() - i;
+    return rest % l::punktwerte == 0 && rest / l::punktwerte <= ehszeilen && zahlen(rest);
+}
+
 // The engine output's items, when it holds a whole result.
 std::optional<std::vector<std::string>> ergebnisfelder(const fs::path& datei) {
-    const auto bytes = core::readFileBytes(datei);
-    if (!bytes) return std::nullopt;
-    Feldleser l(core::SeqReader::fromBytes(*bytes));
-    Trägerdaten probe;
-    float A = 0;
-    if (!ergebnislesen(l, probe, A)) return std::nullopt;
-    core::SeqReader r = core::SeqReader::fromBytes(*bytes);
-    std::vector<std::string> felder;
-    for (std::string feld; r.readField(feld);) felder.push_back(feld);
-    return felder;
+    auto ausgabe = section::querschnittsausgabelesen(datei);
+    if (!ausgabe || !ganzesergebnis(ausgabe->posten)) return std::nullopt;
+    return std::move(ausgabe->posten);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "sectioncalc/Tabellen.h"
+#include "sectionengine/Querschnittsausgabe.h"
 
 namespace torvel::database {
 
@@ -54,13 +55,11 @@ float Motorausgabe::zahl(int k) const { return zahlvon(wert(k)); }
 
 Motorausgabe leseMotorausgabe(const fs::path& datei) {
     Motorausgabe a;
-    core::SeqReader leser(datei);
-    if (!leser.isOpen()) return a;
-    std::string feld;
-    while (leser.readField(feld)) a.posten.push_back(feld);
-    const bool fehler = a.posten.empty() || a.posten.front().find("Fehler") != std::string::npos;
-    a.stand = fehler || a.werte() < kopfwerte ? Motorausgabe::Stand::Fehler
-                                              : Motorausgabe::Stand::Gelesen;
+    auto ausgabe = section::querschnittsausgabelesen(datei);
+    if (!ausgabe) return a;
+    const bool fehler = ausgabe->fehlerform() || !ausgabe->kopfganz();
+    a.stand = fehler ? Motorausgabe::Stand::Fehler : Motorausgabe::Stand::Gelesen;
+    a.posten = std::move(ausgabe->posten);
     return a;
 }
 

@@ -10,6 +10,7 @@
 #include "database/tests/Dateien.h"
 #include "database/tests/Kopftrtest.h"
 #include "platform/Application.h"
+#include "sectionengine/tests/Ausgabevarianten.h"
 
 namespace torvel::database {
 namespace {
@@ -272,6 +273,30 @@ TEST(Motorausgabe, ErrorMarkerOrShortOutputIsAFailure) {
     test::writeBytes(datei, " 0.11E+02\r\n 0.0\r\n 1.0\r\n");
     EXPECT_EQ(leseMotorausgabe(datei).stand, Motorausgabe::Stand::Fehler);
     EXPECT_EQ(leseMotorausgabe(tmp.path() / "keine").stand, Motorausgabe::Stand::Fehlt);
+}
+
+// A real output cut after every item and with every item damaged: its items as they stand,
+// trimmed; the eleven section values and five stiffener values after code and tangent make an
+// output, whatever they hold.
+TEST(Motorausgabe, CutAndDamagedOutputsOfTheEngine) {
+    using section::test::Ausgabevariante;
+    core::test::TempDir tmp;
+    const fs::path datei = tmp.path() / "aus";
+    const auto ganz = section::test::gespeicherteAusgabe();
+    ASSERT_EQ(ganz.size(), 18u + 4 * 7);
+    for (const Ausgabevariante& v : section::test::ausgabevarianten(ganz)) {
+        SCOPED_TRACE(v.name());
+        test::writeBytes(datei, core::test::zeilentext(v.zeilen));
+        const Motorausgabe a = leseMotorausgabe(datei);
+        std::vector<std::string> posten;
+        for (const std::string& z : v.zeilen)
+            posten.push_back(z.substr(z.find_first_not_of(' ') == std::string::npos
+                                          ? z.size()
+                                          : z.find_first_not_of(' ')));
+        EXPECT_EQ(a.posten, posten);
+        EXPECT_EQ(a.stand, v.zeilen.size() >= 18 ? Motorausgabe::Stand::Gelesen
+                                                 : Motorausgabe::Stand::Fehler);
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "duo/Traeger.h"
 #include "duo/tests/Traegerfixture.h"
 #include "project/tests/Dateitext.h"
+#include "sectionengine/tests/Ausgabevarianten.h"
 
 namespace fs = std::filesystem;
 using namespace torvel::duo;
@@ -208,6 +209,41 @@ TEST_F(Traeger, RolledGirdersFromRealRuns) {
         EXPECT_EQ(w.flanschneigung, f.flanschneigung) << f.code;
         EXPECT_EQ(w.npu, 6) << f.code;
         EXPECT_EQ(w.werkstoff[2], "S355J2 , Nr4") << f.code;
+    }
+}
+
+// A rolled girder's file closes with the engine's items as they stand, whatever they hold,
+// blanks removed and those too small to tell from rounding as 0; an empty output writes nothing.
+TEST_F(Traeger, RolledGirderTakesCutAndDamagedEngineOutputsAsTheyStand) {
+    using torvel::section::test::Ausgabevariante;
+    schreibe(ben / "Übergabe0.dat", "102\r\n0\r\n300\r\n300\r\n11\r\n19\r\n27\r\n0\r\n0\r\n");
+    Trägerseite s = beispielseite(102);
+    s.Combo1[0] = "HEB";
+    s.Combo1[1] = "300";
+    s.Typ = "HEB300";
+    const auto ganz = torvel::section::test::gespeicherteAusgabe();
+    for (const Ausgabevariante& v : torvel::section::test::ausgabevarianten(ganz)) {
+        SCOPED_TRACE(v.name());
+        fs::remove(akt / "Girder");
+        schreibe(ben / "Übergabe1.dat", zeilentext(v.zeilen));
+        const Trägerschreiben e = schreibeträger(s);
+        if (v.zeilen.empty()) {
+            EXPECT_EQ(e.stand, Trägerschreiben::Stand::fehler);
+            EXPECT_FALSE(fs::exists(akt / "Girder"));
+            continue;
+        }
+        ASSERT_EQ(e.stand, Trägerschreiben::Stand::geschrieben);
+        std::vector<std::string> erwartet;
+        for (std::string z : v.zeilen) {
+            std::erase(z, ' ');
+            const bool klein = z.empty() || (z != "Text" && std::fabs(std::stod(z)) < 1e-9);
+            erwartet.push_back(klein ? "0" : z);
+        }
+        const auto datei = zeilen(lies(akt / "Girder"));
+        ASSERT_GE(datei.size(), erwartet.size());
+        EXPECT_EQ(std::vector<std::string>(
+                      datei.end() - static_cast<std::ptrdiff_t>(erwartet.size()), datei.end()),
+                  erwartet);
     }
 }
 

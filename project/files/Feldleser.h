@@ -1,14 +1,12 @@
 #pragma once
-// Reading a girder file field by field, shared by the girder readers of both project programs
-// and the report's record of the cross-section chapter. Plain C++.
-#include <array>
+// Reading a girder file field by field, as the stiffener check reads it, and the number rule
+// of the girder readers. Plain C++.
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
@@ -90,40 +88,5 @@ class Feldleser {
 
 // dd.mm.yyyy with a day and month that exist, as yyyymmdd.
 inline std::optional<int32_t> datumzahl(const std::string& t) { return core::girderdatum(t); }
-
-// The engine's nine section values A, AY, AZ, IT, IY, IZ, ys, zs, apsi and the shear centre.
-// Only a zs stored negative is followed by the shear centre; any other puts it in the
-// centroid.
-inline void querschnittswerte(Feldleser& l, const std::array<float*, 9>& werte, float& ysmp,
-                              float& zsmp) {
-    for (float* wert : werte) l.zahl(*wert);
-    float& ys = *werte[6];
-    float& zs = *werte[7];
-    const bool schubmittelpunkt = zs < 0;
-    zs = std::abs(zs);
-    ysmp = ys;
-    zsmp = zs;
-    if (schubmittelpunkt) {
-        l.zahl(ysmp);
-        l.zahl(zsmp);
-    }
-}
-
-// The stress points to the end of the file, seven values each. False when a point is cut
-// short or holds no number, or when more than höchstzahl points follow; the points before
-// stay.
-inline bool spannungspunkte(Feldleser& l, std::vector<std::array<float, 7>>& ehs,
-                            std::size_t höchstzahl = SIZE_MAX) {
-    ehs.clear();
-    while (l.ok() && !l.atEnd()) {
-        if (ehs.size() >= höchstzahl) return false;
-        std::array<float, 7> p{};
-        bool ganz = true;
-        for (float& wert : p) ganz = l.zahl(wert) && ganz;
-        if (!ganz) return false;
-        ehs.push_back(p);
-    }
-    return l.ok();
-}
 
 }  // namespace torvel::project

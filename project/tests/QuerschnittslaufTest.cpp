@@ -5,6 +5,7 @@
 #include "core/Fortran.h"
 #include "core/tests/TempDir.h"
 #include "project/pages/Querschnittslauf.h"
+#include "sectionengine/tests/Ausgabevarianten.h"
 
 namespace torvel::project {
 namespace {
@@ -66,6 +67,45 @@ TEST_F(QuerschnittswerteTest, ShearCentreFollowsOnlyANegativeCentroidLine) {
     EXPECT_FLOAT_EQ(b.zsmp, 250.5f);
     EXPECT_EQ(b.stvorhanden, (std::array<bool, 6>{false, true, false, true, false, false}));
     EXPECT_EQ(b.punkte.size(), 9u);
+}
+
+// A real output cut after every item and with every item damaged: only the whole layout with
+// whole stress points and stiffener numbers from 0 to 5 is a result; a blank line is passed
+// over.
+TEST_F(QuerschnittswerteTest, CutAndDamagedOutputsOfTheEngine) {
+    using section::test::Ausgabevariante;
+    const auto ganz = section::test::gespeicherteAusgabe();
+    ASSERT_EQ(ganz.size(), 18u + 4 * 7);
+    for (const bool immer : {false, true}) {
+        const auto lies = [&](const std::vector<std::string>& z) {
+            std::ofstream(datei, std::ios::binary) << core::test::zeilentext(z);
+            return leseQuerschnittswerte(datei, immer);
+        };
+        for (const Ausgabevariante& v : section::test::ausgabevarianten(ganz)) {
+            SCOPED_TRACE(v.name() + (immer ? ", shear centre always" : ""));
+            const auto w = lies(v.zeilen);
+            const std::size_t j = v.stelle;
+            if (v.art == Ausgabevariante::Art::ersetzt && v.ersatz.empty()) {
+                const auto ohne = lies(section::test::ohne(ganz, j));
+                EXPECT_EQ(w.stand, ohne.stand);
+                EXPECT_EQ(w.code, ohne.code);
+                EXPECT_EQ(w.punkte, ohne.punkte);
+                continue;
+            }
+            bool gelesen = false;
+            if (v.art == Ausgabevariante::Art::gekürzt)
+                gelesen = j >= 25 && (j - 18) % 7 == 0;
+            else if (v.ersatz == "-3")
+                gelesen = j < 13 || j > 17;
+            EXPECT_EQ(w.stand, gelesen ? Stand::gelesen : Stand::unvollständig);
+            if (!gelesen) continue;
+            EXPECT_EQ(w.code, v.art == Ausgabevariante::Art::ersetzt && j == 0 ? 3 : 101);
+            EXPECT_EQ(w.punkte.size(), v.art == Ausgabevariante::Art::gekürzt ? (j - 18) / 7 : 4);
+            if (v.art == Ausgabevariante::Art::gekürzt || j != 2) {
+                EXPECT_FLOAT_EQ(w.A, 20890);
+            }
+        }
+    }
 }
 
 // What the page may not take for a result: no file, a failed run, and any output that breaks

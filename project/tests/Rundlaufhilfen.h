@@ -29,6 +29,7 @@
 #include "common/form5.h"
 #include "common/tests/Pdfdruck.h"
 #include "platform/Dialogs.h"
+#include "sectionengine/Querschnittsausgabe.h"
 
 namespace torvel::project::test {
 
@@ -69,9 +70,8 @@ inline bool satzda(const std::filesystem::path& datei, const std::string& text) 
 // The area A of the section the engine last computed for the user (its output file in the
 // user's work folder: code, tangent, A, ...).
 inline double motorfläche(const std::filesystem::path& pathben) {
-    Satzfolge s(pathben / "Übergabe1.dat");
-    s.überspringe(2);
-    return std::stod(s.weiter());
+    const auto ausgabe = section::querschnittsausgabelesen(pathben / "Übergabe1.dat");
+    return std::stod(ausgabe.value().posten.at(section::ausgabelayout::querschnittswerte));
 }
 
 // The first number after `marke` in a report's text: a decimal point, no thousands sign.

@@ -4,6 +4,7 @@
 
 #include "core/Fortran.h"
 #include "sectioncalc/Querschnittsergebnis.h"
+#include "sectionengine/tests/Ausgabevarianten.h"
 
 namespace fs = std::filesystem;
 using namespace torvel::sectioncalc;
@@ -85,4 +86,60 @@ TEST(Querschnittsergebnis, TakesAtMostSeventeenStressPoints) {
     fs::remove(p);
     EXPECT_EQ(e.punkte.size(), 17u);
     EXPECT_EQ(e.steifen, (std::array<bool, 6>{false, true, true, true, true, true}));
+}
+
+// A real result cut after every item and with every item damaged: the values up to the angle
+// are required, the shear centre, stiffener numbers and stress points are taken as far as they
+// read, a blank line is passed over.
+TEST(Querschnittsergebnis, CutAndDamagedResultsOfTheEngine) {
+    using torvel::section::test::Ausgabevariante;
+    const auto ganz = torvel::section::test::gespeicherteAusgabe();
+    ASSERT_EQ(ganz.size(), 18u + 4 * 7);
+    const auto lies = [](const std::vector<std::string>& z) {
+        const fs::path p = datei("variante", torvel::core::test::zeilentext(z));
+        const auto e = leseQuerschnittsergebnis(p);
+        fs::remove(p);
+        return e;
+    };
+    for (const Ausgabevariante& v : torvel::section::test::ausgabevarianten(ganz)) {
+        SCOPED_TRACE(v.name());
+        const auto e = lies(v.zeilen);
+        const std::size_t j = v.stelle;
+        if (v.art == Ausgabevariante::Art::ersetzt && v.ersatz.empty()) {
+            const auto ohne = lies(torvel::section::test::ohne(ganz, j));
+            EXPECT_EQ(e.stand, ohne.stand);
+            EXPECT_EQ(e.code, ohne.code);
+            EXPECT_EQ(e.A, ohne.A);
+            EXPECT_EQ(e.steifen, ohne.steifen);
+            EXPECT_EQ(e.punkte, ohne.punkte);
+            continue;
+        }
+        auto stand = Querschnittsergebnis::Stand::Gelesen;
+        int16_t code = 101;
+        std::size_t punkte = 4;
+        if (v.art == Ausgabevariante::Art::gekürzt) {
+            if (j <= 10) stand = Querschnittsergebnis::Stand::Fehler;
+            punkte = j >= 18 ? (j - 18) / 7 : 0;
+        } else if (v.ersatz == "-3") {
+            if (j == 0) code = -3;
+        } else if (j == 0) {
+            code = 0;
+        } else if (j <= 10) {
+            stand = Querschnittsergebnis::Stand::Fehler;
+        } else if (j <= 12) {
+            punkte = 0;
+        } else if (j <= 17) {
+            // The points begin after the unreadable stiffener number.
+            punkte = (ganz.size() - j - 1) / 7;
+        } else {
+            punkte = (j - 18) / 7;
+        }
+        EXPECT_EQ(e.stand, stand);
+        if (stand != Querschnittsergebnis::Stand::Gelesen) continue;
+        EXPECT_EQ(e.code, code);
+        EXPECT_EQ(e.punkte.size(), punkte);
+        if (v.art == Ausgabevariante::Art::gekürzt || j != 2) {
+            EXPECT_FLOAT_EQ(e.A, 20890);
+        }
+    }
 }

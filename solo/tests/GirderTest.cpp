@@ -5,7 +5,9 @@
 
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
+#include "project/files/Feldleser.h"
 #include "project/tests/Dateitext.h"
+#include "sectionengine/tests/Ausgabevarianten.h"
 #include "sectionengine/tests/Engine.h"
 #include "solo/Girder.h"
 #include "solo/tests/Girderseiten.h"
@@ -445,6 +447,46 @@ TEST_F(Girder, WeldMaterialLinesByEdition) {
         EXPECT_FLOAT_EQ(d.fybrnaht, f.fybrnaht) << f.fy;
         EXPECT_EQ(d.doppelkehlnaht, 1);
         EXPECT_EQ(d.Trägername, "HT 1");
+    }
+}
+
+// The engine's output of the page's section cut after every item and with every item
+// damaged. Code and tangent may hold anything; every other item must be a number of single
+// precision (a blank one is 0), the shear centre follows the negative centroid line, and the
+// stress points end whole. An accepted output's items close the girder file.
+TEST_F(Girder, CutAndDamagedEngineOutputs) {
+    using section::test::Ausgabevariante;
+    std::vector<std::string> ganz = rechne(kasten1);
+    for (std::string& z : ganz) z.erase(0, z.find_first_not_of(' '));
+    ASSERT_EQ(ganz.size(), 18u + 8 * 7);
+    ASSERT_LT(std::stod(ganz[9]), 0);
+    for (const Ausgabevariante& v : section::test::ausgabevarianten(ganz)) {
+        SCOPED_TRACE(v.name());
+        fs::remove(akt / "Girder");
+        schreibe(ben / "Übergabe1.dat", zeilentext(v.zeilen));
+        const std::size_t j = v.stelle;
+        bool angenommen = true;
+        if (v.art == Ausgabevariante::Art::gekürzt)
+            angenommen = j >= 18 && (j - 18) % 7 == 0;
+        else if (v.ersatz.empty())
+            angenommen = j != 9;  // a centroid line of 0 brings no shear centre
+        else if (v.ersatz != "-3")
+            angenommen = j <= 1;
+        const Girderschreiben e = schreibegirder(kastenseite());
+        ASSERT_EQ(e.stand, angenommen ? Girderschreiben::Stand::geschrieben
+                                      : Girderschreiben::Stand::übergabefehlt);
+        if (!angenommen) {
+            EXPECT_FALSE(fs::exists(akt / "Girder"));
+            continue;
+        }
+        std::vector<std::string> erwartet;
+        for (const std::string& z : v.zeilen)
+            erwartet.push_back(std::fabs(project::zahlvon(z).value_or(0)) < 1e-9f ? "0" : z);
+        const auto datei = girderzeilen();
+        ASSERT_GE(datei.size(), erwartet.size());
+        EXPECT_EQ(std::vector<std::string>(
+                      datei.end() - static_cast<std::ptrdiff_t>(erwartet.size()), datei.end()),
+                  erwartet);
     }
 }
 
