@@ -6,39 +6,15 @@
 #include "core/Checked.h"
 #include "core/Fortran.h"
 #include "core/NumberFormat.h"
-#include "sectionengine/Querschnittsausgabe.h"
 
 namespace torvel::sectioncalc {
-
-namespace {
-
-// The result's items one by one, each read as a list-directed record; blank items are passed
-// over.
-class Ergebniswerte {
-  public:
-    explicit Ergebniswerte(const std::vector<std::string>& posten) : posten_(posten) {}
-    template <class T>
-    bool read(T& wert) {
-        while (stelle_ < posten_.size() && posten_[stelle_].empty()) ++stelle_;
-        if (stelle_ >= posten_.size()) return false;
-        return core::ListInput::fromString(posten_[stelle_++]).read(wert);
-    }
-    bool atEnd() const { return stelle_ >= posten_.size(); }
-
-  private:
-    const std::vector<std::string>& posten_;
-    std::size_t stelle_ = 0;
-};
-
-}  // namespace
 
 Querschnittsergebnis leseQuerschnittsergebnis(const std::filesystem::path& datei) {
     Querschnittsergebnis e;
     std::error_code ec;
     if (!std::filesystem::exists(datei, ec)) return e;
-    const auto ausgabe = section::querschnittsausgabelesen(datei);
-    if (!ausgabe) return e;
-    Ergebniswerte ein(ausgabe->posten);
+    core::ListInput ein(datei);
+    if (!ein.isOpen()) return e;
     std::string codetext;
     if (!ein.read(codetext) || codetext.find("Fehler") != std::string::npos) {
         e.stand = Querschnittsergebnis::Stand::Fehler;

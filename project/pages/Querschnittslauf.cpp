@@ -1,11 +1,12 @@
 #include "project/pages/Querschnittslauf.h"
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <optional>
 
 #include "core/NumberFormat.h"
 #include "sectioncalc/Querschnittsauftrag.h"
-#include "sectionengine/Querschnittsausgabe.h"
 
 namespace torvel::project {
 
@@ -13,9 +14,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The output's values, one an item; blank items carry none.
+// The output's values, one a line; blank lines carry none.
 class Ausgabezeilen {
   public:
+    explicit Ausgabezeilen(const fs::path& datei) {
+        std::ifstream ein(datei, std::ios::binary);
+        const std::string inhalt{std::istreambuf_iterator<char>(ein), {}};
+        std::size_t anfang = 0;
+        while (anfang < inhalt.size()) {
+            std::size_t ende = inhalt.find('\n', anfang);
+            if (ende == std::string::npos) ende = inhalt.size();
+            aufnehmen(inhalt.substr(anfang, ende - anfang));
+            anfang = ende + 1;
+        }
+    }
     explicit Ausgabezeilen(const std::vector<std::string>& zeilen) {
         for (const std::string& zeile : zeilen) aufnehmen(zeile);
     }
@@ -131,8 +143,7 @@ Querschnittswerte lesen(Ausgabezeilen& l, bool schubmittelpunktimmer) {
 Querschnittswerte leseQuerschnittswerte(const fs::path& datei, bool schubmittelpunktimmer) {
     std::error_code fehler;
     if (!fs::is_regular_file(datei, fehler)) return {};
-    const auto ausgabe = section::querschnittsausgabelesen(datei);
-    Ausgabezeilen l(ausgabe ? ausgabe->posten : std::vector<std::string>{});
+    Ausgabezeilen l(datei);
     return lesen(l, schubmittelpunktimmer);
 }
 
