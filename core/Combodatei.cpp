@@ -36,9 +36,9 @@ std::optional<std::string> combotext(const std::vector<Comboeintrag>& einträge,
 std::optional<std::string> formnamelesen(const std::filesystem::path& datei, int code) {
     const auto einträge = combodateilesen(datei);
     if (!einträge) return std::nullopt;
-    for (const Comboeintrag& e : *einträge)
-        if (e.liste == 1 && e.nummer == code) return e.text;
-    return std::string();
+    // A code beyond 16 bits names no item.
+    if (code < INT16_MIN || code > INT16_MAX) return std::string();
+    return combotext(*einträge, 1, static_cast<int16_t>(code)).value_or(std::string());
 }
 
 }  // namespace torvel::core
