@@ -21,6 +21,47 @@ fs::path datei(const fs::path& pathakt, const char* name) {
     return pathakt / name;
 }
 
+// The guide-roller block: its contact line (crane types 0, 1 the text "1"; none
+// ohneKontaktzeile), the eight dimensions, the material.
+template <class Gang>
+void führungsrollengang(Gang& g, Führungsrollensatz& r, int16_t krantyp, bool ohneKontaktzeile) {
+    if (krantyp != 2) {
+        std::string eins;
+        g.text(eins);
+        r.kontakt = 1;
+    } else if (!ohneKontaktzeile) {
+        g.zahl(r.kontakt, 2, 3);
+    }
+    for (std::string& m : r.mass) g.text(m);
+    g.zahl(r.werkstoffart, 3, 5);
+    g.zahl(r.werkstoffindex, -1, listenmax);
+    g.text(r.werkstoff);
+}
+
+// The whole file in its order: the wheel block, then the guide-roller block when the wheel
+// block is whole and the file goes on after it (true).
+template <class Gang>
+bool kranradgang(Gang& g, project::Kranradkopf& kopf, Führungsrollensatz& r, int16_t krantyp,
+                 bool ohneKontaktzeile) {
+    project::kranradkopfgang(g, kopf, krantyp == 2);
+    if (!g.stand().ok() || !g.weiter()) return false;
+    führungsrollengang(g, r, krantyp, ohneKontaktzeile);
+    return true;
+}
+
+// The guide-roller block's texts as stored, as far as the file holds them; none without it.
+std::optional<Führungsrollensatz> führungsrollentexte(const fs::path& pathakt, int16_t krantyp,
+                                                      bool ohneKontaktzeile) {
+    const auto f = core::findNoCase(pathakt, "Kranrad");
+    if (!f) return std::nullopt;
+    project::Zeilentexte l(*f);
+    if (!l.offen()) return std::nullopt;
+    project::Kranradkopf kopf;
+    Führungsrollensatz r;
+    if (!kranradgang(l, kopf, r, krantyp, ohneKontaktzeile)) return std::nullopt;
+    return r;
+}
+
 }  // namespace
 
 std::string kranradtext(const Kranraddaten& d, int16_t krantyp) {
@@ -69,22 +110,9 @@ Dateilesung kranradrücklesen(const fs::path& pathakt, int16_t krantyp, bool ohn
     if (!f) return {Dateilesung::Stand::fehlt, 0};
     Leser l(*f);
     if (!l.offen()) return {Dateilesung::Stand::fehlt, 0};
-    project::kranradkopflesen(l, d, krantyp == 2);
-    if (!l.stand().ok() || !l.weiter()) return l.stand();
     // A short or damaged guide-roller block leaves the wheel values read and no block.
     Führungsrollensatz r;
-    if (krantyp != 2) {
-        std::string eins;
-        l.text(eins);
-        r.kontakt = 1;
-    } else if (!ohneKontaktzeile) {
-        l.zahl(r.kontakt, 2, 3);
-    }
-    for (std::string& m : r.mass) l.text(m);
-    l.zahl(r.werkstoffart, 3, 5);
-    l.zahl(r.werkstoffindex, -1, listenmax);
-    l.text(r.werkstoff);
-    if (l.stand().ok()) d.führung = r;
+    if (kranradgang(l, d, r, krantyp, ohneKontaktzeile) && l.stand().ok()) d.führung = r;
     return l.stand();
 }
 
@@ -108,31 +136,18 @@ Dateilesung katzradrücklesen(const fs::path& pathakt, int16_t krantyp, Katzradd
 }
 
 bool kranradlesen(const fs::path& pathakt, int16_t krantyp) {
-    const auto f = core::findNoCase(pathakt, "Kranrad");
-    if (!f) return false;
-    Leser l(*f);
-    if (!l.offen()) return false;
-    std::string v;
-    const int zeilen = krantyp == 2 ? 20 : 19;  // up to the two empty lines, without line 1
-    for (int i = 0; i <= zeilen; ++i) l.text(v);
-    return l.stand().ok() && l.weiter();
+    return führungsrollentexte(pathakt, krantyp, false).has_value();
 }
 
 std::optional<Führungsrollenwerte> führungsrollenlesen(const fs::path& pathakt, int16_t krantyp,
                                                        bool ohneKontaktzeile) {
-    if (!kranradlesen(pathakt, krantyp)) return std::nullopt;
-    Leser l(*core::findNoCase(pathakt, "Kranrad"));
-    std::string v;
-    for (int i = 0; i <= (krantyp == 2 ? 20 : 19); ++i) l.text(v);
-    if (krantyp != 2 || !ohneKontaktzeile) l.text(v);
-    // Roller hardness, Dw, then five more fields up to the count; a block cut short keeps
-    // what it holds.
-    std::array<std::string, 8> mass{};
-    for (std::string& m : mass) l.text(m);
+    // Dw and the count from a block cut short too, as far as it holds them.
+    const auto r = führungsrollentexte(pathakt, krantyp, ohneKontaktzeile);
+    if (!r) return std::nullopt;
     Führungsrollenwerte w;
-    w.D = static_cast<float>(core::parseFileNumber(mass[1]).value_or(0));
-    const auto n = core::parseFileNumber(mass[7]);
-    if (!mass[7].empty() && n && *n > 0) w.anzahl = static_cast<float>(*n);
+    w.D = static_cast<float>(core::parseFileNumber(r->mass[1]).value_or(0));
+    const auto n = core::parseFileNumber(r->mass[7]);
+    if (!r->mass[7].empty() && n && *n > 0) w.anzahl = static_cast<float>(*n);
     return w;
 }
 

@@ -58,27 +58,35 @@ inline void kranradkopfschreiben(Zeilendatei& z, const Kranradkopf& d, bool mitB
     z.text("");
 }
 
+// The walk over the crane-wheel block, one line after the other: 20 lines, 21 mitBreite. The
+// Gang offers `text(std::string&)` and `zahl(int16_t&, int von, int bis)` as Zeilenleser (codes
+// checked) and Zeilentexte (every line a text) do.
+template <class Gang>
+void kranradkopfgang(Gang& g, Kranradkopf& d, bool mitBreite) {
+    constexpr int listenmax = 32767;
+    g.text(d.bearbeiter);
+    d.bearbeiter = core::decodeCommas(d.bearbeiter);
+    g.text(d.datum);
+    g.zahl(d.kontakt, 0, 1);
+    if (mitBreite) g.text(d.b);
+    for (std::string* s : {&d.r3, &d.wb, &d.rk, &d.r3w, &d.hbwRad, &d.hbwSchiene}) g.text(*s);
+    g.text(d.toleranzklasse);
+    g.zahl(d.lagerung, 0, listenmax);
+    g.text(d.radtoleranz);
+    g.zahl(d.oberfläche, 0, 1);
+    g.zahl(d.radwerkstoffart, 0, 2);
+    g.zahl(d.radwerkstoffindex, -1, listenmax);
+    g.zahl(d.schienenwerkstoffindex, -1, listenmax);
+    g.text(d.radwerkstoff);
+    g.text(d.schienenwerkstoff);
+    std::string leer;
+    g.text(leer);
+    g.text(leer);
+}
+
 // Codes that are no number or out of range keep their value and mark the file damaged.
 inline void kranradkopflesen(Zeilenleser& l, Kranradkopf& d, bool mitBreite) {
-    constexpr int listenmax = 32767;
-    l.text(d.bearbeiter);
-    d.bearbeiter = core::decodeCommas(d.bearbeiter);
-    l.text(d.datum);
-    l.zahl(d.kontakt, 0, 1);
-    if (mitBreite) l.text(d.b);
-    for (std::string* s : {&d.r3, &d.wb, &d.rk, &d.r3w, &d.hbwRad, &d.hbwSchiene}) l.text(*s);
-    l.text(d.toleranzklasse);
-    l.zahl(d.lagerung, 0, listenmax);
-    l.text(d.radtoleranz);
-    l.zahl(d.oberfläche, 0, 1);
-    l.zahl(d.radwerkstoffart, 0, 2);
-    l.zahl(d.radwerkstoffindex, -1, listenmax);
-    l.zahl(d.schienenwerkstoffindex, -1, listenmax);
-    l.text(d.radwerkstoff);
-    l.text(d.schienenwerkstoff);
-    std::string leer;
-    l.text(leer);
-    l.text(leer);
+    kranradkopfgang(l, d, mitBreite);
 }
 
 // The head of Katzrad: editor, date, contact kind, tolerance class, bearing (index in combo

@@ -87,4 +87,23 @@ class Zeilenleser {
     Dateilesung stand_;
 };
 
+// Reads every line as a text, as stored: a code line is passed over and leaves its value, so
+// only a missing line marks the file.
+class Zeilentexte {
+  public:
+    explicit Zeilentexte(const std::filesystem::path& datei) : l_(datei) {}
+    bool offen() const { return l_.offen(); }
+    bool weiter() const { return l_.weiter(); }
+    Dateilesung stand() const { return l_.stand(); }
+
+    void text(std::string& v) { l_.text(v); }
+    void zahl(int16_t&, int, int) {
+        std::string übergangen;
+        l_.text(übergangen);
+    }
+
+  private:
+    Zeilenleser l_;
+};
+
 }  // namespace torvel::project

@@ -1,7 +1,17 @@
 // The single-girder wheel files: exact lines, read-back, guide-roller block, damaged files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <iomanip>
+#include <optional>
+#include <sstream>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "core/tests/TempDir.h"
+#include "project/files/Kranradfolge.h"
 #include "project/tests/Dateitext.h"
 #include "solo/Laufkatzen.h"
 #include "solo/Raddaten.h"
@@ -242,6 +252,138 @@ TEST(Raddaten, SampleFilesReadWholeAndWriteBackByteForByte) {
         Katzraddaten ka;
         EXPECT_TRUE(katzradrücklesen(projekt, f.krantyp, ka).ok());
         EXPECT_EQ(katzradtext(ka, f.krantyp), lies(projekt / "Katzrad"));
+    }
+}
+
+// Every reader of Kranrad on the samples' and the page's files, each cut after every line and
+// every line replaced by texts that are no code, no number or hold a comma. The readings are
+// compared with solo/tests/Kranradlesungen.txt: the first case gives every value, the others
+// what differs from it.
+using Werte = std::vector<std::pair<std::string, std::string>>;
+
+std::string ganzzahl(int v) { return std::to_string(v); }
+
+std::string zahltext(float v) {
+    std::ostringstream s;
+    s << std::setprecision(9) << v;
+    return s.str();
+}
+
+Werte lesungen(const fs::path& projekt, int16_t krantyp, bool ohneKontaktzeile) {
+    Kranraddaten d;
+    const Dateilesung l = kranradrücklesen(projekt, krantyp, ohneKontaktzeile, d);
+    constexpr std::array<const char*, 3> stände{"ok", "fehlt", "fehlerhaft"};
+    Werte w{{"stand", stände[static_cast<std::size_t>(l.stand)] + ("/" + ganzzahl(l.zeile))},
+            {"bearbeiter", d.bearbeiter},
+            {"datum", d.datum},
+            {"kontakt", ganzzahl(d.kontakt)},
+            {"b", d.b},
+            {"r3", d.r3},
+            {"wb", d.wb},
+            {"rk", d.rk},
+            {"r3w", d.r3w},
+            {"hbwRad", d.hbwRad},
+            {"hbwSchiene", d.hbwSchiene},
+            {"toleranzklasse", d.toleranzklasse},
+            {"lagerung", ganzzahl(d.lagerung)},
+            {"radtoleranz", d.radtoleranz},
+            {"oberfläche", ganzzahl(d.oberfläche)},
+            {"radwerkstoffart", ganzzahl(d.radwerkstoffart)},
+            {"radwerkstoffindex", ganzzahl(d.radwerkstoffindex)},
+            {"schienenwerkstoffindex", ganzzahl(d.schienenwerkstoffindex)},
+            {"radwerkstoff", d.radwerkstoff},
+            {"schienenwerkstoff", d.schienenwerkstoff},
+            {"führung", d.führung ? "ja" : "nein"}};
+    if (const auto& f = d.führung) {
+        w.emplace_back("f.kontakt", ganzzahl(f->kontakt));
+        for (std::size_t i = 0; i < f->mass.size(); ++i)
+            w.emplace_back("f.mass" + std::to_string(i), f->mass[i]);
+        w.emplace_back("f.werkstoffart", ganzzahl(f->werkstoffart));
+        w.emplace_back("f.werkstoffindex", ganzzahl(f->werkstoffindex));
+        w.emplace_back("f.werkstoff", f->werkstoff);
+    }
+    w.emplace_back("kranradlesen", kranradlesen(projekt, krantyp) ? "ja" : "nein");
+    const auto r = führungsrollenlesen(projekt, krantyp, ohneKontaktzeile);
+    w.emplace_back("führungsrollen", r ? zahltext(r->D) + "/" + zahltext(r->anzahl) : "keine");
+    for (int n : {19, 20, 21})
+        w.emplace_back("kranradfolgt" + std::to_string(n),
+                       project::kranradfolgt(projekt / "Kranrad", n) ? "ja" : "nein");
+    return w;
+}
+
+// The values of w that the whole file's reading lacks or holds otherwise; the guide-roller
+// values stand only where the block was read.
+std::string unterschied(const Werte& ganz, const Werte& w) {
+    std::string t;
+    for (const auto& [name, wert] : w) {
+        const auto g = std::find_if(ganz.begin(), ganz.end(),
+                                    [&name](const auto& e) { return e.first == name; });
+        if (g == ganz.end() || g->second != wert) t += " " + name + "=[" + wert + "]";
+    }
+    return t;
+}
+
+TEST(Raddaten, EveryReaderOnCutAndDamagedFiles) {
+    struct Datei {
+        std::string name, text;
+        int16_t krantyp;
+        bool ohneKontaktzeile;
+    };
+    std::vector<Datei> dateien;
+    const fs::path daten = fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE";
+    for (const auto& [projekt, typ, ohne] :
+         {std::tuple{"sample", 0, false}, std::tuple{"Hängekran", 2, true},
+          std::tuple{"Hängekran Kragarm", 2, true}, std::tuple{"Winkelkatzkran", 1, false}})
+        dateien.push_back(
+            {projekt, lies(daten / projekt / "Kranrad"), static_cast<int16_t>(typ), ohne});
+    for (int16_t typ : {0, 1, 2, 3}) {
+        const std::string n = "Typ" + std::to_string(typ);
+        dateien.push_back({n, kranradtext(kranrad(false), typ), typ, false});
+        dateien.push_back({n + "+Rollen", kranradtext(kranrad(true), typ), typ, false});
+    }
+    Kranraddaten ohneKontakt = kranrad(true);
+    ohneKontakt.führung->kontakt = 0;
+    dateien.push_back({"Typ2+Rollen ohne Kontaktzeile", kranradtext(ohneKontakt, 2), 2, true});
+
+    core::test::TempDir t;
+    std::string ist;
+    const auto lesung = [&](const Datei& d, const std::optional<std::vector<std::string>>& z) {
+        std::filesystem::remove(t / "Kranrad");
+        if (z) schreibe(t / "Kranrad", zeilentext(*z));
+        return lesungen(t.path(), d.krantyp, d.ohneKontaktzeile);
+    };
+    for (const Datei& d : dateien) {
+        const auto z = zeilen(d.text);
+        ASSERT_EQ(zeilentext(z), d.text) << d.name;
+        const Werte ganz = lesung(d, z);
+        ist += d.name + ":";
+        for (const auto& [name, wert] : ganz) ist += " " + name + "=[" + wert + "]";
+        ist += "\n";
+        ist += d.name + " fehlt:" + unterschied(ganz, lesung(d, std::nullopt)) + "\n";
+        for (std::size_t n = 0; n < z.size(); ++n) {
+            const std::vector<std::string> kurz(z.begin(), z.begin() + n);
+            ist += d.name + " bis " + std::to_string(n) + ":" + unterschied(ganz, lesung(d, kurz)) +
+                   "\n";
+        }
+        for (std::size_t i = 0; i < z.size(); ++i)
+            for (const char* ersatz : {"x", "", "1.7", "70000", "1E39", "a,b"}) {
+                auto e = z;
+                e[i] = ersatz;
+                ist += d.name + " Zeile " + std::to_string(i + 1) + " " + ersatz + ":" +
+                       unterschied(ganz, lesung(d, e)) + "\n";
+            }
+    }
+    const fs::path soll = fs::path(TORVEL_SOURCE_DIR) / "solo" / "tests" / "Kranradlesungen.txt";
+    const std::string erwartet = lies(soll);
+    if (ist != erwartet) {
+        const fs::path abgelegt = fs::temp_directory_path() / "Kranradlesungen.ist.txt";
+        schreibe(abgelegt, ist);
+        const auto a = zeilen(erwartet), b = zeilen(ist);
+        std::size_t i = 0;
+        while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+        FAIL() << "readings differ from " << soll << " at line " << i + 1 << ":\n  expected "
+               << (i < a.size() ? a[i] : "(end)") << "\n  got      "
+               << (i < b.size() ? b[i] : "(end)") << "\nall readings in " << abgelegt;
     }
 }
 
