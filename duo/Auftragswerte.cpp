@@ -311,9 +311,6 @@ Auftragsfehler auftragswerteschreiben(const fs::path& datei, const Auftragsdaten
     return fehler;
 }
 
-namespace {
-
-// The strut of a suspension crane: height from line 6, section values 1, 4, 5, 6 of line 8.
 bool endstablesen(const fs::path& datei, Auftragsdaten& d) {
     core::SeqReader r(datei);
     if (!r.isOpen()) return false;
@@ -330,8 +327,6 @@ bool endstablesen(const fs::path& datei, Auftragsdaten& d) {
     d.strebenwerte = {w[0], w[3], w[4], w[5]};
     return true;
 }
-
-}  // namespace
 
 Auftragssammlung auftragswertesammeln(const Auftragsprojekt& p, const Datenbankordner& db) {
     Auftragssammlung erg;

@@ -238,6 +238,8 @@ void kapiteldrucken(const Kranbahndaten& d, const Kranbahnwerte& w, const Kranba
     schräglauf(d, w);
 }
 
+}  // namespace
+
 float endstabfläche(const std::filesystem::path& pathakt) {
     const auto p = bericht::satzpfad(pathakt, "Endstab");
     if (!p) return 0;
@@ -248,6 +250,8 @@ float endstabfläche(const std::filesystem::path& pathakt) {
     const std::string A = f.text();
     return f.gut() ? core::textzuzahl(A) : 0;
 }
+
+namespace {
 
 bool endlich(const Kranbahnwerte& w) {
     const auto alle = [](const auto& feld, auto&& selbst) -> bool {
