@@ -315,12 +315,13 @@ bool endstablesen(const fs::path& datei, Auftragsdaten& d) {
     core::SeqReader r(datei);
     if (!r.isOpen()) return false;
     std::string zeile;
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= 6; ++i)
         if (!r.readLine(zeile)) return false;
-    std::string feld;
-    if (!r.readField(feld)) return false;
-    d.strebenhöhe = core::textzuzahl(feld);
-    if (!r.readLine(zeile) || !r.readLine(zeile)) return false;
+    // The height is line 6's first item; an empty line is an empty one.
+    std::string höhe;
+    core::SeqReader::fromBytes(zeile).readField(höhe);
+    d.strebenhöhe = core::textzuzahl(höhe);
+    if (!r.readLine(zeile)) return false;
     std::array<double, 6> w{};
     for (double& v : w)
         if (!r.readDouble(v)) return false;

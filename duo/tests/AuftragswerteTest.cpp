@@ -490,10 +490,9 @@ TEST(Auftragswerte, StrutReadLinesFirstThenItems) {
     for (const auto& [name, gut] : test::stabbeispiele(ordner.path()))
         for (const test::Stabfall& f : test::stabfälle(name, gut)) {
             SCOPED_TRACE(f.name);
-            // Lines 1 to 5 whole, the height as the first item of line 6; the values follow
-            // two lines on, six items whatever lines they stand on.
-            const bool zweiposten = f.zeile >= 6 && f.text(6).find(',') != std::string::npos;
-            const std::vector<std::string> posten = f.posten(zweiposten ? 8 : 9);
+            // Lines 1 to 7 whole, the height as the first item of line 6; the values from line 8
+            // on, six items whatever lines they stand on.
+            const std::vector<std::string> posten = f.posten(8);
             std::array<double, 6> w{};
             bool soll = posten.size() >= 6;
             for (std::size_t i = 0; soll && i < 6; ++i) {
@@ -508,7 +507,13 @@ TEST(Auftragswerte, StrutReadLinesFirstThenItems) {
             EXPECT_EQ(d.strebenhöhe, core::textzuzahl(f.posten(6).front()));
             EXPECT_EQ(d.strebenwerte, (std::array<double, 4>{w[0], w[3], w[4], w[5]}));
         }
+    // The sample's strut: the values of its line 8, not the zeros of the reserve lines.
+    fs::copy_file(fs::path(TORVEL_SOURCE_DIR) / "data/ZPROJEKTE/HängeZ/Endstab", pfad,
+                  fs::copy_options::overwrite_existing);
     Auftragsdaten d;
+    ASSERT_TRUE(endstablesen(pfad, d));
+    EXPECT_EQ(d.strebenhöhe, 200);
+    EXPECT_EQ(d.strebenwerte, (std::array<double, 4>{7808.124, 468807.3, 5.513475e7, 2.001033e7}));
     EXPECT_FALSE(endstablesen(ordner.path() / "fehlt", d));
 }
 
