@@ -14,6 +14,7 @@
 #include "duo/Katzlesen.h"
 #include "duo/Katzraddaten.h"
 #include "duo/Krandaten.h"
+#include "duo/Stabdateien.h"
 #include "project/compute/Puffermodell.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/files/Antriebsleser.h"
@@ -311,27 +312,30 @@ Auftragsfehler auftragswerteschreiben(const fs::path& datei, const Auftragsdaten
     return fehler;
 }
 
-namespace {
-
-// The strut of a suspension crane: height from line 6, section values 1, 4, 5, 6 of line 8.
 bool endstablesen(const fs::path& datei, Auftragsdaten& d) {
     core::SeqReader r(datei);
     if (!r.isOpen()) return false;
-    std::string zeile;
-    for (int i = 1; i <= 5; ++i)
-        if (!r.readLine(zeile)) return false;
-    std::string feld;
-    if (!r.readField(feld)) return false;
-    d.strebenhöhe = core::textzuzahl(feld);
-    if (!r.readLine(zeile) || !r.readLine(zeile)) return false;
+    // Lines 1 to 7 whole, the values item by item.
+    const auto gang = [&r](std::string& text, int zeile) {
+        return zeile < 8 ? r.readLine(text) : zeile == 8 && r.readField(text);
+    };
+    Stabdateitexte t;
+    const int gelesen = stabdateigang(gang, t);
+    if (gelesen < 6) return false;
+    // The height is line 6's first item; an empty line is an empty one.
+    std::string höhe;
+    core::SeqReader::fromBytes(t.feld[2]).readField(höhe);
+    d.strebenhöhe = core::textzuzahl(höhe);
+    if (gelesen < 13) return false;
     std::array<double, 6> w{};
-    for (double& v : w)
-        if (!r.readDouble(v)) return false;
+    for (std::size_t i = 0; i < w.size(); ++i) {
+        const auto wert = core::parseFileNumber(t.werte[i]);
+        if (!wert) return false;
+        w[i] = *wert;
+    }
     d.strebenwerte = {w[0], w[3], w[4], w[5]};
     return true;
 }
-
-}  // namespace
 
 Auftragssammlung auftragswertesammeln(const Auftragsprojekt& p, const Datenbankordner& db) {
     Auftragssammlung erg;

@@ -111,6 +111,10 @@ struct Auftragsprojekt {
     // and saves the fatigue data of the structure first.
     std::function<Nahtdatenladung()> nahtdaten;
 };
+// The strut of a suspension crane from the project's Endstab: height from line 6, section
+// values 1, 4, 5, 6 of line 8; false when the file is missing or short.
+bool endstablesen(const std::filesystem::path& datei, Auftragsdaten& d);
+
 Auftragssammlung auftragswertesammeln(const Auftragsprojekt& p, const Datenbankordner& db);
 
 }  // namespace torvel::duo

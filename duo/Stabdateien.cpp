@@ -11,8 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int reservezeilen = 15;
-
 // Single precision as the files hold it: up to seven digits, exponent form beyond.
 std::string zahltext(double wert) { return core::numberTextSingle(static_cast<float>(wert)); }
 
@@ -36,35 +34,44 @@ bool stabdateischreiben(const fs::path& datei, Stabdateiart art, const Stabdatei
         werte += (werte.empty() ? "" : ",") + zahltext(wert);
     }
     w.line(werte);
-    for (int i = 0; i < reservezeilen; ++i) w.field("0").endRecord();
+    for (int i = 0; i < stabreservezeilen; ++i) w.field("0").endRecord();
     return w.close();
+}
+
+std::optional<Stabdateilesung> stabdateifelder(const fs::path& datei) {
+    core::SeqReader r(datei);
+    if (!r.isOpen()) return std::nullopt;
+    Stabdateilesung l;
+    const auto feld = [&r](std::string& text, int) { return r.readField(text); };
+    l.gelesen = stabdateigang(feld, l.texte);
+    std::string rest;
+    l.mehr = l.gelesen == stabposten && r.readField(rest);
+    return l;
 }
 
 std::optional<Stabdatei> stabdateilesen(const fs::path& datei) {
     std::error_code fehler;
     if (!fs::is_regular_file(datei, fehler)) return std::nullopt;
-    core::SeqReader r(datei);
-    if (!r.isOpen()) return std::nullopt;
+    const auto l = stabdateifelder(datei);
+    // Anything after the last reserve line: not a file this program wrote.
+    if (!l || l->gelesen < stabposten || l->mehr) return std::nullopt;
+    const Stabdateitexte& t = l->texte;
     Stabdatei d;
-    std::string artText;
-    if (!r.readField(d.bearbeiter) || !r.readField(d.datum) || !r.readField(artText))
-        return std::nullopt;
-    d.bearbeiter = core::decodeCommas(d.bearbeiter);
+    d.bearbeiter = core::decodeCommas(t.bearbeiter);
+    d.datum = t.datum;
     // The kind as a number, rounded to a whole one.
-    const auto zahl = core::parseFileNumber(artText);
+    const auto zahl = core::parseFileNumber(t.art);
     if (!zahl || !(std::abs(*zahl) < 100)) return std::nullopt;
     d.art = static_cast<int16_t>(std::lround(*zahl));
     if (d.art != 0 && d.art != 1) return std::nullopt;
-    for (std::string& feld : d.feld)
-        if (!r.readField(feld)) return std::nullopt;
+    d.feld = t.feld;
     Querschnittswerte& q = d.werte;
-    for (double* wert : {&q.A, &q.AY, &q.AZ, &q.IT, &q.IY, &q.IZ})
-        if (!r.readDouble(*wert) || !std::isfinite(*wert)) return std::nullopt;
-    std::string reserve;
-    for (int i = 0; i < reservezeilen; ++i)
-        if (!r.readField(reserve)) return std::nullopt;
-    // Anything after the last reserve line: not a file this program wrote.
-    if (r.readField(reserve)) return std::nullopt;
+    const std::array<double*, 6> werte{&q.A, &q.AY, &q.AZ, &q.IT, &q.IY, &q.IZ};
+    for (std::size_t i = 0; i < werte.size(); ++i) {
+        const auto wert = core::parseFileNumber(t.werte[i]);
+        if (!wert || !std::isfinite(*wert)) return std::nullopt;
+        *werte[i] = *wert;
+    }
     return d;
 }
 

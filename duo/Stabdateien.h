@@ -26,6 +26,48 @@ struct Stabdatei {
     Querschnittswerte werte;
 };
 
+inline constexpr int stabreservezeilen = 15;
+inline constexpr int stabposten = 13 + stabreservezeilen;
+
+// The items of the file as stored, in file order.
+struct Stabdateitexte {
+    std::string bearbeiter;  // commas stored as "??"
+    std::string datum, art;
+    std::array<std::string, 4> feld;   // lines 4 to 7
+    std::array<std::string, 6> werte;  // line 8
+    std::array<std::string, stabreservezeilen> reserve;
+};
+
+// The walk: every item in file order with the line it stands on. The Gang's
+// `bool operator()(std::string& text, int zeile)` reads it by the caller's rule; false ends
+// the walk. Returns how many items were read.
+template <class Gang>
+int stabdateigang(Gang& g, Stabdateitexte& t) {
+    int gelesen = 0;
+    const auto lies = [&](std::string& text, int zeile) {
+        if (!g(text, zeile)) return false;
+        ++gelesen;
+        return true;
+    };
+    if (!lies(t.bearbeiter, 1) || !lies(t.datum, 2) || !lies(t.art, 3)) return gelesen;
+    for (int i = 0; i < 4; ++i)
+        if (!lies(t.feld[static_cast<std::size_t>(i)], 4 + i)) return gelesen;
+    for (std::string& wert : t.werte)
+        if (!lies(wert, 8)) return gelesen;
+    for (int i = 0; i < stabreservezeilen; ++i)
+        if (!lies(t.reserve[static_cast<std::size_t>(i)], 9 + i)) return gelesen;
+    return gelesen;
+}
+
+struct Stabdateilesung {
+    Stabdateitexte texte;
+    int gelesen = 0;    // items read
+    bool mehr = false;  // an item after the last reserve line
+};
+
+// Every item read as a field, as far as the file goes; nothing when it cannot be opened.
+std::optional<Stabdateilesung> stabdateifelder(const std::filesystem::path& datei);
+
 // Replaces the file only when it is written whole; false leaves the old one.
 bool stabdateischreiben(const std::filesystem::path& datei, Stabdateiart art,
                         const Stabdatei& inhalt);

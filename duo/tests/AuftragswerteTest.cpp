@@ -6,8 +6,10 @@
 
 #include "core/Fortran.h"
 #include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "core/tests/TempDir.h"
 #include "duo/Auftragswerte.h"
+#include "duo/tests/Stabdateifaelle.h"
 #include "optimiser/common/RunFrame.h"
 #include "optimiser/duo/DuoEingabe.h"
 
@@ -480,6 +482,39 @@ TEST(Auftragswerte, GovernedWheelOfEachSide) {
     EXPECT_FLOAT_EQ(w.seite[1][1], 80);
     // (20 + 15) / 9.81 · 500 / 2000, reversed for side 2.
     EXPECT_NEAR(w.seite[1][2], -(35 / 9.81 * 500 / 2000), 1e-5);
+}
+
+TEST(Auftragswerte, StrutReadLinesFirstThenItems) {
+    core::test::TempDir ordner;
+    const fs::path pfad = ordner.path() / "Endstab";
+    for (const auto& [name, gut] : test::stabbeispiele(ordner.path()))
+        for (const test::Stabfall& f : test::stabfälle(name, gut)) {
+            SCOPED_TRACE(f.name);
+            // Lines 1 to 7 whole, the height as the first item of line 6; the values from line 8
+            // on, six items whatever lines they stand on.
+            const std::vector<std::string> posten = f.posten(8);
+            std::array<double, 6> w{};
+            bool soll = posten.size() >= 6;
+            for (std::size_t i = 0; soll && i < 6; ++i) {
+                const auto zahl = core::parseFileNumber(posten[i]);
+                soll = zahl.has_value();
+                if (zahl) w[i] = *zahl;
+            }
+            std::ofstream(pfad, std::ios::binary) << f.inhalt;
+            Auftragsdaten d;
+            ASSERT_EQ(endstablesen(pfad, d), soll);
+            if (!soll) continue;
+            EXPECT_EQ(d.strebenhöhe, core::textzuzahl(f.posten(6).front()));
+            EXPECT_EQ(d.strebenwerte, (std::array<double, 4>{w[0], w[3], w[4], w[5]}));
+        }
+    // The sample's strut: the values of its line 8, not the zeros of the reserve lines.
+    fs::copy_file(fs::path(TORVEL_SOURCE_DIR) / "data/ZPROJEKTE/HängeZ/Endstab", pfad,
+                  fs::copy_options::overwrite_existing);
+    Auftragsdaten d;
+    ASSERT_TRUE(endstablesen(pfad, d));
+    EXPECT_EQ(d.strebenhöhe, 200);
+    EXPECT_EQ(d.strebenwerte, (std::array<double, 4>{7808.124, 468807.3, 5.513475e7, 2.001033e7}));
+    EXPECT_FALSE(endstablesen(ordner.path() / "fehlt", d));
 }
 
 }  // namespace

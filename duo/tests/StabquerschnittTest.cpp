@@ -9,6 +9,7 @@
 #include "duo/Stabdateien.h"
 #include "duo/Stabquerschnitt.h"
 #include "duo/tests/Duoinstallation.h"
+#include "duo/tests/Stabdateifaelle.h"
 #include "statics/Profiltabellen.h"
 
 namespace torvel::duo {
@@ -212,6 +213,59 @@ TEST(Stabdateien, DamagedFilesReadAsNothing) {
         if (!d) continue;
         EXPECT_TRUE(d->art == 0 || d->art == 1);
         EXPECT_TRUE(std::isfinite(d->werte.A) && std::isfinite(d->werte.IZ));
+    }
+}
+
+TEST(Stabdateien, SamplesCutAndDamagedCopiesReadWholeOrNothing) {
+    core::test::TempDir ordner;
+    const fs::path pfad = ordner.path() / "Endstab";
+    writeBytes(pfad, bytesOf(fs::path(TORVEL_SOURCE_DIR) / "data/ZPROJEKTE/HängeZ/Endstab"));
+    const auto beispiel = stabdateilesen(pfad);
+    ASSERT_TRUE(beispiel);
+    EXPECT_EQ(beispiel->bearbeiter, "Torvel");
+    EXPECT_EQ(beispiel->art, 1);
+    EXPECT_EQ(beispiel->feld, (std::array<std::string, 4>{"HEB", "200", "200", "200"}));
+    EXPECT_EQ(beispiel->werte.A, 7808.124);
+    EXPECT_EQ(beispiel->werte.IZ, 2.001033e7);
+
+    for (const auto& [name, gut] : test::stabbeispiele(ordner.path())) {
+        writeBytes(pfad, gut);
+        const std::optional<Stabdatei> ganz = stabdateilesen(pfad);
+        ASSERT_TRUE(ganz) << name;
+        for (const test::Stabfall& f : test::stabfälle(name, gut)) {
+            SCOPED_TRACE(f.name);
+            // One item a line but the values' line: every line must be there and hold its
+            // own items, the kind 0 or 1; the reserve lines may hold anything.
+            std::optional<Stabdatei> soll = ganz;
+            const std::size_t z = f.zeile;
+            if (f.geschnitten()) {
+                if (z < f.zeilen.size()) soll.reset();
+            } else if (*f.ersatz == "a,b" || z == 8) {
+                soll.reset();
+            } else if (z == 1) {
+                soll->bearbeiter = *f.ersatz;
+            } else if (z == 2) {
+                soll->datum = *f.ersatz;
+            } else if (z == 3) {
+                if (f.ersatz->empty())
+                    soll->art = 0;
+                else
+                    soll.reset();
+            } else if (z <= 7) {
+                soll->feld[z - 4] = *f.ersatz;
+            }
+            writeBytes(pfad, f.inhalt);
+            const std::optional<Stabdatei> ist = stabdateilesen(pfad);
+            ASSERT_EQ(ist.has_value(), soll.has_value());
+            if (!soll) continue;
+            EXPECT_EQ(ist->bearbeiter, soll->bearbeiter);
+            EXPECT_EQ(ist->datum, soll->datum);
+            EXPECT_EQ(ist->art, soll->art);
+            EXPECT_EQ(ist->feld, soll->feld);
+            EXPECT_EQ(ist->werte.A, soll->werte.A);
+            EXPECT_EQ(ist->werte.IT, soll->werte.IT);
+            EXPECT_EQ(ist->werte.IZ, soll->werte.IZ);
+        }
     }
 }
 

@@ -624,24 +624,32 @@ TEST_F(ZProjektDatensätze, ARecordNowhereOrNamedAsAPathSendsBackToTheLauncher) 
 }
 
 TEST_F(ZProjektDatensätze, ConnectionThatNoLongerFitsTheEndCarriageIsDropped) {
-    // "ZKT2 500x300 B" has connection type B (1): a bolt direction is needed.
+    // "ZKT2 500x300 B" has connection type B (1): a bolt direction is needed. The code is read
+    // in double precision: 1.05 has a direction digit. A file cut before it, or a code that is
+    // no number, passes.
     struct Fall {
         const char* kopfträger;
-        const char* code;
+        const char* code;  // nullptr: the file ends before it
         bool passt;
     };
-    const Fall fälle[] = {{"ZKT2 500x300 B", "2", false},
-                          {"ZKT2 500x300 B", "2.1", true},
-                          {"ZKT2 500x300 B", "4", true},
-                          {"ZKT2 450x300", "1.2", false},
-                          {"ZKT2 450x300", "1", true}};
+    const Fall fälle[] = {{"ZKT2 500x300 B", "2", false},     {"ZKT2 500x300 B", "2.1", true},
+                          {"ZKT2 500x300 B", "4", true},      {"ZKT2 450x300", "1.2", false},
+                          {"ZKT2 450x300", "1", true},        {"ZKT2 500x300 B", "2.15", true},
+                          {"ZKT2 450x300", "2.15", false},    {"ZKT2 500x300 B", "2.05", false},
+                          {"ZKT2 450x300", "2.05", true},     {"ZKT2 500x300 B", "1.05", true},
+                          {"ZKT2 450x300", "1.05", false},    {"ZKT2 500x300 B", "3.96", true},
+                          {"ZKT2 500x300 B", "70000", false}, {"ZKT2 500x300 B", "1E39", false},
+                          {"ZKT2 450x300", "1E39", true},     {"ZKT2 500x300 B", "", false},
+                          {"ZKT2 500x300 B", "x", true},      {"ZKT2 500x300 B", nullptr, true}};
     for (const Fall& fall : fälle) {
-        SCOPED_TRACE(std::string(fall.kopfträger) + " " + fall.code);
+        SCOPED_TRACE(std::string(fall.kopfträger) + " " + (fall.code ? fall.code : "(cut)"));
         inst.dialoge.clear();
         inst.übergeben();
         writeBytes(inst.projekt() / "fertig", fertigdatei({0, 1, 2, 4, 10}));
         krandaten("ZK 10t", fall.kopfträger);
-        writeBytes(inst.projekt() / "KtAnschluss", test::zeilen({"Meier", "1.1.2026", fall.code}));
+        writeBytes(inst.projekt() / "KtAnschluss",
+                   fall.code ? test::zeilen({"Meier", "1.1.2026", fall.code})
+                             : test::zeilen({"Meier", "1.1.2026"}));
         ZProjekt fenster;
         ASSERT_TRUE(fenster.laden()) << ::testing::PrintToString(inst.dialoge.texts());
         EXPECT_EQ(inst.dialoge.wasShown(Duoinstallation::text(992)), !fall.passt);

@@ -6,9 +6,9 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
-#include "core/Feldfolge.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
+#include "duo/Stabdateien.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "duo/report/kranbahn/Bahnlastklassen.h"
@@ -238,16 +238,16 @@ void kapiteldrucken(const Kranbahndaten& d, const Kranbahnwerte& w, const Kranba
     schräglauf(d, w);
 }
 
+}  // namespace
+
 float endstabfläche(const std::filesystem::path& pathakt) {
     const auto p = bericht::satzpfad(pathakt, "Endstab");
-    if (!p) return 0;
-    const auto felder = core::felderlesen(*p);
-    if (!felder) return 0;
-    core::Feldfolge f(*felder);
-    f.überspringen(7);
-    const std::string A = f.text();
-    return f.gut() ? core::textzuzahl(A) : 0;
+    const auto l = p ? stabdateifelder(*p) : std::nullopt;
+    // Item 8, wherever the items before it stand.
+    return l && l->gelesen >= 8 ? core::textzuzahl(l->texte.werte[0]) : 0;
 }
+
+namespace {
 
 bool endlich(const Kranbahnwerte& w) {
     const auto alle = [](const auto& feld, auto&& selbst) -> bool {

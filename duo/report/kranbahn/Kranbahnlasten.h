@@ -5,6 +5,7 @@
 // C++; the chapter prints on the report's output object.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 namespace torvel::duo {
@@ -41,5 +42,9 @@ struct Kranbahnwerte {
 // The chapter and its compute-only mode (fall 2: the same values, nothing drawn, the output
 // object left as it was). A missing input file gives message 21 and ok false.
 void Kranbahnlasten(Berichtszustand& z, bool& ok, int16_t fall, Kranbahnwerte& w);
+
+// The area A of the end strut: item 8 of the project's Endstab; 0 when the file is missing or
+// holds fewer items.
+float endstabfläche(const std::filesystem::path& pathakt);
 
 }  // namespace torvel::duo

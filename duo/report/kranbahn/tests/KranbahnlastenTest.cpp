@@ -5,16 +5,20 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <numeric>
 #include <stdexcept>
 
 #include "common/tests/Pdfdruck.h"
+#include "core/Zahltext.h"
+#include "core/tests/TempDir.h"
 #include "database/katzen/Katzdaten.h"
 #include "duo/report/Berichtsablauf.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "duo/report/kranbahn/Kranbahndaten.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
+#include "duo/tests/Stabdateifaelle.h"
 #include "platform/Drawing.h"
 #include "project/tests/Dateitext.h"
 
@@ -511,6 +515,20 @@ TEST(Kranbahnlasten, BeispielAlsPdf) {
                           "Kranpuffer", "Schräglauf", "Y-F", "μ0", "α"})
         EXPECT_NE(text.find(t), std::string::npos) << t;
     EXPECT_EQ(text.find("nan"), std::string::npos);
+}
+
+TEST(Kranbahnlasten, StrutAreaIsTheEighthItemAsStored) {
+    core::test::TempDir ordner;
+    EXPECT_EQ(endstabfläche(ordner.path()), 0);
+    for (const auto& [name, gut] : test::stabbeispiele(ordner.path()))
+        for (const test::Stabfall& f : test::stabfälle(name, gut)) {
+            SCOPED_TRACE(f.name);
+            std::ofstream(ordner.path() / "Endstab", std::ios::binary) << f.inhalt;
+            // Items counted across lines: a line of two items moves the area on.
+            const std::vector<std::string> posten = f.posten(1);
+            EXPECT_EQ(endstabfläche(ordner.path()),
+                      posten.size() >= 8 ? core::textzuzahl(posten[7]) : 0);
+        }
 }
 
 }  // namespace
