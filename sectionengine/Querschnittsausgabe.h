@@ -37,4 +37,9 @@ struct Querschnittsausgabe {
 // The file, or nullopt when it cannot be opened.
 std::optional<Querschnittsausgabe> querschnittsausgabelesen(const std::filesystem::path& datei);
 
+// The file's lines as stored, each without its line feed (a carriage return kept), for the
+// readers that take the result a value a line; nullopt when it cannot be opened.
+std::optional<std::vector<std::string>> querschnittsausgabezeilen(
+    const std::filesystem::path& datei);
+
 }  // namespace torvel::section

@@ -1,12 +1,11 @@
 #include "project/pages/Querschnittslauf.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "core/NumberFormat.h"
 #include "sectioncalc/Querschnittsauftrag.h"
+#include "sectionengine/Querschnittsausgabe.h"
 
 namespace torvel::project {
 
@@ -17,17 +16,6 @@ namespace {
 // The output's values, one a line; blank lines carry none.
 class Ausgabezeilen {
   public:
-    explicit Ausgabezeilen(const fs::path& datei) {
-        std::ifstream ein(datei, std::ios::binary);
-        const std::string inhalt{std::istreambuf_iterator<char>(ein), {}};
-        std::size_t anfang = 0;
-        while (anfang < inhalt.size()) {
-            std::size_t ende = inhalt.find('\n', anfang);
-            if (ende == std::string::npos) ende = inhalt.size();
-            aufnehmen(inhalt.substr(anfang, ende - anfang));
-            anfang = ende + 1;
-        }
-    }
     explicit Ausgabezeilen(const std::vector<std::string>& zeilen) {
         for (const std::string& zeile : zeilen) aufnehmen(zeile);
     }
@@ -143,7 +131,7 @@ Querschnittswerte lesen(Ausgabezeilen& l, bool schubmittelpunktimmer) {
 Querschnittswerte leseQuerschnittswerte(const fs::path& datei, bool schubmittelpunktimmer) {
     std::error_code fehler;
     if (!fs::is_regular_file(datei, fehler)) return {};
-    Ausgabezeilen l(datei);
+    Ausgabezeilen l(section::querschnittsausgabezeilen(datei).value_or(std::vector<std::string>()));
     return lesen(l, schubmittelpunktimmer);
 }
 

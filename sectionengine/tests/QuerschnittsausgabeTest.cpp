@@ -50,5 +50,28 @@ TEST(Querschnittsausgabe, ErrorFormAndMissingFile) {
     EXPECT_FALSE(querschnittsausgabelesen(datei)->fehlerform());
 }
 
+// The lines as stored for the readers that take a value a line: split at each line feed only,
+// so a comma, a quote or a lone carriage return stays inside its line.
+TEST(Querschnittsausgabe, LinesAsStored) {
+    const core::test::TempDir tmp;
+    EXPECT_FALSE(querschnittsausgabezeilen(tmp.path() / "fehlt"));
+    const fs::path datei = tmp.path() / "Übergabe1.dat";
+    using Z = std::vector<std::string>;
+    const struct {
+        const char* inhalt;
+        Z zeilen;
+    } fälle[] = {
+        {"  0.1E+03\r\n -0.2E+01\r\n", Z{"  0.1E+03\r", " -0.2E+01\r"}},
+        {"1,5\r\n\"2\r\n3", Z{"1,5\r", "\"2\r", "3"}},
+        {"1\r2\n\n", Z{"1\r2", ""}},
+        {"", Z{}},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.inhalt);
+        std::ofstream(datei, std::ios::binary | std::ios::trunc) << f.inhalt;
+        EXPECT_EQ(querschnittsausgabezeilen(datei), f.zeilen);
+    }
+}
+
 }  // namespace
 }  // namespace torvel::section
