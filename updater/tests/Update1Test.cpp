@@ -384,6 +384,7 @@ TEST_F(Update1Test, EveryFailureInstallsNothing) {
         fs::remove(inst.exefiles / "TorvelHub.record");
         entladen = false;
         f.vorbereiten();
+        const fs::perms modus = fs::status(inst.exefiles).permissions();
         const auto vorher = installation();
         ASSERT_TRUE(starten());
         if (f.ende == Ende::Meldung2) {
@@ -396,9 +397,12 @@ TEST_F(Update1Test, EveryFailureInstallsNothing) {
             EXPECT_EQ(inst.dialogs.texts(), boxen);
             EXPECT_EQ(fenster->Label(4)->text().toStdString(), f.label4 + " " + meldung(3));
         }
+        // The stand-in launcher writes its record into a read-only folder too and then gives
+        // the folder the mode it found; only after that are the folder's rights restored.
+        EXPECT_EQ(hub(), "folder=" + inst.exefiles.string() + "\nhandover=" + kUnvollständig);
+        EXPECT_TRUE(warten([&] { return fs::status(inst.exefiles).permissions() == modus; }, 5000));
         fs::permissions(inst.exefiles, fs::perms(0755));
         EXPECT_EQ(installation(), vorher);
-        EXPECT_EQ(hub(), "folder=" + inst.exefiles.string() + "\nhandover=" + kUnvollständig);
         EXPECT_FALSE(fs::exists(lauf));
         for (const char* name : {"updateliste", "TORVEL.zip", "TORVEL.CAB"})
             EXPECT_FALSE(fs::exists(inst.daten / name)) << name;
