@@ -1,5 +1,6 @@
 #include "duo/Stabdateien.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/NumberFormat.h"
@@ -47,6 +48,18 @@ std::optional<Stabdateilesung> stabdateifelder(const fs::path& datei) {
     std::string rest;
     l.mehr = l.gelesen == stabposten && r.readField(rest);
     return l;
+}
+
+const std::string* Stabdateilesung::posten(int n) const {
+    const std::string* gefunden = nullptr;
+    int nummer = 0;
+    const auto suche = [&](const std::string& text, int) {
+        if (++nummer > std::min(n, gelesen)) return false;
+        if (nummer == n) gefunden = &text;
+        return true;
+    };
+    stabdateigang(suche, texte);
+    return gefunden;
 }
 
 std::optional<Stabdatei> stabdateilesen(const fs::path& datei) {

@@ -2,10 +2,12 @@
 // The project files `Endstab` (end-stop bar) and `Koppel` (coupling): user, date, kind, four
 // texts, the six section values A, AY, AZ, IT, IY, IZ on one line and 15 reserve lines "0".
 #include <array>
+#include <concepts>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "duo/Stabquerschnitt.h"
 
@@ -39,12 +41,13 @@ struct Stabdateitexte {
 };
 
 // The walk: every item in file order with the line it stands on. The Gang's
-// `bool operator()(std::string& text, int zeile)` reads it by the caller's rule; false ends
-// the walk. Returns how many items were read.
-template <class Gang>
-int stabdateigang(Gang& g, Stabdateitexte& t) {
+// `bool operator()(std::string& text, int zeile)` reads it by the caller's rule (over const
+// texts it takes them as stored); false ends the walk. Returns how many items were read.
+template <class Gang, class Texte>
+requires std::same_as<std::remove_const_t<Texte>, Stabdateitexte>
+int stabdateigang(Gang& g, Texte& t) {
     int gelesen = 0;
-    const auto lies = [&](std::string& text, int zeile) {
+    const auto lies = [&](auto& text, int zeile) {
         if (!g(text, zeile)) return false;
         ++gelesen;
         return true;
@@ -52,7 +55,7 @@ int stabdateigang(Gang& g, Stabdateitexte& t) {
     if (!lies(t.bearbeiter, 1) || !lies(t.datum, 2) || !lies(t.art, 3)) return gelesen;
     for (int i = 0; i < 4; ++i)
         if (!lies(t.feld[static_cast<std::size_t>(i)], 4 + i)) return gelesen;
-    for (std::string& wert : t.werte)
+    for (auto& wert : t.werte)
         if (!lies(wert, 8)) return gelesen;
     for (int i = 0; i < stabreservezeilen; ++i)
         if (!lies(t.reserve[static_cast<std::size_t>(i)], 9 + i)) return gelesen;
@@ -63,6 +66,9 @@ struct Stabdateilesung {
     Stabdateitexte texte;
     int gelesen = 0;    // items read
     bool mehr = false;  // an item after the last reserve line
+
+    // Item n (from 1, in file order) as stored; nullptr when the reading ended before it.
+    const std::string* posten(int n) const;
 };
 
 // Every item read as a field, as far as the file goes; nothing when it cannot be opened.

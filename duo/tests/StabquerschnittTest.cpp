@@ -2,7 +2,10 @@
 // files `Endstab` and `Koppel` as written and read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
@@ -267,6 +270,42 @@ TEST(Stabdateien, SamplesCutAndDamagedCopiesReadWholeOrNothing) {
             EXPECT_EQ(ist->werte.IZ, soll->werte.IZ);
         }
     }
+}
+
+TEST(Stabdateien, ItemsAsStoredAsFarAsTheFileGoes) {
+    core::test::TempDir ordner;
+    const fs::path pfad = ordner.path() / "Endstab";
+    EXPECT_FALSE(stabdateifelder(pfad));
+    for (const auto& [name, gut] : test::stabbeispiele(ordner.path()))
+        for (const test::Stabfall& f : test::stabfälle(name, gut)) {
+            SCOPED_TRACE(f.name);
+            writeBytes(pfad, f.inhalt);
+            const auto l = stabdateifelder(pfad);
+            ASSERT_TRUE(l);
+            // Items counted across lines: a line of two moves the later ones on.
+            const std::vector<std::string> posten = f.posten(1);
+            const int da = static_cast<int>(std::min<std::size_t>(posten.size(), stabposten));
+            EXPECT_EQ(l->gelesen, da);
+            EXPECT_EQ(l->mehr, posten.size() > static_cast<std::size_t>(stabposten));
+            for (int n = 0; n <= stabposten + 1; ++n) {
+                const std::string* p = l->posten(n);
+                if (n < 1 || n > da) {
+                    EXPECT_EQ(p, nullptr) << n;
+                } else {
+                    ASSERT_NE(p, nullptr) << n;
+                    EXPECT_EQ(*p, posten[static_cast<std::size_t>(n - 1)]) << n;
+                }
+            }
+        }
+    // The items by name: the sample's kind, first field and area.
+    writeBytes(pfad, bytesOf(fs::path(TORVEL_SOURCE_DIR) / "data/ZPROJEKTE/HängeZ/Endstab"));
+    const auto l = stabdateifelder(pfad);
+    ASSERT_TRUE(l);
+    EXPECT_EQ(l->posten(3), &l->texte.art);
+    EXPECT_EQ(l->posten(4), &l->texte.feld[0]);
+    EXPECT_EQ(l->posten(8), &l->texte.werte[0]);
+    EXPECT_EQ(*l->posten(8), "7808.124");
+    EXPECT_EQ(l->posten(stabposten), &l->texte.reserve.back());
 }
 
 }  // namespace

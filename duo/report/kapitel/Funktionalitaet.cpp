@@ -14,6 +14,7 @@
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "duo/report/kapitel/Krandatenleser.h"
+#include "duo/report/kapitel/Stabangaben.h"
 #include "platform/Drawing.h"
 #include "project/compute/Durchbiegung.h"
 #include "project/files/Kopftraegerleser.h"
@@ -67,16 +68,6 @@ std::optional<float> kopfträgerbreite(const Datenbankordner& db, int16_t typ,
     const auto h = p ? project::HProfktlesenET(*p, radstand, führung, gesamtmasse) : std::nullopt;
     if (!h) return std::nullopt;
     return h->ktrbreite;
-}
-
-float endstabhälfte(const fs::path& pathakt, float katzspur) {
-    const auto p = satzpfad(pathakt, "endstab");
-    if (!p) return 0;
-    const auto felder = core::felderlesen(*p);
-    core::Feldfolge f(felder);
-    f.überspringen(7);
-    const float A = f.zahl();
-    return f.gut() ? A * katzspur * 7.85f / (2 * 1000000) : 0.0f;
 }
 
 void teilüberschrift(const std::string& text) {

@@ -13,6 +13,7 @@
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Krandaten.h"
+#include "duo/Stabdateien.h"
 #include "duo/report/kapitel/Kapitel.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Komponentenleser.h"
@@ -176,12 +177,11 @@ std::optional<Kranmodell> kranmodelllesen(const Berichtszustand& z) {
         if (!trägerlesen(m, b, trägerdatei(akt, static_cast<int16_t>(b)))) return std::nullopt;
     if (m.krantyp == 2) {
         const auto k = satzpfad(akt, "koppel");
-        if (!k) return std::nullopt;
-        const auto felder = core::felderlesen(*k);
-        core::Feldfolge f(felder);
-        f.überspringen(2);
-        m.kt = f.ganzzahl<int>();
-        m.LS = f.zahl();
+        const auto l = k ? stabdateifelder(*k) : std::nullopt;
+        if (!l) return std::nullopt;
+        core::Feldnahme f;
+        m.kt = f.ganzzahl<int>(l->posten(3));
+        m.LS = f.zahl(l->posten(4));
         if (!f.gut()) return std::nullopt;
     }
     kranmaßstab(m);

@@ -5,7 +5,6 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
-#include "core/Feldfolge.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
 #include "duo/Basisdatenleser.h"
@@ -13,6 +12,7 @@
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "duo/report/kapitel/Krandatenleser.h"
+#include "duo/report/kapitel/Stabangaben.h"
 #include "platform/Drawing.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/report/Transporttabelle.h"
@@ -25,26 +25,6 @@ using common::ausgabe;
 using common::drucktext;
 
 using project::Transportzeile;
-
-struct Koppelwerte {
-    float lk = 0, mk = 0;
-};
-
-Koppelwerte koppel(const std::filesystem::path& pathakt) {
-    Koppelwerte k;
-    const auto p = satzpfad(pathakt, "koppel");
-    if (!p) return k;
-    const auto felder = core::felderlesen(*p);
-    core::Feldfolge f(felder);
-    f.überspringen(3);
-    const float lk = f.zahl();
-    f.überspringen(3);
-    const float Ak = f.zahl();
-    if (!f.gut()) return k;
-    k.lk = lk;
-    k.mk = Ak * lk * 7.85f / 1000000;
-    return k;
-}
 
 std::string nr(int i) { return std::to_string(i); }
 
@@ -144,18 +124,12 @@ void transportgewichte(Berichtszustand& z) {
     }
 
     if (typ == 3)
-        if (const auto p = satzpfad(z.projekt.pathakt, "endstab")) {
+        if (const auto stab = endstabmaße(z.projekt.pathakt)) {
             const float ls = Sk + bo;
-            const auto felder = core::felderlesen(*p);
-            core::Feldfolge f(felder);
-            f.überspringen(5);
-            const float hs = f.zahl(), bs = f.zahl(), As = f.zahl();
-            if (f.gut()) {
-                const float ms = As * ls * 7.85f / 1000000;
-                for (int h = 1; h <= 2; ++h)
-                    zeilen.push_back({z.endstabtitel + " " + nr(h), ms, ls, bs, hs});
-                gesamt += 2 * ms;
-            }
+            const float ms = stab->As * ls * 7.85f / 1000000;
+            for (int h = 1; h <= 2; ++h)
+                zeilen.push_back({z.endstabtitel + " " + nr(h), ms, ls, stab->bs, stab->hs});
+            gesamt += 2 * ms;
         }
 
     zeilen.push_back({drucktext(473), gesamt, {}, {}, {}});

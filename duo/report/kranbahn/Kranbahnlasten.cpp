@@ -244,7 +244,8 @@ float endstabfläche(const std::filesystem::path& pathakt) {
     const auto p = bericht::satzpfad(pathakt, "Endstab");
     const auto l = p ? stabdateifelder(*p) : std::nullopt;
     // Item 8, wherever the items before it stand.
-    return l && l->gelesen >= 8 ? core::textzuzahl(l->texte.werte[0]) : 0;
+    const std::string* A = l ? l->posten(8) : nullptr;
+    return A ? core::textzuzahl(*A) : 0;
 }
 
 namespace {

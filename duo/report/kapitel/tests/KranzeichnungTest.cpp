@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "core/Checked.h"
+#include "core/Feldwert.h"
 #include "duo/report/kapitel/Kapitel.h"
 #include "duo/report/kapitel/Kranzeichnung.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
+#include "duo/tests/Stabdateifaelle.h"
 #include "project/tests/Dateitext.h"
 
 namespace fs = std::filesystem;
@@ -157,6 +160,37 @@ TEST(Kranzeichnung, LeftOutWithoutItsData) {
     for (const DrawOp& op : r.opsOf(DrawOp::Kind::Arc))
         if (std::abs(op.rx - 157.5 * m->s) < 1e-4 && op.drawWidth == 2) ++räder;
     EXPECT_EQ(räder, 4);
+}
+
+TEST(Kranzeichnung, CouplingKindAndLengthAreItemsThreeAndFour) {
+    Kapiteltest t("Zweiträger", 2);
+    fs::copy_file(t.db() / "ZKopftr2" / "ZKT2 450x300", t.db() / "ZKopftr4" / "ZKT2 450x300");
+    auto z = zeilen(lies(t.akt() / "Krandaten"));
+    z[3] = "1500";
+    schreibe(t.akt() / "Krandaten", zeilentext(z));
+    for (const auto& [name, gut] : duo::test::stabbeispiele(t.ordner.path()))
+        for (const duo::test::Stabfall& f : duo::test::stabfälle(name, gut)) {
+            SCOPED_TRACE(f.name);
+            schreibe(t.akt() / "Koppel", f.inhalt);
+            // Items counted across lines; the kind has its fraction dropped. A missing or
+            // unreadable one leaves the drawing out, later damage does not.
+            const std::vector<std::string> posten = f.posten(1);
+            const auto art = posten.size() >= 4 ? core::fieldFloat(posten[2]) : std::nullopt;
+            const auto kt = art ? core::truncateTo<int>(*art) : std::nullopt;
+            const auto LS = kt ? core::fieldFloat(posten[3]) : std::nullopt;
+            const auto m = kranmodelllesen(t.z);
+            ASSERT_EQ(m.has_value(), LS.has_value());
+            if (!m) continue;
+            EXPECT_EQ(m->kt, *kt);
+            EXPECT_EQ(m->LS, *LS);
+        }
+    // The sample's coupling: a rod of 2400.
+    fs::copy_file(fs::path(TORVEL_SOURCE_DIR) / "data/ZPROJEKTE/Zweiträger8/Koppel",
+                  t.akt() / "Koppel", fs::copy_options::overwrite_existing);
+    const auto m = kranmodelllesen(t.z);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->kt, 0);
+    EXPECT_EQ(m->LS, 2400);
 }
 
 TEST(Kranzeichnung, PdfOfTheSample) {
