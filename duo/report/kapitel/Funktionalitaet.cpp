@@ -1,3 +1,5 @@
+#include "duo/report/kapitel/Funktionalitaet.h"
+
 #include <cmath>
 #include <optional>
 
@@ -20,18 +22,7 @@
 
 namespace torvel::duo::bericht {
 
-namespace {
-
-using common::ausgabe;
-using common::drucktext;
-namespace fs = std::filesystem;
-
-struct Antriebswahl {
-    int16_t lastführung = 0;
-    bool satzB = false;  // drive-kind code 1
-};
-
-Antriebswahl antriebswahl(const fs::path& pathakt) {
+Antriebswahl antriebswahl(const std::filesystem::path& pathakt) {
     Antriebswahl w;
     const auto p = satzpfad(pathakt, "Antriebsdaten");
     if (!p) return w;
@@ -46,6 +37,12 @@ Antriebswahl antriebswahl(const fs::path& pathakt) {
     w.satzB = art == 1;
     return w;
 }
+
+namespace {
+
+using common::ausgabe;
+using common::drucktext;
+namespace fs = std::filesystem;
 
 // Width of the end carriage by the reader of the crane type; nothing without its record.
 std::optional<float> kopfträgerbreite(const Datenbankordner& db, int16_t typ,
