@@ -18,6 +18,7 @@
 #include "duo/report/kapitel/Krandatenleser.h"
 #include "platform/Drawing.h"
 #include "project/compute/Durchbiegung.h"
+#include "project/files/Antriebsdatei.h"
 #include "project/files/Kopftraegerleser.h"
 
 namespace torvel::duo::bericht {
@@ -25,14 +26,12 @@ namespace torvel::duo::bericht {
 Antriebswahl antriebswahl(const std::filesystem::path& pathakt) {
     Antriebswahl w;
     const auto p = satzpfad(pathakt, "Antriebsdaten");
-    if (!p) return w;
-    const auto felder = core::felderlesen(*p);
-    core::Feldfolge f(felder);
-    f.überspringen(6);
-    const float lf = f.zahl();
-    f.überspringen(2);
-    const float art = f.zahl();
-    if (!f.gut()) return w;
+    const auto felder = p ? project::antriebsfelderlesen(*p) : std::nullopt;
+    if (!felder) return w;
+    core::Feldnahme n;
+    const float lf = n.zahl(felder->feld(project::Antriebsstelle::lastführung));
+    const float art = n.zahl(felder->feld(project::Antriebsstelle::antriebsart));
+    if (!n.gut()) return w;
     w.lastführung = static_cast<int16_t>(lf);
     w.satzB = art == 1;
     return w;

@@ -6,11 +6,11 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
-#include "core/Feldfolge.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/compute/Durchbiegung.h"
+#include "project/files/Antriebsdatei.h"
 #include "project/report/Berichtsinhalt.h"
 #include "solo/Girder.h"
 #include "solo/Krandaten.h"
@@ -176,10 +176,13 @@ std::optional<Funktionsergebnis> funktionswerte(const Funktionseingabe& e) {
 }
 
 void antriebswahllesen(const fs::path& datei, Funktionseingabe& e) {
-    const auto felder = core::felderlesen(datei);
+    const auto felder = project::antriebsfelderlesen(datei);
     if (!felder) return;
-    if (felder->size() >= 7) e.lastführung = core::textzuzahl((*felder)[6]) == 1;
-    if (felder->size() >= 10) e.antriebsart1 = core::textzuzahl((*felder)[9]) == 1;
+    using S = project::Antriebsstelle;
+    if (const std::string* f = felder->feld(S::lastführung))
+        e.lastführung = core::textzuzahl(*f) == 1;
+    if (const std::string* f = felder->feld(S::antriebsart))
+        e.antriebsart1 = core::textzuzahl(*f) == 1;
 }
 
 namespace {
