@@ -24,7 +24,10 @@ struct Antriebsstelle {
                                  satz = wert + antriebswerte, ende = satz + 4;
 };
 
-// The values in file order, as Antriebsdaten::wert holds them.
+// The values in file order, as Antriebsdaten::wert holds them: speed, accelerations, drive
+// and braking force of the crane, then of the trolley; the emergency-stop forces; Fmax, Umax,
+// xi, mass and dynamic factor of the crane buffer, then of the trolley buffer; phi5, the
+// drive's mass and position, phi L and the buffer speed.
 struct Antriebswert {
     enum : std::size_t {
         vmax,
@@ -56,6 +59,7 @@ struct Antriebswert {
         vpuffer,
     };
 };
+static_assert(Antriebswert::vpuffer + 1 == antriebswerte);
 
 struct Antriebsdaten {
     std::string bearbeiter;  // as shown, with its commas
