@@ -1,7 +1,9 @@
 #include "project/files/Antriebsdatei.h"
 
 #include <cstdlib>
+#include <utility>
 
+#include "core/Feldfolge.h"
 #include "core/SeqText.h"
 
 namespace torvel::project {
@@ -43,23 +45,33 @@ int16_t fahrantriebszahl(int16_t gespeichert, int16_t krantyp) {
 }
 
 std::string antriebsdatentext(const Antriebsdaten& a) {
+    using S = Antriebsstelle;
+    std::array<std::string, S::ende> zeilen;
+    zeilen[S::bearbeiter] = core::encodeCommas(a.bearbeiter);
+    zeilen[S::datum] = a.datum;
+    zeilen[S::anordnung] = ganzzahlzeile(a.anordnung);
+    zeilen[S::kranpuffer] = ganzzahlzeile(a.kranpuffer);
+    zeilen[S::katzpuffer] = ganzzahlzeile(a.katzpuffer);
+    zeilen[S::reserviert] = ganzzahlzeile(a.reserviert);
+    zeilen[S::lastführung] = ganzzahlzeile(a.lastführung);
+    zeilen[S::koppelung] = ganzzahlzeile(a.koppelung);
+    zeilen[S::getriebespiel] = ganzzahlzeile(a.getriebespiel);
+    zeilen[S::antriebsart] = ganzzahlzeile(a.antriebsart);
+    for (std::size_t i = 0; i < a.wert.size(); ++i) zeilen[S::wert + i] = punktzahl(a.wert[i]);
+    for (std::size_t i = 0; i < a.satz.size(); ++i) zeilen[S::satz + i] = a.satz[i];
     std::string text;
-    auto zeile = [&](std::string_view z) {
-        text.append(z);
-        text.append("\r\n");
-    };
-    zeile(core::encodeCommas(a.bearbeiter));
-    zeile(a.datum);
-    for (int v : {int(a.anordnung), int(a.kranpuffer), int(a.katzpuffer), int(a.reserviert),
-                  int(a.lastführung), int(a.koppelung), int(a.getriebespiel), int(a.antriebsart)})
-        zeile(ganzzahlzeile(v));
-    for (const auto& w : a.wert) zeile(punktzahl(w));
-    for (const auto& s : a.satz) zeile(s);
+    for (const std::string& z : zeilen) text += z + "\r\n";
     return text;
 }
 
 bool antriebsdatenschreiben(const std::filesystem::path& datei, const Antriebsdaten& a) {
     return textdateischreiben(datei, antriebsdatentext(a));
+}
+
+std::optional<Antriebsfelder> antriebsfelderlesen(const std::filesystem::path& datei) {
+    auto felder = core::felderlesen(datei);
+    if (!felder) return std::nullopt;
+    return Antriebsfelder{std::move(*felder)};
 }
 
 Dateilesung antriebsdatenlesen(const std::filesystem::path& datei, Antriebsdaten& a) {

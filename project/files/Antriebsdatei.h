@@ -2,15 +2,64 @@
 // The project drive file Antriebsdaten: 41 lines (editor, date, eight whole numbers, the 27
 // input texts of the drives and buffers page, the four record names).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "project/files/Basisdatei.h"
 
 namespace torvel::project {
 
 inline constexpr int antriebswerte = 27;
+
+// Where each item stands: one a line in file order, numbered from 0 as a field reader counts
+// them; the writer writes them there.
+struct Antriebsstelle {
+    static constexpr std::size_t bearbeiter = 0, datum = 1, anordnung = 2, kranpuffer = 3,
+                                 katzpuffer = 4, reserviert = 5, lastführung = 6, koppelung = 7,
+                                 getriebespiel = 8, antriebsart = 9, wert = 10,
+                                 satz = wert + antriebswerte, ende = satz + 4;
+};
+
+// The values in file order, as Antriebsdaten::wert holds them: speed, accelerations, drive
+// and braking force of the crane, then of the trolley; the emergency-stop forces; Fmax, Umax,
+// xi, mass and dynamic factor of the crane buffer, then of the trolley buffer; phi5, the
+// drive's mass and position, phi L and the buffer speed.
+struct Antriebswert {
+    enum : std::size_t {
+        vmax,
+        acc,
+        verz,
+        fantr,
+        fbrems,
+        vmaxka,
+        accka,
+        verzka,
+        fantrka,
+        fbremska,
+        fnotaus,
+        fnotauska,
+        fpumax,
+        uMax,
+        schi,
+        puffergewicht,
+        kranpufferbeiwert,
+        fpumaxka,
+        umaxka,
+        schika,
+        katzpuffergewicht,
+        katzpufferbeiwert,
+        fi5kr,
+        antriebsmasse,
+        antriebslage,
+        fiL,
+        vpuffer,
+    };
+};
+static_assert(Antriebswert::vpuffer + 1 == antriebswerte);
 
 struct Antriebsdaten {
     std::string bearbeiter;  // as shown, with its commas
@@ -34,6 +83,20 @@ struct Antriebsdaten {
 // The file's text: whole numbers as " 0 ", texts as they stand, CR LF line ends.
 std::string antriebsdatentext(const Antriebsdaten& a);
 bool antriebsdatenschreiben(const std::filesystem::path& datei, const Antriebsdaten& a);
+
+// The file as a field reader takes it, as far as it goes. The items stand at their
+// Antriebsstelle as long as each line holds one field: a line with a comma holds two, and a
+// text opening with a double quote runs on to its closing one, moving every later item.
+struct Antriebsfelder {
+    std::vector<std::string> felder;
+    // The field at a position; nullptr where the file ends before it.
+    const std::string* feld(std::size_t stelle) const {
+        return stelle < felder.size() ? &felder[stelle] : nullptr;
+    }
+};
+
+// Nothing when the file cannot be opened.
+std::optional<Antriebsfelder> antriebsfelderlesen(const std::filesystem::path& datei);
 
 // Reads what the file holds; a file ending after line 37 is complete. On a failure the lines
 // before the failing one are in the out value (fehlerhaft, zeile).

@@ -7,6 +7,7 @@
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "database/kopftraeger/Kopftrfelder.h"
+#include "project/files/Antriebsdatei.h"
 
 namespace torvel::project {
 
@@ -75,18 +76,18 @@ std::optional<Antriebstransport> antriebtransportlesen(const fs::path& pathakt) 
     const auto p = core::findNoCase(pathakt, "Antriebsdaten");
     std::error_code fehler;
     if (!p || !fs::is_regular_file(*p, fehler)) return std::nullopt;
-    const auto felder = core::felderlesen(*p);
+    const auto felder = antriebsfelderlesen(*p);
     if (!felder) return std::nullopt;
-    core::Feldfolge f(*felder);
-    f.überspringen(2);
+    core::Feldnahme n;
     Antriebstransport t;
-    t.option = f.ganzzahl<int16_t>();
-    f.überspringen(7);
-    std::array<float, 24> ad{};
-    for (float& w : ad) w = f.zahl();
-    if (!f.gut()) return std::nullopt;
-    t.gewichtPF = 4 * ad[15] + 2 * ad[20];
-    t.antrieb = ad[23];
+    t.option = n.ganzzahl<int16_t>(felder->feld(Antriebsstelle::anordnung));
+    // Every value up to the drive mass is a number.
+    std::array<float, Antriebswert::antriebsmasse + 1> wert{};
+    for (std::size_t i = 0; i < wert.size(); ++i)
+        wert[i] = n.zahl(felder->feld(Antriebsstelle::wert + i));
+    if (!n.gut()) return std::nullopt;
+    t.gewichtPF = 4 * wert[Antriebswert::puffergewicht] + 2 * wert[Antriebswert::katzpuffergewicht];
+    t.antrieb = wert[Antriebswert::antriebsmasse];
     return t;
 }
 

@@ -75,8 +75,9 @@ void kranfahrantrieb(platform::DrawingOutput& a, const Antriebsdaten& d, const s
         anordnungstext = 127 + d.anordnung;
     if (anordnungstext) a.Print(drucktext(anordnungstext) + "   " + d.satz[0]);
     if (d.koppelung == 1) a.Print("  " + drucktext(130));
-    a.Print("  " + drucktext(134) + "  " + komma(d.wert[23]) + " [kg] ;  " + drucktext(277) + "  " +
-            komma(d.wert[24]) + " [mm]");
+    a.Print("  " + drucktext(134) + "  " + komma(d.wert[Antriebswert::antriebsmasse]) +
+            " [kg] ;  " + drucktext(277) + "  " + komma(d.wert[Antriebswert::antriebslage]) +
+            " [mm]");
     a.Print(drucktext(133) + "  " + art + ";  " + drucktext(131 + d.getriebespiel));
     // phi5: the Greek letter with its index half a millimetre high, the value at X 18.
     const double y = a.CurrentY();
@@ -87,23 +88,25 @@ void kranfahrantrieb(platform::DrawingOutput& a, const Antriebsdaten& d, const s
     a.setCurrentY(y);
     a.setCurrentX(18);
     a.setFontName(grundschrift);
-    a.Print("=  " + komma(d.wert[22]));
+    a.Print("=  " + komma(d.wert[Antriebswert::fi5kr]));
     a.Print();
-    fahrwerte(a, d, 0);
+    fahrwerte(a, d, Antriebswert::vmax);
 }
 
 void katzfahrantrieb(platform::DrawingOutput& a, const Antriebsdaten& d, int16_t fahrmotortext) {
     überschrift(a, 140);
     a.Print();
     if (!d.satz[1].empty()) a.Print(drucktext(fahrmotortext) + "  " + d.satz[1]);
-    fahrwerte(a, d, 5);
+    fahrwerte(a, d, Antriebswert::vmaxka);
 }
 
 void notbremsung(platform::DrawingOutput& a, const Antriebsdaten& d) {
     überschrift(a, 141);
     a.Print();
-    a.Print(drucktext(126) + "  " + drucktext(139) + "  " + komma(d.wert[10]) + " [kN]");
-    a.Print(drucktext(140) + "  " + drucktext(139) + "  " + komma(d.wert[11]) + " [kN]");
+    a.Print(drucktext(126) + "  " + drucktext(139) + "  " + komma(d.wert[Antriebswert::fnotaus]) +
+            " [kN]");
+    a.Print(drucktext(140) + "  " + drucktext(139) + "  " + komma(d.wert[Antriebswert::fnotauska]) +
+            " [kN]");
 }
 
 // One buffer: name, characteristic letter, Fmax, Umax and mass, then xi and phi7 in Symbol.
@@ -131,14 +134,15 @@ void pufferdaten(platform::DrawingOutput& a, const Antriebsdaten& d, Hauptfenste
     a.setCurrentY(a.CurrentY() + 12);
     a.setCurrentX(0);
     a.setFontSize(14);
-    const std::string stoß = drucktext(145) + "  " + komma(d.wert[26]) + " % Vmax";
+    const std::string stoß =
+        drucktext(145) + "  " + komma(d.wert[Antriebswert::vpuffer]) + " % Vmax";
     if (d.lastführung == 0) a.Print(stoß);
     if (d.lastführung == 1) a.Print(stoß + "  " + drucktext(146));
     a.Print();
-    puffer(a, 126, d.satz[2], d.kranpuffer, d.wert, 12);
+    puffer(a, 126, d.satz[2], d.kranpuffer, d.wert, Antriebswert::fpumax);
     a.setFontName(grundschrift);
     a.Print();
-    puffer(a, 140, d.satz[3], d.katzpuffer - 3, d.wert, 17);
+    puffer(a, 140, d.satz[3], d.katzpuffer - 3, d.wert, Antriebswert::fpumaxka);
     a.Print();
     // phi L with its index 2 mm lower, under the heading printed above it afterwards.
     a.setCurrentX(10);
@@ -148,7 +152,7 @@ void pufferdaten(platform::DrawingOutput& a, const Antriebsdaten& d, Hauptfenste
     a.setCurrentX(10 + a.TextWidth("f"));
     a.setFontName(grundschrift);
     a.setCurrentY(y + 10);
-    a.Print("L = " + komma(d.wert[25]));
+    a.Print("L = " + komma(d.wert[Antriebswert::fiL]));
     a.setScaleLeft(-18);
     a.setCurrentY(y);
     a.Print();

@@ -6,6 +6,8 @@
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "project/files/Antriebsdatei.h"
+#include "project/files/Transportsaetze.h"
+#include "project/tests/Antriebsfaelle.h"
 #include "project/tests/Dateitext.h"
 
 namespace torvel::project {
@@ -13,22 +15,6 @@ namespace {
 
 using core::test::TempDir;
 using test::lies;
-
-Antriebsdaten beispiel() {
-    Antriebsdaten a;
-    a.bearbeiter = "Meier, Hans";
-    a.datum = "17.12.2026";
-    a.anordnung = 0;
-    a.kranpuffer = 2;
-    a.katzpuffer = 5;
-    a.lastführung = true;
-    a.antriebsart = 2;
-    a.wert = {"40", "0,3", "0.3", "",     "",    "20",   "0.2", "0.2",   "",
-              "",   "12",  "4",   "80",   "100", "0.55", "3",   "1.285", "40",
-              "80", "0.9", "2",   "1.53", "2.0", "180",  "350", "1.1",   "70"};
-    a.satz = {"KF 40, 2x2.2 kW", "", "DPZ 100", ""};
-    return a;
-}
 
 const char* beispieltext =
     "Meier?? Hans\r\n17.12.2026\r\n 0 \r\n 2 \r\n 5 \r\n 0 \r\n 1 \r\n 0 \r\n 0 \r\n 2 \r\n"
@@ -38,7 +24,7 @@ const char* beispieltext =
 
 TEST(Antriebsdatei, WritesFortyOneLinesByteForByteAndReadsThemBack) {
     TempDir dir;
-    ASSERT_TRUE(antriebsdatenschreiben(dir / "Antriebsdaten", beispiel()));
+    ASSERT_TRUE(antriebsdatenschreiben(dir / "Antriebsdaten", test::antriebsbeispiel()));
     EXPECT_EQ(lies(dir / "Antriebsdaten"), beispieltext);
 
     Antriebsdaten a;
@@ -59,7 +45,7 @@ TEST(Antriebsdatei, WritesFortyOneLinesByteForByteAndReadsThemBack) {
 }
 
 TEST(Antriebsdatei, NoArrangementIsMinusOneAndReadsAsNone) {
-    Antriebsdaten a = beispiel();
+    Antriebsdaten a = test::antriebsbeispiel();
     a.anordnung = -1;
     const std::string t = antriebsdatentext(a);
     EXPECT_EQ(t.substr(t.find("17.12.2026\r\n") + 12, 5), "-1 \r\n");
@@ -135,10 +121,45 @@ TEST(Antriebsdatei, BadFilesReportTheLineAndKeepWhatCameBefore) {
     }
 }
 
+// The whole reader and the transport chapters' reader on every sample's and written file,
+// missing, cut after every line and with every line replaced; compared with
+// project/tests/Antriebslesungen.txt.
+TEST(Antriebsdatei, ReadersOnCutAndDamagedFiles) {
+    TempDir dir;
+    const auto lesen = [&dir] {
+        Antriebsdaten a;
+        const Dateilesung l = antriebsdatenlesen(dir / "Antriebsdaten", a);
+        constexpr const char* stände[] = {"ok", "fehlt", "fehlerhaft"};
+        test::Lesung w{{"stand", std::string(stände[static_cast<int>(l.stand)]) + "/" +
+                                     std::to_string(l.zeile)},
+                       {"bearbeiter", a.bearbeiter},
+                       {"datum", a.datum}};
+        const int16_t ganze[] = {a.anordnung,   a.kranpuffer, a.katzpuffer,    a.reserviert,
+                                 a.lastführung, a.koppelung,  a.getriebespiel, a.antriebsart};
+        for (std::size_t i = 0; i < std::size(ganze); ++i)
+            w.emplace_back("ganz" + std::to_string(i), std::to_string(ganze[i]));
+        for (std::size_t i = 0; i < a.wert.size(); ++i)
+            w.emplace_back("wert" + std::to_string(i), a.wert[i]);
+        for (std::size_t i = 0; i < a.satz.size(); ++i)
+            w.emplace_back("satz" + std::to_string(i), a.satz[i]);
+        w.emplace_back("ohneSatznamen", a.ohneSatznamen ? "ja" : "nein");
+        const auto t = antriebtransportlesen(dir.path());
+        w.emplace_back("transport", t ? std::to_string(t->option) + "/" +
+                                            test::zahltext(t->gewichtPF) + "/" +
+                                            test::zahltext(t->antrieb)
+                                      : "keiner");
+        return w;
+    };
+    const std::string ist = test::antriebslesungen(dir.path(), lesen);
+    const std::string fehler = test::listenvergleich(
+        std::filesystem::path(TORVEL_SOURCE_DIR) / "project/tests/Antriebslesungen.txt", ist);
+    EXPECT_TRUE(fehler.empty()) << fehler;
+}
+
 TEST(Antriebsdatei, UnwritableFolderKeepsTheOldFile) {
     TempDir dir;
-    ASSERT_TRUE(antriebsdatenschreiben(dir / "Antriebsdaten", beispiel()));
-    EXPECT_FALSE(antriebsdatenschreiben(dir / "fehlt" / "Antriebsdaten", beispiel()));
+    ASSERT_TRUE(antriebsdatenschreiben(dir / "Antriebsdaten", test::antriebsbeispiel()));
+    EXPECT_FALSE(antriebsdatenschreiben(dir / "fehlt" / "Antriebsdaten", test::antriebsbeispiel()));
     EXPECT_EQ(lies(dir / "Antriebsdaten"), beispieltext);
 }
 

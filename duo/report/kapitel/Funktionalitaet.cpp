@@ -1,3 +1,5 @@
+#include "duo/report/kapitel/Funktionalitaet.h"
+
 #include <cmath>
 #include <optional>
 
@@ -17,36 +19,30 @@
 #include "duo/report/kapitel/Stabangaben.h"
 #include "platform/Drawing.h"
 #include "project/compute/Durchbiegung.h"
+#include "project/files/Antriebsdatei.h"
 #include "project/files/Kopftraegerleser.h"
 
 namespace torvel::duo::bericht {
+
+Antriebswahl antriebswahl(const std::filesystem::path& pathakt) {
+    Antriebswahl w;
+    const auto p = satzpfad(pathakt, "Antriebsdaten");
+    const auto felder = p ? project::antriebsfelderlesen(*p) : std::nullopt;
+    if (!felder) return w;
+    core::Feldnahme n;
+    const float lf = n.zahl(felder->feld(project::Antriebsstelle::lastführung));
+    const float art = n.zahl(felder->feld(project::Antriebsstelle::antriebsart));
+    if (!n.gut()) return w;
+    w.lastführung = static_cast<int16_t>(lf);
+    w.satzB = art == 1;
+    return w;
+}
 
 namespace {
 
 using common::ausgabe;
 using common::drucktext;
 namespace fs = std::filesystem;
-
-struct Antriebswahl {
-    int16_t lastführung = 0;
-    bool satzB = false;  // drive-kind code 1
-};
-
-Antriebswahl antriebswahl(const fs::path& pathakt) {
-    Antriebswahl w;
-    const auto p = satzpfad(pathakt, "Antriebsdaten");
-    if (!p) return w;
-    const auto felder = core::felderlesen(*p);
-    core::Feldfolge f(felder);
-    f.überspringen(6);
-    const float lf = f.zahl();
-    f.überspringen(2);
-    const float art = f.zahl();
-    if (!f.gut()) return w;
-    w.lastführung = static_cast<int16_t>(lf);
-    w.satzB = art == 1;
-    return w;
-}
 
 // Width of the end carriage by the reader of the crane type; nothing without its record.
 std::optional<float> kopfträgerbreite(const Datenbankordner& db, int16_t typ,

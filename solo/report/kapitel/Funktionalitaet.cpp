@@ -6,11 +6,11 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
-#include "core/Feldfolge.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/compute/Durchbiegung.h"
+#include "project/files/Antriebsdatei.h"
 #include "project/report/Berichtsinhalt.h"
 #include "solo/Girder.h"
 #include "solo/Krandaten.h"
@@ -175,6 +175,16 @@ std::optional<Funktionsergebnis> funktionswerte(const Funktionseingabe& e) {
     return r;
 }
 
+void antriebswahllesen(const fs::path& datei, Funktionseingabe& e) {
+    const auto felder = project::antriebsfelderlesen(datei);
+    if (!felder) return;
+    using S = project::Antriebsstelle;
+    if (const std::string* f = felder->feld(S::lastführung))
+        e.lastführung = core::textzuzahl(*f) == 1;
+    if (const std::string* f = felder->feld(S::antriebsart))
+        e.antriebsart1 = core::textzuzahl(*f) == 1;
+}
+
 namespace {
 
 platform::DrawingOutput& a() { return common::ausgabe(); }
@@ -215,14 +225,6 @@ bool frequenzzeile(int16_t text, const std::string& label, float f, float grenze
     return erfüllt;
 }
 
-// Values 7 (rigid load guidance) and 10 (drive kind) of the drive data.
-void antriebslesen(const fs::path& datei, Funktionseingabe& e) {
-    const auto felder = core::felderlesen(datei);
-    if (!felder) return;
-    if (felder->size() >= 7) e.lastführung = core::textzuzahl((*felder)[6]) == 1;
-    if (felder->size() >= 10) e.antriebsart1 = core::textzuzahl((*felder)[9]) == 1;
-}
-
 // The end carriage's width for the trolley reader; nothing without its record.
 std::optional<float> kopfträgerbreite(const Berichtszustand& z, const Datenbankpfade& db,
                                       const std::string& ktname, float radstand) {
@@ -256,7 +258,7 @@ std::optional<Funktionseingabe> eingabelesen(const Berichtszustand& z) {
     e.L = z.krantyp == 2 ? span - e.k1 - e.k2 : span;
     for (const auto& m : k.punktmassen) e.punktmassen.push_back({m[0], m[2]});
     for (const auto& m : k.vertMassen) e.streckenmassen.push_back({m[0], m[2], m[3]});
-    antriebslesen(z.projekt.pathakt / "Antriebsdaten", e);
+    antriebswahllesen(z.projekt.pathakt / "Antriebsdaten", e);
 
     const Datenbankpfade db = datenbankpfade(z);
     const auto breite = kopfträgerbreite(z, db, k.ktname, k.radstand);

@@ -3,6 +3,7 @@
 // the girder and its vertical and horizontal natural frequencies against their limits.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,10 @@ struct Funktionsergebnis {
     float md = 0, mp = 0, Mq = 0, Mc = 0, mh = 0;
     float fv = 0, fh = 0, fvgrenze = 0, fhgrenze = 0;
 };
+
+// Rigid load guidance and drive kind 1 from the project's drive file; each stays as it was
+// where the file ends before it.
+void antriebswahllesen(const std::filesystem::path& datei, Funktionseingabe& e);
 
 // Nothing when a value cannot be formed (no span or stiffness, a frequency that is not a
 // finite number).

@@ -437,17 +437,21 @@ void antriebe(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
     w.antriebsindex = d.anordnung;
     w.starreführung = d.lastführung;
     w.mkoppelung = d.koppelung;
+    using W = project::Antriebswert;
     const auto v = [&](size_t i) { return core::textzuzahl(d.wert[i]); };
-    w.vmax = v(0), w.acc = v(1), w.verz = v(2), e.fantr = v(3), e.fbrems = v(4);
-    w.vmaxka = v(5), w.accka = v(6), w.verzka = v(7), w.fantrka = v(8), w.fbremska = v(9);
-    w.fnotaus = v(10);
-    w.fpumax = v(12), w.Umax = v(13), w.schi = v(14);
-    allenrädern(w, v(15));
-    e.fi7kr = v(16);
-    w.fpumaxka = v(17), w.umaxka = v(18), w.schika = v(19), w.puffergewichtka = v(20);
-    e.fi5kr = v(22);
-    w.antriebsmasse = v(23);
-    w.vpuffer = v(26);
+    w.vmax = v(W::vmax), w.acc = v(W::acc), w.verz = v(W::verz), e.fantr = v(W::fantr),
+    e.fbrems = v(W::fbrems);
+    w.vmaxka = v(W::vmaxka), w.accka = v(W::accka), w.verzka = v(W::verzka),
+    w.fantrka = v(W::fantrka), w.fbremska = v(W::fbremska);
+    w.fnotaus = v(W::fnotaus);
+    w.fpumax = v(W::fpumax), w.Umax = v(W::uMax), w.schi = v(W::schi);
+    allenrädern(w, v(W::puffergewicht));
+    e.fi7kr = v(W::kranpufferbeiwert);
+    w.fpumaxka = v(W::fpumaxka), w.umaxka = v(W::umaxka), w.schika = v(W::schika),
+    w.puffergewichtka = v(W::katzpuffergewicht);
+    e.fi5kr = v(W::fi5kr);
+    w.antriebsmasse = v(W::antriebsmasse);
+    w.vpuffer = v(W::vpuffer);
     if (w.antriebsindex == 0) allenrädern(w, w.antriebsmasse);
     if (w.antriebsindex == 1) w.radmasse[1] += w.antriebsmasse, w.radmasse[3] += w.antriebsmasse;
     if (w.antriebsindex == 2) w.radmasse[2] += w.antriebsmasse, w.radmasse[4] += w.antriebsmasse;

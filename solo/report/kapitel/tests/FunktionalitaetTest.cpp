@@ -6,6 +6,7 @@
 #include "core/tests/TempDir.h"
 #include "platform/Drawing.h"
 #include "project/compute/Durchbiegung.h"
+#include "project/tests/Antriebsfaelle.h"
 #include "solo/Girder.h"
 #include "solo/Krandaten.h"
 #include "solo/Laufkatzen.h"
@@ -97,6 +98,31 @@ TEST(FunktionswerteTest, FrequencyLimitsAtTheBreakpoints) {
         EXPECT_NEAR(r->fvgrenze, f.fv, 1e-4) << f.L;
         EXPECT_NEAR(r->fhgrenze, f.fh, 1e-4) << f.L;
     }
+}
+
+// The drive values of the chapter on every sample's and written drive file, missing, cut after
+// every line and with every line replaced, read over both values set and both unset; compared
+// with solo/report/kapitel/tests/Funktionsantriebe.txt.
+TEST(FunktionswerteTest, DriveChoiceOnCutAndDamagedFiles) {
+    core::test::TempDir dir;
+    const auto lesen = [&dir] {
+        project::test::Lesung w;
+        for (const bool vorher : {false, true}) {
+            Funktionseingabe e;
+            e.lastführung = e.antriebsart1 = vorher;
+            antriebswahllesen(dir / "Antriebsdaten", e);
+            const std::string n = vorher ? "/ja" : "/nein";
+            w.emplace_back("lastführung" + n, e.lastführung ? "ja" : "nein");
+            w.emplace_back("antriebsart1" + n, e.antriebsart1 ? "ja" : "nein");
+        }
+        return w;
+    };
+    const std::string ist = project::test::antriebslesungen(dir.path(), lesen);
+    const std::string fehler =
+        project::test::listenvergleich(std::filesystem::path(TORVEL_SOURCE_DIR) /
+                                           "solo/report/kapitel/tests/Funktionsantriebe.txt",
+                                       ist);
+    EXPECT_TRUE(fehler.empty()) << fehler;
 }
 
 TEST(FunktionswerteTest, SuspensionCraneDiaphragmsBeyondTheSupports) {
