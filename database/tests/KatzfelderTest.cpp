@@ -280,5 +280,65 @@ TEST(Katzsatz, TheWholeRecordReaderOnEachReplacementText) {
     }
 }
 
+// The places of the layout name the items the writer stores there, for every kind and
+// arrangement; an item the kind does not store has no place.
+TEST(Katzplaetze, NameTheItemsTheWriterStores) {
+    core::test::TempDir ordner;
+    const struct {
+        Katzenart art;
+        int16_t anordnung;
+        std::size_t anordnungsplatz;
+        int spalten;         // grid columns stored: 0 to spalten - 1
+        const char* wert17;  // value 17 as stored, nullptr for none
+    } fälle[] = {
+        {Katzenart::einschienen, 0, Katzplätze::keiner, 11, "0"},
+        {Katzenart::winkel, 0, 30, 12, nullptr},
+        {Katzenart::winkel, 1, 30, 12, "173"},
+        {Katzenart::zweischienen, 1, 2, 12, nullptr},
+        {Katzenart::hängekran, 0, 2, 14, nullptr},
+    };
+    for (const auto& f : fälle) {
+        const std::string fall = std::string(katzordner(f.art)) + " " + std::to_string(f.anordnung);
+        Katzeingaben e;
+        for (std::size_t i = 0; i < e.maße.size(); ++i) e.maße[i] = std::to_string(100 * i + 150);
+        for (std::size_t i = 1; i < e.werte.size(); ++i) e.werte[i] = std::to_string(10 * i + 3);
+        e.anordnung = f.anordnung;
+        ASSERT_TRUE(schreibeKatze(ordner / "K", f.art, e)) << fall;
+        const auto k = katzfelderlesen(ordner / "K", f.art);
+        ASSERT_TRUE(k) << fall;
+        const Katzplätze p = katzplätze(f.art, f.anordnung);
+        EXPECT_EQ(p.anordnung, f.anordnungsplatz) << fall;
+        if (k->anordnung()) EXPECT_EQ(*k->anordnung(), std::to_string(f.anordnung)) << fall;
+        for (int i = 0; i < 14; ++i) {
+            if (i >= f.spalten) {
+                EXPECT_EQ(p.maße[i], Katzplätze::keiner) << fall << " column " << i;
+                continue;
+            }
+            ASSERT_TRUE(k->maß(i)) << fall << " column " << i;
+            EXPECT_EQ(*k->maß(i), e.maße[i]) << fall << " column " << i;
+        }
+        for (int i = 1; i <= 16; ++i) {
+            ASSERT_TRUE(k->wert(i)) << fall << " value " << i;
+            EXPECT_EQ(*k->wert(i), e.werte[i]) << fall << " value " << i;
+        }
+        if (!f.wert17) {
+            EXPECT_EQ(p.werte[17], Katzplätze::keiner) << fall;
+            continue;
+        }
+        ASSERT_NE(p.werte[17], Katzplätze::keiner) << fall;
+        EXPECT_EQ(k->felder[p.werte[17]], f.wert17) << fall;
+        EXPECT_EQ(p.werte[18], p.werte[17] + 1) << fall;
+    }
+    // A cut record reaches only its first items; no file, no items.
+    test::writeBytes(ordner / "K", "A\r\n1.1.2026\r\n1\r\n500\r\n");
+    const auto kurz = katzfelderlesen(ordner / "K", Katzenart::zweischienen);
+    ASSERT_TRUE(kurz);
+    EXPECT_EQ(*kurz->anordnung(), "1");
+    EXPECT_EQ(*kurz->maß(0), "500");
+    EXPECT_FALSE(kurz->maß(1));
+    EXPECT_FALSE(kurz->wert(1));
+    EXPECT_FALSE(katzfelderlesen(ordner / "fehlt", Katzenart::zweischienen));
+}
+
 }  // namespace
 }  // namespace torvel::database
