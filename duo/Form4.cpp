@@ -13,6 +13,7 @@
 #include "common/Module2.h"
 #include "core/Feldfolge.h"
 #include "core/Zahltext.h"
+#include "database/katzen/Katzdaten.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Kastenkopftraeger.h"
 #include "duo/Krandaten.h"
@@ -102,14 +103,15 @@ Katzvorgaben katzvorgabenlesen(const fs::path& pathakt, const fs::path& pathtext
     }
     if (krantyp == 3 || krantyp == 4) k.w = 0;
     for (int i = 0; i < k.anzahl && i < 3; ++i) {
-        const auto felder = core::felderlesen(db.katzordner(krantyp) / k.name[i]);
-        if (!felder) continue;
-        // The diameter only when every number before it reads.
-        core::Feldfolge f(*felder);
-        f.überspringen(2);
-        for (int n = 0; n < 12; ++n) f.zahl();
-        const float durchmesser = f.zahl();
-        if (f.gut()) k.durchmesser[i] = durchmesser;
+        const auto satz =
+            database::katzfelderlesen(db.katzordner(krantyp) / k.name[i], katzenart(krantyp));
+        if (!satz) continue;
+        // The diameter only when every number from the arrangement to it reads.
+        const std::size_t durchmesser = satz->plätze.maße[database::spalteD];
+        core::Feldnahme f;
+        for (std::size_t platz = satz->plätze.anordnung; platz <= durchmesser; ++platz)
+            f.zahl(satz->feld(platz));
+        if (f.gut()) k.durchmesser[i] = f.zahl(satz->feld(durchmesser));
     }
     return k;
 }

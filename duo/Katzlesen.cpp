@@ -10,8 +10,7 @@ std::optional<Katzgruppe> katzlesen(const Datenbankordner& db, const Katzauftrag
                                     Massensummen& summen) {
     Massensummen neu = summen;
     Katzgruppe g;
-    const auto art =
-        a.krantyp < 3 ? database::Katzenart::zweischienen : database::Katzenart::hängekran;
+    const auto art = katzenart(a.krantyp);
     for (std::size_t k = 0; k < a.katzname.size(); ++k) {
         const std::string& name = a.katzname[k];
         if (!core::isSinglePathComponent(name)) return std::nullopt;

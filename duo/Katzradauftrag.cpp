@@ -38,8 +38,7 @@ Katzradlesung katzradeingaben(const Katzradauftrag& a, const Datenbankordner& db
     e.krantyp = a.krantyp;
     e.anzahlkatzen = std::min<int>(static_cast<int>(gruppe->katzen.size()), 3);
     e.katzspur = gruppe->katzspur;
-    const auto art =
-        a.krantyp < 3 ? database::Katzenart::zweischienen : database::Katzenart::hängekran;
+    const auto art = katzenart(a.krantyp);
     for (int t = 0; t < e.anzahlkatzen; ++t) {
         const project::Katzwerte& k = gruppe->katzen[t];
         Katzradkatze& z = e.katzen[t];

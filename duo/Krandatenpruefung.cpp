@@ -22,10 +22,6 @@ std::string ohneEnde(const std::string& text, std::size_t zeichen) {
 
 bool gewählt(const std::string& name) { return !name.empty() && name != "0"; }
 
-database::Katzenart katzenart(int16_t krantyp) {
-    return krantyp < 3 ? database::Katzenart::zweischienen : database::Katzenart::hängekran;
-}
-
 std::optional<database::Katzdatensatz> katzsatz(const Datenbankordner& db, int16_t krantyp,
                                                 const std::string& name) {
     if (!core::isSinglePathComponent(name)) return std::nullopt;

@@ -22,6 +22,10 @@ const fs::path& Datenbankordner::katzordner(int16_t krantyp) const {
     return krantyp < 3 ? pathdbZk : pathdbZHKk;
 }
 
+database::Katzenart katzenart(int16_t krantyp) {
+    return krantyp < 3 ? database::Katzenart::zweischienen : database::Katzenart::hängekran;
+}
+
 bool sucheKtAtyp(const Datenbankordner& db, int16_t krantyp, const std::string& ktname,
                  int16_t& anschluss) {
     if (ktname.empty()) return true;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "database/katzen/Katzdaten.h"
 #include "project/files/Nahtdatenladung.h"
 #include "rules/Nahtdaten.h"
 
@@ -23,6 +24,9 @@ struct Datenbankordner {
     // Trolley records of the crane type.
     const std::filesystem::path& katzordner(int16_t krantyp) const;
 };
+
+// The kind of the trolley records of the crane type.
+database::Katzenart katzenart(int16_t krantyp);
 
 // The end-carriage record of a crane type: box records with two wheels (types 1 and 4; the
 // H-profile record when no box record of the name exists), four wheels (2), suspension

@@ -307,4 +307,8 @@ Katzauftrag katzauftrag(const Kranstatik& kd, int16_t krantyp, float span, float
     return ka;
 }
 
+database::Katzenart katzenart(int16_t krantyp) {
+    return krantyp == 1 ? database::Katzenart::winkel : database::Katzenart::einschienen;
+}
+
 }  // namespace torvel::solo

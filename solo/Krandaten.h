@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "database/katzen/Katzdaten.h"
 #include "project/files/Krandatenfolge.h"
 
 namespace torvel::solo {
@@ -100,6 +101,8 @@ struct Kranstatik {
 void kranlesenstatikET(const Kranprojekt& p, Kranstatik& w);
 struct Datenbankpfade;
 struct Katzauftrag;
+// The kind of the trolley records of the crane type: angle trolleys for type 1.
+database::Katzenart katzenart(int16_t krantyp);
 // The same for the project at pathakt, with the trolley records of the database folders.
 Kranstatik kranstatiklesen(const std::filesystem::path& pathakt, const Datenbankpfade& db,
                            int16_t krantyp);

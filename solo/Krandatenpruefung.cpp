@@ -7,6 +7,7 @@
 #include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
+#include "solo/Krandaten.h"
 
 namespace torvel::solo {
 
@@ -45,10 +46,6 @@ std::optional<Bereich> radstandbereich(const fs::path& satz, int16_t krantyp) {
     }
     const auto k = database::leseKastenkopftr(satz);
     return k ? std::optional(bereich(*k)) : std::nullopt;
-}
-
-database::Katzenart katzenart(int16_t krantyp) {
-    return krantyp == 1 ? database::Katzenart::winkel : database::Katzenart::einschienen;
 }
 
 // Trolley slot k: its name and its direction pair.

@@ -22,10 +22,6 @@ namespace {
 
 using project::Katzwerte;
 
-database::Katzenart katzenart(int16_t krantyp) {
-    return krantyp == 1 ? database::Katzenart::winkel : database::Katzenart::einschienen;
-}
-
 }  // namespace
 
 std::optional<database::Katzdatensatz> katzsatz(const Datenbankpfade& db, int16_t krantyp,

@@ -1,10 +1,9 @@
 #include "solo/Nahtauswahl.h"
 
 #include <algorithm>
-#include <array>
 
-#include "core/Feldfolge.h"
 #include "core/NumberFormat.h"
+#include "database/katzen/Katzdaten.h"
 #include "solo/Datensatzkopien.h"
 #include "solo/Girder.h"
 #include "solo/Krandaten.h"
@@ -57,12 +56,11 @@ void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& 
 bool katzmaßelesenET(const std::filesystem::path& satz, float& laenge, float& bezug) {
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(satz, fehler)) return false;
-    const auto felder = core::felderlesen(satz);
-    if (!felder || felder->size() < 6) return false;
-    std::array<float, 4> wert{};
-    for (std::size_t i = 0; i < wert.size(); ++i) wert[i] = zahl((*felder)[i + 2]);
-    laenge = wert[0] + wert[1] + wert[2];
-    bezug = wert[3];
+    // Both single-girder kinds store L1 to L4 at the same places.
+    const auto k = database::katzfelderlesen(satz, database::Katzenart::einschienen);
+    if (!k || !k->maß(3)) return false;
+    laenge = zahl(*k->maß(0)) + zahl(*k->maß(1)) + zahl(*k->maß(2));
+    bezug = zahl(*k->maß(3));
     return true;
 }
 

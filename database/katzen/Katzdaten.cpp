@@ -64,6 +64,162 @@ std::optional<Radlasten> achslasten(const Katzeingaben& e) {
     return r;
 }
 
+bool zweischienig(Katzenart art) {
+    return art == Katzenart::zweischienen || art == Katzenart::hängekran;
+}
+
+// The items of a record in their order. The Gang takes each by its name: the editor and the
+// date, the arrangement (returned, for the items that follow it), grid column maß(spalte),
+// value wert(i), the single-rail trolley's place holders for values 17 and 18 (leerwert(i)),
+// other place holders, wheel load radlast(i), the operation flags, two markers, the classes,
+// the drive type, the double-rail trolley's guidance and its three values, two empty texts.
+template <class Gang>
+void katzgang(Gang& g, Katzenart art) {
+    g.bearbeiter();
+    g.datum();
+    int lastenzahl = 12;
+    if (zweischienig(art)) {
+        g.anordnung();
+        for (int i = 0; i < 10; ++i) g.maß(i);
+        g.maß(spalteSk);
+        g.maß(spalteD);
+        if (art == Katzenart::hängekran) {
+            g.maß(spalteLi);
+            g.maß(spalteLa);
+        }
+        g.platzhalter();
+        g.platzhalter();
+        for (int i = 1; i <= 16; ++i) g.wert(i);
+        g.platzhalter();
+        g.platzhalter();
+    } else {
+        const int spalten = art == Katzenart::winkel ? 12 : 11;
+        for (int i = 0; i < spalten; ++i) g.maß(i);
+        if (art == Katzenart::einschienen) g.platzhalter();
+        for (int i = 1; i <= 16; ++i) g.wert(i);
+        if (art == Katzenart::winkel) {
+            const int16_t anordnung = g.anordnung();
+            g.platzhalter();
+            if (anordnung == 1) {
+                g.wert(17);
+                g.wert(18);
+            }
+        } else {
+            g.leerwert(17);
+            g.leerwert(18);
+            lastenzahl = 6;
+        }
+    }
+    for (int i = 1; i <= lastenzahl; ++i) g.radlast(i);
+    for (int i = 0; i < 3; ++i) g.betrieb(i);
+    g.marke();
+    g.marke();
+    g.hubklasse();
+    g.antriebsklasse();
+    g.antriebsart();
+    if (art == Katzenart::zweischienen) {
+        g.führung();
+        for (int i = 0; i < 3; ++i) g.führungswert(i);
+    } else if (art != Katzenart::hängekran) {
+        g.leertext();
+        g.leertext();
+    }
+}
+
+struct Schreibgang {
+    Zeilen& z;
+    const Katzeingaben& e;
+    const Radlasten& r;
+
+    void bearbeiter() { z.text(e.bearbeiter); }
+    void datum() { z.text(e.datum); }
+    int16_t anordnung() {
+        const int16_t a = e.anordnung == 1 ? 1 : 0;
+        z.ganz(a);
+        return a;
+    }
+    void maß(int spalte) { z.zahl(e.maße[spalte]); }
+    void wert(int i) { z.zahl(e.werte[i]); }
+    void leerwert(int) { z.null(); }
+    void platzhalter() { z.null(); }
+    void radlast(int i) { z.wert(r[i]); }
+    void betrieb(int i) { z.flag(e.betrieb == i); }
+    void marke() { z.falsch(); }
+    void hubklasse() { z.zitat(e.hubklasse); }
+    void antriebsklasse() { z.zitat(e.antriebsklasse); }
+    void antriebsart() { z.ganz(e.antriebsart); }
+    void führung() { z.ganzMitLeer(e.führung); }
+    void führungswert(int i) { z.zahl(e.führungswerte[i]); }
+    void leertext() { z.zitat(""); }
+};
+
+// Every item up to the drive type (the guidance's too) must read; the single-rail and angle
+// trolleys' place holders are numbers, the double-rail kinds' any text.
+struct Lesegang {
+    core::Feldfolge f;
+    Katzenart art;
+    Katzdatensatz k;
+
+    void bearbeiter() { k.bearbeiter = f.text(); }
+    void datum() { k.datum = f.text(); }
+    int16_t anordnung() {
+        if (zweischienig(art)) {
+            k.anordnung = f.ganz();
+        } else {
+            // The angle trolley's arrangement is a number whose fraction is dropped.
+            const auto a = core::truncateTo<int16_t>(f.zahl());
+            if (!a) f.enden();
+            k.anordnung = a.value_or(0);
+        }
+        return k.anordnung;
+    }
+    void maß(int spalte) { k.maße[spalte] = f.zahl(); }
+    void wert(int i) { k.werte[i] = f.zahl(); }
+    void leerwert(int i) { wert(i); }
+    void platzhalter() {
+        if (zweischienig(art))
+            f.überspringen(1);
+        else
+            f.zahl();
+    }
+    void radlast(int i) { k.radlasten[i] = f.zahl(); }
+    void betrieb(int i) { k.betrieb[i] = f.flag(); }
+    void marke() { f.flag(); }
+    void hubklasse() { k.hubklasse = f.text(); }
+    void antriebsklasse() { k.antriebsklasse = f.text(); }
+    void antriebsart() { k.antriebsart = f.ganz(); }
+    void führung() { k.führung = f.ganz(); }
+    void führungswert(int i) { k.führungswerte[i] = f.text(); }
+    void leertext() {}
+};
+
+struct Platzgang {
+    int16_t anordnungswert;
+    Katzplätze p;
+    std::size_t stelle;
+
+    void weiter() { ++stelle; }
+    void bearbeiter() { weiter(); }
+    void datum() { weiter(); }
+    int16_t anordnung() {
+        p.anordnung = stelle++;
+        return anordnungswert;
+    }
+    void maß(int spalte) { p.maße[spalte] = stelle++; }
+    void wert(int i) { p.werte[i] = stelle++; }
+    void leerwert(int i) { wert(i); }
+    void platzhalter() { weiter(); }
+    void radlast(int) { weiter(); }
+    void betrieb(int) { weiter(); }
+    void marke() { weiter(); }
+    void hubklasse() { weiter(); }
+    void antriebsklasse() { weiter(); }
+    void antriebsart() { weiter(); }
+    void führung() { weiter(); }
+    void führungswert(int) { weiter(); }
+    void leertext() { weiter(); }
+};
+
 }  // namespace
 
 const char* katzordner(Katzenart art) {
@@ -152,110 +308,32 @@ bool schreibeKatze(const std::filesystem::path& datei, Katzenart art, const Katz
     const std::optional<Radlasten> r = radlasten(e, art);
     if (!r) return false;
     Zeilen z(datei);
-    z.text(e.bearbeiter);
-    z.text(e.datum);
-    const bool zweischienig = art == Katzenart::zweischienen || art == Katzenart::hängekran;
-    int lastenzahl = 12;
-    if (zweischienig) {
-        z.ganz(e.anordnung == 1 ? 1 : 0);
-        for (int i = 0; i < 10; ++i) z.zahl(e.maße[i]);
-        z.zahl(e.maße[spalteSk]);
-        z.zahl(e.maße[spalteD]);
-        if (art == Katzenart::hängekran) {
-            z.zahl(e.maße[spalteLi]);
-            z.zahl(e.maße[spalteLa]);
-        }
-        z.null();
-        z.null();
-        for (int i = 1; i <= 16; ++i) z.zahl(e.werte[i]);
-        z.null();
-        z.null();
-    } else {
-        const int spalten = art == Katzenart::winkel ? 12 : 11;
-        for (int i = 0; i < spalten; ++i) z.zahl(e.maße[i]);
-        if (art == Katzenart::einschienen) z.null();
-        for (int i = 1; i <= 16; ++i) z.zahl(e.werte[i]);
-        if (art == Katzenart::winkel) {
-            z.text(e.anordnung == 1 ? "1" : "0");
-            z.null();
-            if (e.anordnung == 1) {
-                z.zahl(e.werte[17]);
-                z.zahl(e.werte[18]);
-            }
-        } else {
-            z.null();
-            z.null();
-            lastenzahl = 6;
-        }
-    }
-    for (int i = 1; i <= lastenzahl; ++i) z.wert((*r)[i]);
-    for (int i = 0; i < 3; ++i) z.flag(e.betrieb == i);
-    z.falsch();
-    z.falsch();
-    z.zitat(e.hubklasse);
-    z.zitat(e.antriebsklasse);
-    z.ganz(e.antriebsart);
-    if (art == Katzenart::zweischienen) {
-        z.ganzMitLeer(e.führung);
-        for (const std::string& wert : e.führungswerte) z.zahl(wert);
-    } else if (art != Katzenart::hängekran) {
-        z.zitat("");
-        z.zitat("");
-    }
+    Schreibgang g{z, e, *r};
+    katzgang(g, art);
     return z.schließen();
 }
 
 std::optional<Katzdatensatz> leseKatze(const std::filesystem::path& datei, Katzenart art) {
     const auto felder = core::felderlesen(datei);
     if (!felder) return std::nullopt;
-    core::Feldfolge f(*felder);
-    Katzdatensatz k;
-    k.bearbeiter = f.text();
-    k.datum = f.text();
-    int lastenzahl = 12;
-    if (art == Katzenart::zweischienen || art == Katzenart::hängekran) {
-        k.anordnung = f.ganz();
-        for (int i = 0; i < 10; ++i) k.maße[i] = f.zahl();
-        k.maße[spalteSk] = f.zahl();
-        k.maße[spalteD] = f.zahl();
-        if (art == Katzenart::hängekran) {
-            k.maße[spalteLi] = f.zahl();
-            k.maße[spalteLa] = f.zahl();
-        }
-        f.überspringen(2);
-        for (int i = 1; i <= 16; ++i) k.werte[i] = f.zahl();
-        f.überspringen(2);
-    } else {
-        for (int i = 0; i < 12; ++i) k.maße[i] = f.zahl();
-        for (int i = 1; i <= 18; ++i) k.werte[i] = f.zahl();
-        if (art == Katzenart::winkel) {
-            const auto anordnung = core::truncateTo<int16_t>(k.werte[17]);
-            if (!anordnung) return std::nullopt;
-            k.anordnung = *anordnung;
-            if (k.anordnung == 1) {
-                k.werte[17] = f.zahl();
-                k.werte[18] = f.zahl();
-            } else {
-                k.werte[17] = k.werte[18] = 0;
-            }
-        } else {
-            k.maße[spalteHmax] = 0;
-            lastenzahl = 6;
-        }
-    }
-    for (int i = 1; i <= lastenzahl; ++i) k.radlasten[i] = f.zahl();
-    for (bool& flag : k.betrieb) flag = f.flag();
-    f.flag();
-    f.flag();
-    k.hubklasse = f.text();
-    k.antriebsklasse = f.text();
-    k.antriebsart = f.ganz();
-    if (art == Katzenart::zweischienen) {
-        k.führung = f.ganz();
-        for (std::string& wert : k.führungswerte) wert = f.text();
-    }
-    if (!f.gut()) return std::nullopt;
-    return k;
+    Lesegang g{core::Feldfolge(*felder), art, {}};
+    katzgang(g, art);
+    if (!g.f.gut()) return std::nullopt;
+    return g.k;
+}
+
+Katzplätze katzplätze(Katzenart art, int16_t anordnung) {
+    Platzgang g{anordnung, {}, 0};
+    g.p.maße.fill(Katzplätze::keiner);
+    g.p.werte.fill(Katzplätze::keiner);
+    katzgang(g, art);
+    return g.p;
+}
+
+std::optional<Katzfelder> katzfelderlesen(const std::filesystem::path& datei, Katzenart art) {
+    auto felder = core::felderlesen(datei);
+    if (!felder) return std::nullopt;
+    return Katzfelder{std::move(*felder), katzplätze(art)};
 }
 
 }  // namespace torvel::database

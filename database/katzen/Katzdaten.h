@@ -2,10 +2,12 @@
 // Trolley records of the database: one file per trolley in the folder of its kind, one
 // value a line at fixed line positions, and the static wheel loads stored with it.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace torvel::database {
 
@@ -70,6 +72,34 @@ std::optional<Radlasten> rechnewkatzradlasten(const Katzeingaben& e);
 std::optional<Radlasten> rechnezkatzradlasten(const Katzeingaben& e, Katzenart art);
 // The loads of the kind.
 std::optional<Radlasten> radlasten(const Katzeingaben& e, Katzenart art);
+
+// Where a record's items stand in its file (core::felderlesen's places, from 0); keiner for
+// an item the kind does not store. The single-rail trolley stores its two place holders behind
+// value 16 as values 17 and 18; the angle trolley stores them only in arrangement 1.
+struct Katzplätze {
+    static constexpr std::size_t keiner = static_cast<std::size_t>(-1);
+    std::size_t anordnung = keiner;  // double-rail kinds and angle trolley
+    std::array<std::size_t, 14> maße;
+    std::array<std::size_t, 19> werte;  // 1 to 18
+};
+Katzplätze katzplätze(Katzenart art, int16_t anordnung = 0);
+
+// A record's items as stored, as far as the file goes, found by their names in the layout of
+// its kind: nullptr for an item the file does not reach or the kind does not store. The places
+// of the angle trolley's values 17 and 18 are those of arrangement 0 (none).
+struct Katzfelder {
+    std::vector<std::string> felder;
+    Katzplätze plätze;
+
+    const std::string* feld(std::size_t platz) const {
+        return platz < felder.size() ? &felder[platz] : nullptr;
+    }
+    const std::string* anordnung() const { return feld(plätze.anordnung); }
+    const std::string* maß(int spalte) const { return feld(plätze.maße[spalte]); }
+    const std::string* wert(int i) const { return feld(plätze.werte[i]); }
+};
+// nullopt when the file cannot be opened.
+std::optional<Katzfelder> katzfelderlesen(const std::filesystem::path& datei, Katzenart art);
 
 // Writes the record in the layout of its kind, through a temporary file. False when the
 // loads cannot be computed or the file cannot be written; the old file then stays.

@@ -4,6 +4,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/Zahltext.h"
+#include "database/katzen/Katzdaten.h"
 #include "duo/Krandaten.h"
 #include "duo/report/Berichtsbasisdaten.h"
 
@@ -30,7 +31,8 @@ bool lastzeile(Berichtszustand& z) {
         if (name == "0" || name.empty()) continue;
         const fs::path ordner = hänge ? z.projekt.pathdbZHKk : z.projekt.pathdbZk;
         float last = 0;
-        if (!project::katzlast(ordner, name, hänge ? 22 : 20, last)) {
+        const auto art = hänge ? database::Katzenart::hängekran : database::Katzenart::zweischienen;
+        if (!project::katzlast(ordner, name, database::katzplätze(art).werte[3] + 1, last)) {
             common::messageausgeben(21);
             return false;
         }

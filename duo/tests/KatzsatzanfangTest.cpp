@@ -3,8 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/Feldfolge.h"
 #include "core/tests/TempDir.h"
 #include "duo/Form4.h"
+#include "project/tests/Katzvarianten.h"
 #include "project/tests/Satzaenderung.h"
 
 namespace fs = std::filesystem;
@@ -53,6 +55,37 @@ TEST(Katzsatzanfang, WheelDiameterOfACutOrDamagedRecord) {
         EXPECT_FLOAT_EQ(k.durchmesser[0], f.durchmesser) << f.fall;
         EXPECT_FLOAT_EQ(k.durchmesser[1], 0) << f.fall;
         EXPECT_FLOAT_EQ(k.durchmesser[2], f.durchmesser) << f.fall;
+    }
+}
+
+// Every record of both double-girder kinds, cut after each line or with a line replaced: the
+// diameter (line 15) only when the numbers of lines 3 to 15 all read.
+TEST(Katzsatzanfang, WheelDiameterOfEveryVariant) {
+    using database::Katzenart;
+    const struct {
+        Katzenart art;
+        int16_t krantyp;
+    } arten[] = {{Katzenart::zweischienen, 1}, {Katzenart::hängekran, 3}};
+    core::test::TempDir dir;
+    const duo::Datenbankordner db(dir / "db");
+    project::Katzenwahl katzen;
+    katzen.anzahlkatzen = 1;
+    katzen.katzname[0] = "K";
+    for (const auto& a : arten) {
+        fs::create_directories(db.katzordner(a.krantyp));
+        const fs::path datei = db.katzordner(a.krantyp) / "K";
+        for (const auto& [name, z] : project::test::katzsätze(a.art, dir.path()))
+            for (const auto& v : project::test::katzvarianten(name, z)) {
+                SCOPED_TRACE(std::string(katzordner(a.art)) + " " + v.fall);
+                schreibe(datei, v.text);
+                const std::vector<std::string> felder = *core::felderlesen(datei);
+                const float durchmesser = project::test::zahlenlesbar(felder, 2, 14)
+                                              ? *project::test::feldzahl(felder, 14)
+                                              : 0.0f;
+                const duo::Katzvorgaben k =
+                    duo::katzvorgabenlesen(dir / "projekt", dir.path(), db, a.krantyp, katzen);
+                EXPECT_FLOAT_EQ(k.durchmesser[0], durchmesser);
+            }
     }
 }
 

@@ -12,8 +12,8 @@
 #include "common/Form7.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
-#include "core/Feldfolge.h"
 #include "core/Zahltext.h"
+#include "database/katzen/Katzdaten.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/Twips.h"
@@ -59,14 +59,15 @@ float summe(const std::vector<std::string>& zyklen) {
 bool katzmaßelesen(const fs::path& satz, Katzmaße& maße) {
     std::error_code fehler;
     if (!fs::is_regular_file(satz, fehler)) return false;
-    const auto felder = core::felderlesen(satz);
-    if (!felder || felder->size() < 13) return false;
-    std::array<float, 14> zeile{};  // lines 1 to 13
-    for (int i = 1; i <= 13; ++i) zeile[i] = core::textzuzahl((*felder)[i - 1]);
-    maße.laenge = zeile[4] + zeile[5] + zeile[6];
+    // Both double-girder kinds store these items at the same places.
+    const auto k = database::katzfelderlesen(satz, database::Katzenart::zweischienen);
+    if (!k || !k->maß(9)) return false;
+    const auto zahl = [](const std::string* feld) { return core::textzuzahl(*feld); };
+    const float anordnung = zahl(k->anordnung());
+    maße.laenge = zahl(k->maß(0)) + zahl(k->maß(1)) + zahl(k->maß(2));
     maße.bezug = 0;
-    if (zeile[3] == 0) maße.bezug = zeile[13];
-    if (zeile[3] == 1) maße.bezug = (zeile[8] + zeile[9]) / 2;
+    if (anordnung == 0) maße.bezug = zahl(k->maß(9));
+    if (anordnung == 1) maße.bezug = (zahl(k->maß(4)) + zahl(k->maß(5))) / 2;
     return true;
 }
 

@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "core/Feldfolge.h"
+#include "core/Zahltext.h"
 #include "core/tests/TempDir.h"
 #include "project/pages/Spannungsverlaufseite.h"
 #include "project/report/Deckblatt.h"
+#include "project/tests/Katzvarianten.h"
 #include "project/tests/Satzaenderung.h"
 
 namespace fs = std::filesystem;
@@ -92,6 +95,47 @@ TEST(Katzsatzanfang, CapacityOfTheCoverSheetOfACutOrDamagedRecord) {
     EXPECT_FALSE(project::katzlast(dir.path(), "fehlt", 20, last));
     EXPECT_FALSE(project::katzlast(dir.path(), "../K", 20, last));
     EXPECT_FLOAT_EQ(last, -1);
+}
+
+// Every record of every kind, cut after each line or with a line replaced: the stress-curve
+// dimensions need lines 1 to 13 and take them as typed; the capacity is the line the cover sheet
+// names (20 double-rail, 22 suspension, 17 single-rail and angle trolleys), as typed when the
+// record reaches it.
+TEST(Katzsatzanfang, StressCurveAndCapacityOfEveryVariantOfEveryKind) {
+    using database::Katzenart;
+    const struct {
+        Katzenart art;
+        int lastfeld;
+        bool maße;  // the stress-curve page reads this kind
+    } arten[] = {{Katzenart::zweischienen, 20, true},
+                 {Katzenart::hängekran, 22, true},
+                 {Katzenart::einschienen, 17, false},
+                 {Katzenart::winkel, 17, false}};
+    core::test::TempDir dir;
+    for (const auto& a : arten)
+        for (const auto& [name, z] : project::test::katzsätze(a.art, dir.path()))
+            for (const auto& v : project::test::katzvarianten(name, z)) {
+                SCOPED_TRACE(std::string(katzordner(a.art)) + " " + v.fall);
+                schreibe(dir / "K", v.text);
+                const std::vector<std::string> felder = *core::felderlesen(dir / "K");
+                const auto zeile = [&](std::size_t i) { return core::textzuzahl(felder[i - 1]); };
+
+                float last = -1;
+                EXPECT_TRUE(project::katzlast(dir.path(), "K", a.lastfeld, last));
+                EXPECT_FLOAT_EQ(last, felder.size() >= static_cast<std::size_t>(a.lastfeld)
+                                          ? zeile(a.lastfeld)
+                                          : -1.0f);
+                if (!a.maße) continue;
+                project::Katzmaße m;
+                m.laenge = m.bezug = -1;
+                ASSERT_EQ(project::katzmaßelesen(dir / "K", m), felder.size() >= 13);
+                if (felder.size() < 13) continue;
+                EXPECT_FLOAT_EQ(m.laenge, zeile(4) + zeile(5) + zeile(6));
+                const float bezug = zeile(3) == 0   ? zeile(13)
+                                    : zeile(3) == 1 ? (zeile(8) + zeile(9)) / 2
+                                                    : 0.0f;
+                EXPECT_FLOAT_EQ(m.bezug, bezug);
+            }
 }
 
 }  // namespace

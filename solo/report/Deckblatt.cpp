@@ -41,7 +41,8 @@ bool kranzeiledrucken(const Deckblattdaten& d, common::Infofenster& info) {
         const std::string& name = katzen.katzname[k];
         if (name == "0" || name.empty()) continue;
         float last = 0;
-        if (!project::katzlast(ordner, name, 17, last)) {
+        if (!project::katzlast(ordner, name,
+                               database::katzplätze(katzenart(d.krantyp)).werte[3] + 1, last)) {
             common::msgbx(info, common::messagetextlesen(21), 2);
             return false;
         }

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/Feldfolge.h"
+#include "core/NumberFormat.h"
+#include "core/Zahltext.h"
 #include "core/tests/TempDir.h"
+#include "project/tests/Katzvarianten.h"
 #include "project/tests/Satzaenderung.h"
 #include "solo/Nahtauswahl.h"
 #include "solo/report/kapitel/Transportgewichte.h"
@@ -71,6 +76,40 @@ TEST(Katzsatzanfang, DimensionsAndTransportWeightsOfACutOrDamagedRecord) {
     EXPECT_FALSE(solo::katzmaßelesenET(dir.path(), laenge, bezug));
     EXPECT_FALSE(solo::katzlesenTG(dir / "fehlt"));
     EXPECT_FALSE(solo::katzlesenTG(dir.path()));
+}
+
+// Every record of both single-girder kinds, cut after each line or with a line replaced: the
+// weld-detail page needs lines 1 to 6 and takes L1 to L4 with blanks dropped, no number counting
+// 0; the transport weights need lines 1 to 16 and take their numbers as typed.
+TEST(Katzsatzanfang, DimensionsAndTransportWeightsOfEveryVariant) {
+    const auto ohneblanks = [](std::string text) {
+        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+        std::replace(text.begin(), text.end(), ',', '.');
+        return static_cast<float>(core::parseFileNumber(text).value_or(0));
+    };
+    core::test::TempDir dir;
+    for (const auto art : {database::Katzenart::einschienen, database::Katzenart::winkel})
+        for (const auto& [name, z] : project::test::katzsätze(art, dir.path()))
+            for (const auto& v : project::test::katzvarianten(name, z)) {
+                SCOPED_TRACE(std::string(katzordner(art)) + " " + v.fall);
+                schreibe(dir / "K", v.text);
+                const std::vector<std::string> felder = *core::felderlesen(dir / "K");
+                const auto zahl = [&](std::size_t i) { return core::textzuzahl(felder[i]); };
+
+                float laenge = -1, bezug = -1;
+                ASSERT_EQ(solo::katzmaßelesenET(dir / "K", laenge, bezug), felder.size() >= 6);
+                if (felder.size() >= 6) {
+                    EXPECT_FLOAT_EQ(laenge, ohneblanks(felder[2]) + ohneblanks(felder[3]) +
+                                                ohneblanks(felder[4]));
+                    EXPECT_FLOAT_EQ(bezug, ohneblanks(felder[5]));
+                }
+                const auto t = solo::katzlesenTG(dir / "K");
+                ASSERT_EQ(t.has_value(), felder.size() >= 16);
+                if (!t) continue;
+                EXPECT_FLOAT_EQ(t->lx, zahl(2) + zahl(3) + zahl(4));
+                EXPECT_FLOAT_EQ(t->gewicht, zahl(14));
+                EXPECT_FLOAT_EQ(t->gewichtlam, zahl(15));
+            }
 }
 
 }  // namespace

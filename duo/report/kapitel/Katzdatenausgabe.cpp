@@ -9,9 +9,7 @@ namespace torvel::duo::bericht {
 void katzdatenausgabe(Berichtszustand& z, int16_t, const std::string& name, int16_t slot,
                       bool richtung, int16_t krantyp) {
     const Datenbankordner db = datenbank(z);
-    const auto art =
-        krantyp < 3 ? database::Katzenart::zweischienen : database::Katzenart::hängekran;
-    database::zkatzseite(satzpfad(db.katzordner(krantyp), name), art, name,
+    database::zkatzseite(satzpfad(db.katzordner(krantyp), name), katzenart(krantyp), name,
                          {true, slot, static_cast<int16_t>(richtung ? 1 : 0)});
 }
 

@@ -114,9 +114,7 @@ std::optional<Laufkatzwerte> katzelesen(const fs::path& ordner, const std::strin
                                         int16_t krantyp) {
     const auto pfad = satzpfad(ordner, name);
     if (!pfad) return std::nullopt;
-    const auto art =
-        krantyp < 3 ? database::Katzenart::zweischienen : database::Katzenart::hängekran;
-    const auto r = database::leseKatze(*pfad, art);
+    const auto r = database::leseKatze(*pfad, katzenart(krantyp));
     if (!r) return std::nullopt;
     Laufkatzwerte k;
     k.D = r->maße[database::spalteD];

@@ -11,6 +11,7 @@
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
+#include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "project/files/Antriebsdatei.h"
 #include "project/files/Transportsaetze.h"
@@ -98,6 +99,13 @@ struct Zahlen {
     }
 };
 
+// The items of the trolley's record; nothing when it is missing.
+std::optional<database::Katzfelder> katzfelder(const Datenbankordner& db, int16_t krantyp,
+                                               const std::string& katzname) {
+    const auto p = satzpfad(db.katzordner(krantyp), katzname);
+    return p ? database::katzfelderlesen(*p, katzenart(krantyp)) : std::nullopt;
+}
+
 // Whether the records read reach the engine's ninth result value.
 template <class Lesung, class Felder>
 bool ergebnisgelesen(Lesung& l, Felder felder) {
@@ -122,14 +130,12 @@ fs::path trägerdatei(const fs::path& pathakt, int16_t indexbr) {
 
 bool katzlesenpufferstop(const Datenbankordner& db, int16_t krantyp, const std::string& katzname,
                          float& L1, float& L3) {
-    const auto p = satzpfad(db.katzordner(krantyp), katzname);
-    const auto felder = p ? core::felderlesen(*p) : std::nullopt;
-    if (!felder) return false;
-    core::Feldfolge f(*felder);
-    f.überspringen(3);
-    const float l1 = f.zahl();
-    f.zahl();
-    const float l3 = f.zahl();
+    const auto satz = katzfelder(db, krantyp, katzname);
+    if (!satz) return false;
+    core::Feldnahme f;
+    const float l1 = f.zahl(satz->maß(0));
+    f.zahl(satz->maß(1));
+    const float l3 = f.zahl(satz->maß(2));
     if (!f.gut()) return false;
     L1 = l1;
     L3 = l3;
@@ -138,21 +144,19 @@ bool katzlesenpufferstop(const Datenbankordner& db, int16_t krantyp, const std::
 
 std::optional<Katztransport> katzlesenTG(const Datenbankordner& db, int16_t krantyp,
                                          const std::string& katzname) {
-    const auto p = satzpfad(db.katzordner(krantyp), katzname);
-    const auto felder = p ? core::felderlesen(*p) : std::nullopt;
-    if (!felder) return std::nullopt;
-    core::Feldfolge f(*felder);
-    const std::size_t n = krantyp < 3 ? 15 : 17;
-    f.überspringen(3);
-    std::array<float, 18> a{};
-    for (std::size_t i = 0; i <= n; ++i) a[i] = f.zahl();
-    if (!f.gut()) return std::nullopt;
+    const auto satz = katzfelder(db, krantyp, katzname);
+    if (!satz) return std::nullopt;
+    // Every item from L1 to the lifting-gear mass reads as a number, the place holders too.
+    core::Feldnahme f;
+    for (std::size_t platz = satz->plätze.maße[0]; platz <= satz->plätze.werte[2]; ++platz)
+        f.zahl(satz->feld(platz));
     Katztransport t;
-    t.katzspur = a[10];
-    t.lx = a[0] + a[1] + a[2];
+    t.katzspur = f.zahl(satz->maß(database::spalteSk));
+    t.lx = f.zahl(satz->maß(0)) + f.zahl(satz->maß(1)) + f.zahl(satz->maß(2));
     t.ly = t.katzspur + 250;
-    t.gewicht = a[n - 1];
-    t.gewichtlam = a[n];
+    t.gewicht = f.zahl(satz->wert(1));
+    t.gewichtlam = f.zahl(satz->wert(2));
+    if (!f.gut()) return std::nullopt;
     return t;
 }
 

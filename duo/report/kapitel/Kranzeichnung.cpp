@@ -10,6 +10,7 @@
 #include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
+#include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "duo/Basisdatenleser.h"
 #include "duo/Krandaten.h"
@@ -78,13 +79,13 @@ bool krandatenlesen(Kranmodell& m, const fs::path& pathakt) {
 
 bool katzelesen(Kranmodell::Katze& k, float& S, const fs::path& ordner) {
     const auto p = satzpfad(ordner, k.name);
-    const auto felder = p ? core::felderlesen(*p) : std::nullopt;
-    if (!felder) return false;
-    core::Feldfolge f(*felder);
-    f.überspringen(2);
-    k.T = f.ganzzahl<int>();
-    std::array<float, 13> L{};
-    for (int i = 1; i <= 12; ++i) L[static_cast<std::size_t>(i)] = f.zahl();
+    const auto satz =
+        p ? database::katzfelderlesen(*p, database::Katzenart::zweischienen) : std::nullopt;
+    if (!satz) return false;
+    core::Feldnahme f;
+    k.T = f.ganzzahl<int>(satz->anordnung());
+    std::array<float, 13> L{};  // L1 to L10
+    for (int i = 1; i <= 10; ++i) L[static_cast<std::size_t>(i)] = f.zahl(satz->maß(i - 1));
     k.La = k.plusY ? L[1] : L[3];
     k.Lb = k.plusY ? L[3] : L[1];
     k.L2 = L[2];
@@ -93,8 +94,8 @@ bool katzelesen(Kranmodell::Katze& k, float& S, const fs::path& ordner) {
     k.L7 = L[7];
     k.L9 = L[9];
     k.L10 = L[10];
-    S = L[11];
-    k.Dt = L[12];
+    S = f.zahl(satz->maß(database::spalteSk));
+    k.Dt = f.zahl(satz->maß(database::spalteD));
     return f.gut();
 }
 

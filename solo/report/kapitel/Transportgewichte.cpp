@@ -8,10 +8,10 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
-#include "core/Feldfolge.h"
 #include "core/FileLookup.h"
 #include "core/PathName.h"
 #include "core/Zahltext.h"
+#include "database/katzen/Katzdaten.h"
 #include "platform/Drawing.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/files/Antriebsdatei.h"
@@ -56,14 +56,14 @@ std::optional<Kopftrtransport> ktlesenETTG(const fs::path& filename, float radst
 }
 
 std::optional<Katztransport> katzlesenTG(const fs::path& datei) {
-    const auto felder = core::felderlesen(datei);
-    if (!felder || felder->size() < 16) return std::nullopt;
-    std::vector<float> w;
-    for (std::size_t i = 2; i < 16; ++i) w.push_back(core::textzuzahl((*felder)[i]));
+    // Both single-girder kinds store these items at the same places.
+    const auto k = database::katzfelderlesen(datei, database::Katzenart::einschienen);
+    if (!k || !k->wert(2)) return std::nullopt;
+    const auto zahl = [](const std::string* feld) { return core::textzuzahl(*feld); };
     Katztransport t;
-    t.lx = w[0] + w[1] + w[2];
-    t.gewicht = w[12];
-    t.gewichtlam = w[13];
+    t.lx = zahl(k->maß(0)) + zahl(k->maß(1)) + zahl(k->maß(2));
+    t.gewicht = zahl(k->wert(1));
+    t.gewichtlam = zahl(k->wert(2));
     return t;
 }
 

@@ -472,8 +472,7 @@ void eigenlast(Bahnlauf& w, Kranbahnergebnis& e) {
 
 void katzenlesen(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
     w.katzmasse = w.lammasse = w.hubmasse = 0;
-    const auto art =
-        a.krantyp == 1 ? database::Katzenart::winkel : database::Katzenart::einschienen;
+    const auto art = katzenart(a.krantyp);
     for (size_t f = 0; f < static_cast<size_t>(w.anzahlkatzen) && f < 3; ++f) {
         if (w.katzname[f] == "0") continue;
         if (!core::isSinglePathComponent(w.katzname[f])) abbrechen();

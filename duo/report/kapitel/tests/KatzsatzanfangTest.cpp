@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/Checked.h"
+#include "core/Feldfolge.h"
 #include "core/tests/TempDir.h"
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "duo/report/kapitel/Kranzeichnung.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
+#include "project/tests/Katzvarianten.h"
 #include "project/tests/Satzaenderung.h"
 
 namespace fs = std::filesystem;
@@ -125,6 +128,83 @@ TEST(Katzsatzanfang, CraneDrawingOfACutOrDamagedRecord) {
         EXPECT_FLOAT_EQ(m->katzen[0].Dt, f.Dt);
         EXPECT_FLOAT_EQ(m->S, 1800);
     }
+}
+
+// Every record of both double-girder kinds, cut after each line or with a line replaced. The
+// transport walk needs the numbers from L1 to the lifting-gear mass (lines 4 to 19, 4 to 21 for
+// the suspension trolley, place holders included), the end-stop walk L1 to L3 (lines 4 to 6).
+TEST(Katzsatzanfang, TransportAndEndStopWalksOfEveryVariant) {
+    using torvel::database::Katzenart;
+    using torvel::project::test::feldzahl;
+    using torvel::project::test::zahlenlesbar;
+    const struct {
+        Katzenart art;
+        int16_t krantyp;
+        std::size_t lam;  // field of the lifting-gear mass
+    } arten[] = {{Katzenart::zweischienen, 1, 18}, {Katzenart::hängekran, 4, 20}};
+    torvel::core::test::TempDir dir;
+    const Datenbankordner db(dir.path());
+    for (const auto& a : arten) {
+        fs::create_directories(db.katzordner(a.krantyp));
+        const fs::path datei = db.katzordner(a.krantyp) / "K";
+        for (const auto& [name, z] : torvel::project::test::katzsätze(a.art, dir.path()))
+            for (const auto& v : torvel::project::test::katzvarianten(name, z)) {
+                SCOPED_TRACE(std::string(katzordner(a.art)) + " " + v.fall);
+                schreibe(datei, v.text);
+                const std::vector<std::string> felder = *torvel::core::felderlesen(datei);
+                const auto zahl = [&](std::size_t i) { return *feldzahl(felder, i); };
+
+                const auto t = katzlesenTG(db, a.krantyp, "K");
+                ASSERT_EQ(t.has_value(), zahlenlesbar(felder, 3, a.lam));
+                if (t) {
+                    EXPECT_FLOAT_EQ(t->katzspur, zahl(13));
+                    EXPECT_FLOAT_EQ(t->lx, zahl(3) + zahl(4) + zahl(5));
+                    EXPECT_FLOAT_EQ(t->ly, zahl(13) + 250);
+                    EXPECT_FLOAT_EQ(t->gewicht, zahl(a.lam - 1));
+                    EXPECT_FLOAT_EQ(t->gewichtlam, zahl(a.lam));
+                }
+                float L1 = -1, L3 = -1;
+                const bool stop = zahlenlesbar(felder, 3, 5);
+                ASSERT_EQ(katzlesenpufferstop(db, a.krantyp, "K", L1, L3), stop);
+                EXPECT_FLOAT_EQ(L1, stop ? zahl(3) : -1);
+                EXPECT_FLOAT_EQ(L3, stop ? zahl(5) : -1);
+            }
+    }
+}
+
+// Every double-rail record in the crane drawing, cut after each line or with a line replaced:
+// the drawing needs the kind (line 3, its fraction dropped) and the numbers of lines 4 to 15.
+TEST(Katzsatzanfang, CraneDrawingOfEveryVariant) {
+    using torvel::project::test::feldzahl;
+    torvel::duo::bericht::test::Kapiteltest t("Zweiträger", 1);
+    const fs::path datei = t.db() / "ZKatze" / "ZK 20t";
+    for (const auto& [name, z] :
+         torvel::project::test::katzsätze(torvel::database::Katzenart::zweischienen, t.db()))
+        for (const auto& v : torvel::project::test::katzvarianten(name, z)) {
+            SCOPED_TRACE(v.fall);
+            schreibe(datei, v.text);
+            const std::vector<std::string> felder = *torvel::core::felderlesen(datei);
+            const auto zahl = [&](std::size_t i) { return *feldzahl(felder, i); };
+            const auto art = feldzahl(felder, 2);
+            const auto T = art ? torvel::core::truncateTo<int>(*art) : std::nullopt;
+            const bool gezeichnet = T && torvel::project::test::zahlenlesbar(felder, 3, 14);
+
+            const auto m = kranmodelllesen(t.z);
+            ASSERT_EQ(m.has_value(), gezeichnet);
+            if (!m) continue;
+            const auto& k = m->katzen[0];
+            EXPECT_EQ(k.T, *T);
+            EXPECT_FLOAT_EQ(k.La, k.plusY ? zahl(3) : zahl(5));
+            EXPECT_FLOAT_EQ(k.Lb, k.plusY ? zahl(5) : zahl(3));
+            EXPECT_FLOAT_EQ(k.L2, zahl(4));
+            EXPECT_FLOAT_EQ(k.L5, zahl(7));
+            EXPECT_FLOAT_EQ(k.L6, zahl(8));
+            EXPECT_FLOAT_EQ(k.L7, zahl(9));
+            EXPECT_FLOAT_EQ(k.L9, zahl(11));
+            EXPECT_FLOAT_EQ(k.L10, zahl(12));
+            EXPECT_FLOAT_EQ(m->S, zahl(13));
+            EXPECT_FLOAT_EQ(k.Dt, zahl(14));
+        }
 }
 
 }  // namespace
