@@ -1,16 +1,95 @@
 #include "project/files/Transportsaetze.h"
 
 #include <array>
+#include <cmath>
 #include <string>
+#include <utility>
 
+#include "core/Checked.h"
 #include "core/Feldfolge.h"
+#include "core/Feldwert.h"
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
+#include "core/SeqText.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 
 namespace torvel::project {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The records of Trägermassenlesung; kasten is the box record being read, nullptr for a rolled
+// girder's.
+class Massengang {
+  public:
+    static constexpr bool liest = true;
+    Massengang(core::SeqReader r, const core::Girdersatz* kasten)
+        : r_(std::move(r)), kasten_(kasten) {}
+    bool zahl(std::string& feld) { return text(feld); }
+    bool fy(std::string& feld) { return text(feld); }
+    bool leertext(std::string& feld) { return text(feld); }
+    bool text(std::string& feld) {
+        if (!r_.readField(feld)) return false;
+        vorig_ = std::exchange(letzt_, feld);
+        ++sätze;
+        return true;
+    }
+    bool nummer(int& wert) {
+        std::string feld;
+        wert = 0;
+        return text(feld);
+    }
+    bool ganz(int& wert) {
+        std::string feld;
+        if (!text(feld)) return false;
+        const auto ganzzahl = [&wert](std::optional<int> v) {
+            if (v) wert = *v;
+            return v.has_value();
+        };
+        const auto z = core::fieldFloat(feld);
+        if (sätze == 1) return z && ganzzahl(core::truncateTo<int>(std::fabs(*z)));
+        wert = 0;
+        if (!kasten_) return true;
+        if (&wert == &kasten_->mittragend) return z && ganzzahl(core::truncateTo<int>(*z));
+        if (&wert == &kasten_->durchgeschweißt || &wert == &kasten_->doppelkehlnaht) {
+            // The record before the weld flags announces fy or is the first of them.
+            if (!schweißmarke) schweißmarke = vorig_;
+            return true;
+        }
+        if (&wert >= kasten_->arten.data() && &wert < kasten_->arten.data() + 5) return true;
+        const auto n = core::fieldInt16(feld);
+        return n && *n >= 0 && ganzzahl(*n);
+    }
+    bool ende() const { return r_.atEnd(); }
+    std::size_t sätze = 0;
+    std::optional<std::string> schweißmarke;
+
+  private:
+    core::SeqReader r_;
+    const core::Girdersatz* kasten_;
+    std::string vorig_, letzt_;
+};
+
+}  // namespace
+
+std::optional<Trägermassenlesung> trägermassenlesen(const fs::path& datei) {
+    const core::SeqReader r(datei);
+    Trägermassenlesung l;
+    if (!Massengang(r, nullptr).ganz(l.code)) return std::nullopt;
+    if (l.gewalzt()) {
+        l.walz.satz.zweiträger = true;
+        Massengang g(r, nullptr);
+        l.walz.stand = core::walzträgersatzgang(g, l.walz.satz);
+        l.walz.sätze = g.sätze;
+    } else {
+        Massengang g(r, &l.kasten.satz);
+        l.kasten.stand = core::girdersatzgang(g, l.kasten.satz);
+        l.kasten.sätze = g.sätze;
+        l.schweißmarke = std::move(g.schweißmarke);
+    }
+    return l;
+}
 
 std::optional<Kastentransportsatz> kastentransportlesen(const fs::path& filename) {
     const auto satz = database::kopftrfelderlesen(filename);
