@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +8,8 @@
 #include "core/tests/Girdersatzbeispiel.h"
 #include "core/tests/TempDir.h"
 #include "project/compute/Durchbiegung.h"
+#include "project/tests/Dateitext.h"
+#include "project/tests/Zeilenrollen.h"
 
 using namespace torvel::project;
 
@@ -233,16 +234,6 @@ struct Metergewichtfixture {
     std::string rollen;
 };
 
-std::vector<std::string> dateizeilen(const std::filesystem::path& datei) {
-    std::ifstream f(datei, std::ios::binary);
-    std::vector<std::string> zeilen;
-    for (std::string z; std::getline(f, z);) {
-        if (!z.empty() && z.back() == '\r') z.pop_back();
-        zeilen.push_back(z);
-    }
-    return zeilen;
-}
-
 std::vector<std::string> beispielzeilen(int code, int mittragend) {
     torvel::core::Girdersatz s = torvel::core::test::girdersatzbeispiel(code, "19.12.2026");
     s.mittragend = mittragend;
@@ -271,7 +262,8 @@ std::vector<std::string> walzzeilen(std::vector<std::string> kopf) {
 std::vector<Metergewichtfixture> metergewichtfixtures() {
     const std::string kopf = "cs----s-s", ergebnis = "--s---ss";
     const auto z = [](const char* projekt) {
-        return dateizeilen(daten / "ZPROJEKTE" / projekt / "Girder");
+        return torvel::project::test::zeilen(
+            torvel::project::test::lies(daten / "ZPROJEKTE" / projekt / "Girder"));
     };
     const std::vector<std::string> profil{"0", "300", "300", "11", "19", "27"};
     const std::vector<std::string> texte{"\"HEB\"", "\"300\"", "\"HT 1\"", "\"HEB 300\"",
@@ -315,54 +307,27 @@ TEST(Durchbiegung, SectionValuesOfEveryLayoutCutAndDamagedLineByLine) {
     torvel::core::test::TempDir dir;
     const auto girder = dir.path() / "Girder";
     const auto lesen = [&](const std::vector<std::string>& zeilen) {
-        std::ofstream(girder, std::ios::binary) << torvel::core::test::datei(zeilen);
+        torvel::project::test::schreibe(girder, torvel::project::test::zeilentext(zeilen));
         return metergewichtbeschreibung(metergewichtlesen(girder, daten / "TEXTE"));
+    };
+    // Whole numbers: the code as its amount and the rail flag with the fraction dropped, the
+    // stiffener count rounded, within 16 bits.
+    const auto gleich = [](char rolle, const std::string& v) -> std::optional<std::string> {
+        const auto zahl = torvel::project::test::zahlgleichwert(v);
+        if (!zahl || v == "" || rolle == 's' || rolle == 'f') return zahl;
+        if (rolle == 'n') return v == "1.7" ? std::optional<std::string>("2") : std::nullopt;
+        if (v == "1.7") return "1.9";
+        return rolle == 'c' ? "-70000" : "70000.9";
     };
     for (const Metergewichtfixture& f : metergewichtfixtures()) {
         SCOPED_TRACE(f.name);
-        ASSERT_GT(f.zeilen.size(), f.rollen.size());
-        const std::string gut = lesen(f.zeilen);
-        ASSERT_NE(gut, "none");
+        torvel::project::test::zeilenrollenprüfen(f.zeilen, f.rollen, lesen, gleich);
         // Iy and Iz are the engine's fifth and sixth section values.
+        lesen(f.zeilen);
         const auto w = metergewichtlesen(girder, daten / "TEXTE");
+        ASSERT_TRUE(w);
         const std::size_t iz = f.rollen.size() - 1;
         EXPECT_EQ(w->Iy, std::stof(f.zeilen[iz - 1]));
         EXPECT_EQ(w->Iz, std::stof(f.zeilen[iz]));
-        for (std::size_t n = 0; n < f.zeilen.size(); ++n) {
-            const std::vector<std::string> teil(f.zeilen.begin(),
-                                                f.zeilen.begin() + static_cast<std::ptrdiff_t>(n));
-            EXPECT_EQ(lesen(teil), n < f.rollen.size() ? "none" : gut) << "cut after " << n;
-        }
-        for (std::size_t i = 0; i < f.zeilen.size(); ++i)
-            for (const std::string v : {"x", "", "1.7", "70000", "1E39", "a,b"}) {
-                SCOPED_TRACE("line " + std::to_string(i) + " \"" + v + "\"");
-                std::vector<std::string> z = f.zeilen;
-                z[i] = v;
-                const std::string gelesen = lesen(z);
-                const char rolle = i < f.rollen.size() ? f.rollen[i] : '.';
-                if (rolle == '.' || (rolle == '-' && v != "a,b")) {
-                    EXPECT_EQ(gelesen, gut);
-                    continue;
-                }
-                if (rolle == '-') {
-                    // The comma parts two records.
-                    z[i] = "b";
-                    z.insert(z.begin() + static_cast<std::ptrdiff_t>(i), "a");
-                    EXPECT_EQ(gelesen, lesen(z));
-                    continue;
-                }
-                if (v == "x" || v == "1E39" || v == "a,b" || (rolle == 'n' && v == "70000")) {
-                    EXPECT_EQ(gelesen, "none");
-                    continue;
-                }
-                // The same number written otherwise: whole numbers by their rule.
-                std::string gleich = v == "" ? "0" : v == "1.7" ? "1.70" : "7E4";
-                if (rolle == 'c' || rolle == 'm')
-                    gleich = v == "1.7" ? "1.9" : v == "" ? "0" : "70000.9";
-                if (rolle == 'c' && v == "70000") gleich = "-70000";
-                if (rolle == 'n' && v == "1.7") gleich = "2";
-                z[i] = gleich;
-                EXPECT_EQ(gelesen, lesen(z)) << gleich;
-            }
     }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "project/compute/Steifenpruefung.h"
+#include "project/tests/Dateitext.h"
 #include "solo/report/statik/Steifennachweis.h"
 #include "solo/tests/Solodruckprobe.h"
 
@@ -257,15 +258,8 @@ struct Steifenfixture {
 };
 
 std::vector<std::string> probezeilen(const char* projekt) {
-    std::ifstream f(
-        std::filesystem::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" / projekt / "Girder",
-        std::ios::binary);
-    std::vector<std::string> zeilen;
-    for (std::string z; std::getline(f, z);) {
-        if (!z.empty() && z.back() == '\r') z.pop_back();
-        zeilen.push_back(z);
-    }
-    return zeilen;
+    return project::test::zeilen(project::test::lies(std::filesystem::path(TORVEL_SOURCE_DIR) /
+                                                     "data" / "EPROJEKTE" / projekt / "Girder"));
 }
 
 std::vector<Steifenfixture> steifenfixtures() {
