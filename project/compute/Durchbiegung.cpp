@@ -24,11 +24,6 @@ float aschienenfläche(const std::filesystem::path& pathtext, float br) {
     return werte ? schienenwert(*werte, 6) : 0.0f;
 }
 
-// A field of the record when its file held it, else nullptr.
-auto gelesenesfeld(const std::set<const void*>& da) {
-    return [&da](const std::string& feld) { return da.count(&feld) ? &feld : nullptr; };
-}
-
 float R(float x) { return std::nearbyint(10.0f * x) / 10.0f; }
 
 // The additional masses of the span; on a cantilever of a suspension crane a load lifts the
@@ -79,7 +74,7 @@ std::optional<Metergewichtwerte> metergewichtlesen(const std::filesystem::path& 
     const auto querschnittswerte = [&f, &w](const std::set<const void*>& da,
                                             const std::vector<std::string>& werte) {
         const auto wert = [&](std::size_t i) {
-            return i < werte.size() && da.count(&werte[i]) ? &werte[i] : nullptr;
+            return i < werte.size() ? core::gelesen(da, werte[i]) : nullptr;
         };
         w.A = f.zahl(wert(0));
         w.Iy = f.zahl(wert(4));
@@ -88,7 +83,7 @@ std::optional<Metergewichtwerte> metergewichtlesen(const std::filesystem::path& 
     if (l->gewalzt()) {
         const core::Walzträgersatz& s = l->walz.satz;
         const std::set<const void*> da = core::walzträgerfelder(l->walz);
-        const auto feld = gelesenesfeld(da);
+        const auto feld = [&da](const std::string& wert) { return core::gelesen(da, wert); };
         f.zahl(feld(s.winkel));
         float br = 0;
         if (l->code == 103) {
@@ -105,7 +100,7 @@ std::optional<Metergewichtwerte> metergewichtlesen(const std::filesystem::path& 
     const int code = l->code;
     const core::Girdersatz& s = l->kasten.satz;
     const std::set<const void*> da = core::girderfelder(l->kasten);
-    const auto feld = gelesenesfeld(da);
+    const auto feld = [&da](const std::string& wert) { return core::gelesen(da, wert); };
     const float alpha = f.zahl(feld(s.winkel));
     const float hw = f.zahl(feld(s.HS));
     const float bd = f.zahl(feld(s.AS));

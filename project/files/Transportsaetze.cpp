@@ -21,26 +21,12 @@ namespace {
 
 // The records of Trägermassenlesung; kasten is the box record being read, nullptr for a rolled
 // girder's.
-class Massengang {
+class Massengang : public core::Girderfeldgang {
   public:
-    static constexpr bool liest = true;
     Massengang(core::SeqReader r, const core::Girdersatz* kasten)
-        : r_(std::move(r)), kasten_(kasten) {}
-    bool zahl(std::string& feld) { return text(feld); }
-    bool fy(std::string& feld) { return text(feld); }
-    bool leertext(std::string& feld) { return text(feld); }
-    bool text(std::string& feld) {
-        if (!r_.readField(feld)) return false;
-        vorig_ = std::exchange(letzt_, feld);
-        ++sätze;
-        return true;
-    }
-    bool nummer(int& wert) {
-        std::string feld;
-        wert = 0;
-        return text(feld);
-    }
+        : Girderfeldgang(std::move(r)), kasten_(kasten) {}
     bool ganz(int& wert) {
+        const std::string vorig = letztes();
         std::string feld;
         if (!text(feld)) return false;
         const auto ganzzahl = [&wert](std::optional<int> v) {
@@ -54,21 +40,17 @@ class Massengang {
         if (&wert == &kasten_->mittragend) return z && ganzzahl(core::truncateTo<int>(*z));
         if (&wert == &kasten_->durchgeschweißt || &wert == &kasten_->doppelkehlnaht) {
             // The record before the weld flags announces fy or is the first of them.
-            if (!schweißmarke) schweißmarke = vorig_;
+            if (!schweißmarke) schweißmarke = vorig;
             return true;
         }
         if (&wert >= kasten_->arten.data() && &wert < kasten_->arten.data() + 5) return true;
         const auto n = core::fieldInt16(feld);
         return n && *n >= 0 && ganzzahl(*n);
     }
-    bool ende() const { return r_.atEnd(); }
-    std::size_t sätze = 0;
     std::optional<std::string> schweißmarke;
 
   private:
-    core::SeqReader r_;
     const core::Girdersatz* kasten_;
-    std::string vorig_, letzt_;
 };
 
 }  // namespace

@@ -44,20 +44,10 @@ int16_t steg2text(int16_t qtyp) {
 // the section code the caller gives. The rail flag and the stiffener count are whole numbers
 // of 16 bits, the engine's constant is passed over, the stiffeners' numbers are kept as
 // stored.
-class Steifengang {
+class Steifengang : public core::Girderfeldgang {
   public:
-    static constexpr bool liest = true;
     Steifengang(const std::filesystem::path& datei, const core::Einträgersatz& satz, int16_t qtyp)
-        : r_(datei), satz_(satz), qtyp_(qtyp) {}
-    bool offen() const { return r_.isOpen(); }
-    bool zahl(std::string& feld) { return text(feld); }
-    bool klartext(std::string& feld) { return text(feld); }
-    bool leertext(std::string& feld) { return text(feld); }
-    bool text(std::string& feld) {
-        if (!r_.readField(feld)) return false;
-        ++sätze;
-        return true;
-    }
+        : Girderfeldgang(core::SeqReader(datei)), satz_(satz), qtyp_(qtyp) {}
     // Any number passes the walk; the check takes it from nummern.
     bool nummer(int& wert) {
         std::string feld;
@@ -78,12 +68,9 @@ class Steifengang {
         if (z) wert = *z;
         return z.has_value();
     }
-    bool ende() const { return r_.atEnd(); }
-    std::size_t sätze = 0;
     std::vector<std::string> nummern;
 
   private:
-    core::SeqReader r_;
     const core::Einträgersatz& satz_;
     int16_t qtyp_;
 };
