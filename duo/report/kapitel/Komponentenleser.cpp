@@ -1,9 +1,7 @@
 #include "duo/report/kapitel/Komponentenleser.h"
 
 #include <cmath>
-#include <utility>
 
-#include "core/Checked.h"
 #include "core/Feldfolge.h"
 #include "core/Feldwert.h"
 #include "core/FileLookup.h"
