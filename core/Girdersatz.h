@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/SeqText.h"
+
 namespace torvel::core {
 
 // The engine's results at the end of every girder file: code, tangent of the web angle, A, AY,
@@ -165,6 +167,39 @@ Girderstand girdersatzgang(Gang& g, Girdersatz& s) {
     if (!g.text(s.name)) return Girderstand::datum;
     return girderergebnisgang(g, {s.ergebniscode, s.tangens, s.werte, s.arten, s.punkte});
 }
+
+// A reader's Gang of the walks that takes every record as it stands, for readers with rules of
+// their own for the whole numbers: a Gang built on it adds `bool ganz(int&)`; a stiffener's
+// number it passes over.
+class Girderfeldgang {
+  public:
+    static constexpr bool liest = true;
+    explicit Girderfeldgang(SeqReader r) : r_(std::move(r)) {}
+    bool offen() const { return r_.isOpen(); }
+    bool text(std::string& feld) {
+        if (!r_.readField(feld)) return false;
+        letztes_ = feld;
+        ++sätze;
+        return true;
+    }
+    bool zahl(std::string& feld) { return text(feld); }
+    bool fy(std::string& feld) { return text(feld); }
+    bool klartext(std::string& feld) { return text(feld); }
+    bool leertext(std::string& feld) { return text(feld); }
+    bool nummer(int& wert) {
+        std::string feld;
+        wert = 0;
+        return text(feld);
+    }
+    bool ende() const { return r_.atEnd(); }
+    // The last record read.
+    const std::string& letztes() const { return letztes_; }
+    std::size_t sätze = 0;
+
+  private:
+    SeqReader r_;
+    std::string letztes_;
+};
 
 // dd.mm.yyyy with a day and month that exist, as yyyymmdd.
 std::optional<int32_t> girderdatum(const std::string& text);
@@ -406,6 +441,10 @@ struct Girderlesung {
 
 // The fields of l.satz that its file held, by address: those of the records read.
 std::set<const void*> girderfelder(Girderlesung& l);
+// feld when it is one of felder, else nullptr: a field as a taker of the records read takes it.
+inline const std::string* gelesen(const std::set<const void*>& felder, const std::string& feld) {
+    return felder.count(&feld) ? &feld : nullptr;
+}
 
 // Reads a girder file; nothing when it cannot be opened.
 std::optional<Girderlesung> girdersatzlesen(const std::filesystem::path& datei);

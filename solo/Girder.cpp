@@ -11,7 +11,6 @@
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
-#include "project/files/Feldleser.h"
 #include "sectionengine/Querschnittsausgabe.h"
 #include "statics/Schienenliste.h"
 
@@ -30,7 +29,7 @@ bool halbprofil(int q) { return zwischen(q, 51, 59); }
 bool profilteilWK(int q) { return zwischen(q, 111, 119) || zwischen(q, 221, 229); }
 
 // A typed number with "," or "."; 0 for none.
-float zahl(const std::string& text) { return project::zahlvon(text).value_or(0); }
+float zahl(const std::string& text) { return core::girderfeldzahl(text).value_or(0); }
 
 fs::path girderpfad(const fs::path& pathakt) {
     return core::findNoCase(pathakt, "Girder").value_or(pathakt / "Girder");
@@ -72,7 +71,7 @@ class Satzleser {
     bool gelesen(const void* feld) const { return felder_.count(feld) != 0; }
     void zahl(float& ziel, const std::string& feld) {
         if (kaputt_ || !gelesen(&feld)) return;
-        if (const auto z = project::zahlvon(feld))
+        if (const auto z = core::girderfeldzahl(feld))
             ziel = *z;
         else if (!nachsichtig_)
             kaputt_ = true;
@@ -399,11 +398,11 @@ bool ganzesergebnis(const std::vector<std::string>& posten) {
     std::size_t i = l::querschnittswerte;
     const auto zahlen = [&](std::size_t anzahl) {
         for (const std::size_t ende = i + anzahl; i < ende; ++i)
-            if (i >= posten.size() || !project::zahlvon(posten[i])) return false;
+            if (i >= posten.size() || !core::girderfeldzahl(posten[i])) return false;
         return true;
     };
     if (!zahlen(l::schubmittelpunkt - l::querschnittswerte)) return false;
-    const bool schubmittelpunkt = *project::zahlvon(posten[l::zs]) < 0;
+    const bool schubmittelpunkt = *core::girderfeldzahl(posten[l::zs]) < 0;
     if ((schubmittelpunkt && !zahlen(2)) || !zahlen(l::steifen)) return false;
     const std::size_t rest = posten.size() - i;
     return rest % l::punktwerte == 0 && rest / l::punktwerte <= ehszeilen && zahlen(rest);
@@ -629,7 +628,7 @@ std::optional<Blechdicken> blechdickenlesen(const fs::path& pathakt) {
     // Flange and web thickness; nothing when the file ends before them or either is no number.
     const auto dicken = [](const auto& l, const std::string& flansch,
                            const std::string& steg) -> std::optional<Blechdicken> {
-        const auto f = project::zahlvon(flansch), s = project::zahlvon(steg);
+        const auto f = core::girderfeldzahl(flansch), s = core::girderfeldzahl(steg);
         if (!l.gelesen(&flansch) || !l.gelesen(&steg) || !f || !s) return std::nullopt;
         return Blechdicken{*f, *s};
     };

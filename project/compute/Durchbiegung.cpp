@@ -1,10 +1,14 @@
 #include "project/compute/Durchbiegung.h"
 
 #include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
-#include "core/Checked.h"
 #include "core/Feldfolge.h"
+#include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
+#include "project/files/Transportsaetze.h"
 #include "statics/Schienenliste.h"
 
 namespace torvel::project {
@@ -18,10 +22,6 @@ constexpr float g = 9.81f;
 float aschienenfläche(const std::filesystem::path& pathtext, float br) {
     const auto werte = leseASchiene(pathtext, "A" + core::strTextSingle(-br).substr(1));
     return werte ? schienenwert(*werte, 6) : 0.0f;
-}
-
-void ganzzahlpaarüberspringen(core::Feldfolge& f) {
-    if (f.zahl() < 0) f.überspringen(1);
 }
 
 float R(float x) { return std::nearbyint(10.0f * x) / 10.0f; }
@@ -66,74 +66,56 @@ float durchbiegungshilfswert(float L, float x) {
 
 std::optional<Metergewichtwerte> metergewichtlesen(const std::filesystem::path& girder,
                                                    const std::filesystem::path& pathtext) {
-    const auto felder = core::felderlesen(girder);
-    core::Feldfolge f(felder);
+    auto l = trägermassenlesen(girder);
+    if (!l) return std::nullopt;
+    // Each value taken is a number of the file; the first that is none or missing spoils all.
+    core::Feldnahme f;
     Metergewichtwerte w;
-    const std::optional<int> typ = core::truncateTo<int>(std::fabs(f.zahl()));
-    if (!typ) return std::nullopt;
-    const int code = *typ;
-    const float alpha = f.zahl();
-    const auto querschnittswerte = [&f, &w] {
-        w.A = f.zahl();
-        f.überspringen(3);
-        w.Iy = f.zahl();
-        w.Iz = f.zahl();
+    const auto querschnittswerte = [&f, &w](const std::set<const void*>& da,
+                                            const std::vector<std::string>& werte) {
+        const auto wert = [&](std::size_t i) {
+            return i < werte.size() ? core::gelesen(da, werte[i]) : nullptr;
+        };
+        w.A = f.zahl(wert(0));
+        w.Iy = f.zahl(wert(4));
+        w.Iz = f.zahl(wert(5));
     };
-    if (code == 102 || code == 103 || code == 110) {
-        float hr = 0, br = 0;
-        if (code == 103) {
-            f.überspringen(5);
-            hr = f.zahl();
-            br = f.zahl();
-            f.überspringen(10);
-        } else {
-            f.überspringen(code == 102 ? 18 : 22);
+    if (l->gewalzt()) {
+        const core::Walzträgersatz& s = l->walz.satz;
+        const std::set<const void*> da = core::walzträgerfelder(l->walz);
+        const auto feld = [&da](const std::string& wert) { return core::gelesen(da, wert); };
+        f.zahl(feld(s.winkel));
+        float br = 0;
+        if (l->code == 103) {
+            f.zahl(feld(s.schiene[0]));
+            br = f.zahl(feld(s.schiene[1]));
         }
-        querschnittswerte();
+        querschnittswerte(da, s.werte);
         w.Vd = 0;
         w.sd = 1;
-        if (code == 103 && br < 0) w.A += aschienenfläche(pathtext, br);
-        (void)hr;
+        if (l->code == 103 && br < 0) w.A += aschienenfläche(pathtext, br);
         if (!f.gut()) return std::nullopt;
         return w;
     }
-    f.überspringen(4);
-    const float hw = f.zahl();
-    f.überspringen(1);
-    const float bd = f.zahl();
-    int flag = 0;
+    const int code = l->code;
+    const core::Girdersatz& s = l->kasten.satz;
+    const std::set<const void*> da = core::girderfelder(l->kasten);
+    const auto feld = [&da](const std::string& wert) { return core::gelesen(da, wert); };
+    const float alpha = f.zahl(feld(s.winkel));
+    const float hw = f.zahl(feld(s.HS));
+    const float bd = f.zahl(feld(s.AS));
+    const int flag = code > 10 ? s.mittragend : 0;
     float As3 = 0, Hs3 = 0;
-    if (code > 10) {
-        f.überspringen(1);
-        flag = f.ganzzahl<int>();
-        if (flag == 1) f.überspringen(3);
-    }
-    if (code > 110 && code < 120) f.überspringen(5);
     if (code > 300) {
-        f.überspringen(2);
-        Hs3 = f.zahl();
-        f.überspringen(1);
-        As3 = f.zahl();
+        Hs3 = f.zahl(feld(s.zelle[2]));
+        As3 = f.zahl(feld(s.zelle[4]));
     }
-    const int16_t ns = f.anzahl();
-    f.überspringen(5 * ns);
-    const float td = f.zahl();
-    w.sd = f.zahl();
-    const float hr = f.zahl();
-    const float br = f.zahl();
-    f.überspringen(4);
-    if (code > 10) {
-        f.überspringen(1 + 4 + (code > 300 ? 2 : 0) + 1);
-        ganzzahlpaarüberspringen(f);
-        f.überspringen(1);
-    } else {
-        f.überspringen(2);
-        ganzzahlpaarüberspringen(f);
-        f.überspringen(1 + 1 + 1);
-    }
-    if (code > 110 && code < 120) f.überspringen(3);
-    f.überspringen(3 + 2);
-    querschnittswerte();
+    const float td = f.zahl(feld(s.boxen[0]));
+    w.sd = f.zahl(feld(s.boxen[1]));
+    const float hr = f.zahl(feld(s.boxen[2]));
+    const float br = f.zahl(feld(s.boxen[3]));
+    f.zahl(l->schweißmarke ? &*l->schweißmarke : nullptr);
+    querschnittswerte(da, s.werte);
     if (!f.gut()) return std::nullopt;
 
     if (flag != 1) w.A += br >= 0 ? br * hr : aschienenfläche(pathtext, br);

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "project/files/Feldleser.h"
-
 namespace torvel::project {
 
 Steifenquerschnitt steifenquerschnitt(float L1, float L2, float t) {
@@ -60,28 +58,6 @@ Steifenergebnis flanschsteifenbefund(const std::array<float, 5>& s, float b, flo
     const Steifenquerschnitt st = steifenquerschnitt(s[2], s[3], s[4]);
     const double α = double{a} / b, δ = st.A / (double{b} * t);
     return steifenbefund(st, b, t, gammasternflansch(α, δ, ψ));
-}
-
-void steifenkopflesen(Feldleser& l, Steifendaten& d) {
-    l.überspringe(1);
-    l.zahl(d.stegwinkel);
-    l.überspringe(1);
-    l.zahl(d.ogurtdicke);
-    l.überspringe(2);
-    l.zahl(d.steghöhe);
-    l.zahl(d.stegdicke);
-    l.zahl(d.schottbreite);
-    d.steg2dicke = d.stegdicke;
-}
-
-bool steifentabellelesen(Feldleser& l, Steifendaten& d) {
-    l.ganz(d.anzahl);
-    if (!l.ok() || d.anzahl < 0 || d.anzahl > 5) return false;
-    for (int j = 0; j < d.anzahl; ++j)
-        for (float& wert : d.steifen[static_cast<std::size_t>(j)]) l.zahl(wert);
-    l.überspringe(1);
-    l.zahl(d.schottabstand);
-    return l.ok();
 }
 
 }  // namespace torvel::project

@@ -7,8 +7,6 @@
 
 namespace torvel::project {
 
-class Feldleser;
-
 // What the stiffener check takes from a girder file.
 struct Steifendaten {
     float stegwinkel = 0, ogurtdicke = 0, steghöhe = 0, stegdicke = 0, steg2dicke = 0;
@@ -18,13 +16,6 @@ struct Steifendaten {
     // Record j: number (1..4 webs, 5 top flange), position [%], L1, L2, thickness.
     std::array<std::array<float, 5>, 5> steifen{};
 };
-// The head of a girder file both programs share: code, web angle, BO, TO, BU, TU, HS, TS, AS.
-// The second web's thickness starts as the first's.
-void steifenkopflesen(Feldleser& l, Steifendaten& d);
-// The stiffener table that follows the section's further values: the number of records, the
-// records, one value and the panel length. False when the file ends early or holds more than
-// five stiffeners.
-bool steifentabellelesen(Feldleser& l, Steifendaten& d);
 
 // A stiffener of leg L1 standing on the plate and leg L2 at its outer end, thickness t.
 struct Steifenquerschnitt {

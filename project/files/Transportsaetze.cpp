@@ -1,17 +1,78 @@
 #include "project/files/Transportsaetze.h"
 
 #include <array>
+#include <cmath>
 #include <string>
+#include <utility>
 
+#include "core/Checked.h"
 #include "core/Feldfolge.h"
+#include "core/Feldwert.h"
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
+#include "core/SeqText.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "project/files/Antriebsdatei.h"
 
 namespace torvel::project {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The records of Trägermassenlesung; kasten is the box record being read, nullptr for a rolled
+// girder's.
+class Massengang : public core::Girderfeldgang {
+  public:
+    Massengang(core::SeqReader r, const core::Girdersatz* kasten)
+        : Girderfeldgang(std::move(r)), kasten_(kasten) {}
+    bool ganz(int& wert) {
+        const std::string vorig = letztes();
+        std::string feld;
+        if (!text(feld)) return false;
+        const auto ganzzahl = [&wert](std::optional<int> v) {
+            if (v) wert = *v;
+            return v.has_value();
+        };
+        const auto z = core::fieldFloat(feld);
+        if (sätze == 1) return z && ganzzahl(core::truncateTo<int>(std::fabs(*z)));
+        wert = 0;
+        if (!kasten_) return true;
+        if (&wert == &kasten_->mittragend) return z && ganzzahl(core::truncateTo<int>(*z));
+        if (&wert == &kasten_->durchgeschweißt || &wert == &kasten_->doppelkehlnaht) {
+            // The record before the weld flags announces fy or is the first of them.
+            if (!schweißmarke) schweißmarke = vorig;
+            return true;
+        }
+        if (&wert >= kasten_->arten.data() && &wert < kasten_->arten.data() + 5) return true;
+        const auto n = core::fieldInt16(feld);
+        return n && *n >= 0 && ganzzahl(*n);
+    }
+    std::optional<std::string> schweißmarke;
+
+  private:
+    const core::Girdersatz* kasten_;
+};
+
+}  // namespace
+
+std::optional<Trägermassenlesung> trägermassenlesen(const fs::path& datei) {
+    const core::SeqReader r(datei);
+    Trägermassenlesung l;
+    if (!Massengang(r, nullptr).ganz(l.code)) return std::nullopt;
+    if (l.gewalzt()) {
+        l.walz.satz.zweiträger = true;
+        Massengang g(r, nullptr);
+        l.walz.stand = core::walzträgersatzgang(g, l.walz.satz);
+        l.walz.sätze = g.sätze;
+    } else {
+        Massengang g(r, &l.kasten.satz);
+        l.kasten.stand = core::girdersatzgang(g, l.kasten.satz);
+        l.kasten.sätze = g.sätze;
+        l.schweißmarke = std::move(g.schweißmarke);
+    }
+    return l;
+}
 
 std::optional<Kastentransportsatz> kastentransportlesen(const fs::path& filename) {
     const auto satz = database::kopftrfelderlesen(filename);

@@ -1,10 +1,13 @@
 #pragma once
 // The values of the component records that the transport chapters of both programs read:
-// box and suspension-crane end carriages and the project's drive data. Each program forms
-// its masses from them. Plain C++.
+// box and suspension-crane end carriages, the double girder's girder file and the project's
+// drive data. Each program forms its masses from them. Plain C++.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
+
+#include "core/Girdersatz.h"
 
 namespace torvel::project {
 
@@ -34,5 +37,20 @@ struct Antriebstransport {
     float gewichtPF = 0, antrieb = 0;
 };
 std::optional<Antriebstransport> antriebtransportlesen(const std::filesystem::path& pathakt);
+
+// A double girder's file as its mass is taken from it (the transport table, the deflections):
+// every record as it stands but the code, taken as its amount with the fraction dropped, the
+// box's rail flag, taken with the fraction dropped, and its stiffener count, a count of table
+// rows; the other whole numbers are passed over. Codes 102, 103 and 110 are rolled girders.
+struct Trägermassenlesung {
+    int code = 0;
+    core::Walzträgerlesung walz;
+    core::Girderlesung kasten;
+    std::optional<std::string> schweißmarke;  // the box's record before its weld flags
+
+    bool gewalzt() const { return code == 102 || code == 103 || code == 110; }
+};
+// Nothing when the file cannot be opened or its code is no number.
+std::optional<Trägermassenlesung> trägermassenlesen(const std::filesystem::path& datei);
 
 }  // namespace torvel::project

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
 
+#include "core/tests/Girdersatzbeispiel.h"
+#include "core/tests/TempDir.h"
 #include "project/compute/Durchbiegung.h"
+#include "project/tests/Dateitext.h"
+#include "project/tests/Zeilenrollen.h"
 
 using namespace torvel::project;
 
@@ -211,4 +218,116 @@ TEST(Durchbiegung, NoResultWithoutStiffnessSpanOrSpacing) {
     e.q.sd = 1;
     e.L = 0;
     EXPECT_FALSE(durchbiegungen(e));
+}
+
+namespace {
+
+const std::filesystem::path daten = std::filesystem::path(TORVEL_SOURCE_DIR) / "data";
+
+// A girder file's lines by how the section values take them: 'c' the code, taken as its
+// amount with the fraction dropped; 'm' the rail flag, its fraction dropped; 'n' the stiffener
+// count, rounded; 'f' the number that announces the weld metal's yield strength when negative;
+// 's' a number; '-' passed over. After the last role nothing is read.
+struct Metergewichtfixture {
+    const char* name;
+    std::vector<std::string> zeilen;
+    std::string rollen;
+};
+
+std::vector<std::string> beispielzeilen(int code, int mittragend) {
+    torvel::core::Girdersatz s = torvel::core::test::girdersatzbeispiel(code, "19.12.2026");
+    s.mittragend = mittragend;
+    return torvel::core::girdersatzzeilen(s);
+}
+
+std::vector<std::string> walzzeilen(std::vector<std::string> kopf) {
+    for (const char* z : {"\"Meier\"", "\"19.12.2026\"",
+                          "\"HT 1\"",  "102",
+                          "0",         "14907",
+                          "9527",      "3251",
+                          "1.37e6",    "2.5e8",
+                          "8.5e7",     "0",
+                          "-140.5",    "0",
+                          "0",         "140.5",
+                          "1",         "2",
+                          "3",         "4",
+                          "5",         "1",
+                          "2",         "3",
+                          "4",         "5",
+                          "6",         "7"})
+        kopf.emplace_back(z);
+    return kopf;
+}
+
+std::vector<Metergewichtfixture> metergewichtfixtures() {
+    const std::string kopf = "cs----s-s", ergebnis = "--s---ss";
+    const auto z = [](const char* projekt) {
+        return torvel::project::test::zeilen(
+            torvel::project::test::lies(daten / "ZPROJEKTE" / projekt / "Girder"));
+    };
+    const std::vector<std::string> profil{"0", "300", "300", "11", "19", "27"};
+    const std::vector<std::string> texte{"\"HEB\"", "\"300\"", "\"HT 1\"", "\"HEB 300\"",
+                                         "\"S235JR\""};
+    const auto mit = [](std::vector<std::string> a, const std::vector<std::string>& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    return {
+        {"HängeZ", z("HängeZ"), kopf + "nssss------f----" + "---" + ergebnis},
+        {"Zweiträger", z("Zweiträger"), kopf + "-m---nssss----------f--" + "---" + ergebnis},
+        {"Zweizeller", z("Zweizeller"), kopf + "-m-----s-snssss------------f--" + "---" + ergebnis},
+        {"115", beispielzeilen(115, 1),
+         kopf + "-m--------n----------ssss----------f--" + "------" + ergebnis},
+        {"13 rail apart", beispielzeilen(13, 0),
+         kopf + "-mn----------ssss----------f--" + "---" + ergebnis},
+        {"5", beispielzeilen(5, 0), kopf + "n----------ssss------f----" + "---" + ergebnis},
+        {"102", walzzeilen(mit(mit(mit({"102"}, profil), {"0", "0"}), mit(texte, {"0"}))),
+         "cs" + std::string(13, '-') + "---" + ergebnis},
+        {"103", walzzeilen(mit(mit(mit({"103"}, profil), {"30", "-55"}), texte)),
+         "cs-----ss-----" + std::string(3, '-') + ergebnis},
+        {"110",
+         walzzeilen(mit(mit(mit(mit({"110"}, profil), {"12", "200", "100", "5.6", "8.5"}), texte),
+                        {"\"S355J2\"", "1"})),
+         "cs" + std::string(17, '-') + "---" + ergebnis},
+    };
+}
+
+std::string metergewichtbeschreibung(const std::optional<Metergewichtwerte>& w) {
+    if (!w) return "none";
+    std::ostringstream t;
+    t << std::hexfloat << w->A << " " << w->Iy << " " << w->Iz << " " << w->Vd << " " << w->sd;
+    return t.str();
+}
+
+}  // namespace
+
+// Every sample and written layout, cut after every line and with every line replaced: a
+// number that is none ends the reading, one passed over changes nothing.
+TEST(Durchbiegung, SectionValuesOfEveryLayoutCutAndDamagedLineByLine) {
+    torvel::core::test::TempDir dir;
+    const auto girder = dir.path() / "Girder";
+    const auto lesen = [&](const std::vector<std::string>& zeilen) {
+        torvel::project::test::schreibe(girder, torvel::project::test::zeilentext(zeilen));
+        return metergewichtbeschreibung(metergewichtlesen(girder, daten / "TEXTE"));
+    };
+    // Whole numbers: the code as its amount and the rail flag with the fraction dropped, the
+    // stiffener count rounded, within 16 bits.
+    const auto gleich = [](char rolle, const std::string& v) -> std::optional<std::string> {
+        const auto zahl = torvel::project::test::zahlgleichwert(v);
+        if (!zahl || v == "" || rolle == 's' || rolle == 'f') return zahl;
+        if (rolle == 'n') return v == "1.7" ? std::optional<std::string>("2") : std::nullopt;
+        if (v == "1.7") return "1.9";
+        return rolle == 'c' ? "-70000" : "70000.9";
+    };
+    for (const Metergewichtfixture& f : metergewichtfixtures()) {
+        SCOPED_TRACE(f.name);
+        torvel::project::test::zeilenrollenprüfen(f.zeilen, f.rollen, lesen, gleich);
+        // Iy and Iz are the engine's fifth and sixth section values.
+        lesen(f.zeilen);
+        const auto w = metergewichtlesen(girder, daten / "TEXTE");
+        ASSERT_TRUE(w);
+        const std::size_t iz = f.rollen.size() - 1;
+        EXPECT_EQ(w->Iy, std::stof(f.zeilen[iz - 1]));
+        EXPECT_EQ(w->Iz, std::stof(f.zeilen[iz]));
+    }
 }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Girderkopf.h"
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
-#include "project/files/Feldleser.h"
 #include "project/tests/Dateitext.h"
 #include "sectionengine/tests/Ausgabevarianten.h"
 #include "sectionengine/tests/Engine.h"
@@ -481,7 +481,7 @@ TEST_F(Girder, CutAndDamagedEngineOutputs) {
         }
         std::vector<std::string> erwartet;
         for (const std::string& z : v.zeilen)
-            erwartet.push_back(std::fabs(project::zahlvon(z).value_or(0)) < 1e-9f ? "0" : z);
+            erwartet.push_back(std::fabs(core::girderfeldzahl(z).value_or(0)) < 1e-9f ? "0" : z);
         const auto datei = girderzeilen();
         ASSERT_GE(datei.size(), erwartet.size());
         EXPECT_EQ(std::vector<std::string>(

@@ -14,11 +14,11 @@
 #include "common/Module1.h"
 #include "common/tests/Pdfdruck.h"
 #include "common/tests/Testordner.h"
+#include "core/Girdersatz.h"
 #include "platform/PictureBox.h"
 #include "platform/RecorderOutput.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/files/Feldleser.h"
 #include "solo/EProjekt.h"
 #include "solo/Querschnittsseite.h"
 #include "solo/tests/Soloinstallation.h"
@@ -538,7 +538,7 @@ std::string ohneDatum(const std::string& text) {
         std::string zeile = text.substr(anfang, ende - anfang);
         const std::string kern =
             zeile.size() > 2 && zeile.front() == '"' ? zeile.substr(1, zeile.size() - 2) : zeile;
-        if (project::datumzahl(kern)) zeile = "DATUM";
+        if (core::girderdatum(kern)) zeile = "DATUM";
         aus += zeile + "\r\n";
         anfang = ende + 2;
     }

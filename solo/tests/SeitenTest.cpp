@@ -11,13 +11,13 @@
 #include <algorithm>
 
 #include "common/Module1.h"
+#include "core/Girdersatz.h"
 #include "core/Zahltext.h"
 #include "launcher/Projektliste.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/compute/Basisregeln.h"
 #include "project/files/Basisdatei.h"
-#include "project/files/Feldleser.h"
 #include "project/files/Massenloeschen.h"
 #include "project/pages/Form0.h"
 #include "project/pages/Form3.h"
@@ -600,10 +600,10 @@ class Mustereingabe : public Seiten {
         const std::size_t ende = log.find("\r\n") + 2;
         ASSERT_GT(ende, 13u);
         const std::string datum = log.substr(ende - 13, 10);
-        ASSERT_TRUE(project::datumzahl(datum)) << log;
+        ASSERT_TRUE(core::girderdatum(datum)) << log;
         const std::string kran = log.substr(ende);
         ASSERT_GT(kran.size(), 13u);
-        EXPECT_TRUE(project::datumzahl(kran.substr(kran.size() - 13, 10))) << kran;
+        EXPECT_TRUE(core::girderdatum(kran.substr(kran.size() - 13, 10))) << kran;
         EXPECT_EQ(kran.substr(0, kran.size() - 13), "\"Kran Administrator ");
         log = log.substr(0, ende);
         log.replace(log.find(datum), datum.size(), heute());

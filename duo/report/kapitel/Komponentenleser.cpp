@@ -1,9 +1,7 @@
 #include "duo/report/kapitel/Komponentenleser.h"
 
 #include <cmath>
-#include <utility>
 
-#include "core/Checked.h"
 #include "core/Feldfolge.h"
 #include "core/Feldwert.h"
 #include "core/FileLookup.h"
@@ -34,60 +32,6 @@ float aschiene(const fs::path& pathtext, float r) {
     const auto werte = project::leseASchiene(pathtext, "A" + core::strTextSingle(-r).substr(1));
     return werte ? project::schienenwert(*werte, 6) : 0.0f;
 }
-
-// The girder file's records as the transport table takes them: every record as it stands but
-// the code, taken as its amount with the fraction dropped, the rail flag, taken with the
-// fraction dropped, and the stiffener count, a count of table rows; the other whole numbers it
-// passes over. kasten is the box record being read, nullptr for a rolled girder's.
-class Transportgang {
-  public:
-    static constexpr bool liest = true;
-    Transportgang(core::SeqReader r, const core::Girdersatz* kasten)
-        : r_(std::move(r)), kasten_(kasten) {}
-    bool zahl(std::string& feld) { return text(feld); }
-    bool fy(std::string& feld) { return text(feld); }
-    bool leertext(std::string& feld) { return text(feld); }
-    bool text(std::string& feld) {
-        if (!r_.readField(feld)) return false;
-        vorig_ = std::exchange(letzt_, feld);
-        ++sätze;
-        return true;
-    }
-    bool nummer(int& wert) {
-        std::string feld;
-        wert = 0;
-        return text(feld);
-    }
-    bool ganz(int& wert) {
-        std::string feld;
-        if (!text(feld)) return false;
-        const auto ganzzahl = [&wert](std::optional<int> v) {
-            if (v) wert = *v;
-            return v.has_value();
-        };
-        const auto z = core::fieldFloat(feld);
-        if (sätze == 1) return z && ganzzahl(core::truncateTo<int>(std::fabs(*z)));
-        wert = 0;
-        if (!kasten_) return true;
-        if (&wert == &kasten_->mittragend) return z && ganzzahl(core::truncateTo<int>(*z));
-        if (&wert == &kasten_->durchgeschweißt || &wert == &kasten_->doppelkehlnaht) {
-            // The record before the weld flags announces fy or is the first of them.
-            if (!schweißmarke) schweißmarke = vorig_;
-            return true;
-        }
-        if (&wert >= kasten_->arten.data() && &wert < kasten_->arten.data() + 5) return true;
-        const auto n = core::fieldInt16(feld);
-        return n && *n >= 0 && ganzzahl(*n);
-    }
-    bool ende() const { return r_.atEnd(); }
-    std::size_t sätze = 0;
-    std::optional<std::string> schweißmarke;
-
-  private:
-    core::SeqReader r_;
-    const core::Girdersatz* kasten_;
-    std::string vorig_, letzt_;
-};
 
 // Takes texts as numbers the way SeqReader reads them; the first that is none spoils them all.
 struct Zahlen {
@@ -196,20 +140,13 @@ std::optional<Trägertransport> trägerlesenTG(const fs::path& pathakt, const fs
     const fs::path datei = trägerdatei(pathakt, indexbr);
     std::error_code fehler;
     if (!fs::is_regular_file(datei, fehler)) return std::nullopt;
-    const core::SeqReader r(datei);
-    int c = 0;
-    {
-        Transportgang kopf(r, nullptr);
-        if (!kopf.ganz(c)) return std::nullopt;
-    }
+    auto träger = project::trägermassenlesen(datei);
+    if (!träger) return std::nullopt;
+    const int c = träger->code;
     Trägertransport t;
     Zahlen z;
-    if (c == 102 || c == 103 || c == 110) {
-        core::Walzträgerlesung lesung;
-        lesung.satz.zweiträger = true;
-        Transportgang g(r, nullptr);
-        lesung.stand = core::walzträgersatzgang(g, lesung.satz);
-        lesung.sätze = g.sätze;
+    if (träger->gewalzt()) {
+        core::Walzträgerlesung& lesung = träger->walz;
         if (!ergebnisgelesen(lesung, core::walzträgerfelder)) return std::nullopt;
         const core::Walzträgersatz& s = lesung.satz;
         t.Trägerhöhe = z(s.profil[0]);
@@ -229,11 +166,9 @@ std::optional<Trägertransport> trägerlesenTG(const fs::path& pathakt, const fs
         t.metergewicht = ((A + d) * l * dichte) * 9.81f / l;
         return t;
     }
-    core::Girderlesung lesung;
-    Transportgang g(r, &lesung.satz);
-    lesung.stand = core::girdersatzgang(g, lesung.satz);
-    lesung.sätze = g.sätze;
-    if (!ergebnisgelesen(lesung, core::girderfelder) || !g.schweißmarke) return std::nullopt;
+    core::Girderlesung& lesung = träger->kasten;
+    const std::optional<std::string>& schweißmarke = träger->schweißmarke;
+    if (!ergebnisgelesen(lesung, core::girderfelder) || !schweißmarke) return std::nullopt;
     const core::Girdersatz& s = lesung.satz;
     const float w = z(s.winkel) * 0.0174533f;
     t.ogurtbreite = z(s.BO);
@@ -261,7 +196,7 @@ std::optional<Trägertransport> trägerlesenTG(const fs::path& pathakt, const fs
     const float rc = z(s.boxen[3]);
     const float e = rc < 0 ? aschiene(pathtext, rc) : 0.0f;
     // Taken as numbers though not used: one that is none spoils the record.
-    z(*g.schweißmarke);
+    z(*schweißmarke);
     z(s.tangens);
     float A = z(s.werte[0]);
     for (std::size_t i = 1; i < 9; ++i) z(s.werte[i]);

@@ -1,14 +1,21 @@
 #include "duo/report/kapitel/Kranzeichnung.h"
 
 #include <cmath>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Module3.h"
 #include "common/Systemformat.h"
+#include "core/Checked.h"
 #include "core/Feldfolge.h"
+#include "core/Feldwert.h"
+#include "core/Girdersatz.h"
 #include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
+#include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrfelder.h"
@@ -99,56 +106,102 @@ bool katzelesen(Kranmodell::Katze& k, float& S, const fs::path& ordner) {
     return f.gut();
 }
 
+// The girder file's records as the drawing takes them: every record as it stands but the
+// code, taken with its fraction dropped, the box's rail flag, 1 or not, and the other whole
+// numbers, counts of table rows. kasten is the box record being read, nullptr for a rolled
+// girder's.
+class Zeichnungsgang : public core::Girderfeldgang {
+  public:
+    Zeichnungsgang(core::SeqReader r, const core::Girdersatz* kasten)
+        : Girderfeldgang(std::move(r)), kasten_(kasten) {}
+    bool ganz(int& wert) {
+        std::string feld;
+        if (!text(feld)) return false;
+        wert = 0;
+        if (sätze == 1) {
+            const auto z = core::fieldFloat(feld);
+            const auto v = z ? core::truncateTo<int>(*z) : std::nullopt;
+            if (v) wert = *v;
+            return v.has_value();
+        }
+        if (!kasten_) return true;
+        if (&wert == &kasten_->mittragend) {
+            const auto z = core::fieldFloat(feld);
+            if (z && *z == 1) wert = 1;
+            return z.has_value();
+        }
+        const auto n = core::fieldInt16(feld);
+        if (n) wert = *n;
+        return n && *n >= 0;
+    }
+
+  private:
+    const core::Girdersatz* kasten_;
+};
+
 // False for a section type below 10 or a file that cannot be read.
 bool trägerlesen(Kranmodell& m, int b, const fs::path& datei) {
-    const auto felder = core::felderlesen(datei);
-    if (!felder) return false;
-    core::Feldfolge f(*felder);
+    const core::SeqReader r(datei);
+    if (!r.isOpen()) return false;
     Kranmodell::Träger& t = m.träger[static_cast<std::size_t>(b - 1)];
-    const float code = f.zahl();
+    int code = 0;
+    if (!Zeichnungsgang(r, nullptr).ganz(code)) return false;
     t.positiv = code >= 0;
-    t.t = static_cast<int>(std::fabs(code));
-    if (!f.gut() || t.t < 10) return false;
-    if (t.t == 102 || t.t == 103 || t.t == 110) {
-        f.überspringen(1);
-        t.HS = f.zahl();
-        t.BO = t.BU = f.zahl();
-        f.überspringen(3);
-        t.hr = f.zahl();
-        t.br = std::fabs(f.zahl());
+    t.t = std::abs(code);
+    if (t.t < 10) return false;
+    core::Feldnahme f;
+    if (core::walzträgercode(t.t, true)) {
+        core::Walzträgerlesung l;
+        l.satz.zweiträger = true;
+        Zeichnungsgang g(r, nullptr);
+        l.stand = core::walzträgersatzgang(g, l.satz);
+        l.sätze = g.sätze;
+        const std::set<const void*> da = core::walzträgerfelder(l);
+        const auto feld = [&da](const std::string& wert) { return core::gelesen(da, wert); };
+        const core::Walzträgersatz& s = l.satz;
+        t.HS = f.zahl(feld(s.profil[0]));
+        t.BO = t.BU = f.zahl(feld(s.profil[1]));
+        // The two records after the profile's values: its rail, or the lower profile's start.
+        const bool unten = s.unterprofil();
+        t.hr = f.zahl(feld(unten ? s.unten[0] : s.schiene[0]));
+        t.br = std::fabs(f.zahl(feld(unten ? s.unten[1] : s.schiene[1])));
         if (t.t == 110) t.hr = t.br = 0;  // no rail lines in this family
         return f.gut();
     }
-    t.w = f.zahl();
-    t.BO = f.zahl();
-    t.TO = f.zahl();
-    t.BU = f.zahl();
-    f.zahl();
-    t.HS = f.zahl();
-    t.TS1 = f.zahl();
-    t.SB = f.zahl();
-    t.TS2 = f.zahl();
-    if (f.zahl() == 1) {
-        f.zahl();
-        t.v = f.zahl();
-        f.zahl();
+    core::Girderlesung l;
+    Zeichnungsgang g(r, &l.satz);
+    l.stand = core::girdersatzgang(g, l.satz);
+    l.sätze = g.sätze;
+    const std::set<const void*> da = core::girderfelder(l);
+    const auto feld = [&da](const std::string& wert) { return core::gelesen(da, wert); };
+    const core::Girdersatz& s = l.satz;
+    t.w = f.zahl(feld(s.winkel));
+    t.BO = f.zahl(feld(s.BO));
+    t.TO = f.zahl(feld(s.TO));
+    t.BU = f.zahl(feld(s.BU));
+    f.zahl(feld(s.TU));
+    t.HS = f.zahl(feld(s.HS));
+    t.TS1 = f.zahl(feld(s.TS1));
+    t.SB = f.zahl(feld(s.AS));
+    t.TS2 = f.zahl(feld(s.TS2));
+    if (s.mittragend == 1) {
+        f.zahl(feld(s.schiene[0]));
+        t.v = f.zahl(feld(s.schiene[1]));
+        f.zahl(feld(s.schiene[2]));
     }
     if (t.t > 110 && t.t < 120) {
-        f.zahl();
-        t.BO += f.zahl();
-        f.überspringen(3);
+        f.zahl(feld(s.hwert[0]));
+        t.BO += f.zahl(feld(s.hwert[1]));
     }
     if (t.t > 300) {
-        t.Bo3 = f.zahl();
-        t.To3 = f.zahl();
-        t.Hs3 = f.zahl();
-        t.Ts3 = f.zahl();
-        t.As3 = f.zahl();
+        t.Bo3 = f.zahl(feld(s.zelle[0]));
+        t.To3 = f.zahl(feld(s.zelle[1]));
+        t.Hs3 = f.zahl(feld(s.zelle[2]));
+        t.Ts3 = f.zahl(feld(s.zelle[3]));
+        t.As3 = f.zahl(feld(s.zelle[4]));
     }
-    f.überspringen(5 * f.anzahl());
-    f.überspringen(2);
-    t.hr = f.zahl();
-    t.br = std::fabs(f.zahl());
+    t.hr = f.zahl(feld(s.boxen[2]));
+    t.br = std::fabs(f.zahl(feld(s.boxen[3])));
     return f.gut();
 }
 

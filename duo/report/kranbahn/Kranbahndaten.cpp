@@ -6,7 +6,8 @@
 
 #include "common/Eingabe.h"
 #include "core/Checked.h"
-#include "core/Feldfolge.h"
+#include "core/Feldwert.h"
+#include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
@@ -262,16 +263,12 @@ bool trägerlesen(const Kranbahnordner& o, const fs::path& datei, size_t g, Kran
                  const Kranbahnwerte& w, float& mg) {
     std::error_code fehler;
     if (!fs::is_regular_file(datei, fehler)) return false;
-    int16_t code = 0;
-    {
-        const auto felder = core::felderlesen(datei);
-        if (!felder) return false;
-        core::Feldfolge f(*felder);
-        code = f.ganzzahl<int16_t>();
-        if (!f.gut()) return false;
-    }
-    const int c = std::abs(code);
-    d.innenschiene[g] = code >= 0;
+    const auto kopf = core::girderkopflesen(datei);
+    const auto gespeichert = kopf && kopf->code ? core::fieldFloat(*kopf->code) : std::nullopt;
+    const auto code = gespeichert ? core::truncateTo<int16_t>(*gespeichert) : std::nullopt;
+    if (!code) return false;
+    const int c = std::abs(*code);
+    d.innenschiene[g] = *code >= 0;
     d.querschnittstypen[g] = static_cast<int16_t>(c);
     if (core::walzträgercode(c, true)) return walzträgerlesen(o, datei, g, d, w, mg);
     auto l = core::girdersatzlesen(datei);

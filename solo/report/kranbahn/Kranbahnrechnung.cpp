@@ -19,7 +19,6 @@
 #include "project/files/Anschlussdatei.h"
 #include "project/files/Antriebsdatei.h"
 #include "project/files/Basisdatei.h"
-#include "project/files/Feldleser.h"
 #include "project/files/Krandatenfolge.h"
 #include "solo/Krandaten.h"
 #include "solo/report/analyse/Rahmenformeln.h"
@@ -210,7 +209,7 @@ void girderlesen(std::optional<Lesung> l, std::set<const void*> (*felder)(Lesung
     const std::set<const void*> da = felder(*l);
     if (l->satz.werte.size() < 9) abbrechen();
     lies(l->satz, [&da](const std::string& feld) {
-        const auto wert = project::zahlvon(feld);
+        const auto wert = core::girderfeldzahl(feld);
         if (!da.count(&feld) || !wert) abbrechen();
         return *wert;
     });

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <numeric>
+#include <sstream>
 #include <stdexcept>
 
 #include "common/tests/Pdfdruck.h"
@@ -467,6 +468,33 @@ TEST(Kranbahnlasten, AchtRaeder) {
     k[19] = std::to_string(std::stod(k[19]) + 100);
     schreibe(satz, zeilentext(k));
     EXPECT_NEAR(masse() - vorher, 400, 0.01);
+}
+
+// The girder code as the runway takes it: the fraction dropped, the sign the rail's side;
+// a text, a number beyond 16 bits or two fields spoil it.
+TEST(Kranbahnlasten, GirderCodeAsStored) {
+    Achtrad t;
+    const auto girder = zeilen(lies(t.akt() / "Girder"));
+    const auto lesen = [&](const std::string& code) {
+        auto z = girder;
+        z[0] = code;
+        schreibe(t.akt() / "Girder", zeilentext(z));
+        Kranbahndaten d;
+        d.krantyp = 2;
+        Kranbahnwerte v;
+        v.span = 18000;
+        if (!kranbahndatenlesen(t.ordner(), d, v)) return std::string("none");
+        std::ostringstream text;
+        text << std::hexfloat << d.querschnittstypen[1] << (d.innenschiene[1] ? "+" : "-") << " "
+             << d.trägerhöhe[1] << " " << d.schienenversatz[1] << " " << d.ktlast1[1][1];
+        return text.str();
+    };
+    const std::string gut = lesen("11");
+    EXPECT_EQ(gut.substr(0, 3), "11+");
+    EXPECT_EQ(lesen("-11").substr(0, 3), "11-");
+    for (const char* code : {"x", "1E39", "70000", "a,b"}) EXPECT_EQ(lesen(code), "none") << code;
+    for (const auto& [code, wie] : {std::pair{"11.9", "11"}, {"", "0"}, {"1.7", "1"}})
+        EXPECT_EQ(lesen(code), lesen(wie)) << code;
 }
 
 TEST(Kranbahnlasten, Haengekran) {

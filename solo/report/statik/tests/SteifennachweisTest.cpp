@@ -4,10 +4,12 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "project/compute/Steifenpruefung.h"
+#include "project/tests/Dateitext.h"
 #include "solo/report/statik/Steifennachweis.h"
 #include "solo/tests/Solodruckprobe.h"
 
@@ -241,6 +243,175 @@ TEST_F(Steifenrecords, GoodCutAndDamagedRecords) {
     d = steifendatenlesen(ordner / "Girder", kasten.qtyp, kasten.krantyp);
     ASSERT_TRUE(d);
     EXPECT_EQ(d->ogurtdicke, 0);
+}
+
+// Every line of a girder file by what the stiffener check takes from it: '-' passed over, 'g'
+// the rail flag and 'n' the stiffener count (whole numbers that lay out what follows), else the
+// number it gives: 'w' web angle, 'o' top flange, 'h' web height (a later one replaces it),
+// 'd' web thickness (the second web's too, until 'e'), 'b' diaphragm width, 'e' second web,
+// 'k' the stiffeners' values in order, 'a' the panel length. The lines after 'a' are not read.
+struct Steifenfixture {
+    const char* name;
+    int16_t qtyp, krantyp;
+    std::vector<std::string> zeilen;
+    std::string rollen;
+};
+
+std::vector<std::string> probezeilen(const char* projekt) {
+    return project::test::zeilen(project::test::lies(std::filesystem::path(TORVEL_SOURCE_DIR) /
+                                                     "data" / "EPROJEKTE" / projekt / "Girder"));
+}
+
+std::vector<Steifenfixture> steifenfixtures() {
+    const std::string kopf = "-w-o--hdb";
+    return {
+        {"sample", 5, 0, probezeilen("sample"), kopf + "n" + std::string(15, 'k') + "-a"},
+        {"Kragarm", 3, 2, probezeilen("Hängekran Kragarm"),
+         kopf + "n" + std::string(10, 'k') + "-a"},
+        // Rail flag 1: rail width and height, values 4 and 3 of the rail record.
+        {"Winkelkatzkran", 213, 1, probezeilen("Winkelkatzkran"),
+         kopf + "ehg----n" + std::string(10, 'k') + "-a"},
+        {"215",
+         215,
+         1,
+         {"215", "0", "500", "10", "500", "12", "1000", "6", "400", "8", "900",  "1", "60",
+          "30",  "1", "1",   "1",  "1",   "80", "60",   "0", "6",   "0", "2000", "8", "4"},
+         kopf + "ehg----nkkkkk-a"},
+        // Below 200 the engine's constant in place of the rail record's values; 111 to 119 the
+        // rolled top chord's five values.
+        {"112",
+         112,
+         1,
+         {"112", "0",   "500", "10", "500", "12", "1000", "6", "400",  "8", "0",
+          "2",   "300", "300", "11", "19",  "27", "0",    "0", "2500", "8"},
+         kopf + "eg------n-a"},
+        {"15",
+         15,
+         1,
+         {"15", "0",  "500", "10", "500", "12", "1000", "6",  "400", "8",
+          "1",  "60", "30",  "2",  "2",   "1",  "80",   "60", "0",   "6",
+          "2",  "70", "60",  "0",  "6",   "30", "1800", "8",  "4"},
+         kopf + "eg---n" + std::string(10, 'k') + "-a"},
+        {"225",
+         225,
+         1,
+         {"225", "0",  "500", "10", "500", "12",  "1000", "6",  "400", "8",
+          "950", "0",  "50",  "40", "300", "300", "11",   "19", "27",  "1",
+          "5",   "50", "80",  "0",  "8",   "20",  "2200", "8",  "4"},
+         kopf + "ehg-------nkkkkk-a"},
+        // A half profile's three values stand before the diaphragm: the second of them is taken
+        // as the panel length.
+        {"55",
+         55,
+         0,
+         {"55", "0",  "400", "12", "300", "15", "900", "6", "250",  "1", "1",
+          "80", "60", "0",   "6",  "300", "11", "27",  "6", "2000", "4", "4"},
+         kopf + "nkkkkk-a"},
+    };
+}
+
+// The number a line gives the check; none for a text or one beyond the single range.
+std::optional<float> probezahl(const std::string& v) {
+    if (v.empty()) return 0.0f;
+    if (v == "x" || v == "1E39" || v == "a,b") return std::nullopt;
+    return std::stof(v);
+}
+
+// What the roles say the check takes from zeilen.
+std::optional<Steifendaten> erwartet(const std::vector<std::string>& zeilen,
+                                     const std::string& rollen) {
+    if (zeilen.size() < rollen.size()) return std::nullopt;
+    Steifendaten d;
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < rollen.size(); ++i) {
+        const char rolle = rollen[i];
+        if (rolle == '-' || rolle == 'g') continue;
+        const auto z = probezahl(zeilen[i]);
+        if (!z) return std::nullopt;
+        if (rolle == 'n') {
+            d.anzahl = static_cast<int16_t>(*z);
+        } else if (rolle == 'k') {
+            d.steifen[k / 5][k % 5] = *z;
+            ++k;
+        } else {
+            if (rolle == 'd') d.steg2dicke = *z;
+            for (const auto& [r, ziel] : {std::pair{'w', &Steifendaten::stegwinkel},
+                                          {'o', &Steifendaten::ogurtdicke},
+                                          {'h', &Steifendaten::steghöhe},
+                                          {'d', &Steifendaten::stegdicke},
+                                          {'b', &Steifendaten::schottbreite},
+                                          {'e', &Steifendaten::steg2dicke},
+                                          {'a', &Steifendaten::schottabstand}})
+                if (r == rolle) d.*ziel = *z;
+        }
+    }
+    return d;
+}
+
+std::string beschreibung(const std::optional<Steifendaten>& d) {
+    if (!d) return "none";
+    std::ostringstream t;
+    t << std::hexfloat << d->stegwinkel << " " << d->ogurtdicke << " " << d->steghöhe << " "
+      << d->stegdicke << " " << d->steg2dicke << " " << d->schottbreite << " " << d->schottabstand
+      << " | " << d->anzahl << " |";
+    for (const auto& s : d->steifen)
+        for (const float v : s) t << " " << v;
+    return t.str();
+}
+
+// Every sample and written layout, cut after every line and with every line replaced.
+TEST_F(Steifenrecords, EveryLayoutCutAndDamagedLineByLine) {
+    const auto lesen = [this](const Steifenfixture& f, const std::vector<std::string>& zeilen) {
+        girder(zeilen);
+        return beschreibung(steifendatenlesen(ordner / "Girder", f.qtyp, f.krantyp));
+    };
+    for (const Steifenfixture& f : steifenfixtures()) {
+        SCOPED_TRACE(f.name);
+        ASSERT_GT(f.zeilen.size(), f.rollen.size());
+        const std::string gut = beschreibung(erwartet(f.zeilen, f.rollen));
+        ASSERT_NE(gut, "none");
+        EXPECT_EQ(lesen(f, f.zeilen), gut);
+        for (std::size_t n = 0; n < f.zeilen.size(); ++n) {
+            const std::vector<std::string> teil(f.zeilen.begin(),
+                                                f.zeilen.begin() + static_cast<std::ptrdiff_t>(n));
+            EXPECT_EQ(lesen(f, teil), n < f.rollen.size() ? "none" : gut) << "cut after " << n;
+        }
+        for (std::size_t i = 0; i < f.zeilen.size(); ++i)
+            for (const std::string v : {"x", "", "1.7", "70000", "1E39", "a,b"}) {
+                SCOPED_TRACE("line " + std::to_string(i) + " \"" + v + "\"");
+                std::vector<std::string> z = f.zeilen;
+                z[i] = v;
+                const char rolle = i < f.rollen.size() ? f.rollen[i] : '.';
+                if (rolle == '.' || (rolle == '-' && v != "a,b")) {
+                    EXPECT_EQ(lesen(f, z), gut);
+                } else if (rolle == '-') {
+                    // The comma parts two records.
+                    std::vector<std::string> geteilt = f.zeilen;
+                    geteilt[i] = "b";
+                    geteilt.insert(geteilt.begin() + static_cast<std::ptrdiff_t>(i), "a");
+                    EXPECT_EQ(lesen(f, z), lesen(f, geteilt));
+                } else if (rolle == 'g' || rolle == 'n') {
+                    // Whole numbers of 16 bits, rounded half to even; an empty one is 0.
+                    if (v == "" || v == "1.7") {
+                        const std::string ganz = lesen(f, z);
+                        z[i] = v == "" ? "0" : "2";
+                        EXPECT_EQ(ganz, lesen(f, z));
+                    } else {
+                        EXPECT_EQ(lesen(f, z), "none");
+                    }
+                } else {
+                    EXPECT_EQ(lesen(f, z), beschreibung(erwartet(z, f.rollen)));
+                }
+            }
+    }
+    // A count of 2.5 rounds to 2 stiffeners.
+    const Steifenfixture kasten = steifenfixtures()[0];
+    std::vector<std::string> z = kasten.zeilen;
+    z[9] = "2.5";
+    std::vector<std::string> zwei = kasten.zeilen;
+    zwei[9] = "2";
+    EXPECT_EQ(lesen(kasten, z), lesen(kasten, zwei));
+    EXPECT_NE(lesen(kasten, z), "none");
 }
 
 }  // namespace
