@@ -8,7 +8,6 @@
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
-#include "core/SeqText.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "project/files/Antriebsdatei.h"
