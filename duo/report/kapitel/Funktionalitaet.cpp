@@ -30,10 +30,11 @@ Antriebswahl antriebswahl(const std::filesystem::path& pathakt) {
     const auto felder = p ? project::antriebsfelderlesen(*p) : std::nullopt;
     if (!felder) return w;
     core::Feldnahme n;
-    const float lf = n.zahl(felder->feld(project::Antriebsstelle::lastführung));
+    // The load guidance with its fraction dropped; beyond 16 bits it is unreadable.
+    const auto lf = n.ganzzahl<int16_t>(felder->feld(project::Antriebsstelle::lastführung));
     const float art = n.zahl(felder->feld(project::Antriebsstelle::antriebsart));
     if (!n.gut()) return w;
-    w.lastführung = static_cast<int16_t>(lf);
+    w.lastführung = lf;
     w.satzB = art == 1;
     return w;
 }
