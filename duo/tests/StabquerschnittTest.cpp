@@ -179,6 +179,79 @@ TEST(Stabdateien, WrittenWithTheKindAsNumberOrQuotedTextAndReadBack) {
     }
 }
 
+// Every byte the writer puts down: both kinds, values of many digits, negative and 0, an
+// editor with commas, empty texts and a text with a double quote.
+TEST(Stabdateien, WrittenByteForByte) {
+    core::test::TempDir ordner;
+    const fs::path pfad = ordner.path() / "Stab";
+    const auto mitreserve = [](std::vector<std::string> kopf) {
+        kopf.resize(8 + stabreservezeilen, "\"0\"");
+        std::string text;
+        for (const std::string& zeile : kopf) text += zeile + "\r\n";
+        return text;
+    };
+    const struct {
+        const char* name;
+        Stabdateiart art;
+        Stabdatei inhalt;
+        std::vector<std::string> zeilen;  // lines 1 to 8
+    } fälle[] = {
+        {"many digits",
+         Stabdateiart::Endstab,
+         {"Meier, Anna, Dr.",
+          "17.12.2026",
+          1,
+          {"HEB", "200", "200", "100"},
+          {123456.789, 1.0 / 3, 1.23456789e-5, 9876543210, 0.1, 1e38}},
+         {"Meier?? Anna?? Dr.", "17.12.2026", "1", "\"HEB\"", "\"200\"", "\"200\"", "\"100\"",
+          "123456.8,0.3333333,1.234568E-05,9.876543E+09,0.1,1E+38"}},
+        {"negative and 0",
+         Stabdateiart::Koppel,
+         {"Torvel",
+          "01.01.2027",
+          0,
+          {"2400", "12", "250", "200"},
+          {-0.5, -12345.678, -1e-10, 0, -7, 0}},
+         {"Torvel", "01.01.2027", "\"0\"", "\"2400\"", "\"12\"", "\"250\"", "\"200\"",
+          "-0.5,-12345.68,-1E-10,0,-7,0"}},
+        {"empty texts",
+         Stabdateiart::Endstab,
+         {"", "", 0, {"", "", "", ""}, {0, 0, 0, 0, 0, 0}},
+         {"", "", "0", "\"\"", "\"\"", "\"\"", "\"\"", "0,0,0,0,0,0"}},
+        {"a double quote and a comma in the texts",
+         Stabdateiart::Koppel,
+         {"A \"B\"", "1,2", 1, {"I\"PE", "a,b", " 20 ", "0"}, {1, 2, 3, 4, 5, 6}},
+         {"A \"B\"", "1,2", "\"1\"", "\"I'PE\"", "\"a,b\"", "\" 20 \"", "\"0\"", "1,2,3,4,5,6"}},
+    };
+    for (const auto& f : fälle) {
+        ASSERT_TRUE(stabdateischreiben(pfad, f.art, f.inhalt)) << f.name;
+        EXPECT_EQ(bytesOf(pfad), mitreserve(f.zeilen)) << f.name;
+    }
+
+    // The samples read and written back give their own bytes.
+    const fs::path daten = fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE";
+    for (const auto& [beispiel, art] :
+         {std::pair{daten / "HängeZ" / "Endstab", Stabdateiart::Endstab},
+          std::pair{daten / "Zweiträger8" / "Koppel", Stabdateiart::Koppel}}) {
+        const auto gelesen = stabdateilesen(beispiel);
+        ASSERT_TRUE(gelesen) << beispiel;
+        ASSERT_TRUE(stabdateischreiben(pfad, art, *gelesen)) << beispiel;
+        EXPECT_EQ(bytesOf(pfad), bytesOf(beispiel)) << beispiel;
+    }
+
+    // A value that is not finite writes nothing and leaves the old file.
+    const std::string alt = bytesOf(pfad);
+    for (std::size_t i = 0; i < 6; ++i)
+        for (const double wert : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+            Stabdatei d = fälle[0].inhalt;
+            const std::array<double*, 6> werte{&d.werte.A,  &d.werte.AY, &d.werte.AZ,
+                                               &d.werte.IT, &d.werte.IY, &d.werte.IZ};
+            *werte[i] = wert;
+            EXPECT_FALSE(stabdateischreiben(pfad, Stabdateiart::Endstab, d)) << i << " " << wert;
+            EXPECT_EQ(bytesOf(pfad), alt) << i << " " << wert;
+        }
+}
+
 TEST(Stabdateien, DamagedFilesReadAsNothing) {
     core::test::TempDir ordner;
     const std::string gut = datei("1", {"IPE", "200", "200", "100"},
