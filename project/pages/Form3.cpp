@@ -462,10 +462,11 @@ bool Form3::antriebsdatenlesen() {
     project::Antriebsdaten a;
     const Dateilesung l = project::antriebsdatenlesen(datei, a);
     // What was read before a damaged line is shown.
-    const int bis = l.ok() ? 99 : l.zeile;
-    if (bis > 1) namebearbeiter->setText(qs(a.bearbeiter));
-    if (bis > 2) Datum->setText(qs(common::datumanzeige(a.datum)));
-    if (bis > 3) {
+    using S = Antriebsstelle;
+    const auto gelesen = [&l](std::size_t stelle) { return antriebsstellegelesen(l, stelle); };
+    if (gelesen(S::bearbeiter)) namebearbeiter->setText(qs(a.bearbeiter));
+    if (gelesen(S::datum)) Datum->setText(qs(common::datumanzeige(a.datum)));
+    if (gelesen(S::anordnung)) {
         for (auto* o : Antriebsoption) {
             o->setAutoExclusive(false);
             o->setChecked(false);
@@ -477,27 +478,28 @@ bool Form3::antriebsdatenlesen() {
         SchiRechnen[1]->hide();
         Infocommand8->hide();
     }
-    if (bis > 4) {
+    if (gelesen(S::kranpuffer)) {
         Kranpuffer[a.kranpuffer]->setChecked(true);
         Kranpuffer_Click(a.kranpuffer);
     }
-    if (bis > 5) {
+    if (gelesen(S::katzpuffer)) {
         Kranpuffer[a.katzpuffer]->setChecked(true);
         Kranpuffer_Click(a.katzpuffer);
     }
-    if (bis > 7) Lastführung->setChecked(a.lastführung != 0);
-    if (bis > 8) Koppelung->setChecked(a.koppelung != 0);
-    if (bis > 9) {
+    if (gelesen(S::lastführung)) Lastführung->setChecked(a.lastführung != 0);
+    if (gelesen(S::koppelung)) Koppelung->setChecked(a.koppelung != 0);
+    if (gelesen(S::getriebespiel)) {
         getriebeoption[a.getriebespiel]->setChecked(true);
         getriebeoption_Click(a.getriebespiel);
     }
-    if (bis > 10) {
+    if (gelesen(S::antriebsart)) {
         for (int k = 0; k < Antriebscombo->count(); ++k)
             if (Antriebscombo->itemData(k).toInt() == a.antriebsart)
                 Antriebscombo->setCurrentIndex(k);
         Antriebscombo_Click();
     }
-    for (int i = 0; i < antriebswerte && 11 + i < bis; ++i) setzen(i, a.wert[i]);
+    // The inputs stand in the values' order.
+    for (int i = 0; i < antriebswerte && gelesen(S::wert + i); ++i) setzen(i, a.wert[i]);
     if (l.ok() && !a.ohneSatznamen) {
         QComboBox* listen[4] = {Motorcombo[0], Motorcombo[1], PFCombo[0], PFCombo[1]};
         for (int k = 0; k < 4; ++k)
