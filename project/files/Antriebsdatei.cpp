@@ -75,52 +75,57 @@ std::optional<Antriebsfelder> antriebsfelderlesen(const std::filesystem::path& d
 }
 
 Dateilesung antriebsdatenlesen(const std::filesystem::path& datei, Antriebsdaten& a) {
+    using S = Antriebsstelle;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(datei, ec)) return {Dateilesung::Stand::fehlt, 0};
     core::SeqReader r(datei);
     if (!r.isOpen()) return {Dateilesung::Stand::fehlt, 0};
-    int nr = 0;
-    std::string z;
-    auto nächste = [&]() {
-        ++nr;
-        return r.readLine(z);
+    std::vector<std::string> zeilen;
+    for (std::string z; zeilen.size() < S::ende && r.readLine(z);) zeilen.push_back(z);
+    // The line of a place; nullptr where the file ends before it.
+    const auto zeile = [&zeilen](std::size_t stelle) {
+        return stelle < zeilen.size() ? &zeilen[stelle] : nullptr;
     };
-    const Dateilesung fehler{Dateilesung::Stand::fehlerhaft, 0};
-    auto fehlerbei = [&]() { return Dateilesung{fehler.stand, nr}; };
+    const auto fehlerbei = [](std::size_t stelle) {
+        return Dateilesung{Dateilesung::Stand::fehlerhaft, static_cast<int>(stelle) + 1};
+    };
 
-    if (!nächste()) return fehlerbei();
-    a.bearbeiter = core::decodeCommas(vorne(z));
-    if (!nächste()) return fehlerbei();
-    a.datum = vorne(z);
-    int16_t* ganze[] = {&a.anordnung, &a.kranpuffer, &a.katzpuffer, &a.reserviert};
-    const int bereich[][2] = {{-1, 3}, {0, 2}, {3, 5}, {-32768, 32767}};
-    for (int i = 0; i < 4; ++i) {
+    // Items are taken in file order: the first one missing or out of its range fails.
+    const std::string* z = zeile(S::bearbeiter);
+    if (!z) return fehlerbei(S::bearbeiter);
+    a.bearbeiter = core::decodeCommas(vorne(*z));
+    if (!(z = zeile(S::datum))) return fehlerbei(S::datum);
+    a.datum = vorne(*z);
+    struct Ganzes {
+        std::size_t stelle;
+        int16_t Antriebsdaten::*ziel;
+        int von, bis;
+    };
+    constexpr Ganzes ganze[] = {
+        {S::anordnung, &Antriebsdaten::anordnung, -1, 3},
+        {S::kranpuffer, &Antriebsdaten::kranpuffer, 0, 2},
+        {S::katzpuffer, &Antriebsdaten::katzpuffer, 3, 5},
+        {S::reserviert, &Antriebsdaten::reserviert, -32768, 32767},
+        {S::lastführung, &Antriebsdaten::lastführung, -32768, 32767},
+        {S::koppelung, &Antriebsdaten::koppelung, -32768, 32767},
+        {S::getriebespiel, &Antriebsdaten::getriebespiel, 0, 1},
+        {S::antriebsart, &Antriebsdaten::antriebsart, -32768, 32767},
+    };
+    for (const Ganzes& g : ganze) {
         int v = 0;
-        if (!nächste() || !ganzzahl(z, v) || v < bereich[i][0] || v > bereich[i][1])
-            return fehlerbei();
-        *ganze[i] = static_cast<int16_t>(v);
+        if (!(z = zeile(g.stelle)) || !ganzzahl(*z, v) || v < g.von || v > g.bis)
+            return fehlerbei(g.stelle);
+        a.*g.ziel = static_cast<int16_t>(v);
     }
-    int v = 0;
-    for (int16_t* b : {&a.lastführung, &a.koppelung}) {
-        if (!nächste() || !ganzzahl(z, v) || v < -32768 || v > 32767) return fehlerbei();
-        *b = static_cast<int16_t>(v);
-    }
-    if (!nächste() || !ganzzahl(z, v) || v < 0 || v > 1) return fehlerbei();
-    a.getriebespiel = static_cast<int16_t>(v);
-    if (!nächste() || !ganzzahl(z, v) || v < -32768 || v > 32767) return fehlerbei();
-    a.antriebsart = static_cast<int16_t>(v);
-    for (auto& w : a.wert) {
-        if (!nächste()) return fehlerbei();
-        w = vorne(z);
+    for (std::size_t i = 0; i < a.wert.size(); ++i) {
+        if (!(z = zeile(S::wert + i))) return fehlerbei(S::wert + i);
+        std::string& w = a.wert[i] = vorne(*z);
         while (!w.empty() && w.back() == ' ') w.pop_back();
     }
     // Record names are read whole: a name may hold a comma.
-    a.ohneSatznamen = true;
-    for (auto& s : a.satz) {
-        if (!nächste()) break;
-        s = vorne(z);
-        a.ohneSatznamen = false;
-    }
+    a.ohneSatznamen = !zeile(S::satz);
+    for (std::size_t k = 0; k < a.satz.size() && zeile(S::satz + k); ++k)
+        a.satz[k] = vorne(*zeile(S::satz + k));
     return {};
 }
 

@@ -98,9 +98,15 @@ struct Antriebsfelder {
 // Nothing when the file cannot be opened.
 std::optional<Antriebsfelder> antriebsfelderlesen(const std::filesystem::path& datei);
 
-// Reads what the file holds; a file ending after line 37 is complete. On a failure the lines
-// before the failing one are in the out value (fehlerhaft, zeile).
+// Reads what the file holds; a file ending after the values is complete. On a failure the
+// items on the lines before the failing one are in the out value (fehlerhaft, zeile).
 Dateilesung antriebsdatenlesen(const std::filesystem::path& datei, Antriebsdaten& a);
+
+// Whether a reading got the item at a place: every one when it succeeded, else those on the
+// lines before the failing one.
+inline bool antriebsstellegelesen(const Dateilesung& l, std::size_t stelle) {
+    return l.ok() || static_cast<int>(stelle) + 1 < l.zeile;
+}
 
 // The stored drive arrangement as the crane type takes it: a crane with four wheels has no
 // eight drives, one with eight wheels no pair of two.

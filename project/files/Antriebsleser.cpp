@@ -1,5 +1,6 @@
 #include "project/files/Antriebsleser.h"
 
+#include <array>
 #include <string>
 
 #include "core/NumberFormat.h"
@@ -8,6 +9,44 @@
 namespace torvel::project {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Where each value of the file goes; the two dynamic factors of the buffers are read as
+// numbers but not used.
+constexpr auto werteziel = [] {
+    using W = Antriebswert;
+    using A = Antriebswerte;
+    std::array<float A::*, antriebswerte> z{};
+    z[W::vmax] = &A::vmax;
+    z[W::acc] = &A::acc;
+    z[W::verz] = &A::verz;
+    z[W::fantr] = &A::fantr;
+    z[W::fbrems] = &A::fbrems;
+    z[W::vmaxka] = &A::vmaxka;
+    z[W::accka] = &A::accka;
+    z[W::verzka] = &A::verzka;
+    z[W::fantrka] = &A::fantrka;
+    z[W::fbremska] = &A::fbremska;
+    z[W::fnotaus] = &A::fnotaus;
+    z[W::fnotauska] = &A::fnotauska;
+    z[W::fpumax] = &A::fpumax;
+    z[W::uMax] = &A::uMax;
+    z[W::schi] = &A::schi;
+    z[W::puffergewicht] = &A::puffergewicht;
+    z[W::fpumaxka] = &A::fpumaxka;
+    z[W::umaxka] = &A::umaxka;
+    z[W::schika] = &A::schika;
+    z[W::katzpuffergewicht] = &A::katzpuffergewicht;
+    z[W::fi5kr] = &A::fi5kr;
+    z[W::antriebsmasse] = &A::antriebsmasse;
+    z[W::antriebslage] = &A::antriebslage;
+    z[W::fiL] = &A::fiL;
+    z[W::vpuffer] = &A::vpuffer;
+    return z;
+}();
+
+}  // namespace
 
 bool beschleunigungenableiten(Antriebswerte& w, float gesamtmasse, float gesamtlastmasse) {
     const float m = gesamtmasse + gesamtlastmasse;
@@ -30,44 +69,15 @@ bool antriebslesen(const fs::path& datei, const Antriebsvariante& variante, int1
     w.antriebsindex = variante.anordnung ? variante.anordnung(krantyp, a.anordnung) : a.anordnung;
     w.starreführung = a.lastführung ? 1 : 0;
     w.mkoppelung = a.koppelung ? 1 : 0;
-    // Lines 11 to 37 in file order; the two dynamic factors of the buffers are not used.
-    float kranpufferbeiwert = 0, katzpufferbeiwert = 0;
-    float* werte[antriebswerte] = {&w.vmax,
-                                   &w.acc,
-                                   &w.verz,
-                                   &w.fantr,
-                                   &w.fbrems,
-                                   &w.vmaxka,
-                                   &w.accka,
-                                   &w.verzka,
-                                   &w.fantrka,
-                                   &w.fbremska,
-                                   &w.fnotaus,
-                                   &w.fnotauska,
-                                   &w.fpumax,
-                                   &w.uMax,
-                                   &w.schi,
-                                   &w.puffergewicht,
-                                   &kranpufferbeiwert,
-                                   &w.fpumaxka,
-                                   &w.umaxka,
-                                   &w.schika,
-                                   &w.katzpuffergewicht,
-                                   &katzpufferbeiwert,
-                                   &w.fi5kr,
-                                   &w.antriebsmasse,
-                                   &w.antriebslage,
-                                   &w.fiL,
-                                   &w.vpuffer};
     for (std::size_t i = 0; i < antriebswerte; ++i) {
         const std::string& text = a.wert[i];
-        if (text.empty()) {
-            *werte[i] = 0;
-            continue;
+        float v = 0;
+        if (!text.empty()) {
+            const auto zahl = core::parseFileNumber(text);
+            if (!zahl) return false;
+            v = static_cast<float>(*zahl);
         }
-        const auto zahl = core::parseFileNumber(text);
-        if (!zahl) return false;
-        *werte[i] = static_cast<float>(*zahl);
+        if (werteziel[i]) w.*werteziel[i] = v;
     }
     if (fall1 == 0) {
         gesamtmasse += 4 * w.puffergewicht;

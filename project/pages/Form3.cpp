@@ -41,6 +41,14 @@ using platform::ControlKind;
 
 namespace {
 
+using W = Antriebswert;
+
+// The inputs stand in the values' order; the trolley's drive and buffer values stand as far
+// after the crane's.
+constexpr int katzversatz = W::vmaxka - W::vmax;
+static_assert(W::fnotauska - W::fnotaus == 1 && W::fpumaxka - W::fpumax == katzversatz &&
+              W::katzpufferbeiwert - W::kranpufferbeiwert == katzversatz);
+
 // Focus targets of the inputs for Enter, Right, Left, Up and Down; -1: no key handling.
 constexpr int nachbarn[antriebswerte][5] = {
     {1, 1, 0, 23, 5},     {2, 2, 0, 1, 3},      {3, 2, 1, 1, 4},      {4, 4, 3, 1, 6},
@@ -54,10 +62,11 @@ constexpr int nachbarn[antriebswerte][5] = {
 
 // The record list an input's value belongs to: 0, 1 drive lists, 2, 3 buffer lists.
 int satzliste(int i) {
-    if ((i >= 0 && i <= 4) || i == 10 || (i >= 22 && i <= 24)) return 0;
-    if ((i >= 5 && i <= 9) || i == 11) return 1;
-    if (i >= 12 && i <= 16) return 2;
-    if (i >= 17 && i <= 21) return 3;
+    const auto von = [i](int erster, int letzter) { return i >= erster && i <= letzter; };
+    if (von(W::vmax, W::fbrems) || i == W::fnotaus || von(W::fi5kr, W::antriebslage)) return 0;
+    if (von(W::vmaxka, W::fbremska) || i == W::fnotauska) return 1;
+    if (von(W::fpumax, W::kranpufferbeiwert)) return 2;
+    if (von(W::fpumaxka, W::katzpufferbeiwert)) return 3;
     return -1;
 }
 
@@ -227,13 +236,18 @@ void Form3::steuerelementeanlegen() {
         Antriebslabel[i] = control<QLabel>("Antriebslabel", i);
     }
     // Greek captions.
-    for (auto [i, t] : std::vector<std::pair<int, const char*>>{
-             {14, "ξ"}, {19, "ξ"}, {16, "φ7"}, {21, "φ7"}, {22, "φ5"}, {25, "φL"}})
+    for (auto [i, t] : std::vector<std::pair<int, const char*>>{{W::schi, "ξ"},
+                                                                {W::schika, "ξ"},
+                                                                {W::kranpufferbeiwert, "φ7"},
+                                                                {W::katzpufferbeiwert, "φ7"},
+                                                                {W::fi5kr, "φ5"},
+                                                                {W::fiL, "φL"}})
         Antriebslabel[i]->setText(QString::fromUtf8(t));
-    for (int i : {14, 16, 19, 21, 22}) Antriebsdaten[i]->setEnabled(false);
-    setzen(22, "2.0");
-    setzen(25, "1.1");
-    setzen(26, "70");
+    for (int i : {W::schi, W::kranpufferbeiwert, W::schika, W::katzpufferbeiwert, W::fi5kr})
+        Antriebsdaten[i]->setEnabled(false);
+    setzen(W::fi5kr, "2.0");
+    setzen(W::fiL, "1.1");
+    setzen(W::vpuffer, "70");
     for (int i = 0; i < 4; ++i) Antriebsoption[i] = control<QRadioButton>("Antriebsoption", i);
     for (int i = 0; i < 2; ++i) getriebeoption[i] = control<QRadioButton>("getriebeoption", i);
     getriebeoption[0]->setChecked(true);
@@ -462,10 +476,11 @@ bool Form3::antriebsdatenlesen() {
     project::Antriebsdaten a;
     const Dateilesung l = project::antriebsdatenlesen(datei, a);
     // What was read before a damaged line is shown.
-    const int bis = l.ok() ? 99 : l.zeile;
-    if (bis > 1) namebearbeiter->setText(qs(a.bearbeiter));
-    if (bis > 2) Datum->setText(qs(common::datumanzeige(a.datum)));
-    if (bis > 3) {
+    using S = Antriebsstelle;
+    const auto gelesen = [&l](std::size_t stelle) { return antriebsstellegelesen(l, stelle); };
+    if (gelesen(S::bearbeiter)) namebearbeiter->setText(qs(a.bearbeiter));
+    if (gelesen(S::datum)) Datum->setText(qs(common::datumanzeige(a.datum)));
+    if (gelesen(S::anordnung)) {
         for (auto* o : Antriebsoption) {
             o->setAutoExclusive(false);
             o->setChecked(false);
@@ -477,27 +492,28 @@ bool Form3::antriebsdatenlesen() {
         SchiRechnen[1]->hide();
         Infocommand8->hide();
     }
-    if (bis > 4) {
+    if (gelesen(S::kranpuffer)) {
         Kranpuffer[a.kranpuffer]->setChecked(true);
         Kranpuffer_Click(a.kranpuffer);
     }
-    if (bis > 5) {
+    if (gelesen(S::katzpuffer)) {
         Kranpuffer[a.katzpuffer]->setChecked(true);
         Kranpuffer_Click(a.katzpuffer);
     }
-    if (bis > 7) Lastführung->setChecked(a.lastführung != 0);
-    if (bis > 8) Koppelung->setChecked(a.koppelung != 0);
-    if (bis > 9) {
+    if (gelesen(S::lastführung)) Lastführung->setChecked(a.lastführung != 0);
+    if (gelesen(S::koppelung)) Koppelung->setChecked(a.koppelung != 0);
+    if (gelesen(S::getriebespiel)) {
         getriebeoption[a.getriebespiel]->setChecked(true);
         getriebeoption_Click(a.getriebespiel);
     }
-    if (bis > 10) {
+    if (gelesen(S::antriebsart)) {
         for (int k = 0; k < Antriebscombo->count(); ++k)
             if (Antriebscombo->itemData(k).toInt() == a.antriebsart)
                 Antriebscombo->setCurrentIndex(k);
         Antriebscombo_Click();
     }
-    for (int i = 0; i < antriebswerte && 11 + i < bis; ++i) setzen(i, a.wert[i]);
+    // The inputs stand in the values' order.
+    for (int i = 0; i < antriebswerte && gelesen(S::wert + i); ++i) setzen(i, a.wert[i]);
     if (l.ok() && !a.ohneSatznamen) {
         QComboBox* listen[4] = {Motorcombo[0], Motorcombo[1], PFCombo[0], PFCombo[1]};
         for (int k = 0; k < 4; ++k)
@@ -519,21 +535,21 @@ bool Form3::antriebsdatenprüfen() {
     if (!gewählt) L = st(Antriebsoption[variante_.fehlendeanordnung()]->text()) + "  ";
     auto fehlt = [&](int j) { L += "  " + st(Antriebslabel[j]->text()) + " ,"; };
     auto leer = [&](int i) { return text(i).empty(); };
-    if (leer(0)) fehlt(0);
-    if (leer(23)) fehlt(23);
-    if (leer(24)) fehlt(24);
-    if (leer(25)) L += " Fi-L ";
-    if (leer(1) && leer(3)) fehlt(1);
-    if (leer(2) && leer(4)) fehlt(2);
-    if (leer(5)) fehlt(5);
-    if (leer(6) && leer(8)) fehlt(6);
-    if (leer(7) && leer(9)) fehlt(7);
-    for (int i : {10, 11, 12, 13})
+    if (leer(W::vmax)) fehlt(W::vmax);
+    if (leer(W::antriebsmasse)) fehlt(W::antriebsmasse);
+    if (leer(W::antriebslage)) fehlt(W::antriebslage);
+    if (leer(W::fiL)) L += " Fi-L ";
+    if (leer(W::acc) && leer(W::fantr)) fehlt(W::acc);
+    if (leer(W::verz) && leer(W::fbrems)) fehlt(W::verz);
+    if (leer(W::vmaxka)) fehlt(W::vmaxka);
+    if (leer(W::accka) && leer(W::fantrka)) fehlt(W::accka);
+    if (leer(W::verzka) && leer(W::fbremska)) fehlt(W::verzka);
+    for (int i : {W::fnotaus, W::fnotauska, W::fpumax, W::uMax})
         if (leer(i)) fehlt(i);
-    if (leer(14)) L += "  shi ,";
-    for (int i : {16, 17, 18})
+    if (leer(W::schi)) L += "  shi ,";
+    for (int i : {W::kranpufferbeiwert, W::fpumaxka, W::umaxka})
         if (leer(i)) fehlt(i);
-    if (leer(19)) L += "  shi ,";
+    if (leer(W::schika)) L += "  shi ,";
     if (!L.empty()) {
         L.pop_back();
         common::messagemittextausgeben(15, L);
@@ -627,20 +643,24 @@ void Form3::Antriebsdaten_LostFocus(int i) {
     if (text(i).empty()) return;
     if (!common::zahlfeldprüfen(feld, fokustext_)) return zurückweisen(feld);
     const float v = core::textzuzahl(text(i));
-    if (v < 0 && !(i == 24 && variante_.schwernegativ(krantyp_))) {
+    if (v < 0 && !(i == W::antriebslage && variante_.schwernegativ(krantyp_))) {
         common::messageausgeben(2);
         return zurückweisen(feld);
     }
-    if (i == 14 || i == 19) {
+    if (i == W::schi || i == W::schika) {
+        // The buffer's dynamic factor follows its xi.
+        const int beiwert = i + (W::kranpufferbeiwert - W::schi);
         if (v < 0.5f || v > 1) {
             common::messageausgeben(2);
-            Antriebsdaten[i + 2]->clear();
+            Antriebsdaten[beiwert]->clear();
             return zurückweisen(feld);
         }
-        setzen(i + 2, core::numberTextSingle(phi7(v)));
+        setzen(beiwert, core::numberTextSingle(phi7(v)));
         return;
     }
-    if ((i == 15 || i == 20 || i == 23 || i == 25 || i == 26) && v <= 0) {
+    if ((i == W::puffergewicht || i == W::katzpuffergewicht || i == W::antriebsmasse ||
+         i == W::fiL || i == W::vpuffer) &&
+        v <= 0) {
         common::messageausgeben(2);
         return zurückweisen(feld);
     }
@@ -700,7 +720,8 @@ void Form3::Antriebsoption_MouseDown(int i) {
         }
     if (o < 0 || o == i) return;
     change = true;
-    if ((i == 0 || o == 0) && (!text(3).empty() || !text(4).empty() || !text(10).empty()))
+    if ((i == 0 || o == 0) &&
+        (!text(W::fantr).empty() || !text(W::fbrems).empty() || !text(W::fnotaus).empty()))
         common::messageausgeben(30);
 }
 
@@ -708,7 +729,7 @@ void Form3::Antriebscombo_Click() {
     change = true;
     const int k = Antriebscombo->currentIndex() >= 0 ? Antriebscombo->currentData().toInt() : 4;
     const std::string f = phi5(k, getriebeoption[1]->isChecked());
-    if (!f.empty()) setzen(22, f);
+    if (!f.empty()) setzen(W::fi5kr, f);
 }
 
 void Form3::getriebeoption_Click(int) {
@@ -742,14 +763,15 @@ void Form3::Motorcombo_Click(int m) {
                 break;
             }
         }
-        setzen(23, wert(6));
-        setzen(24, wert(7));
+        setzen(W::antriebsmasse, wert(6));
+        setzen(W::antriebslage, wert(7));
     }
-    for (int k = 0; k < 5; ++k) setzen(5 * m + k, wert(8 + k));
-    setzen(m == 0 ? 10 : 11, wert(13));
+    // Speed, accelerations and forces, then the emergency-stop force.
+    for (int k = 0; k < 5; ++k) setzen(W::vmax + katzversatz * m + k, wert(8 + k));
+    setzen(W::fnotaus + m, wert(13));
     // A record gives the force sums of two drives.
     if (m == 0 && Antriebsoption[0]->isChecked()) {
-        for (int i : {10, 3, 4})
+        for (int i : {W::fnotaus, W::fantr, W::fbrems})
             if (!text(i).empty()) setzen(i, core::numberTextSingle(2 * core::textzuzahl(text(i))));
     }
     eingabesperre = false;
@@ -757,8 +779,8 @@ void Form3::Motorcombo_Click(int m) {
 
 void Form3::Kranpuffer_Click(int i) {
     const int p = i / 3, n = i - 3 * p;
-    QLineEdit* xi = Antriebsdaten[5 * p + 14];
-    QLineEdit* phi = Antriebsdaten[5 * p + 16];
+    QLineEdit* xi = Antriebsdaten[W::schi + katzversatz * p];
+    QLineEdit* phi = Antriebsdaten[W::kranpufferbeiwert + katzversatz * p];
     if (n < 2) {
         xi->setText(n == 0 ? "0.5" : "1.0");
         phi->setText(n == 0 ? "1.25" : "1.6");
@@ -792,9 +814,11 @@ void Form3::PFCombo_Click(int p) {
         Kranpuffer[3 * p + n]->setChecked(true);
         Kranpuffer_Click(3 * p + n);
     }
-    for (int k = 0; k < 4; ++k) setzen(5 * p + 12 + k, wert(database::pufferWerte + k));
+    const int erster = W::fpumax + katzversatz * p;
+    for (int k = 0; k < 4; ++k) setzen(erster + k, wert(database::pufferWerte + k));
     if (n == 2)
-        setzen(5 * p + 16, core::numberTextSingle(phi7(core::textzuzahl(text(5 * p + 14)))));
+        setzen(W::kranpufferbeiwert + katzversatz * p,
+               core::numberTextSingle(phi7(core::textzuzahl(text(W::schi + katzversatz * p)))));
     eingabesperre = false;
 }
 
@@ -809,7 +833,8 @@ std::vector<float> Form3::punkte(int liste) const {
 
 void Form3::SchiRechnen_Click(int index) {
     pufferindex = static_cast<int16_t>(index);
-    const std::string fmax = text(index == 1 ? 17 : 12), umax = text(index == 1 ? 18 : 13);
+    const std::string fmax = text(index == 1 ? W::fpumaxka : W::fpumax),
+                      umax = text(index == 1 ? W::umaxka : W::uMax);
     // Zero maxima would divide: they count as empty.
     if (fmax.empty() || umax.empty() || !(core::textzuzahl(fmax) > 0) ||
         !(core::textzuzahl(umax) > 0)) {
@@ -918,8 +943,8 @@ void Form3::schiübernehmen() {
     if (!t.empty() && core::textzuzahl(t) != 0) {
         const float xi = core::textzuzahl(t);
         const int p = pufferindex == 1 ? 1 : 0;
-        setzen(5 * p + 14, core::kommazupunkt(t));
-        setzen(5 * p + 16, core::numberTextSingle(phi7(xi)));
+        setzen(W::schi + katzversatz * p, core::kommazupunkt(t));
+        setzen(W::kranpufferbeiwert + katzversatz * p, core::numberTextSingle(phi7(xi)));
     }
     Frame_Schi->hide();
     PList[0]->clear();

@@ -17,6 +17,7 @@
 #include "project/pages/Form3.h"
 #include "project/pages/Pufferzeichnung.h"
 #include "project/pages/Seitenhilfen.h"
+#include "project/tests/Antriebsfaelle.h"
 #include "project/tests/Testhauptfenster.h"
 
 namespace torvel::project {
@@ -362,6 +363,51 @@ TEST_F(Form3Test, DamagedFileKeepsWhatCameBeforeWithAMessage) {
     EXPECT_TRUE(s.Antriebsoption[0]->isChecked());
     EXPECT_TRUE(s.Kranpuffer[1]->isChecked());
     EXPECT_EQ(lies(haupt.datei("Antriebsdaten")), kaputt);
+}
+
+// A file cut or damaged at a line: the page shows every item on the lines before it and
+// names the line.
+TEST_F(Form3Test, DamagedLineShowsEveryItemBeforeIt) {
+    const std::string gut = antriebsdatentext(test::antriebsbeispiel());
+    // The first n lines of the good file, then the given text.
+    const auto bis = [&gut](int n, const std::string& danach) {
+        std::size_t e = 0;
+        for (int k = 0; k < n; ++k) e = gut.find("\r\n", e) + 2;
+        return gut.substr(0, e) + danach;
+    };
+    struct Fall {
+        std::string text;
+        int zeile;
+        bool lastführung;
+        int antriebsart;  // -1: none chosen
+        std::string vmax, puffergewicht;
+    };
+    const Fall fälle[] = {
+        {bis(6, " x \r\n"), 7, false, -1, "", ""}, {bis(8, " 7 \r\n"), 9, true, -1, "", ""},
+        {bis(10, ""), 11, true, 2, "", ""},        {bis(25, ""), 26, true, 2, "40", ""},
+        {bis(26, ""), 27, true, 2, "40", "3"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.zeile);
+        schreibe(haupt.datei("Antriebsdaten"), f.text);
+        Form3& s = öffnen();
+        ASSERT_EQ(meldungen().size(), 1u);
+        const std::string m = meldungen()[0];
+        EXPECT_EQ(m.substr(0, 4), "M101");
+        EXPECT_NE(m.find("Antriebsdaten (" + std::to_string(f.zeile) + ")"), std::string::npos)
+            << m;
+        EXPECT_EQ(s.namebearbeiter->text().toStdString(), "Meier, Hans");
+        EXPECT_TRUE(s.Antriebsoption[0]->isChecked());
+        EXPECT_TRUE(s.Kranpuffer[2]->isChecked());
+        EXPECT_TRUE(s.Kranpuffer[5]->isChecked());
+        EXPECT_EQ(s.Lastführung->isChecked(), f.lastführung);
+        EXPECT_EQ(s.Antriebscombo->currentIndex() < 0 ? -1 : s.Antriebscombo->currentData().toInt(),
+                  f.antriebsart);
+        EXPECT_EQ(wert(Antriebswert::vmax), f.vmax);
+        EXPECT_EQ(wert(Antriebswert::puffergewicht), f.puffergewicht);
+        EXPECT_EQ(s.Motorcombo[0]->currentIndex(), 0);
+        haupt.dialoge.clear();
+    }
 }
 
 TEST_F(Form3Test, UnwritableFileKeepsTheStatus) {
