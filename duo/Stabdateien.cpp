@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
@@ -30,8 +31,9 @@ bool stabdateischreiben(const fs::path& datei, Stabdateiart art, const Stabdatei
     const Querschnittswerte& q = inhalt.werte;
     std::string werte;
     for (const double wert : {q.A, q.AY, q.AZ, q.IT, q.IY, q.IZ}) {
-        // A value that is not finite would make the file unreadable.
-        if (!std::isfinite(wert)) return false;
+        // A value that is not finite in single precision would make the file unreadable.
+        if (!std::isfinite(wert) || std::abs(wert) > std::numeric_limits<float>::max())
+            return false;
         werte += (werte.empty() ? "" : ",") + zahltext(wert);
     }
     w.line(werte);

@@ -239,10 +239,10 @@ TEST(Stabdateien, WrittenByteForByte) {
         EXPECT_EQ(bytesOf(pfad), bytesOf(beispiel)) << beispiel;
     }
 
-    // A value that is not finite writes nothing and leaves the old file.
+    // A value that is not finite in single precision writes nothing and leaves the old file.
     const std::string alt = bytesOf(pfad);
     for (std::size_t i = 0; i < 6; ++i)
-        for (const double wert : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        for (const double wert : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e39, -1e39}) {
             Stabdatei d = fälle[0].inhalt;
             const std::array<double*, 6> werte{&d.werte.A,  &d.werte.AY, &d.werte.AZ,
                                                &d.werte.IT, &d.werte.IY, &d.werte.IZ};
