@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/SeqText.h"
@@ -441,10 +442,18 @@ struct Girderlesung {
 
 // The fields of l.satz that its file held, by address: those of the records read.
 std::set<const void*> girderfelder(Girderlesung& l);
-// feld when it is one of felder, else nullptr: a field as a taker of the records read takes it.
-inline const std::string* gelesen(const std::set<const void*>& felder, const std::string& feld) {
-    return felder.count(&feld) ? &feld : nullptr;
-}
+// The fields a reading's file held (girderfelder, walzträgerfelder): asked for a field, the
+// field when the file held it, else nullptr, as a taker of the records read takes it.
+class Gelesene {
+  public:
+    explicit Gelesene(std::set<const void*> felder) : felder_(std::move(felder)) {}
+    const std::string* operator()(const std::string& feld) const {
+        return felder_.count(&feld) ? &feld : nullptr;
+    }
+
+  private:
+    std::set<const void*> felder_;
+};
 
 // Reads a girder file; nothing when it cannot be opened.
 std::optional<Girderlesung> girdersatzlesen(const std::filesystem::path& datei);

@@ -1,7 +1,6 @@
 #include "project/compute/Durchbiegung.h"
 
 #include <cmath>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -71,10 +70,10 @@ std::optional<Metergewichtwerte> metergewichtlesen(const std::filesystem::path& 
     // Each value taken is a number of the file; the first that is none or missing spoils all.
     core::Feldnahme f;
     Metergewichtwerte w;
-    const auto querschnittswerte = [&f, &w](const std::set<const void*>& da,
+    const auto querschnittswerte = [&f, &w](const core::Gelesene& feld,
                                             const std::vector<std::string>& werte) {
         const auto wert = [&](std::size_t i) {
-            return i < werte.size() ? core::gelesen(da, werte[i]) : nullptr;
+            return i < werte.size() ? feld(werte[i]) : nullptr;
         };
         w.A = f.zahl(wert(0));
         w.Iy = f.zahl(wert(4));
@@ -82,15 +81,14 @@ std::optional<Metergewichtwerte> metergewichtlesen(const std::filesystem::path& 
     };
     if (l->gewalzt()) {
         const core::Walzträgersatz& s = l->walz.satz;
-        const std::set<const void*> da = core::walzträgerfelder(l->walz);
-        const auto feld = [&da](const std::string& wert) { return core::gelesen(da, wert); };
+        const core::Gelesene feld(core::walzträgerfelder(l->walz));
         f.zahl(feld(s.winkel));
         float br = 0;
         if (l->code == 103) {
             f.zahl(feld(s.schiene[0]));
             br = f.zahl(feld(s.schiene[1]));
         }
-        querschnittswerte(da, s.werte);
+        querschnittswerte(feld, s.werte);
         w.Vd = 0;
         w.sd = 1;
         if (l->code == 103 && br < 0) w.A += aschienenfläche(pathtext, br);
@@ -99,8 +97,7 @@ std::optional<Metergewichtwerte> metergewichtlesen(const std::filesystem::path& 
     }
     const int code = l->code;
     const core::Girdersatz& s = l->kasten.satz;
-    const std::set<const void*> da = core::girderfelder(l->kasten);
-    const auto feld = [&da](const std::string& wert) { return core::gelesen(da, wert); };
+    const core::Gelesene feld(core::girderfelder(l->kasten));
     const float alpha = f.zahl(feld(s.winkel));
     const float hw = f.zahl(feld(s.HS));
     const float bd = f.zahl(feld(s.AS));
@@ -115,7 +112,7 @@ std::optional<Metergewichtwerte> metergewichtlesen(const std::filesystem::path& 
     const float hr = f.zahl(feld(s.boxen[2]));
     const float br = f.zahl(feld(s.boxen[3]));
     f.zahl(l->schweißmarke ? &*l->schweißmarke : nullptr);
-    querschnittswerte(da, s.werte);
+    querschnittswerte(feld, s.werte);
     if (!f.gut()) return std::nullopt;
 
     if (flag != 1) w.A += br >= 0 ? br * hr : aschienenfläche(pathtext, br);

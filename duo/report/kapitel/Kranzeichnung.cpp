@@ -1,7 +1,6 @@
 #include "duo/report/kapitel/Kranzeichnung.h"
 
 #include <cmath>
-#include <set>
 #include <string>
 #include <utility>
 
@@ -156,8 +155,7 @@ bool trägerlesen(Kranmodell& m, int b, const fs::path& datei) {
         Zeichnungsgang g(r, nullptr);
         l.stand = core::walzträgersatzgang(g, l.satz);
         l.sätze = g.sätze;
-        const std::set<const void*> da = core::walzträgerfelder(l);
-        const auto feld = [&da](const std::string& wert) { return core::gelesen(da, wert); };
+        const core::Gelesene feld(core::walzträgerfelder(l));
         const core::Walzträgersatz& s = l.satz;
         t.HS = f.zahl(feld(s.profil[0]));
         t.BO = t.BU = f.zahl(feld(s.profil[1]));
@@ -172,8 +170,7 @@ bool trägerlesen(Kranmodell& m, int b, const fs::path& datei) {
     Zeichnungsgang g(r, &l.satz);
     l.stand = core::girdersatzgang(g, l.satz);
     l.sätze = g.sätze;
-    const std::set<const void*> da = core::girderfelder(l);
-    const auto feld = [&da](const std::string& wert) { return core::gelesen(da, wert); };
+    const core::Gelesene feld(core::girderfelder(l));
     const core::Girdersatz& s = l.satz;
     t.w = f.zahl(feld(s.winkel));
     t.BO = f.zahl(feld(s.BO));
