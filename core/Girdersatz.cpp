@@ -34,16 +34,15 @@ class Leser {
     bool leertext(std::string& feld) { return text(feld); }
     bool ganz(int& wert) {
         const auto z = zahl();
-        if (!z) return false;
-        const double r = roundHalfEven(*z);
-        if (r < -32768 || r > 32767) return false;
-        wert = static_cast<int>(r);
+        const auto w = z ? girderganzwert(*z) : std::nullopt;
+        if (!w) return false;
+        wert = *w;
         return gezählt(true);
     }
     bool nummer(int& wert) {
         const auto z = zahl();
         if (!z) return false;
-        wert = std::abs(*z) < 2147483648.0 ? static_cast<int>(std::trunc(*z)) : 0;
+        wert = girdernummerwert(*z);
         return gezählt(true);
     }
     bool ende() const { return r_.atEnd(); }
@@ -160,6 +159,16 @@ float girderzahl(const std::string& feld) {
     const auto wert = parseFileNumber(ohneLeer(feld));
     return wert && std::isfinite(*wert) && std::abs(*wert) < 3.4e38 ? static_cast<float>(*wert)
                                                                     : 0.0f;
+}
+
+std::optional<int> girderganzwert(double zahl) {
+    const double r = roundHalfEven(zahl);
+    if (!(r >= -32768 && r <= 32767)) return std::nullopt;
+    return static_cast<int>(r);
+}
+
+int girdernummerwert(double zahl) {
+    return std::abs(zahl) < 2147483648.0 ? static_cast<int>(std::trunc(zahl)) : 0;
 }
 
 int girderganz(const std::string& feld) {

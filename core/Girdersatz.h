@@ -68,6 +68,10 @@ struct Girdersatz {
 float girderzahl(const std::string& feld);
 // The whole number nearest to a number of the file, half to even.
 int girderganz(const std::string& feld);
+// A whole number of the walks as every reader takes it: rounded half to even, within 16 bits.
+std::optional<int> girderganzwert(double zahl);
+// A stiffener's number: the whole part; 0 (none) beyond any whole number.
+int girdernummerwert(double zahl);
 // A stored negative number without its blanks and its sign.
 std::string girderbetrag(const std::string& feld);
 // A number text as the optimiser writes numbers: a whole one right-aligned in 6 columns,

@@ -1,12 +1,14 @@
 #include "duo/report/kapitel/Traeger2.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "common/Module2.h"
 #include "core/Checked.h"
 #include "core/FileBytes.h"
+#include "core/Girdersatz.h"
 #include "core/SeqText.h"
 #include "project/files/Projektstatus.h"
 
@@ -49,124 +51,124 @@ std::vector<std::string> rohfelder(const std::string& bytes) {
     return felder;
 }
 
-struct Kurz {};  // Girder ends before its section type requires, or holds no number there
+// The number a field holds: none when it is quoted, empty or no finite number.
+std::optional<double> zahlwert(const std::string& f) {
+    if (f.empty() || f[0] == '"') return std::nullopt;
+    core::SeqReader z = core::SeqReader::fromBytes(f);
+    double v = 0;
+    if (!z.readDouble(v) || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
 
-// Writes the mirror image field by field: numbers keep the text they were stored with, so a
-// value is carried over in its own precision; a negated number only changes its sign.
-class Spiegelkopie {
+// A number's text with the other sign; a zero keeps its text.
+std::string negiert(const std::string& f) {
+    if (f[0] == '-') return f.substr(1);
+    if (zahlwert(f) == 0.0) return f;
+    return "-" + (f[0] == '+' ? f.substr(1) : f);
+}
+
+// Walks Girder's fields in the file's own layout (the Gang of the girder walks) and keeps
+// each as stored, with the record it went to, so that the mirror carries every value over
+// in its own text and precision. Every number must be one but `zitiert`, which some files
+// store as a quoted text.
+class Spiegelgang {
   public:
-    explicit Spiegelkopie(std::vector<std::string> felder) : f_(std::move(felder)) {}
+    static constexpr bool liest = true;
+    struct Feld {
+        const void* satz;  // the record's member; a value the walk holds itself has none
+        std::string text;
+    };
 
-    const std::string& feld() {
-        if (i_ >= f_.size()) throw Kurz{};
-        return f_[i_++];
+    Spiegelgang(std::vector<std::string> felder, const std::string* zitiert)
+        : f_(std::move(felder)), zitiert_(zitiert) {}
+
+    bool text(std::string& feld) { return nimm(&feld, feld); }
+    bool klartext(std::string& feld) { return text(feld); }
+    bool leertext(std::string& feld) { return text(feld); }
+    bool zahl(std::string& feld) { return text(feld) && (&feld == zitiert_ || zahlwert(feld)); }
+    bool fy(std::string& feld) { return zahl(feld); }
+    // Whole numbers as every reader of the file takes them.
+    bool ganz(int& wert) {
+        std::string t;
+        const auto v = nimm(&wert, t) ? zahlwert(t) : std::nullopt;
+        const auto w = v ? core::girderganzwert(*v) : std::nullopt;
+        if (w) wert = *w;
+        return w.has_value();
     }
-    static double wert(const std::string& f) {
-        if (!f.empty() && f[0] == '"') throw Kurz{};
-        core::SeqReader z = core::SeqReader::fromBytes(f);
-        double v = 0;
-        if (!z.readDouble(v) || !std::isfinite(v)) throw Kurz{};
-        return v;
-    }
-    static std::string negiert(const std::string& f) {
-        if (f[0] == '-') return f.substr(1);
-        if (wert(f) == 0) return f;
-        return "-" + (f[0] == '+' ? f.substr(1) : f);
-    }
-    double zahl(bool negieren = false) {
-        const std::string& f = feld();
-        const double v = wert(f);
-        zeilen_.push_back(negieren ? negiert(f) : f);
-        return v;
-    }
-    void zahlen(int n) {
-        for (int i = 0; i < n; ++i) zahl();
-    }
-    // Texts, and items some files store quoted: copied as they stand.
-    void felder(int n) {
-        for (int i = 0; i < n; ++i) zeilen_.push_back(feld());
-    }
-    // Strength, flag, flag: a stored x >= 0 is the flag itself with the default strength.
-    void nahtwerkstoff() {
-        const std::string x = feld();
-        const double v = wert(x);
-        if (v >= 0) {
-            zeilen_.push_back("-235");
-            zeilen_.push_back(std::to_string(std::lround(v)));
-        } else {
-            zeilen_.push_back(x);
-            zahl();
-        }
-        zahl();
-    }
-    // The shear-centre pair on one line, its first value negated.
-    void paar() {
-        const std::string& a = feld();
-        const std::string a2 = negiert(a);
-        const std::string& b = feld();
-        wert(b);
-        zeilen_.push_back(a2 + "," + b);
+    bool nummer(int& wert) {
+        std::string t;
+        const auto v = nimm(&wert, t) ? zahlwert(t) : std::nullopt;
+        if (v) wert = core::girdernummerwert(*v);
+        return v.has_value();
     }
     bool ende() const { return i_ >= f_.size(); }
-    std::string text() const {
-        std::string t;
-        for (const std::string& z : zeilen_) t += z + "\r\n";
-        return t;
-    }
+
+    std::vector<Feld> gelesen;
 
   private:
+    bool nimm(const void* satz, std::string& feld) {
+        if (ende()) return false;
+        feld = f_[i_++];
+        gelesen.push_back({satz, feld});
+        return true;
+    }
     std::vector<std::string> f_;
+    const std::string* zitiert_;
     std::size_t i_ = 0;
-    std::vector<std::string> zeilen_;
 };
 
-// Plated sections: dimensions, stiffeners, diaphragms and welds, then the materials.
-void plattiertvorspann(Spiegelkopie& k, int h) {
-    k.zahlen(9);  // the code with its own sign and eight dimensions
-    if (h > 10) {
-        k.zahl();
-        if (std::lround(k.zahl()) == 1) k.zahlen(3);
-    }
-    if (h > 110 && h < 120) k.zahlen(5);
-    if (h > 300) k.zahlen(5);
-    const long steifen = std::lround(k.zahl());
-    if (steifen < 0 || steifen > 5) throw Kurz{};
-    k.zahlen(static_cast<int>(5 * steifen));
-    k.zahlen(8);
-    if (h > 10) {
-        k.zahl();
-        k.felder(h > 300 ? 7 : 5);  // materials and the weld spacing
-        k.nahtwerkstoff();
-    } else {
-        k.felder(2);
-        k.nahtwerkstoff();
-        k.felder(2);
-    }
-    if (h > 110 && h < 120) k.felder(3);
+// Where the walk read a record's member (one it read).
+std::size_t stelle(const std::vector<Spiegelgang::Feld>& felder, const void* satz) {
+    std::size_t i = 0;
+    while (felder[i].satz != satz) ++i;
+    return i;
 }
 
-// The rolled section with a welded bottom flange: the engine input up to TU, then profile
-// series, size, name, type, two materials and the parallel-flange flag.
-void gewalztvorspann(Spiegelkopie& k) {
-    k.zahlen(11);
-    k.felder(7);
+// The engine's results mirrored: YS and psi negated, the shear centre's y negated and the
+// pair on one line, stress-point values 3, 4 and 6 negated.
+template <class Satz>
+void ergebnisspiegeln(std::vector<Spiegelgang::Feld>& f, const Satz& s) {
+    const std::size_t werte = stelle(f, &s.ergebniscode) + 2;
+    const std::size_t punkte = werte + s.werte.size() + s.arten.size();
+    for (std::size_t p = punkte; p < f.size(); p += 7)
+        for (std::size_t k : {2, 3, 5}) f[p + k].text = negiert(f[p + k].text);
+    for (std::size_t k : {6, 8}) f[werte + k].text = negiert(f[werte + k].text);
+    if (s.werte.size() == 11) {
+        f[werte + 9].text = negiert(f[werte + 9].text) + "," + f[werte + 10].text;
+        f.erase(f.begin() + static_cast<std::ptrdiff_t>(werte + 10));
+    }
 }
 
-std::string gespiegelt(const std::string& girder, int h) {
-    Spiegelkopie k(rohfelder(girder));
-    if (h == 110) {
-        gewalztvorspann(k);
-    } else {
-        plattiertvorspann(k, h);
+std::string zeilen(const std::vector<Spiegelgang::Feld>& felder) {
+    std::string t;
+    for (const Spiegelgang::Feld& f : felder) t += f.text + "\r\n";
+    return t;
+}
+
+// A plated section mirrored; its weld-material entry always as strength, flag and flag: a
+// stored value of 0 or more is the flag itself with the default strength.
+std::optional<std::string> plattiertgespiegelt(std::vector<std::string> felder) {
+    core::Girdersatz s;
+    Spiegelgang g(std::move(felder), &s.naht);
+    if (core::girdersatzgang(g, s) != core::Girderstand::ganz) return std::nullopt;
+    ergebnisspiegeln(g.gelesen, s);
+    if (s.fy.empty()) {
+        const std::size_t naht = stelle(g.gelesen, &s.doppelkehlnaht) - 1;
+        g.gelesen[naht].text = "-235";
+        g.gelesen.insert(g.gelesen.begin() + static_cast<std::ptrdiff_t>(naht + 1),
+                         {&s.durchgeschweißt, std::to_string(s.durchgeschweißt)});
     }
-    k.felder(3);  // editor, date, girder name
-    k.zahl();     // the engine's code
-    for (int i = 1; i <= 10; ++i) k.zahl(i == 8 || i == 10);
-    k.paar();
-    k.zahlen(5);
-    while (!k.ende())
-        for (int i = 1; i <= 7; ++i) k.zahl(i == 3 || i == 4 || i == 6);
-    return k.text();
+    return zeilen(g.gelesen);
+}
+
+// The rolled section with a welded bottom flange mirrored.
+std::optional<std::string> gewalztgespiegelt(std::vector<std::string> felder) {
+    core::Walzträgersatz s;
+    Spiegelgang g(std::move(felder), nullptr);
+    s.zweiträger = true;
+    if (core::walzträgersatzgang(g, s) != core::Girderstand::ganz) return std::nullopt;
+    ergebnisspiegeln(g.gelesen, s);
+    return zeilen(g.gelesen);
 }
 
 }  // namespace
@@ -174,27 +176,17 @@ std::string gespiegelt(const std::string& girder, int h) {
 bool girder2bilden(const fs::path& projekt) {
     const auto girder = core::readFileBytes(projekt / "Girder");
     if (!girder) return false;
-    const std::vector<std::string> felder = rohfelder(*girder);
-    double code = 0;
-    try {
-        if (felder.empty()) return false;
-        code = Spiegelkopie::wert(felder[0]);
-    } catch (const Kurz&) {
-        return false;
-    }
-    const int h = core::roundAwayTo<int>(std::abs(code)).value_or(0);
-    std::string inhalt;
-    if ((h >= 31 && h <= 109) || (h >= 121 && h <= 299)) {
-        inhalt = *girder;
-    } else {
-        try {
-            inhalt = gespiegelt(*girder, h);
-        } catch (const Kurz&) {
-            return false;
-        }
-    }
+    std::vector<std::string> felder = rohfelder(*girder);
+    const auto code = felder.empty() ? std::nullopt : zahlwert(felder[0]);
+    if (!code) return false;
+    const int h = core::roundAwayTo<int>(std::abs(*code)).value_or(0);
+    const std::optional<std::string> inhalt =
+        (h >= 31 && h <= 109) || (h >= 121 && h <= 299) ? *girder
+        : h == 110                                      ? gewalztgespiegelt(std::move(felder))
+                                                        : plattiertgespiegelt(std::move(felder));
+    if (!inhalt) return false;
     core::SeqWriter w(projekt / "Girder2", core::SeqWriter::Mode::Atomic);
-    w.bytes(inhalt);
+    w.bytes(*inhalt);
     return w.close();
 }
 

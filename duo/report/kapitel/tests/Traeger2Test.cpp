@@ -7,6 +7,7 @@
 #include "duo/Traeger.h"
 #include "duo/report/kapitel/Traeger2.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
+#include "duo/tests/Traegerfixture.h"
 #include "project/tests/Dateitext.h"
 
 namespace fs = std::filesystem;
@@ -131,17 +132,36 @@ TEST(Träger2, PlatedSectionsMirrored) {
         "0",     "1",    "2",   "3",  "4",     "5",     "0",       "10",    "2500",  "65",
         "-55",   "5",    "5",   "0",  "20",    "5",     "\"A\"",   "\"B\"", "\"C\"", "\"D\"",
         "\"0\"", "-460", "0",   "1",  "\"x\"", "\"y\"", "\"S460\""};
+    // Code 10 as the page writes it: nine boxes and four materials as above 10, the weld
+    // entries and the two texts as below it; the strength given, so copied as it stands.
+    const std::vector<std::string> kasten10 = {
+        "10",       "0",        "500",        "20",         "500",  "16", "1200", "8",
+        "450",      "0",        "10",         "2500",       "0",    "0",  "5",    "5",
+        "0",        "0",        "0",          "\"S355\"", "\"S235\"", "\"S355J2\"",
+        "\"S235J2\"", "-355", "0",          "1",          "\"Sm\"", "\"1,1\""};
     struct Fall {
         std::vector<std::string> girder, girder2;
     };
     for (const Fall& f : {Fall{kasten15, kasten15gespiegelt}, Fall{kasten5, kasten5gespiegelt},
-                          Fall{zelle315, zelle315gespiegelt}, Fall{halb115, halb115}}) {
+                          Fall{zelle315, zelle315gespiegelt}, Fall{halb115, halb115},
+                          Fall{kasten10, kasten10}}) {
         Kapiteltest t("Zweiträger", 1);
         schreibe(t.akt() / "Girder", datei(verbunden(f.girder, ergebnis)));
         ASSERT_TRUE(girder2bilden(t.akt())) << f.girder[0];
         EXPECT_EQ(lies(t.akt() / "Girder2"), datei(verbunden(f.girder2, gespiegelt)))
             << f.girder[0];
     }
+}
+
+TEST(Träger2, NoShearCentrePairAfterAStoredZsOfZeroOrMore) {
+    std::vector<std::string> ohnepaar = ergebnis, ohnepaargespiegelt = gespiegelt;
+    ohnepaar[12] = ohnepaargespiegelt[12] = "600";
+    ohnepaar.erase(ohnepaar.begin() + 14, ohnepaar.begin() + 16);
+    ohnepaargespiegelt.erase(ohnepaargespiegelt.begin() + 14);
+    Kapiteltest t("Zweiträger", 1);
+    schreibe(t.akt() / "Girder", datei(verbunden(kasten15, ohnepaar)));
+    ASSERT_TRUE(girder2bilden(t.akt()));
+    EXPECT_EQ(lies(t.akt() / "Girder2"), datei(verbunden(kasten15gespiegelt, ohnepaargespiegelt)));
 }
 
 TEST(Träger2, MirrorReadBackAsGirderTwo) {
@@ -167,15 +187,60 @@ TEST(Träger2, MirrorReadBackAsGirderTwo) {
 }
 
 TEST(Träger2, RolledProfileWithWeldedFlangeMirrored) {
-    // 110: the engine input up to TU, the profile's texts and the parallel-flange flag.
+    // 110: the engine input up to TU (the profile, then R, H, B, S, T of the one under it),
+    // the profile's texts, both materials and the parallel-flange flag.
     const std::vector<std::string> walz110 = {
-        "110",     "0",      "300",         "300",        "11",         "19",
-        "27",      "0",      "0",           "400",        "15",         "\"HEB\"",
-        "\"300\"", "\"HT\"", "\"HEB 300\"", "\"S235JR\"", "\"S355J2\"", "1"};
+        "110",       "0",        "300",      "300",         "11",         "19",
+        "27",        "21",       "200",      "200",         "9",          "15",
+        "\"HEB\"", "\"300\"", "\"HT\"", "\"HEB 300\"", "\"S235JR\"", "\"S355J2\"",
+        "1"};
     Kapiteltest t("Zweiträger", 1);
     schreibe(t.akt() / "Girder", datei(verbunden(walz110, ergebnis)));
     ASSERT_TRUE(girder2bilden(t.akt()));
     EXPECT_EQ(lies(t.akt() / "Girder2"), datei(verbunden(walz110, gespiegelt)));
+}
+
+TEST(Träger2, RolledProfileWithWeldedFlangeAsThePageWritesIt) {
+    // HEB 300 on a welded bottom flange 200 x 15 (R 21, web 9), through a real engine run.
+    Kapiteltest t("HängeZ", 3);
+    const fs::path ben = t.akt().parent_path() / "ben";
+    fs::create_directories(ben);
+    duo::test::engineergebnis(ben, "110\r\n0\r\n300\r\n300\r\n11\r\n19\r\n27\r\n21\r\n200\r\n200\r\n9\r\n15\r\n",
+                         "");
+    Trägerseite p = duo::test::beispielseite(110);
+    p.Combo1[0] = "HEB";
+    p.Combo1[1] = "300";
+    p.Typ = "HEB 300";
+    p.QuMatCombo[4] = "S235JR";
+    p.QuMatCombo[5] = "S355J2";
+    p.CheckParallelflansch = true;
+    ASSERT_EQ(trägerschreiben(t.akt() / "Girder", ben, t.z.projekt.pathtext, p).stand,
+              Trägerschreiben::Stand::geschrieben);
+    ASSERT_TRUE(girder2bilden(t.akt()));
+    Trägerwerte eins, zwei;
+    ASSERT_TRUE(beidelesen(t, eins, zwei));
+    // The mirror image about the vertical axis: every y turns its sign, the rest stays.
+    EXPECT_FLOAT_EQ(zwei.ugurtbreite, 200);
+    EXPECT_FLOAT_EQ(zwei.ugurtdicke, 15);
+    EXPECT_EQ(zwei.werkstoff, eins.werkstoff);
+    EXPECT_FLOAT_EQ(zwei.afx, eins.afx);
+    EXPECT_FLOAT_EQ(zwei.aiy, eins.aiy);
+    EXPECT_FLOAT_EQ(zwei.ys, -eins.ys);
+    EXPECT_FLOAT_EQ(zwei.zs, eins.zs);
+    EXPECT_FLOAT_EQ(zwei.ysmp, -eins.ysmp);
+    EXPECT_FLOAT_EQ(zwei.zsmp, eins.zsmp);
+    EXPECT_FLOAT_EQ(zwei.apsi, -eins.apsi);
+    ASSERT_EQ(zwei.ehs.size(), eins.ehs.size());
+    ASSERT_FALSE(eins.ehs.empty());
+    bool seitlich = false;
+    for (std::size_t i = 0; i < eins.ehs.size(); ++i)
+        for (std::size_t k = 0; k < 7; ++k) {
+            const bool y = k == 2 || k == 3 || k == 5;
+            EXPECT_FLOAT_EQ(zwei.ehs[i][k], y ? -eins.ehs[i][k] : eins.ehs[i][k]) << i << " " << k;
+            seitlich = seitlich || (y && eins.ehs[i][k] != 0);
+        }
+    EXPECT_TRUE(seitlich);
+    EXPECT_FLOAT_EQ(zwei.metergewicht, eins.metergewicht);
 }
 
 TEST(Träger2, ShortOrDamagedGirderLeavesTheOldStateWithAMessage) {
