@@ -15,6 +15,7 @@
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "duo/Krandaten.h"
+#include "duo/Nachschlagen.h"
 #include "duo/Stabdateien.h"
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "project/files/Anschlussdatei.h"
@@ -390,11 +391,11 @@ bool antriebelesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w) 
 }
 
 bool katzelesen(const Kranbahnordner& o, size_t k, Kranbahndaten& d, Kranbahnwerte& w) {
-    const bool hängekatze = d.krantyp == 3 || d.krantyp == 4;
+    const database::Katzenart art = katzenart(d.krantyp);
+    const bool hängekatze = art == database::Katzenart::hängekran;
     const auto p = bericht::satzpfad(hängekatze ? o.pathdbZHKk : o.pathdbZk, d.katzname[k]);
     if (!p) return false;
-    const auto s = database::leseKatze(
-        *p, hängekatze ? database::Katzenart::hängekran : database::Katzenart::zweischienen);
+    const auto s = database::leseKatze(*p, art);
     if (!s) return false;
     d.katztyp[k] = s->anordnung;
     const float l1 = s->maße[0], l2 = s->maße[1], l3 = s->maße[2];
