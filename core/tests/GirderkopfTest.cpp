@@ -19,10 +19,10 @@ TEST(Girderkopf, HeadAsStoredOnGoodCutAndDamagedFiles) {
         const char* inhalt;
         std::optional<std::string> code, winkel;
     } fälle[] = {
-        {"12\r\n5\r\n600\r\n", "12", "5"},        {"-31\r\n0\r\n", "-31", "0"},
+        {"12\r\n5\r\n600\r\n", "12", "5"},   {"-31\r\n0\r\n", "-31", "0"},
         {"  12  \r\n 5.5\r\n", "12", "5.5"}, {"\"abc\"\r\n\"5\"\r\n", "abc", "5"},
-        {"1.7,40000\r\n", "1.7", "40000"},        {"\r\n\r\n", "", ""},
-        {"12\r\n", "12", std::nullopt},           {"", std::nullopt, std::nullopt},
+        {"1.7,40000\r\n", "1.7", "40000"},   {"\r\n\r\n", "", ""},
+        {"12\r\n", "12", std::nullopt},      {"", std::nullopt, std::nullopt},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.inhalt);

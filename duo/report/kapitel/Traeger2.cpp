@@ -180,10 +180,10 @@ bool girder2bilden(const fs::path& projekt) {
     const auto code = felder.empty() ? std::nullopt : zahlwert(felder[0]);
     if (!code) return false;
     const int h = core::roundAwayTo<int>(std::abs(*code)).value_or(0);
-    const std::optional<std::string> inhalt =
-        (h >= 31 && h <= 109) || (h >= 121 && h <= 299) ? *girder
-        : h == 110                                      ? gewalztgespiegelt(std::move(felder))
-                                                        : plattiertgespiegelt(std::move(felder));
+    const std::optional<std::string> inhalt = (h >= 31 && h <= 109) || (h >= 121 && h <= 299)
+                                                  ? *girder
+                                              : h == 110 ? gewalztgespiegelt(std::move(felder))
+                                                         : plattiertgespiegelt(std::move(felder));
     if (!inhalt) return false;
     core::SeqWriter w(projekt / "Girder2", core::SeqWriter::Mode::Atomic);
     w.bytes(*inhalt);

@@ -135,16 +135,16 @@ TEST(Träger2, PlatedSectionsMirrored) {
     // Code 10 as the page writes it: nine boxes and four materials as above 10, the weld
     // entries and the two texts as below it; the strength given, so copied as it stands.
     const std::vector<std::string> kasten10 = {
-        "10",       "0",        "500",        "20",         "500",  "16", "1200", "8",
-        "450",      "0",        "10",         "2500",       "0",    "0",  "5",    "5",
-        "0",        "0",        "0",          "\"S355\"", "\"S235\"", "\"S355J2\"",
-        "\"S235J2\"", "-355", "0",          "1",          "\"Sm\"", "\"1,1\""};
+        "10",         "0",          "500",  "20", "500",  "16",       "1200",
+        "8",          "450",        "0",    "10", "2500", "0",        "0",
+        "5",          "5",          "0",    "0",  "0",    "\"S355\"", "\"S235\"",
+        "\"S355J2\"", "\"S235J2\"", "-355", "0",  "1",    "\"Sm\"",   "\"1,1\""};
     struct Fall {
         std::vector<std::string> girder, girder2;
     };
-    for (const Fall& f : {Fall{kasten15, kasten15gespiegelt}, Fall{kasten5, kasten5gespiegelt},
-                          Fall{zelle315, zelle315gespiegelt}, Fall{halb115, halb115},
-                          Fall{kasten10, kasten10}}) {
+    for (const Fall& f :
+         {Fall{kasten15, kasten15gespiegelt}, Fall{kasten5, kasten5gespiegelt},
+          Fall{zelle315, zelle315gespiegelt}, Fall{halb115, halb115}, Fall{kasten10, kasten10}}) {
         Kapiteltest t("Zweiträger", 1);
         schreibe(t.akt() / "Girder", datei(verbunden(f.girder, ergebnis)));
         ASSERT_TRUE(girder2bilden(t.akt())) << f.girder[0];
@@ -190,10 +190,9 @@ TEST(Träger2, RolledProfileWithWeldedFlangeMirrored) {
     // 110: the engine input up to TU (the profile, then R, H, B, S, T of the one under it),
     // the profile's texts, both materials and the parallel-flange flag.
     const std::vector<std::string> walz110 = {
-        "110",       "0",        "300",      "300",         "11",         "19",
-        "27",        "21",       "200",      "200",         "9",          "15",
-        "\"HEB\"", "\"300\"", "\"HT\"", "\"HEB 300\"", "\"S235JR\"", "\"S355J2\"",
-        "1"};
+        "110",    "0",           "300",        "300",        "11", "19",      "27",
+        "21",     "200",         "200",        "9",          "15", "\"HEB\"", "\"300\"",
+        "\"HT\"", "\"HEB 300\"", "\"S235JR\"", "\"S355J2\"", "1"};
     Kapiteltest t("Zweiträger", 1);
     schreibe(t.akt() / "Girder", datei(verbunden(walz110, ergebnis)));
     ASSERT_TRUE(girder2bilden(t.akt()));
@@ -205,8 +204,8 @@ TEST(Träger2, RolledProfileWithWeldedFlangeAsThePageWritesIt) {
     Kapiteltest t("HängeZ", 3);
     const fs::path ben = t.akt().parent_path() / "ben";
     fs::create_directories(ben);
-    duo::test::engineergebnis(ben, "110\r\n0\r\n300\r\n300\r\n11\r\n19\r\n27\r\n21\r\n200\r\n200\r\n9\r\n15\r\n",
-                         "");
+    duo::test::engineergebnis(
+        ben, "110\r\n0\r\n300\r\n300\r\n11\r\n19\r\n27\r\n21\r\n200\r\n200\r\n9\r\n15\r\n", "");
     Trägerseite p = duo::test::beispielseite(110);
     p.Combo1[0] = "HEB";
     p.Combo1[1] = "300";
