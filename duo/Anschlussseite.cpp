@@ -28,11 +28,11 @@
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
-#include "project/Zelleneditor.h"
 #include "project/compute/Anschlussschrauben.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/pages/Anschlusseingaben.h"
 #include "project/pages/Seitenhilfen.h"
+#include "project/pages/Zelleneditor.h"
 #include "project/report/Anschlussblatt.h"
 
 namespace torvel::duo {

@@ -11,7 +11,7 @@
 #include "platform/Drawing.h"
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
-#include "project/Zelleneditor.h"
+#include "project/pages/Zelleneditor.h"
 #include "statics/Profiltabellen.h"
 
 namespace torvel::duo {

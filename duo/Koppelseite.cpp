@@ -12,7 +12,7 @@
 #include "platform/Drawing.h"
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
-#include "project/Zelleneditor.h"
+#include "project/pages/Zelleneditor.h"
 
 namespace torvel::duo {
 

@@ -26,9 +26,9 @@
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
-#include "project/Zelleneditor.h"
 #include "project/pages/Kranseitenereignisse.h"
 #include "project/pages/Seitenhilfen.h"
+#include "project/pages/Zelleneditor.h"
 
 namespace torvel::duo {
 

@@ -6,7 +6,7 @@
 #include "common/Module2.h"
 #include "core/Zahltext.h"
 #include "platform/Grid.h"
-#include "project/Zelleneditor.h"
+#include "project/pages/Zelleneditor.h"
 
 namespace torvel::duo {
 

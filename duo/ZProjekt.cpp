@@ -42,12 +42,12 @@
 #include "platform/FileLock.h"
 #include "platform/Leftovers.h"
 #include "platform/Twips.h"
-#include "project/Zelleneditor.h"
 #include "project/files/Datensatzabgleich.h"
 #include "project/files/Projektstatus.h"
 #include "project/pages/Form0.h"
 #include "project/pages/Form3.h"
 #include "project/pages/Seitenhilfen.h"
+#include "project/pages/Zelleneditor.h"
 #include "sectioncalc/Kastenquerschnitt.h"
 
 namespace torvel::duo {

@@ -27,8 +27,8 @@
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/Combolisten.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/Zelleneditor.h"
 #include "project/files/Anschlussdatei.h"
+#include "project/pages/Zelleneditor.h"
 
 using torvel::platform::test::press;
 

@@ -14,7 +14,7 @@
 #include "duo/tests/Duoinstallation.h"
 #include "platform/Grid.h"
 #include "platform/tests/Bedienung.h"
-#include "project/Zelleneditor.h"
+#include "project/pages/Zelleneditor.h"
 
 namespace torvel::duo {
 namespace {

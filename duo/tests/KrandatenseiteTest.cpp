@@ -22,7 +22,7 @@
 #include "platform/Grid.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/Zelleneditor.h"
+#include "project/pages/Zelleneditor.h"
 
 using torvel::platform::test::press;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "project/Beulnachweis.h"
+#include "project/report/Beulnachweis.h"
 
 namespace torvel::project {
 

@@ -13,7 +13,7 @@
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
-#include "project/Beulnachweis.h"
+#include "project/report/Beulnachweis.h"
 
 namespace torvel::project {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "project/Beulnachweis.h"
+#include "project/report/Beulnachweis.h"
 #include "project/report/Spannungsnachweise.h"
 
 namespace torvel::project {

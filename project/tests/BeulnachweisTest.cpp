@@ -5,7 +5,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/RecorderOutput.h"
-#include "project/Beulnachweis.h"
+#include "project/report/Beulnachweis.h"
 #include "project/tests/Druckprobe.h"
 
 namespace torvel::project {

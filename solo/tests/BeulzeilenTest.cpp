@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "project/Beulnachweis.h"
+#include "project/report/Beulnachweis.h"
 #include "solo/tests/Solodruckprobe.h"
 
 namespace torvel::solo {

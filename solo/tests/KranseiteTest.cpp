@@ -14,7 +14,7 @@
 #include "platform/Grid.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/Zelleneditor.h"
+#include "project/pages/Zelleneditor.h"
 #include "solo/Anschlussseite.h"
 #include "solo/EProjekt.h"
 #include "solo/Kranseite.h"

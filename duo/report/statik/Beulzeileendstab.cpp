@@ -1,7 +1,7 @@
 #include "duo/report/statik/Beulzeileendstab.h"
 
 #include "common/Module1.h"
-#include "project/Beulnachweis.h"
+#include "project/report/Beulnachweis.h"
 #include "project/report/Nachweisdruck.h"
 
 namespace torvel::duo::statik {

@@ -17,9 +17,9 @@
 #include "duo/report/statik/Punktspannungen.h"
 #include "duo/report/statik/Schnittkrafttabellen.h"
 #include "platform/Drawing.h"
-#include "project/Beulnachweis.h"
 #include "project/compute/Antriebsbeschleunigung.h"
 #include "project/compute/Puffermodell.h"
+#include "project/report/Beulnachweis.h"
 #include "project/report/Faktorenlegende.h"
 #include "project/report/Nachweisdruck.h"
 

@@ -24,9 +24,9 @@
 #include "duo/report/statik/Traegerkombination.h"
 #include "duo/report/statik/Traegerstatik.h"
 #include "platform/Drawing.h"
-#include "project/Beulnachweis.h"
 #include "project/compute/Antriebsbeschleunigung.h"
 #include "project/compute/Puffermodell.h"
+#include "project/report/Beulnachweis.h"
 #include "project/report/Nachweisdruck.h"
 #include "project/report/Spannungsnachweise.h"
 

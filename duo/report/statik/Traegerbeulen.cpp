@@ -6,7 +6,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "platform/Drawing.h"
-#include "project/Beulnachweis.h"
+#include "project/report/Beulnachweis.h"
 
 namespace torvel::duo::statik {
 

@@ -6,7 +6,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "platform/Drawing.h"
-#include "project/Beulnachweis.h"
+#include "project/report/Beulnachweis.h"
 #include "project/report/Kastenbeulen.h"
 #include "project/report/Kopftraegerlinien.h"
 #include "solo/report/statik/Statikzeilen.h"

@@ -7,7 +7,7 @@
 #include "common/Module2.h"
 #include "duo/report/statik/Traegerbeulen.h"
 #include "duo/report/statik/tests/Beulgang.h"
-#include "project/Beulnachweis.h"
+#include "project/report/Beulnachweis.h"
 #include "project/tests/Druckprobe.h"
 
 namespace torvel::duo::statik {

@@ -1,4 +1,4 @@
-#include "project/Zelleneditor.h"
+#include "project/pages/Zelleneditor.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "project/Beulnachweis.h"
+#include "project/report/Beulnachweis.h"
 
 #include <cmath>
 #include <stdexcept>
