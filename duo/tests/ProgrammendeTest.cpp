@@ -56,12 +56,12 @@ class TorvelDuoLauf : public ::testing::Test {
     // Starts TorvelDuo by the launcher's "Bearbeite" on the sample, pressing the controls given.
     void starten(const char* drücke) {
         auto launcher = inst.alsAdministrator();
-        launcher->findChild<QRadioButton*>("Option1(1)")->setChecked(true);
-        auto* projekte = launcher->findChild<QComboBox*>("Projektcombo");
+        launcher->control<QRadioButton>("Option1(1)")->setChecked(true);
+        auto* projekte = launcher->control<QComboBox>("Projektcombo");
         ASSERT_NE(projekte->findText("Zweiträger"), -1);
         projekte->setCurrentIndex(projekte->findText("Zweiträger"));
         if (drücke) ::setenv("TORVEL_TEST_CLICK", drücke, 1);
-        launcher->findChild<QPushButton*>("Projektkommand(0)")->click();
+        launcher->control<QPushButton>("Projektkommand(0)")->click();
         ::unsetenv("TORVEL_TEST_CLICK");
         id = kindprozess("TorvelDuo");
         ASSERT_NE(id, 0) << "TorvelDuo was not started";

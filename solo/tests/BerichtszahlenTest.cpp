@@ -61,7 +61,7 @@ TEST(Berichtszahlen, RefusedLogoSizesKeepTheirValuesAndTheFileTheSizeShown) {
     EXPECT_EQ(dialog->logoxy[0]->text(), "120");
     EXPECT_TRUE(inst.dialoge.shown().empty());
 
-    dialog->findChild<QPushButton*>("tastenreihe(0)")->click();
+    dialog->control<QPushButton>("tastenreihe(0)")->click();
     EXPECT_EQ(logodatei(inst.daten() / "logoxy"),
               (std::vector<std::string>{"120", höhe.toStdString()}));
 }

@@ -747,7 +747,7 @@ TEST_F(Kette, BackOrTheCloseBoxKeepTheProgramAndItsLockUntilItHasDecidedToEnd) {
     fenster.tastenreihe(0)->click();
     ASSERT_NE(fenster.Form0(), nullptr);
     ASSERT_TRUE(fenster.Form0()->isVisible());
-    auto* nutzlast = fenster.Form0()->findChild<QLineEdit*>("Basisdatenwert(0)");
+    auto* nutzlast = fenster.Form0()->control<QLineEdit>("Basisdatenwert(0)");
     ASSERT_NE(nutzlast, nullptr);
     nutzlast->setFocus();
     QTest::keyClicks(nutzlast, "1");

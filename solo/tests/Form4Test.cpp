@@ -47,9 +47,7 @@ bool gezeichnet(const platform::PictureBox* p) {
     return false;
 }
 
-QPushButton* knopf(const Form4& p, int i) {
-    return p.findChild<QPushButton*>(QString("tastenreihe(%1)").arg(i));
-}
+QPushButton* knopf(const Form4& p, int i) { return p.control<QPushButton>("tastenreihe", i); }
 
 // A sample project without wheel files, its main window opened on tab 12 or 13.
 class Form4_ : public ::testing::Test {
@@ -201,7 +199,7 @@ TEST_P(Form4Typen, BothPagesShowWhatTheCraneTypeNeeds) {
     }
     EXPECT_EQ(p.QuMatCombo[3]->isVisibleTo(&p), c.schienenblock);
     EXPECT_EQ(p.Abmessung[16]->isVisibleTo(&p), c.schienenblock);
-    EXPECT_EQ(p.findChild<QLabel*>("Label6")->isVisibleTo(&p), !c.schienenblock);
+    EXPECT_EQ(p.control<QLabel>("Label6")->isVisibleTo(&p), !c.schienenblock);
     if (c.schienenblock) {
         EXPECT_FALSE(p.Abmessung[16]->text().isEmpty());  // rail width of the girder
         EXPECT_GT(p.QuMatCombo[3]->count(), 0);

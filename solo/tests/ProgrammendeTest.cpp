@@ -24,13 +24,13 @@ class TorvelSoloEnde : public ::testing::Test {
     // Starts TorvelSolo by the launcher's "Bearbeite" on the sample, with the steps given.
     void starten(const char* schritte) {
         auto launcher = inst.alsAdministrator();
-        launcher->findChild<QRadioButton*>("Option1(0)")->setChecked(true);
-        auto* projekte = launcher->findChild<QComboBox*>("Projektcombo");
+        launcher->control<QRadioButton>("Option1(0)")->setChecked(true);
+        auto* projekte = launcher->control<QComboBox>("Projektcombo");
         ASSERT_NE(projekte->findText("sample"), -1);
         projekte->setCurrentIndex(projekte->findText("sample"));
         ::setenv("TORVEL_TEST_STEPS", schritte, 1);
         ::setenv("TORVEL_TEST_RECORD", aufzeichnung.c_str(), 1);
-        launcher->findChild<QPushButton*>("Projektkommand(0)")->click();
+        launcher->control<QPushButton>("Projektkommand(0)")->click();
         ::unsetenv("TORVEL_TEST_STEPS");
         ::unsetenv("TORVEL_TEST_RECORD");
         id = kindprozess("TorvelSolo");

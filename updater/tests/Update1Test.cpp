@@ -510,7 +510,7 @@ TEST_F(Update1Test, UpdatesLadenInTheLauncherInstallsAndTheLauncherReturns) {
     fs::copy_file(fs::path(TORVEL_BUILD_DIR) / "exefiles" / "TorvelPatch",
                   inst.exefiles / "TorvelPatch", fs::copy_options::overwrite_existing);
     auto launcher = inst.alsAdministrator();
-    auto* updaten = launcher->findChild<QPushButton*>("Updaten");
+    auto* updaten = launcher->control<QPushButton>("Updaten");
     ASSERT_TRUE(warten([&] { return updaten->isVisibleTo(launcher.get()); }, 10000));
     {
         Umgebung anzeige("DISPLAY", x.anzeige());

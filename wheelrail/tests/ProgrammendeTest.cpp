@@ -36,10 +36,10 @@ TEST_P(TorvelTrackUnterX, StartedByTheLauncherEveryCaptionFits) {
     inst.mitAdministrator();
     inst.sprache(GetParam().eintrag);
     auto launcher = inst.launcher();
-    auto* benutzer = launcher->findChild<QComboBox*>("Bearbeitercombo");
+    auto* benutzer = launcher->control<QComboBox>("Bearbeitercombo");
     benutzer->setCurrentIndex(benutzer->findText("Administrator"));
     Installation::passwortEingeben(*launcher, "geheim1");
-    auto* knopf = launcher->findChild<QPushButton*>("RadSchiene");
+    auto* knopf = launcher->control<QPushButton>("RadSchiene");
     ASSERT_NE(knopf, nullptr);
     knopf->click();
     // The launcher has written the hand-over and started the program in exefiles.

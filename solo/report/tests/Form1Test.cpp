@@ -147,7 +147,7 @@ TEST_F(Form1Test, LoadTakesLogoLanguagesPrintersAndTheFlagsAtActivation) {
     EXPECT_EQ(fenster->logoxy[0]->text(), "120");
     EXPECT_EQ(fenster->logoxy[1]->text(), "20");
     // The logo's hint names the data folder with forward slashes.
-    const auto* hinweis = fenster->findChild<QLabel*>("logoname");
+    const auto* hinweis = fenster->control<QLabel>("logoname");
     ASSERT_NE(hinweis, nullptr);
     EXPECT_EQ(hinweis->text().toStdString(), "( .../Daten/Firmenlogo.*)");
     EXPECT_GE(fenster->Sprachcombo->count(), 3);
