@@ -131,6 +131,15 @@ float hauptzellenuntergurt(float BU, float AS, float AS3, float TS1, float TS2, 
     return AS + 2 * (u + TS1 / 2);
 }
 
+// From the middle web's centre line: web 3 at TS2/2 + AS3 + TS3/2, the main cell's middle at
+// -(AS + TS2)/2, the bottom flange's middle at (AS3 - AS)/2 + (TS3 - TS1)/4.
+Zweizellerquerlage zweizellerquerlage(float AS, float AS3, float TS1, float TS2, float TS3) {
+    Zweizellerquerlage q;
+    q.schiene = (AS + AS3 + TS2) / 2 + (TS1 + TS3) / 4;
+    q.hauptzelle = -(AS3 + TS2) / 2 - (TS3 - TS1) / 4;
+    return q;
+}
+
 bool nahtspannungen(const Endnahtwerte& w, bool v2025, Nahtgruppe& g) {
     const float winkel = gradfaktor * w.winkel;
     const float c = f32(std::cos(double(winkel)));

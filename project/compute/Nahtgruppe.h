@@ -37,11 +37,22 @@ bool anschlussquerschnitt(const Anschlussnahtwerte& w, bool v2025, Nahtgruppe& g
 
 // A two-cell girder (codes above 300) is proved at its connection with the weld group of its
 // main cell: web 1, the middle web, the main top flange and the bottom flange under the main
-// cell, with the overhang beyond web 1 on both sides. It leaves out the second cell's welds,
+// cell, with the overhang beyond web 1 on both sides. With every force moved to the group's
+// centre it carries the whole connection force and leaves the second cell's welds unloaded,
 // so its stresses lie on the safe side. The width of that bottom flange: the clear width AS
 // and twice the overhang u + TS1/2 from web 1's inner face, u the bottom flange's projection
 // beyond the centre lines of web 1 and web 3 of the bottom flange width BU.
 float hauptzellenuntergurt(float BU, float AS, float AS3, float TS1, float TS2, float TS3);
+
+// Across a two-cell girder, from the middle of its bottom flange towards the second cell (as
+// ys of an unmirrored section): web 3's centre line, on which the rail stands, and the middle
+// of the main cell's clear width, on which its weld group is centred (negative). AS and AS3
+// are the clear widths of the main and the second cell, TS1, TS2 and TS3 the thicknesses of
+// web 1, the middle web and web 3.
+struct Zweizellerquerlage {
+    float schiene = 0, hauptzelle = 0;
+};
+Zweizellerquerlage zweizellerquerlage(float AS, float AS3, float TS1, float TS2, float TS3);
 
 // The single-girder welded end: flange weld aF and web weld aS, flange widths and
 // thicknesses, connection height hA, clear width bi between the webs, web thickness ts, web

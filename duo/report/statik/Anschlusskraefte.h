@@ -32,6 +32,9 @@ struct Anschlusskraftwerte {
     float hebeloben = 0;                          // crane type 3: girder height less zs [mm]
     float hebelkt = 0;                            // lever of the connection, other crane types [mm]
     float ys = 0;                                 // horizontal centroid distance [mm]
+    // The connection's centre across the girder, measured as ys: its forces are moved from
+    // the centroid to there [mm].
+    float anschlussmitte = 0;
     int16_t krantyp = 1;
     int16_t anschluss = 0;  // connection type of the end carriage
 };

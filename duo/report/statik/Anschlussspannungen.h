@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "duo/report/statik/Statikdaten.h"
 #include "project/compute/Nahtgruppe.h"
 #include "project/report/Spannungsnachweise.h"
 
@@ -20,9 +21,15 @@ struct Anschlussspannungswerte {
     project::Anschlussnahtwerte naht;
     float profilwert = 0;  // added to the top flange width for codes above 110
     // A two-cell girder: naht holds the weld group of its main cell (hauptzellenuntergurt),
-    // which the chapter says.
+    // which the chapter says when the group can be formed; the connection proof moves the
+    // forces to its centre.
     bool hauptzelle = false;
 };
+
+// The chapter's values of girder `brücke` (1 or 2) from the static chapter's data, with the
+// connection a (its welds as the chapter limits them).
+Anschlussspannungswerte anschlussspannungswerte(const Statikdaten& d, int16_t brücke,
+                                                const project::Anschlusswerte& a, bool v2025);
 
 // Prints the chapter from the current line and leaves the weld group in g. A group that
 // cannot be formed (a zero throat or area) prints a failed line, enters the failure list and

@@ -158,6 +158,7 @@ bool Anschlussnachweis::grundkräfte(int e) {
     w.hebeloben = d_.krantyp == 3 ? d_.anschlussversatz[static_cast<std::size_t>(b_)] : 0.0f;
     w.hebelkt = static_cast<float>(d_.höhenversatz[static_cast<std::size_t>(b_)]);
     w.ys = t.ys;
+    w.anschlussmitte = d_.anschlussmitte[static_cast<std::size_t>(b_)];
     w.krantyp = z_.krantyp;
     w.anschluss = d_.anschluss;
     return anschlussschnittkräfte(w, T_);

@@ -190,27 +190,8 @@ void schrauben(Berichtszustand& z, const Statikdaten& d, Anschlussteil& t,
 
 void nahtspannungen(Berichtszustand& z, const Statikdaten& d, Anschlussteil& t,
                     const std::string& fehlertext0) {
-    const std::size_t b = static_cast<std::size_t>(t.brücke);
-    const Trägerwerte& g = d.träger[b];
-    Anschlussspannungswerte w;
-    w.brindex = t.brücke;
-    w.qtyp = d.qtyp0[b];
-    w.krantyp = d.krantyp;
-    w.v2025 = z.projekt.V2025;
-    w.durchgeschweisst = t.anschluss.durchgeschweißt;
-    project::Anschlussnahtwerte& n = w.naht;
-    n.anschlussnaht = t.anschluss.naht;
-    n.ogurtbreite = g.ogurtbreite, n.ugurtbreite = g.ugurtbreite;
-    n.ogurtdicke = g.ogurtdicke, n.ugurtdicke = g.ugurtdicke;
-    n.anschlusshöhe = t.anschluss.HS;
-    n.schottbreite = g.schottbreite, n.stegdicke = g.stegdicke, n.steg2dicke = g.steg2dicke;
-    n.stegwinkel = g.stegwinkel, n.steghöheanschluss = g.steghöhe;
-    n.anschlussblechdicke = t.anschluss.steganschluss;
-    w.profilwert = g.hwerte[1][b];
-    w.hauptzelle = w.qtyp > 300;
-    if (w.hauptzelle)
-        n.ugurtbreite = project::hauptzellenuntergurt(g.ugurtbreite, g.schottbreite, g.As3,
-                                                      g.stegdicke, g.steg2dicke, g.Ts3);
+    const Anschlussspannungswerte w =
+        anschlussspannungswerte(d, t.brücke, t.anschluss, z.projekt.V2025);
     project::Berichtsziel ziel{z, fehlertext0, z.nurmax};
     anschlussspannungen(w, t.nahtgruppe, ziel);
 }

@@ -10,6 +10,7 @@
 #include "core/PathName.h"
 #include "duo/Antriebsvariante.h"
 #include "duo/Kastenkopftraeger.h"
+#include "project/compute/Nahtgruppe.h"
 #include "project/files/Kopftraegerleser.h"
 #include "project/files/Werkstoffwerte.h"
 
@@ -215,7 +216,12 @@ bool brückengeometrie(Statikdaten& d, int16_t anschlussvariante) {
         const int16_t q = d.qtyp0[i];
         const double ys = t.ys, sb = t.schottbreite / 2;
         const double sinh = t.steghöhe * std::sin(a), tanh = t.steghöhe * std::tan(a);
-        const double rand = t.As3 + (t.steg2dicke + t.Ts3) / 2.0;
+        // A two-cell girder's rail over web 3 and its connection under the main cell, from
+        // the bottom flange's middle as ys; girder 2 is the mirror image of girder 1.
+        const project::Zweizellerquerlage zz =
+            project::zweizellerquerlage(t.schottbreite, t.As3, t.stegdicke, t.steg2dicke, t.Ts3);
+        const double schiene = zz.schiene;
+        d.anschlussmitte[i] = q > 300 ? (i == 1 ? zz.hauptzelle : -zz.hauptzelle) : 0.0f;
         double lage = 0, exz = 0;
         if (i == 1) {
             if (q > 10 && q < 30 && !d.innenschiene[i])
@@ -225,7 +231,7 @@ bool brückengeometrie(Statikdaten& d, int16_t anschlussvariante) {
             else if (q < 300)
                 lage = spur / 2 - ys, exz = -ys;
             else if (q > 300)
-                lage = spur / 2 - ys + rand, exz = rand - ys;
+                lage = spur / 2 - ys + schiene, exz = schiene - ys;
         } else {
             if (q > 10 && q < 30 && !d.innenschiene[i])
                 lage = spur / 2 + ys + sb + sinh, exz = -(sb + ys + tanh);
@@ -234,7 +240,7 @@ bool brückengeometrie(Statikdaten& d, int16_t anschlussvariante) {
             else if (q < 300)
                 lage = spur / 2 + ys, exz = ys;
             else if (q > 300)
-                lage = spur / 2 + ys + rand, exz = -ys - rand;
+                lage = spur / 2 + ys + schiene, exz = -ys - schiene;
         }
         d.trägerlage[i] = lage;
         d.schienenexz[i] = static_cast<float>(exz);

@@ -77,6 +77,9 @@ struct Statikdaten {
     // Bridge geometry.
     std::array<double, 3> trägerlage{}, höhenversatz{};                  // b
     std::array<float, 3> schienenexz{}, lasthöhe{}, anschlussversatz{};  // b
+    // The connection's centre across the girder, from the bottom flange's middle as ys: the
+    // main cell's middle for a two-cell girder, else 0.
+    std::array<float, 3> anschlussmitte{};  // b
     double kthebel = 0;
     std::array<double, 8> radabstand{};
     float endmasse = 0;
@@ -112,8 +115,8 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d);
 
 // Span, cantilevers and the wheel-position offset from the crane data.
 void spannweiten(Statikdaten& d, float radstand1);
-// trägerlage, schienenexz, höhenversatz, lasthöhe, kthebel, anschlussversatz and radabstand
-// of both bridges; false when radabstand 1 or 2 is not positive.
+// trägerlage, schienenexz, anschlussmitte, höhenversatz, lasthöhe, kthebel, anschlussversatz
+// and radabstand of both bridges; false when radabstand 1 or 2 is not positive.
 bool brückengeometrie(Statikdaten& d, int16_t anschlussvariante);
 // Message 254 when a weld is thicker than its limit (edition before 2025 only), else 0.
 int16_t nahtdickenprüfen(const Statikdaten& d);

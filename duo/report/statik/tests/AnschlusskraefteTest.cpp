@@ -151,6 +151,7 @@ struct Drehfall {
     double grad;
     float hebeloben, hebelkt, ys;
     std::vector<Erwartung> erwartet;
+    float anschlussmitte = 0;
 };
 
 TEST(Anschlusskraefte, RotationIntoConnectionAxesThenLevers) {
@@ -165,12 +166,25 @@ TEST(Anschlusskraefte, RotationIntoConnectionAxesThenLevers) {
         // Qy = 17320.5 - 15000 = 2320.5; Qz = 10000 + 25980.8; My = 43301.3 - 30000; Mz = 25000 + 51961.5.
         {"side 2, 30 deg", 2, 30, 0, 0, 0,
          {{1, N, 10}, {1, QY, 2.32051}, {1, QZ, 35.98076}, {1, MX, 40}, {1, MY, 13.30127}, {1, MZ, 76.96152}}},
-        // Mx = 40000 + 30000·50 - 20000·100 = -460000; My = 50000 + 10000·100 = 1050000.
+        // The forces move from the centroid to the connection's centre, r = (0, ys·σ, hebelkt):
+        // Mx = 40000 + 30000·50 - 20000·100 = -460000; My = 50000 + 10000·100 = 1050000;
+        // Mz = 60000 - 10000·50 = -440000.
         {"side 1, hebelkt and ys", 1, 0, 0, 100, 50,
-         {{1, N, 10}, {1, QY, 20}, {1, QZ, 30}, {1, MX, -460}, {1, MY, 1050}, {1, MZ, 60}}},
-        // ys enters with σ = -1: Mx = 40000 - 1500000 - 2000000 = -3460000.
+         {{1, N, 10}, {1, QY, 20}, {1, QZ, 30}, {1, MX, -460}, {1, MY, 1050}, {1, MZ, -440}}},
+        // ys enters with σ = -1: Mx = 40000 - 1500000 - 2000000 = -3460000;
+        // Mz = 60000 + 10000·50 = 560000.
         {"side 2, hebelkt and ys", 2, 0, 0, 100, 50,
-         {{1, N, 10}, {1, QY, 20}, {1, QZ, 30}, {1, MX, -3460}, {1, MY, 1050}, {1, MZ, 60}}},
+         {{1, N, 10}, {1, QY, 20}, {1, QZ, 30}, {1, MX, -3460}, {1, MY, 1050}, {1, MZ, 560}}},
+        // A two-cell girder's connection centred 128.5 mm from the bottom flange's middle on
+        // the side away from the centroid: lever 50 + 128.5 = 178.5; Mx = 40000 + 30000·178.5
+        // - 20000·100 = 3395000; Mz = 60000 - 10000·178.5 = -1725000.
+        {"side 1, connection under the main cell", 1, 0, 0, 100, 50,
+         {{1, N, 10}, {1, QY, 20}, {1, QZ, 30}, {1, MX, 3395}, {1, MY, 1050}, {1, MZ, -1725}},
+         -128.5f},
+        // Side 2 turns the lever: Mx = 40000 - 5355000 - 2000000; Mz = 60000 + 1785000.
+        {"side 2, connection under the main cell", 2, 0, 0, 100, 50,
+         {{1, N, 10}, {1, QY, 20}, {1, QZ, 30}, {1, MX, -7315}, {1, MY, 1050}, {1, MZ, 1845}},
+         -128.5f},
         // hebeloben replaces both: My = 50000 - 10000·200; Mx = 40000 + 20000·200.
         {"hebeloben", 2, 0, 200, 100, 50,
          {{1, N, 10}, {1, QY, 20}, {1, QZ, 30}, {1, MX, 4040}, {1, MY, -1950}, {1, MZ, 60}}},
@@ -187,6 +201,7 @@ TEST(Anschlusskraefte, RotationIntoConnectionAxesThenLevers) {
         Anschlusskraftwerte w = r.werte(1, f.seite);
         w.apsi = f.grad * 0.0174533;
         w.hebeloben = f.hebeloben, w.hebelkt = f.hebelkt, w.ys = f.ys;
+        w.anschlussmitte = f.anschlussmitte;
         Anschlusstafel R;
         ASSERT_TRUE(anschlussschnittkräfte(w, R));
         prüfe(R, f.erwartet, 2e-5);

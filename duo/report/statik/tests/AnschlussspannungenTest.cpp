@@ -153,6 +153,14 @@ TEST_F(Anschlussspannungen, TwoCellGirderTakesTheWeldGroupOfItsMainCell) {
     r->clear();
     drucken(kasten());
     EXPECT_FALSE(gedruckt(t(347)));
+
+    // Nor does a main cell whose group cannot be formed (no web weld): nothing is proved, so
+    // nothing lies on the safe side.
+    r->clear();
+    w.naht.anschlussnaht[1] = 0;
+    EXPECT_FALSE(drucken(w).gültig);
+    EXPECT_FALSE(gedruckt(t(347)));
+    EXPECT_TRUE(gedruckt(t(399)));
 }
 
 TEST_F(Anschlussspannungen, WeldFlagsOtherThanZeroOrOneOmitTheirLine) {

@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "duo/report/kranbahn/Radlastenberechnen.h"
+#include "duo/report/statik/Anschlussspannungen.h"
 #include "duo/report/statik/Anschlussstatik.h"
+#include "duo/report/statik/Rahmeneingaben.h"
+#include "duo/report/statik/tests/Beispielprojekt.h"
 #include "platform/Drawing.h"
 #include "platform/tests/RecorderQuery.h"
 #include "project/tests/Druckprobe.h"
@@ -424,5 +428,75 @@ TEST_F(Anschlussstatik, SkewingTableWithItsMomentRow) {
     EXPECT_NEAR(y[2][1][0], 2 * fern * 4000, 500);
 }
 
+// The connection chapter on a copy of the two-cell sample: its chapter data, its weld group
+// as the chapter forms it, and a frame set by hand.
+class Zweizelleranschluss : public project::test::Druckprobe {
+  protected:
+    void SetUp() override {
+        Druckprobe::SetUp();
+        test::beispielkopieren("Zweizeller", akt, db, a);
+        // Principal axes along the plates (psi 0), so that Qz stays vertical in the
+        // connection's axes and no Qy arises.
+        test::zeileersetzen(akt / "Girder", "0.46326626E-01", "0");
+        ASSERT_FALSE(statikdatenlesen(a, d));
+        d.basis.halle = true;
+        d.basis.klassenfaktor = 1;
+        d.basis.risikobeiwert = 1;
+        d.basis.prüflaststatisch = 1.25f;
+        d.basis.prüflastdynamisch = 1.1f;
+        radlastenberechnen(rechnung.radlasten, radlasteingabe(d));
+        // Self weight alone: Qz -100 kN at both ends of girder 1.
+        tabellen = std::make_unique<rahmen::Rahmentabellen>();
+        for (int p : {1, 3}) tabellen->trägerschnittkräfte(1, QZ, 1, p) = -100000;
+        rechnung.tabellen = tabellen.get();
+        z.krantyp = 1;
+        z.projekt.V2025 = true;
+    }
+
+    core::test::TempDir ordner;
+    std::filesystem::path akt = ordner.path() / "projekt", db = ordner.path() / "db";
+    Statikauftrag a;
+    Statikdaten d;
+    std::unique_ptr<rahmen::Rahmentabellen> tabellen;
+    Statikrechnung rechnung;
+    Berichtszustand z;
+};
+
+TEST_F(Zweizelleranschluss, QzIsMovedToTheMainCellsCentreAndItsTorsionReachesTheWebWeld) {
+    // The weld group of the main cell (flange welds 5, web welds 4 over the connection's 340,
+    // clear width 450, bottom flange 543 wide as the chapter cuts it): A = 8650, dU = 165.77457,
+    // Iy = 1.9949144e8. Qz at P9: S9 = SU + (dU + 2)/2 · 4 · (dU + 2.5) with
+    // SU = (dU + 2.5) · 5 · 543/2 = 228432.72, S9 = 284897.11; S9/Iy/4 = 3.5702925e-4 per N.
+    // Torsion: the closed cell's twice area 2 · (340 + 2.5 + 2.5) · (450 + 450 + 4 + 4)/2 =
+    // 313260 mm², so the web weld takes 1/(313260 · 4) = 7.980591e-7 N/mm² per N·mm.
+    project::Berichtsziel ziel{z, "", true};
+    project::Nahtgruppe naht;
+    anschlussspannungen(anschlussspannungswerte(d, 1, d.anschluss1, true), naht, ziel);
+    ASSERT_TRUE(naht.gültig);
+    EXPECT_NEAR(naht.Iy, 1.9949144e8, 1e2);
+    EXPECT_NEAR(naht.P[9][3], 3.5702925e-4, 1e-10);
+    EXPECT_NEAR(naht.P[9][4], 7.980591e-7, 1e-13);
+    EXPECT_EQ(platform::test::textsOf(*r, t(347)).size(), 1u);
+
+    Schraubennachweisergebnis schrauben;
+    anschlussstatik(z, d, rechnung, 1, d.anschluss1, schrauben, naht, true);
+    // Qz acts at the centroid, ys = 42.005543 from the bottom flange's middle towards the
+    // second cell; the group is centred 128.5 to the other side (from the middle web the
+    // bottom flange's middle lies at -99.5, the main cell's at -228). Lever 170.505543:
+    // Mx = -100 kN · 0.170505543 m = -17050.55 Nm at end 1; end 2 turns the lever (+17050.55).
+    // Moved only to the bottom flange's middle it was -4200.55.
+    auto zähle = [&](const std::string& s) { return platform::test::textsOf(*r, s).size(); };
+    EXPECT_EQ(zähle("-1,000000e+2"), 2u);
+    EXPECT_EQ(zähle("-1,705055e+4"), 1u);
+    EXPECT_EQ(zähle("1,705055e+4"), 1u);
+    // A1: 1.22 · 1.1 = 1.342 times the self weight, Qz -134.2 kN and Mx -22881.84 Nm;
+    // τ at P9 = -134 200 N · (3.5702925e-4 + 170.505543 · 7.980591e-7) = -134 200 · 4.931028e-4
+    // = -66.17 N/mm² (with the lever ys alone -134 200 · 3.905522e-4 = -52.41).
+    EXPECT_EQ(zähle("-1,342000e+2"), 4u);
+    EXPECT_EQ(zähle("-2,288184e+4"), 2u);
+    EXPECT_GE(zähle("-66,2"), 2u);
+    EXPECT_EQ(zähle("-52,4"), 0u);
+    keinunendlich();
+}
 }  // namespace
 }  // namespace torvel::duo::statik

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "common/Module2.h"
 #include "core/tests/TempDir.h"
@@ -29,30 +30,40 @@ inline void zeileersetzen(const fs::path& datei, const std::string& alt, const s
     std::ofstream(datei, std::ios::binary) << text;
 }
 
-// The shipped double-girder sample project and database in a temporary folder.
+// A shipped double-girder sample project into folder akt and the database into db, with the
+// chapter's order a for them; girder 2 has the section of girder 1 (the chapter writes
+// Girder2 before it reads).
+inline void beispielkopieren(const std::string& beispiel, const fs::path& akt, const fs::path& db,
+                             Statikauftrag& a) {
+    platform::ensureApplication();
+    const fs::path quelle = fs::path(TORVEL_SOURCE_DIR) / "data";
+    fs::copy(quelle / "ZPROJEKTE" / beispiel, akt, fs::copy_options::recursive);
+    fs::copy(quelle / "DATENBANK", db, fs::copy_options::recursive);
+    common::drucktextelesen(quelle / "TEXTE" / "ZProjektPrinttxt.D");
+    common::combodateisetzen(quelle / "TEXTE" / "Combo.D");
+    fs::copy_file(akt / "Girder", akt / "Girder2");
+    a.pathakt = akt;
+    a.pathtext = quelle / "TEXTE";
+    a.pathdbmaterial = db / "Material";
+    a.db = Datenbankordner(db);
+    a.krantyp = 1;
+    a.heute = "17.12.2026";
+    a.basis.span = 18000;
+}
+
+// A shipped double-girder sample project (Zweiträger unless a fixture names another) and the
+// database in a temporary folder.
 class Beispielprojekt : public ::testing::Test {
   protected:
-    void SetUp() override {
-        platform::ensureApplication();
-        const fs::path quelle = fs::path(TORVEL_SOURCE_DIR) / "data";
-        fs::copy(quelle / "ZPROJEKTE" / "Zweiträger", akt, fs::copy_options::recursive);
-        fs::copy(quelle / "DATENBANK", db, fs::copy_options::recursive);
-        common::drucktextelesen(quelle / "TEXTE" / "ZProjektPrinttxt.D");
-        common::combodateisetzen(quelle / "TEXTE" / "Combo.D");
-        // The chapter writes Girder2 before it reads; girder 2 has the section of girder 1.
-        fs::copy_file(akt / "Girder", akt / "Girder2");
-        a.pathakt = akt;
-        a.pathtext = quelle / "TEXTE";
-        a.pathdbmaterial = db / "Material";
-        a.db = Datenbankordner(db);
-        a.krantyp = 1;
-        a.heute = "17.12.2026";
-        a.basis.span = 18000;
-    }
+    explicit Beispielprojekt(std::string beispiel = "Zweiträger")
+        : beispiel_(std::move(beispiel)) {}
+
+    void SetUp() override { beispielkopieren(beispiel_, akt, db, a); }
     void ersetze(const std::string& datei, const std::string& alt, const std::string& neu) {
         zeileersetzen(akt / datei, alt, neu);
     }
 
+    std::string beispiel_;
     platform::ScriptedDialogs dialoge;
     core::test::TempDir ordner;
     fs::path akt = ordner.path() / "projekt", db = ordner.path() / "db";

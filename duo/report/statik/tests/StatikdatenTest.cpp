@@ -54,6 +54,40 @@ TEST_F(Beispielprojekt, ChapterDataAndBridgeGeometryOfTheSampleCrane) {
     EXPECT_EQ(d.radabstand[0], 4300);
 }
 
+// The two-cell sample, its girder 2 the mirror image of girder 1 as the report forms it.
+class Zweizellerprojekt : public Beispielprojekt {
+  protected:
+    Zweizellerprojekt() : Beispielprojekt("Zweizeller") {}
+};
+
+TEST_F(Zweizellerprojekt, RailAndConnectionCentreMeasuredFromWhereYsIs) {
+    // The mirror negates ys.
+    zeileersetzen(akt / "Girder2", "0.42005543E+02", "-0.42005543E+02");
+    ASSERT_FALSE(statikdatenlesen(a, d));
+    ASSERT_EQ(d.qtyp0[1], 311);
+    // Code 311: clear widths AS 450 and As3 250, web 1 6, the middle web 6 and web 3 8 thick,
+    // bottom flange 800; ys 42.005543 from the bottom flange's middle towards the second cell.
+    // Across from the middle web: web 3 (the rail) at 3 + 250 + 4 = 257; the bottom flange
+    // overhangs the webs' centre lines by u = (800 - 450 - 250 - 6 - 3 - 4)/2 = 43.5, so it
+    // runs from -456 - 43.5 to 257 + 43.5 with its middle at -99.5; the main cell's middle is
+    // at -(450 + 6)/2 = -228. The rail thus stands 257 + 99.5 = 356.5 from the bottom
+    // flange's middle and 356.5 - 42.005543 = 314.494457 from the centroid (not
+    // 257 - 42.005543 = 214.994457), and the connection's centre lies 228 - 99.5 = 128.5 from
+    // the bottom flange's middle on the other side.
+    const double exz = 356.5 - 42.005543;
+    EXPECT_NEAR(d.schienenexz[1], exz, 1e-3);
+    EXPECT_NEAR(d.schienenexz[2], -exz, 1e-3);
+    EXPECT_FLOAT_EQ(d.anschlussmitte[1], -128.5f);
+    EXPECT_FLOAT_EQ(d.anschlussmitte[2], 128.5f);
+    // The centroid lies that far beyond the rail from the crane's middle (track gauge 1800):
+    // 900 + 314.494457 for both girders, and the wheels 2000 - 1214.494457 from it.
+    ASSERT_FLOAT_EQ(d.katzen.katzspur, 1800);
+    for (int i = 1; i <= 2; ++i) {
+        EXPECT_NEAR(d.trägerlage[i], 900 + exz, 1e-3);
+        EXPECT_NEAR(d.radabstand[i], 2000 - (900 + exz), 1e-3);
+    }
+}
+
 TEST_F(Beispielprojekt, DamagedCopiesEndTheChapterWithTheirMessage) {
     // An end-carriage name that climbs out of its folder is no record name, even where the
     // path it names exists.
@@ -118,7 +152,7 @@ Statikdaten kran(int16_t typ, int16_t q, float ys) {
     for (int i = 1; i <= 2; ++i) {
         Trägerwerte& t = d.träger[i];
         t.Trägerhöhe = 1000, t.schho = 50, t.zs = 500, t.ys = ys;
-        t.schottbreite = 300, t.steghöhe = 1000, t.ugurtdicke = 20;
+        t.schottbreite = 300, t.steghöhe = 1000, t.ugurtdicke = 20, t.stegdicke = 8;
         t.As3 = 100, t.steg2dicke = 10, t.Ts3 = 12, t.Hs3 = 600, t.To3 = 15;
         d.qtyp0[i] = q < 0 ? static_cast<int16_t>(-q) : q;
         d.innenschiene[i] = q < 0;
@@ -138,8 +172,10 @@ TEST(Brueckengeometrie, GirderPositionAndRailEccentricityPerSectionFamily) {
         {15, 0, 1000 - 20 + 150, 150 - 20, 1000 + 20 + 150, -(150 + 20)},
         {15, 10, 1130 + 173.648, 130 + 176.327, 1170 + 173.648, -(170 + 176.327)},
         {-15, 0, 1000 - 20 - 150, -150 - 20, 1000 + 20 - 150, 150 - 20},
-        // As3 + (steg2dicke + Ts3) / 2 = 100 + 11.
-        {311, 0, 1000 - 20 + 111, 111 - 20, 1000 + 20 + 111, -20 - 111},
+        // Two cells: the rail over web 3 stands (AS + As3 + steg2dicke)/2 + (stegdicke +
+        // Ts3)/4 = (300 + 100 + 10)/2 + (8 + 12)/4 = 210 from the bottom flange's middle, the
+        // point ys is measured from; girder 2 mirrored.
+        {311, 0, 1000 - 20 + 210, 210 - 20, 1000 + 20 + 210, -20 - 210},
         {300, 0, 0, 0, 0, 0},
         {5, 0, 980, -20, 1020, 20},
     };
@@ -165,7 +201,7 @@ TEST(Brueckengeometrie, HeightsAndLeversPerCraneType) {
         {1, 50, 1, 420, 0, 550, -20, 230},
         {2, 50, 1, 420, 0, 550, -20, 230},
         // Section above 299 on bridge 1: Hs3 600 - 500 + 20 + To3 15 + 50.
-        {1, 311, 1, 420, 0, 185, 91, 230},
+        {1, 311, 1, 420, 0, 185, 190, 230},
         // 500 - 1000 - 200; connection 1000 - 500; load 20 / 2 - 500; lever zhebel.
         {3, 5, 1, -700, 500, -490, 0, 111},
         // Type 4, variant 2: (400 + 20) / 2 + 500 + 7; others 500 + 7 + (20 - 400) / 2.
