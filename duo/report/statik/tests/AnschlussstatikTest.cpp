@@ -467,8 +467,10 @@ TEST_F(Zweizelleranschluss, QzIsMovedToTheMainCellsCentreAndItsTorsionReachesThe
     // clear width 450, bottom flange 543 wide as the chapter cuts it): A = 8650, dU = 165.77457,
     // Iy = 1.9949144e8. Qz at P9: S9 = SU + (dU + 2)/2 · 4 · (dU + 2.5) with
     // SU = (dU + 2.5) · 5 · 543/2 = 228432.72, S9 = 284897.11; S9/Iy/4 = 3.5702925e-4 per N.
-    // Torsion: the closed cell's twice area 2 · (340 + 2.5 + 2.5) · (450 + 450 + 4 + 4)/2 =
-    // 313260 mm², so the web weld takes 1/(313260 · 4) = 7.980591e-7 N/mm² per N·mm.
+    // Torsion is carried as the shear flow of the closed weld cell (Bredt), so the group's
+    // torsion modulus takes the place of a polar moment: twice the cell's area
+    // 2 · (340 + 2.5 + 2.5) · (450 + 450 + 4 + 4)/2 = 313260 mm², times the web weld 4:
+    // W = 1253040 mm³, and the web weld takes 1/W = 7.980591e-7 N/mm² per N·mm.
     project::Berichtsziel ziel{z, "", true};
     project::Nahtgruppe naht;
     anschlussspannungen(anschlussspannungswerte(d, 1, d.anschluss1, true), naht, ziel);
