@@ -10,8 +10,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <regex>
+#include <sstream>
 
 #include "common/Module2.h"
 #include "common/tests/Pdfdruck.h"
@@ -108,7 +108,8 @@ std::vector<double> kopfträger1schnitt1(const std::string& text, const std::str
 }
 
 // Skewing B5 at the outer end of end carriage 1, between the girder-1 joint and the end wheel
-// (1900 mm from the joint: R/2 - e = 2500 - 600) with its guide node 100 mm further out.
+// (1900 mm from the joint: R/2 - Sk/2 = 5000/2 - 1200/2, wheel base R, trolley gauge Sk) with
+// its guide node 100 mm further out (the frame's outer part where the record sets none).
 // B5 -X puts a skew force Y on that wheel: with wheel flanges Qy = Y, Mz = 1900 · Y.
 // B5 +X puts none there. With wheel flanges the guide force sits at the wheels of end
 // carriage 2, so nothing lateral crosses the section: Qy = Mz = 0. With guide rollers at end
