@@ -819,12 +819,13 @@ TEST(Anschlussbeispiel, ShippedConnectionIsTheOneThePageMakes) {
     press(f.tastenreihe(5));
     press(f.tastenreihe(52));
     ASSERT_TRUE(s.Frame_Anschluss->isVisible());
-    // The database record "Seitl M20 A" with grade 10.9, α 0.14, FV 150 kN and its welds.
+    // The database record "Seitl M20 A" with grade 10.9, α 0.14 and its welds, preloaded to
+    // 160 kN (FV,max 161.21): the slip of C4 -X takes the axial force's bolt tension.
     s.Anschlusscombo->setCurrentIndex(s.Anschlusscombo->findText("Seitl M20 A"));
     const int codes[] = {1, 1, 4, 3, 1};
     for (int i = 0; i < 5; ++i)
         s.AnschlussCombo1[i]->setCurrentIndex(s.AnschlussCombo1[i]->findData(codes[i]));
-    const std::pair<int, const char*> eingaben[] = {{4, "150"}, {2, "5"}, {3, "4"}, {8, "355"}};
+    const std::pair<int, const char*> eingaben[] = {{4, "160"}, {2, "5"}, {3, "4"}, {8, "355"}};
     for (const auto& [i, text] : eingaben) {
         platform::test::focusByClick(s.Anschlussdaten[i]);
         s.Anschlussdaten[i]->selectAll();

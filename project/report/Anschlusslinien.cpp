@@ -1,5 +1,6 @@
 #include "project/report/Anschlusslinien.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
@@ -39,6 +40,16 @@ float kraft(const Schraubentafel& K, int richtung, const Anschlusszeile& F,
     return static_cast<float>(s);
 }
 
+// The bolt's external tension: the moment terms, and the axial force only where it pulls
+// the bolt. A pressing axial force is not set against the moments' tension, so neither the
+// tension proof nor the slip resistance counts on it.
+float außenzug(const Schraubentafel& K, int richtung, const Anschlusszeile& F, int axial,
+               std::initializer_list<int> momente) {
+    const auto c = static_cast<std::size_t>(axial);
+    const double zug = static_cast<double>(K[static_cast<std::size_t>(richtung)][c]) * F[c];
+    return static_cast<float>(kraft(K, richtung, F, momente) + std::max(zug, 0.0));
+}
+
 float gleitkraft(const Schraubentafel& K, int r1, int r2, const Anschlusszeile& F) {
     const double S = kraft(K, r1, F, {0, 1, 2, 3, 4, 5}), T = kraft(K, r2, F, {0, 1, 2, 3, 4, 5});
     return static_cast<float>(std::sqrt(S * S + T * T));
@@ -72,9 +83,10 @@ void gleitnachweisausgabe(float& y, const Schraubenlinienwerte& w, Berichtsziel&
     auto& a = ausgabe();
     a.setFontSize(12);
     zeile(drucktext(182));
-    const std::array<float, 5> Fext{0, kraft(w.K1, 1, w.F, {2, 4, 3}),
-                                    kraft(w.K1, 4, w.F, {2, 4, 3}), kraft(w.Kn, 1, w.F, {2, 4, 3}),
-                                    kraft(w.Kn, 4, w.F, {2, 4, 3})};
+    // Component 2 is the axial force of this layout.
+    const std::array<float, 5> Fext{
+        0, außenzug(w.K1, 1, w.F, 2, {4, 3}), außenzug(w.K1, 4, w.F, 2, {4, 3}),
+        außenzug(w.Kn, 1, w.F, 2, {4, 3}), außenzug(w.Kn, 4, w.F, 2, {4, 3})};
     int k = 1;
     if (Fext[2] > Fext[1] && w.einespalte == 0) k = 2;
     if (Fext[3] > Fext[k]) k = 3;
@@ -125,7 +137,8 @@ void anschlusskraftausgabe(float& y, const Schraubenlinienwerte& w, Berichtsziel
     auto& a = ausgabe();
     a.setFontSize(12);
     zeile(drucktext(182));
-    const std::array<float, 3> Fext{0, kraft(w.K1, 1, w.F, {4, 5}), kraft(w.K1, 4, w.F, {4, 5})};
+    const std::array<float, 3> Fext{0, außenzug(w.K1, 1, w.F, 0, {4, 5}),
+                                    außenzug(w.K1, 4, w.F, 0, {4, 5})};
     const int seite = Fext[2] > Fext[1] ? 2 : 1;
     const std::string t199 = drucktext(199);
     bool versagt = false;

@@ -29,6 +29,8 @@ struct Schraubenlinienwerte {
     int16_t gleit = 0;  // 1: no slip lines
 };
 
+// A bolt's external tension Fextern is the sum of its moment terms and of the axial force's
+// term where that pulls the bolt; the slip resistance takes the same Fextern.
 // Four corner bolts in two rows (end-carriage connection type 1). y: line after the block.
 void gleitnachweisausgabe(float& y, const Schraubenlinienwerte& w, Berichtsziel& ziel);
 // Bolts on a +Y and a -Y side of the web (the other connection types).

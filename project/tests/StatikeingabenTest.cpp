@@ -118,11 +118,11 @@ TEST_F(Anschlusslesen, SampleBoltedFile) {
     EXPECT_FLOAT_EQ(w.reibungszahl, 0.5f);
     EXPECT_FLOAT_EQ(w.lochfaktor, 1.1f);
     EXPECT_EQ(w.naht, (std::array<float, 3>{5, 4, 355}));
-    EXPECT_FLOAT_EQ(w.vorspannung, 150);
-    EXPECT_FLOAT_EQ(w.Ft1[0], 597.8745f);
-    EXPECT_FLOAT_EQ(w.Ft2[0], 134.5592f);
-    EXPECT_FLOAT_EQ(w.Ft1[1], 670.5161f);
-    EXPECT_FLOAT_EQ(w.Ft2[1], 140.8178f);
+    EXPECT_FLOAT_EQ(w.vorspannung, 160);
+    EXPECT_FLOAT_EQ(w.Ft1[0], 459.8554f);
+    EXPECT_FLOAT_EQ(w.Ft2[0], 143.5298f);
+    EXPECT_FLOAT_EQ(w.Ft1[1], 537.3398f);
+    EXPECT_FLOAT_EQ(w.Ft2[1], 150.2056f);
     EXPECT_FLOAT_EQ(w.phin, 0.08259724f);
     EXPECT_EQ(w.nahtnachweis, 0);
     EXPECT_EQ(w.gleitfest, 0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/RecorderOutput.h"
+#include "platform/tests/RecorderQuery.h"
 #include "project/compute/Kranbahnkraefte.h"
 #include "project/tests/Beulgang.h"
 #include "solo/report/statik/Anschlussnachweis.h"
@@ -341,6 +342,47 @@ TEST_F(Statikdruck, ConnectionOfBothEndCarriagesIndoors) {
     EXPECT_TRUE(beginnend("B5 ").empty());
     EXPECT_EQ(beginnend("A1 (" + t(22)).size(), 2u);
     keinunendlich();
+}
+
+TEST_F(Statikdruck, BoltTensionCountsTheAxialForceOnlyWhereItPulls) {
+    // Bolts 0.25 kN per kN of N, -1/400 per Nm of My, ∓1/240 per Nm of Mz; Fp,d 100, μ 0.3,
+    // γRs 1.21. The end carriage's Qy = ±40 is the connection's N and adds (500/2 + 100)·Qy to
+    // My: My = 1 000 - 5 000 ± 14 000, Mz = -300. A1 takes the row 3.754 times (Qz 187.7).
+    // N = +40: N 150.16, My 37 540, Mz -1 126.2; Fextern(+Y) = -93.85 + 4.6925 + 37.54 = -51.6175
+    //   (without N -89.158), FsRd = (100 + 51.6175) · 0.3 / 1.21 = 37.591 (+Y) and
+    //   (100 + 61.0025) · 0.3 / 1.21 = 39.918 (-Y).
+    // N = -40 presses and relieves nothing: My -67 572, Fextern(+Y) = 168.93 + 4.6925 =
+    //   173.6225, FsRd = (100 - 173.6225) · 0.3 / 1.21 = -18.254 and (100 - 164.2375) · 0.3 /
+    //   1.21 = -15.927.
+    const Anschlussdaten d = anschluss();
+    const Anschlussvorbereitung v = anschlussdaten(d, lauf, deltasumme);
+    const std::string a = "  " + t(199), g = "  " + t(196) + "  " + t(199);
+    const struct {
+        float n;
+        std::vector<std::string> zeilen;
+    } fälle[] = {
+        {40,
+         {a + "  +Y:      Fextern  =  -51,617  <=  50,000  (Ft1,Rd)",
+          g + "  +Y:  Fsd = 46,925   >   37,591  (FsRd)",
+          g + "   -Y:  Fsd = 46,925   >   39,918  (FsRd)"}},
+        {-40,
+         {a + "  +Y:      Fextern  =  173,622  >  50,000  (Ft1,Rd)",
+          g + "  +Y:  Fsd = 46,925   >   -18,254  (FsRd)",
+          g + "   -Y:  Fsd = 46,925   >   -15,927  (FsRd)"}},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.n);
+        r->clear();
+        Schnittkrafttabelle S = endträgerzeile();
+        for (int z = 1; z <= 13; ++z) S(Qy, z) = f.n;
+        Schnittkrafttabelle C;
+        anschlussnachweis(d, v, kombinationswerte(0, true), S, S, C, lauf, deltasumme, true);
+        EXPECT_FLOAT_EQ(C(N, 1), f.n);
+        // A1 at both end carriages.
+        for (const std::string& z : f.zeilen)
+            EXPECT_EQ(platform::test::textsOf(*r, z).size(), 2u) << z;
+        keinunendlich();
+    }
 }
 
 TEST_F(Statikdruck, BoltDataOfTheSuspensionCraneFitTheirLinesInEveryLanguage) {

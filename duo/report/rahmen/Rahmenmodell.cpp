@@ -21,8 +21,7 @@ bool rahmentopologie(Rahmenmodell& m, int krantyp, int führung,
     const int knoten = krantyp == 2 ? 24 : krantyp == 3 ? 20 : 16;
     m.elementanzahl = krantyp == 2 ? 20 : krantyp == 3 ? 18 : 12;
     m.freiheitsgrade = 6 * knoten;
-    const int lagerfall = krantyp == 3 ? 0 : führung;
-    m.lageranzahl = 5 + lagerfall + (krantyp == 2 ? 4 : 0);
+    m.lageranzahl = 5 + führung + (krantyp == 2 ? 4 : 0);
     for (int d = 1; d <= m.freiheitsgrade; ++d) m.gleichungsnummern[d] = 1;
 
     setze(m, {1, 3, 4, 1});
@@ -51,13 +50,15 @@ bool rahmentopologie(Rahmenmodell& m, int krantyp, int führung,
     const int gelenk[4][2] = {{5, 1}, {6, 3}, {7, 2}, {8, 4}};
     for (int g = 0; g < 4; ++g) setze(m, {m.elementanzahl + 1 + g, gelenk[g][0], gelenk[g][1], 3});
 
+    // Every crane type, the suspension crane too, is held sideways where its guide is: the
+    // wheels of end carriage 2 for wheel flanges, else the guide-roller nodes.
     std::vector<std::pair<int, int>> lager = {
-        {9, lagerfall == 0 ? 2 : 1}, {10, lagerfall == 0 ? 2 : 1}, {11, 1}, {12, 1}};
+        {9, führung == 0 ? 2 : 1}, {10, führung == 0 ? 2 : 1}, {11, 1}, {12, 1}};
     if (krantyp == 2)
         for (int n : {17, 20, 21, 24}) lager.push_back({n, 1});
-    if (lagerfall == 0)
+    if (führung == 0)
         lager.push_back({13, 5});
-    else if (lagerfall == 1)
+    else if (führung == 1)
         lager.insert(lager.end(), {{13, 3}, {14, 4}});
     else
         lager.insert(lager.end(), {{15, 4}, {16, 4}, {13, 5}});

@@ -7,7 +7,8 @@ namespace torvel::rahmen {
 bool freigabefaktoren(int krantyp, int führung, const Gesamtmatrix& K0, const Verschiebungen& u,
                       Freigabe& f) {
     f = {};
-    f.gilt = krantyp == 3 || führung == 0;
+    // Only wheel flanges are released; guide rollers keep their supports.
+    f.gilt = führung == 0;
     f.bis = LASTFÄLLE - (krantyp == 2 ? 6 : 2);
     if (!f.gilt) return true;
     std::array<double, 68> R49{}, R55{};

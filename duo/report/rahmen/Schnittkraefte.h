@@ -1,6 +1,6 @@
 #pragma once
 // Internal forces of girders, end carriages and cantilevers from the displacements, with the
-// release of the two x supports at the crane wheels of end carriage 2.
+// release of the two x supports at the crane wheels of end carriage 2 (wheel flanges only).
 
 #include "duo/report/rahmen/Loeserlauf.h"
 #include "duo/report/rahmen/Stabwerte.h"
@@ -16,7 +16,7 @@ struct Freigabe {
 };
 
 // Reactions from the assembled matrix K0 before the reduction; false for a singular pair
-// of unit load cases.
+// of unit load cases. Only guide arrangement 0 releases; guide rollers keep their supports.
 bool freigabefaktoren(int krantyp, int führung, const Gesamtmatrix& K0, const Verschiebungen& u,
                       Freigabe& f);
 

@@ -28,7 +28,8 @@ void skewing(const Kopfträgerlasten& d, int e, const rahmen::Kopfträgertafel& 
             const auto L = [&](int lc) { return static_cast<double>(R(e, c, lc, T.k)); };
             float& t = T(z, c);
             const bool flansche = d.führung == 0 && e == 1;
-            if (d.krantyp == 1 || d.krantyp == 4) {
+            // The suspension crane's wheels take their skew forces as the others do.
+            if (d.krantyp == 1 || d.krantyp == 3 || d.krantyp == 4) {
                 addiere(t, S[1] * L(46) + S[2] * L(45) + S[3] * L(65) + S[4] * L(64));
                 if (flansche) addiere(t, S[5] * L(z == 18 ? 64 : 65));
             } else if (d.krantyp == 2) {
@@ -37,8 +38,6 @@ void skewing(const Kopfträgerlasten& d, int e, const rahmen::Kopfträgertafel& 
                 addiere(t, S[2] * L(60) + S[3] * L(61));
                 addiere(t, S[7] * L(62) + S[6] * L(63));
                 if (flansche) addiere(t, S[9] * L(z == 18 ? 64 : 65));
-            } else {
-                continue;
             }
             addiere(t, S[0] * L(47) / d.span);
         }

@@ -8,7 +8,10 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <regex>
+#include <sstream>
 
 #include "common/Module2.h"
 #include "common/tests/Pdfdruck.h"
@@ -88,6 +91,55 @@ TEST_F(Haengebericht, StaticChapterProvesGirdersCantileversEndCarriagesConnectio
     if (const char* ziel = std::getenv("TORVEL_SCREENSHOTS"))
         fs::copy_file(pdf, fs::path(ziel) / "haenge_statik.pdf",
                       fs::copy_options::overwrite_existing);
+}
+
+// The six forces printed under the first "Schnitt 1" after the combination's heading in the
+// section of end carriage 1.
+std::vector<double> kopfträger1schnitt1(const std::string& text, const std::string& kombi) {
+    const auto kt = text.find("\nKopfträger 1\n");
+    const auto k = text.find("\n" + kombi + "\n", kt);
+    const auto s = text.find("Schnitt 1: Kopfträgerende links", k);
+    if (kt == std::string::npos || k == std::string::npos || s == std::string::npos) return {};
+    const auto z = text.find('\n', text.find('\n', s) + 1) + 1;
+    std::istringstream zeile(text.substr(z, text.find('\n', z) - z));
+    std::vector<double> w;
+    for (double x; zeile >> x;) w.push_back(x);
+    return w;
+}
+
+// Skewing B5 at the outer end of end carriage 1, between the girder-1 joint and the end wheel
+// (1900 mm from the joint: R/2 - Sk/2 = 5000/2 - 1200/2, wheel base R, trolley gauge Sk) with
+// its guide node 100 mm further out (the frame's outer part where the record sets none).
+// B5 -X puts a skew force Y on that wheel: with wheel flanges Qy = Y, Mz = 1900 · Y.
+// B5 +X puts none there. With wheel flanges the guide force sits at the wheels of end
+// carriage 2, so nothing lateral crosses the section: Qy = Mz = 0. With guide rollers at end
+// carriage 1 the roller takes its share R of the guide force: Qy = R, Mz = 2000 · R.
+TEST_F(Haengebericht, GuideRollersAtEndCarriage1TakeTheGuideForce) {
+    const std::string flanschtext = pdfseiten(pdf, {8});
+    const fs::path datei = haupt.z.pathakt / "Krandaten";
+    std::ifstream ein(datei, std::ios::binary);
+    std::string kran((std::istreambuf_iterator<char>(ein)), std::istreambuf_iterator<char>());
+    ein.close();
+    // The guide flags after the end carriage's name: wheel flanges, rollers at 1, at 2.
+    const std::string name = "\"HK Kasten 300x250\"\r\n", flansche = "#TRUE#\r\n#FALSE#\r\n#FALSE#";
+    const auto a = kran.find(name + flansche);
+    ASSERT_NE(a, std::string::npos);
+    kran.replace(a + name.size(), flansche.size(), "#FALSE#\r\n#TRUE#\r\n#FALSE#");
+    std::ofstream(datei, std::ios::binary) << kran;
+    const std::string rollentext = pdfseiten(haupt.z.pathben / "Rollen.pdf", {8});
+    EXPECT_EQ(fenster->bericht.fehlerliste, std::vector<std::string>{});
+    const std::vector<double> f = kopfträger1schnitt1(flanschtext, "B5 (Schräglauf + X)");
+    const std::vector<double> r = kopfträger1schnitt1(rollentext, "B5 (Schräglauf + X)");
+    ASSERT_EQ(f.size(), 6u);
+    ASSERT_EQ(r.size(), 6u);
+    EXPECT_NEAR(f[1], 0, 1e-6);
+    EXPECT_NEAR(f[5], 0, 1e-3);
+    EXPECT_GT(std::abs(r[1]), 0.1);
+    EXPECT_NEAR(r[5], 2000 * r[1], 0.5);
+    const std::vector<double> m = kopfträger1schnitt1(flanschtext, "B5 (Schräglauf - X)");
+    ASSERT_EQ(m.size(), 6u);
+    EXPECT_GT(std::abs(m[1]), 0.1);
+    EXPECT_NEAR(m[5], 1900 * m[1], 0.5);
 }
 
 // The sample's weld details, each proved on both girders (the end-carriage detail on both end

@@ -31,9 +31,11 @@ TEST(Rahmenmodell, HeldDegreesOfFreedomByCraneTypeAndGuides) {
         {2, 0, {49, 51, 55, 57, 63, 69, 74, 99, 117, 123, 141}, 20, 144, 9, 109},
         {2, 1, {51, 57, 63, 69, 73, 74, 79, 99, 117, 123, 141}, 20, 144, 10, 109},
         {2, 2, {51, 57, 63, 69, 74, 85, 91, 99, 117, 123, 141}, 20, 144, 11, 109},
-        // The suspension crane always takes the supports of arrangement 0.
+        // The suspension crane is held by its guide as the others are: its wheels with
+        // wheel flanges, its guide-roller nodes 13, 14 (1) or 15, 16 (2) with rollers.
         {3, 0, {49, 51, 55, 57, 63, 69, 74}, 18, 120, 5, 89},
-        {3, 2, {49, 51, 55, 57, 63, 69, 74}, 18, 120, 5, 89},
+        {3, 1, {51, 57, 63, 69, 73, 74, 79}, 18, 120, 6, 89},
+        {3, 2, {51, 57, 63, 69, 74, 85, 91}, 18, 120, 7, 89},
     };
     for (const auto& f : faelle) {
         Rahmenmodell m;

@@ -84,9 +84,13 @@ TEST(Schnittkraefte, SingularUnitCasesAreRefused) {
     Verschiebungen u;
     Freigabe f;
     EXPECT_FALSE(freigabefaktoren(1, 0, Gesamtmatrix(null, 144), u, f));
-    // Without the release nothing is formed.
-    EXPECT_TRUE(freigabefaktoren(1, 1, Gesamtmatrix(null, 144), u, f));
-    EXPECT_FALSE(f.gilt);
+    // Guide rollers keep their supports, on the suspension crane too: nothing is formed.
+    for (int krantyp : {1, 3}) {
+        EXPECT_TRUE(freigabefaktoren(krantyp, 1, Gesamtmatrix(null, 144), u, f));
+        EXPECT_FALSE(f.gilt);
+        EXPECT_TRUE(freigabefaktoren(krantyp, 2, Gesamtmatrix(null, 144), u, f));
+        EXPECT_FALSE(f.gilt);
+    }
     // A diagonal pair of unit cases: each case's multipliers undo its own reactions.
     std::vector<double> k(144 * 144);
     const Gesamtmatrix K(k, 144);
@@ -96,7 +100,7 @@ TEST(Schnittkraefte, SingularUnitCasesAreRefused) {
     u(65, 55) = 1;
     u(3, 49) = 3;
     u(3, 55) = -1;
-    ASSERT_TRUE(freigabefaktoren(3, 2, K, u, f));
+    ASSERT_TRUE(freigabefaktoren(3, 0, K, u, f));
     EXPECT_EQ(f.bis, 65);
     EXPECT_DOUBLE_EQ(f.x[1][3], -3);
     EXPECT_DOUBLE_EQ(f.x[2][3], 1);

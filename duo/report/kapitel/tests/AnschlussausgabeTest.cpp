@@ -199,10 +199,11 @@ TEST(AnschlussAusgabe, SampleConnectionVariantAWithNut) {
     EXPECT_NEAR(kb[0], 659927.5, 1e-9);
     EXPECT_NEAR(kb[1], 7329776, 1e-9);
     EXPECT_NEAR(werte(r, "Φ =").at(0), 0.0826, 1e-9);
-    EXPECT_EQ(werte(r, t(183) + "  ="), std::vector<double>{150});
-    EXPECT_EQ(werte(r, t(185) + "  ="), (std::vector<double>{597.87, 670.52}));
-    EXPECT_EQ(werte(r, t(186) + "  ="), (std::vector<double>{134.56, 140.82}));
-    EXPECT_NEAR(rechtsende(r, t(185) + "  =", "670,52"), 160, 1e-4);
+    // The sample's bolts are preloaded to 160 kN.
+    EXPECT_EQ(werte(r, t(183) + "  ="), std::vector<double>{160});
+    EXPECT_EQ(werte(r, t(185) + "  ="), (std::vector<double>{459.86, 537.34}));
+    EXPECT_EQ(werte(r, t(186) + "  ="), (std::vector<double>{143.53, 150.21}));
+    EXPECT_NEAR(rechtsende(r, t(185) + "  =", "537,34"), 160, 1e-4);
     // 2025 edition: the weld metal's strength in the heading, sizes as stored.
     EXPECT_TRUE(r.findText(t(50) + ":      " + t(229) + " 355 [N/mm**2]"));
     EXPECT_EQ(werte(r, t(187)), std::vector<double>{5});
@@ -524,7 +525,7 @@ TEST(AnschlussAusgabe, SamplePageAsPdfThroughTheMainWindow) {
     ASSERT_TRUE(p.waitForFinished(20000));
     const std::string text = p.readAllStandardOutput().toStdString();
     for (const char* s : {"Kopfträgeranschluss", "Lochkoordinaten", "nZ4", "BL =", "Schraubengüte",
-                          "Schraubengruppe", "659.927,50", "597,87", "670,52", "Schweißnähte",
+                          "Schraubengruppe", "659.927,50", "459,86", "537,34", "Schweißnähte",
                           "Gurtnähte a =", "P1"})
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
 }

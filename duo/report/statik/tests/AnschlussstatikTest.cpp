@@ -149,6 +149,53 @@ TEST_F(Anschlussstatik, A1BoltAndWeldLinesByHand) {
     keinunendlich();
 }
 
+TEST_F(Anschlussstatik, AxialForceAddsToTheBoltTensionOnlyWherePulls) {
+    // Fextern = K(1,4)·My + K(1,5)·Mz + max(0, K(1,N)·N) (simple form), and
+    // K(1,4)·My + K(1,3)·Mx + max(0, K(1,2)·F2) with F2 the axial force of type 1 (full form).
+    // A1 as in the test above: My = 100 276 Nm, Qz = 50.138 kN; the self weight's N of
+    // ±8 kN gives 1.1 · 1.22 · 1.1 · 8 = 11.8096 kN in both design rows at both ends.
+    struct Fall {
+        int16_t typ;
+        float n;  // self-weight N [kN]
+        std::string fext, gleitplus, gleitminus;
+    };
+    const std::string zug = "  " + t(199), gleit = "  " + t(196) + "  " + t(199);
+    const std::string voll = "  " + t(228) + "  1 (-Y), " + t(199) + " (+X) :";
+    const std::vector<Fall> fälle{
+        // Type 0, N pulls: 100.276 + 0.125 · 11.8096 = 101.752; FsRd = (200 - 101.752) ·
+        // 0.5 / 1.1 = 44.658 (+Y) and (200 + 100.276 - 1.4762) · 0.5 / 1.1 = 135.818 (-Y).
+        {0, 8, zug + "  +Y:      Fextern  =  101,752  <=  150,000  (Ft1,Rd)",
+         gleit + "  +Y:  Fsd = 10,028  <=   44,658  (FsRd)",
+         gleit + "   -Y:  Fsd = 10,028  <=   135,818  (FsRd)"},
+        // Type 0, N presses: it relieves no bolt, the lines of N = 0 (100.276; 45.329, 136.489).
+        {0, -8, zug + "  +Y:      Fextern  =  100,276  <=  150,000  (Ft1,Rd)",
+         gleit + "  +Y:  Fsd = 10,028  <=   45,329  (FsRd)",
+         gleit + "   -Y:  Fsd = 10,028  <=   136,489  (FsRd)"},
+        // Type 1: F2 = Qz 50.138 kN presses with K(1,2) = -0.25 and is not counted:
+        // Fextern = 0.001 · 100 276 = 100.276, not 100.276 - 12.5345 = 87.742; the slip of
+        // bolt 1: Fsd = 0.2 · 50.138 = 10.028, FsRd = (200 - 100.276) · 0.5 / 1.1 = 45.329.
+        {1, 0, voll + "         Fextern  =  100,276  <=  150,000  (Ft1,Rd)",
+         "  " + t(196) + voll + "  Fsd = 10,028  <=   45,329  (FsRd)", ""},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(std::to_string(f.typ) + "/" + std::to_string(f.n));
+        r->clear();
+        for (int b = 1; b <= 2; ++b) fall(b, 1, N, 1000 * f.n);
+        d.anschluss = f.typ;
+        schrauben.T[1][N] = schrauben.T[4][N] = f.typ == 0 ? 0.125f : 0;
+        schrauben.T[1][QZ] = schrauben.T[4][QZ] = f.typ == 1 ? -0.25f : 0;
+        schrauben.Q = schrauben.T;
+        lauf();
+        EXPECT_EQ(zähle(f.fext), 4);
+        EXPECT_EQ(zähle(f.gleitplus), 4);
+        if (!f.gleitminus.empty()) {
+            EXPECT_EQ(zähle(f.gleitminus), 4);
+        }
+        EXPECT_TRUE(z.fehlerliste.empty());
+        keinunendlich();
+    }
+}
+
 TEST_F(Anschlussstatik, NurMaxAndAllPrintTheirPoints) {
     // Point 2 carries the largest σ, τ and σ² + τ² of every pass; point 1 only σ / 10. With a
     // bottom flange of fy 1 (limit 0.9 / 1.1) point 1 fails its own limit in every pass and is

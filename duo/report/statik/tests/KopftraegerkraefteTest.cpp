@@ -135,8 +135,10 @@ TEST(Kopftraegerkraefte, VariantsOfGuidanceCraneTypeAndTrolleyChoice) {
         // Eight wheels, rail side 1: 46 + 4·45 + 5·65 + 8·64 + 2·60 + 3·61 + 7·62 + 6·63; the
         // flange term 9·64 only at frame index 1.
         {"krantyp 2", 2, 2, 0, 0, 18, 2178},
-        {"krantyp 3", 2, 3, 0, 0, 18, 0},
-        {"krantyp 3", 1, 3, 0, 0, 19, 0},
+        // The suspension crane's wheels as those of crane types 1 and 4: rail side 1,
+        // 46 + 2·45 + 3·65 + 4·64; with guide rollers at frame index 1 46 + 45 + 65 + 64.
+        {"krantyp 3", 2, 3, 0, 0, 18, 587},
+        {"krantyp 3, guide rollers", 1, 3, 1, 0, 18, 220},
         // Guide rollers: 46 + 45 + 65 + 64 without the flange term.
         {"guide rollers", 1, 1, 1, 0, 18, 220},
         {"wheel flanges", 1, 1, 0, 0, 18, 284},
