@@ -13,6 +13,7 @@ FileLock::~FileLock() { release(); }
 
 bool FileLock::tryLock() {
     if (fd_ >= 0) return true;
+    heldByAnother_ = false;
     // A file left behind by a program that ended holds no lock and is taken
     // over. After the lock is won the file must still be the one at the path:
     // its holder may have deleted it in between.
@@ -21,6 +22,7 @@ bool FileLock::tryLock() {
         if (fd < 0) return false;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             ::close(fd);
+            heldByAnother_ = true;
             return false;
         }
         struct stat opened {};

@@ -13,9 +13,11 @@ class FileLock {
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Takes the lock, creating the file; false when another program holds it.
+    // Takes the lock, creating the file; false when another program holds it or the file
+    // cannot be made (heldByAnother tells which).
     bool tryLock();
     bool isHeld() const { return fd_ >= 0; }
+    bool heldByAnother() const { return heldByAnother_; }
     // Deletes the file and gives the lock up.
     void release();
     const std::filesystem::path& path() const { return path_; }
@@ -23,6 +25,7 @@ class FileLock {
   private:
     std::filesystem::path path_;
     int fd_ = -1;
+    bool heldByAnother_ = false;
 };
 
 }  // namespace torvel::platform

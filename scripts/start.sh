@@ -2,7 +2,8 @@
 # Builds Torvel, installs it into install/ (or the folder given) and starts it there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh
+# The programs only: the tests are built by scripts/test.sh.
+bash scripts/build.sh programme
 prefix="$(realpath -m "${1:-install}")"
 cmake --install build --prefix "$prefix" >/dev/null
 cd "$prefix"

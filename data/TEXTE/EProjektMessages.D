@@ -25,6 +25,7 @@
 169,"Schiene: Typ und Abmessungen der Schiene auf dem Träger."
 178,"Der Träger ist größer als das Pufferstoppmaß der Winkelkatze. Bitte das Lichtmaß prüfen!"
 180,"Bitte zuerst einen Kopfträger wählen und übernehmen."
+998,"Der Projektordner kann nicht beschrieben werden; das Projekt wird nicht geöffnet. Ordner:"
 999,"Das Projekt ist bereits in einem anderen Programm geöffnet. Sperrdatei:"
 1000,"Programm beenden?"
 1001,"Ja"

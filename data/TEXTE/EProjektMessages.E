@@ -25,6 +25,7 @@
 169,"Rail: type and dimensions of the rail on the girder."
 178,"The girder is larger than the buffer-stop measure of the angle trolley. Please check the clearance!"
 180,"Please choose and accept an end carriage first."
+998,"The project folder cannot be written; the project is not opened. Folder:"
 999,"The project is already open in another program. Lock file:"
 1000,"Quit the program?"
 1001,"Yes"

@@ -25,6 +25,7 @@
 169,"Rail : type et dimensions du rail sur la poutre."
 178,"La poutre dépasse la cote de butée du chariot d'angle. Veuillez vérifier le jeu !"
 180,"Veuillez d'abord choisir et valider un sommier."
+998,"Le dossier du projet n'est pas accessible en écriture ; le projet n'est pas ouvert. Dossier :"
 999,"Le projet est déjà ouvert dans un autre programme. Fichier de verrou :"
 1000,"Quitter le programme ?"
 1001,"Oui"

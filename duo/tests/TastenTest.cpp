@@ -13,5 +13,11 @@ TEST(ZProjektTasten, EveryCommandButtonOfEveryWindowHasItsClick) {
                                           {"ZProjekt", "Form0", "Form1", "Form3", "Form4"});
 }
 
+TEST(ZProjektTasten, PageWindowsRepeatTheMainWindowsRowInItsOrder) {
+    test::Duoinstallation inst("Zweiträger");
+    ZProjekt fenster;
+    project::test::seitenreihenwiehauptfenster(fenster);
+}
+
 }  // namespace
 }  // namespace torvel::duo

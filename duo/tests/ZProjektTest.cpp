@@ -9,6 +9,8 @@
 
 #include "common/Module1.h"
 #include "common/form5.h"
+#include "core/tests/FileModes.h"
+#include "core/tests/Ordnerstand.h"
 #include "duo/Krandaten.h"
 #include "duo/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
@@ -166,6 +168,33 @@ TEST(ZProjektStart, SecondInstanceShowsMessage999AndLeavesTheFirstWorking) {
     press(erstes.tastenreihe(2));
     press(erstes.Übernehmen);
     EXPECT_TRUE(fs::exists(inst.projekt() / "Zweiträger.log"));
+}
+
+// The lock comes first: a second start on a held project writes nothing in it, its status file
+// included.
+TEST(ZProjektStart, SecondStartOnAHeldProjectWritesNothingInIt) {
+    Duoinstallation inst("Zweiträger");
+    ZProjekt erstes;
+    ASSERT_TRUE(erstes.laden());
+    const auto vorher = core::test::ordnerstand(inst.projekt());
+    inst.übergeben();
+    ZProjekt zweites;
+    EXPECT_FALSE(zweites.laden());
+    EXPECT_EQ(core::test::ordnerstand(inst.projekt()), vorher);
+}
+
+TEST(ZProjektStart, ProjectFolderThatCannotBeWrittenIsSaidAsSuch) {
+    if (core::test::writesPastFileModes()) GTEST_SKIP() << core::test::pastFileModes;
+    Duoinstallation inst("Zweiträger");
+    const auto vorher = core::test::ordnerstand(inst.projekt());
+    fs::permissions(inst.projekt(), fs::perms::owner_read | fs::perms::owner_exec);
+    ZProjekt fenster;
+    const bool geladen = fenster.laden();
+    fs::permissions(inst.projekt(), fs::perms::owner_all);
+    EXPECT_FALSE(geladen);
+    ASSERT_EQ(inst.dialoge.shown().size(), 1u) << ::testing::PrintToString(inst.dialoge.texts());
+    EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(998) + " " + inst.projekt().string()));
+    EXPECT_EQ(core::test::ordnerstand(inst.projekt()), vorher);
 }
 
 TEST(ZProjektStart, LockLeftBehindIsTakenOver) {

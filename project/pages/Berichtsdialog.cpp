@@ -61,7 +61,7 @@ bool Berichtsdialog::box(int i) const {
 }
 
 void Berichtsdialog::berichtssteuerelementeanlegen() {
-    tastenreiheanlegen(*this, 6);
+    tastenreiheanlegen(*this, rufendeform.tastenplätze(), 6);
     addControls({
         {ControlKind::BorderlessFrame, "Frame_Ausgaben", "", "", 750, 640, 12100, 9900},
         {ControlKind::Label, "ausgabenlabel", "Frame_Ausgaben", "Ausgaben auf", 240, 120, 2600, 330,

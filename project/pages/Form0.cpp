@@ -57,7 +57,7 @@ Form0::Form0(Hauptfenster& haupt, const Seitenvariante& variante)
 
 void Form0::steuerelementeanlegen() {
     constexpr int b = 1215, h = 420;
-    tastenreiheanlegen(*this, 0);
+    tastenreiheanlegen(*this, rufendeform.tastenplätze(), 0);
     addControls({
         {ControlKind::BorderlessFrame, "Frame_Bauform", "", "", 0, 480, 13695, 480},
         {ControlKind::Label, "basislabel1", "Frame_Bauform", "Kranbauform", 120, 60, 2200, 330},

@@ -91,12 +91,16 @@ Form3::Form3(Hauptfenster& haupt, const Seitenvariante& variante)
 }
 
 void Form3::steuerelementeanlegen() {
-    tastenreiheanlegen(*this);
+    const auto tasten = rufendeform.tastenplätze();
+    tastenreiheanlegen(*this, tasten);
     addControls({
-        {ControlKind::Label, "tastedown", "", "Mot/Puff", 3210, 375, 1605, 375},
-        {ControlKind::CommandButton, "tastenreihe", "", "KrRad", 4800, 375, 1600, 375, 12},
-        {ControlKind::CommandButton, "tastenreihe", "", "KaRad", 6420, 375, 1600, 375, 13},
-        {ControlKind::CommandButton, "InfoCommand", "", "?", 8025, 375, 420, 375, 14},
+        {ControlKind::Label, "tastedown", "", "Mot/Puff", tastenlinks(tasten, 11), 375, 1605, 375},
+        {ControlKind::CommandButton, "tastenreihe", "", "KrRad", tastenlinks(tasten, 12), 375, 1600,
+         375, 12},
+        {ControlKind::CommandButton, "tastenreihe", "", "KaRad", tastenlinks(tasten, 13), 375, 1600,
+         375, 13},
+        {ControlKind::CommandButton, "InfoCommand", "", "?", tastenlinks(tasten, 14, true), 375,
+         420, 375, 14},
         {ControlKind::Label, "Alabel1", "", "Datenbank", 0, 0, 100, 100},
 
         {ControlKind::BorderlessFrame, "Frame_Antriebsdaten", "", "", 0, 800, 13695, 9200},

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string>
 
 #include "common/Fenster.h"
 #include "common/Pufferskizzen.h"
 #include "project/files/Krandatenfolge.h"
+#include "project/pages/Tastenreihe.h"
 #include "project/report/Anschlusszeichnungen.h"
 
 class QWidget;
@@ -67,6 +69,8 @@ class Hauptfenster : public common::Fragefenster {
 
     // Tab switch asked for by a page window's own tab row.
     virtual void tastenreihe_Click(int16_t indexclick) = 0;
+    // The main window's tab row, which the page windows' rows repeat.
+    virtual std::span<const Tastenplatz> tastenplätze() const = 0;
     // Sets entry cindex of the status vector (True when fall is not 0) and rewrites it.
     virtual void fertigvektorout(int16_t cindex, int16_t fall) = 0;
     // Trolleys named by the crane data; no crane data: none.

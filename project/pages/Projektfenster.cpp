@@ -1,5 +1,7 @@
 #include "project/pages/Projektfenster.h"
 
+#include <unistd.h>
+
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -128,6 +130,8 @@ bool Projektfenster::laden() {
     z.pathakt = z.pathpj / z.projektname;
     z.pathopt = z.pathakt / "optimierung";
     common::wechsleordner(z.pathakt, true);
+    // Nothing of the project is written before its lock is held.
+    if (!projektsperren()) return false;
     common::wechsleordner(z.pathopt, true);
     projektname = z.projektname;
     startbasisdatenlesen();
@@ -139,7 +143,7 @@ bool Projektfenster::laden() {
     randoben = 10;
     seitenzahl = 0;
     common::janeintextelesen(*this);
-    return projektsperren();
+    return true;
 }
 
 bool Projektfenster::übergabelesen() {
@@ -177,11 +181,16 @@ bool Projektfenster::projektsperren() {
         platform::removeAbandonedTemporaries(z.pathakt);
         return true;
     }
-    // Held by another instance, or not creatable: that lock stays as it is and this run
-    // goes back.
+    // Held by another instance, or not creatable: that lock stays as it is and this run goes
+    // back. A folder this user cannot write is said as such.
+    const bool ordnergesperrt =
+        !sperre_->heldByAnother() && ::access(z.pathakt.c_str(), W_OK | X_OK) != 0;
     sperre_.reset();
     beendet_ = true;
-    common::messagemittextausgeben(999, datei.string());
+    if (ordnergesperrt)
+        common::messagemittextausgeben(998, z.pathakt.string());
+    else
+        common::messagemittextausgeben(999, datei.string());
     inispeichern1(0);
     zumstarter();
     unload();

@@ -65,6 +65,7 @@ class Projektfenster : public platform::Form, public Hauptfenster, public common
     QWidget* fenster() override { return this; }
     std::string fenstername() const override { return form_.name; }
     void tastenreihe_Click(int16_t indexclick) override;
+    std::span<const Tastenplatz> tastenplätze() const override { return form_.tasten; }
     void fertigvektorout(int16_t cindex, int16_t fall) override;
     void seiteabgeschlossen(int16_t tab) override;
     // A page window closed by the user ends the program through the main window's own end:

@@ -75,13 +75,19 @@ Radfenster::Radfenster(Hauptfenster& haupt, const Radlayout& l) : rufendeform(ha
 }
 
 void Radfenster::steuerelementeanlegen() {
-    project::tastenreiheanlegen(*this);
+    const auto tasten = rufendeform.tastenplätze();
+    project::tastenreiheanlegen(*this, tasten);
     addControls({
-        {ControlKind::CommandButton, "tastenreihe", "", "Mot/Puff", 3210, 375, 1600, 375, 11},
-        {ControlKind::CommandButton, "tastenreihe", "", "KrRad", 4800, 375, 1600, 375, 12},
-        {ControlKind::CommandButton, "tastenreihe", "", "KaRad", 6420, 375, 1600, 375, 13},
-        {ControlKind::CommandButton, "InfoCommand14", "", "?", 8025, 375, 420, 375},
-        {ControlKind::Label, "tastedown", "", "KrRad", 4800, 375, 1600, 375},
+        {ControlKind::CommandButton, "tastenreihe", "", "Mot/Puff",
+         project::tastenlinks(tasten, 11), 375, 1600, 375, 11},
+        {ControlKind::CommandButton, "tastenreihe", "", "KrRad", project::tastenlinks(tasten, 12),
+         375, 1600, 375, 12},
+        {ControlKind::CommandButton, "tastenreihe", "", "KaRad", project::tastenlinks(tasten, 13),
+         375, 1600, 375, 13},
+        {ControlKind::CommandButton, "InfoCommand14", "", "?",
+         project::tastenlinks(tasten, 14, true), 375, 420, 375},
+        {ControlKind::Label, "tastedown", "", "KrRad", project::tastenlinks(tasten, 12), 375, 1600,
+         375},
 
         // Crane wheel and rail.
         {ControlKind::BorderlessFrame, "Frame_RadSchiene", "", "", 0, 900, 13695, 4900},

@@ -51,28 +51,28 @@ void färben(QWidget* eingabe, Eingabefarbe farbe) {
     }
 }
 
-void tastenreiheanlegen(platform::Form& seite, int eigene) {
-    struct Taste {
-        int index;
-        const char* caption;
-        int left;
-    };
-    static constexpr Taste tasten[] = {
-        {0, "Basis", 0},      {2, "Kran", 1605},     {1, "Antriebe", 3210}, {5, "Brücke", 4800},
-        {3, "Optimum", 6420}, {4, "Ermüdung", 8025}, {6, "Ausgeben", 9630}, {9, "Save", 11640}};
-    for (const auto& t : tasten) {
+void tastenreiheanlegen(platform::Form& seite, std::span<const Tastenplatz> haupttasten,
+                        int eigene) {
+    for (const Tastenplatz& t : haupttasten) {
+        if (t.reihe >= 0 || t.info) continue;
         if (t.index == eigene) {
-            seite.addControl(
-                {platform::ControlKind::Label, "tastedown", "", t.caption, t.left, 0, 1600, 375});
+            seite.addControl({platform::ControlKind::Label, "tastedown", "", t.caption, t.left, 0,
+                              t.breite, Tastenreihe::höhe});
             continue;
         }
-        QWidget* knopf = seite.addControl({platform::ControlKind::CommandButton, "tastenreihe", "",
-                                           t.caption, t.left, 0, 1600, 375, t.index});
+        QWidget* knopf =
+            seite.addControl({platform::ControlKind::CommandButton, "tastenreihe", "", t.caption,
+                              t.left, 0, t.breite, Tastenreihe::höhe, t.index});
         QFont f = knopf->font();
         f.setBold(true);
         f.setPointSizeF(8.25);
         knopf->setFont(f);
     }
+}
+
+int tastenlinks(std::span<const Tastenplatz> haupttasten, int16_t index, bool info) {
+    const Tastenplatz* platz = tastenplatz(haupttasten, index, info);
+    return platz ? tastenlinks(haupttasten, *platz) : 0;
 }
 
 void seitentextesetzen(platform::Form& seite, Hauptfenster& haupt, const std::string& seitenname) {

@@ -4,10 +4,12 @@
 #include <QString>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "common/Systemformat.h"
+#include "project/pages/Tastenreihe.h"
 
 class QWidget;
 
@@ -45,9 +47,14 @@ std::vector<QString> werkstoffliste(const std::filesystem::path& pathdbmaterial)
 enum class Eingabefarbe { fokus, gelb, weiß };
 void färben(QWidget* eingabe, Eingabefarbe farbe);
 
-// The main window's tabs as buttons `tastenreihe(index)` in the first row of a page; the
-// page's own tab (index `eigene`) as the label "tastedown" in its place.
-void tastenreiheanlegen(platform::Form& seite, int eigene = -1);
+// The main window's tabs as buttons `tastenreihe(index)` in the first row of a page, in the
+// main window's order and places; the page's own tab (index `eigene`) as the label "tastedown"
+// in its place.
+void tastenreiheanlegen(platform::Form& seite, std::span<const Tastenplatz> haupttasten,
+                        int eigene = -1);
+// The left edge in twips of the main window's button index (an info button or not), for the
+// sub-buttons a page repeats in its second row.
+int tastenlinks(std::span<const Tastenplatz> haupttasten, int16_t index, bool info = false);
 
 // The main window's caption and message files applied to the page, then the page's own
 // caption file when there is one.

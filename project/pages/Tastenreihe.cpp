@@ -26,6 +26,21 @@ bool zwischen(int wert, int von, int bis) { return wert >= von && wert <= bis; }
 
 }  // namespace
 
+const Tastenplatz* tastenplatz(std::span<const Tastenplatz> tabelle, int16_t index, bool info) {
+    for (const Tastenplatz& t : tabelle)
+        if (t.index == index && t.info == info) return &t;
+    return nullptr;
+}
+
+int tastenlinks(std::span<const Tastenplatz> tabelle, const Tastenplatz& platz) {
+    const Tastenplatz* bezug = platz.bezug >= 0 ? tastenplatz(tabelle, platz.bezug) : nullptr;
+    if (!bezug || platz.platz == Platz::fest) return platz.left;
+    const int links = tastenlinks(tabelle, *bezug);
+    if (platz.platz == Platz::nach) return links + bezug->breite;
+    if (platz.platz == Platz::vor) return links - platz.breite;
+    return links;
+}
+
 Tastenreihe::Tastenreihe(platform::Form& fenster, std::span<const Tastenplatz> tabelle,
                          std::function<void(int16_t)> tastenklick,
                          std::function<void(int16_t)> infoklick)
@@ -89,13 +104,7 @@ void Tastenreihe::öffnen(int16_t haupttaste) {
     for (const Tastenplatz& t : tabelle_) {
         if (t.reihe != haupttaste) continue;
         QWidget* k = knopf(t);
-        int links = platform::twipsToPixels(t.left);
-        if (const QWidget* bezug = t.bezug >= 0 ? taste(t.bezug) : nullptr) {
-            if (t.platz == Platz::unter) links = bezug->x();
-            if (t.platz == Platz::nach) links = bezug->x() + bezug->width();
-            if (t.platz == Platz::vor) links = bezug->x() - k->width();
-        }
-        k->move(links, oben);
+        k->move(platform::twipsToPixels(tastenlinks(tabelle_, t)), oben);
         k->show();
     }
 }

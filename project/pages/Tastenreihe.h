@@ -38,6 +38,13 @@ struct Tastenplatz {
     bool info = false;  // an info button `InfoCommand(index)`
 };
 
+// Where a button of the table stands in its row, in twips: a sub-button placed under, after or
+// before another button follows that button's place.
+int tastenlinks(std::span<const Tastenplatz> tabelle, const Tastenplatz& platz);
+// The button of the table with that index (an info button or not); null when it has none.
+const Tastenplatz* tastenplatz(std::span<const Tastenplatz> tabelle, int16_t index,
+                               bool info = false);
+
 class Tastenreihe {
   public:
     static constexpr int höhe = 375, zweitereihe = 375;

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "platform/tests/Bedienung.h"
 #include "platform/tests/ButtonCheck.h"
 #include "project/pages/Form3.h"
 
@@ -40,6 +42,51 @@ void jedeTasteHatIhrenClick(Hauptfenster& fenster, const std::vector<std::string
     const std::set<std::string> geladen = platform::test::loadedWindows();
     for (const std::string& fenstername : erreicht)
         EXPECT_TRUE(geladen.count(fenstername)) << fenstername;
+}
+
+// Each page window repeats the main window's row as the main window shows it: every main
+// button (the page's own one as its marker) and every sub-button of the drives' row the page
+// has, with its caption at the main window's place.
+template <class Hauptfenster>
+void seitenreihenwiehauptfenster(Hauptfenster& fenster) {
+    ASSERT_TRUE(fenster.laden());
+    fenster.z.krantyp = 1;
+    const auto vergleichen = [&fenster](platform::Form* seite, int eigene,
+                                        std::initializer_list<int> unter) {
+        ASSERT_NE(seite, nullptr);
+        SCOPED_TRACE(seite->objectName().toStdString());
+        std::vector<int> tasten;
+        for (const Tastenplatz& t : fenster.tastenplätze())
+            if (t.reihe < 0 && !t.info) tasten.push_back(t.index);
+        tasten.insert(tasten.end(), unter);
+        for (int i : tasten) {
+            SCOPED_TRACE(i);
+            const QPushButton* haupt = fenster.tastenreihe(i);
+            const QWidget* dort = i == eigene ? seite->findControl("tastedown")
+                                              : seite->findControl("tastenreihe", i);
+            ASSERT_NE(dort, nullptr);
+            EXPECT_EQ(dort->x(), haupt->x());
+            const auto* text = i == eigene ? nullptr : qobject_cast<const QPushButton*>(dort);
+            EXPECT_EQ(text ? text->text() : haupt->text(), haupt->text());
+        }
+        seite->hide();
+    };
+    // The page windows by their names, as a person meets them.
+    const auto seite = [](const char* name) -> platform::Form* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == name && w->isVisible()) return qobject_cast<platform::Form*>(w);
+        return nullptr;
+    };
+    platform::test::press(fenster.tastenreihe(0));
+    vergleichen(seite("Form0"), 0, {});
+    platform::test::press(fenster.tastenreihe(1));
+    platform::test::press(fenster.tastenreihe(11));
+    vergleichen(seite("Form3"), -1, {12, 13});
+    platform::test::press(fenster.tastenreihe(1));
+    platform::test::press(fenster.tastenreihe(12));
+    vergleichen(seite("Form4"), -1, {11, 13});
+    platform::test::press(fenster.tastenreihe(6));
+    vergleichen(seite("Form1"), 6, {});
 }
 
 }  // namespace torvel::project::test

@@ -13,6 +13,7 @@ struct Stubhauptfenster : Hauptfenster {
     QWidget* fenster() override { return nullptr; }
     std::string fenstername() const override { return "ZProjekt"; }
     void tastenreihe_Click(int16_t) override {}
+    std::span<const Tastenplatz> tastenplätze() const override { return {}; }
     void fertigvektorout(int16_t, int16_t) override {}
     Katzenwahl suchekatze() override { return {}; }
     void seiteabgeschlossen(int16_t) override {}

@@ -23,6 +23,22 @@ namespace torvel::project::test {
 
 namespace fs = std::filesystem;
 
+// The tab row of the test window: the main row and the drives' sub-row.
+inline constexpr Tastenplatz tastenreihe[] = {
+    {0, "Basis", 0},
+    {2, "Kran", 1605},
+    {1, "Antriebe", 3210},
+    {5, "Brücke", 4800},
+    {3, "Optimum", 6420},
+    {4, "Ermüdung", 8025},
+    {6, "Ausgeben", 9630},
+    {9, "Save", 11640},
+    {11, "Mot/Puff", 3210, 1600, 1},
+    {12, "KrRad", 4800, 1600, 1},
+    {13, "KaRad", 6420, 1600, 1},
+    {14, "?", 8025, 375, 1, Platz::fest, -1, true},
+};
+
 // Qt's application comes before any widget of the window.
 struct Anwendung {
     Anwendung() { platform::ensureApplication(); }
@@ -65,6 +81,7 @@ class Testhauptfenster : private Anwendung, public Hauptfenster {
     QWidget* fenster() override { return &fenster_; }
     std::string fenstername() const override { return "ZProjekt"; }
     void tastenreihe_Click(int16_t index) override { tasten.push_back(index); }
+    std::span<const Tastenplatz> tastenplätze() const override { return tastenreihe; }
     void fertigvektorout(int16_t cindex, int16_t fall) override {
         fertig.push_back({cindex, fall});
     }

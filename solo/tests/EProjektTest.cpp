@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "core/tests/FileModes.h"
+#include "core/tests/Ordnerstand.h"
 #include "launcher/Projektliste.h"
 #include "platform/FileLock.h"
 #include "platform/Process.h"
@@ -217,6 +218,33 @@ TEST(EProjektStart, HeldOrUncreatableLockGoesBackWith999) {
             EXPECT_FALSE(dritte.tryLock());
         }
     }
+}
+
+// The lock comes first: a second start on a held project writes nothing in it, its status file
+// included.
+TEST(EProjektStart, SecondStartOnAHeldProjectWritesNothingInIt) {
+    Soloinstallation inst;
+    EProjekt erstes;
+    ASSERT_TRUE(erstes.laden());
+    const auto vorher = core::test::ordnerstand(inst.projekt());
+    inst.übergeben();
+    EProjekt zweites;
+    EXPECT_FALSE(zweites.laden());
+    EXPECT_EQ(core::test::ordnerstand(inst.projekt()), vorher);
+}
+
+TEST(EProjektStart, ProjectFolderThatCannotBeWrittenIsSaidAsSuch) {
+    if (core::test::writesPastFileModes()) GTEST_SKIP() << core::test::pastFileModes;
+    Soloinstallation inst;
+    const auto vorher = core::test::ordnerstand(inst.projekt());
+    fs::permissions(inst.projekt(), fs::perms::owner_read | fs::perms::owner_exec);
+    EProjekt fenster;
+    const bool geladen = fenster.laden();
+    fs::permissions(inst.projekt(), fs::perms::owner_all);
+    EXPECT_FALSE(geladen);
+    ASSERT_EQ(inst.dialoge.shown().size(), 1u) << ::testing::PrintToString(inst.dialoge.texts());
+    EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(998) + " " + inst.projekt().string()));
+    EXPECT_EQ(core::test::ordnerstand(inst.projekt()), vorher);
 }
 
 TEST(EProjektStart, CraneDataRecordsAreCopiedOrGoBackWith990) {

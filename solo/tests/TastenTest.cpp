@@ -13,5 +13,11 @@ TEST(EProjektTasten, EveryCommandButtonOfEveryWindowHasItsClick) {
                                           {"EProjekt", "Form0", "Form1", "Form3", "Form4"});
 }
 
+TEST(EProjektTasten, PageWindowsRepeatTheMainWindowsRowInItsOrder) {
+    test::Soloinstallation inst("sample");
+    EProjekt fenster;
+    project::test::seitenreihenwiehauptfenster(fenster);
+}
+
 }  // namespace
 }  // namespace torvel::solo
