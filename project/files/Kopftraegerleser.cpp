@@ -224,13 +224,10 @@ std::optional<std::array<std::array<float, 7>, 4>> kastenöffnungspunkte(
     const float netto = hw / (hw - d);
     // The outer web's share ta / (ti + ta) of Qz over its net area (hw - d) ta.
     const float stegschub = 1.0f / ((ti + ta) * (hw - d));
-    std::array<std::array<float, 7>, 4> p{};
+    std::array<std::array<float, 7>, 4> p = box;
     for (std::size_t i = 0; i < 4; ++i) {
         for (const std::size_t j : {0u, 4u, 5u, 6u}) p[i][j] = nettoschnitt[i][j];
-        p[i][1] = box[i][1];
-        p[i][2] = box[i][2];
-        p[i][3] = box[i][3];
-        if (i < 2) continue;
+        if (i < 2) continue;  // the inner web keeps the box's shear
         p[i][1] *= netto;
         p[i][2] = std::copysign(stegschub, box[i][2]);
         p[i][3] *= netto;
