@@ -17,8 +17,8 @@ std::optional<Kastenkopftrwerte> ktlesen4R(const std::filesystem::path& filename
     w.ehskt = q.punkte;
     if (s->d != 0 && q.hauptpunkte) {
         w.ehskt = *q.hauptpunkte;
-        w.ehsktöffnung =
-            project::kastenöffnungspunkte(*q.hauptpunkte, q.punkte, w.steghöhekt, s->d);
+        w.ehsktöffnung = project::kastenöffnungspunkte(*q.hauptpunkte, q.punkte, w.steghöhekt, s->d,
+                                                       w.stegdickekt, w.stegaussenkt);
     }
     return w;
 }

@@ -69,8 +69,10 @@ TEST(Ktlesen4R, ClosedBoxAwayFromTheOpeningNetSectionAtIt) {
     // 30700 mm², Iy = 1.7801457e9 mm⁴ (record). Away from the opening the closed box:
     // σ per N of N = 1/30700; τ per N of Qz at the top of a web, half the flange's static
     // moment over Iy t: 350*25*287.5/2 / (1.7801457e9*12) = 5.8881e-5 mm⁻².
-    // At the opening: σ of the net section, 1/(30700 - 120*12) = 1/29260; τ of the closed box,
-    // on the outer web (points 3, 4) raised by hw/(hw - d) = 550/430: 7.5314e-5.
+    // At the opening: σ of the net section, 1/(30700 - 120*12) = 1/29260; τ of the closed box
+    // on the inner web (points 1, 2); on the outer web (points 3, 4) its share 12/(12 + 12) of
+    // Qz over the net web (550 - 120)*12: 0.5/5160 = 9.6899e-5, 1.29 times the junction's
+    // 5.8881e-5 raised by hw/(hw - d) = 550/430 (7.5314e-5).
     float gesamt = 0;
     const auto k = ktlesen4R(db / "ZKopftr4" / "ZKT4 600x350", 2, 4000, 0, gesamt);
     ASSERT_TRUE(k);
@@ -86,8 +88,8 @@ TEST(Ktlesen4R, ClosedBoxAwayFromTheOpeningNetSectionAtIt) {
     for (std::size_t i = 0; i < 4; ++i) EXPECT_NEAR(o[i][0], 1.0 / 29260, 1e-9) << i;
     EXPECT_NEAR(o[0][2], 5.8881e-5, 1e-9);
     EXPECT_NEAR(o[1][2], 5.8881e-5, 1e-9);
-    EXPECT_NEAR(o[2][2], -5.8881e-5 * 550 / 430, 1e-9);
-    EXPECT_NEAR(o[3][2], -5.8881e-5 * 550 / 430, 1e-9);
+    EXPECT_NEAR(o[2][2], -9.6899e-5, 1e-9);
+    EXPECT_NEAR(o[3][2], -9.6899e-5, 1e-9);
     // Torsion per Nmm in the outer web: the closed cell's 2.1915294e-7 raised alike, not the
     // open run's 2.9753e-6.
     EXPECT_NEAR(o[2][3], 2.1915294e-7 * 550 / 430, 1e-12);
@@ -121,13 +123,11 @@ TEST(Ktlesen4R, SectionPointsAtTheOpening) {
     const torvel::project::Spannungspunkte box(4, {1, 0, 0, 0, 0, 0, 0}),
         öffnung(4, {2, 0, 0, 0, 0, 0, 0});
     for (int p = 1; p <= 5; ++p) {
-        EXPECT_EQ(&torvel::project::schnittpunkte(box, öffnung, p),
-                  p == 2 || p == 4 ? &öffnung : &box)
-            << p;
+        EXPECT_EQ(&torvel::project::schnittpunkte(box, öffnung, p), p == 3 ? &box : &öffnung) << p;
         EXPECT_EQ(&torvel::project::schnittpunkte(box, {}, p), &box) << p;
     }
     // An opening as high as the web leaves none to carry the shear.
-    EXPECT_FALSE(torvel::project::kastenöffnungspunkte({}, {}, 550, 550));
+    EXPECT_FALSE(torvel::project::kastenöffnungspunkte({}, {}, 550, 550, 12, 12));
 }
 
 TEST(Ktlesen4R, EverySeedBoxEndCarriageByCraneTypeAndGuide) {

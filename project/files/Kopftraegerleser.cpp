@@ -218,19 +218,26 @@ std::optional<std::array<bool, 2>> anschlussflags(const database::Kopftrfelder& 
 
 std::optional<std::array<std::array<float, 7>, 4>> kastenöffnungspunkte(
     const std::array<std::array<float, 7>, 4>& box,
-    const std::array<std::array<float, 7>, 4>& nettoschnitt, float hw, float d) {
-    if (!(hw > d) || !(d >= 0)) return std::nullopt;
+    const std::array<std::array<float, 7>, 4>& nettoschnitt, float hw, float d, float ti,
+    float ta) {
+    if (!(hw > d) || !(d >= 0) || !(ti > 0) || !(ta > 0)) return std::nullopt;
     const float netto = hw / (hw - d);
-    std::array<std::array<float, 7>, 4> p{};
+    // The outer web's share ta / (ti + ta) of Qz over its net area (hw - d) ta.
+    const float stegschub = 1.0f / ((ti + ta) * (hw - d));
+    std::array<std::array<float, 7>, 4> p = box;
     for (std::size_t i = 0; i < 4; ++i) {
-        const float schub = i >= 2 ? netto : 1.0f;
         for (const std::size_t j : {0u, 4u, 5u, 6u}) p[i][j] = nettoschnitt[i][j];
-        for (const std::size_t j : {1u, 2u, 3u}) p[i][j] = box[i][j] * schub;
+        if (i < 2) continue;  // the inner web keeps the box's shear
+        p[i][1] *= netto;
+        p[i][2] = std::copysign(stegschub, box[i][2]);
+        p[i][3] *= netto;
     }
     return p;
 }
 
-bool öffnungsschnitt(int schnitt) { return schnitt == 2 || schnitt == 4; }
+bool öffnungsschnitt(int schnitt) {
+    return schnitt == 1 || schnitt == 2 || schnitt == 4 || schnitt == 5;
+}
 
 const Spannungspunkte& schnittpunkte(const Spannungspunkte& box, const Spannungspunkte& öffnung,
                                      int schnitt) {

@@ -104,17 +104,19 @@ std::optional<Kastenkopftrsatz> kastenkopftrlesen(const std::filesystem::path& f
                                                   float& gesamtmasse);
 
 // Unit stresses of a box end carriage at the opening of height d in its outer web, the web of
-// height hw: the box stays closed (the web around the opening carries the cell's shear flow),
-// so the normal stresses are those of the net section (the run through d: N, My, Mz and the
-// local value) and the shear stresses those of the closed box, on the outer web (points 3
-// and 4) raised by hw / (hw - d), since its net height carries the web's shear. Nothing when
-// the opening leaves no web.
+// height hw and thickness ta beside the inner web of ti: the box stays closed around the
+// opening, so the normal stresses are those of the net section (the run through d: N, My, Mz
+// and the local value). The shear stresses are the closed box's, but on the outer web
+// (points 3 and 4) its net height hw - d carries the web's shear: Qz its share ta / (ti + ta)
+// over (hw - d) ta, Qy and the cell's torsion raised by hw / (hw - d). Nothing when the
+// opening leaves no web.
 std::optional<std::array<std::array<float, 7>, 4>> kastenöffnungspunkte(
     const std::array<std::array<float, 7>, 4>& box,
-    const std::array<std::array<float, 7>, 4>& nettoschnitt, float hw, float d);
+    const std::array<std::array<float, 7>, 4>& nettoschnitt, float hw, float d, float ti, float ta);
 
-// The section points 1..5 of the end-carriage proof: the girder connections (2 and 4) lie at
-// the opening of a record that has one, the others in the closed box.
+// The section points 1..5 of the end-carriage proof: the opening of a record that has one
+// straddles the girder connections, so both sides of each, the wheel side (1, 5) and the
+// span side (2, 4), lie at it; the middle (3) in the closed box.
 bool öffnungsschnitt(int schnitt);
 // The unit stresses at section point schnitt: those at the opening where it lies there and
 // the record has them, else those of the box.

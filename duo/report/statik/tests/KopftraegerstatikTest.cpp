@@ -153,10 +153,10 @@ TEST_F(Kopftraegerstatik, OneEndCarriageThroughAllGroups) {
     keineUnzahl();
 }
 
-TEST_F(Kopftraegerstatik, OpeningValuesOnlyAtTheGirderConnections) {
+TEST_F(Kopftraegerstatik, OpeningValuesAtBothSidesOfTheGirderConnections) {
     // Every section carries the same forces. The section at the opening has twice the box's
-    // shear per Qz: sections 2 and 4 print other stresses, the ends and the middle the same
-    // as an end carriage without the opening.
+    // shear per Qz: both sides of each girder connection (sections 1, 2 and 4, 5) print other
+    // stresses, the middle the same as an end carriage without the opening.
     const double y0 = r->CurrentY();
     const auto abschnitte = [this, y0](const Kopfträgerstatikdaten& d) {
         r->clear();
@@ -181,8 +181,8 @@ TEST_F(Kopftraegerstatik, OpeningValuesOnlyAtTheGirderConnections) {
     const auto mit = abschnitte(d);
     ASSERT_EQ(ohne.size(), 5u);
     ASSERT_EQ(mit.size(), 5u);
-    for (int p : {1, 3, 5}) EXPECT_EQ(mit.at(p), ohne.at(p)) << p;
-    for (int p : {2, 4}) EXPECT_NE(mit.at(p), ohne.at(p)) << p;
+    EXPECT_EQ(mit.at(3), ohne.at(3));
+    for (int p : {1, 2, 4, 5}) EXPECT_NE(mit.at(p), ohne.at(p)) << p;
     keineUnzahl();
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -9,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "common/Motorlauf.h"
 #include "core/tests/TempDir.h"
+#include "database/kopftraeger/Kopftrsaetze.h"
 #include "duo/report/statik/Statikausgabe.h"
 #include "duo/report/statik/tests/Beispielprojekt.h"
 #include "project/tests/Druckprobe.h"
+#include "sectionengine/TORVELCALC.h"
 
 namespace torvel::duo::statik {
 namespace {
@@ -236,6 +241,105 @@ TEST_F(Statiklauf, EveryMissingInputEndsTheChapterWithItsMessage) {
         EXPECT_EQ(nachher.size(), vorher.size());
         EXPECT_TRUE(fs::is_empty(ben));
     }
+}
+
+// The sample's end carriage ZKT2 450x300 with a wheel opening of d in its outer web: the
+// record saved anew from the engine's runs of the closed box and of the section through d, as
+// the end-carriage editor saves it.
+void öffnungssatz(const fs::path& satzdatei, const fs::path& ordner, const std::string& d) {
+    auto k = database::leseKastenkopftr(satzdatei);
+    ASSERT_TRUE(k);
+    k->abmessung[2] = d;
+    const fs::path kasten = ordner / "kasten.dat", kastenaus = ordner / "kasten.out",
+                   schnitt = ordner / "d.dat", schnittaus = ordner / "d.out";
+    ASSERT_TRUE(common::auftragschreiben(kasten, database::kastenauftrag(*k)));
+    ASSERT_TRUE(common::auftragschreiben(schnitt, database::dauftrag(*k)));
+    ASSERT_EQ(section::runSectionEngine(kasten, kastenaus), section::NORMAL);
+    ASSERT_EQ(section::runSectionEngine(schnitt, schnittaus), section::NORMAL);
+    const database::Motorausgabe dwerte = database::leseMotorausgabe(schnittaus);
+    const auto satz = database::kastensatz(*k, database::leseMotorausgabe(kastenaus), &dwerte);
+    ASSERT_TRUE(satz);
+    ASSERT_TRUE(database::satzschreiben(satzdatei, *satz));
+}
+
+// The texts of section p (text 280 + p) of end carriage k in the first combination labelled
+// kombi, up to the weld lines (text 57).
+std::vector<std::string> abschnitt(const std::vector<std::string>& texte, int k,
+                                   const std::string& kombi, int p) {
+    const auto bei = [&](auto von, const std::string& s) { return std::find(von, texte.end(), s); };
+    auto a = bei(texte.begin(), common::drucktext(151) + " " + std::to_string(k));
+    a = bei(bei(a, kombi), common::drucktext(280 + p));
+    return {a, bei(a, common::drucktext(57))};
+}
+
+// σ, τ and σvm of the von Mises row of point n in a section's texts.
+std::array<float, 3> misesrow(const std::vector<std::string>& abschnitt, int n) {
+    const auto a = std::find(abschnitt.begin(), abschnitt.end(), "Pt " + std::to_string(n));
+    std::array<float, 3> w{NAN, NAN, NAN};
+    if (std::distance(a, abschnitt.end()) < 7) return w;
+    for (int i = 0; i < 3; ++i) {
+        std::string zahl = *(a + 2 + 2 * i);
+        std::replace(zahl.begin(), zahl.end(), ',', '.');  // the test's German numbers
+        w[static_cast<std::size_t>(i)] = std::stof(zahl);
+    }
+    return w;
+}
+
+TEST_F(Statiklauf, WheelOpeningCarriesBothSidesOfTheConnectionOnItsNetWeb) {
+    // ZKT2 450x300 (H 450, B 300, TO = TU = 20, TI = TA = 10, hw = 410) with d = 120 in the
+    // outer web, whose stubs 145 + 145 = 290 mm remain; the opening straddles the girder
+    // connection. Net section by plate sums (the engine's model: flange centre lines 430 apart,
+    // the webs at y = ±145, each plate with its own inertia):
+    //   A  = 2*300*20 + 410*10 + 290*10 = 19000 mm²
+    //   Iy = 12000*215² + 2*300*20³/12 + 10*410³/12 + (10*410³/12 - 10*120³/12)
+    //      = 6.685283e8 mm⁴
+    //   ys = (4100 - 2900)*145/19000 = 9.1579 mm towards the inner web
+    //   Iz = 2*20*300³/12 + 7000*145² + 7000*10²/12 - 19000*9.1579² = 2.356399e8 mm⁴
+    // Points 3 and 4: outer web, bottom and top, z = ∓205, y = -145 - 9.1579 = -154.158.
+    // Shear at them: the outer web's share 10/(10 + 10) of Qz over its net area 290*10,
+    // τ/Qz = -0.5/2900 = -1.72414e-4 mm⁻² (the box's junction value -9.62732e-5 raised by
+    // 410/290 would give only -1.36111e-4), Qy and the cell's torsion of the box raised by
+    // 410/290: τ/Qy = ±1.132496e-4*1.413793 = ±1.601115e-4, τ/Mx = 4.105069e-7*1.413793 =
+    // 5.803718e-7 mm⁻³.
+    öffnungssatz(db / "ZKopftr2" / "ZKT2 450x300", wurzel, "120");
+    const auto q = database::leseKastenquerschnitt(db / "ZKopftr2" / "ZKT2 450x300");
+    ASSERT_TRUE(q);
+    EXPECT_FLOAT_EQ(q->lauf.A, 19000);
+    EXPECT_NEAR(q->lauf.Iy, 6.685283e8, 1e3);
+    EXPECT_NEAR(q->lauf.Iz, 2.356399e8, 1e3);
+    z.nurmax = false;
+    lauf();
+    for (const std::string& f : z.fehlerliste) ADD_FAILURE() << f;
+    const std::vector<std::string> texte = r->texts();
+    const std::string A1 = "A1 (" + t(22) + " + X)";
+    // End carriage 1, A1 +X. Section 1, the wheel side of the connection of girder 1:
+    //   N -7.397 kN, Qy -17.430 kN, Qz 211.930 kN, Mx -6632.6 Nm, My -190843.6 Nm,
+    //   Mz -15864.7 Nm.
+    // Point 4: σ = -7397/19000 - 1.908436e8*205/6.685283e8 - 1.586472e7*154.158/2.356399e8
+    //            = -0.389 - 58.521 - 10.379 = -69.29
+    //          τ = 17430*1.601115e-4 - 211930*1.72414e-4 - 6.632564e6*5.803718e-7
+    //            = 2.791 - 36.540 - 3.849 = -37.60;  σvm = √(69.29² + 3*37.60²) = 95.09
+    // Point 3: σ = -0.389 + 58.521 - 10.379 = 47.75; τ = -2.791 - 36.540 - 3.849 = -43.18;
+    //          σvm = √(47.75² + 3*43.18²) = 88.73
+    // (the closed box printed 76.8 at point 4 and 68.5 at the span side, section 2).
+    const auto s1 = abschnitt(texte, 1, A1, 1);
+    EXPECT_NE(std::find(s1.begin(), s1.end(), "2,119303e+2"), s1.end());
+    const std::array<std::array<float, 3>, 2> seite1 = {
+        {{47.75f, -43.18f, 88.73f}, {-69.29f, -37.60f, 95.09f}}};
+    for (int n : {3, 4})
+        for (std::size_t i = 0; i < 3; ++i)
+            EXPECT_NEAR(misesrow(s1, n)[i], seite1[static_cast<std::size_t>(n - 3)][i], 0.06)
+                << n << " " << i;
+    // Section 2, the span side of the same connection: N -2.964, Qy 2.954, Qz -18.152 kN,
+    // Mx -3971.8, My -214666.2, Mz 3812.5 Nm. Point 3:
+    //   σ = -2964/19000 + 2.146662e8*205/6.685283e8 + 3.812465e6*154.158/2.356399e8
+    //     = -0.156 + 65.826 + 2.494 = 68.16
+    //   τ = 2954*1.601115e-4 + 18152*1.72414e-4 - 3.971767e6*5.803718e-7
+    //     = 0.473 + 3.130 - 2.305 = 1.30;  σvm = 68.20
+    const auto s2 = abschnitt(texte, 1, A1, 2);
+    const std::array<float, 3> seite2 = {68.16f, 1.30f, 68.20f};
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(misesrow(s2, 3)[i], seite2[i], 0.06) << i;
+    keinunendlich();
 }
 
 TEST_F(Statiklauf, EightWheelCraneWithoutCouplingLeavesForTheBridgeTab) {
