@@ -21,6 +21,13 @@ void rechtsbündig(float rand, float y, const std::string& text) {
 
 }  // namespace
 
+float zeilenname(const std::string& name, float spalte) {
+    platform::DrawingOutput& a = common::ausgabe();
+    const auto y = static_cast<float>(a.CurrentY());
+    common::druckexy(0, y, name);
+    return a.TextWidth(name) + common::textabstand > spalte ? static_cast<float>(a.CurrentY()) : y;
+}
+
 void kraftzahl(float rand, float y, float wert) {
     rechtsbündig(rand, y, core::formatMaskSingle(wert, maske, common::systemZahlenformat()));
 }

@@ -77,10 +77,10 @@ void grundtabellen(const Kopfträgerstatikdaten& d, const Kopfträgertafel& T, i
         zeile(abschnittstitel(krantyp, p));
         umbruch(245);
         schnittkraftkopf(1);
+        // The widest number (mask 0.#####0e+#0) fills its 23.5 mm column.
         for (const auto& [r, name] : zeilen) {
-            const auto y = static_cast<float>(a.CurrentY());
-            common::druckexy(0, y, name);
-            schnittkraftzeilekopfträger(y, T, static_cast<int16_t>(r), static_cast<int16_t>(p));
+            schnittkraftzeilekopfträger(project::zeilenname(name, 31), T, static_cast<int16_t>(r),
+                                        static_cast<int16_t>(p));
             umbruch(250);
         }
     }
