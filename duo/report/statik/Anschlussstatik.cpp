@@ -165,9 +165,9 @@ bool Anschlussnachweis::grundkräfte(int e) {
 
 void Anschlussnachweis::kopf(int e) {
     auto& a = ausgabe();
-    // A welded connection printed only its heading at the top of a page (bridge 1 of a
-    // suspension crane prints none): the first end follows on that page.
-    const bool nurkopf = a_.variante == 4 && !(b_ == 1 && d_.krantyp == 3);
+    // A welded connection printed only its heading at the top of a page: the first end
+    // follows on that page.
+    const bool nurkopf = a_.variante == 4;
     umbruch(e == 1 && nurkopf ? 60 : 20);
     a.setScaleLeft(-18);
     zeile();
@@ -211,11 +211,9 @@ void Anschlussnachweis::grundtabelle() {
     zeile(drucktext(41));
     zeile(drucktext(46));
     schnittkraftkopf(layout());
-    for (const auto& [r, name] : zeilen) {
-        const auto y = static_cast<float>(a.CurrentY());
-        common::druckexy(0, y, name);
-        schnittkraftzeile6(y, T_, static_cast<int16_t>(r));
-    }
+    // The widest number (mask 0.#####0e+#0) fills its 24 mm column.
+    for (const auto& [r, name] : zeilen)
+        schnittkraftzeile6(project::zeilenname(name, 31), T_, static_cast<int16_t>(r));
 }
 
 void Anschlussnachweis::ende(int e) {
