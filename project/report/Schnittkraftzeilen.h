@@ -7,8 +7,9 @@
 namespace torvel::project {
 
 // A row's name at the line start; the y of the row's numbers: this line, or the next where
-// the name (a longer translation) reaches the first column, which begins at spalte [mm].
-float zeilenname(const std::string& name, float spalte);
+// the name (a longer translation) reaches its first number, erste ending at rand [mm].
+float zeilenname(const std::string& name, float rand, float erste);
+float zeilenname(const std::string& name, float rand, double erste);
 
 // The value ending at the right edge rand [mm] on line y; the output object stands one
 // line below y afterwards. A single value prints its seven digits, a double its own.

@@ -211,9 +211,10 @@ void Anschlussnachweis::grundtabelle() {
     zeile(drucktext(41));
     zeile(drucktext(46));
     schnittkraftkopf(layout());
-    // The widest number (mask 0.#####0e+#0) fills its 24 mm column.
-    for (const auto& [r, name] : zeilen)
-        schnittkraftzeile6(project::zeilenname(name, 31), T_, static_cast<int16_t>(r));
+    for (const auto& [r, name] : zeilen) {
+        const auto z = static_cast<int16_t>(r);
+        schnittkraftzeile6(project::zeilenname(name, 55, T_(z, 0)), T_, z);
+    }
 }
 
 void Anschlussnachweis::ende(int e) {

@@ -77,10 +77,9 @@ void grundtabellen(const Kopfträgerstatikdaten& d, const Kopfträgertafel& T, i
         zeile(abschnittstitel(krantyp, p));
         umbruch(245);
         schnittkraftkopf(1);
-        // The widest number (mask 0.#####0e+#0) fills its 23.5 mm column.
         for (const auto& [r, name] : zeilen) {
-            schnittkraftzeilekopfträger(project::zeilenname(name, 31), T, static_cast<int16_t>(r),
-                                        static_cast<int16_t>(p));
+            const auto z = static_cast<int16_t>(r), k = static_cast<int16_t>(p);
+            schnittkraftzeilekopfträger(project::zeilenname(name, 54.5f, T(k, z, 0)), T, z, k);
             umbruch(250);
         }
     }
