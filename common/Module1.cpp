@@ -394,10 +394,7 @@ void druckesymbol(const std::string& symbol, const std::string& index, float& x,
 
 void druckewert(float x, int16_t code, float wert, const std::string& bezeichnung,
                 const std::string& einheit) {
-    DrawingOutput& a = ausgabe();
-    const float y0 = static_cast<float>(a.CurrentY());
-    a.Print(bezeichnung);
-    if (const char* m = maske(code, false)) druckezahl(x, y0, m, wert, einheit);
+    druckewerthinterlabel(x, code, wert, bezeichnung, einheit);
 }
 
 double druckewerthinterlabel(float x, int16_t code, float wert, const std::string& bezeichnung,
@@ -425,12 +422,15 @@ void druckewertmittext(float xzahl, float xtext, int16_t code, float wert,
                        const std::string& einheit) {
     DrawingOutput& a = ausgabe();
     const float y0 = static_cast<float>(a.CurrentY());
+    // The number stands behind what precedes it: the label, or the text where it comes first.
+    const double labelende =
+        xzahl > xtext ? xtext + a.TextWidth(text) : a.CurrentX() + a.TextWidth(bezeichnung);
     a.Print(bezeichnung);
     a.setCurrentY(y0);
     a.setCurrentX(xtext);
     a.Print(text);
     if (const char* m = code == 4 ? nullptr : maske(code, true))
-        druckezahl(xzahl, y0, m, wert, einheit);
+        druckezahl(xzahl, y0, m, wert, einheit, labelende);
 }
 
 void druckewertbeix(float xtext, float xzahl, int16_t code, float wert, const std::string& text,
@@ -439,7 +439,8 @@ void druckewertbeix(float xtext, float xzahl, int16_t code, float wert, const st
     const float y0 = static_cast<float>(a.CurrentY());
     a.setCurrentX(xtext);
     a.Print(text);
-    if (const char* m = maske(code, true)) druckezahl(xzahl, y0, m, wert, einheit);
+    if (const char* m = maske(code, true))
+        druckezahl(xzahl, y0, m, wert, einheit, xtext + a.TextWidth(text));
 }
 
 void seitenumbruch(int16_t grenze, float& y) {

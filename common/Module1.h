@@ -57,16 +57,18 @@ void druckesymbol(const std::string& symbol, const std::string& index, float& x,
 // The through-thickness line of a girder sheet: the label at 0, the quality at 50 and γsm at
 // 100, each behind the text before it where that reaches further. Returns x behind γsm.
 float druckezgüte(float y, const std::string& bezeichnung, const std::string& qualität);
+// The label, and its value by the mask of code ending at x, or standing textabstand after the
+// label where the label reaches further, so that a longer translation never runs into it.
 void druckewert(float x, int16_t code, float wert, const std::string& bezeichnung,
                 const std::string& einheit);
-// druckewert whose value never runs into its label: the value ends at x, or stands
-// textabstand after the label where the label reaches further. Returns the right end of the
-// line's last text.
+// druckewert that returns the right end of the line's last text.
 double druckewerthinterlabel(float x, int16_t code, float wert, const std::string& bezeichnung,
                              const std::string& einheit);
 // Where druckewerthinterlabel's line would end when its label starts at start.
 double endehinterlabel(double start, float x, int16_t code, float wert,
                        const std::string& bezeichnung, const std::string& einheit);
+// The label, a text at xtext and the number ending at xzahl; the number as druckewert's, never
+// over what precedes it. druckewertbeix likewise without the label.
 void druckewertmittext(float xzahl, float xtext, int16_t code, float wert,
                        const std::string& bezeichnung, const std::string& text,
                        const std::string& einheit);

@@ -407,8 +407,6 @@ void ZProjekt::ausgabeseitestart() {
     // What the crane-data chapters take from the main window.
     bericht.bericht.KtAsymm = KtAsymm;
     bericht.bericht.ktanschluss = ktanschluss;
-    if (QPushButton* querstab = tastenreihe(56))
-        bericht.bericht.endstabtitel = querstab->text().toStdString();
     if (KtAsymm) {
         std::string ktname;
         int16_t dateiflag = 1, führung = 0;

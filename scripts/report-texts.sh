@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Prints every sample project's whole report in each print language and writes the text of
-# each PDF, so that two builds can be compared: report-texts.sh BUILD OUT, then diff -r.
+# each PDF, so that two builds can be compared: report-texts.sh BUILD OUT, then diff -r. The
+# reports are printed from each program's own main window, as a user prints them.
 # The stored-output tests of the engines compare their files byte for byte themselves.
 set -euo pipefail
 if [ $# -ne 2 ]; then
@@ -12,7 +13,7 @@ out=$(realpath -m "$2")
 rm -rf "$out"
 mkdir -p "$out/pdf" "$out/text"
 export QT_QPA_PLATFORM=offscreen TORVEL_SCREENSHOTS="$out/pdf"
-"$build/duo/report/bericht_tests" --gtest_filter='Beispiele/Beispielbericht.*' >"$out/duo.log" 2>&1 ||
+"$build/duo/duo_tests" --gtest_filter='Beispiele/Beispielbericht.*' >"$out/duo.log" 2>&1 ||
     echo "double-girder sample reports: a test failed (see $out/duo.log)" >&2
 "$build/solo/solo_tests" --gtest_filter='Beispiele/Beispielbericht.*' >"$out/solo.log" 2>&1 ||
     echo "single-girder sample reports: a test failed (see $out/solo.log)" >&2

@@ -19,9 +19,10 @@ inline void alsPdfDrucken(platform::ScriptedDialogs& dialoge, const std::filesys
     vorschaufenster().Command1->click();
 }
 
-inline std::string pdftext(const std::filesystem::path& pdf) {
+// The text as pdftotext lays it out; with "-bbox" each word with its box, page by page.
+inline std::string pdftext(const std::filesystem::path& pdf, const char* art = "-layout") {
     QProcess leser;
-    leser.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    leser.start("pdftotext", {art, QString::fromStdString(pdf.string()), "-"});
     if (!leser.waitForFinished(20000)) return {};
     return leser.readAllStandardOutput().toStdString();
 }

@@ -383,3 +383,4 @@
 494,"Radkontakt, Schienenkopfbreite unbekannt"
 495,"Kontaktkraft der Kranräder 0"
 496,"Radkontakt, Datensatz der Katze oder ihrer Räder fehlt"
+331,"Querstab"

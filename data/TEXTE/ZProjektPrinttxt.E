@@ -383,3 +383,4 @@
 494,"wheel contact, rail head width unknown"
 495,"crane wheel contact force 0"
 496,"wheel contact, trolley or wheel set record missing"
+331,"Crossbar"

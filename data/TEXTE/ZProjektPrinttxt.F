@@ -383,3 +383,4 @@
 494,"contact du galet, largeur du champignon inconnue"
 495,"effort de contact des galets nul"
 496,"contact du galet, fiche du chariot ou des galets absente"
+331,"Traverse"

@@ -17,13 +17,11 @@ struct Berichtszustand : project::Berichtsgrundlage {
     // Caption of the edition of EN 13001-3-1 in force.
     std::string normversiontext;
 
-    // The main window's asymmetric end carriage (second wheel base radstand1), its
-    // connection type ktanschluss that the crane sketches use, and the caption of its
-    // end-strut tab button.
+    // The main window's asymmetric end carriage (second wheel base radstand1) and its
+    // connection type ktanschluss that the crane sketches use.
     bool KtAsymm = false;
     float radstand1 = 0;
     int16_t ktanschluss = 0;
-    std::string endstabtitel = "Querstab";
     // Design forces of a crane wheel and a guide roller [kN], from the static wheel proof.
     float Fradmax = 0, Frollenmax = 0;
 

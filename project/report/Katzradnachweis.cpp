@@ -74,8 +74,7 @@ void katzradkombinationen(
         a.setFontSize(14);
         a.Print();
         if (gruppe == 2 && !mitB) continue;
-        umbruch(220);
-        a.Print(drucktext(kombinationsgruppentext(gruppe)));
+        kombinationsgruppentitel(gruppe);
         const int16_t letzte = gruppe == 3 ? 8 : 3;
         for (int16_t nummer = 1; nummer <= letzte; ++nummer) {
             // One pass for C1, the static test load and C7.

@@ -76,8 +76,7 @@ void kranradkombinationen(const Kranradgang& g,
         a.setFontSize(14);
         a.Print("");
         if (gruppe == 2 && g.hallenbetrieb && !g.rollen) continue;
-        umbruch(220);
-        a.Print(drucktext(kombinationsgruppentext(gruppe)));
+        kombinationsgruppentitel(gruppe);
         const int letzte = gruppe == 3 ? 8 : gruppe == 2 && g.rollen ? 9 : 3;
         for (int nummer = 1; nummer <= letzte; ++nummer)
             for (int pass = 15; pass <= 16; ++pass) {

@@ -84,8 +84,16 @@ void kombinationsgruppenabstand() {
 }
 
 void kombinationsgruppentitel(int gruppe) {
-    umbruchzeile(220);
     platform::DrawingOutput& a = common::ausgabe();
+    // Kept with its first combination: the title, an empty line, the combination's two head
+    // lines and two legend lines end above 240, where the combinations test for a break.
+    const double größe = a.FontSize();
+    double folge = 4 * a.TextHeight();
+    a.setFontSize(9);
+    folge += 2 * a.TextHeight();
+    a.setFontSize(größe);
+    float y = 0;
+    if (a.CurrentY() > 220 || a.CurrentY() + folge > 240) common::seitenumbruch(0, y);
     a.setCurrentX(0);
     a.Print(common::drucktext(kombinationsgruppentext(gruppe)));
 }

@@ -44,7 +44,8 @@ constexpr int kombinationsgruppentext(int gruppe) {
     return gruppe == 1 ? 47 : gruppe == 2 ? 65 : 67;
 }
 // Opening a combination group: the page-break test at 220 mm and an empty line in 14 pt; then,
-// for a group that is printed, the test again and its title at the left margin.
+// for a group that is printed, its title at the left margin, on the next page unless its
+// first combination's head fits below it.
 void kombinationsgruppenabstand();
 void kombinationsgruppentitel(int gruppe);
 // The weld heading: an empty line, the page-break test at 250 mm and text 57; its y.

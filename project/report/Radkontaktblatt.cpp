@@ -49,8 +49,9 @@ void druckeradeingaben(const std::string& kontakttext, const Maßzeilen& zeilen,
     for (std::size_t i = 0; i < 2; ++i) {
         y = float(a.CurrentY());
         druckexy(68, y, namen[i]);
-        druckexy(100, y, werkstoffe[i]);
-        druckexy(160, y, hbw[i]);
+        const auto x = float(common::hinter(100, 68 + a.TextWidth(namen[i])));
+        druckexy(x, y, werkstoffe[i]);
+        druckexy(float(common::hinter(160, x + a.TextWidth(werkstoffe[i]))), y, hbw[i]);
     }
     a.Print();
     y = float(a.CurrentY());
@@ -76,7 +77,7 @@ void druckeradnachweis(const Kontaktergebnis& e, int16_t oberfläche, bool syste
         ermüdungszeilen(*e.referenzschiene, *e.referenzrad, 443, systemformat);
     else
         ausgabe().Print(drucktext(201) + ":");
-    if (e.ff3) ffzeile(*e.ff3, oberfläche);
+    if (e.ff3) ffzeile(e.f1, *e.ff3, oberfläche);
 }
 
 void druckerollennachweis(const Kontaktergebnis& e, const Rollenvariante& v) {
@@ -85,7 +86,7 @@ void druckerollennachweis(const Kontaktergebnis& e, const Rollenvariante& v) {
     if (e.referenzrad)
         zeile(3, drucktext(456) + v.trenner + drucktext(465) + " = " +
                      kontaktzahl(*e.referenzrad, "#####.0#"));
-    zeile(3, drucktext(454) + v.faktoren);
+    zeile(3, drucktext(454) + ff1text(e.f1) + v.faktoren);
 }
 
 }  // namespace torvel::project

@@ -51,7 +51,8 @@ void druckeradnachweis(const Kontaktergebnis& e, int16_t oberfläche, bool syste
 // fixed fatigue factors; separator and factor line as the program prints them.
 struct Rollenvariante {
     std::string trenner = "   ";
-    std::string faktoren = "   ff1 = f1;  ff2 = 1.0;  ff3 = 1.0;  ff4 = 1.0";
+    // What follows ff1 on the factors' line.
+    std::string faktoren = ";  ff2 = 1.0;  ff3 = 1.0;  ff4 = 1.0";
 };
 void druckerollennachweis(const Kontaktergebnis& e, const Rollenvariante& v = {});
 

@@ -53,9 +53,14 @@ void ermüdungszeilen(float schiene, float rad, int radtext, bool systemformat) 
                  kraft(rad));
 }
 
-void ffzeile(double ff3, int16_t umgebung) {
+std::string ff1text(std::optional<float> f1) {
+    return "   ff1 = " + (f1 ? kontaktzahl(*f1, "#0.0##") : std::string("f1"));
+}
+
+void ffzeile(std::optional<float> f1, double ff3, int16_t umgebung) {
     if (umgebung != 0 && umgebung != 1) return;
-    zeile(3, t(454) + kontakttext("   ff1 = f1;  ff2 = 1.0;  ff3 = ") + kontaktzahl(ff3, "##0.0#") +
+    zeile(3, t(454) + ff1text(f1) + kontakttext(";  ff2 = 1.0;  ff3 = ") +
+                 kontaktzahl(ff3, "##0.0#") +
                  kontakttext(umgebung == 0 ? ";  ff4 = 1.0" : ";  ff4 = 0.95"));
 }
 

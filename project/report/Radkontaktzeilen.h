@@ -26,7 +26,9 @@ void schubtiefezeile(const std::string& zm, float FSd);
 // rail (text 445) and of the wheel, labelled by the print text radtext; systemformat: the two
 // forces with the desktop's decimal sign instead of the comma.
 void ermüdungszeilen(float schiene, float rad, int radtext, bool systemformat = false);
+// "   ff1 = " and the static proof's f1, which ff1 equals; the symbol f1 where there is none.
+std::string ff1text(std::optional<float> f1);
 // ff1 to ff4 at x 3; ff4 by the rail's cleanliness (0 clean, 1 not clean, else no line).
-void ffzeile(double ff3, int16_t umgebung);
+void ffzeile(std::optional<float> f1, double ff3, int16_t umgebung);
 
 }  // namespace torvel::project

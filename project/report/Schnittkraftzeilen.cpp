@@ -5,6 +5,7 @@
 
 #include "common/Module1.h"
 #include "common/Systemformat.h"
+#include "core/NumberFormat.h"
 #include "platform/Drawing.h"
 
 namespace torvel::project {
@@ -20,6 +21,27 @@ void rechtsbündig(float rand, float y, const std::string& text) {
 }
 
 }  // namespace
+
+namespace {
+
+float zeilenname(const std::string& name, float rand, const std::string& erste) {
+    platform::DrawingOutput& a = common::ausgabe();
+    const auto y = static_cast<float>(a.CurrentY());
+    common::druckexy(0, y, name);
+    const bool reicht = a.TextWidth(name) + common::textabstand > rand - a.TextWidth(erste);
+    return reicht ? static_cast<float>(a.CurrentY()) : y;
+}
+
+}  // namespace
+
+float zeilenname(const std::string& name, float rand, float erste) {
+    return zeilenname(name, rand,
+                      core::formatMaskSingle(erste, maske, common::systemZahlenformat()));
+}
+
+float zeilenname(const std::string& name, float rand, double erste) {
+    return zeilenname(name, rand, core::formatMask(erste, maske, common::systemZahlenformat()));
+}
 
 void kraftzahl(float rand, float y, float wert) {
     rechtsbündig(rand, y, core::formatMaskSingle(wert, maske, common::systemZahlenformat()));

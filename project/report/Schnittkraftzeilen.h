@@ -2,8 +2,14 @@
 // Rows of the internal-force tables of both project programs: each number in the mask
 // "0.#####0e+#0", right-aligned at its column edge on the current output object.
 #include <cstdint>
+#include <string>
 
 namespace torvel::project {
+
+// A row's name at the line start; the y of the row's numbers: this line, or the next where
+// the name (a longer translation) reaches its first number, erste ending at rand [mm].
+float zeilenname(const std::string& name, float rand, float erste);
+float zeilenname(const std::string& name, float rand, double erste);
 
 // The value ending at the right edge rand [mm] on line y; the output object stands one
 // line below y afterwards. A single value prints its seven digits, a double its own.

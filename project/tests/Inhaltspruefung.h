@@ -115,6 +115,24 @@ inline std::vector<std::size_t> einzeilenseiten(const std::vector<std::string>& 
     return v;
 }
 
+// The pages between cover and contents (numbered from 1) whose last line above the footer is
+// a heading: one of the titles or a title of the contents (the last page), standing at the
+// page's foot without what it heads.
+inline std::vector<std::size_t> kopfamfuß(const std::vector<std::string>& seiten,
+                                          std::vector<std::string> titel) {
+    if (!seiten.empty())
+        for (const Inhaltszeile& z : inhaltszeilen(seiten.back())) titel.push_back(z.titel);
+    std::vector<std::size_t> v;
+    for (std::size_t p = 1; p + 1 < seiten.size(); ++p) {
+        const std::vector<std::string> z = textzeilen(seiten[p]);
+        if (z.empty()) continue;
+        const std::size_t a = z.back().find_first_not_of(' ');
+        const std::string letzte = z.back().substr(a, z.back().find_last_not_of(' ') + 1 - a);
+        if (std::find(titel.begin(), titel.end(), letzte) != titel.end()) v.push_back(p + 1);
+    }
+    return v;
+}
+
 // The pages (numbered from 1) on which a load combination's block is torn: its title and
 // factor lines (the last one ending with the risk factor "γ risk") stand at the page's foot
 // without their table, or the page begins with a table's header and one row of numbers before
@@ -133,6 +151,58 @@ inline std::vector<std::size_t> geteilteblöcke(const std::vector<std::string>& 
             k > 0 && k <= 2 && k < z.size() && std::regex_match(z[k - 1], zahlen);
         if (kopfamfuß || zeileamkopf) v.push_back(p + 1);
     }
+    return v;
+}
+
+// A word of a page as pdftotext -bbox gives it, in points from the page's top left.
+struct Pdfwort {
+    std::size_t seite;  // from 1
+    double x0, y0, x1, y1;
+    std::string text;
+};
+
+// The words of pdftotext -bbox output.
+inline std::vector<Pdfwort> pdfwörter(const std::string& bbox) {
+    static const std::regex wort(
+        R"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x");
+    std::vector<Pdfwort> v;
+    std::size_t seite = 0;
+    std::size_t a = 0;
+    while (a < bbox.size()) {
+        std::size_t e = bbox.find('\n', a);
+        if (e == std::string::npos) e = bbox.size();
+        const std::string z = bbox.substr(a, e - a);
+        std::smatch m;
+        if (z.find("<page ") != std::string::npos)
+            ++seite;
+        else if (std::regex_search(z, m, wort))
+            v.push_back(
+                {seite, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4]), m[5]});
+        a = e + 1;
+    }
+    return v;
+}
+
+// Every two words of the text of one page printed over each other, as "page n: 'a' over
+// 'b'": their boxes share more than a point across and half the lower one's height. Words set
+// close (a unit behind its number, a subscript) touch at most; the strokes of a table drawn
+// in characters ("|", "_") are no words, and the labels of drawings (below 9 pt) are not
+// text.
+inline std::vector<std::string> überdeckungen(const std::vector<Pdfwort>& wörter) {
+    static const std::regex zeichen("[[:alnum:]]");
+    std::vector<const Pdfwort*> w;
+    for (const Pdfwort& p : wörter)
+        if (p.y1 - p.y0 >= 9 && std::regex_search(p.text, zeichen)) w.push_back(&p);
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i < w.size(); ++i)
+        for (std::size_t j = i + 1; j < w.size() && w[j]->seite == w[i]->seite; ++j) {
+            const Pdfwort &a = *w[i], &b = *w[j];
+            const double breit = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+            const double hoch = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+            if (breit > 1 && hoch > 0.5 * std::min(a.y1 - a.y0, b.y1 - b.y0))
+                v.push_back("page " + std::to_string(a.seite) + ": '" + a.text + "' over '" +
+                            b.text + "'");
+        }
     return v;
 }
 

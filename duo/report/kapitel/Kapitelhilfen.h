@@ -13,6 +13,9 @@ void kapitelüberschrift(int text);
 // The same with a title of its own after the given number of empty lines.
 void kapitelüberschrift(const std::string& titel, int leerzeilen);
 
+// The end strut's name in the print language (suspension cranes).
+inline constexpr int TEXT_ENDSTAB = 331;
+
 // Heading margin, an empty line, the text, body margin (font size as it is).
 void zwischenüberschrift(const std::string& text);
 

@@ -211,7 +211,7 @@ bool Kontaktseite::katzblock(std::size_t i, double& y0) {
                                  : project::schräglaufwinkel(2, katze->führung, katze->spiel,
                                                              katze->führungsbasis, *träger.bh,
                                                              katze->führungsbasis, toleranz);
-    if (ff3) project::ffzeile(*ff3, rad.umgebung);
+    if (ff3) project::ffzeile(f1, *ff3, rad.umgebung);
     y0 = a.CurrentY();
     return true;
 }

@@ -1,5 +1,6 @@
 #include "duo/report/kapitel/Kranzeichnung.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -322,7 +323,12 @@ void stirnansicht(const Kranmodell& m) {
     if (m.krantyp == 1) kasten(5, y1 - (m.Hk + m.Lh) * s, (2 * U + R) * s, m.Hk * s);
     kranrad(m, 5 + U * s, y1);
     kranrad(m, 5 + (U + R) * s, y1);
-    common::druckexy(U * s + 2, y1 - m.D * s - 6, "1.1");
+    // The wheel's name above the end carriage's outline, where the wheel sits inside it.
+    float yname = y1 - m.D * s - 6;
+    if (m.krantyp != 3)
+        yname = std::min(
+            yname, y1 - (m.Hk + m.Lh) * s - static_cast<float>(ausgabe().TextHeight("1.1")) - 0.5f);
+    common::druckexy(U * s + 2, yname, "1.1");
     breite(1);
     linie(0, y1, U * s + 10, 0);
     if (m.krantyp == 2) {

@@ -80,7 +80,7 @@ void querschnittswerte(const Querschnittswerte& w) {
 }  // namespace
 
 void endstabausgabe(Berichtszustand& z) {
-    const auto s = kopf(z, z.endstabtitel, "Endstab");
+    const auto s = kopf(z, common::drucktext(TEXT_ENDSTAB), "Endstab");
     if (!s) return;
     skizze(30, -3, [&] { Zeichneendstab(float(s->art + 1)); });
     körper(90);

@@ -128,7 +128,8 @@ void transportgewichte(Berichtszustand& z) {
             const float ls = Sk + bo;
             const float ms = stab->As * ls * 7.85f / 1000000;
             for (int h = 1; h <= 2; ++h)
-                zeilen.push_back({z.endstabtitel + " " + nr(h), ms, ls, stab->bs, stab->hs});
+                zeilen.push_back(
+                    {drucktext(TEXT_ENDSTAB) + " " + nr(h), ms, ls, stab->bs, stab->hs});
             gesamt += 2 * ms;
         }
 

@@ -166,9 +166,9 @@ bool Anschlussnachweis::grundkräfte(int e) {
 
 void Anschlussnachweis::kopf(int e) {
     auto& a = ausgabe();
-    // A welded connection printed only its heading at the top of a page (bridge 1 of a
-    // suspension crane prints none): the first end follows on that page.
-    const bool nurkopf = a_.variante == 4 && !(b_ == 1 && d_.krantyp == 3);
+    // A welded connection printed only its heading at the top of a page: the first end
+    // follows on that page.
+    const bool nurkopf = a_.variante == 4;
     umbruch(e == 1 && nurkopf ? 60 : 20);
     a.setScaleLeft(-18);
     zeile();
@@ -213,9 +213,8 @@ void Anschlussnachweis::grundtabelle() {
     zeile(drucktext(46));
     schnittkraftkopf(layout());
     for (const auto& [r, name] : zeilen) {
-        const auto y = static_cast<float>(a.CurrentY());
-        common::druckexy(0, y, name);
-        schnittkraftzeile6(y, T_, static_cast<int16_t>(r));
+        const auto z = static_cast<int16_t>(r);
+        schnittkraftzeile6(project::zeilenname(name, 55, T_(z, 0)), T_, z);
     }
 }
 

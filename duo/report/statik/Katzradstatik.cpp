@@ -72,8 +72,11 @@ void Katzradbeweis::tafelkopf() {
     a.Print(drucktext(richtung_ == 1 ? 476 : 477));
     a.Print();
     a.setFontSize(10);
-    const float y0 = static_cast<float>(a.CurrentY());
-    common::druckexy(30, y0, drucktext(479) + ":");
+    float y0 = static_cast<float>(a.CurrentY());
+    const std::string name = drucktext(479) + ":";
+    common::druckexy(30, y0, name);
+    // A name reaching the first wheel's head puts the heads on the next line.
+    if (30 + a.TextWidth(name) + common::textabstand > 50) y0 = static_cast<float>(a.CurrentY());
     const char* köpfe[] = {"1.1", "1.2", "2.1", "2.2"};
     for (int k = 0; k < 4; ++k) common::druckexy(50 + 30.0f * k, y0, köpfe[k]);
     const double y1 = a.CurrentY();
@@ -206,13 +209,14 @@ void Katzradbeweis::nachweisausgabe() {
     } else {
         // Heads too wide for their columns: the wheel name once before the first column,
         // the wheel numbers alone, each ending where its column's value ends.
+        // A name too long even for that goes on a line of its own above them.
         const double erste = 50 - a.TextWidth(köpfe[0]);
         const std::string name = rad + ":";
-        common::druckexy(
-            static_cast<float>(std::max(0.0, erste - 2 * common::textabstand - a.TextWidth(name))),
-            y0, name);
+        const double links = erste - 2 * common::textabstand - a.TextWidth(name);
+        common::druckexy(static_cast<float>(std::max(0.0, links)), y0, name);
+        const float y = links < 0 ? static_cast<float>(a.CurrentY()) : y0;
         for (int k = 0; k < 4; ++k)
-            common::druckexy(static_cast<float>(50 + 25 * k - a.TextWidth(köpfe[k])), y0, köpfe[k]);
+            common::druckexy(static_cast<float>(50 + 25 * k - a.TextWidth(köpfe[k])), y, köpfe[k]);
     }
     project::katzradnachweiszeile(tafel_, 4, FRd_, FRdtext_, radversagen_, z_,
                                   static_cast<float>(a.CurrentY()));

@@ -78,9 +78,8 @@ void grundtabellen(const Kopfträgerstatikdaten& d, const Kopfträgertafel& T, i
         umbruch(245);
         schnittkraftkopf(1);
         for (const auto& [r, name] : zeilen) {
-            const auto y = static_cast<float>(a.CurrentY());
-            common::druckexy(0, y, name);
-            schnittkraftzeilekopfträger(y, T, static_cast<int16_t>(r), static_cast<int16_t>(p));
+            const auto z = static_cast<int16_t>(r), k = static_cast<int16_t>(p);
+            schnittkraftzeilekopfträger(project::zeilenname(name, 54.5f, T(k, z, 0)), T, z, k);
             umbruch(250);
         }
     }

@@ -205,21 +205,18 @@ void Kragarmnachweis::gruppe(int16_t g) {
     umbruch(220);
     a.setFontSize(14);
     zeile();
-    umbruch(220);
+    project::kombinationsgruppentitel(g);
     int16_t letzte = 3;
     if (g == gruppeA) {
-        zeile(drucktext(47));
         g_.a1 = w.acc;
         g_.a = w.beschleunigung;
     } else if (g == gruppeB) {
-        zeile(drucktext(65));
         const project::Fahrbeschleunigungen f = project::antriebsbeschleunigung(
             w.acc, w.beschleunigung, w.verz, w.fantr, w.fbrems, r_.windgesamt,
             d_.summen.gesamtmasse, d_.summen.gesamtlastmasse);
         g_.a1 = f.a1;
         g_.a = f.a;
     } else {
-        zeile(drucktext(67));
         letzte = 7;
     }
     zeile();

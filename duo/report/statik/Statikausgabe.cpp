@@ -61,8 +61,6 @@ void fehlerzeigen(Berichtszustand& z, const Statikfehler& f) {
         common::messagemittextausgeben(f.meldung, f.text);
 }
 
-int16_t seitenzahl() { return common::ausgabeform() ? common::ausgabeform()->seitenzahl : 0; }
-
 // A sub-entry of the chapter in the next contents slot; a slot beyond the table throws.
 void inhalt(Berichtszustand& z, int16_t& deltasumme, const std::string& titel, int32_t seite) {
     ++deltasumme;
@@ -203,17 +201,15 @@ void inhaltneueseite(Berichtszustand& z, int16_t& deltasumme, const std::string&
 }
 
 // Bridge 1 up to its connection proof; false when the proof does not run ("Nur Br. 2",
-// unless variant 4 of a suspension crane). A welded connection of another crane type gets
-// its one entry here.
+// unless variant 4 of a suspension crane, which has no bolts: its proof gets the heading
+// alone, as bridge 2's). A welded connection of another crane type gets its one entry here.
 bool anschluss1(Berichtszustand& z, int16_t& deltasumme, const Statikdaten& d, Anschlussteil& t) {
-    if (t.anschluss.variante == 4 && d.krantyp == 3) {
-        inhalt(z, deltasumme, anschlusstitel(1), seitenzahl() + 1);
-        return true;
-    }
-    if (z.brückenwahl == 2) return false;
+    const bool ohneschrauben = t.anschluss.variante == 4 && d.krantyp == 3;
+    if (z.brückenwahl == 2 && !ohneschrauben) return false;
     const std::string fehlertext0 = anschlusstitel(1);
     inhaltneueseite(z, deltasumme, anschlusstitel(1), 15);
     schrauben(z, d, t, fehlertext0);
+    if (ohneschrauben) return true;
     if (geschweisst(d, t.anschluss)) {
         common::ausgabe().Print(common::drucktext(TEXT_GESCHWEISST));
     } else if (d.anschluss != 1) {

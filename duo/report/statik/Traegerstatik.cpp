@@ -161,15 +161,13 @@ void Nachweis::gruppe(int16_t g) {
     a.setFontSize(14);
     zeile();
     if (g == gruppeA) {
-        umbruch(220);
-        zeile(drucktext(47));
+        project::kombinationsgruppentitel(g);
         zeile();
         a1_ = w.acc;
         a_ = w.beschleunigung;
     } else if (g == gruppeB) {
         if (halle()) return;
-        umbruch(220);
-        zeile(drucktext(65));
+        project::kombinationsgruppentitel(g);
         const project::Fahrbeschleunigungen b = project::antriebsbeschleunigung(
             w.acc, w.beschleunigung, w.verz, w.fantr, w.fbrems, p_[10], d_.summen.gesamtmasse,
             d_.summen.gesamtlastmasse);
@@ -180,8 +178,7 @@ void Nachweis::gruppe(int16_t g) {
                 common::msgbx(*f, common::messagetextlesen(meldungAnfahren), 1);
         zeile();
     } else {
-        umbruch(220);
-        zeile(drucktext(67));
+        project::kombinationsgruppentitel(g);
         zeile();
     }
     const int16_t letzte = g == gruppeC ? 7 : 3;

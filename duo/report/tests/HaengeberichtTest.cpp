@@ -83,6 +83,13 @@ TEST_F(Haengebericht, StaticChapterProvesGirdersCantileversEndCarriagesConnectio
     for (const char* t : {"Nachweisschnitt an der Kragarmwurzel: x = 800 [mm]",
                           "Nachweisschnitt an der Kragarmwurzel: x = 11100 [mm]"})
         EXPECT_NE(text.find(t), std::string::npos) << t;
+    // Each bridge's welded connection, without bolts, opens under the chapter's heading and
+    // its own, bridge 1 as bridge 2.
+    for (const char* b : {"1", "2"})
+        EXPECT_TRUE(std::regex_search(
+            text, std::regex(std::string("Statische Festigkeit\\s+Anschluss Träger ") + b +
+                             "\\s+Träger " + b + " Anschluss an Kopfträger")))
+            << b;
     // The contents page names every section with the page it starts on.
     const std::string inhalt = text.substr(text.rfind("Inhalt"));
     for (std::size_t i = 1; i < titel.size(); ++i)

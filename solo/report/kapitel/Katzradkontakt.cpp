@@ -192,7 +192,7 @@ bool Katzradseite::katzblock(std::size_t i, double& start, project::Berichtslauf
     project::ermüdungszeilen(schiene, radwert, 479);
     const auto ff3 = project::schräglaufwinkel(2, 0, 0, k.katzL2, katzen.breite, k.katzL2,
                                                zahl(rad.radtoleranz));
-    if (ff3 && std::isfinite(*ff3)) project::ffzeile(*ff3, sauberkeit());
+    if (ff3 && std::isfinite(*ff3)) project::ffzeile(f1, *ff3, sauberkeit());
     start = a.CurrentY();
     return true;
 }

@@ -272,7 +272,7 @@ void führungsrollenteil(const Kranradlage& k) {
     float schiene = 0, rolle = 0;
     project::linienkontaktwiderstand(schiene, rolle, werkstoff, hbw, hbwSchiene, Dw, b);
     e.referenzrad = endlich(rolle);
-    project::druckerollennachweis(e, {" = ", "   ff1 = f1;  ff2 = 1.0;  ff3 = 1.0;  ff4 = 1.0"});
+    project::druckerollennachweis(e, {" = "});
 }
 
 }  // namespace

@@ -300,7 +300,7 @@ class Kapitel {
         const float mA1 = kraftfall == 1 ? e_.Mdreh[1] / R : -e_.Mdreh[3] / R;
         const float mA2 = kraftfall == 1 ? -e_.Mdreh[2] / R : e_.Mdreh[4] / R;
         project::httabelle({s1 * mA1 * fi5_, (1 - s1) * mA1 * fi5_},
-                           {(1 - s2) * mA2 * fi5_, s2 * mA2 * fi5_}, 16, 18);
+                           {(1 - s2) * mA2 * fi5_, s2 * mA2 * fi5_}, 15, 17);
     }
 
     // The stored signs undone: row 1 holds the wheel forces negated, row 2 of direction 1 the

@@ -187,10 +187,15 @@ class Katzradbeweis {
 };
 
 // Text 479 at xtext, then per wheel r "L r" at schritt·r + winkel (angle trolley) or
-// "L r(+X)" and "L r(-X)" at 2·schritt·r + plus and + minus.
+// "L r(+X)" and "L r(-X)" at 2·schritt·r + plus and + minus; on the next line where the text
+// reaches the first of them.
 void Katzradbeweis::radköpfe(float xtext, float y, float schritt, float winkel, float plus,
                              float minus) const {
-    druckexy(xtext, y, drucktext(textKatzrad) + ":");
+    const std::string name = drucktext(textKatzrad) + ":";
+    druckexy(xtext, y, name);
+    const float erste = e_.krantyp == 1 ? schritt + winkel : 2 * schritt + std::min(plus, minus);
+    if (xtext + ausgabe().TextWidth(name) + common::textabstand > erste)
+        y = static_cast<float>(ausgabe().CurrentY());
     for (int r = 1; r <= 2; ++r) {
         const std::string L = "L " + std::to_string(r);
         if (e_.krantyp == 1) {

@@ -112,7 +112,7 @@ void StatikNachweis(Berichtszustand& z, int16_t& deltasumme, bool nurmax, int16_
     if (abbruch(eingabeteil2(auf, k)) || abbruch(kernvoraussetzungen(k))) return;
     z.KtAsymm = k.KtAsymm;
     stellungwählen(k);
-    statikinhalt(z, deltasumme, "    " + text(textTräger));
+    statikinhalt(z, deltasumme, "  " + text(textTräger));
     flanschblock(k, z);
     radortausgabe(k);
     if (k.qtyp != 1 && k.qtyp != 102 && k.qtyp != 211) {

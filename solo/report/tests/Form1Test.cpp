@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cstdlib>
 #include <regex>
 #include <stdexcept>
 
 #include "common/Module1.h"
+#include "common/Module2.h"
 #include "common/tests/Pdfdruck.h"
 #include "platform/Drawing.h"
 #include "platform/RecorderOutput.h"
@@ -514,8 +516,9 @@ TEST(Form1Fenster, SampleReportPrintsTheTrolleyAndEndCarriageSheets) {
 }
 
 // Each sample's whole report in each print language: every contents line names the page on
-// which its title begins a line; no page holds a heading alone; an English or French report holds
-// no German word of the print and list texts but what the user typed; no number in any language is
+// which its title begins a line; no page holds a heading alone or ends with one; no two words of
+// the text of a page are printed over each other; an English or French report holds no German
+// word of the print and list texts but what the user typed; no number in any language is
 // written with a decimal comma.
 class Beispielbericht : public ::testing::TestWithParam<std::tuple<const char*, int>> {};
 
@@ -540,7 +543,17 @@ TEST_P(Beispielbericht, ContentsLanguageAndDecimalSignOfTheWholeReport) {
     EXPECT_EQ(project::test::inhaltsabweichungen(s, fuß, &geprüft), std::vector<std::string>{});
     EXPECT_GE(geprüft, 15u);
     EXPECT_EQ(project::test::einzeilenseiten(s), std::vector<std::size_t>{});
+    // The groups of load combinations A, B and C, in the print language.
+    EXPECT_EQ(project::test::kopfamfuß(
+                  s, {common::drucktext(47), common::drucktext(65), common::drucktext(67)}),
+              std::vector<std::size_t>{});
     EXPECT_EQ(project::test::geteilteblöcke(s), std::vector<std::size_t>{});
+    EXPECT_EQ(project::test::überdeckungen(project::test::pdfwörter(
+                  common::test::pdftext(inst.daten() / "Bericht.pdf", "-bbox"))),
+              std::vector<std::string>{});
+    // The statics chapter's girder entry stands at the level of its other parts.
+    const auto& titel = b.bericht->bericht.inhaltstitel;
+    EXPECT_NE(std::find(titel.begin(), titel.end(), "  " + common::drucktext(38)), titel.end());
 
     EXPECT_EQ(project::test::dezimalkommas(text), std::vector<std::string>{});
     if (sprache == 0) return;

@@ -467,9 +467,22 @@ TEST(HKTDatenausgabe, FaultsEndThePageWithPrintererror) {
     EXPECT_TRUE(t.dialoge.wasShown("Printererror"));
 }
 
+// The strut's title is its name in the print language, whatever the window shows.
+TEST(Stabseiten, EndStrutTitleInThePrintLanguage) {
+    for (const auto& [sprache, titel] :
+         {std::pair{"D", "Querstab"}, {"E", "Crossbar"}, {"F", "Traverse"}}) {
+        Kapiteltest t("HängeZ", 3);
+        common::drucktextelesen(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" /
+                                (std::string("ZProjektPrinttxt.") + sprache));
+        const auto& r = t.drucken(endstabausgabe);
+        const DrawOp* kopf = r.findText(titel);
+        ASSERT_TRUE(kopf) << sprache;
+        EXPECT_EQ(kopf->fontSize, 20);
+    }
+}
+
 TEST(Stabseiten, EndStrutRolledProfileAndWeldedBox) {
     Kapiteltest t("HängeZ", 3);
-    t.z.endstabtitel = "Endstab";
     {
         double top = NAN, links = NAN;
         const auto& r = t.drucken([&](Berichtszustand& z) {
@@ -479,7 +492,7 @@ TEST(Stabseiten, EndStrutRolledProfileAndWeldedBox) {
         });
         EXPECT_NEAR(top, 0, 1e-9);
         EXPECT_NEAR(links, -20, 1e-9);
-        const DrawOp* titel = r.findText("Endstab");
+        const DrawOp* titel = r.findText("Querstab");
         ASSERT_TRUE(titel);
         EXPECT_EQ(titel->fontSize, 20);
         EXPECT_NEAR(titel->pageX, 18, 1e-6);

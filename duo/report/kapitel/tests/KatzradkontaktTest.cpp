@@ -118,7 +118,8 @@ TEST(Katzradkontakt, SampleTrolleyWheelWorkedByHand) {
     // ff3: clearance 5 below 4/3 · 4 gives g = 4 on the flanges' base L2 = 2200.
     const double alpha = 4.0 / 2200 + 0.1 * 60 / 2200 + 0.001 * 1 + 0.0015;
     EXPECT_NEAR(std::cbrt(0.005 / alpha), 0.892, 0.0005);
-    EXPECT_TRUE(text(r, "   ff1 = f1;  ff2 = 1,0;  ff3 = 0,89;  ff4 = 1,0"));
+    // ff1 is f1 = 0.855.
+    EXPECT_TRUE(text(r, "   ff1 = 0,855;  ff2 = 1,0;  ff3 = 0,89;  ff4 = 1,0"));
 }
 
 TEST(Katzradkontakt, WithoutTrolleyWheelFileNothingIsPrinted) {
@@ -153,7 +154,7 @@ TEST(Katzradkontakt, TrolleyBlocksAndAMissingRecord) {
         ASSERT_TRUE(t2 && text(zwei, tx(87) + " T1: ZK 20t"));
         EXPECT_EQ(t2->fontSize, 16);
         EXPECT_TRUE(text(zwei, "Dw  = 250"));
-        abstand2 = t2->y - text(zwei, "ff1 = f1")->y;
+        abstand2 = t2->y - text(zwei, "ff1 = ")->y;
         // The second of two diagrams lies 6 mm below the pitch of 67 mm.
         EXPECT_EQ(diagramme(zwei), (std::vector<double>{68, 141}));
     }
@@ -171,7 +172,7 @@ TEST(Katzradkontakt, TrolleyBlocksAndAMissingRecord) {
     EXPECT_EQ(anzahl(drei, " f1 = "), 2);
     EXPECT_EQ(diagramme(drei), (std::vector<double>{68, 135}));
     // With three trolleys the second block has no empty line before it.
-    const double abstand3 = text(drei, " T2: ZK 10t")->y - text(drei, "ff1 = f1")->y;
+    const double abstand3 = text(drei, " T2: ZK 10t")->y - text(drei, "ff1 = ")->y;
     EXPECT_GT(abstand2, abstand3 + 3);
 }
 
@@ -211,7 +212,7 @@ TEST(Katzradkontakt, UnknownRailWidthLeavesOutWhatIsBuiltOnIt) {
     EXPECT_TRUE(text(r, " T2: ZK 10t"));
     EXPECT_FALSE(frdzeile(r));
     EXPECT_FALSE(text(r, "zm = "));
-    EXPECT_FALSE(text(r, "ff1 = f1"));
+    EXPECT_FALSE(text(r, "ff1 = "));
     const std::string nicht = "nicht nachgewiesen: " + tx(494);
     EXPECT_EQ(rot(r), (std::vector<std::string>{nicht, nicht}));
     EXPECT_EQ(t.z.fehlerliste,

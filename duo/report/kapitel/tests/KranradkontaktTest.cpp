@@ -225,7 +225,8 @@ TEST(Kranradkontakt, SampleCraneWheelWorkedByHand) {
     const double alpha = 15.0 / 4000 + 0.1 * 65 / 4000 + 0.0025;
     const double ff3 = std::cbrt(0.005 / alpha);
     EXPECT_NEAR(ff3, zahlnach(r, tx(454) + "   ff1", "ff3 = "), 0.005);
-    EXPECT_TRUE(r.findText(tx(454) + "   ff1 = f1;  ff2 = 1,0;  ff3 = 0,86;  ff4 = 1,0"));
+    // ff1 is f1 = 0.85.
+    EXPECT_TRUE(r.findText(tx(454) + "   ff1 = 0,85;  ff2 = 1,0;  ff3 = 0,86;  ff4 = 1,0"));
     // Flange-guided: no guide rollers.
     EXPECT_FALSE(gedrucktmit(r, tx(465)));
 }
@@ -284,7 +285,8 @@ TEST(Kranradkontakt, GuideRollersWorkedByHand) {
     EXPECT_NEAR(zmlinie(F, 125, 40), gedruckt(zm[1]->text.substr(5)), 0.0006);
     EXPECT_NEAR(referenz(300, 125, 40), zahlnach(r, tx(456) + "   " + tx(465), tx(465) + " = "),
                 0.01);
-    EXPECT_TRUE(r.findText(tx(454) + "   ff1 = f1;  ff2 = 1.0;  ff3 = 1.0;  ff4 = 1.0"));
+    // The roller's ff1 is its f1 = 0.854.
+    EXPECT_TRUE(r.findText(tx(454) + "   ff1 = 0,854;  ff2 = 1.0;  ff3 = 1.0;  ff4 = 1.0"));
 }
 
 TEST(Kranradkontakt, RollerBlockCutShortPrintsOnlyWhatWasRead) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/Checked.h"
 #include "core/Feldwert.h"
@@ -50,7 +52,20 @@ TEST(Kranzeichnung, ScaleOfTheSampleAndItsLabel) {
     EXPECT_NEAR(label->pageY, 20, 1e-6);
     EXPECT_TRUE(r.findText("Kranzeichnung"));
     EXPECT_TRUE(r.findText("T1"));
-    EXPECT_TRUE(r.findText("1.1"));
+    // The wheel's name stands above the end carriage's outline (a box from x 5 drawn 2 wide),
+    // not over its top edge.
+    const DrawOp* rad = r.findText("1.1");
+    ASSERT_TRUE(rad);
+    std::optional<DrawOp> kasten;
+    for (const DrawOp& op : r.opsOf(DrawOp::Kind::Box))
+        if (op.page == rad->page && std::abs(op.x - 5) < 1e-6 &&
+            (!kasten || std::abs(op.pageY - rad->pageY) < std::abs(kasten->pageY - rad->pageY)))
+            kasten = op;
+    ASSERT_TRUE(kasten);
+    platform::RecorderOutput mass;
+    mass.setFontName(rad->fontName);
+    mass.setFontSize(rad->fontSize);
+    EXPECT_LE(rad->pageY + mass.TextHeight("1.1"), std::min(kasten->pageY, kasten->pageY2));
 }
 
 TEST(Kranzeichnung, ScaleRuleLimits) {

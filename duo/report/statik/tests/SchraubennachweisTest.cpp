@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -184,8 +185,10 @@ TEST_F(Schraubennachweis, PreloadSlipFactorAndTheGoverningResistance) {
     EXPECT_TRUE(
         platform::test::textAt(*r, kn(120) + " [kN] ;", w1 - a().TextWidth(kn(120)), l1->y));
     EXPECT_TRUE(platform::test::textAt(*r, t(237) + " : =", w1 + 15, l1->y));
-    EXPECT_TRUE(
-        platform::test::textAt(*r, kn(100) + " [kN]", w1 + 65 - a().TextWidth(kn(100)), l1->y));
+    // The value ends at w1 + 65, or stands 1 mm behind its label where that reaches further.
+    const double gruppe =
+        std::max(w1 + 65 - a().TextWidth(kn(100)), w1 + 15 + a().TextWidth(t(237) + " : =") + 1);
+    EXPECT_TRUE(platform::test::textAt(*r, kn(100) + " [kN]", gruppe, l1->y));
     const DrawOp* l2 = r->findText(t(186) + " (A, B, C1) =");
     ASSERT_NE(l2, nullptr);
     EXPECT_GT(l2->y, l1->y);

@@ -340,8 +340,11 @@ TEST_F(Antriebskapitel, SkewFactorByWheelClassAndCleanliness) {
         r->clear();
         Antriebsdatenausgabe(z);
         const size_t a = index(t(87) + " T2: EK 5t");
-        EXPECT_EQ(nach(t(454) + "   ff1 = f1;  ff2 = 1,0;  ff3 = ", a),
-                  erwartet[size_t(klasse - 1)] + ";  ff4 = 1,0")
+        // ff1 is the static proof's f1.
+        const std::string f1 = nach(t(454) + "  f1 = ", a);
+        EXPECT_EQ(
+            nach(t(454) + "   ff1 = " + f1.substr(0, f1.find(" ;")) + ";  ff2 = 1,0;  ff3 = ", a),
+            erwartet[size_t(klasse - 1)] + ";  ff4 = 1,0")
             << klasse;
     }
     const size_t a = index(t(87) + " T2: EK 5t");
@@ -350,7 +353,9 @@ TEST_F(Antriebskapitel, SkewFactorByWheelClassAndCleanliness) {
     r->clear();
     Antriebsdatenausgabe(z);
     const size_t b = index(t(87) + " T2: EK 5t");
-    EXPECT_EQ(nach(t(454) + "   ff1 = f1;  ff2 = 1,0;  ff3 = ", b), "0,87;  ff4 = 0,95");
+    const std::string f1 = nach(t(454) + "  f1 = ", b);
+    EXPECT_EQ(nach(t(454) + "   ff1 = " + f1.substr(0, f1.find(" ;")) + ";  ff2 = 1,0;  ff3 = ", b),
+              "0,87;  ff4 = 0,95");
     EXPECT_EQ(nach("zm = ", b), zm);
     EXPECT_TRUE(gedrucktab(t(451), index(t(478))));
 }
@@ -407,7 +412,11 @@ TEST_F(Antriebskapitel, SuspensionCraneWheelLoadAndGuideRollers) {
     EXPECT_NE(nach(t(454) + "  f1 = ", a).find("f2 = 1,0"), std::string::npos);
     const size_t rollen = index(t(465), a);
     ASSERT_LT(rollen, r->texts().size());
-    EXPECT_TRUE(gedrucktab(t(454) + "   ff1 = f1;  ff2 = 1.0;  ff3 = 1.0;  ff4 = 1.0", rollen));
+    // The roller's ff1 is its own f1.
+    const std::string f1 = nach(t(454) + "  f1 = ", rollen);
+    EXPECT_TRUE(gedrucktab(
+        t(454) + "   ff1 = " + f1.substr(0, f1.find(" ;")) + ";  ff2 = 1.0;  ff3 = 1.0;  ff4 = 1.0",
+        rollen));
     EXPECT_TRUE(gedrucktab(t(466) + "  2", rollen));
     keinunendlich();
 }

@@ -8,6 +8,8 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -765,6 +767,15 @@ TEST_F(Kranbahnlastentest, BeispielAlsPdf) {
         EXPECT_NE(inhalt.find(s), std::string::npos) << s << "\n" << inhalt;
     EXPECT_EQ(inhalt.find("nan"), std::string::npos);
     EXPECT_EQ(inhalt.find("inf"), std::string::npos);
+    // Each row of the drive's transverse forces names its trolley side, in both passes.
+    std::vector<std::string> seiten;
+    static const std::regex ht(R"(^\s*(\S.*?\S)\s+HT1\s.*HT2\s)");
+    std::istringstream zeilen(inhalt);
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        std::smatch m;
+        if (std::regex_search(zeile, m, ht)) seiten.push_back(m[1]);
+    }
+    EXPECT_EQ(seiten, (std::vector<std::string>{t(15), t(17), t(15), t(17)}));
 }
 
 }  // namespace

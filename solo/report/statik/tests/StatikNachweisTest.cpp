@@ -642,7 +642,7 @@ TEST_F(Statikbeispiel, SamplesPrintTheChapter) {
         // Girder, (the suspension crane's 500/500 cantilevers: too short, their heading
         // only; the long ones: both sides), both end carriages, the connection and its proof
         // per end carriage, crane wheels, trolley wheels.
-        std::vector<std::string> zeilen{"    " + t(38)};
+        std::vector<std::string> zeilen{"  " + t(38)};
         if (b.krantyp == 2) zeilen.push_back("    " + t(372));
         if (b.kragarmseiten)
             zeilen.insert(zeilen.end(), {"    " + t(373) + " 1", "    " + t(373) + " 2"});
@@ -849,7 +849,7 @@ TEST_F(Statikbeispiel, ContentsLinesByEndCarriageChoice) {
         StatikNachweis(z, delta, true, ktwahl, tasten);
         EXPECT_TRUE(gedruckt(t(200) + " 1"));
         EXPECT_TRUE(gedruckt(t(200) + " 2"));
-        std::vector<std::string> zeilen{"    " + t(38)};
+        std::vector<std::string> zeilen{"  " + t(38)};
         for (int16_t v = 1; v <= 2; ++v)
             if (ktwahl == 0 || ktwahl == v)
                 zeilen.push_back("  " + t(151) + " " + std::to_string(v));
@@ -1123,7 +1123,7 @@ TEST_F(Statikbeispiel, CantileverProofOnTheSuspensionSample) {
     StatikNachweis(z, delta, true, 0, tasten);
     EXPECT_TRUE(dialoge.shown().empty()) << ::testing::PrintToString(dialoge.texts());
     const std::vector<std::string> zeilen{
-        "    " + t(38),         "    " + t(372),        "    " + t(373) + " 1",
+        "  " + t(38),           "    " + t(372),        "    " + t(373) + " 1",
         "    " + t(373) + " 2", "  " + t(151) + " 1",   "  " + t(151) + " 2",
         "  " + t(189),          "    " + t(200) + " 1", "    " + t(200) + " 2",
         "  " + t(440),          "  " + t(478)};

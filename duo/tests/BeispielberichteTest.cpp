@@ -1,5 +1,6 @@
-// Each double-girder sample's whole report in each print language, printed to PDF and read
-// back: the contents against the pages, the language and the decimal sign of every page.
+// Each double-girder sample's whole report in each print language, printed from the program's
+// own main window to PDF and read back: the contents against the pages, the language, the
+// decimal sign and the layout of every page.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -9,10 +10,12 @@
 #include <cstdlib>
 #include <regex>
 
+#include "common/Module2.h"
 #include "common/tests/Pdfdruck.h"
-#include "duo/Basisdatenleser.h"
-#include "duo/Fensteranschluss.h"
-#include "duo/report/tests/Berichtsfixture.h"
+#include "duo/ZProjekt.h"
+#include "duo/report/Form1.h"
+#include "duo/tests/Duoinstallation.h"
+#include "platform/tests/Bedienung.h"
 #include "project/tests/Inhaltspruefung.h"
 #include "project/tests/Sprachpruefung.h"
 
@@ -27,44 +30,45 @@ struct Beispiel {
     std::vector<int> boxen;  // the chapters; none: the whole report ("Alles wählen")
 };
 
-class Beispielbericht : public test::Berichtsfixture,
-                        public ::testing::WithParamInterface<std::tuple<Beispiel, int>> {
+class Beispielbericht : public ::testing::TestWithParam<std::tuple<Beispiel, int>> {
   protected:
-    fs::path pdf;
-    int16_t qtyp = 0;
-    Fensteranschluss zeichnungen{qtyp};
+    test::Duoinstallation inst{std::get<0>(GetParam()).name};
+    fs::path pdf = inst.daten() / "Bericht.pdf";
 
     Beispielbericht() {
-        beispielprojekt(std::get<0>(GetParam()).name);
-        if (const auto basis = basisdatenlesen(haupt.z.pathakt)) haupt.z.krantyp = basis->krantyp;
-        fs::create_directories(haupt.z.pathben);
-        pdf = haupt.z.pathben / "Bericht.pdf";
-        mitlöser();
-        haupt.zeichnungen = &zeichnungen;
+        fs::copy(fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE" / std::get<0>(GetParam()).name,
+                 inst.projekt(),
+                 fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+        fs::copy_file(NETSOLVE_PROGRAMM, inst.exefiles() / "NETSOLVE");
     }
-    // The sample's chapters in the print language of the list's entry.
-    std::vector<std::string> drucken(const std::vector<int>& boxen, int sprache) {
-        fenster = std::make_unique<Form1>(haupt);
-        fenster->show();
-        fenster->Sprachcombo->setCurrentIndex(sprache);
-        fenster->ausdruckframeoption[2]->click();
+    // The sample's chapters in the print language of the list's entry, through the main
+    // window's output tab as a user prints them; the PDF's pages.
+    std::vector<std::string> drucken(ZProjekt& f, const std::vector<int>& boxen, int sprache) {
+        platform::test::press(f.tastenreihe(6));
+        Form1* bericht = f.Form1();
+        if (!bericht) return {};
+        bericht->Sprachcombo->setCurrentIndex(sprache);
+        bericht->ausdruckframeoption[2]->click();
         for (const int b : boxen.empty() ? std::vector<int>{15} : boxen)
-            fenster->Ausgabencheck[static_cast<std::size_t>(b)]->click();
-        haupt.dialoge.queueText(pdf.string());
-        fenster->Ausgabentaste->click();
+            bericht->Ausgabencheck[static_cast<std::size_t>(b)]->click();
+        inst.dialoge.queueText(pdf.string());
+        bericht->Ausgabentaste->click();
         return fs::exists(pdf) ? project::test::pdfseiten(common::test::pdftext(pdf))
                                : std::vector<std::string>{};
     }
 };
 
-// With the main window's connection drawings, as the program prints it. Every contents line
-// names the page on which its title begins a line and no entry repeats;
-// no page holds a heading alone and no load combination's block is torn; an English or French
-// report holds no German word of the print and list texts but what the user typed; no number in any
-// language is written with a decimal comma.
+// Every contents line names the page on which its title begins a line and no entry repeats;
+// no page holds a heading alone, none ends with a heading whose text begins on the next, and
+// no load combination's block is torn; no two words of a page are printed over each other;
+// an English or French report holds no German word of the print and list texts but what the
+// user typed; no number in any language is written with a decimal comma.
 TEST_P(Beispielbericht, ContentsLanguageAndDecimalSignOfTheWholeReport) {
     const auto& [beispiel, sprache] = GetParam();
-    const auto s = drucken(beispiel.boxen, sprache);
+    ZProjekt f;
+    ASSERT_TRUE(f.laden());
+    f.show();
+    const auto s = drucken(f, beispiel.boxen, sprache);
     ASSERT_GE(s.size(), 3u);
     if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
         fs::copy_file(pdf,
@@ -77,7 +81,14 @@ TEST_P(Beispielbericht, ContentsLanguageAndDecimalSignOfTheWholeReport) {
         std::vector<std::string>{});
     EXPECT_GE(geprüft, beispiel.einträge);
     EXPECT_EQ(project::test::einzeilenseiten(s), std::vector<std::size_t>{});
+    // The groups of load combinations A, B and C, in the print language.
+    EXPECT_EQ(project::test::kopfamfuß(
+                  s, {common::drucktext(47), common::drucktext(65), common::drucktext(67)}),
+              std::vector<std::size_t>{});
     EXPECT_EQ(project::test::geteilteblöcke(s), std::vector<std::size_t>{});
+    EXPECT_EQ(
+        project::test::überdeckungen(project::test::pdfwörter(common::test::pdftext(pdf, "-bbox"))),
+        std::vector<std::string>{});
 
     std::string text;
     for (const auto& seite : s) text += seite;
@@ -86,7 +97,7 @@ TEST_P(Beispielbericht, ContentsLanguageAndDecimalSignOfTheWholeReport) {
     const fs::path daten = fs::path(TORVEL_SOURCE_DIR) / "data";
     auto eingegeben = project::test::eingegebenewörter(
         {daten / "ZPROJEKTE" / beispiel.name, daten / "DATENBANK"});
-    eingegeben.merge(project::test::wörter(haupt.z.projektname));
+    eingegeben.merge(project::test::wörter(beispiel.name));
     EXPECT_EQ(project::test::deutschimtext(text, project::test::deutschewörter(daten / "TEXTE"),
                                            eingegeben),
               std::vector<std::string>{});
