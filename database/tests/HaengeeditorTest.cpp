@@ -2,8 +2,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -198,6 +200,25 @@ TEST_F(HängeeditorTest, ShippedBoxIsComputedWithItsSectionHeight) {
     EXPECT_NEAR(wert(48), 1 / 10416.0, 1e-9);
     EXPECT_NEAR(wert(52), -150 / 152520768.0, 1e-12);
     EXPECT_NEAR(wert(53), -125 / 62432848.0, 1e-12);
+}
+
+// A record accepted on a desktop of another locale keeps its date as the shipped records do,
+// dd.mm.yyyy, the form its readers take for a date.
+TEST_F(HängeeditorTest, AcceptedRecordKeepsItsDateInTheShippedForm) {
+    lage(3);
+    zellen({"200", "0", "", "", "", "", "", "100", "50", "300", "100", "200", "40"});
+    editor->UprofCombo->setCurrentText("200");
+    rest("Datum");
+    for (const QLocale& gebiet : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(gebiet);
+        bedienung::press(fenster.Übernehmen);
+        const std::vector<std::string> satz = test::zeilen(fenster.pathdbhkt / "Datum");
+        ASSERT_GT(satz.size(), 2u);
+        EXPECT_EQ(satz[1], QDate::currentDate().toString("dd.MM.yyyy").toStdString())
+            << gebiet.name().toStdString();
+        editor->HKTCombo->setCurrentIndex(editor->HKTCombo->findText("Datum"));
+        bedienung::press(fenster, "HKTkommand", 0);
+    }
 }
 
 TEST_F(HängeeditorTest, LoadFillsThePositionsInputsAndFailedRunKeepsThem) {
