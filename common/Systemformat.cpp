@@ -44,7 +44,9 @@ QString kurzformat(const QLocale& locale) {
 
 }  // namespace
 
-std::string heute() { return QDate::currentDate().toString(kurzformat(QLocale())).toStdString(); }
+std::string heute() {
+    return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
+}
 
 std::string datumanzeige(const std::string& gespeichert) {
     const QString text = QString::fromStdString(gespeichert).trimmed();

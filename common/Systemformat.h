@@ -34,12 +34,13 @@ std::string mitdezimalzeichen(std::string text);
 // A single-precision number as the system turns it into text, with the system's decimal sign.
 std::string zahlAlsText(float wert);
 
-// Today's date in the locale's short form, the year always with four digits.
+// Today's date as files keep it whatever the desktop's locale: dd.mm.yyyy, the form of the
+// shipped data and the one every reader takes for a date.
 std::string heute();
 
-// A date as a file keeps it (written by heute() on whichever desktop wrote the file) in the
-// form heute() gives here, so that a window shows every date alike; a text that is no date
-// of a known form stays as it is.
+// A date as a file keeps it (dd.mm.yyyy, or the desktop's short form older versions wrote) in
+// this desktop's short form, the year with four digits, so that a window shows every date
+// alike; a text that is no date of a known form stays as it is.
 std::string datumanzeige(const std::string& gespeichert);
 
 }  // namespace torvel::common

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QLocale>
 
 #include "common/Systemformat.h"
@@ -30,9 +31,23 @@ TEST_F(Datumsform, FileDatesShowInTodaysForm) {
                           Fall{QLocale::German, QLocale::Germany, "", ""}}) {
         QLocale::setDefault(QLocale(f.sprache, f.land));
         EXPECT_EQ(datumanzeige(f.gespeichert), f.gezeigt) << f.gespeichert;
-        // Today's date in the same form reads back as itself.
-        EXPECT_EQ(datumanzeige(heute()), heute());
     }
+}
+
+// Files keep today's date as dd.mm.yyyy on every desktop; a window shows it in its own form.
+TEST_F(Datumsform, TodayIsStoredInOneFormWhateverTheLocale) {
+    const QDate h = QDate::currentDate();
+    const std::string gespeichert = h.toString("dd.MM.yyyy").toStdString();
+    for (const QLocale& gebiet :
+         {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+          QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France)}) {
+        QLocale::setDefault(gebiet);
+        EXPECT_EQ(heute(), gespeichert) << gebiet.name().toStdString();
+    }
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(datumanzeige(heute()), h.toString("d MMM yyyy").toStdString());
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    EXPECT_EQ(datumanzeige(heute()), h.toString("M/d/yyyy").toStdString());
 }
 
 }  // namespace

@@ -383,6 +383,10 @@ bool Hängeeditor::prüfehkt() {
             common::messagemittextausgeben(27, "AS");
             return false;
         }
+        if (!(hängesteghöhe(eingaben()) > 0)) {
+            common::messagemittextausgeben(27, "H");
+            return false;
+        }
     }
     return true;
 }

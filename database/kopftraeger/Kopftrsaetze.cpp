@@ -388,14 +388,25 @@ std::optional<Profilwerte> hängeprofilwerte(const Hängekopftr& k) {
     return Profilwerte{zelle(k, s.h), zelle(k, s.b), zelle(k, s.s), zelle(k, s.t), zelle(k, s.r)};
 }
 
+float hängesteghöhe(const Hängekopftr& k) {
+    const auto z = [&](int spalte) { return zahlvon(punkt(zelle(k, spalte))); };
+    return z(2) - z(4) - z(6);
+}
+
 std::vector<std::string> hängeauftrag(const Hängekopftr& k) {
+    // A negative entry is a constant; the box's engine takes its web height in place of H.
+    constexpr int steg = 100;
     static const std::vector<std::vector<int>> spalten = {{2, 3, 7, 4, 8, 8, -20, 5, 7, 6},
-                                                          {3, 4, 5, 6, 2, 7, 8},
+                                                          {3, 4, 5, 6, steg, 7, 8},
                                                           {2, 3, 5, 4, 6, 7},
                                                           {2, 3, 5, 4, 6}};
     std::vector<std::string> zeilen{std::to_string(hängecode(k.lage)), "0"};
-    for (int spalte : spalten[std::clamp<int16_t>(k.lage, 0, 3)])
-        zeilen.push_back(spalte < 0 ? std::to_string(-spalte) : punkt(zelle(k, spalte)));
+    for (int spalte : spalten[std::clamp<int16_t>(k.lage, 0, 3)]) {
+        if (spalte == steg)
+            zeilen.push_back(einzel(hängesteghöhe(k)));
+        else
+            zeilen.push_back(spalte < 0 ? std::to_string(-spalte) : punkt(zelle(k, spalte)));
+    }
     zeilen.push_back("0");
     return zeilen;
 }

@@ -159,6 +159,8 @@ bool hängeprofilstimmt(const Hängekopftr& k, const Profilwerte& profilwerte);
 // Profile values as the grid holds them (what a load puts into profilwerte); nothing for
 // a position or record without a profile.
 std::optional<Profilwerte> hängeprofilwerte(const Hängekopftr& k);
+// The web height of a box (position 1): H is the height of the whole section.
+float hängesteghöhe(const Hängekopftr& k);
 // Engine order by position (codes 110, 1, 120, 121).
 std::vector<std::string> hängeauftrag(const Hängekopftr& k);
 int16_t hängecode(int16_t lage);

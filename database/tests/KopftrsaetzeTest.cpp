@@ -183,7 +183,7 @@ TEST(Kopftrsaetze, CutRecordsReadFromTheLineEachReaderNeedsOn) {
         {hängeprofil, satzquerschnitt(32, 7), {{96, " 10598.56 111.5 0"}}},
         {hängerinne, hängekopf, {{31, "3|80|8||180|U|235|235|S235JR , EN 10025-2| 0 0"}}},
         {hängekasten, hängekopf, {{31, "1|200|15||||355|355|S355J2 , EN 10025-2|4 1 0"}}},
-        {hängekasten, satzquerschnitt(32, 8), {{103, " 10800 156 0"}}},
+        {hängekasten, satzquerschnitt(32, 8), {{103, " 10416 144 0"}}},
         {hängeprofil, kennung, {{3, "0"}}},
     };
     for (const auto& fall : fälle) {

@@ -166,7 +166,7 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     const Ergebnis e = ergebnislesen(datei);
     EXPECT_EQ(e.code, code);
     EXPECT_EQ(e.bearbeiter, lauf.benutzer);
-    EXPECT_EQ(e.datum, common::heute());  // whole, in the locale's short form
+    EXPECT_EQ(e.datum, common::heute());  // dd.mm.yyyy whatever the locale
     EXPECT_EQ(e.name, "");
 
     const int zeile = o.Querschnitt_Regeln->findData(code);
@@ -236,7 +236,7 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
         EXPECT_NE(gezeigt.find(" , EN 10025"), std::string::npos) << gezeigt;
     }
     EXPECT_EQ(f->namebearbeiter->text().toStdString(), lauf.benutzer);
-    EXPECT_EQ(f->Datum->text().toStdString(), e.datum);
+    EXPECT_EQ(f->Datum->text().toStdString(), common::datumanzeige(e.datum));
     // The optimiser names no girder: the page keeps the one it replaced and holds a section
     // not yet accepted.
     EXPECT_EQ(s.Trägername->text().toStdString(), ersetzt);

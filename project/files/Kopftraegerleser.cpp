@@ -130,7 +130,8 @@ std::optional<Hängekopftrwerte> hktlesen(const std::filesystem::path& filename,
     const bool rollen = führung != 0;
     h.zhebel = -(x[10] + h.kthöhe / 2);
     h.zhebel1 = -(x[10] + h.kthöhe);
-    if (p == 1) h.zhebel = -(x[10] + h.kthöhe - h.q.zs);
+    // The box's zs counts from the middle of its bottom flange, the lever from its top face.
+    if (p == 1) h.zhebel = -(x[10] + h.kthöhe - (h.q.zs + h.ugurtdickekt / 2));
     if (!unter) {
         h.zhebel = rollen ? h.kthöhe / 2 - x[13] : h.kthöhe / 2 - x[10];
         h.zhebel1 = rollen ? -(x[13] + x[10]) : -x[10];

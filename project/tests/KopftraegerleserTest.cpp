@@ -171,7 +171,7 @@ TEST(Kopftraegerleser, DamagedFieldsAreTakenAsEachReaderTakesThem) {
         {{"HKopftr/HK HEB 240", 29, "40000"}, hkt, "-"},
         {{"HKopftr/HK Kasten 300x250", 24, "x"},
          hkt,
-         " 1996.504 2006.504 4 213.6364 156 0|S355J2 , EN 10025-2"},
+         " 1976.006 1986.006 4 213.6364 144 0|S355J2 , EN 10025-2"},
         {{"HKopftr/HK U 180", 30, "0"},
          hkt,
          " 675.9426 685.9426 0 -1 84.49997 0|S235JR , EN 10025-2"},
@@ -244,18 +244,21 @@ TEST(Hktlesen, EveryPositionOfTheSeedRecordsByHand) {
         EXPECT_FLOAT_EQ(*h->fyktnaht, 355 / 1.1f);
         EXPECT_EQ(h->ktnaht, (std::array<float, 2>{4, 4}));
         EXPECT_EQ(h->ktnahttyp, (std::array<int16_t, 2>{1, 0}));
-        EXPECT_FLOAT_EQ(h->zhebel, -(80 + 300 - 156));
+        // The box is symmetric, so its centroid lies H/2 = 150 below the top face, 80 + 150
+        // below the wheels' running level (the engine's zs 144 counts from the bottom
+        // flange's middle, 6 above the bottom face).
+        EXPECT_FLOAT_EQ(h->zhebel, -(80 + 300 / 2));
         EXPECT_FLOAT_EQ(h->zhebel1, -(80 + 300));
-        EXPECT_FLOAT_EQ(h->q.ysmp, 7.029568E-07f);
-        EXPECT_FLOAT_EQ(h->q.zsmp, 156);
+        EXPECT_FLOAT_EQ(h->q.ysmp, 0);
+        EXPECT_FLOAT_EQ(h->q.zsmp, 144);
         EXPECT_EQ(h->npukt, 8);
         ASSERT_EQ(h->ehskt.size(), 8u);
-        EXPECT_FLOAT_EQ(h->ehskt[0][0], 9.259259E-05f);
-        EXPECT_FLOAT_EQ(h->q.Izkt, 6.51444E+07f);
-        // 4 Mr doubled (L10 700), 2 Mk, 4 Mh, 8 Mf; body 3400 x 7.85 x 10800 / 10^6.
-        const double m = 4 * 60 * 2 + 2 * 15 + 4 * 20 + 8 * 15, mk = 3400 * 7.85 * 10800 / 1e6;
+        EXPECT_FLOAT_EQ(h->ehskt[0][0], 9.600614E-05f);  // 1 / 10416
+        EXPECT_FLOAT_EQ(h->q.Izkt, 6.243285E+07f);
+        // 4 Mr doubled (L10 700), 2 Mk, 4 Mh, 8 Mf; body 3400 x 7.85 x 10416 / 10^6.
+        const double m = 4 * 60 * 2 + 2 * 15 + 4 * 20 + 8 * 15, mk = 3400 * 7.85 * 10416 / 1e6;
         EXPECT_NEAR(h->masse, 2 * m + 2 * mk, 1e-6);
-        EXPECT_NEAR(gesamt, 1000 + 2 * 710 + 2 * 288.252, 1e-3);
+        EXPECT_NEAR(gesamt, 1000 + 2 * 710 + 2 * 278.00304, 1e-3);
         EXPECT_NEAR(h->radlast[0][1], 9.81 * (m / 2 + mk / 2) / 1000, 1e-6);
         EXPECT_EQ(h->radlast[0][4], h->radlast[0][1]);
         EXPECT_EQ(h->radlast[1][1], 0);

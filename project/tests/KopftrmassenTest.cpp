@@ -122,15 +122,15 @@ TEST(Kopftrmassen, SuspensionRecordsWeighTheirSectionWheelsAndRollers) {
         const Satzzeilen z(p);
         const int lage = static_cast<int>(z(3));
         const double A = z(32);
-        // Under the rail: flanges BO × TO, BU × TU and the web TS, with the rolled profile's
-        // root fillets (position 0) or two webs of height H, which the box's order gives the
-        // engine as its web height (position 1). The channels beside the rail have sloped
+        // Under the rail: flanges BO × TO, BU × TU and the web TS between them, with the
+        // rolled profile's root fillets (position 0) or two such webs (position 1): H is the
+        // height of the whole section in both. The channels beside the rail have sloped
         // flanges: their area is the engine's, checked with the record's section run.
         const double BO = z(7), TO = z(8), BU = z(9), TU = z(10), TS = z(11), H = z(6);
         if (lage == 0)
             nahe(A, BO * TO + BU * TU + (H - TO - TU) * TS + (4 - std::numbers::pi) * z(12) * z(12),
                  "area of the profile");
-        if (lage == 1) nahe(A, BO * TO + BU * TU + 2 * TS * H, "area of the plates");
+        if (lage == 1) nahe(A, BO * TO + BU * TU + 2 * TS * (H - TO - TU), "area of the plates");
         const double R = z(18), Mr = z(20), Mk = z(21), Mh = z(22), Mf = z(23);
         const double räder = z(5) != 0 ? 8 : 4, rollen = lage < 2 ? 8 : 4;
         for (const int führung : {0, 1}) {
@@ -166,17 +166,18 @@ TEST(Kopftrmassen, TwoRecordsByHand) {
     EXPECT_NEAR(t.gewicht + 2 * t.gewichtFR, 367.0368, 1e-3);
 
     // "HK Kasten 300x250" (under the rail, on bogies: L10 = 700) at R = 2000: A = 2 · 250 · 12
-    // + 2 · 8 · 300 = 10800 mm², body (2000 + 2 · 200) · 10800 · 7.85e-6 = 203.472 kg; eight
-    // wheels of 60 kg, two head plates of 15 kg, four Mh of 20 kg and eight roller sets of
-    // 15 kg: 480 + 30 + 80 + 120 = 710 kg; one carriage 913.472 kg, both 1826.944 kg.
+    // + 2 · 8 · (300 − 12 − 12) = 10416 mm², body (2000 + 2 · 200) · 10416 · 7.85e-6 =
+    // 196.23744 kg; eight wheels of 60 kg, two head plates of 15 kg, four Mh of 20 kg and eight
+    // roller sets of 15 kg: 480 + 30 + 80 + 120 = 710 kg; one carriage 906.23744 kg, both
+    // 1812.47488 kg.
     gesamt = 0;
     const fs::path hk = datenbank / "HKopftr" / "HK Kasten 300x250";
     const auto h = hktlesen(hk, 2000, 1, gesamt);
     ASSERT_TRUE(h);
-    EXPECT_NEAR(h->masse, 1826.944, 1e-3);
+    EXPECT_NEAR(h->masse, 1812.47488, 1e-3);
     const auto ht = ktlesenHKTTG(hk, 2000, 1);
     ASSERT_TRUE(ht);
-    EXPECT_NEAR(ht->gewicht, 913.472, 1e-3);
+    EXPECT_NEAR(ht->gewicht, 906.23744, 1e-3);
 }
 
 }  // namespace

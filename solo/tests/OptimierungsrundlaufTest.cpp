@@ -231,7 +231,7 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
         EXPECT_NE(m->currentText().toStdString().find(" , EN 10025"), std::string::npos);
     }
     EXPECT_EQ(f->namebearbeiter->text().toStdString(), lauf.benutzer);
-    EXPECT_EQ(f->Datum->text().toStdString(), e.datum);
+    EXPECT_EQ(f->Datum->text().toStdString(), common::datumanzeige(e.datum));
     // The optimiser names no girder: the page keeps the one it replaced and holds a section
     // not yet accepted.
     EXPECT_EQ(s.Trägername->text().toStdString(), lauf.vorname);
@@ -361,7 +361,7 @@ TEST_P(Winkelrundlauf, ResultViewedTakenOverComputedAndPrinted) {
         EXPECT_NE(m->currentText().toStdString().find(" , EN 10025"), std::string::npos) << i;
     }
     EXPECT_EQ(f->namebearbeiter->text().toStdString(), lauf.benutzer);
-    EXPECT_EQ(f->Datum->text().toStdString(), e.datum);
+    EXPECT_EQ(f->Datum->text().toStdString(), common::datumanzeige(e.datum));
     EXPECT_TRUE(f->z.change);
 
     const std::string t =

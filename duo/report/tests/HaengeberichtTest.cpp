@@ -16,6 +16,7 @@
 #include "common/Module2.h"
 #include "common/tests/Pdfdruck.h"
 #include "duo/report/tests/Berichtsfixture.h"
+#include "project/tests/Haengekasten.h"
 
 namespace torvel::duo {
 namespace {
@@ -147,6 +148,33 @@ TEST_F(Haengebericht, GuideRollersAtEndCarriage1TakeTheGuideForce) {
     ASSERT_EQ(m.size(), 6u);
     EXPECT_GT(std::abs(m[1]), 0.1);
     EXPECT_NEAR(m[5], 1900 * m[1], 0.5);
+}
+
+// Both end carriages are the shipped box "HK Kasten 300x250", 300 mm high over all: every
+// stress the end-carriage proofs print is the one a checking engineer gets by hand from the
+// forces printed above it and the 300 mm box (A 10416, Iy 152520768, Iz 62432848; the sums in
+// Haengekasten.h), sigma = N/A + My z/Iy + Mz y/Iz. So A1 (Antrieb + X) at the left end,
+// N -2.737721 kN, My -1.086299e5 Nm, Mz -6.003611e3 Nm at Pt 8 (z 150, y 125) with the forces
+// of the 324 mm box gave -0.263 - 106.835 - 12.020 = -119.1 against the -108.4 printed then.
+TEST_F(Haengebericht, EndCarriageProofsPrintTheStressesOfThe300mmBox) {
+    const std::string text = pdfseiten(pdf, {8});
+    ASSERT_FALSE(text.empty());
+    for (const char* kt : {"1", "2"}) {
+        SCOPED_TRACE(kt);
+        const std::size_t anfang = text.find(std::string("\nKopfträger ") + kt + "\nRadstellungen");
+        const std::size_t ende = text.find(std::string("Anschluss an Kopfträger ") + kt, anfang);
+        ASSERT_NE(anfang, std::string::npos);
+        ASSERT_NE(ende, std::string::npos);
+        const auto nachweise = project::test::kastennachweise(text.substr(anfang, ende - anfang));
+        // Four sections, each in every combination of groups A, B and C.
+        EXPECT_GE(nachweise.size(), 40u);
+        for (const auto& n : nachweise) {
+            const double hand =
+                project::test::Haengekasten::sigma(n.punkt, n.kraft[0], n.kraft[4], n.kraft[5]);
+            EXPECT_NEAR(n.sigma, hand, 0.051) << "Pt " << n.punkt << ", N " << n.kraft[0] << ", My "
+                                              << n.kraft[4] << ", Mz " << n.kraft[5];
+        }
+    }
 }
 
 // The sample's weld details, each proved on both girders (the end-carriage detail on both end

@@ -290,20 +290,22 @@ TEST(HKTDatenausgabe, BoxBelowTheRunwayWithGuideRollers) {
     EXPECT_TRUE(r.findText("Schweißnaht U-Profil / Platte"));
     EXPECT_TRUE(r.findText("    TO-TS: 4,0 [mm]  durchgeschweißt"));
     EXPECT_TRUE(r.findText("    TU-TS: 4,0 [mm]  Kehlnaht"));
-    // Mass per metre A x 7.85 / 1000 = 10800 x 7.85 / 1000 = 84.78 kg/m.
+    // The 300 mm box: A = 2 x 250 x 12 + 2 x 8 x (300 - 12 - 12) = 10416 mm2; mass per metre
+    // A x 7.85 / 1000 = 81.7656 kg/m; Iy = 2 x 250 x 12^3/12 + 2 x 3000 x 144^2
+    // + 2 x 8 x 276^3/12 = 152520768 mm4, printed to the record's seven digits.
     const DrawOp* masse = r.findText("Masse je Meter    =");
     ASSERT_TRUE(masse);
-    EXPECT_NEAR(gedruckt(wert(r, "Masse je Meter    =")->text), 84.78, 0.005);
-    EXPECT_NEAR(zahl(r, "Fläche A = "), 10800, 0.05);
-    EXPECT_NEAR(zahl(r, "IY    = "), 1.82088e8, 0.05);
-    EXPECT_NEAR(zahl(r, "AZ    = "), 4879.963, 0.05);
-    // ZS = |-156| + TU / 2 = 156 + 6.
-    EXPECT_NEAR(zahl(r, "ZS    = "), 162, 1e-3);
+    EXPECT_NEAR(gedruckt(wert(r, "Masse je Meter    =")->text), 81.77, 0.005);
+    EXPECT_NEAR(zahl(r, "Fläche A = "), 10416, 0.05);
+    EXPECT_NEAR(zahl(r, "IY    = "), 1.525208e8, 0.05);
+    EXPECT_NEAR(zahl(r, "AZ    = "), 4502.94, 0.05);
+    // ZS = |-144| + TU / 2 = 144 + 6: half the height of the symmetric box.
+    EXPECT_NEAR(zahl(r, "ZS    = "), 150, 1e-3);
     EXPECT_FALSE(r.findText("YS    = "));
-    // Eight points; P1's normal stress 1 / A x 1000 = 0.0925926.
+    // Eight points; P1's normal stress 1 / A x 1000 = 0.0960061.
     for (int p = 1; p <= 8; ++p) EXPECT_TRUE(r.findText("P" + std::to_string(p))) << p;
-    EXPECT_NEAR(spannung(r, 1, 0), 1000 / 10800.0, 1e-6);
-    EXPECT_NEAR(spannung(r, 8, 0), 1000 / 10800.0, 1e-6);
+    EXPECT_NEAR(spannung(r, 1, 0), 1000 / 10416.0, 1e-6);
+    EXPECT_NEAR(spannung(r, 8, 0), 1000 / 10416.0, 1e-6);
     EXPECT_FALSE(r.findText("P9"));
     EXPECT_TRUE(irgendwo(r, "Sigma-X"));
     keinUnendlich(r);
@@ -639,7 +641,7 @@ TEST(Haengeseiten, SuspensionSamplePrintsEndCarriageAndEndStrutToPdf) {
     ASSERT_TRUE(fs::exists(pdf));
     const std::string text = pdflesen(pdf);
     for (const char* soll : {"Kopfträger HK Kasten 300x250", "Abmessungen [mm]", "Massen [kg]",
-                             "Werkstoff: S355J2 , EN 10025-2", "84,78 [kg/m]", "Sigma-X",
+                             "Werkstoff: S355J2 , EN 10025-2", "81,77 [kg/m]", "Sigma-X",
                              "Querstab", "HEB 200", "7.808,1 [mm**2]"})
         EXPECT_NE(text.find(soll), std::string::npos) << soll << "\n" << text;
     // A carriage beside the runway with guide rollers on a page of its own.

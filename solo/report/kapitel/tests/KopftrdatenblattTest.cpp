@@ -276,12 +276,13 @@ TEST_F(KopftrdatenblattTest, SuspensionPagesByPositionAndGuide) {
          {},
          {"HEB240", "L10    ="},
          {"L3    =", t(46)}},
-        // A 10800; 156 + 12 / 2; welds TO-TS through-welded, TU-TS fillet (older edition).
+        // A 2 x 250 x 12 + 2 x 8 x (300 - 24) = 10416, 81.77 kg/m; 144 + 12 / 2 = 300 / 2;
+        // welds TO-TS through-welded, TU-TS fillet (older edition).
         {"HK Kasten 300x250",
-         "84,78  [kg/m]",
-         "162,000 [mm]",
-         7.029568e-07f,
-         156,
+         "81,77  [kg/m]",
+         "150,000 [mm]",
+         0,
+         144,
          true,
          8,
          {},

@@ -15,6 +15,7 @@
 #include "project/files/Antriebsleser.h"
 #include "project/tests/Beulgang.h"
 #include "project/tests/Dateitext.h"
+#include "project/tests/Haengekasten.h"
 #include "solo/report/analyse/Schnittkraefte.h"
 #include "solo/report/statik/Anschlussnachweis.h"
 #include "solo/report/statik/Flanschblock.h"
@@ -726,6 +727,32 @@ TEST(StatikBericht, SamplesAsPdfThroughTheReportRun) {
         EXPECT_EQ(inhalt.find(common::drucktext(378)) != std::string::npos,
                   std::string(ordner) == "Hängekran");
         keinunendlichespdf(inhalt);
+    }
+}
+
+// The cantilever sample's end carriages are the shipped box "HK Kasten 300x250", 300 mm high
+// over all: every stress their proofs print is the one a checking engineer gets by hand from
+// the forces printed above it and the 300 mm box (A 10416, Iy 152520768, Iz 62432848; the sums
+// in Haengekasten.h), sigma = N/A + My z/Iy + Mz y/Iz. So A1 (Antrieb - X), side A, N
+// -1.865988 kN, My -5.973398e4 Nm, Mz -5.618428e3 Nm at Pt 8 (z 150, y 125) with the forces of
+// the 324 mm box gave -0.179 - 58.747 - 11.249 = -70.2 against the -64.1 printed then.
+TEST(StatikBericht, SuspensionBoxProofsPrintTheStressesOfThe300mmBox) {
+    test::Soloinstallation inst("Hängekran Kragarm");
+    std::string inhalt;
+    statikpdf(inst, inhalt);
+    const std::size_t anfang = inhalt.find("\n" + common::drucktext(151) + " 1\n");
+    const std::size_t ende = inhalt.find(common::drucktext(200) + " 1", anfang);
+    ASSERT_NE(anfang, std::string::npos);
+    ASSERT_NE(ende, std::string::npos);
+    const auto nachweise = project::test::kastennachweise(inhalt.substr(anfang, ende - anfang));
+    // Both sides of the connection of both end carriages, in the combinations of groups A, B
+    // and C (a proof that a page break parts from its forces is not read).
+    EXPECT_GE(nachweise.size(), 30u);
+    for (const auto& n : nachweise) {
+        const double hand =
+            project::test::Haengekasten::sigma(n.punkt, n.kraft[0], n.kraft[4], n.kraft[5]);
+        EXPECT_NEAR(n.sigma, hand, 0.051) << "Pt " << n.punkt << ", N " << n.kraft[0] << ", My "
+                                          << n.kraft[4] << ", Mz " << n.kraft[5];
     }
 }
 
