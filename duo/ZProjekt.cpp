@@ -189,12 +189,6 @@ void ZProjekt::breitbildergänzen() {
     for (const char* name : {"Picture3", "Picture4"})
         if (auto* bild = anschluss->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
             common::verbreitere1600(bild);
-    // The crane plan moves into the column of controls beside it; they move along to the
-    // frame's new right-hand part.
-    for (const char* name : {"Kranlabel3", "Spannweite", "InfoCommand(15)", "InfoCommand(16)",
-                             "AsymKT", "Führungsoption(0)", "Führungsoption(1)",
-                             "Führungsoption(2)", "FrollenLabel", "Kraninfolabel"})
-        common::verschiebe1600(findControl(name));
 }
 
 void ZProjekt::ordnereinrichten() {

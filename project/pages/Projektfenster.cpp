@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <algorithm>
+#include <climits>
 
 #include "common/DesktopStart.h"
 #include "common/Eingabe.h"
@@ -239,14 +240,20 @@ void Projektfenster::fensterbreiteanpassen(int bildschirmbreite) {
     common::verschiebe1600(tastenreihe(9));
     for (const char* name : form_.breitbild.halbverschieben)
         if (QWidget* w = findControl(name)) common::verschiebe800(w);
+    const auto rechtsvon = [&](QWidget* rahmen, int rand, int unten) {
+        for (QWidget* w : rahmen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->x() >= rand && w->y() < unten &&
+                std::find(verschoben.begin(), verschoben.end(), w) == verschoben.end())
+                common::verschiebe1600(w);
+    };
     // The additional rules and the rail stand right of the widened rule boxes, in the rule
     // frame itself: they move along.
-    const int regelrand = platform::twipsToPixels(3500);
-    for (QWidget* w :
-         findControl("Frame_QuRegel1")->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->x() >= regelrand &&
-            std::find(verschoben.begin(), verschoben.end(), w) == verschoben.end())
-            common::verschiebe1600(w);
+    rechtsvon(findControl("Frame_QuRegel1"), platform::twipsToPixels(3500), INT_MAX);
+    // The crane plan, moved 800, takes room of the column beside it, which moves on to the
+    // frame's new right-hand part.
+    if (QWidget* plan = findControl("Prinzip"))
+        rechtsvon(plan->parentWidget(), plan->geometry().right() - platform::twipsToPixels(800),
+                  plan->geometry().bottom());
     breitbildergänzen();
 }
 

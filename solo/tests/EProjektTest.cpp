@@ -362,6 +362,11 @@ TEST(EProjektStart, WideScreenFromExactly15360Twips) {
         for (const auto& [w, links] : zusatzregeln)
             EXPECT_NEAR(w->mapTo(&fenster, QPoint(0, 0)).x() - links, rechts, 1)
                 << w->objectName().toStdString() << " " << breite;
+        // The crane plan, moved 800 twips, and the column beside it stay apart.
+        const QWidget* plan = fenster.findControl("Prinzip");
+        for (const char* name : {"Kranlabel3", "Spannweite", "Führungsoption(0)", "FrollenLabel"})
+            EXPECT_FALSE(plan->geometry().intersects(fenster.findControl(name)->geometry()))
+                << name << " " << breite;
         // Once only.
         const int breitenach = fenster.formWidth();
         fenster.fensterbreiteanpassen(breite);
