@@ -85,6 +85,26 @@ constexpr project::Tastenplatz tasten[] = {
 };
 bool zwischen(int wert, int von, int bis) { return wert >= von && wert <= bis; }
 
+constexpr const char* breiter[] = {"Frame_Krandaten",         "Frame_Ermüdung",
+                                   "Frame_Kranradermüdung",   "Frame_Spannungsverlauf",
+                                   "Frame_Querschnittsdaten", "Frame_Querschnittsdaten_1",
+                                   "Frame_Koppeldaten",       "Frame_Endstabdaten",
+                                   "Frame_Anschluss",         "Frame_Schienendaten",
+                                   "Frame_Steifendaten",      "Frame_Schottdaten",
+                                   "Frame_Hprofil",           "Frame_Hschiene",
+                                   "Frame_KTAgeschweißt",     "Zell2_Frame",
+                                   "NahtbedingungenCombo",    "Frame_optimierung",
+                                   "Frame_QuRegel1",          "Frame_Optimierung2",
+                                   "Abhängigkeitsregel",      "BreitenRegel(0)",
+                                   "BreitenRegel(1)",         "BreitenRegel(2)",
+                                   "Dickenregel(0)",          "Dickenregel(1)",
+                                   "Dickenregel(2)",          "Regelrahmen"};
+// The additional rules and the rail stand in the rule frame without frames of their own: they
+// move with what stands right of the rule boxes.
+constexpr const char* weiter[] = {"Picture1",    "Prinzip3", "Prinzip1",
+                                  "Syntaxframe", "Datum",    "namebearbeiter"};
+constexpr const char* halbweiter[] = {"Prinzip"};
+
 }  // namespace
 
 ZProjekt::ZProjekt()
@@ -94,7 +114,8 @@ ZProjekt::ZProjekt()
                                .variante = project::zweiträgervariante(),
                                .fertigform = project::Fertigform::zahl,
                                .ordnervorübergabe = false,
-                               .vorschaubeiaktivierung = true}) {
+                               .vorschaubeiaktivierung = true,
+                               .breitbild = {breiter, weiter, halbweiter}}) {
     steuerelementeanlegen(
         [this](int16_t i) { InfoCommand_Click(i); },
         {
@@ -146,11 +167,6 @@ project::Anschlusszeichnungen* ZProjekt::anschlusszeichnungen() {
 
 // ------------------------------------------------------------------------------- start
 
-void ZProjekt::startvorbereiten() {
-    const QScreen* bildschirm = QGuiApplication::primaryScreen();
-    fensterbreiteanpassen(bildschirm ? platform::pixelsToTwips(bildschirm->geometry().width()) : 0);
-}
-
 void ZProjekt::startbasisdatenlesen() {
     if (const auto basis = basisdatenlesen(z.pathakt)) {
         z.einleszustand = false;
@@ -167,53 +183,12 @@ bool ZProjekt::startdatenabgleichen() {
     return true;
 }
 
-void ZProjekt::fensterbreiteanpassen(int bildschirmbreite) {
-    if (bildschirmbreite < 15360 || breitbild) return;
-    breitbild = true;
-    setFormSize(formWidth() + 1600, formHeight());
-    for (const char* name : {"Frame_Krandaten",         "Frame_Ermüdung",
-                             "Frame_Kranradermüdung",   "Frame_Spannungsverlauf",
-                             "Frame_Querschnittsdaten", "Frame_Querschnittsdaten_1",
-                             "Frame_Koppeldaten",       "Frame_Endstabdaten",
-                             "Frame_Anschluss",         "Frame_Schienendaten",
-                             "Frame_Steifendaten",      "Frame_Schottdaten",
-                             "Frame_Hprofil",           "Frame_Hschiene",
-                             "Frame_KTAgeschweißt",     "Zell2_Frame",
-                             "NahtbedingungenCombo",    "Frame_optimierung",
-                             "Frame_QuRegel1",          "Frame_Optimierung2",
-                             "Abhängigkeitsregel",      "BreitenRegel(0)",
-                             "BreitenRegel(1)",         "BreitenRegel(2)",
-                             "Dickenregel(0)",          "Dickenregel(1)",
-                             "Dickenregel(2)",          "Regelrahmen"})
-        if (QWidget* w = findControlIfAny(name)) common::verbreitere1600(w);
+void ZProjekt::breitbildergänzen() {
     // The connection drawings are wider than their boxes: they take the frame's new room.
-    if (QWidget* anschluss = findControlIfAny("Frame_Anschluss"))
-        for (const char* name : {"Picture3", "Picture4"})
-            if (auto* bild = anschluss->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
-                common::verbreitere1600(bild);
-    std::vector<QWidget*> verschoben;
-    for (const char* name : {"Picture1", "Prinzip3", "Prinzip1", "Syntaxframe", "Datum",
-                             "namebearbeiter", "Frame_Zusatzregeln", "Frame_Schiene"})
-        if (QWidget* w = findControlIfAny(name)) {
-            common::verschiebe1600(w);
-            verschoben.push_back(w);
-        }
-    // What else stands right of the widened rule boxes moves along.
-    if (QWidget* regeln = findControlIfAny("Frame_QuRegel1")) {
-        const int randAlt = platform::twipsToPixels(3500);
-        for (QWidget* w : regeln->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->x() >= randAlt &&
-                std::find(verschoben.begin(), verschoben.end(), w) == verschoben.end())
-                common::verschiebe1600(w);
-    }
-    common::verschiebe1600(tastenreihe(9));
-    if (QWidget* w = findControlIfAny("Prinzip")) common::verschiebe800(w);
-    // The crane plan moves into the column of controls beside it; they move along to the
-    // frame's new right-hand part.
-    for (const char* name : {"Kranlabel3", "Spannweite", "InfoCommand(15)", "InfoCommand(16)",
-                             "AsymKT", "Führungsoption(0)", "Führungsoption(1)",
-                             "Führungsoption(2)", "FrollenLabel", "Kraninfolabel"})
-        if (QWidget* w = findControlIfAny(name)) common::verschiebe1600(w);
+    QWidget* anschluss = findControl("Frame_Anschluss");
+    for (const char* name : {"Picture3", "Picture4"})
+        if (auto* bild = anschluss->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
+            common::verbreitere1600(bild);
 }
 
 void ZProjekt::ordnereinrichten() {
@@ -298,6 +273,10 @@ bool ZProjekt::queryUnload(int) {
 }
 
 void ZProjekt::formUnload(bool& cancel) {
+    if (!beendet_ && !seitenfensteränderungenaufgeben()) {
+        cancel = true;
+        return;
+    }
     bool ordnerbehalten = beendet_;
     if (!beendet_ && !z.einleszustand && z.change) {
         if (z.tastenindex == 9 || z.tastenindex == 6 || z.tastenindex < 0) {

@@ -74,9 +74,6 @@ class ZProjekt : public project::Projektfenster {
     project::Zelleneditor& zelleneditor() { return *zelleneditor_; }
     void massengitteranmelden(platform::Grid* gitter, int index);
 
-    // Layout for the screen width in twips: from 15360 on, the wide layout.
-    void fensterbreiteanpassen(int bildschirmbreite);
-
     // The report window while open; null before.
     duo::Form1* Form1() const { return form1_.get(); }
     duo::Form4* Form4() const { return form4_.get(); }
@@ -98,7 +95,6 @@ class ZProjekt : public project::Projektfenster {
     int16_t urkundendruckerindex = -1;
     int16_t standarddruckerindex = -1;
     int16_t pdfdruckerindex = -1;
-    bool breitbild = false;
     std::filesystem::path pathdb, pathdbanschl, pathdbmaterial;
 
     QCheckBox* Check1 = nullptr;
@@ -107,7 +103,7 @@ class ZProjekt : public project::Projektfenster {
     bool queryUnload(int unloadMode) override;
     void formUnload(bool& cancel) override;
 
-    void startvorbereiten() override;
+    void breitbildergänzen() override;
     void ordnereinrichten() override;
     void startbasisdatenlesen() override;
     bool startdatenabgleichen() override;

@@ -79,6 +79,37 @@ constexpr project::Tastenplatz tasten[] = {
     {52, "Quanschl", 0, 1600, 5, Platz::nach, 51},
 };
 
+// The rail has no frame of its own: its list stands in the rule frame and moves with what stands
+// right of the rule boxes.
+constexpr const char* breiter[] = {"Frame_Krandaten",
+                                   "Frame_Ermüdung",
+                                   "Frame_Kranradermüdung",
+                                   "Frame_Spannungsverlauf",
+                                   "Frame_Hprofil",
+                                   "Frame_Querschnittsdaten",
+                                   "Frame_Querschnittsdaten_1",
+                                   "Frame_Anschluss",
+                                   "Frame_KTAgeschweißt",
+                                   "Frame_Steifendaten",
+                                   "Frame_Schottdaten",
+                                   "Frame_Schienendaten",
+                                   "NahtbedingungenCombo",
+                                   "Trägername",
+                                   "Frame_optimierung",
+                                   "Frame_QuRegel1",
+                                   "Frame_Optimierung2",
+                                   "BreitenRegel(0)",
+                                   "BreitenRegel(1)",
+                                   "BreitenRegel(2)",
+                                   "Dickenregel(0)",
+                                   "Dickenregel(1)",
+                                   "Dickenregel(2)",
+                                   "Abhängigkeitsregel"};
+constexpr const char* weiter[] = {
+    "Picture1", "Abmessungslabel(26)", "Combo1(2)",         "Combo1(3)", "Prinzip1", "Syntaxframe",
+    "Datum",    "namebearbeiter",      "Frame_Zusatzregeln"};
+constexpr const char* halbweiter[] = {"Prinzip"};
+
 }  // namespace
 
 EProjekt::EProjekt()
@@ -88,7 +119,8 @@ EProjekt::EProjekt()
                                .variante = project::einträgervariante(),
                                .fertigform = project::Fertigform::wahrheit,
                                .ordnervorübergabe = true,
-                               .vorschaubeiaktivierung = false}) {
+                               .vorschaubeiaktivierung = false,
+                               .breitbild = {breiter, weiter, halbweiter}}) {
     z.krantyp = -1;
     steuerelementeanlegen([](int16_t) { common::messageausgeben(243); },
                           {{ControlKind::CommandButton, "Ansichtstaste", "Frame_Übernahme",
@@ -224,6 +256,10 @@ bool EProjekt::queryUnload(int) {
 void EProjekt::formUnload(bool& cancel) {
     // A run that went back at its start leaves the folder to the instance that holds the
     // project; a page being filled keeps it too.
+    if (!beendet_ && !seitenfensteränderungenaufgeben()) {
+        cancel = true;
+        return;
+    }
     if (!beendet_ && !z.einleszustand) {
         if (z.change && z.tastenindex >= 0 && z.tastenindex != 9) {
             z.mausclick = false;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -21,6 +22,7 @@
 #include "platform/tests/LayoutCheck.h"
 #include "project/pages/Form0.h"
 #include "project/pages/Form3.h"
+#include "project/tests/Breitbildprobe.h"
 
 using torvel::platform::test::press;
 
@@ -222,16 +224,49 @@ TEST(ZProjektStart, OpeningRemovesTheTemporariesOfKilledSaves) {
     EXPECT_TRUE(fs::exists(inst.projekt() / laufend));
 }
 
+// The wide layout the window's design gives, from a screen of 15360 twips on.
+constexpr const char* breiteRahmen[] = {"Frame_Krandaten",         "Frame_Ermüdung",
+                                        "Frame_Kranradermüdung",   "Frame_Spannungsverlauf",
+                                        "Frame_Querschnittsdaten", "Frame_Querschnittsdaten_1",
+                                        "Frame_Koppeldaten",       "Frame_Endstabdaten",
+                                        "Frame_Anschluss",         "Frame_Schienendaten",
+                                        "Frame_Steifendaten",      "Frame_Schottdaten",
+                                        "Frame_Hprofil",           "Frame_Hschiene",
+                                        "Frame_KTAgeschweißt",     "Zell2_Frame",
+                                        "NahtbedingungenCombo",    "Frame_optimierung",
+                                        "Frame_QuRegel1",          "Frame_Optimierung2",
+                                        "BreitenRegel(0)",         "BreitenRegel(1)",
+                                        "BreitenRegel(2)",         "Dickenregel(0)",
+                                        "Dickenregel(1)",          "Dickenregel(2)",
+                                        "Abhängigkeitsregel"};
+// The additional rules and the rail have no frames of their own: their controls stand in the
+// rule frame and move by themselves (below).
+constexpr const char* weiter[] = {"tastenreihe(9)", "Picture1", "Prinzip3",      "Prinzip1",
+                                  "Syntaxframe",    "Datum",    "namebearbeiter"};
+constexpr const char* halbweiter[] = {"Prinzip"};
+
 TEST(ZProjektStart, WideScreenFromExactly15360Twips) {
     platform::ensureApplication();
     for (const auto& [breite, breiter] : {std::pair{15359, false}, std::pair{15360, true}}) {
         ZProjekt fenster;
+        const project::test::Breitbildprobe probe(fenster, breiteRahmen, weiter, halbweiter);
         const int vorher = fenster.formWidth();
         const int links = fenster.tastenreihe(9)->x();
+        std::map<std::string, int> zusatzregeln;
+        for (const char* name : {"festwert(0)", "festwert(12)", "ASchieneOP", "regelmittragend"})
+            zusatzregeln[name] = fenster.findControl(name)->mapTo(&fenster, QPoint(0, 0)).x();
         QWidget* anschlussbild =
             fenster.findControl("Frame_Anschluss")->findChild<QWidget*>("Picture3");
         const int bildbreite = anschlussbild->width();
         fenster.fensterbreiteanpassen(breite);
+        probe.prüfen(breiter);
+        // The fixed values and the rail list move the 1600 twips their frames would.
+        for (const auto& [name, links] : zusatzregeln) {
+            const QWidget* w = fenster.findControl(name);
+            EXPECT_NEAR(w->mapTo(&fenster, QPoint(0, 0)).x() - links,
+                        breiter ? platform::twipsToPixels(1600) : 0, 1)
+                << name << " " << breite;
+        }
         // The connection drawing takes the 1600 twips (107 px) the frame gains.
         EXPECT_EQ(anschlussbild->width(), bildbreite + (breiter ? 107 : 0)) << breite;
         EXPECT_EQ(fenster.formWidth() > vorher, breiter) << breite;
@@ -588,6 +623,50 @@ TEST_F(ZProjektFenster, ClosingOnAPageAsksAndAgainForPendingChanges) {
     EXPECT_TRUE(fenster.unload());
     EXPECT_FALSE(fs::exists(inst.daten() / "Meier, Anna"));
     EXPECT_FALSE(fs::exists(inst.projekt() / "handle.tmp"));
+}
+
+// The close box while a page window holds a value typed but not accepted: after "Programm
+// beenden?" the question for the page's edits; No keeps window, page and lock, Yes twice ends.
+TEST(ZProjektEnde, CloseBoxWithAnEditInAPageWindowAsksForItSecond) {
+    struct Fall {
+        std::vector<int16_t> tasten;
+        const char* feld;
+        int16_t tab;
+    };
+    for (const Fall& fall :
+         {Fall{{0}, "Basisdatenwert(0)", 0}, Fall{{1, 11}, "Antriebsdaten(0)", 11}}) {
+        SCOPED_TRACE(fall.feld);
+        Duoinstallation inst("Zweiträger");
+        ZProjekt fenster;
+        ASSERT_TRUE(fenster.laden());
+        fenster.show();
+        for (int16_t taste : fall.tasten) fenster.tastenreihe(taste)->click();
+        platform::Form* seite = fall.tab == 0 ? static_cast<platform::Form*>(fenster.Form0())
+                                              : static_cast<platform::Form*>(fenster.Form3());
+        ASSERT_NE(seite, nullptr);
+        ASSERT_TRUE(seite->isVisible());
+        bedienung::typeOnly(seite->control<QLineEdit>(fall.feld), "1");
+        const std::string zweite = Duoinstallation::text(10) + " (" +
+                                   fenster.tastenreihe(fall.tab)->text().toStdString() + ") " +
+                                   Duoinstallation::text(11);
+        inst.dialoge.queueAnswer(platform::vbYes);
+        inst.dialoge.queueAnswer(platform::vbNo);
+        fenster.close();
+        const auto gefragt = fragen(inst.dialoge);
+        ASSERT_EQ(gefragt.size(), 2u) << ::testing::PrintToString(gefragt);
+        EXPECT_NE(gefragt[0].find(Duoinstallation::text(1000)), std::string::npos);
+        EXPECT_NE(gefragt[1].find(zweite), std::string::npos) << gefragt[1];
+        EXPECT_TRUE(fenster.isVisible());
+        EXPECT_TRUE(seite->isVisible());
+        EXPECT_TRUE(fs::exists(inst.projekt() / "handle.tmp"));
+        EXPECT_TRUE(fs::exists(inst.daten() / "Meier, Anna"));
+
+        inst.dialoge.queueAnswer(platform::vbYes);
+        inst.dialoge.queueAnswer(platform::vbYes);
+        fenster.close();
+        EXPECT_EQ(fragen(inst.dialoge).size(), 4u);
+        EXPECT_FALSE(fs::exists(inst.projekt() / "handle.tmp"));
+    }
 }
 
 TEST_F(ZProjektFenster, ClosingOnTheReportTabAsksNothing) {

@@ -3,10 +3,13 @@
 #include <unistd.h>
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <algorithm>
+#include <climits>
 
 #include "common/DesktopStart.h"
 #include "common/Eingabe.h"
@@ -21,6 +24,7 @@
 #include "platform/FileLock.h"
 #include "platform/Leftovers.h"
 #include "platform/Process.h"
+#include "platform/Twips.h"
 #include "project/pages/Berichtsdialog.h"
 #include "project/pages/Form0.h"
 #include "project/pages/Form3.h"
@@ -111,7 +115,8 @@ bool Projektfenster::laden() {
     z.einleszustand = true;
     testansicht = true;
     z.noentry = z.change = false;
-    startvorbereiten();
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    fensterbreiteanpassen(bildschirm ? platform::pixelsToTwips(bildschirm->geometry().width()) : 0);
     common::ermittledezimalzeichen();
     common::datenpfadlesen(z.path00, z.path0);
     if (form_.ordnervorübergabe) ordnereinrichten();
@@ -220,12 +225,58 @@ int16_t Projektfenster::emsgbox(const std::string& text, int16_t taste) {
     return common::emsgbox(*this, text, taste);
 }
 
+void Projektfenster::fensterbreiteanpassen(int bildschirmbreite) {
+    if (bildschirmbreite < 15360 || breitbild) return;
+    breitbild = true;
+    setFormSize(formWidth() + 1600, formHeight());
+    for (const char* name : form_.breitbild.verbreitern)
+        if (QWidget* w = findControl(name)) common::verbreitere1600(w);
+    std::vector<QWidget*> verschoben;
+    for (const char* name : form_.breitbild.verschieben)
+        if (QWidget* w = findControl(name)) {
+            common::verschiebe1600(w);
+            verschoben.push_back(w);
+        }
+    common::verschiebe1600(tastenreihe(9));
+    for (const char* name : form_.breitbild.halbverschieben)
+        if (QWidget* w = findControl(name)) common::verschiebe800(w);
+    const auto rechtsvon = [&](QWidget* rahmen, int rand, int unten) {
+        for (QWidget* w : rahmen->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->x() >= rand && w->y() < unten &&
+                std::find(verschoben.begin(), verschoben.end(), w) == verschoben.end())
+                common::verschiebe1600(w);
+    };
+    // The additional rules and the rail stand right of the widened rule boxes, in the rule
+    // frame itself: they move along.
+    rechtsvon(findControl("Frame_QuRegel1"), platform::twipsToPixels(3500), INT_MAX);
+    // The crane plan, moved 800, takes room of the column beside it, which moves on to the
+    // frame's new right-hand part.
+    if (QWidget* plan = findControl("Prinzip"))
+        rechtsvon(plan->parentWidget(), plan->geometry().right() - platform::twipsToPixels(800),
+                  plan->geometry().bottom());
+    breitbildergänzen();
+}
+
 // ------------------------------------------------------------------------------- end
 
 void Projektfenster::programmende() {
     z.noentry = true;
     z.change = false;
     unload();
+}
+
+bool Projektfenster::seitenfensteränderungenaufgeben() {
+    const auto geändert = [](const QWidget* seite, bool change) {
+        return seite && !seite->isHidden() && change;
+    };
+    const int16_t tab = z.tastenindex;
+    const Radfenster* räder = radseite();
+    const bool offen = (tab == 0 && geändert(form0_.get(), form0_ && form0_->change)) ||
+                       (tab == 11 && geändert(form3_.get(), form3_ && form3_->change)) ||
+                       ((tab == 12 || tab == 13) && geändert(räder, räder && räder->change));
+    if (!offen) return true;
+    z.mausclick = false;
+    return common::änderungenverwerfen(*this, tastedown->text().toStdString());
 }
 
 void Projektfenster::changeEvent(QEvent* event) {

@@ -36,6 +36,13 @@ class Form3;
 class Radfenster;
 class Seitenvariante;
 
+// A program's wide-screen layout by its controls' names.
+struct Breitbildplan {
+    std::span<const char* const> verbreitern;      // 1600 twips wider
+    std::span<const char* const> verschieben;      // 1600 twips to the right
+    std::span<const char* const> halbverschieben;  // 800 twips to the right
+};
+
 // What tells one program's main window from the other's.
 struct Fensterform {
     const char* name;        // the window's name, also of its language files
@@ -47,6 +54,7 @@ struct Fensterform {
     bool ordnervorübergabe;
     // The preview goes when the main window comes to the front.
     bool vorschaubeiaktivierung;
+    Breitbildplan breitbild;
 };
 
 class Projektfenster : public platform::Form, public Hauptfenster, public common::Druckfenster {
@@ -85,6 +93,9 @@ class Projektfenster : public platform::Form, public Hauptfenster, public common
     void Form_Activate();
     // The hand-over with user and language, and with fall 1 the project too.
     void inispeichern1(int16_t fall = 0);
+    // Layout for the screen width in twips: from 15360 on, the wide layout, once; "Save"
+    // moves along with the program's plan.
+    void fensterbreiteanpassen(int bildschirmbreite);
 
     // The frame pages plug in here by their tab: start, leave, accept, discard and view of
     // that tab go to the page.
@@ -99,6 +110,7 @@ class Projektfenster : public platform::Form, public Hauptfenster, public common
     project::Form3* Form3() const { return form3_.get(); }
 
     Projektzustand z;
+    bool breitbild = false;
     std::vector<bool> fertigvektor = std::vector<bool>(fertiganzahl, false);
 
     QLabel* tastedown = nullptr;
@@ -118,8 +130,10 @@ class Projektfenster : public platform::Form, public Hauptfenster, public common
     void steuerelementeanlegen(std::function<void(int16_t)> infoklick,
                                std::initializer_list<platform::ControlSpec> übernahmezeile);
 
+    // What a program's wide layout changes beyond its plan.
+    virtual void breitbildergänzen() {}
+
     // The steps of the start that are each program's own.
-    virtual void startvorbereiten() {}
     virtual void ordnereinrichten() = 0;
     virtual void startbasisdatenlesen() = 0;
     // The project's copies of records and its connection checked; false when the program
@@ -142,6 +156,10 @@ class Projektfenster : public platform::Form, public Hauptfenster, public common
     // The wheels and report windows while open; null before.
     virtual Radfenster* radseite() const = 0;
     virtual Berichtsdialog* berichtsseite() const = 0;
+
+    // Closing the program while the page window of the current tab holds edits not yet
+    // accepted: the question whether to drop them; false when the user keeps them.
+    bool seitenfensteränderungenaufgeben();
 
     // The base-data (tab 0) and drives (tab 11) windows opened anew.
     void basisfensteröffnen(int16_t tab);

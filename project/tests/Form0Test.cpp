@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "core/Zahltext.h"
 #include "platform/Control.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
@@ -203,6 +204,37 @@ TEST_F(Form0Test, ValueChecksThroughTheInputs) {
     }
     EXPECT_EQ(seite->DCombo[1]->currentText().toStdString(), "Dt5");
     EXPECT_EQ(seite->DCombo[0]->currentText().toStdString(), "Dc9");
+}
+
+// A risk factor below zero, then test loads below their floors, each refused with its message
+// and its own value back; the accept then writes the stored data unchanged.
+TEST_F(Form0Test, RiskAndTestLoadsBelowTheirLimitsAreRefusedInTurn) {
+    öffnen();
+    füllen();
+    seite->Übernehmen->click();
+    const std::string gespeichert = lies(haupt.datei("Basisdaten"));
+    öffnen();
+    QApplication::setActiveWindow(seite.get());
+    struct Fall {
+        int i;
+        const char* eingabe;
+        const char* danach;
+        const char* meldung;
+    };
+    const Fall fälle[] = {{7, "-3", "1.0", "M12"},  {10, "0", "125", "M12"},
+                          {10, "120", "125", "M2"}, {11, "-110", "110", "M12"},
+                          {11, "100", "110", "M2"}, {7, "0,5", "1.0", "M2"}};
+    for (const Fall& f : fälle) {
+        haupt.dialoge.clear();
+        EXPECT_FALSE(eingeben(f.i, f.eingabe)) << f.i << " " << f.eingabe;
+        EXPECT_EQ(core::kommazupunkt(wert(f.i)), f.danach) << f.i << " " << f.eingabe;
+        EXPECT_EQ(meldungen(), std::vector<std::string>{f.meldung}) << f.i << " " << f.eingabe;
+        // The focus stays until the box holds a value it takes.
+        EXPECT_TRUE(eingeben(f.i, f.danach)) << f.i;
+    }
+    haupt.dialoge.clear();
+    press(seite->Übernehmen);
+    EXPECT_EQ(lies(haupt.datei("Basisdaten")), gespeichert);
 }
 
 TEST_F(Form0Test, ValuesRefusedAtTheKeyboardAreNeverWritten) {

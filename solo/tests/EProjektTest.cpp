@@ -4,12 +4,15 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <map>
 #include <thread>
 
 #include "core/tests/FileModes.h"
@@ -22,6 +25,7 @@
 #include "platform/tests/LayoutCheck.h"
 #include "project/files/Projektstatus.h"
 #include "project/pages/Form0.h"
+#include "project/tests/Breitbildprobe.h"
 #include "solo/EProjekt.h"
 #include "solo/report/Form1.h"
 #include "solo/tests/Soloinstallation.h"
@@ -304,6 +308,85 @@ TEST(EProjektStart, CaptionsInEveryLanguageFit) {
     }
 }
 
+// The wide layout the window's design gives, from a screen of 15360 twips on.
+constexpr const char* breiter[] = {"Frame_Krandaten",
+                                   "Frame_Ermüdung",
+                                   "Frame_Kranradermüdung",
+                                   "Frame_Spannungsverlauf",
+                                   "Frame_Hprofil",
+                                   "Frame_Querschnittsdaten",
+                                   "Frame_Querschnittsdaten_1",
+                                   "Frame_Anschluss",
+                                   "Frame_KTAgeschweißt",
+                                   "Frame_Steifendaten",
+                                   "Frame_Schottdaten",
+                                   "Frame_Schienendaten",
+                                   "NahtbedingungenCombo",
+                                   "Trägername",
+                                   "Frame_optimierung",
+                                   "Frame_QuRegel1",
+                                   "Frame_Optimierung2",
+                                   "BreitenRegel(0)",
+                                   "BreitenRegel(1)",
+                                   "BreitenRegel(2)",
+                                   "Dickenregel(0)",
+                                   "Dickenregel(1)",
+                                   "Dickenregel(2)",
+                                   "Abhängigkeitsregel"};
+constexpr const char* weiter[] = {"tastenreihe(9)",    "Picture1",  "Abmessungslabel(26)",
+                                  "Combo1(2)",         "Combo1(3)", "Prinzip1",
+                                  "Syntaxframe",       "Datum",     "namebearbeiter",
+                                  "Frame_Zusatzregeln"};
+constexpr const char* halbweiter[] = {"Prinzip"};
+
+// The rail ("Frame_Schiene") has no frame of its own: its controls and the fixed values move
+// by themselves.
+TEST(EProjektStart, WideScreenFromExactly15360Twips) {
+    platform::ensureApplication();
+    for (const auto& [breite, breit] : {std::pair{15359, false}, std::pair{15360, true}}) {
+        EProjekt fenster;
+        const project::test::Breitbildprobe probe(fenster, breiter, weiter, halbweiter);
+        const int vorher = fenster.formWidth();
+        std::map<QWidget*, int> zusatzregeln;
+        for (const char* name : {"ASchieneOP", "Festwert(9)", "Festwert(0)", "LabelDimension"})
+            zusatzregeln[fenster.findControl(name)] =
+                fenster.findControl(name)->mapTo(&fenster, QPoint(0, 0)).x();
+        const QPoint datum = fenster.Datum->pos(), bearbeiter = fenster.namebearbeiter->pos();
+        fenster.fensterbreiteanpassen(breite);
+        probe.prüfen(breit);
+        const int rechts = breit ? platform::twipsToPixels(1600) : 0;
+        EXPECT_NEAR(fenster.formWidth(), vorher + (breit ? 1600 : 0), 15) << breite;
+        // The main window's date and user, not the rule set's, stand right.
+        EXPECT_NEAR(fenster.Datum->x() - datum.x(), rechts, 1) << breite;
+        EXPECT_NEAR(fenster.namebearbeiter->x() - bearbeiter.x(), rechts, 1) << breite;
+        for (const auto& [w, links] : zusatzregeln)
+            EXPECT_NEAR(w->mapTo(&fenster, QPoint(0, 0)).x() - links, rechts, 1)
+                << w->objectName().toStdString() << " " << breite;
+        // The crane plan, moved 800 twips, and the column beside it stay apart.
+        const QWidget* plan = fenster.findControl("Prinzip");
+        for (const char* name : {"Kranlabel3", "Spannweite", "Führungsoption(0)", "FrollenLabel"})
+            EXPECT_FALSE(plan->geometry().intersects(fenster.findControl(name)->geometry()))
+                << name << " " << breite;
+        // Once only.
+        const int breitenach = fenster.formWidth();
+        fenster.fensterbreiteanpassen(breite);
+        EXPECT_EQ(fenster.formWidth(), breitenach);
+    }
+}
+
+// The start lays the window out for the screen it finds: offscreen narrow, on the
+// 1600-pixel screen of the X test server wide, "Save" then 1600 twips right of its place.
+TEST(EProjektStart, TheStartTakesTheLayoutOfItsScreen) {
+    Soloinstallation inst;
+    EProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    const QScreen* bildschirm = QGuiApplication::primaryScreen();
+    ASSERT_NE(bildschirm, nullptr);
+    const bool breit = platform::pixelsToTwips(bildschirm->geometry().width()) >= 15360;
+    EXPECT_EQ(fenster.breitbild, breit);
+    EXPECT_EQ(fenster.tastenreihe(9)->x(), platform::twipsToPixels(11640 + (breit ? 1600 : 0)));
+}
+
 // ------------------------------------------------------------------------------- buttons
 
 class EProjektFenster : public ::testing::Test {
@@ -412,8 +495,10 @@ TEST_F(EProjektFenster, AcceptAppendsTheLogLineWithTheCommaAsABlank) {
 
 TEST_F(EProjektFenster, ButtonsStandWhereTheDesignPutsThem) {
     const auto links = [&](int i) { return platform::pixelsToTwips(fenster.tastenreihe(i)->x()); };
+    // "Save" stands 1600 twips further right on a wide screen.
+    const int speichern = 11640 + (fenster.breitbild ? 1600 : 0);
     const std::pair<int, int> haupt[] = {{0, 0},    {2, 1605}, {1, 3240}, {5, 4800},
-                                         {3, 6420}, {4, 8025}, {6, 9630}, {9, 11640}};
+                                         {3, 6420}, {4, 8025}, {6, 9630}, {9, speichern}};
     for (const auto& [taste, twips] : haupt) {
         EXPECT_NEAR(links(taste), twips, 15) << taste;
         EXPECT_EQ(fenster.tastenreihe(taste)->y(), 0) << taste;
@@ -796,7 +881,22 @@ TEST_F(Kette, BackOrTheCloseBoxKeepTheProgramAndItsLockUntilItHasDecidedToEnd) {
     EXPECT_TRUE(gesperrt());
     EXPECT_FALSE(warten([&] { return fs::exists(inst.exefiles() / "TorvelHub.record"); }, 300));
 
-    // Yes: the lock goes.
+    // Yes, then the question for the page's edit: No keeps window, page and lock.
+    const std::string zweite = Soloinstallation::text(10) + " (" +
+                               fenster.tastenreihe(0)->text().toStdString() + ") " +
+                               Soloinstallation::text(11);
+    inst.dialoge.clear();
+    inst.dialoge.queueAnswer(platform::vbYes);
+    inst.dialoge.queueAnswer(platform::vbNo);
+    fenster.close();
+    EXPECT_EQ(inst.dialoge.texts(),
+              (std::vector<std::string>{Soloinstallation::text(1000), zweite}));
+    EXPECT_TRUE(fenster.isVisible());
+    EXPECT_TRUE(fenster.Form0()->isVisible());
+    EXPECT_TRUE(gesperrt());
+
+    // Yes to both: the lock goes.
+    inst.dialoge.queueAnswer(platform::vbYes);
     inst.dialoge.queueAnswer(platform::vbYes);
     fenster.close();
     EXPECT_FALSE(fs::exists(inst.projekt() / "handle.tmp"));
