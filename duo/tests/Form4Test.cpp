@@ -227,7 +227,7 @@ TEST_F(Form4Test, TabSwitchWithChangesAsksToAcceptAndCloseBoxAsks) {
     inst.dialoge.queueAnswer(platform::vbYes);
     f->show();
     k.unload();
-    EXPECT_EQ(meldungen().size(), 2u);
+    EXPECT_EQ(meldungen().size(), 2u) << ::testing::PrintToString(meldungen());
     EXPECT_NE(meldungen()[1].find(T(11)), std::string::npos);
     EXPECT_FALSE(f->isVisible());
 }

@@ -269,6 +269,8 @@ bool Projektfenster::seitenfensteränderungenaufgeben() {
     const auto geändert = [](const QWidget* seite, bool change) {
         return seite && !seite->isHidden() && change;
     };
+    // An end that a page window asked for has had its answer there.
+    if (z.noentry) return true;
     const int16_t tab = z.tastenindex;
     const Radfenster* räder = radseite();
     const bool offen = (tab == 0 && geändert(form0_.get(), form0_ && form0_->change)) ||
