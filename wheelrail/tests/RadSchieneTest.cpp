@@ -103,6 +103,26 @@ class Fenster : public testing::Test {
         return QApplication::focusWidget() != w.Abmessung(i);
     }
     std::string box(int i) const { return w.Abmessung(i)->text().toStdString(); }
+    // The worked line contact typed by keys: Dw/2 200, r3 8, b 40, W 10, F 60, C45E with
+    // HBW 200, R260 with 180, skew angle 0.003.
+    void linienkontakt() {
+        using platform::test::type;
+        for (auto [i, t] : {std::pair{0, "200"}, {1, "8"}, {2, "40"}, {3, "10"}, {4, "60"}})
+            type(w.Abmessung(i), t);
+        ASSERT_TRUE(platform::test::choose(w.QuMatCombo(0), "C45E"));
+        type(w.Abmessung(8), "200");
+        ASSERT_TRUE(platform::test::choose(w.QuMatCombo(1), "R260"));
+        type(w.Abmessung(9), "180");
+        type(w.Abmessung(13), "0.003");
+    }
+    // pdftotext lays out by position: runs of blanks and the line ends are one blank here.
+    static std::string flacherText(const std::string& text) {
+        std::string flach;
+        for (char c : text)
+            if ((c != ' ' && c != '\n') || (!flach.empty() && flach.back() != ' '))
+                flach += c == '\n' ? ' ' : c;
+        return flach;
+    }
     void wähle(QComboBox* liste, const std::string& anfang) {
         ASSERT_TRUE(platform::test::choose(liste, QString::fromStdString(anfang))) << anfang;
     }
@@ -723,16 +743,9 @@ TEST_F(Fenster, EveryListOpensByMouseAndByAltDownAndClosesAgain) {
 }
 
 TEST_F(Fenster, WorkedLineContactByMouseAndKeysPrintedToAPdf) {
-    using platform::test::type;
     platform::test::click(w.Option1(0));
-    type(w.control<QLineEdit>("Bezeichnung"), "Kran 4711");
-    for (auto [i, t] : {std::pair{0, "200"}, {1, "8"}, {2, "40"}, {3, "10"}, {4, "60"}})
-        type(w.Abmessung(i), t);
-    ASSERT_TRUE(platform::test::choose(w.QuMatCombo(0), "C45E"));
-    type(w.Abmessung(8), "200");
-    ASSERT_TRUE(platform::test::choose(w.QuMatCombo(1), "R260"));
-    type(w.Abmessung(9), "180");
-    type(w.Abmessung(13), "0.003");  // ff3 = 1.0
+    platform::test::type(w.control<QLineEdit>("Bezeichnung"), "Kran 4711");
+    linienkontakt();  // ff3 = 1.0
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.shown().front().text;
     // By hand, r = 200, b = 40, F = 60, f1 = 1.0 (r3/W = 0.8), f2 = 0.9, E = 210000, nu = 0.3:
     // zm = 0.5 (60 pi 2000 200 0.91 / 40 / 210000)^0.5 = 1.429;
@@ -760,11 +773,7 @@ TEST_F(Fenster, WorkedLineContactByMouseAndKeysPrintedToAPdf) {
         fs::copy_file(pdf, fs::path(ordner) / "RadSchiene-Nachweis.pdf",
                       fs::copy_options::overwrite_existing);
     const std::string text = common::test::pdftext(pdf);
-    // pdftotext lays out by position: runs of blanks and the line ends are one blank here.
-    std::string flach;
-    for (char c : text)
-        if ((c != ' ' && c != '\n') || (!flach.empty() && flach.back() != ' '))
-            flach += c == '\n' ? ' ' : c;
+    const std::string flach = flacherText(text);
     for (const char* wert :
          {"Nachweis Rad/Schiene", "Linienkontakt Kran 4711", "Dw / 2 = 200 ;", "W = 10 ;",
           "zml (FRd0,s) = 1.429 [mm]", "FRd,s = 282.93", "Fu = 78.41", "Fu = 63.52",
@@ -777,15 +786,8 @@ TEST_F(Fenster, WorkedLineContactByMouseAndKeysPrintedToAPdf) {
 // keeping its own value; the printed proof then holds the forces of the values kept and no
 // negative number.
 TEST_F(Fenster, NegativeInputsAreRefusedAndNoNegativeForceIsPrinted) {
-    using platform::test::type;
     platform::test::click(w.Option1(0));
-    for (auto [i, t] : {std::pair{0, "200"}, {1, "8"}, {2, "40"}, {3, "10"}, {4, "60"}})
-        type(w.Abmessung(i), t);
-    ASSERT_TRUE(platform::test::choose(w.QuMatCombo(0), "C45E"));
-    type(w.Abmessung(8), "200");
-    ASSERT_TRUE(platform::test::choose(w.QuMatCombo(1), "R260"));
-    type(w.Abmessung(9), "180");
-    type(w.Abmessung(13), "0.003");
+    linienkontakt();
     ASSERT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.shown().front().text;
     EXPECT_FALSE(tippe(0, "-5"));
     EXPECT_TRUE(inst.dialoge.wasShown("Der Wert darf nicht negativ sein!"));
@@ -808,10 +810,7 @@ TEST_F(Fenster, NegativeInputsAreRefusedAndNoNegativeForceIsPrinted) {
     inst.dialoge.queueText(platform::pdfPrinterName);
     inst.dialoge.queueText(pdf.string());
     platform::test::click(vorschau.Command1);
-    std::string flach;
-    for (char c : common::test::pdftext(pdf))
-        if ((c != ' ' && c != '\n') || (!flach.empty() && flach.back() != ' '))
-            flach += c == '\n' ? ' ' : c;
+    const std::string flach = flacherText(common::test::pdftext(pdf));
     for (const char* wert : {"Dw / 2 = 200 ;", "FRd,s = 282.93", "Fu = 78.41", "Fu = 63.52"})
         EXPECT_NE(flach.find(wert), std::string::npos) << wert << "\n" << flach;
     for (const char* negativ :
