@@ -339,6 +339,25 @@ void SeqWriter::line(std::string_view text) {
     endRecord();
 }
 
+void SeqWriter::valueLine(std::string_view text) {
+    const bool needsQuotes =
+        text.find_first_of(",\r\n") != std::string_view::npos ||
+        (!text.empty() && (isFieldBlank(text.front()) || isFieldBlank(text.back())));
+    const bool holdsQuote = text.find('"') != std::string_view::npos;
+    if ((needsQuotes && holdsQuote) || (!text.empty() && text.front() == '"')) {
+        failed_ = true;
+        return;
+    }
+    if (needsQuotes) {
+        put("\"");
+        put(text);
+        put("\"");
+    } else {
+        put(text);
+    }
+    endRecord();
+}
+
 void SeqWriter::discard() {
     if (file_) {
         std::fclose(file_);

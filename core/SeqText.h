@@ -84,6 +84,11 @@ class SeqWriter {
     void endRecord();
     // A plain line, written as it stands.
     void line(std::string_view text);
+    // A text alone on its line, so that readField takes it back unchanged: as it stands, or in
+    // double quotes where it holds a comma, a line end or blanks at its ends. A text that
+    // neither form carries (such a text with a double quote, or one that begins with a double
+    // quote) makes close() fail.
+    void valueLine(std::string_view text);
     // Bytes as they stand, such as the whole of another file.
     void bytes(std::string_view data) { put(data); }
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -955,8 +956,20 @@ void NurQuerschnitt::profillesen(int k) {
     const auto werte = sectioncalc::profillesen(
         pathtext, serie,
         core::truncateTo<int32_t>(common::textzuzahl(größenliste->currentText())).value_or(0));
-    if (!werte) return;
+    if (!werte) {
+        // A cut table lacks sizes the list offers: no values stand for the chosen size.
+        if (tabellebeschädigt(serie)) {
+            for (int i = 0; i < 5; ++i) hwert(i)->clear();
+        }
+        return;
+    }
     for (int i = 0; i < 5; ++i) hwert(i)->setText(qs((*werte)[i]));
+}
+
+bool NurQuerschnitt::tabellebeschädigt(const std::string& serie) const {
+    if (!project::profiltabellebeschädigt(pathtext, serie)) return false;
+    common::messagemittextausgeben(993, "\r\n" + (pathtext / serie).string());
+    return true;
 }
 
 void NurQuerschnitt::Typ_MouseDown() {
@@ -1218,6 +1231,11 @@ void NurQuerschnitt::profilergebnis() {
     pe.untergurt = HUGCheck->isChecked();
     const Profilauftrag a = profilauftrag(pe);
     if (!a.ok) {
+        const bool ohneProfil = std::any_of(pe.hwert.begin(), pe.hwert.begin() + 5,
+                                            [](const std::string& t) { return t.empty(); });
+        if (ohneProfil && !Combo1(0)->currentText().isEmpty() &&
+            tabellebeschädigt(Combo1(0)->currentText().toStdString()))
+            return;
         if (a.zusatz.empty())
             common::messageausgeben(a.meldung);
         else

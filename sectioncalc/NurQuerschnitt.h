@@ -85,6 +85,8 @@ class NurQuerschnitt : public platform::Form,
     void Schienemittragend_Click();
     void Combo1_Click(int i);
     void profillesen(int k);
+    // Says so when the profile table of the series is damaged.
+    bool tabellebeschädigt(const std::string& serie) const;
     void Typ_MouseDown();
     void Trägerergebnis_MouseUp();
     // Writes the engine input and starts the engine; false when the input is refused.

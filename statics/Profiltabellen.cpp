@@ -1,7 +1,9 @@
 #include "statics/Profiltabellen.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "core/FileBytes.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/SeqText.h"
@@ -31,6 +33,23 @@ std::optional<Profilwerte> profillesen(const std::filesystem::path& pathtext,
         return werte;
     }
     return std::nullopt;
+}
+
+bool profiltabellebeschädigt(const std::filesystem::path& pathtext, const std::string& serie) {
+    if (!core::isSinglePathComponent(serie)) return false;
+    std::optional<std::string> bytes = core::readFileBytes(pathtext / serie);
+    if (!bytes || bytes->empty()) return false;
+    if (bytes->back() != '\n' && bytes->back() != '\r') return true;
+    // Empty lines after the last record are no record.
+    bytes->erase(bytes->find_last_not_of("\r\n \t") + 1);
+    core::SeqReader leser = core::SeqReader::fromBytes(std::move(*bytes));
+    while (!leser.atEnd()) {
+        int32_t nenngröße = 0;
+        std::string text;
+        if (!leser.readInt32(nenngröße) || !leser.readField(text)) return true;
+        if (std::count(text.begin(), text.end(), '|') < 4) return true;
+    }
+    return false;
 }
 
 std::optional<Profilwerte> profillesen(const std::filesystem::path& pathtext,

@@ -33,4 +33,8 @@ std::optional<Profilwerte> profillesen(const std::filesystem::path& pathtext,
 std::optional<Profilwerte> profillesen(const std::filesystem::path& pathtext,
                                        const std::string& serie, const std::string& größe);
 
+// True when <pathtext>/<serie> is there but damaged: a record that does not read as a size
+// and a text with four "|", or a file that ends inside its last line (a cut copy).
+bool profiltabellebeschädigt(const std::filesystem::path& pathtext, const std::string& serie);
+
 }  // namespace torvel::project

@@ -472,11 +472,23 @@ void RadSchiene::SmWert_KeyUp(int i, int& keyCode) {
     if (ziel && ziel->isVisible()) ziel->setFocus();
 }
 
+namespace {
+
+// The limits of the typed boxes: radii, widths, the contact force, the hardness values and the
+// skew angle are positive (the contact formulas compute nothing else); the edge radius r3 may
+// be 0.
+int16_t abmessungsregel(int i, float wert) {
+    if (wert < 0) return 6;
+    return i != 1 && wert == 0 ? 4 : 0;
+}
+
+}  // namespace
+
 bool RadSchiene::Abmessung_LostFocus(int i) {
     QLineEdit* feld = Abmessung(i);
     platform::resetFieldColour(feld);
-    if (!common::zahlfeldverlassen(
-            feld, textsave, [i](float wert) -> int16_t { return i != 1 && wert == 0 ? 4 : 0; }))
+    if (!common::zahlfeldverlassen(feld, textsave,
+                                   [i](float wert) { return abmessungsregel(i, wert); }))
         return false;
     const std::string text = feld->text().toStdString();
     if (text.empty()) {

@@ -323,6 +323,36 @@ TEST(SeqReader, DamagedFilesReadToTheirEnd) {
     }
 }
 
+// A text alone on its line reads back as it was, whatever commas, line ends and blanks it
+// holds; one that no form carries fails the file.
+TEST(SeqWriter, ValueLinesReadBackUnchanged) {
+    const test::TempDir dir;
+    const auto path = dir / "Anschluss";
+    const Fields texte{"16.12.2026", "16.12.2026, 10:15\r\nUhr",
+                       "a,b",        "Zeile\nzwei",
+                       " 5 ",        "",
+                       "say 'hi'",   "ab\"c",
+                       "\t",         "M20"};
+    {
+        SeqWriter w(path);
+        for (const std::string& t : texte) w.valueLine(t);
+        w.valueLine("0");
+        ASSERT_TRUE(w.close());
+    }
+    EXPECT_EQ(fileBytes(path).substr(0, 43),
+              "16.12.2026\r\n\"16.12.2026, 10:15\r\nUhr\"\r\n\"a,b\"");
+    Fields gelesen = allFields(SeqReader(path));
+    ASSERT_EQ(gelesen.size(), texte.size() + 1);
+    gelesen.pop_back();
+    EXPECT_EQ(gelesen, texte);
+
+    for (const char* unlesbar : {"\"16.12.2026\"", "a\",b", "x\"\r\ny"}) {
+        SeqWriter w(dir / "kaputt");
+        w.valueLine(unlesbar);
+        EXPECT_FALSE(w.close()) << unlesbar;
+    }
+}
+
 TEST(SeqWriter, FailuresAreReported) {
     const test::TempDir dir;
     SeqWriter missingFolder(dir / "fehlt" / "datei");

@@ -19,6 +19,7 @@
 32,"Die Steife St2 oder St4 liegt über der 2. Zelle: HS3 ist zu klein!"
 33,"Die Zellen sind breiter als der Untergurt!"
 163,"Beulsteifen sind Winkel mit den Schenkeln L1 und L2 und der Dicke t. Die Lage wird in % der Steghöhe über dem Untergurt angegeben (St5: Mitte Obergurt)."
+993,"Die Profiltabelle ist beschädigt: die gewählte Größe steht nicht darin. Bitte die Datei reparieren oder ersetzen:"
 1000,"Programm beenden?"
 1001,"Ja"
 1002,"Nein"

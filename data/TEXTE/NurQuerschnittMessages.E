@@ -19,6 +19,7 @@
 32,"Stiffener St2 or St4 lies above the 2nd cell: HS3 is too small!"
 33,"The cells are wider than the bottom flange!"
 163,"Buckling stiffeners are angles with the legs L1 and L2 and the thickness t. The position is given in % of the web height above the bottom flange (St5: centre of the top flange)."
+993,"The profile table is damaged: the chosen size is not in it. Please repair or replace the file:"
 1000,"Quit the program?"
 1001,"Yes"
 1002,"No"

@@ -19,6 +19,7 @@
 32,"Le raidisseur St2 ou St4 est au-dessus de la 2e cellule : HS3 est trop petite !"
 33,"Les cellules sont plus larges que la semelle inférieure !"
 163,"Les raidisseurs sont des cornières de branches L1 et L2 et d'épaisseur t. La position est donnée en % de la hauteur d'âme au-dessus de la semelle inférieure (St5 : milieu de la semelle supérieure)."
+993,"La table de profilés est endommagée : la taille choisie n'y figure pas. Veuillez réparer ou remplacer le fichier :"
 1000,"Quitter le programme ?"
 1001,"Oui"
 1002,"Non"

@@ -1,6 +1,7 @@
 1,"Bitte eine gültige Zahl eingeben!"
 4,"Der Wert darf nicht 0 sein!"
 5,"Der Verlaufsparameter muss größer als 0 sein!"
+6,"Der Wert darf nicht negativ sein!"
 14,"Der Verlaufsparameter darf höchstens 8 sein!"
 1000,"Programm beenden?"
 1001,"Ja"

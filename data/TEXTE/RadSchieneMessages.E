@@ -1,6 +1,7 @@
 1,"Please enter a valid number!"
 4,"The value must not be 0!"
 5,"The stress history parameter must be above 0!"
+6,"The value must not be negative!"
 14,"The stress history parameter must not exceed 8!"
 1000,"End the program?"
 1001,"Yes"

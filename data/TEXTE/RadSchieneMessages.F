@@ -1,6 +1,7 @@
 1,"Veuillez entrer un nombre valide !"
 4,"La valeur ne doit pas être 0 !"
 5,"Le paramètre d'historique doit être supérieur à 0 !"
+6,"La valeur ne doit pas être négative !"
 14,"Le paramètre d'historique ne doit pas dépasser 8 !"
 1000,"Quitter le programme ?"
 1001,"Oui"

@@ -80,8 +80,8 @@ bool schreibeAnschluss(const fs::path& datei, const Anschlusssatz& satz) {
 }
 
 void schreibeAnschlusssatz(core::SeqWriter& w, const Anschlusssatz& satz, bool flagzeile) {
-    w.line(core::encodeCommas(satz.bearbeiter));
-    w.line(satz.datum);
+    w.valueLine(core::encodeCommas(satz.bearbeiter));
+    w.valueLine(satz.datum);
     w.line(codetext(satz.code));
     if (satz.code.variante == varianteD) return;
     w.line(anzahltext(static_cast<int>(satz.löcher.size()), static_cast<int>(satz.löcher2.size())));
@@ -89,7 +89,7 @@ void schreibeAnschlusssatz(core::SeqWriter& w, const Anschlusssatz& satz, bool f
     for (const std::string& loch : satz.löcher2) w.line(loch);
     if (satz.code.richtung == 1 && flagzeile) w.line(ganzzahlzeile(satz.nureineSpalte));
     w.line(ganzzahlzeile(static_cast<int>(satz.maße.size())));
-    for (const std::string& maß : satz.maße) w.line(maß);
+    for (const std::string& maß : satz.maße) w.valueLine(maß);
 }
 
 Anschlusslesung leseAnschluss(const fs::path& datei) {
@@ -110,6 +110,10 @@ Anschlusslesung leseAnschlusssatz(core::SeqReader& r, bool flagzeile) {
     // The digits are taken by rounding, so the value must lie in 16 bits first.
     if (!r.readFloat(wert) || !(std::fabs(wert) <= INT16_MAX)) return l;
     s.code = codelesen(wert);
+    // Digits no writer forms (an empty code line reads as 0) mark a damaged record.
+    if (s.code.variante < varianteB || s.code.variante > varianteD || s.code.richtung < 0 ||
+        s.code.richtung > 2 || s.code.gewinde < 0 || s.code.gewinde > 1)
+        return l;
     l.stand = Lesestand::code;
     if (s.code.variante == varianteD) return l;
     if (!r.readFloat(wert) || !(wert >= 0 && wert <= INT16_MAX)) return l;

@@ -66,7 +66,8 @@ struct Anschlusslesung {
 
 // Writes through a temporary file renamed over the record; false on any failure, the
 // old record then stays. Cell texts go out as they stand (the editor has turned "," into
-// "." and empty into "0").
+// "." and empty into "0"); a text field that a line of its own cannot carry as it stands
+// (a date with a comma or a line break) goes out so that the reader takes it back unchanged.
 bool schreibeAnschluss(const std::filesystem::path& datei, const Anschlusssatz& satz);
 Anschlusslesung leseAnschluss(const std::filesystem::path& datei);
 // The record's lines on an open file, which the project files continue. `flagzeile` false

@@ -163,6 +163,45 @@ TEST_F(AnschlussdateiTest, DamagedCopiesOfTheShippedRecordsReadAsFarAsTheyFit) {
     }
 }
 
+// The shipped "Seitl M20 A" whose date is a quoted text with a comma and a line break: the
+// reader takes the date whole, and the writer writes it so that it reads back whole, the
+// record unchanged. The form a writer made of it that lost the quotes ("16.12.2026," and
+// "10:15" on lines of their own: an empty code line) is refused as damaged.
+TEST_F(AnschlussdateiTest, DateWithCommaAndLineBreakReadsBackWhole) {
+    const std::string geliefert = bytesOf(test::datenbankdatei("Anschluss/Seitl M20 A"));
+    const std::size_t datum = geliefert.find("\r\n") + 2;
+    const std::size_t rest = geliefert.find("\r\n", datum);
+    const std::string kopf = geliefert.substr(0, datum);
+    const std::string rumpf = geliefert.substr(rest);
+    writeBytes(ordner.path() / "Seitl M20 A", kopf + "\"16.12.2026,\r\n10:15\"" + rumpf);
+    const Anschlusslesung l = leseAnschluss(ordner.path() / "Seitl M20 A");
+    ASSERT_EQ(l.stand, Lesestand::vollständig);
+    EXPECT_EQ(l.satz.datum, "16.12.2026,\r\n10:15");
+    EXPECT_EQ(l.satz.code.variante, varianteA);
+    EXPECT_EQ(l.satz.löcher, (std::vector<std::string>{"-105", "-35", "35", "105"}));
+    EXPECT_EQ(l.satz.maße.size(), 10u);
+
+    ASSERT_TRUE(schreibeAnschluss(ordner.path() / "zurück", l.satz));
+    EXPECT_EQ(bytesOf(ordner.path() / "zurück"), bytesOf(ordner.path() / "Seitl M20 A"));
+    const Anschlusslesung wieder = leseAnschluss(ordner.path() / "zurück");
+    EXPECT_EQ(wieder.stand, Lesestand::vollständig);
+    EXPECT_EQ(wieder.satz.datum, l.satz.datum);
+    EXPECT_EQ(wieder.satz.löcher, l.satz.löcher);
+    EXPECT_EQ(wieder.satz.maße, l.satz.maße);
+
+    writeBytes(ordner.path() / "verschoben", kopf + "16.12.2026,\r\n10:15" + rumpf);
+    EXPECT_EQ(leseAnschluss(ordner.path() / "verschoben").stand, Lesestand::kopf);
+    EXPECT_FALSE(anschlussrichtung(ordner.path() / "verschoben"));
+    EXPECT_EQ(anschlussnamen(ordner.path(), Anschlussart::seitlich),
+              (std::vector<std::string>{"Seitl M20 A", "zurück"}));
+    // Digits no editor writes are damage as well.
+    for (const char* code : {"0", "5", "2.3", "2.02", "-1"}) {
+        writeBytes(ordner.path() / "verschoben",
+                   kopf + "D" + "\r\n" + code + "\r\n1\r\n5\r\n 1 \r\n7\r\n");
+        EXPECT_EQ(leseAnschluss(ordner.path() / "verschoben").stand, Lesestand::kopf) << code;
+    }
+}
+
 TEST_F(AnschlussdateiTest, ListHoldsTheRecordsOfOneKindAndSkipsUnreadableFiles) {
     writeBytes(ordner.path() / "Seitl B", zeilen({"W", "D", "1.01", "1", "0", " 1 ", "5"}));
     writeBytes(ordner.path() / "Seitl A", zeilen({"W", "D", "2"}));

@@ -18,6 +18,7 @@
 #include "database/anschluss/Anschlusseditor.h"
 #include "database/antriebe/Satzeditor.h"
 #include "database/tests/Dateien.h"
+#include "database/tests/Mutationen.h"
 #include "database/tests/Satzdateien.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/Dialogs.h"
@@ -30,6 +31,7 @@ namespace {
 using test::Testinstallation;
 using Zeilen = std::vector<std::string>;
 
+using test::datenbankdatei;
 using test::zeilen;
 
 class AnschlusseditorTest : public ::testing::Test {
@@ -379,6 +381,33 @@ TEST_F(AnschlusseditorTest, TwoColumnThreadRecordLoadsIntoItsLayoutAndSavesBackU
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
     const std::string datei = test::bytesOf(ordner / "Seitl B2");
     EXPECT_EQ(datei.substr(datei.size() - rumpf.size()), rumpf);
+}
+
+// The shipped "Seitl M20 A" with a quoted date that holds a comma and a line break loads
+// whole and saves back as it was, with the saver and date of the save; the form that lost
+// the date's quotes is no record of either kind.
+TEST_F(AnschlusseditorTest, RecordWithADateOverTwoLinesLoadsAndSavesBackWhole) {
+    const std::string geliefert = test::bytesOf(datenbankdatei("Anschluss/Seitl M20 A"));
+    const std::size_t zeile3 = geliefert.find("\r\n", geliefert.find("\r\n") + 2) + 2;
+    const std::string rumpf = geliefert.substr(zeile3);
+    test::writeBytes(ordner / "Seitl M20 A",
+                     zeilen({"Torvel", "\"16.12.2026,\r\n10:15\""}) + rumpf);
+    test::writeBytes(ordner / "Seitl verschoben",
+                     zeilen({"Torvel", "16.12.2026,", "10:15"}) + rumpf);
+    Anschlusseditor& e = öffnen(17);
+    EXPECT_EQ(liste(e), (Zeilen{"Seitl A", "Seitl M20 A"}));
+    wählen(e, "Seitl M20 A");
+    e.Anschlusskommand[0]->click();
+    EXPECT_EQ(fenster.Datum->text(), "16.12.2026,\r\n10:15");
+    EXPECT_TRUE(e.AnschlussOption1[2]->isChecked());
+    EXPECT_EQ(zeile(e.löchergitter, 1, 1), (Zeilen{"-105", "-35", "35", "105"}));
+    EXPECT_EQ(zeile(e.maßgitter, 1, 0),
+              (Zeilen{"260", "300", "20", "22", "37", "40", "58", "20", "30", "4"}));
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    const std::string datum = fenster.Datum->text().toStdString();
+    EXPECT_EQ(test::bytesOf(ordner / "Seitl M20 A"), zeilen({"Meier?? Anna", datum}) + rumpf);
+    EXPECT_EQ(liste(e), (Zeilen{"Seitl A", "Seitl M20 A"}));
 }
 
 TEST_F(AnschlusseditorTest, DeleteAsksFirstAndLeavingWithChangesIsRefused) {

@@ -21,6 +21,7 @@
 #include "common/tests/Sprachreste.h"
 #include "common/tests/Testordner.h"
 #include "common/tests/Zahlfeldprobe.h"
+#include "core/FileBytes.h"
 #include "core/NumberFormat.h"
 #include "platform/Application.h"
 #include "platform/Control.h"
@@ -637,6 +638,44 @@ TEST_F(Fenster, ProfileListsFillTheProfileValuesAndTheDesignation) {
     w.Combo1(2)->setCurrentIndex(w.Combo1(2)->findText("HEA"));
     w.Combo1(3)->setCurrentIndex(w.Combo1(3)->findText("400"));
     EXPECT_EQ(w.hwert(0)->text().toStdString(), "390");
+}
+
+// A profile table cut inside a line: the sizes before the cut fill their values; one
+// beyond it says the table is damaged, leaves no values of another size behind, and
+// "Ansicht" says the same and starts no engine.
+TEST_F(Fenster, CutProfileTableIsReportedAsDamaged) {
+    const fs::path heb = inst.daten() / "TEXTE" / "HEB";
+    const std::string ganz = core::readFileBytes(heb).value_or("");
+    const std::size_t zeile = ganz.find("\r\n600,");
+    ASSERT_NE(zeile, std::string::npos);
+    inst.ordner.schreibe("Daten/TEXTE/HEB", ganz.substr(0, zeile + 12));
+    w.show();
+    bedienung::press(w.Option1(3));
+    ASSERT_TRUE(w.Option1(3)->isChecked());
+    w.Combo1(0)->setCurrentIndex(w.Combo1(0)->findText("HEB"));
+    w.Combo1(1)->setCurrentIndex(w.Combo1(1)->findText("300"));
+    EXPECT_EQ(w.hwert(0)->text().toStdString(), "300");
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+    w.Combo1(1)->setCurrentIndex(w.Combo1(1)->findText("1000"));
+    EXPECT_EQ(w.Typ->text().toStdString(), "HEB1000");
+    ASSERT_EQ(inst.dialoge.shown().size(), 1u);
+    EXPECT_NE(inst.dialoge.shown()[0].text.find("Die Profiltabelle ist beschädigt"),
+              std::string::npos);
+    EXPECT_NE(inst.dialoge.shown()[0].text.find(heb.string()), std::string::npos);
+    for (int i = 0; i <= 4; ++i) EXPECT_TRUE(w.hwert(i)->text().isEmpty()) << i;
+    inst.dialoge.clear();
+    bedienung::press(w.Trägerergebnis);
+    ASSERT_EQ(inst.dialoge.shown().size(), 1u);
+    EXPECT_NE(inst.dialoge.shown()[0].text.find("Die Profiltabelle ist beschädigt"),
+              std::string::npos);
+    EXPECT_FALSE(inst.dialoge.wasShown("Bitte folgende Werte"));
+    EXPECT_FALSE(fs::exists(inst.arbeitsordner() / "Übergabe2.dat"));
+
+    // The whole table again: a size it lacks keeps the Part's silence.
+    inst.ordner.schreibe("Daten/TEXTE/HEB", ganz.substr(0, zeile + 2));
+    inst.dialoge.clear();
+    w.Combo1(1)->setCurrentIndex(w.Combo1(1)->findText("900"));
+    EXPECT_TRUE(inst.dialoge.shown().empty());
 }
 
 TEST_F(Fenster, PrintButtonPrintsEveryCopyFromTheSameEngineOutput) {

@@ -103,6 +103,26 @@ class Fenster : public testing::Test {
         return QApplication::focusWidget() != w.Abmessung(i);
     }
     std::string box(int i) const { return w.Abmessung(i)->text().toStdString(); }
+    // The worked line contact typed by keys: Dw/2 200, r3 8, b 40, W 10, F 60, C45E with
+    // HBW 200, R260 with 180, skew angle 0.003.
+    void linienkontakt() {
+        using platform::test::type;
+        for (auto [i, t] : {std::pair{0, "200"}, {1, "8"}, {2, "40"}, {3, "10"}, {4, "60"}})
+            type(w.Abmessung(i), t);
+        ASSERT_TRUE(platform::test::choose(w.QuMatCombo(0), "C45E"));
+        type(w.Abmessung(8), "200");
+        ASSERT_TRUE(platform::test::choose(w.QuMatCombo(1), "R260"));
+        type(w.Abmessung(9), "180");
+        type(w.Abmessung(13), "0.003");
+    }
+    // pdftotext lays out by position: runs of blanks and the line ends are one blank here.
+    static std::string flacherText(const std::string& text) {
+        std::string flach;
+        for (char c : text)
+            if ((c != ' ' && c != '\n') || (!flach.empty() && flach.back() != ' '))
+                flach += c == '\n' ? ' ' : c;
+        return flach;
+    }
     void wähle(QComboBox* liste, const std::string& anfang) {
         ASSERT_TRUE(platform::test::choose(liste, QString::fromStdString(anfang))) << anfang;
     }
@@ -271,15 +291,33 @@ TEST_F(Fenster, EntryChecks) {
         const char* danach;
         const char* meldung;
     } fälle[] = {
-        {0, "", "12,5", true, "12.5", nullptr},   {0, "200", "1,2,3", false, "200", "gültige Zahl"},
-        {0, "200", "0", false, "200", "nicht 0"}, {2, "40", "0", false, "40", "nicht 0"},
-        {1, "8", "0", true, "0", nullptr},        {0, "200", "-5", true, "-5", nullptr},
+        {0, "", "12,5", true, "12.5", nullptr},
+        {0, "200", "1,2,3", false, "200", "gültige Zahl"},
+        {0, "200", "0", false, "200", "nicht 0"},
+        {2, "40", "0", false, "40", "nicht 0"},
+        {1, "8", "0", true, "0", nullptr},
+        // Negative radii, widths, force, hardness and skew angle compute nothing.
+        {0, "200", "-5", false, "200", "nicht negativ"},
+        {1, "8", "-1", false, "8", "nicht negativ"},
+        {2, "40", "-40", false, "40", "nicht negativ"},
+        {3, "10", "-10", false, "10", "nicht negativ"},
+        {4, "60", "-60", false, "60", "nicht negativ"},
+        {8, "200", "-200", false, "200", "nicht negativ"},
+        {9, "180", "-1e2", false, "180", "nicht negativ"},
+        {13, "0.003", "-0.003", false, "0.003", "nicht negativ"},
+        {0, "", "0.5", true, "0.5", nullptr},
     };
     for (const auto& c : fälle) {
         SCOPED_TRACE(std::string(c.getippt) + " in " + std::to_string(c.box));
         anderswo->setFocus();
         QApplication::processEvents();
-        w.Abmessung(c.box)->setText(c.alt);
+        // The value before is typed as well, so that the window holds it as its own.
+        if (*c.alt)
+            ASSERT_TRUE(tippe(c.box, c.alt));
+        else
+            w.Abmessung(c.box)->setText(c.alt);
+        anderswo->setFocus();
+        QApplication::processEvents();
         inst.dialoge.clear();
         EXPECT_EQ(tippe(c.box, c.getippt), c.angenommen);
         QApplication::processEvents();
@@ -705,16 +743,9 @@ TEST_F(Fenster, EveryListOpensByMouseAndByAltDownAndClosesAgain) {
 }
 
 TEST_F(Fenster, WorkedLineContactByMouseAndKeysPrintedToAPdf) {
-    using platform::test::type;
     platform::test::click(w.Option1(0));
-    type(w.control<QLineEdit>("Bezeichnung"), "Kran 4711");
-    for (auto [i, t] : {std::pair{0, "200"}, {1, "8"}, {2, "40"}, {3, "10"}, {4, "60"}})
-        type(w.Abmessung(i), t);
-    ASSERT_TRUE(platform::test::choose(w.QuMatCombo(0), "C45E"));
-    type(w.Abmessung(8), "200");
-    ASSERT_TRUE(platform::test::choose(w.QuMatCombo(1), "R260"));
-    type(w.Abmessung(9), "180");
-    type(w.Abmessung(13), "0.003");  // ff3 = 1.0
+    platform::test::type(w.control<QLineEdit>("Bezeichnung"), "Kran 4711");
+    linienkontakt();  // ff3 = 1.0
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.shown().front().text;
     // By hand, r = 200, b = 40, F = 60, f1 = 1.0 (r3/W = 0.8), f2 = 0.9, E = 210000, nu = 0.3:
     // zm = 0.5 (60 pi 2000 200 0.91 / 40 / 210000)^0.5 = 1.429;
@@ -742,17 +773,49 @@ TEST_F(Fenster, WorkedLineContactByMouseAndKeysPrintedToAPdf) {
         fs::copy_file(pdf, fs::path(ordner) / "RadSchiene-Nachweis.pdf",
                       fs::copy_options::overwrite_existing);
     const std::string text = common::test::pdftext(pdf);
-    // pdftotext lays out by position: runs of blanks and the line ends are one blank here.
-    std::string flach;
-    for (char c : text)
-        if ((c != ' ' && c != '\n') || (!flach.empty() && flach.back() != ' '))
-            flach += c == '\n' ? ' ' : c;
+    const std::string flach = flacherText(text);
     for (const char* wert :
          {"Nachweis Rad/Schiene", "Linienkontakt Kran 4711", "Dw / 2 = 200 ;", "W = 10 ;",
           "zml (FRd0,s) = 1.429 [mm]", "FRd,s = 282.93", "Fu = 78.41", "Fu = 63.52",
           "FRd,f = 303.43 [kN]", "FRd,f = 245.81 [kN]"}) {
         EXPECT_NE(flach.find(wert), std::string::npos) << wert << "\n" << text;
     }
+}
+
+// A negative wheel radius and then a negative force are refused one after the other, each box
+// keeping its own value; the printed proof then holds the forces of the values kept and no
+// negative number.
+TEST_F(Fenster, NegativeInputsAreRefusedAndNoNegativeForceIsPrinted) {
+    platform::test::click(w.Option1(0));
+    linienkontakt();
+    ASSERT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.shown().front().text;
+    EXPECT_FALSE(tippe(0, "-5"));
+    EXPECT_TRUE(inst.dialoge.wasShown("Der Wert darf nicht negativ sein!"));
+    EXPECT_EQ(box(0), "200");
+    inst.dialoge.clear();
+    QTest::keyClick(w.Abmessung(0), Qt::Key_Tab);
+    EXPECT_FALSE(tippe(4, "-60"));
+    EXPECT_TRUE(inst.dialoge.wasShown("Der Wert darf nicht negativ sein!"));
+    EXPECT_EQ(box(0), "200");
+    EXPECT_EQ(box(4), "60");
+    QTest::keyClick(w.Abmessung(4), Qt::Key_Tab);
+    // The values of the worked line contact (r = 200, F = 60) by hand, as printed below.
+    EXPECT_EQ(box(10), "282.93");
+    EXPECT_EQ(box(11), "78.41");
+
+    platform::test::click(w.findControl("Ansichtstaste"));
+    common::form5& vorschau = common::vorschaufenster();
+    ASSERT_TRUE(vorschau.geladen());
+    const fs::path pdf = inst.ordner / "negativ.pdf";
+    inst.dialoge.queueText(platform::pdfPrinterName);
+    inst.dialoge.queueText(pdf.string());
+    platform::test::click(vorschau.Command1);
+    const std::string flach = flacherText(common::test::pdftext(pdf));
+    for (const char* wert : {"Dw / 2 = 200 ;", "FRd,s = 282.93", "Fu = 78.41", "Fu = 63.52"})
+        EXPECT_NE(flach.find(wert), std::string::npos) << wert << "\n" << flach;
+    for (const char* negativ :
+         {"= -", "=-", " -0", " -1", " -2", " -3", " -4", " -5", " -6", " -7", " -8", " -9"})
+        EXPECT_EQ(flach.find(negativ), std::string::npos) << negativ << "\n" << flach;
 }
 
 TEST_F(Ausdruck, EveryCommandButtonOfTheWindowAndThePreviewHasItsClick) {
