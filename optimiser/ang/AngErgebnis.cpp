@@ -4,6 +4,7 @@
 
 #include "core/Girdersatz.h"
 #include "optimiser/common/Gruppen.h"
+#include "optimiser/common/Nahtgut.h"
 #include "optimiser/solo/SoloErgebnis.h"
 
 namespace torvel::optimiser::ang {
@@ -35,8 +36,9 @@ std::vector<std::string> ERGEBNISSPEICHER(const AngRegelwerte& r, const Entwurf&
     g.schienenbreite = WRITEFM(r.schienenbreite);
     for (int i = 0; i < 4; ++i)
         g.werkstoff[static_cast<std::size_t>(i)] = r.materialname[i](e.index(8 + i));
-    g.nahtmarke = WRITEFM(-r.fynaht);
-    g.fy = WRITEFM(r.fynaht);
+    const float fynaht = passendesnahtgut(r.fynaht, g.werkstoff);
+    g.nahtmarke = WRITEFM(-fynaht);
+    g.fy = WRITEFM(fynaht);
     g.doppelkehlnaht = r.doppelkehl;
     g.ugurtnaht = r.ugurtdurchgeschweisst;
     g.güte = textFeld(r.zguete, 20);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "optimiser/common/Dickensuche.h"
+#include "optimiser/common/Nahtgut.h"
 
 namespace torvel::optimiser::ang {
 
@@ -70,8 +71,8 @@ bool NAHTDICKEN(const AngRegelwerte& r, const Auftragswertesatz& a, const Schnit
         return false;
     };
     const float ergebnis = dickensuche(aS, aE, versagt, 0.01f, true);
-    anahtog = std::min(ergebnis, anahtog);
-    anahtug = std::min(anahtug, anahtog);
+    anahtog = nahtmindestens(std::min(ergebnis, anahtog));
+    anahtug = nahtmindestens(std::min(anahtug, anahtog));
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "optimiser/common/Dickensuche.h"
 #include "optimiser/common/Gruppen.h"
 #include "optimiser/common/Kastenpruefung.h"
+#include "optimiser/common/Nahtgut.h"
 #include "optimiser/duo/Plattenwerte.h"
 
 namespace torvel::optimiser::duo {
@@ -191,9 +192,9 @@ float NAHTDICKEN(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte& 
         return false;
     };
     const float ergebnis = dickensuche(start, mindest, versagt);
-    n.NAHTOGS = ergebnis;
-    n.NAHTUG = std::min({n.NAHTUG, k.TS2 / 2, ergebnis});
-    n.NAHTOG = std::min({n.NAHTOG, k.TS2 / 2, ergebnis});
+    n.NAHTOGS = nahtmindestens(ergebnis);
+    n.NAHTUG = nahtmindestens(std::min({n.NAHTUG, k.TS2 / 2, ergebnis}));
+    n.NAHTOG = nahtmindestens(std::min({n.NAHTOG, k.TS2 / 2, ergebnis}));
     return ergebnis;
 }
 
@@ -252,6 +253,8 @@ float NAHTDICKENUG(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte
         n.NAHTUG = std::min(s, ergebnis);
         n.NAHTOG = std::min(n.NAHTOG, n.NAHTUG);
     }
+    n.NAHTUG = nahtmindestens(n.NAHTUG);
+    n.NAHTOG = nahtmindestens(n.NAHTOG);
     return ergebnis;
 }
 
@@ -300,7 +303,7 @@ bool ERGEBNISSPEICHER(const Laufwerte& lw, const Kandidat& k, const Auswahl& B, 
                    N(n.NAHTOG),      N(n.NAHTUG),        N(r.WINKEL),         N(r.UGFESTWERT)};
         s.werkstoff = {name(B(9), 1), name(B(8), 2)};
     }
-    s.fy = N(r.NAHTFY);
+    s.fy = N(passendesnahtgut(r.NAHTFY, s.werkstoff));
     s.durchgeschweißt = r.OGNAHTDURCH;
     s.doppelkehlnaht = r.DOPPELKEHLNAHT;
     s.güte = r.UGGUETE;
