@@ -168,6 +168,12 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     EXPECT_EQ(e.bearbeiter, lauf.benutzer);
     EXPECT_EQ(e.datum, common::heute());  // whole, in the locale's short form
     EXPECT_EQ(e.name, "");
+    // No weld throat below 3 mm; the weld metal at least the weakest plate's grade.
+    for (const std::string* a : {&e.a0, &e.au}) EXPECT_GE(std::stod(*a), 3.0) << *a;
+    if (code > 10) {
+        EXPECT_GE(std::stod(e.a1), 3.0) << e.a1;
+    }
+    EXPECT_GE(std::stod(e.fy), 235);
 
     const int zeile = o.Querschnitt_Regeln->findData(code);
     ASSERT_GE(zeile, 0);
@@ -186,6 +192,11 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     o.ErgebnisCommand2->click();
     keinfehler();
     EXPECT_FALSE(o.Frame_optimierung->isVisible());
+    // Accepted at once under the name of the girder it replaced: the section page leaves and
+    // the report runs without a question.
+    EXPECT_FALSE(f->z.change);
+    EXPECT_TRUE(f->fertigvektor[5]);
+    EXPECT_TRUE(project::test::satzda(inst.projekt() / "Girder", ersetzt));
 
     taste(5)->click();
     taste(51)->click();
@@ -237,15 +248,19 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     }
     EXPECT_EQ(f->namebearbeiter->text().toStdString(), lauf.benutzer);
     EXPECT_EQ(f->Datum->text().toStdString(), e.datum);
-    // The optimiser names no girder: the page keeps the one it replaced and holds a section
-    // not yet accepted.
+    // The optimiser names no girder: the page keeps the one it replaced.
     EXPECT_EQ(s.Trägername->text().toStdString(), ersetzt);
-    EXPECT_TRUE(f->z.change);
+    EXPECT_FALSE(f->z.change);
 
-    // The section computed again by the engine from the page: the optimiser's area; then its
-    // chapter and the transport masses as PDF.
+    // The page's own accept of the same dimensions (the name typed anew, "Ansicht",
+    // "Übernahme") writes the file the take-over left: the engine's values, not the
+    // optimiser's sheet. Then the chapter and the transport masses as PDF.
+    const std::string übernommen = bytesOf(inst.projekt() / "Girder");
+    project::test::namenneutippen(s.Trägername);
+    EXPECT_TRUE(f->z.change);
     const std::string t =
         project::test::rechnenunddrucken(*f, s, inst.dialoge, inst.projekt() / "Bericht.pdf");
+    EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), übernommen);
     EXPECT_NEAR(project::test::motorfläche(f->z.pathben), e.A, e.A * 1e-4);
     EXPECT_TRUE(project::test::satzda(inst.projekt() / "Girder", ersetzt));
     // The section sheet of girder 1 with the file's area.
@@ -264,6 +279,47 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
         masse += std::stod(e.hr) * std::stod(e.br) * lauf.länge * rho;
     const double gedruckt = project::test::zahlnach(t, "Hauptträger 1");
     EXPECT_NEAR(gedruckt, masse, masse * 0.01) << t;
+}
+
+// Every form's cost on the page in one unit, tonnes: the rules of a form without stiffeners
+// ("ohne Steifen", 11) saved from the page's defaults (whose plate list prices in money per
+// tonne) beside the sample's form 15 (relative factors), both run. By hand each cost lies
+// between half the girder's plate mass A x 17700 x 7.85e-9 t/mm³ of its result file and five
+// times its mass over the whole span (before: 2,917.11 for 11 against 3.10 for 15).
+TEST(Kosten, EveryFormsCostInTonnes) {
+    Duoinstallation inst{"Zweiträger"};
+    std::optional<project::test::Gebietsumgebung> gebiet;
+    auto f = project::test::rundlaufstarten<ZProjekt>(
+        inst, gebiet, "C", "Torvel",
+        {{TORVELOPTDUO_PROGRAMM, "TORVELOPTDUO"}, {TORVELCALC_PROGRAMM, "TORVELCALC"}});
+    ASSERT_TRUE(f);
+    for (const char* alt : {"regelwerte35.dat", "regelwerte115.dat"})
+        fs::remove(inst.projekt() / "optimierung" / alt);
+    Optimierungsseite& o = f->optimierungsseite();
+    f->control<QPushButton>("tastenreihe", 3)->click();
+    o.SchienenortOption[0]->click();
+    QComboBox* formen = o.Querschnitt_Regeln;
+    formen->setCurrentIndex(formen->findData(11));
+    o.Regelspeichercommand->click();
+    project::test::keinfehler(inst.dialoge);
+    ASSERT_TRUE(fs::exists(inst.projekt() / "optimierung" / "regelwerte11.dat"));
+
+    o.OpStart->click();
+    ASSERT_TRUE(project::test::laufabwarten(o.progressTimer1));
+    project::test::keinfehler(inst.dialoge);
+    for (int code : {11, 15}) {
+        SCOPED_TRACE(code);
+        const int zeile = formen->findData(code);
+        ASSERT_GE(zeile, 0);
+        const fs::path datei =
+            inst.projekt() / "optimierung" / ("Girder" + std::to_string(code) + ".dat");
+        ASSERT_TRUE(fs::exists(datei));
+        const Ergebnis e = ergebnislesen(datei);
+        const double kosten =
+            QLocale().toDouble(o.kostenlabel[static_cast<std::size_t>(zeile)]->text());
+        EXPECT_GT(kosten, e.A * 17700 * rho / 1000 * 0.5);
+        EXPECT_LT(kosten, e.A * 18000 * rho / 1000 * 5);
+    }
 }
 
 const Lauf läufe[] = {

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -65,6 +66,15 @@ class Satzfolge {
 inline bool satzda(const std::filesystem::path& datei, const std::string& text) {
     const std::vector<std::string> z = girdersätze(datei);
     return std::find(z.begin(), z.end(), text) != z.end();
+}
+
+// A blank typed after the girder name and taken back, as a user marks the page changed without
+// changing it.
+inline void namenneutippen(QLineEdit* name) {
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_End);
+    QTest::keyClick(name, Qt::Key_Space);
+    QTest::keyClick(name, Qt::Key_Backspace);
 }
 
 // The area A of the section the engine last computed for the user (its output file in the
