@@ -680,15 +680,17 @@ TEST_F(Ergebnis, TakeOverCopiesTheResultAndSetsEntry5) {
     EXPECT_TRUE(sichtbar(s().Frame_Optimierung2));
     fs::remove_all(inst.projekt() / "Girder.neu");
 
-    // Entry 5 unset first, so that the take-over must set it.
+    // A result the section engine cannot compute (here none is installed, and the record is cut
+    // short) is taken over as it stands, but the section is not done: entry 5 stays unset, so
+    // the report waits for the cross-section page.
     f->fertigvektorout(5, 0);
     s().ErgebnisCommand2->click();
     EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), neu);
-    EXPECT_TRUE(f->fertigvektor[5]);
+    EXPECT_FALSE(f->fertigvektor[5]);
     std::istringstream zeilen(bytesOf(inst.projekt() / "fertig"));
     std::string eintrag;
     for (int i = 0; i <= 5; ++i) std::getline(zeilen, eintrag);
-    EXPECT_EQ(eintrag, "#TRUE#\r");
+    EXPECT_EQ(eintrag, "#FALSE#\r");
     EXPECT_FALSE(sichtbar(s().Frame_optimierung));
     EXPECT_TRUE(sichtbar(f->tastenreihe(3)));
     EXPECT_FALSE(f->z.change);
