@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -787,6 +788,10 @@ void Optimum::echterlauf(const std::string& programm, const fs::path& echt) {
     s().OpStart->click();
     bisfertig(3000);
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    // Kept for a look when a screenshot folder is set.
+    if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
+        f->grab().save(
+            QString::fromStdString((fs::path(ordner) / ("Optimum_" + programm + ".png")).string()));
     // The cost as shown ("1,51"), as a number.
     const auto kosten = [this](int r) {
         return std::stod(
