@@ -263,8 +263,9 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), übernommen);
     EXPECT_NEAR(project::test::motorfläche(f->z.pathben), e.A, e.A * 1e-4);
     EXPECT_TRUE(project::test::satzda(inst.projekt() / "Girder", ersetzt));
-    // The section sheet of girder 1 with the file's area.
-    EXPECT_NE(t.find(" (1)"), std::string::npos) << t;
+    // The section sheet of girder 1 under the name of the girder replaced (not " (1)" alone),
+    // with the file's area.
+    EXPECT_NE(t.find(ersetzt + " (1)"), std::string::npos) << t;
     EXPECT_NEAR(project::test::zahlnach(t, "Fläche A ="), e.A, 0.051) << t;
     // By hand: the girder over its length (between the end carriages 18000 - 300, or the
     // whole span of the suspension crane), its diaphragms HS x AS x td every sd over the span
