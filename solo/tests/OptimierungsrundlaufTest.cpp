@@ -447,6 +447,12 @@ std::string statikkapitel(EProjekt& f, Soloinstallation& inst, const std::string
     for (const auto& d : inst.dialoge.shown())
         EXPECT_EQ(d.kind == platform::ScriptedDialogs::Kind::Message, false) << d.text;
     inst.dialoge.clear();
+    // Kept for a look when a screenshot folder is set.
+    if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS")) {
+        std::error_code ec;
+        fs::copy_file(pdf, fs::path(ordner) / pdf.filename(), fs::copy_options::overwrite_existing,
+                      ec);
+    }
     return common::test::pdftext(pdf);
 }
 
@@ -471,7 +477,7 @@ TEST_P(Winkelübernahme, TakenOverGirderIsWhatThePagesAcceptWrites) {
     keinfehler();
     EXPECT_FALSE(f->z.change);
     const std::string übernommen = bytesOf(inst.projekt() / "Girder");
-    EXPECT_FALSE(statikkapitel(*f, inst, "Statik.pdf").empty());
+    EXPECT_FALSE(statikkapitel(*f, inst, "Statik" + std::to_string(lauf.code) + ".pdf").empty());
 
     taste(5)->click();
     taste(51)->click();
