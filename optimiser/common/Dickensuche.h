@@ -5,6 +5,9 @@
 
 namespace torvel::optimiser {
 
+// No fillet weld throat below 3 mm is proposed.
+inline constexpr float MINDESTNAHTDICKE = 3.0f;
+
 // Trial throats from `start` down in steps of 0.1 (each the previous one less 0.1 in single
 // precision), as many as int((mindest - rand - start - 0.1)/-0.1); returns the last one that
 // holds, one step above the first that fails. A failing first trial keeps `start`. When every

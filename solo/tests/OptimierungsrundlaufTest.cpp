@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <iostream>
 
 #include "common/Module1.h"
 #include "common/form5.h"
@@ -25,6 +26,7 @@
 #include "solo/Optimierungsseite.h"
 #include "solo/Querschnittsseite.h"
 #include "solo/report/Form1.h"
+#include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {
@@ -276,6 +278,51 @@ const Lauf läufe[] = {
     {"Hängekran Kragarm", "HK 500", 3, 12000, 12000, 2, false, "de_DE.UTF-8", jörg},
 };
 INSTANTIATE_TEST_SUITE_P(Formen, Rundlauf, ::testing::ValuesIn(läufe));
+
+// The optimiser's answer taken over passes every proof the static, fatigue and functionality
+// chapters make for the girder; a failing line of the connection is listed, not the girder's.
+class Nachweislauf : public Rundlaufbasis<Lauf> {
+  protected:
+    void SetUp() override { starten("TORVELOPTSOLO", TORVELOPTSOLO_PROGRAMM); }
+};
+
+// The girder's failures still listed: form 6 of the sample fails detail 71 (wheel load on the
+// bottom flange) by 1 %: the fatigue wheel load of the order file (24.88 kN) and the optimiser's
+// local flange coefficient (−3.80) are not the report's (25.79 kN, −4.66).
+std::vector<std::string> bekanntefehler(const Lauf& l) {
+    if (std::string(l.projekt) == "sample" && l.code == 6) return {"Hauptträger Ermüdungsnachweis"};
+    return {};
+}
+
+TEST_P(Nachweislauf, ResultTakenOverPassesTheGirderProofs) {
+    taste(3)->click();
+    laufen();
+    const auto datei = ergebnisdatei(opt(), GetParam().code);
+    ASSERT_TRUE(datei);
+    const Ergebnis e = ergebnislesen(*datei);
+    ASSERT_NO_FATAL_FAILURE(ansehenundübernehmen());
+    project::test::rechnenunddrucken(*f, f->querschnittsseite(), inst.dialoge,
+                                     inst.projekt() / "Querschnitt.pdf");
+    ASSERT_TRUE(f->Form1());
+    const project::test::Kapiteldruck d = project::test::kapiteldrucken(
+        *f->Form1(), inst.dialoge, inst.projekt() / "Bericht.pdf", {8, 9, 10});
+    EXPECT_TRUE(test::ohneUngültigeZahlen(d.text));
+    const auto [anschluss, träger] =
+        project::test::fremdefehler(d.fehler, {"Anschluss Kopfträger", "Kopfträger"});
+    std::cout << GetParam().projekt << " form " << GetParam().code << ": area " << e.A << "\n";
+    for (const std::string& z : anschluss)
+        std::cout << "  connection or end carriage: " << z << "\n";
+    EXPECT_EQ(träger, bekanntefehler(GetParam())) << d.text;
+}
+
+// Every sample and form once, in the test's locale and by the sample's user.
+std::vector<Lauf> jeformeinmal() {
+    std::vector<Lauf> v;
+    for (const Lauf& l : läufe)
+        if (std::string(l.locale) == "C" && std::string(l.benutzer) == "Torvel") v.push_back(l);
+    return v;
+}
+INSTANTIATE_TEST_SUITE_P(Formen, Nachweislauf, ::testing::ValuesIn(jeformeinmal()));
 
 // One form of the sample, its rail position (1 over the web, 2 over half an H-profile), the
 // locale of the test and of the programs it starts and the user. The forms below 200 belong

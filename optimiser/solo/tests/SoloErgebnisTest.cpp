@@ -72,6 +72,7 @@ struct Fall {
         GRNAM(r, v, 160.0f, e);
         w.anahtog = 3.5f;
         w.anahtug = 4.0f;
+        w.fynaht = 355;  // the weld metal proved, not the rules' 235
         w.bearbeiter = "   ";
         w.datum = "18.12.2026";
         auto& q = w.q;
@@ -102,7 +103,7 @@ TEST(SoloTraegerdatei, LinesOfTheGirderFile) {
         "   60.",          "    6.",          "    0.",
         "    6.",          " 2500.",          "    3.50",
         "    4.",          "  100.",          " \"S355J2\"",
-        " \"S355J2+N\"",   " -235.",          "  235.",
+        " \"S355J2+N\"",   " -355.",          "  355.",
         "    1",           "    0",           " \"Z25\"",
         "    1.10",        " \"\"",           "",
         " \"18.12.2026\"", "    2",           " 0.00000000E+00",
