@@ -182,11 +182,10 @@ Kapiteldruck kapiteldrucken(Berichtsfenster& b, platform::ScriptedDialogs& dialo
             b.Ausgabencheck[i]->setChecked(std::find(boxen.begin(), boxen.end(), i) != boxen.end());
     dialoge.queueText(pdf.string());
     b.Ausgabentaste->click();
-    // The window that lists the failures at the end of the run is the only one allowed.
-    const bool fehler = !b.bericht.fehlerliste.empty();
+    // The windows the run opens at its end (the failures, a note) are the only ones allowed.
     for (const auto& d : dialoge.shown())
         if (d.kind != platform::ScriptedDialogs::Kind::SaveFile &&
-            !(fehler && d.kind == platform::ScriptedDialogs::Kind::Window))
+            d.kind != platform::ScriptedDialogs::Kind::Window)
             ADD_FAILURE() << static_cast<int>(d.kind) << " " << d.title << ": " << d.text;
     dialoge.clear();
     // Kept for a look when a screenshot folder is set.
