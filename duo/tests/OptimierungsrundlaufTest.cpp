@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <iostream>
 #include <regex>
 
 #include "common/form5.h"
@@ -346,6 +347,41 @@ const Lauf läufe[] = {
     {"Zweizeller", 2, 115, 18000, 17700, 0, true, "de_DE.UTF-8", "Jörg Weiß-Müller Groß"},
 };
 INSTANTIATE_TEST_SUITE_P(Formen, Rundlauf, ::testing::ValuesIn(läufe));
+
+// The failures still listed for a sample's answer: the rail the optimiser chooses for a
+// trolley on rails is not proved under the trolley wheels (contact force FSd,f 81.8 kN against
+// FRd,f 81.1 kN of the rail in the fatigue chapter).
+std::vector<std::string> bekanntefehler(const Lauf& l) {
+    if (std::string(l.projekt) == "HängeZ") return {};
+    return {"Katzräder Ermüdungsnachweis"};
+}
+
+// The optimiser's answer taken over: the girder's own proofs of the static, fatigue and
+// functionality chapters; the connection's and the end carriages' lines are listed.
+TEST_P(Rundlauf, ResultTakenOverPassesTheGirderProofs) {
+    const Lauf& lauf = GetParam();
+    if (std::string(lauf.locale) != "C") GTEST_SKIP() << "one locale suffices";
+    Optimierungsseite& o = f->optimierungsseite();
+    taste(3)->click();
+    QRadioButton* schiene = o.SchienenortOption[static_cast<std::size_t>(lauf.ort)];
+    if (schiene->isVisibleTo(f.get())) schiene->click();
+    o.OpStart->click();
+    ASSERT_TRUE(project::test::laufabwarten(o.progressTimer1));
+    keinfehler();
+    o.ErgebnisCommand2->click();
+    keinfehler();
+    taste(5)->click();
+    taste(51)->click();
+    project::test::rechnenunddrucken(*f, f->querschnittsseite(), inst.dialoge,
+                                     inst.projekt() / "Querschnitt.pdf");
+    ASSERT_TRUE(f->Form1());
+    const project::test::Kapiteldruck d = project::test::kapiteldrucken(
+        *f->Form1(), inst.dialoge, inst.projekt() / "Bericht.pdf", {8, 9, 10});
+    const auto [fremd, träger] =
+        project::test::fremdefehler(d.fehler, {"Anschluss Kopfträger", "Kopfträger"});
+    for (const std::string& z : fremd) std::cout << "  connection or end carriage: " << z << "\n";
+    EXPECT_EQ(träger, bekanntefehler(lauf)) << d.text;
+}
 
 // However often the optimiser runs, the fatigue page lists each weld once.
 TEST(Ermuedungsliste, EachWeldOnceAfterThreeRuns) {

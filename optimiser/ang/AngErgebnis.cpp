@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/Girdersatz.h"
+#include "optimiser/ang/AngNaht.h"
 #include "optimiser/common/Gruppen.h"
-#include "optimiser/common/Nahtgut.h"
 #include "optimiser/solo/SoloErgebnis.h"
 
 namespace torvel::optimiser::ang {
@@ -34,9 +34,8 @@ std::vector<std::string> ERGEBNISSPEICHER(const AngRegelwerte& r, const Entwurf&
     g.naht = WRITEFM(r.ausbreitungszuschlag);
     g.schienenhöhe = WRITEFM(r.schienenhoehe);
     g.schienenbreite = WRITEFM(r.schienenbreite);
-    for (int i = 0; i < 4; ++i)
-        g.werkstoff[static_cast<std::size_t>(i)] = r.materialname[i](e.index(8 + i));
-    const float fynaht = passendesnahtgut(r.fynaht, g.werkstoff);
+    g.werkstoff = werkstoffnamen(r, e.index);
+    const float fynaht = nahtgut(r, e.index);
     g.nahtmarke = WRITEFM(-fynaht);
     g.fy = WRITEFM(fynaht);
     g.doppelkehlnaht = r.doppelkehl;

@@ -9,7 +9,6 @@
 #include "core/Fortran.h"
 #include "core/Rueckgabezeile.h"
 #include "optimiser/common/Gruppen.h"
-#include "optimiser/common/Nahtgut.h"
 #include "optimiser/common/RunFrame.h"
 
 namespace torvel::optimiser::solo {
@@ -45,9 +44,8 @@ std::vector<std::string> ERGEBNISSPEICHER(const SoloRegelwerte& r, const Entwurf
     g.shmass = WRITEFM(r.schotthmass);
     g.werkstoff[0] = r.materialname1(e.index(7));
     g.werkstoff[1] = r.materialname2(e.index(8));
-    const float fynaht = passendesnahtgut(r.fynaht, g.werkstoff);
-    g.nahtmarke = WRITEFM(-fynaht);
-    g.fy = WRITEFM(fynaht);
+    g.nahtmarke = WRITEFM(-w.fynaht);
+    g.fy = WRITEFM(w.fynaht);
     g.doppelkehlnaht = r.doppelkehl;
     g.ugurtnaht = r.ugurtdurchgeschweisst;
     g.güte = r.zguete;
