@@ -377,7 +377,8 @@ void Optimierungsseite::übernommen(const std::string& vorigername) {
     f_.fertigvektorout(5, -1);
     f_.fertigvektorout(6, 0);
     f_.querschnittsseite().schieneinnen = true;
-    f_.querschnittsseite().übernahmename.vormerken(vorigername);
+    // The optimiser's sheet is its own kernel's: the girder holds what the engine gives.
+    if (!f_.querschnittsseite().übernahmeschreiben(vorigername)) f_.fertigvektorout(5, 0);
 }
 
 void Optimierungsseite::neueoptimierung() {

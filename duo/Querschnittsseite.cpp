@@ -374,7 +374,6 @@ void Querschnittsseite::querschnittstart(int16_t tab) {
         f_.tastenreihe(53)->show();
         return;
     }
-    if (tab == 51) übernahmezeigen();
     z_.noentry = false;
     zeigen({Frame_Querschnittsdaten, f_.Frame_Übernahme, f_.Ansichtstaste}, true);
     Querschnitt->setFocus();
@@ -511,32 +510,51 @@ void Querschnittsseite::querschnittseingabeleeren() {
 
 bool Querschnittsseite::übernehmen() {
     const int16_t tab = z_.tastenindex;
-    if (z_.change) {
-        const Trägerseite s = trägerseite();
-        const fs::path datei = z_.pathakt / (tab == 53 ? "Girder2" : "Girder");
-        const Trägerschreiben e = trägerschreiben(datei, z_.pathben, z_.pathtext, s);
-        switch (e.stand) {
-            case Trägerschreiben::Stand::nichtgerechnet:
-                common::messageausgeben(18);
-                f_.Ansichtstaste->setFocus();
-                return false;
-            case Trägerschreiben::Stand::verweigert: {
-                std::string liste;
-                for (const Meldung& m : e.meldungen) liste += "\n" + m.text;
-                common::messagemittextausgeben(16, liste);
-                return false;
-            }
-            case Trägerschreiben::Stand::fehler:
-                common::messagemittextausgeben(102, datei.string());
-                return false;
-            case Trägerschreiben::Stand::geschrieben:
-                z_.change = false;
-                break;
-        }
-    }
+    if (!schreiben(tab)) return false;
     if (!f_.querschnittübernehmen(tab)) return false;
     zeigen({Frame_Querschnittsdaten, Frame_Hprofil}, false);
     return true;
+}
+
+bool Querschnittsseite::schreiben(int16_t tab) {
+    if (!z_.change) return true;
+    const Trägerseite s = trägerseite();
+    const fs::path datei = z_.pathakt / (tab == 53 ? "Girder2" : "Girder");
+    const Trägerschreiben e = trägerschreiben(datei, z_.pathben, z_.pathtext, s);
+    switch (e.stand) {
+        case Trägerschreiben::Stand::nichtgerechnet:
+            common::messageausgeben(18);
+            f_.Ansichtstaste->setFocus();
+            return false;
+        case Trägerschreiben::Stand::verweigert: {
+            std::string liste;
+            for (const Meldung& m : e.meldungen) liste += "\n" + m.text;
+            common::messagemittextausgeben(16, liste);
+            return false;
+        }
+        case Trägerschreiben::Stand::fehler:
+            common::messagemittextausgeben(102, datei.string());
+            return false;
+        case Trägerschreiben::Stand::geschrieben:
+            z_.change = false;
+            break;
+    }
+    return true;
+}
+
+bool Querschnittsseite::übernahmeschreiben(const std::string& vorigername) {
+    querschnittstart(51);
+    // The optimiser names no girder: the section keeps the name of the one it replaced, or
+    // the page's own.
+    if (!vorigername.empty() && Trägername->text() == LabelTrägername->text())
+        Trägername->setText(qs(vorigername));
+    z_.change = true;
+    Querschnittseingaben e = eingaben();
+    querschnittgerechnet = rechnen(e, 1, !Frame_Hprofil->isHidden()).gerechnet;
+    const bool geschrieben = querschnittgerechnet && schreiben(51);
+    zeigen({Frame_Querschnittsdaten, Frame_Hprofil, f_.Frame_Übernahme, f_.Ansichtstaste}, false);
+    z_.change = false;
+    return geschrieben;
 }
 
 // ------------------------------------------------------------------------------- run
@@ -592,18 +610,15 @@ Querschnittseingaben Querschnittsseite::eingaben() const {
     return e;
 }
 
-bool Querschnittsseite::querschnittrechnen(Trägerseite& seite, int16_t trägernummer, bool hprofil) {
-    Querschnittseingaben e = eingaben();
-    static_cast<Trägerseite&>(e) = seite;
+Querschnittsrechnung Querschnittsseite::rechnen(Querschnittseingaben& e, int16_t trägernummer,
+                                                bool hprofil) {
     const common::Motorordner ordner{z_.path00 / "exefiles", z_.pathben, querschnittsfrist};
     const Querschnittsrechnung r =
         hprofil ? trägerergebnishprofil(e, ordner, z_.pathtext)
                 : trägerergebnis0(e, trägernummer, ordner, z_.pathtext,
                                   [](int16_t n) { return common::messagetextlesen(n); });
-    if (!hprofil) {
+    if (!hprofil)
         for (int i : {6, 12, 13, 16}) Abmessung[i]->setText(qs(e.Abmessung[i]));
-        seite.Abmessung = e.Abmessung;
-    }
     if (r.geändert) z_.change = true;
     for (const Meldung& m : r.meldungen) {
         if (m.nummer == 0)
@@ -614,6 +629,14 @@ bool Querschnittsseite::querschnittrechnen(Trägerseite& seite, int16_t trägern
             common::messagemittextausgeben(static_cast<int16_t>(m.nummer), m.text);
     }
     if (r.ansichtsfokus) f_.Ansichtstaste->setFocus();
+    return r;
+}
+
+bool Querschnittsseite::querschnittrechnen(Trägerseite& seite, int16_t trägernummer, bool hprofil) {
+    Querschnittseingaben e = eingaben();
+    static_cast<Trägerseite&>(e) = seite;
+    const Querschnittsrechnung r = rechnen(e, trägernummer, hprofil);
+    if (!hprofil) seite.Abmessung = e.Abmessung;
     if (!r.gerechnet) return false;
 
     const sectioncalc::Querschnittsergebnis ergebnis = alsErgebnis(r.werte);

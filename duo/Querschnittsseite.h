@@ -54,6 +54,11 @@ class Querschnittsseite : public project::Querschnittsseitenbasis {
     // The real section run of the girder on show with its result sheet: messages shown, the
     // limited weld throats back in their boxes. True when the section was computed.
     bool querschnittrechnen(Trägerseite& seite, int16_t trägernummer, bool hprofil);
+    // The take-over's accept: the optimiser's Girder read into the page for girder 1, computed
+    // by the engine and written back as Accept writes it, under the name of the girder it
+    // replaced when it names none. The page stays hidden; false (its messages shown) when it
+    // was not written.
+    bool übernahmeschreiben(const std::string& vorigername);
 
     // Events.
     void Querschnitt_Click();
@@ -94,6 +99,11 @@ class Querschnittsseite : public project::Querschnittsseitenbasis {
   private:
     void steuerelementeanlegen();
     void ereignisseverbinden();
+    // The engine run of e with its messages; the limited weld throats back in their boxes.
+    Querschnittsrechnung rechnen(Querschnittseingaben& e, int16_t trägernummer, bool hprofil);
+    // Accept's write of the girder file of the tab when the page holds edits; false (message
+    // shown) when refused.
+    bool schreiben(int16_t tab);
     void feldverbinden(QLineEdit* feld, const std::string& name, int index);
     void querschnittstart(int16_t tab);
     void abschnitte();

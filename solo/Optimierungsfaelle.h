@@ -14,11 +14,13 @@ namespace torvel::solo {
 // trolleys; EOPTÜbergabe.dat and EOPTRückgabefile0.dat.
 project::Optimierungsvariante optimierungsvariante(int16_t krantyp);
 
-// The codes of a run: the first case is searched among versatz + erster to versatz + erster
-// + 10 (project::nächsterfall).
+// The codes of a run: versatz + erster to versatz + letzter, the forms the page lists for the
+// crane type and rail position; each case is searched among the next ten codes
+// (project::nächsterfall) within them.
 struct Fallbereich {
     int16_t versatz = 0;
     int erster = 1;
+    int letzter = 9;
 };
 // By crane type; for an angle trolley by the strut flag of its first trolley (0 two cells,
 // 1 two webs) and the rail position (1 over the web, 2 over half the H-profile). None for a

@@ -369,7 +369,8 @@ bool Optimierungsseite::erstenfallvorbereiten() {
     }
     z_.change = false;
     bereich_ = fallbereich(z_.krantyp, z_.krantyp == 1 ? strebe() : 0, schienenort());
-    if (!bereich_ || !project::nächsterfall(z_.pathopt, bereich_->versatz, bereich_->erster)) {
+    if (!bereich_ || !project::nächsterfall(z_.pathopt, bereich_->versatz, bereich_->erster,
+                                            bereich_->letzter)) {
         common::messageausgeben(keineregeldatei);
         return false;
     }
@@ -393,7 +394,7 @@ void Optimierungsseite::OpStart_Click() {
         return;
     }
     const int ab = erster ? bereich_->erster : lauf().fall() + 1;
-    const auto start = fallstarten(bereich_->versatz, ab, erster);
+    const auto start = fallstarten(bereich_->versatz, ab, erster, bereich_->letzter);
     if (start == project::Optimierungslauf::Start::gestartet)
         optimierungsfall = static_cast<int16_t>(lauf().code());
     else if (erster)
@@ -439,7 +440,8 @@ std::string Optimierungsseite::trägername() const {
 void Optimierungsseite::übernommen(const std::string& vorigername) {
     f_.fertigvektorout(5, 1);
     z_.change = false;
-    f_.querschnittsseite().übernahmename.vormerken(vorigername);
+    // The optimiser's sheet is its own kernel's: the girder holds what the engine gives.
+    if (!f_.querschnittsseite().übernahmeschreiben(vorigername)) f_.fertigvektorout(5, 0);
 }
 
 void Optimierungsseite::neueoptimierung() {

@@ -338,7 +338,6 @@ void Querschnittsseite::querschnittsstart(int16_t fall) {
     f_.Frame_Übernahme->show();
     f_.Ansichtstaste->show();
     z.change = false;
-    übernahmezeigen();
 }
 
 void Querschnittsseite::winkelkatzlayout(int16_t o) {
@@ -755,6 +754,10 @@ void Querschnittsseite::nahtmassbegrenzen() {
 // ------------------------------------------------------------------------------- view, accept
 
 void Querschnittsseite::ansicht() {
+    if (const auto s = rechnen()) ergebnisblatt(*s);
+}
+
+std::optional<Querschnittseingaben> Querschnittsseite::rechnen() {
     auto& z = f_.z;
     const common::Motorordner ordner{z.path00 / "exefiles", z.pathben};
     if (!Frame_Hprofil->isHidden()) {
@@ -763,9 +766,9 @@ void Querschnittsseite::ansicht() {
             hprofillauf(s, HUGCheck->isChecked(),
                         {st(Werkstofflabel[4]->text()), st(Werkstofflabel[5]->text())}, ordner);
         laufende(lauf);
-        if (lauf.gerechnet) qtyp = lauf.werte.code;
-        if (lauf.gerechnet) ergebnisblatt(s);
-        return;
+        if (!lauf.gerechnet) return std::nullopt;
+        qtyp = lauf.werte.code;
+        return s;
     }
     nahtmassbegrenzen();
     Querschnittseingaben s = eingaben();
@@ -784,7 +787,7 @@ void Querschnittsseite::ansicht() {
                     break;
                 case Freigang::profilfehlt:
                     common::messagemittextausgeben(16, "H-Prof.");
-                    return;
+                    return std::nullopt;
                 case Freigang::frei:
                     break;
             }
@@ -794,7 +797,23 @@ void Querschnittsseite::ansicht() {
         kastenlauf(s, ordner, z.pathtext, [this](int16_t n) { return meldungstext(n); });
     for (int i : {2, 3, 14}) Abmessung[i]->setText(qs(s.Abmessung[i]));
     laufende(lauf);
-    if (lauf.gerechnet) ergebnisblatt(s);
+    if (!lauf.gerechnet) return std::nullopt;
+    return s;
+}
+
+bool Querschnittsseite::übernahmeschreiben(const std::string& vorigername) {
+    querschnittsstart(0);
+    // The optimiser names no girder: the section keeps the name of the one it replaced, or
+    // the page's own.
+    const bool unbenannt =
+        Trägername->text().isEmpty() || Trägername->text() == LabelTrägername->text();
+    if (unbenannt)
+        Trägername->setText(vorigername.empty() ? LabelTrägername->text() : qs(vorigername));
+    f_.z.change = true;
+    const bool geschrieben = rechnen() && schreiben();
+    zeigen({Frame_Querschnittsdaten, Frame_Hprofil, f_.Frame_Übernahme, f_.Ansichtstaste}, false);
+    f_.z.change = false;
+    return geschrieben;
 }
 
 // The sheet of the run just made in an output of its own; a failed print leaves the section
@@ -872,6 +891,14 @@ void Querschnittsseite::laufende(const Kastenlauf& lauf) {
 }
 
 bool Querschnittsseite::übernehmen() {
+    if (!schreiben()) return false;
+    f_.tastenreihe(5)->show();
+    f_.seiteabgeschlossen(51);
+    zeigen({Frame_Querschnittsdaten, Frame_Hprofil}, false);
+    return true;
+}
+
+bool Querschnittsseite::schreiben() {
     auto& z = f_.z;
     if (z.change && !querschnittgerechnet) {
         common::messageausgeben(18);
@@ -903,9 +930,6 @@ bool Querschnittsseite::übernehmen() {
         std::error_code fehler;
         f_.fertigvektorout(5, fs::is_regular_file(z.pathakt / "Girder", fehler) ? -1 : 0);
     }
-    f_.tastenreihe(5)->show();
-    f_.seiteabgeschlossen(51);
-    zeigen({Frame_Querschnittsdaten, Frame_Hprofil}, false);
     return true;
 }
 

@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "project/pages/Optimierungslauf.h"
 #include "project/pages/Querschnittslauf.h"
 #include "project/pages/Querschnittsseitenbasis.h"
 #include "solo/Querschnittlesen.h"
@@ -37,6 +37,10 @@ class Querschnittsseite : public project::Querschnittsseitenbasis {
     bool übernehmen() override;
     void verwerfen() override { querschnittleeren(); }
     void ansicht() override;
+    // The take-over's accept: the optimiser's Girder read into the page, computed by the engine
+    // and written back as Accept writes it, under the name of the girder it replaced when it
+    // names none. The page stays hidden; false (its messages shown) when it was not written.
+    bool übernahmeschreiben(const std::string& vorigername);
 
     // fall 0 enters the page; 1 loads the stored section for an output without showing it.
     void querschnittsstart(int16_t fall);
@@ -93,6 +97,10 @@ class Querschnittsseite : public project::Querschnittsseitenbasis {
     void zqualitätzeigen(bool zeigen);
     void eingabenanwenden(const Querschnittseingaben& s, const Querschnittsinhalt& inhalt);
     void laufende(const Kastenlauf& lauf);
+    // The engine run of the view button with its messages; the inputs run when computed.
+    std::optional<Querschnittseingaben> rechnen();
+    // Accept's write of Girder and of its status flag; false (message shown) when refused.
+    bool schreiben();
     void ergebnisblatt(const Querschnittseingaben& s);
     void skizze(int16_t code);
     std::string meldungstext(int16_t nummer) const;

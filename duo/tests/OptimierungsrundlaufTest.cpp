@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 #include <cmath>
+#include <iostream>
 #include <regex>
 
 #include "common/form5.h"
@@ -168,6 +169,12 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     EXPECT_EQ(e.bearbeiter, lauf.benutzer);
     EXPECT_EQ(e.datum, common::heute());  // dd.mm.yyyy whatever the locale
     EXPECT_EQ(e.name, "");
+    // No weld throat below 3 mm; the weld metal at least the weakest plate's grade.
+    for (const std::string* a : {&e.a0, &e.au}) EXPECT_GE(std::stod(*a), 3.0) << *a;
+    if (code > 10) {
+        EXPECT_GE(std::stod(e.a1), 3.0) << e.a1;
+    }
+    EXPECT_GE(std::stod(e.fy), 235);
 
     const int zeile = o.Querschnitt_Regeln->findData(code);
     ASSERT_GE(zeile, 0);
@@ -186,6 +193,11 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     o.ErgebnisCommand2->click();
     keinfehler();
     EXPECT_FALSE(o.Frame_optimierung->isVisible());
+    // Accepted at once under the name of the girder it replaced: the section page leaves and
+    // the report runs without a question.
+    EXPECT_FALSE(f->z.change);
+    EXPECT_TRUE(f->fertigvektor[5]);
+    EXPECT_TRUE(project::test::satzda(inst.projekt() / "Girder", ersetzt));
 
     taste(5)->click();
     taste(51)->click();
@@ -237,19 +249,24 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     }
     EXPECT_EQ(f->namebearbeiter->text().toStdString(), lauf.benutzer);
     EXPECT_EQ(f->Datum->text().toStdString(), common::datumanzeige(e.datum));
-    // The optimiser names no girder: the page keeps the one it replaced and holds a section
-    // not yet accepted.
+    // The optimiser names no girder: the page keeps the one it replaced.
     EXPECT_EQ(s.Trägername->text().toStdString(), ersetzt);
-    EXPECT_TRUE(f->z.change);
+    EXPECT_FALSE(f->z.change);
 
-    // The section computed again by the engine from the page: the optimiser's area; then its
-    // chapter and the transport masses as PDF.
+    // The page's own accept of the same dimensions (the name typed anew, "Ansicht",
+    // "Übernahme") writes the file the take-over left: the engine's values, not the
+    // optimiser's sheet. Then the chapter and the transport masses as PDF.
+    const std::string übernommen = bytesOf(inst.projekt() / "Girder");
+    project::test::namenneutippen(s.Trägername);
+    EXPECT_TRUE(f->z.change);
     const std::string t =
         project::test::rechnenunddrucken(*f, s, inst.dialoge, inst.projekt() / "Bericht.pdf");
+    EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), übernommen);
     EXPECT_NEAR(project::test::motorfläche(f->z.pathben), e.A, e.A * 1e-4);
     EXPECT_TRUE(project::test::satzda(inst.projekt() / "Girder", ersetzt));
-    // The section sheet of girder 1 with the file's area.
-    EXPECT_NE(t.find(" (1)"), std::string::npos) << t;
+    // The section sheet of girder 1 under the name of the girder replaced (not " (1)" alone),
+    // with the file's area.
+    EXPECT_NE(t.find(ersetzt + " (1)"), std::string::npos) << t;
     EXPECT_NEAR(project::test::zahlnach(t, "Fläche A ="), e.A, 0.051) << t;
     // By hand: the girder over its length (between the end carriages 18000 - 300, or the
     // whole span of the suspension crane), its diaphragms HS x AS x td every sd over the span
@@ -264,6 +281,47 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
         masse += std::stod(e.hr) * std::stod(e.br) * lauf.länge * rho;
     const double gedruckt = project::test::zahlnach(t, "Hauptträger 1");
     EXPECT_NEAR(gedruckt, masse, masse * 0.01) << t;
+}
+
+// Every form's cost on the page in one unit, tonnes: the rules of a form without stiffeners
+// ("ohne Steifen", 11) saved from the page's defaults (whose plate list prices in money per
+// tonne) beside the sample's form 15 (relative factors), both run. By hand each cost lies
+// between half the girder's plate mass A x 17700 x 7.85e-9 t/mm³ of its result file and five
+// times its mass over the whole span (before: 2,917.11 for 11 against 3.10 for 15).
+TEST(Kosten, EveryFormsCostInTonnes) {
+    Duoinstallation inst{"Zweiträger"};
+    std::optional<project::test::Gebietsumgebung> gebiet;
+    auto f = project::test::rundlaufstarten<ZProjekt>(
+        inst, gebiet, "C", "Torvel",
+        {{TORVELOPTDUO_PROGRAMM, "TORVELOPTDUO"}, {TORVELCALC_PROGRAMM, "TORVELCALC"}});
+    ASSERT_TRUE(f);
+    for (const char* alt : {"regelwerte35.dat", "regelwerte115.dat"})
+        fs::remove(inst.projekt() / "optimierung" / alt);
+    Optimierungsseite& o = f->optimierungsseite();
+    f->control<QPushButton>("tastenreihe", 3)->click();
+    o.SchienenortOption[0]->click();
+    QComboBox* formen = o.Querschnitt_Regeln;
+    formen->setCurrentIndex(formen->findData(11));
+    o.Regelspeichercommand->click();
+    project::test::keinfehler(inst.dialoge);
+    ASSERT_TRUE(fs::exists(inst.projekt() / "optimierung" / "regelwerte11.dat"));
+
+    o.OpStart->click();
+    ASSERT_TRUE(project::test::laufabwarten(o.progressTimer1));
+    project::test::keinfehler(inst.dialoge);
+    for (int code : {11, 15}) {
+        SCOPED_TRACE(code);
+        const int zeile = formen->findData(code);
+        ASSERT_GE(zeile, 0);
+        const fs::path datei =
+            inst.projekt() / "optimierung" / ("Girder" + std::to_string(code) + ".dat");
+        ASSERT_TRUE(fs::exists(datei));
+        const Ergebnis e = ergebnislesen(datei);
+        const double kosten =
+            QLocale().toDouble(o.kostenlabel[static_cast<std::size_t>(zeile)]->text());
+        EXPECT_GT(kosten, e.A * 17700 * rho / 1000 * 0.5);
+        EXPECT_LT(kosten, e.A * 18000 * rho / 1000 * 5);
+    }
 }
 
 const Lauf läufe[] = {
@@ -289,6 +347,41 @@ const Lauf läufe[] = {
     {"Zweizeller", 2, 115, 18000, 17700, 0, true, "de_DE.UTF-8", "Jörg Weiß-Müller Groß"},
 };
 INSTANTIATE_TEST_SUITE_P(Formen, Rundlauf, ::testing::ValuesIn(läufe));
+
+// The failures still listed for a sample's answer: the rail the optimiser chooses for a
+// trolley on rails is not proved under the trolley wheels (contact force FSd,f 81.8 kN against
+// FRd,f 81.1 kN of the rail in the fatigue chapter).
+std::vector<std::string> bekanntefehler(const Lauf& l) {
+    if (std::string(l.projekt) == "HängeZ") return {};
+    return {"Katzräder Ermüdungsnachweis"};
+}
+
+// The optimiser's answer taken over: the girder's own proofs of the static, fatigue and
+// functionality chapters; the connection's and the end carriages' lines are listed.
+TEST_P(Rundlauf, ResultTakenOverPassesTheGirderProofs) {
+    const Lauf& lauf = GetParam();
+    if (std::string(lauf.locale) != "C") GTEST_SKIP() << "one locale suffices";
+    Optimierungsseite& o = f->optimierungsseite();
+    taste(3)->click();
+    QRadioButton* schiene = o.SchienenortOption[static_cast<std::size_t>(lauf.ort)];
+    if (schiene->isVisibleTo(f.get())) schiene->click();
+    o.OpStart->click();
+    ASSERT_TRUE(project::test::laufabwarten(o.progressTimer1));
+    keinfehler();
+    o.ErgebnisCommand2->click();
+    keinfehler();
+    taste(5)->click();
+    taste(51)->click();
+    project::test::rechnenunddrucken(*f, f->querschnittsseite(), inst.dialoge,
+                                     inst.projekt() / "Querschnitt.pdf");
+    ASSERT_TRUE(f->Form1());
+    const project::test::Kapiteldruck d = project::test::kapiteldrucken(
+        *f->Form1(), inst.dialoge, inst.projekt() / "Bericht.pdf", {8, 9, 10});
+    const auto [fremd, träger] =
+        project::test::fremdefehler(d.fehler, {"Anschluss Kopfträger", "Kopfträger"});
+    for (const std::string& z : fremd) std::cout << "  connection or end carriage: " << z << "\n";
+    EXPECT_EQ(träger, bekanntefehler(lauf)) << d.text;
+}
 
 // However often the optimiser runs, the fatigue page lists each weld once.
 TEST(Ermuedungsliste, EachWeldOnceAfterThreeRuns) {

@@ -131,11 +131,13 @@ TEST_F(Optimum, RunShowsTheCasesInOrderAndPreselectsTheCheapest) {
     EXPECT_EQ(bytesOf(inst.projekt() / "Girder2"), "zwei\r\n");
     EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertig);
 
+    // A result the section engine cannot compute (none is installed, the record is cut short)
+    // is taken over as it stands, but the section is not done: entry 5 stays unset.
     writeBytes(opt() / "Girder17.dat", "   17\r\n     0\r\n   600\r\n");
     s().ErgebnisCommand2->click();
     EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), bytesOf(opt() / "Girder17.dat"));
     EXPECT_FALSE(fs::exists(inst.projekt() / "Girder2"));
-    EXPECT_TRUE(f->fertigvektor[5]);
+    EXPECT_FALSE(f->fertigvektor[5]);
     EXPECT_FALSE(f->fertigvektor[6]);
     EXPECT_FALSE(s().Frame_optimierung->isVisible());
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Girdersatz.h"
+#include "optimiser/ang/AngNaht.h"
 #include "optimiser/common/Gruppen.h"
 #include "optimiser/solo/SoloErgebnis.h"
 
@@ -33,10 +34,10 @@ std::vector<std::string> ERGEBNISSPEICHER(const AngRegelwerte& r, const Entwurf&
     g.naht = WRITEFM(r.ausbreitungszuschlag);
     g.schienenhöhe = WRITEFM(r.schienenhoehe);
     g.schienenbreite = WRITEFM(r.schienenbreite);
-    for (int i = 0; i < 4; ++i)
-        g.werkstoff[static_cast<std::size_t>(i)] = r.materialname[i](e.index(8 + i));
-    g.nahtmarke = WRITEFM(-r.fynaht);
-    g.fy = WRITEFM(r.fynaht);
+    g.werkstoff = werkstoffnamen(r, e.index);
+    const float fynaht = nahtgut(r, e.index);
+    g.nahtmarke = WRITEFM(-fynaht);
+    g.fy = WRITEFM(fynaht);
     g.doppelkehlnaht = r.doppelkehl;
     g.ugurtnaht = r.ugurtdurchgeschweisst;
     g.güte = textFeld(r.zguete, 20);

@@ -4,8 +4,20 @@
 #include <cmath>
 
 #include "optimiser/common/Dickensuche.h"
+#include "optimiser/common/Nahtgut.h"
 
 namespace torvel::optimiser::ang {
+
+std::array<std::string, 4> werkstoffnamen(const AngRegelwerte& r, const Indexvektor& index) {
+    std::array<std::string, 4> namen;
+    for (int i = 0; i < 4; ++i)
+        namen[static_cast<std::size_t>(i)] = r.materialname[i](index(8 + i));
+    return namen;
+}
+
+float nahtgut(const AngRegelwerte& r, const Indexvektor& index) {
+    return schweissgut(r.fynaht, werkstoffnamen(r, index));
+}
 
 void nahtgrenzen(const AngRegelwerte& r, const Auftragswertesatz& a, float TO, float TU, float TS1,
                  float TS2, float& anahtug, float& anahtog, float& aS, float& aE) {
@@ -47,6 +59,7 @@ bool NAHTDICKEN(const AngRegelwerte& r, const Auftragswertesatz& a, const Schnit
 
     float aS = 0, aE = 0;
     nahtgrenzen(r, a, TO, TU, TS1, TS2, anahtug, anahtog, aS, aE);
+    const float frdnaht = nahtgut(r, bestindex) / solo::GAMMAM;
     const int m = a.imfreien != 0 ? 16 : 12;
     const float L = (2 * TO + a.lastausbreitung) * r.ausbreitungsfaktor;
 
@@ -64,14 +77,14 @@ bool NAHTDICKEN(const AngRegelwerte& r, const Auftragswertesatz& a, const Schnit
                 const float sw = F(6) / L / dicke * 1000 * 0.70710677f;
                 if (!(sw <= fS1)) return true;
                 const float tw = std::fabs(tau) * TS1 / dicke;
-                if (!(std::sqrt(sw * sw + 3 * (tw * tw + sw * sw)) <= r.frdnaht)) return true;
+                if (!(std::sqrt(sw * sw + 3 * (tw * tw + sw * sw)) <= frdnaht)) return true;
             }
         }
         return false;
     };
     const float ergebnis = dickensuche(aS, aE, versagt, 0.01f, true);
-    anahtog = std::min(ergebnis, anahtog);
-    anahtug = std::min(anahtug, anahtog);
+    anahtog = nahtmindestens(std::min(ergebnis, anahtog));
+    anahtug = nahtmindestens(std::min(anahtug, anahtog));
     return true;
 }
 

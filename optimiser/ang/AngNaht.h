@@ -2,10 +2,21 @@
 // Throat thickness of the top-flange welds of the final angle-trolley design, which carry the
 // trolley wheel; the bottom-flange weld is limited to it.
 
+#include <array>
+#include <string>
+
 #include "optimiser/ang/AngLastfaelle.h"
 #include "sectionengine/TORVELRQUERKERN.h"
 
 namespace torvel::optimiser::ang {
+
+// The plates' material names of `index` as the girder file holds them: bottom flange, top
+// flange, web 1, web 2.
+std::array<std::string, 4> werkstoffnamen(const AngRegelwerte& r, const Indexvektor& index);
+
+// The weld metal of the plates of `index`: the one the welds are proved with and the girder
+// file holds.
+float nahtgut(const AngRegelwerte& r, const Indexvektor& index);
 
 // Start and lower end of the trial throats; with weld option 0 the rule file's throats are
 // first bounded by the plates.

@@ -25,4 +25,16 @@ bool werkstoffzeile(const Feld<float, N>& werte, int anfang, int zeilen, float d
     return false;
 }
 
+// The nominal yield strength of a material choice: the largest of its lines (that of its
+// thinnest plates); 0 when it has none or they leave the table.
+template <int N>
+float nennstreckgrenze(const Feld<float, N>& werte, int anfang, int zeilen) {
+    float fy = 0;
+    for (int i = 0, z = 4 * anfang - 3; i < zeilen; ++i, z += 4) {
+        if (z < 1 || z + 3 > N) return 0;
+        if (werte(z + 1) > fy) fy = werte(z + 1);
+    }
+    return fy;
+}
+
 }  // namespace torvel::optimiser

@@ -122,7 +122,6 @@ void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, Regel
     r.NAHTFY = 235.0f;
     float nahtfy = 0;
     if (g.liesWennDa("Nahtwerkstoff", nahtfy)) r.NAHTFY = nahtfy;
-    r.NAHTFYD = r.NAHTFY / 1.1f;
 }
 
 namespace {

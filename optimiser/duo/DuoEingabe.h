@@ -59,7 +59,7 @@ struct Regelwerte {
     Feld<int32_t, 5> STEIFENNUMMER;
     Feld<float, 5> STEIFENLAGE;
 
-    float NAHTFY = 235.0f, NAHTFYD = 0;
+    float NAHTFY = 235.0f;
 };
 
 // Reads both files; a group that fails or breaks a table's capacity ends the run with -2.

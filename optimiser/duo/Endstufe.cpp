@@ -1,8 +1,10 @@
 #include "optimiser/duo/Endstufe.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/Fortran.h"
@@ -11,6 +13,7 @@
 #include "optimiser/common/Dickensuche.h"
 #include "optimiser/common/Gruppen.h"
 #include "optimiser/common/Kastenpruefung.h"
+#include "optimiser/common/Nahtgut.h"
 #include "optimiser/duo/Plattenwerte.h"
 
 namespace torvel::optimiser::duo {
@@ -130,6 +133,23 @@ float fy(const Laufwerte& lw, int art, int wst, float t, float b) {
     return f;
 }
 
+// The plates' material names of `B` as the girder file holds them: four from code 10 (top
+// flange, bottom flange, web 1, web 2), else the two of the profile girder.
+std::array<std::string, 4> werkstoffnamen(const Regelwerte& r, const Auswahl& B) {
+    const auto name = [&](int wst, int art) {
+        return wst >= 1 && wst <= 10 ? r.WSTNAME(wst, art) : std::string();
+    };
+    if (r.QUERSCHNITTSTYP > 10)
+        return {name(B(8), 2), name(B(9), 1), name(B(10), 3), name(B(11), 4)};
+    return {name(B(9), 1), name(B(8), 2), std::string(), std::string()};
+}
+
+// The weld metal the welds are proved with and the girder file holds, and its limit stress.
+float nahtgut(const Regelwerte& r, const Auswahl& B) {
+    return schweissgut(r.NAHTFY, werkstoffnamen(r, B));
+}
+float nahtgrenze(const Regelwerte& r, const Auswahl& B) { return nahtgut(r, B) / 1.1f; }
+
 }  // namespace
 
 float NAHTDICKEN(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte& n) {
@@ -154,6 +174,7 @@ float NAHTDICKEN(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte& 
     const float fsenk = r.OGNAHTDURCH == 0 ? std::min(fTO, fTS1) * 0.9f : std::min(fTO, fTS1);
     const auto& U = k.SPANNUNGSKOEFF;
     const float K9 = a.KRANWERT9, K10 = a.KRANWERT10;
+    const float fwnaht = nahtgrenze(r, B);
 
     auto versagt = [&](float dicke) {
         for (int komb = 1; komb <= lw.NKOMB; ++komb) {
@@ -184,16 +205,16 @@ float NAHTDICKEN(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte& 
                     const float ss = F / l / dicke * 0.70710677f;
                     if (!(ss <= fTS1)) return true;
                     const float tw = std::abs(tau) * k.TS1 / dicke;
-                    if (!(std::sqrt(ss * ss + 3 * (tw * tw + ss * ss)) <= r.NAHTFYD)) return true;
+                    if (!(std::sqrt(ss * ss + 3 * (tw * tw + ss * ss)) <= fwnaht)) return true;
                 }
             }
         }
         return false;
     };
     const float ergebnis = dickensuche(start, mindest, versagt);
-    n.NAHTOGS = ergebnis;
-    n.NAHTUG = std::min({n.NAHTUG, k.TS2 / 2, ergebnis});
-    n.NAHTOG = std::min({n.NAHTOG, k.TS2 / 2, ergebnis});
+    n.NAHTOGS = nahtmindestens(ergebnis);
+    n.NAHTUG = nahtmindestens(std::min({n.NAHTUG, k.TS2 / 2, ergebnis}));
+    n.NAHTOG = nahtmindestens(std::min({n.NAHTOG, k.TS2 / 2, ergebnis}));
     return ergebnis;
 }
 
@@ -207,6 +228,7 @@ float NAHTDICKENUG(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte
         start = std::min(k.TU, k.TS1) * (r.DOPPELKEHLNAHT == 1 ? 1.4f : 0.7f);
     }
     const auto& U = k.SPANNUNGSKOEFF;
+    const float fwnaht = nahtgrenze(r, B);
     auto versagt = [&](float dicke) {
         for (int g = 1; g <= 2; ++g)
             for (int komb = 1; komb <= lw.NKOMB; ++komb) {
@@ -234,9 +256,8 @@ float NAHTDICKENUG(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte
                 } else {
                     const float ss = F / L * 1000.0f * 0.70710677f;
                     const float tw = tmax * k.TS1 / dicke;
-                    v = std::max(
-                        (ss - f) / f,
-                        (std::sqrt(ss * ss + 3 * (tw * tw + ss * ss)) - r.NAHTFYD) / r.NAHTFYD);
+                    v = std::max((ss - f) / f,
+                                 (std::sqrt(ss * ss + 3 * (tw * tw + ss * ss)) - fwnaht) / fwnaht);
                 }
                 if (!(v <= 0.0f)) return true;  // also when the weld has no length beside the wheel
             }
@@ -252,6 +273,8 @@ float NAHTDICKENUG(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte
         n.NAHTUG = std::min(s, ergebnis);
         n.NAHTOG = std::min(n.NAHTOG, n.NAHTUG);
     }
+    n.NAHTUG = nahtmindestens(n.NAHTUG);
+    n.NAHTOG = nahtmindestens(n.NAHTOG);
     return ergebnis;
 }
 
@@ -262,9 +285,6 @@ bool ERGEBNISSPEICHER(const Laufwerte& lw, const Kandidat& k, const Auswahl& B, 
     const int q = r.QUERSCHNITTSTYP;
     const auto N = [](float x) { return WRITEFM(x); };
     const auto E = [](float x) { return core::formatE(x, 15, 8); };
-    const auto name = [&](int wst, int art) {
-        return wst >= 1 && wst <= 10 ? r.WSTNAME(wst, art) : std::string();
-    };
     core::Girdersatz s;
     s.code = q;
     s.winkel = N(r.WINKEL);
@@ -292,15 +312,14 @@ bool ERGEBNISSPEICHER(const Laufwerte& lw, const Kandidat& k, const Auswahl& B, 
         s.boxen = {N(r.SCHOTTDICKE),    N(r.SCHOTTABSTAND),   N(r.SCHIENENHOEHE),
                    N(r.SCHIENENBREITE), N(n.NAHTOG),          N(n.NAHTUG),
                    N(r.WINKEL),         N(r.ZWISCHENBIEGUNG), N(n.NAHTOGS)};
-        s.werkstoff = {name(B(8), 2), name(B(9), 1), name(B(10), 3), name(B(11), 4)};
         s.naht = N(r.SCHIENENZUSCHLAG);
     } else {
         // Below code 10 the rail's two boxes hold zeros.
         s.boxen = {N(r.SCHOTTDICKE), N(r.SCHOTTABSTAND), core::formatI(0, 5), core::formatI(0, 5),
                    N(n.NAHTOG),      N(n.NAHTUG),        N(r.WINKEL),         N(r.UGFESTWERT)};
-        s.werkstoff = {name(B(9), 1), name(B(8), 2)};
     }
-    s.fy = N(r.NAHTFY);
+    s.werkstoff = werkstoffnamen(r, B);
+    s.fy = N(nahtgut(r, B));
     s.durchgeschweißt = r.OGNAHTDURCH;
     s.doppelkehlnaht = r.DOPPELKEHLNAHT;
     s.güte = r.UGGUETE;

@@ -1,7 +1,10 @@
 #include "optimiser/solo/SoloAuswertung.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "optimiser/common/Dickensuche.h"
+#include "optimiser/common/Nahtgut.h"
 #include "optimiser/solo/SoloNaht.h"
 
 namespace torvel::optimiser::solo {
@@ -14,6 +17,10 @@ void bewertungsregeln(const SoloRegelwerte& r, const Auftragswertesatz& a, Bewer
     b.anahtug = r.anahtug;
     b.anahtog = r.anahtog;
     b.ugurtdurchgeschweisst = r.ugurtdurchgeschweisst;
+    b.fynaht = r.fynaht;
+    b.stegwinkel = r.stegwinkel;
+    b.schottabstand = r.schottabstand;
+    b.steifennummer = r.steifennummer;
     const Gebrauchsgrenzen g = gebrauchsgrenzen(r, a.spannweite);
     b.zielbiegung1 = g.zielbiegung1;
     b.zielbiegung2 = g.zielbiegung2;
@@ -70,7 +77,6 @@ class Auswertung : public SoloBewertung {
         bewertungsregeln(r, *a_, *r_);
         naht_.doppelkehl = r.doppelkehl;
         naht_.ugurtdurchgeschweisst = r.ugurtdurchgeschweisst;
-        naht_.frdnaht = r.frdnaht;
     }
 
     std::unique_ptr<SoloKontext> kontext() const override {
@@ -103,15 +109,36 @@ class Auswertung : public SoloBewertung {
             for (int j = 1; j <= 7; ++j) q.spannungspunkte(j, p) = k.spannungspunkte(j, p);
         w.anahtug = r_->anahtug;
         w.anahtog = r_->anahtog;
-        NAHTDICKEN(*a_, k.schnittgroessenohnefaktoren, k.beschleunigung,
-                   k.puffer.pufferverzoegerung, e.BU, e.AS, k.spannungspunkte, e.TO, e.TU, e.TS1,
-                   k.fysteg / GAMMAM, naht_, w.anahtug, w.anahtog);
+        // The weld metal the welds are proved with is the one the girder file holds.
+        w.fynaht = nahtwerkstoff(*r_, e);
+        if (a_->nahtoption == 1) {
+            w.anahtug = nahtdicke(e);
+            w.anahtog = nahtmindestens(std::min(e.TS1 / 2, w.anahtug));
+        } else {
+            Nahtregeln naht = naht_;
+            naht.frdnaht = w.fynaht / GAMMAM;
+            NAHTDICKEN(*a_, k.schnittgroessenohnefaktoren, k.beschleunigung,
+                       k.puffer.pufferverzoegerung, e.BU, e.AS, k.spannungspunkte, e.TO, e.TU,
+                       e.TS1, k.fysteg / GAMMAM, naht, w.anahtug, w.anahtog);
+        }
         w.bearbeiter = a_->bearbeiter;
         w.datum = a_->datum;
         return true;
     }
 
   private:
+    // 2025 edition: the thinnest throat of the bottom welds, from the rules' largest down to
+    // 3 mm in steps of 0.1, at which the design still passes every proof (the welds under the
+    // wheels in the span and at the cantilever roots with them).
+    float nahtdicke(const Entwurf& e) {
+        Entwurf versuch = e;
+        const auto versagt = [&](float dicke) {
+            versuch.anahtug = dicke;
+            return !BEWERTE(*r_, *a_, versuch, Bewertungsform::Werkstoff, *k_);
+        };
+        return dickensuche(r_->anahtug, MINDESTNAHTDICKE, versagt, 0.01f, true);
+    }
+
     std::unique_ptr<Auftragswertesatz> a_;
     std::unique_ptr<Bewertungsregeln> r_;
     std::unique_ptr<Bewertungskontext> k_;

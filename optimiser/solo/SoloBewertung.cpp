@@ -3,9 +3,12 @@
 #include <cmath>
 
 #include "optimiser/common/Funktional.h"
+#include "optimiser/common/Nahtgut.h"
+#include "optimiser/common/Pruefform.h"
 #include "optimiser/common/Werkstoffsuche.h"
 #include "optimiser/solo/SoloLauf.h"
 #include "sectionengine/TORVELCALCEFORM.h"
+#include "statics/Steifenpruefung.h"
 
 namespace torvel::optimiser::solo {
 
@@ -42,6 +45,18 @@ bool werkstoffe(const Bewertungsregeln& r, const Entwurf& e, Bewertungskontext& 
     return WSTWERT(r.material, 2, e.index(8), e.TU, e.BU, k.fyug, k.kostenfaktorug) &&
            WSTWERT(r.material, 1, e.index(7), e.TO, e.BO, k.fyog, k.kostenfaktorog) &&
            WSTWERT(r.material, 1, e.index(7), e.TS1, k.steghoehe, k.fysteg, k.kostenfaktorsteg);
+}
+
+float nahtwerkstoff(const Bewertungsregeln& r, const Entwurf& e) {
+    const Materialtabellen& m = r.material;
+    const auto nenn = [&](bool unten, int wahl) {
+        if (wahl < 1 || wahl > 10) return 0.0f;
+        return unten ? nennstreckgrenze(m.materialwerte, m.materialanfang2(wahl),
+                                        m.materialzeilen2(wahl))
+                     : nennstreckgrenze(m.materialwerte, m.materialanfang1(wahl),
+                                        m.materialzeilen1(wahl));
+    };
+    return schweissgut(r.fynaht, nenn(false, e.index(7)), nenn(true, e.index(8)));
 }
 
 namespace {
@@ -91,6 +106,38 @@ void querschnitte(const Bewertungsregeln& r, const Entwurf& e, Bewertungskontext
 
 bool endlich(float v) { return std::isfinite(v); }
 
+// The stiffener records of the candidate as the girder file will hold them.
+statics::Steifendaten steifendaten(const Bewertungsregeln& r, const Entwurf& e) {
+    statics::Steifendaten d;
+    d.stegwinkel = r.stegwinkel;
+    d.ogurtdicke = e.TO;
+    d.steghöhe = e.HS;
+    d.stegdicke = d.steg2dicke = e.TS1;
+    d.schottbreite = e.AS;
+    d.schottabstand = r.schottabstand;
+    for (int k = 1; k <= 3; ++k) {
+        if (r.steifennummer(k) == 0) continue;
+        auto& s = d.steifen[static_cast<std::size_t>(d.anzahl++)];
+        s[0] = static_cast<float>(r.steifennummer(k));
+        for (int j = 1; j <= 4; ++j) s[static_cast<std::size_t>(j)] = e.steifenwerte(j, k);
+    }
+    return d;
+}
+
+// The stiffeners' rigidity, the report's check: I_req / I_st − 1 of each too weak one in the
+// buckling slot 10. The stress ratio across the top flange is taken as 1, its largest.
+template <class Pr>
+bool steifen(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwurf& e, Pr& p) {
+    const statics::Steifenmängel m =
+        statics::einträgersteifenmängel(static_cast<int16_t>(r.querschnittstyp),
+                                        static_cast<int16_t>(a.krantyp), steifendaten(r, e), 1.0);
+    for (int16_t i = 0; i < m.anzahl; ++i) {
+        const auto& v = m.liste[static_cast<std::size_t>(i)].verhältnis;
+        if (p(10, v && *v > 0 ? static_cast<float>(1 / *v - 1) : KEINE_ZAHL)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool BEWERTE(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwurf& e,
@@ -111,6 +158,13 @@ bool BEWERTE(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwur
 
     querschnitte(r, e, k);
     if (k.spannungspunktzahl == 0) return false;
+    if (strafe) {
+        Strafe<Verletzung> p(k.verletzung);
+        steifen(r, a, e, p);
+    } else {
+        JaNein p;
+        if (steifen(r, a, e, p)) return false;
+    }
 
     SGROHNEFAK(a, r.tanstegwinkel, k.q.F, r.eigengewichtsfaktor, r.schottgewichtsfaktor,
                k.steghoehe, e.AS, e.TO, e.TU, k.q.ZS, k.gewicht, k.schnittgroessenohnefaktoren);
@@ -138,9 +192,12 @@ bool BEWERTE(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwur
     n.TU = e.TU;
     n.TS1 = e.TS1;
     n.radrandabstand = a.radrandabstand;
-    n.anahtug = r.anahtug;
+    n.anahtug = e.anahtug > 0 ? e.anahtug : r.anahtug;
     n.anahtog = r.anahtog;
     n.ugurtdurchgeschweisst = r.ugurtdurchgeschweisst;
+    n.naht2025 = a.nahtoption;
+    n.fwnaht = static_cast<float>(double{nahtwerkstoff(r, e)} / 1.1);
+    n.nahtlaenge = e.BU - e.AS - 2 * e.TS1 - 2 * a.radrandabstand;
     n.steifenlage1 = e.steifenwerte(1, 1);
     n.steifenlage2 = e.steifenwerte(1, 2);
 

@@ -31,6 +31,11 @@ struct Bewertungsregeln {
     float tanstegwinkel = 0, cosstegwinkel = 1, schotthmass = 0;
     float anahtug = 0, anahtog = 0;
     int ugurtdurchgeschweisst = 0;
+    float fynaht = 0;  // the rules' weld metal fy
+    // The stiffener records as the girder file states them: web angle in degrees, panel
+    // length, the stiffener numbers of the slots (0: none).
+    float stegwinkel = 0, schottabstand = 0;
+    Feld<int32_t, 5> steifennummer;
     float zielbiegung1 = 0, zielbiegung2 = 0;  // permissible deflections, mm
     float zielfrequenz1 = 0, zielfrequenz2 = 0;
     float eigengewichtsfaktor = 0, schottgewichtsfaktor = 0;
@@ -65,6 +70,10 @@ struct Bewertungskontext {
 // Strafe: penalty form of the search; JaNein: pass/fail form of the refinement; Werkstoff:
 // pass/fail without the deflection and frequency limits (bottom-flange material check).
 enum class Bewertungsform { Strafe, JaNein, Werkstoff };
+
+// The weld metal of the candidate's welds: its plates' grades (group 1 of slot 7, group 2 of
+// slot 8) matched, or the rules' where that is stronger.
+float nahtwerkstoff(const Bewertungsregeln& r, const Entwurf& e);
 
 // Evaluates `e` as GRNAM and RESTRIKTION leave it (its material choices in index slots 7 and
 // 8; the web height is taken from HS). With Bewertungsform::Strafe the slots of `verletzung`,

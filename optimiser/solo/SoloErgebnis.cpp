@@ -44,8 +44,8 @@ std::vector<std::string> ERGEBNISSPEICHER(const SoloRegelwerte& r, const Entwurf
     g.shmass = WRITEFM(r.schotthmass);
     g.werkstoff[0] = r.materialname1(e.index(7));
     g.werkstoff[1] = r.materialname2(e.index(8));
-    g.nahtmarke = WRITEFM(-r.fynaht);
-    g.fy = WRITEFM(r.fynaht);
+    g.nahtmarke = WRITEFM(-w.fynaht);
+    g.fy = WRITEFM(w.fynaht);
     g.doppelkehlnaht = r.doppelkehl;
     g.ugurtnaht = r.ugurtdurchgeschweisst;
     g.güte = r.zguete;

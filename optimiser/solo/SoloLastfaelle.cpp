@@ -112,7 +112,9 @@ Faktoren lastfallfaktoren(const Auftragswertesatz& a, int lastfall, const Beschl
             for (int k = 0; k < n; ++k) f.hubmasse[k] = g * t;
             f.kragarmmasse = t;
             f.V = 1.1f * rll + 1.1f * rlk;
-            f.Cd = 1.1f * a.fi7 * puffer * (1.1f * mk + g * ml);
+            // The buffer tips the trolley with its load hanging or guided, as the report's
+            // buffer combination takes the wheel forces.
+            f.Cd = 1.1f * a.fi7 * puffer * (1.1f * mk + ml);
             break;
         }
         case 9:

@@ -115,13 +115,16 @@ struct Programm {
 
     static int variablenzahl(const Regeln& r) { return solo::variablenzahl(r.querschnittstyp); }
     // One step up of variable j: plates 1 to 6 up to their lists, materials 7 and 8 up to
-    // their choices; the stiffener slots are not stepped.
+    // their choices, the stiffeners 9 to 11 up to their lists (a stiffener too weak for its
+    // plate is mended by the next larger one).
     static bool schritt(const Regeln& r, Index& t, int j) {
         if (j <= 6) {
             if (t(j) >= r.listenlaenge(j)) return false;
         } else if (j == 7 || j == 8) {
             const float zahl = j == 7 ? r.materialzahl1 : r.materialzahl2;
             if (static_cast<float>(t(j)) >= zahl) return false;
+        } else if (j <= variablenzahl(r)) {
+            if (t(j) >= r.steifeneintraege(j)) return false;
         } else {
             return false;
         }

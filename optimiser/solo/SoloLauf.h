@@ -87,6 +87,7 @@ struct Querschnittsergebnis {
 struct Endwerte {
     Querschnittsergebnis q;
     float anahtog = 0, anahtug = 0;  // weld throats as sized
+    float fynaht = 0;                // the weld metal proved
     std::string bearbeiter, datum;   // of the order
 };
 

@@ -6,6 +6,7 @@
 #include "optimiser/common/Beulen.h"
 #include "optimiser/common/Ermuedungsdetails.h"
 #include "optimiser/common/Pruefform.h"
+#include "statics/Kehlnaht.h"
 
 namespace torvel::optimiser::solo {
 
@@ -41,15 +42,10 @@ class Pruefung {
         if (grenze(1, mx(sv_[1], sv_[5]), d.frdug)) return true;
         const float t2 = mx(sv_[2], sv_[6]);
         if (grenze(2, t2, d.frdsteg) || grenze(16, t2, d.frdug2)) return true;
-        const float P = sv_[2] == t2 ? radlast1 : radlast2;
-        const float sz = 1000 * P / Aw;
-        if (grenze(17, sz, d.frdsteg)) return true;
-        {
-            const float z = sz / d.frdsteg;
-            const float x = 1000 * mx(sig_[2], sig_[6]) / d.frdsteg;
-            const float w =
-                1000 * 0.6f * mx(std::fabs(tau_[2]), std::fabs(tau_[6])) * d.TS1 / a1 / d.frdsteg;
-            if (p_(18, z * z + x * x - z * x + w * w - 1)) return true;
+        if (d.naht2025 == 1) {
+            if (naht2025(2, radlast1) || naht2025(6, radlast2)) return true;
+        } else if (nahtverhaeltnis(t2, Aw, a1, radlast1, radlast2)) {
+            return true;
         }
         if (grenze(3, mx(sv_[3], sv_[7]), d.frdsteg)) return true;
         {
@@ -68,6 +64,30 @@ class Pruefung {
     static constexpr int MAXP = 29;
 
     bool grenze(int slot, float wert, float limit) { return p_(slot, (wert - limit) / limit); }
+
+    // The bottom web weld of the older edition: its transverse stress and the interaction.
+    bool nahtverhaeltnis(float t2, float Aw, float a1, float radlast1, float radlast2) {
+        const auto& d = d_;
+        const float P = sv_[2] == t2 ? radlast1 : radlast2;
+        const float sz = 1000 * P / Aw;
+        if (grenze(17, sz, d.frdsteg)) return true;
+        const float z = sz / d.frdsteg;
+        const float x = 1000 * mx(sig_[2], sig_[6]) / d.frdsteg;
+        const float w =
+            1000 * 0.6f * mx(std::fabs(tau_[2]), std::fabs(tau_[6])) * d.TS1 / a1 / d.frdsteg;
+        return p_(18, z * z + x * x - z * x + w * w - 1);
+    }
+
+    // The bottom web weld at point 2 or 6 under its wheel load P, 2025 edition: σ⊥ against
+    // fy / 1.1 of the web and σv against the weld metal's fw, the report's formula.
+    bool naht2025(int punkt, float P) {
+        const auto& d = d_;
+        const statics::Naht2025 n = statics::stegnaht2025rechnen(
+            1000 * tau_[punkt], d.fysteg, d.fwnaht, d.anahtug, d.TS1, d.nahtlaenge, P);
+        if (!n.gültig) return p_(17, NAN_F);
+        return p_(17, (n.senkrecht - n.grenze) / n.grenze) ||
+               p_(18, (n.sigmav - d.fwnaht) / d.fwnaht);
+    }
 
     bool rad(float P, int j, int k) {
         const auto& d = d_;

@@ -24,6 +24,10 @@ struct Nachweiswerte {
     float frdug = 0, frdug2 = 0, frdog = 0, frdsteg = 0, fyog = 0, fysteg = 0;
     float anahtug = 0, anahtog = 0;
     int ugurtdurchgeschweisst = 0;
+    // 2025 edition: the bottom welds under the wheels proved as the report proves them, over
+    // the length between the wheels' edge distances, against the weld metal's fw.
+    int naht2025 = 0;
+    float fwnaht = 0, nahtlaenge = 0;
     float steifenlage1 = 0, steifenlage2 = 0;  // per cent of HS from the bottom of the web
 };
 

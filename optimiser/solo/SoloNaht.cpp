@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "optimiser/common/Dickensuche.h"
+#include "optimiser/common/Nahtgut.h"
 
 namespace torvel::optimiser::solo {
 
@@ -52,6 +53,8 @@ void NAHTDICKEN(const Auftragswertesatz& a, const Schnitttabelle& U, const Besch
     };
     anahtug = dickensuche(aS, 2.0f, versagt, 0.01f, true);
     anahtog = a.nahtoption == 1 ? std::min(TS1 / 2, anahtug) : std::min(anahtog, anahtug);
+    anahtug = nahtmindestens(anahtug);
+    anahtog = nahtmindestens(anahtog);
 }
 
 }  // namespace torvel::optimiser::solo

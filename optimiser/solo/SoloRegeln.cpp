@@ -71,7 +71,9 @@ void RESTRIKTION(const SoloRegelwerte& r, Indexvektor& index, float& AS, float& 
     const int slots = variablenzahl(code);
     Regelsweep<SoloRegelwerte, Indexvektor> s{r, index, AS};
     restriktionok = 1.0f;
-    index(9) = index(10) = index(11) = 1;
+    // The stiffener slots start from the candidate's own entry; the rules only raise them.
+    for (int slot = 9; slot <= 11; ++slot)
+        if (slot > slots || index(slot) < 1) index(slot) = 1;
     if (!regelnAnwenden(
             r, s, [&](int ziel) { return steifenslot(code, ziel); }, slots,
             [&](int slot) { return steifeImBereich(r, index, slot); })) {

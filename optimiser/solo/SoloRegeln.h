@@ -51,6 +51,7 @@ struct Entwurf {
     float AS = 0, asoben = 0;
     Feld2<float, 4, 3> steifenwerte;  // (value, slot): position in percent, three dimensions
     float steifenaufwand = 0;
+    float anahtug = 0;  // throat of the bottom welds under the wheels; 0: the rules' largest
 };
 
 // Fills `e` from `index` (AS as given, asoben from it).

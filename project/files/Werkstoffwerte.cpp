@@ -48,6 +48,15 @@ int32_t ganzedicke(float dicke) {
     return dicke < 0 ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
 }
 
+// The lowest price of the plate list; 1 when none has one.
+float bezugspreis(const database::Blechtabelle& bleche) {
+    float preis = 0;
+    for (const database::Blechdicke& platte : bleche.dicken)
+        for (const database::Blechangebot& a : platte.angebote)
+            if (a.kosten > 0 && (preis == 0 || a.kosten < preis)) preis = a.kosten;
+    return preis > 0 ? preis : 1.0f;
+}
+
 }  // namespace
 
 std::optional<rules::Meldung> werkstoffwertespeichern(const database::Werkstofftabelle& werkstoffe,
@@ -56,6 +65,7 @@ std::optional<rules::Meldung> werkstoffwertespeichern(const database::Werkstofft
                                                       float kleinste, float größte,
                                                       std::vector<Stahlwerte>& stähle) {
     const std::vector<database::Blechdicke>& platten = bleche.dicken;
+    const float bezug = bezugspreis(bleche);
     for (const std::string& eintrag : auswahl) {
         Stahlwerte& stahl = stähle.emplace_back(Stahlwerte{eintrag, {}});
         const database::Stahlsorte* s = sorte(werkstoffe, eintrag, false);
@@ -96,15 +106,16 @@ std::optional<rules::Meldung> werkstoffwertespeichern(const database::Werkstofft
             const database::Blechangebot* letzte = nullptr;
             for (const database::Blechangebot& a : platte.angebote) {
                 if (a.stahl != eintrag) continue;
-                stahl.zeilen.push_back({dicke, fy, a.breite, bandwechsel ? a.kosten : grundkosten});
+                stahl.zeilen.push_back(
+                    {dicke, fy, a.breite, (bandwechsel ? a.kosten : grundkosten) / bezug});
                 bandwechsel = false;
                 letzte = &a;
             }
             if (!letzte) {
-                stahl.zeilen.push_back({dicke, fy, 0, grundkosten});
+                stahl.zeilen.push_back({dicke, fy, 0, grundkosten / bezug});
             } else if (letzte->breite != 0) {
                 // Plates wider than the limit: the line without it.
-                stahl.zeilen.push_back({dicke, fy, 0, grundkosten});
+                stahl.zeilen.push_back({dicke, fy, 0, grundkosten / bezug});
             }
         }
     }

@@ -35,8 +35,10 @@ struct Stahlwerte {
 
 // The lines of each chosen steel of one material list for the plates from `kleinste` to
 // `größte`. Each plate takes the thickness band that holds it (a plate at a band's limit
-// the next band). A refusal names its message: a steel without a plate that has a cost
-// factor, a plate beyond the steel's last band.
+// the next band). A line's cost factor is the plate's price over the lowest price of the plate
+// list, so the optimisers weigh every plate in tonnes of the cheapest steel whatever currency
+// the list prices in, as the stiffener and diaphragm shares are. A refusal names its message:
+// a steel without a plate that has a cost factor, a plate beyond the steel's last band.
 std::optional<rules::Meldung> werkstoffwertespeichern(const database::Werkstofftabelle& werkstoffe,
                                                       const database::Blechtabelle& bleche,
                                                       const std::vector<std::string>& auswahl,

@@ -148,12 +148,13 @@ void Laufrahmen::balkenverbergen() {
     Optimierungsabbruch->hide();
 }
 
-Optimierungslauf::Start Laufrahmen::fallstarten(int16_t versatz, int ab, bool erster) {
+Optimierungslauf::Start Laufrahmen::fallstarten(int16_t versatz, int ab, bool erster,
+                                                std::optional<int> bis) {
     using Start = Optimierungslauf::Start;
     Optimierungsabbruch->show();
     progressbar3->show();
     Progressbar4->show();
-    const Start start = lauf_->starten(versatz, ab);
+    const Start start = lauf_->starten(versatz, ab, bis);
     switch (start) {
         case Start::gestartet:
             break;

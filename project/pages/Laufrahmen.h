@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "project/pages/Optimierungslauf.h"
@@ -62,9 +63,11 @@ class Laufrahmen {
     // A new run object for the project's folders; an optimiser the old one started ends.
     void laufanlegen(Optimierungsvariante variante);
 
-    // Starts the first case with a rule file from `ab` on (Optimierungslauf::starten); a
-    // first case clears the rows. A failure shows its message and hides the bar.
-    Optimierungslauf::Start fallstarten(int16_t versatz, int ab, bool erster);
+    // Starts the first case with a rule file from `ab` on, to `bis` at most
+    // (Optimierungslauf::starten); a first case clears the rows. A failure shows its message
+    // and hides the bar.
+    Optimierungslauf::Start fallstarten(int16_t versatz, int ab, bool erster,
+                                        std::optional<int> bis = std::nullopt);
 
     void progressTimer1_Timer();
     void Optimierungsabbruch_Click();

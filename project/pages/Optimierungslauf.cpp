@@ -1,5 +1,6 @@
 #include "project/pages/Optimierungslauf.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -37,8 +38,10 @@ bool gibtes(const fs::path& datei) {
 
 }  // namespace
 
-std::optional<int> nächsterfall(const fs::path& pathopt, int16_t versatz, int ab) {
-    for (int k = ab; k <= ab + 10; ++k)
+std::optional<int> nächsterfall(const fs::path& pathopt, int16_t versatz, int ab,
+                                std::optional<int> bis) {
+    const int ende = bis ? std::min(ab + 10, *bis) : ab + 10;
+    for (int k = ab; k <= ende; ++k)
         if (gibtes(regeldatei(pathopt, versatz + k))) return k;
     return std::nullopt;
 }
@@ -103,7 +106,7 @@ Optimierungslauf::~Optimierungslauf() { beenden(); }
 fs::path Optimierungslauf::rückgabepfad() const { return o_.pathopt / v_.rückgabedatei; }
 fs::path Optimierungslauf::übergabepfad() const { return o_.pathben / v_.übergabedatei; }
 
-Optimierungslauf::Start Optimierungslauf::starten(int16_t versatz, int ab) {
+Optimierungslauf::Start Optimierungslauf::starten(int16_t versatz, int ab, std::optional<int> bis) {
     beenden();
     std::error_code ec;
     fs::create_directories(o_.pathben, ec);
@@ -113,7 +116,7 @@ Optimierungslauf::Start Optimierungslauf::starten(int16_t versatz, int ab) {
         fs::remove(*alt, ec);
         if (fs::exists(*alt, ec)) return Start::rückgabealt;
     }
-    const auto k = nächsterfall(o_.pathopt, versatz, ab);
+    const auto k = nächsterfall(o_.pathopt, versatz, ab, bis);
     if (!k) return Start::vorbei;
     fall_ = *k;
     code_ = versatz + *k;

@@ -8,7 +8,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/Rueckgabezeile.h"
@@ -32,8 +31,10 @@ int16_t schienenversatz(int16_t krantyp, int schienenort);
 
 std::filesystem::path regeldatei(const std::filesystem::path& pathopt, int code);
 
-// The first case k from `ab` to `ab` + 10 with a rule file for code versatz + k.
-std::optional<int> nächsterfall(const std::filesystem::path& pathopt, int16_t versatz, int ab);
+// The first case k from `ab` to `ab` + 10, and to `bis` at most, with a rule file for code
+// versatz + k.
+std::optional<int> nächsterfall(const std::filesystem::path& pathopt, int16_t versatz, int ab,
+                                std::optional<int> bis = std::nullopt);
 
 // Whether any case 1 to 9 of the offset has a rule file.
 bool regeldateienda(const std::filesystem::path& pathopt, int16_t versatz);
@@ -83,8 +84,9 @@ class Optimierungslauf {
     Optimierungslauf(const Optimierungslauf&) = delete;
     Optimierungslauf& operator=(const Optimierungslauf&) = delete;
 
-    // Starts the next case from `ab` on (see nächsterfall); fall() is then its number.
-    Start starten(int16_t versatz, int ab);
+    // Starts the next case from `ab` on, to `bis` at most (see nächsterfall); fall() is then
+    // its number.
+    Start starten(int16_t versatz, int ab, std::optional<int> bis = std::nullopt);
 
     // One watch tick. The case's result once the return file has been read or the
     // optimiser has ended without one (status ohneRückgabe); the return file is deleted.
@@ -125,17 +127,5 @@ bool ergebniseinsetzen(const std::filesystem::path& ergebnis, const std::filesys
 // project folder cannot be written.
 bool ergebnisübernehmen(const std::filesystem::path& ergebnis, const std::filesystem::path& pathakt,
                         const std::filesystem::path& werkstoffdaten);
-
-// The name of the girder a take-over replaced, kept for the cross-section page's next entry:
-// the optimiser names no girder, and the page then holds a section not yet accepted.
-class Übernahmename {
-  public:
-    void vormerken(std::string name) { name_ = std::move(name); }
-    // Once after a take-over: the name the page shows (empty: its own); nothing otherwise.
-    std::optional<std::string> einlösen() { return std::exchange(name_, std::nullopt); }
-
-  private:
-    std::optional<std::string> name_;
-};
 
 }  // namespace torvel::project

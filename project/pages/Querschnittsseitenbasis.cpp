@@ -149,16 +149,6 @@ void Querschnittsseitenbasis::querschnittslisteleeren() {
     Querschnitt->setCurrentIndex(-1);
 }
 
-// The optimiser names no girder: the section taken over keeps the name of the one it replaced,
-// and it is not accepted until Accept writes it.
-void Querschnittsseitenbasis::übernahmezeigen() {
-    const auto name = übernahmename.einlösen();
-    if (!name) return;
-    if (!name->empty() && Trägername->text() == LabelTrägername->text())
-        Trägername->setText(qs(*name));
-    fenster_.z.change = true;
-}
-
 void Querschnittsseitenbasis::steifenleeren() {
     for (int r = 0; r < 5; ++r)
         for (QLineEdit* feld : {Stort[r], StLang1[r], StLang2[r], StDick[r]}) feld->clear();

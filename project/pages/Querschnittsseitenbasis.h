@@ -10,7 +10,6 @@
 #include <span>
 #include <string>
 
-#include "project/pages/Optimierungslauf.h"
 #include "project/pages/Rahmenseite.h"
 
 class QCheckBox;
@@ -41,8 +40,6 @@ class Querschnittsseitenbasis : public Rahmenseite {
 
     // The section values on show belong to the inputs.
     bool querschnittgerechnet = false;
-    // Set by a take-over: the next entry shows the section as not yet accepted.
-    Übernahmename übernahmename;
     std::string textsave;
 
     QWidget *Frame_Querschnittsdaten = nullptr, *Frame_Querschnittsdaten_1 = nullptr,
@@ -97,8 +94,6 @@ class Querschnittsseitenbasis : public Rahmenseite {
                                std::span<QComboBox* const> listen);
     // The section list emptied for the types of the entry; its text is the tab's caption.
     void querschnittslisteleeren();
-    // After a take-over: the name of the girder replaced, and the page marked changed.
-    void übernahmezeigen();
     void steifenleeren();
     void steifenverbergen();
     // Leaving: refused with message 9 while the page holds edits, else the page and the

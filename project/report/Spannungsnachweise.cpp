@@ -279,69 +279,6 @@ Nahtverhältnis stegnahtverhältnisrechnen(float sigma, float tau, float fy, flo
     return verhältnis(sigma, tau, fy, l, F, v);
 }
 
-Naht2025 naht2025rechnen(float tau, float fy, float fw, float a, float t, float l, float F) {
-    return naht2025grenzrechnen(tau, static_cast<float>(static_cast<double>(fy) / 1.1), fw, a, t, l,
-                                F);
-}
-
-Naht2025 naht2025grenzrechnen(float tau, float grenze, float fw, float a, float t, float l,
-                              float F) {
-    Naht2025 n;
-    n.gültig = a > 0 && l > 0 && grenze > 0 && fw > 0 && t > 0 && alleendlich({tau, F, grenze});
-    if (!n.gültig) {
-        n.versagt = true;
-        return n;
-    }
-    n.parallel = static_cast<float>(static_cast<double>(t) / a * tau);
-    n.senkrecht = static_cast<float>(-0.70710678 * 1000 * F / (static_cast<double>(l) * a));
-    const double s = n.senkrecht, p = n.parallel;
-    n.sigmav = static_cast<float>(std::sqrt(s * s + 3 * (s * s + p * p)));
-    n.grenze = grenze;
-    n.gültig = alleendlich({n.parallel, n.senkrecht, n.sigmav});
-    n.versagt = !n.gültig || std::abs(n.senkrecht) > n.grenze || n.sigmav > fw;
-    return n;
-}
-
-Naht2025 stegnaht2025rechnen(float tau, float fy, float fw, float a, float t, float l, float F) {
-    return stegnaht2025grenzrechnen(tau, static_cast<float>(static_cast<double>(fy) / 1.1), fw, a,
-                                    t, l, F);
-}
-
-Naht2025 stegnaht2025grenzrechnen(float tau, float grenze, float fw, float a, float t, float l,
-                                  float F) {
-    // The perpendicular stress keeps the sign of the load and is proved with it.
-    Naht2025 n = naht2025grenzrechnen(tau, grenze, fw, a, t, l, -F);
-    if (n.gültig) n.versagt = n.senkrecht > n.grenze || n.sigmav > fw;
-    return n;
-}
-
-Naht2025 profilnaht2025rechnen(float tau, float fy1, float fy2, float fw, float a, float t1,
-                               float t2, float l, float F) {
-    const double f = std::min(fy1, fy2);
-    return profilnaht2025grenzrechnen(tau, static_cast<float>(f / 1.1), fw, a, t1, t2, l, F);
-}
-
-Naht2025 profilnaht2025grenzrechnen(float tau, float grenze, float fw, float a, float t1, float t2,
-                                    float l, float F) {
-    Naht2025 n;
-    const float tmin = std::min(t1, t2);
-    const float aw = std::min(tmin, a);
-    n.gültig = aw > 0 && l > 0 && grenze > 0 && fw > 0 && alleendlich({tau, F, grenze});
-    if (!n.gültig) {
-        n.versagt = true;
-        return n;
-    }
-    const auto faktor = static_cast<float>(static_cast<double>(tmin) / aw);
-    n.parallel = static_cast<float>(static_cast<double>(tau) * faktor);
-    n.senkrecht = static_cast<float>(-1000.0 * F / (static_cast<double>(l) * aw));
-    const double s = n.senkrecht, p = n.parallel;
-    n.sigmav = static_cast<float>(std::sqrt(s * s + 3 * p * p));
-    n.grenze = grenze;
-    n.gültig = alleendlich({n.parallel, n.senkrecht, n.sigmav});
-    n.versagt = !n.gültig || std::abs(n.senkrecht) > n.grenze || n.sigmav > fw;
-    return n;
-}
-
 std::span<const int16_t> nahtpunkte(int16_t qtyp, int16_t punktanzahl, int16_t (&puffer)[2]) {
     if (qtyp > 30 && qtyp < 300) {
         puffer[0] = 3, puffer[1] = 7;

@@ -9,6 +9,7 @@
 
 #include "project/report/Berichtslauf.h"
 #include "project/report/Nachweisdruck.h"
+#include "statics/Kehlnaht.h"
 
 namespace torvel::project {
 
@@ -60,16 +61,14 @@ struct Nahtverhältnis {
 Nahtverhältnis nahtverhältnisrechnen(float sigma, float tau, float fy1, float fy2, float a,
                                      int16_t w, int16_t d, float t1, float t2, float l, float F);
 
-// One weld of the 2025 edition at its given throat.
-struct Naht2025 {
-    bool gültig = false;
-    float senkrecht = 0, parallel = 0, sigmav = 0, grenze = 0;
-    bool versagt = false;
-};
-Naht2025 naht2025rechnen(float tau, float fy, float fw, float a, float t, float l, float F);
-// The same against a given limit of |σ⊥| in place of fy / 1.1.
-Naht2025 naht2025grenzrechnen(float tau, float grenze, float fw, float a, float t, float l,
-                              float F);
+// One weld of the 2025 edition at its given throat: the formulas the optimisers prove too.
+using statics::Naht2025;
+using statics::naht2025grenzrechnen;
+using statics::naht2025rechnen;
+using statics::profilnaht2025grenzrechnen;
+using statics::profilnaht2025rechnen;
+using statics::stegnaht2025grenzrechnen;
+using statics::stegnaht2025rechnen;
 // One 2025 weld line of point i at y: |σ⊥| = |τ⊥| and its limit, τ∥, σv against fw; an
 // invalid weld prints text 399.
 void naht2025zeile(int16_t i, float y, const Naht2025& n, float fw);
@@ -98,12 +97,6 @@ void spannungsausgabe3(const Nahtwerte& w, Berichtsziel& ziel);
 // The weld of a rolled-profile part (point punktanzahl - 1), throat capped at the thinner plate.
 Nahtverhältnis profilnahtverhältnisrechnen(float sigma, float tau, float fy1, float fy2, float a,
                                            int16_t w, float t1, float t2, float l, float F);
-// Its 2025 form: σ⊥ = -1000 F/(l a_w), τ∥ = τ t_min/a_w, σv = √(σ⊥² + 3 τ∥²).
-Naht2025 profilnaht2025rechnen(float tau, float fy1, float fy2, float fw, float a, float t1,
-                               float t2, float l, float F);
-// The same against a given limit of |σ⊥| in place of min(fy1, fy2) / 1.1.
-Naht2025 profilnaht2025grenzrechnen(float tau, float grenze, float fw, float a, float t1, float t2,
-                                    float l, float F);
 // Ratio lines of sections with a rolled-profile part.
 void trägerverhältnisausgabe(const Nahtwerte& w, Berichtsziel& ziel);
 // Weld lines of sections with a rolled-profile part, 2025 edition. mitKlammerabstand prints
@@ -133,11 +126,6 @@ float stegnahtlänge(const Stegnahtwerte& w);
 // load and proved with its sign; quer = false leaves it and its interaction out.
 Nahtverhältnis stegnahtverhältnisrechnen(float sigma, float tau, float fy, float a, float t1,
                                          float t2, float l, float F, bool quer);
-// 2025 form at the given throat: σ⊥ = 0.70710678·1000 F/(a l), proved with its sign.
-Naht2025 stegnaht2025rechnen(float tau, float fy, float fw, float a, float t, float l, float F);
-// The same against a given limit of σ⊥ in place of fy / 1.1.
-Naht2025 stegnaht2025grenzrechnen(float tau, float grenze, float fw, float a, float t, float l,
-                                  float F);
 // Ratio lines of sections whose trolley runs on the bottom flange, and of the end strut.
 void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel);
 // Their weld lines, 2025 edition.

@@ -107,6 +107,26 @@ TEST(Werkstoffwerte, EachPlateTakesTheBandThatHoldsItWithFy) {
                   {10, 235, 0, 1.0f}, {16, 225, 0, 1.1f}, {20, 225, 0, 1.0f}, {40, 215, 0, 1.3f}}));
 }
 
+// A plate list priced per tonne (880 for S235JR, 940 for S355J2): each cost factor is the
+// plate's price over the list's lowest, 880, so the optimisers weigh in tonnes of the cheapest
+// steel: 1 and 940 / 880 = 1.0681819; the dearer S355 plate of the list, 1000, 1.1363636.
+TEST(Werkstoffwerte, CostFactorsArePricesOverTheListsLowest) {
+    database::Blechtabelle bleche;
+    const std::string s355 = "S355J2,EN10025-2";
+    bleche.dicken = {platte(10, {{s235, 880, 0, 0}, {s355, 940, 0, 0}}),
+                     platte(20, {{s235, 880, 0, 0}, {s355, 1000, 0, 0}})};
+    database::Werkstofftabelle werkstoffe = stahlS235();
+    werkstoffe.sorten.push_back(
+        {"S355J2", "EN 10025-2", {{"16", "470", "355"}, {"40", "470", "345"}}});
+    std::vector<Stahlwerte> stähle;
+    EXPECT_FALSE(werkstoffwertespeichern(werkstoffe, bleche, {s235, s355}, 10, 20, stähle));
+    ASSERT_EQ(stähle.size(), 2u);
+    EXPECT_EQ(stähle[0].zeilen,
+              (std::vector<Werkstoffzeile>{{10, 235, 0, 1.0f}, {20, 225, 0, 1.0f}}));
+    EXPECT_EQ(stähle[1].zeilen, (std::vector<Werkstoffzeile>{{10, 355, 0, 940.0f / 880.0f},
+                                                             {20, 345, 0, 1000.0f / 880.0f}}));
+}
+
 TEST(Werkstoffwerte, WidthLimitAndPlatesWithoutTheSteel) {
     database::Blechtabelle bleche;
     bleche.dicken = {platte(8, {}), platte(10, {{s235, 1.0f, 0, 0}}),

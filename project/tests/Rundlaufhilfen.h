@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
@@ -65,6 +66,15 @@ class Satzfolge {
 inline bool satzda(const std::filesystem::path& datei, const std::string& text) {
     const std::vector<std::string> z = girdersätze(datei);
     return std::find(z.begin(), z.end(), text) != z.end();
+}
+
+// A blank typed after the girder name and taken back, as a user marks the page changed without
+// changing it.
+inline void namenneutippen(QLineEdit* name) {
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_End);
+    QTest::keyClick(name, Qt::Key_Space);
+    QTest::keyClick(name, Qt::Key_Backspace);
 }
 
 // The area A of the section the engine last computed for the user (its output file in the
@@ -166,25 +176,58 @@ void dreiläufeundermüdungsliste(Hauptfenster& f, platform::ScriptedDialogs& di
             << liste->itemText(i).toStdString();
 }
 
-// The chapters "Querschnittsdaten" (box 5) and "Transportdaten" (box 12) printed through the
-// report window's PDF entry, without a failure; the text of the PDF.
+// The chapters of the boxes printed through the report window's PDF entry; the text of the
+// PDF and the failures the run listed.
+struct Kapiteldruck {
+    std::string text;
+    std::vector<std::string> fehler;
+};
 template <class Berichtsfenster>
-std::string kapitelalspdf(Berichtsfenster& b, platform::ScriptedDialogs& dialoge,
-                          const std::filesystem::path& pdf) {
+Kapiteldruck kapiteldrucken(Berichtsfenster& b, platform::ScriptedDialogs& dialoge,
+                            const std::filesystem::path& pdf,
+                            std::initializer_list<std::size_t> boxen) {
     b.ausdruckframeoption[2]->click();
     for (std::size_t i = 0; i < b.Ausgabencheck.size(); ++i)
-        if (b.Ausgabencheck[i]) b.Ausgabencheck[i]->setChecked(i == 5 || i == 12);
+        if (b.Ausgabencheck[i])
+            b.Ausgabencheck[i]->setChecked(std::find(boxen.begin(), boxen.end(), i) != boxen.end());
     dialoge.queueText(pdf.string());
     b.Ausgabentaste->click();
-    for (const std::string& fehler : b.bericht.fehlerliste) ADD_FAILURE() << fehler;
-    keinfehler(dialoge);
+    // The windows the run opens at its end (the failures, a note) are the only ones allowed.
+    for (const auto& d : dialoge.shown())
+        if (d.kind != platform::ScriptedDialogs::Kind::SaveFile &&
+            d.kind != platform::ScriptedDialogs::Kind::Window)
+            ADD_FAILURE() << static_cast<int>(d.kind) << " " << d.title << ": " << d.text;
+    dialoge.clear();
     // Kept for a look when a screenshot folder is set.
     if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS")) {
         std::error_code ec;
         std::filesystem::copy_file(pdf, std::filesystem::path(ordner) / pdf.filename(),
                                    std::filesystem::copy_options::overwrite_existing, ec);
     }
-    return common::test::pdftext(pdf);
+    return {common::test::pdftext(pdf), b.bericht.fehlerliste};
+}
+
+// A report's failure lines split into those of the girder's neighbours (a line that begins
+// with one of `nachbarn`: the connection, the end carriage) and the girder's own.
+inline std::pair<std::vector<std::string>, std::vector<std::string>> fremdefehler(
+    const std::vector<std::string>& fehler, std::initializer_list<std::string> nachbarn) {
+    std::pair<std::vector<std::string>, std::vector<std::string>> teile;
+    for (const std::string& z : fehler) {
+        const bool fremd = std::any_of(nachbarn.begin(), nachbarn.end(),
+                                       [&](const std::string& n) { return z.rfind(n, 0) == 0; });
+        (fremd ? teile.first : teile.second).push_back(z);
+    }
+    return teile;
+}
+
+// The chapters "Querschnittsdaten" (box 5) and "Transportdaten" (box 12) printed through the
+// report window's PDF entry, without a failure; the text of the PDF.
+template <class Berichtsfenster>
+std::string kapitelalspdf(Berichtsfenster& b, platform::ScriptedDialogs& dialoge,
+                          const std::filesystem::path& pdf) {
+    Kapiteldruck d = kapiteldrucken(b, dialoge, pdf, {5, 12});
+    for (const std::string& fehler : d.fehler) ADD_FAILURE() << fehler;
+    return d.text;
 }
 
 // The section computed again through the page's view button and accepted, then the chapters

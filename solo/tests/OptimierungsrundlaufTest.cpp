@@ -11,7 +11,10 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <iostream>
 
 #include "common/Module1.h"
 #include "common/form5.h"
@@ -25,6 +28,7 @@
 #include "solo/Optimierungsseite.h"
 #include "solo/Querschnittsseite.h"
 #include "solo/report/Form1.h"
+#include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {
@@ -159,8 +163,22 @@ class Rundlaufbasis : public ::testing::TestWithParam<Fall> {
         EXPECT_EQ(name, "");
         EXPECT_EQ(datum, common::heute());
     }
+    // The weld metal matches the weakest plate (355 under S355 alone, as the cross-section page
+    // is filled for such plates) and no throat lies below 3 mm.
+    static void nahtgut(const std::string& fy, std::initializer_list<std::string> bleche,
+                        std::initializer_list<std::string> nähte) {
+        const bool s355 = std::all_of(bleche.begin(), bleche.end(),
+                                      [](const std::string& b) { return b.rfind("S355", 0) == 0; });
+        if (s355) {
+            EXPECT_EQ(std::stod(fy), 355);
+        } else {
+            EXPECT_GE(std::stod(fy), 235);
+        }
+        for (const std::string& a : nähte) EXPECT_GE(std::stod(a), 3.0) << a;
+    }
     // The chosen result viewed (the project's girder file stays as it was), taken over and
-    // shown on the cross-section page.
+    // shown on the cross-section page: accepted under the name of the girder it replaced, so
+    // the page leaves without a question.
     void ansehenundübernehmen() {
         Optimierungsseite& o = f->optimierungsseite();
         const int zeile = o.Querschnitt_Regeln->findData(this->GetParam().code);
@@ -175,11 +193,15 @@ class Rundlaufbasis : public ::testing::TestWithParam<Fall> {
 
         o.ErgebnisCommand2->click();
         keinfehler();
+        EXPECT_FALSE(f->z.change);
+        EXPECT_TRUE(f->fertigvektor[5]);
+        EXPECT_TRUE(project::test::satzda(inst.projekt() / "Girder", this->GetParam().vorname));
         taste(5)->click();
         taste(51)->click();
         Querschnittsseite& s = f->querschnittsseite();
         ASSERT_TRUE(s.Frame_Querschnittsdaten->isVisible());
         EXPECT_EQ(s.qtyp, this->GetParam().code);
+        EXPECT_FALSE(f->z.change);
     }
 
     Soloinstallation inst{this->GetParam().projekt};
@@ -202,6 +224,7 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     ASSERT_TRUE(datei);
     const Ergebnis e = ergebnislesen(*datei);
     beschriftung(e.code, e.bearbeiter, e.name, e.datum);
+    nahtgut(e.fy, {e.werkstoff[0], e.werkstoff[1]}, {e.aog, e.aug});
     ASSERT_NO_FATAL_FAILURE(ansehenundübernehmen());
     Querschnittsseite& s = f->querschnittsseite();
     const std::pair<int, std::string> boxen[] = {
@@ -232,15 +255,18 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     }
     EXPECT_EQ(f->namebearbeiter->text().toStdString(), lauf.benutzer);
     EXPECT_EQ(f->Datum->text().toStdString(), common::datumanzeige(e.datum));
-    // The optimiser names no girder: the page keeps the one it replaced and holds a section
-    // not yet accepted.
+    // The optimiser names no girder: the page keeps the one it replaced.
     EXPECT_EQ(s.Trägername->text().toStdString(), lauf.vorname);
-    EXPECT_TRUE(f->z.change);
 
-    // The section computed again by the engine from the page: the optimiser's area; then its
-    // chapter and the transport masses as PDF.
+    // The page's own accept of the same dimensions (the name typed anew, "Ansicht",
+    // "Übernahme") writes the file the take-over left: the engine's values, not the
+    // optimiser's sheet. Then the chapter and the transport masses as PDF.
+    const std::string übernommen = bytesOf(inst.projekt() / "Girder");
+    project::test::namenneutippen(s.Trägername);
+    EXPECT_TRUE(f->z.change);
     const std::string t =
         project::test::rechnenunddrucken(*f, s, inst.dialoge, inst.projekt() / "Bericht.pdf");
+    EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), übernommen);
     EXPECT_NEAR(project::test::motorfläche(f->z.pathben), e.A, e.A * 1e-4);
     EXPECT_TRUE(project::test::satzda(inst.projekt() / "Girder", lauf.vorname));
     // The section sheet under the page's girder name, with the file's area.
@@ -277,11 +303,57 @@ const Lauf läufe[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Formen, Rundlauf, ::testing::ValuesIn(läufe));
 
+// The optimiser's answer taken over passes every proof the static, fatigue and functionality
+// chapters make for the girder; a failing line of the connection is listed, not the girder's.
+class Nachweislauf : public Rundlaufbasis<Lauf> {
+  protected:
+    void SetUp() override { starten("TORVELOPTSOLO", TORVELOPTSOLO_PROGRAMM); }
+};
+
+// The girder's failures still listed: form 6 of the sample fails detail 71 (wheel load on the
+// bottom flange) by 1 %: the fatigue wheel load of the order file (24.88 kN) and the optimiser's
+// local flange coefficient (−3.80) are not the report's (25.79 kN, −4.66).
+std::vector<std::string> bekanntefehler(const Lauf& l) {
+    if (std::string(l.projekt) == "sample" && l.code == 6) return {"Hauptträger Ermüdungsnachweis"};
+    return {};
+}
+
+TEST_P(Nachweislauf, ResultTakenOverPassesTheGirderProofs) {
+    taste(3)->click();
+    laufen();
+    const auto datei = ergebnisdatei(opt(), GetParam().code);
+    ASSERT_TRUE(datei);
+    const Ergebnis e = ergebnislesen(*datei);
+    ASSERT_NO_FATAL_FAILURE(ansehenundübernehmen());
+    project::test::rechnenunddrucken(*f, f->querschnittsseite(), inst.dialoge,
+                                     inst.projekt() / "Querschnitt.pdf");
+    ASSERT_TRUE(f->Form1());
+    const project::test::Kapiteldruck d = project::test::kapiteldrucken(
+        *f->Form1(), inst.dialoge, inst.projekt() / "Bericht.pdf", {8, 9, 10});
+    EXPECT_TRUE(test::ohneUngültigeZahlen(d.text));
+    const auto [anschluss, träger] =
+        project::test::fremdefehler(d.fehler, {"Anschluss Kopfträger", "Kopfträger"});
+    std::cout << GetParam().projekt << " form " << GetParam().code << ": area " << e.A << "\n";
+    for (const std::string& z : anschluss)
+        std::cout << "  connection or end carriage: " << z << "\n";
+    EXPECT_EQ(träger, bekanntefehler(GetParam())) << d.text;
+}
+
+// Every sample and form once, in the test's locale and by the sample's user.
+std::vector<Lauf> jeformeinmal() {
+    std::vector<Lauf> v;
+    for (const Lauf& l : läufe)
+        if (std::string(l.locale) == "C" && std::string(l.benutzer) == "Torvel") v.push_back(l);
+    return v;
+}
+INSTANTIATE_TEST_SUITE_P(Formen, Nachweislauf, ::testing::ValuesIn(jeformeinmal()));
+
 // One form of the sample, its rail position (1 over the web, 2 over half an H-profile), the
 // locale of the test and of the programs it starts and the user. The forms below 200 belong
 // to a trolley running parallel to the girder (the shipped one with the strut flag 1).
 struct Winkellauf {
     const char* projekt = "Winkelkatzkran";
+    const char* vorname = "Zweizeller 800";  // of the girder the take-over replaces
     int code;
     int schienenort;
     const char* locale;
@@ -314,6 +386,8 @@ TEST_P(Winkelrundlauf, ResultViewedTakenOverComputedAndPrinted) {
     ASSERT_EQ(lesung->stand, core::Girderstand::ganz);
     const core::Einträgersatz& e = lesung->satz;
     beschriftung(e.code, e.bearbeiter, e.name, e.datum);
+    nahtgut(e.fy, {e.werkstoff[0], e.werkstoff[1], e.werkstoff[2], e.werkstoff[3]},
+            {e.amassog, e.amassug});
     ASSERT_NO_FATAL_FAILURE(ansehenundübernehmen());
     Querschnittsseite& s = f->querschnittsseite();
     std::vector<std::pair<int, std::string>> boxen = {
@@ -362,10 +436,14 @@ TEST_P(Winkelrundlauf, ResultViewedTakenOverComputedAndPrinted) {
     }
     EXPECT_EQ(f->namebearbeiter->text().toStdString(), lauf.benutzer);
     EXPECT_EQ(f->Datum->text().toStdString(), common::datumanzeige(e.datum));
-    EXPECT_TRUE(f->z.change);
+    EXPECT_EQ(s.Trägername->text().toStdString(), lauf.vorname);
 
+    const std::string übernommen = bytesOf(inst.projekt() / "Girder");
+    project::test::namenneutippen(s.Trägername);
+    EXPECT_TRUE(f->z.change);
     const std::string t =
         project::test::rechnenunddrucken(*f, s, inst.dialoge, inst.projekt() / "Bericht.pdf");
+    EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), übernommen);
     const double A = zahl(e.werte[0]);
     EXPECT_NEAR(project::test::motorfläche(f->z.pathben), A, A * 1e-4);
     EXPECT_NEAR(project::test::zahlnach(t, "Fläche A ="), A, 0.051) << t;
@@ -384,18 +462,90 @@ TEST_P(Winkelrundlauf, ResultViewedTakenOverComputedAndPrinted) {
 }
 
 const Winkellauf winkelläufe[] = {
-    {"Winkelkatzkran", 212, 1, "C", "Torvel"},
-    {"Winkelkatzkran", 215, 1, "C", "Torvel"},
-    {"Winkelkatzkran", 222, 2, "C", "Torvel"},
-    {"Winkelkatzkran", 225, 2, "C", "Torvel"},
-    {"Winkelkatzkran", 215, 1, "C", jörg},
-    {"Winkelkatzkran", 215, 1, "de_DE.UTF-8", jörg},
-    {"Winkelkatzkran", 225, 2, "de_DE.UTF-8", jörg},
-    {"Winkelkatzkran", 15, 1, "C", "Torvel"},
-    {"Winkelkatzkran", 115, 2, "C", "Torvel"},
-    {"Winkelkatzkran", 115, 2, "de_DE.UTF-8", jörg},
+    {"Winkelkatzkran", "Zweizeller 800", 212, 1, "C", "Torvel"},
+    {"Winkelkatzkran", "Zweizeller 800", 215, 1, "C", "Torvel"},
+    {"Winkelkatzkran", "Zweizeller 800", 222, 2, "C", "Torvel"},
+    {"Winkelkatzkran", "Zweizeller 800", 225, 2, "C", "Torvel"},
+    {"Winkelkatzkran", "Zweizeller 800", 215, 1, "C", jörg},
+    {"Winkelkatzkran", "Zweizeller 800", 215, 1, "de_DE.UTF-8", jörg},
+    {"Winkelkatzkran", "Zweizeller 800", 225, 2, "de_DE.UTF-8", jörg},
+    {"Winkelkatzkran", "Zweizeller 800", 15, 1, "C", "Torvel"},
+    {"Winkelkatzkran", "Zweizeller 800", 115, 2, "C", "Torvel"},
+    {"Winkelkatzkran", "Zweizeller 800", 115, 2, "de_DE.UTF-8", jörg},
 };
 INSTANTIATE_TEST_SUITE_P(Formen, Winkelrundlauf, ::testing::ValuesIn(winkelläufe));
+
+// The static chapter (box 8) printed through the report window's PDF entry; its text.
+std::string statikkapitel(EProjekt& f, Soloinstallation& inst, const std::string& name) {
+    f.control<QPushButton>("tastenreihe", 6)->click();
+    Form1* b = f.Form1();
+    if (!b) {
+        ADD_FAILURE() << "no report window";
+        return {};
+    }
+    b->ausdruckframeoption[2]->click();
+    for (std::size_t i = 0; i < b->Ausgabencheck.size(); ++i)
+        if (b->Ausgabencheck[i]) b->Ausgabencheck[i]->setChecked(i == 8);
+    const fs::path pdf = inst.projekt() / name;
+    inst.dialoge.queueText(pdf.string());
+    b->Ausgabentaste->click();
+    // The girder's own proofs are the optimiser's matter; the window listing their failures
+    // may show, no message box.
+    for (const auto& d : inst.dialoge.shown())
+        EXPECT_EQ(d.kind == platform::ScriptedDialogs::Kind::Message, false) << d.text;
+    inst.dialoge.clear();
+    // Kept for a look when a screenshot folder is set.
+    if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS")) {
+        std::error_code ec;
+        fs::copy_file(pdf, fs::path(ordner) / pdf.filename(), fs::copy_options::overwrite_existing,
+                      ec);
+    }
+    return common::test::pdftext(pdf);
+}
+
+class Winkelübernahme : public Winkelrundlauf {};
+
+// The optimiser's sheet is its own kernel's (for the angle trolley mirrored: YS, PSI and the
+// unit stresses of Qz, Mx and Mz turned in sign, no shear centre). A take-over leaves in Girder
+// what the cross-section page's accept writes for the same dimensions: the engine's values,
+// byte for byte, so the static chapter works on the section the engine gives. The chapter is
+// printed on the girder as taken over; then the page's accept is made by hand (the name typed
+// anew, "Ansicht", "Übernahme") and writes the same file.
+TEST_P(Winkelübernahme, TakenOverGirderIsWhatThePagesAcceptWrites) {
+    const Winkellauf& lauf = GetParam();
+    Optimierungsseite& o = f->optimierungsseite();
+    taste(3)->click();
+    o.SchienenortOption[lauf.schienenort]->click();
+    laufen();
+    const int zeile = o.Querschnitt_Regeln->findData(lauf.code);
+    ASSERT_GE(zeile, 0);
+    o.ErgebnisOption[static_cast<std::size_t>(zeile)]->click();
+    o.ErgebnisCommand2->click();
+    keinfehler();
+    EXPECT_FALSE(f->z.change);
+    const std::string übernommen = bytesOf(inst.projekt() / "Girder");
+    EXPECT_FALSE(statikkapitel(*f, inst, "Statik" + std::to_string(lauf.code) + ".pdf").empty());
+
+    taste(5)->click();
+    taste(51)->click();
+    Querschnittsseite& s = f->querschnittsseite();
+    ASSERT_TRUE(s.Frame_Querschnittsdaten->isVisible());
+    EXPECT_EQ(s.Trägername->text().toStdString(), lauf.vorname);
+    project::test::namenneutippen(s.Trägername);
+    EXPECT_TRUE(f->z.change);
+    QTest::mouseClick(f->Ansichtstaste, Qt::LeftButton);
+    keinfehler();
+    common::vorschaufenster().hide();
+    QTest::mouseClick(f->Übernehmen, Qt::LeftButton);
+    keinfehler();
+    EXPECT_FALSE(f->z.change);
+    EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), übernommen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formen, Winkelübernahme,
+    ::testing::Values(Winkellauf{"Winkelkatzkran", "Zweizeller 800", 215, 1, "C", "Torvel"},
+                      Winkellauf{"Winkelkatzkran", "Zweizeller 800", 225, 2, "C", "Torvel"}));
 
 // However often the optimiser runs, the fatigue page lists each weld once.
 TEST(Ermuedungsliste, EachWeldOnceAfterThreeRuns) {

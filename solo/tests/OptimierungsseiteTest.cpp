@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -21,6 +22,7 @@
 #include "common/Module1.h"
 #include "common/form5.h"
 #include "common/tests/Pdfdruck.h"
+#include "core/Girdersatz.h"
 #include "platform/PictureBox.h"
 #include "platform/Process.h"
 #include "platform/tests/Bedienung.h"
@@ -300,26 +302,51 @@ TEST_F(Optimum, ALowerCostLaterMovesTheChoice) {
     EXPECT_FALSE(s().ErgebnisOption[zeile(2)]->isChecked());
 }
 
-// Two cells, rail over the web: after 215 the search looks at the eleven codes that follow,
-// so 222 runs too; it stands at no place of the list and so has no row. TORVELOPTANG runs.
-TEST_F(Winkelkatze, ACaseWithoutRowRunsAndShowsNothing) {
+// Two cells: a run takes the forms of its rail position alone, each result in the row of its
+// form. Over the web 212 and 215 run and show, 222 and 225 (half the H-profile) do not run;
+// over half the H-profile the other two. TORVELOPTANG runs.
+TEST_F(Winkelkatze, ARunTakesTheFormsOfItsRailPositionEachInItsRow) {
+    modus(212, "ok 5");
     modus(215, "ok 3");
     modus(222, "ok 2");
+    modus(225, "ok 4");
     fs::remove(inst.exefiles() / "TORVELOPTSOLO");
     öffnen();
     bedienung::press(f->tastenreihe(3));
-    s().OpStart->click();
-    bisfertig();
-    EXPECT_EQ(protokoll(), (std::vector<std::string>{"215", "222"}));
-    const int r = zeile(215);
-    EXPECT_EQ(text(s().kostenlabel[r]), "3,00");
-    EXPECT_TRUE(s().ErgebnisOption[r]->isChecked());
-    for (int i = 0; i < 9; ++i) {
-        if (i != r) {
-            EXPECT_FALSE(sichtbar(s().kostenlabel[i])) << i;
+    struct Fall {
+        int schienenort;
+        std::vector<std::string> läufe;
+        std::vector<std::pair<int, std::string>> zeilen;  // code, cost shown
+        int beste;
+    };
+    for (const Fall& fall : {Fall{1, {"212", "215"}, {{212, "5,00"}, {215, "3,00"}}, 215},
+                             Fall{2, {"222", "225"}, {{222, "2,00"}, {225, "4,00"}}, 222}}) {
+        SCOPED_TRACE(fall.schienenort);
+        fs::remove(opt() / "ersatz.log");
+        if (fall.schienenort == 2) {
+            s().ErgebnisCommand3->click();
+            bedienung::press(s().SchienenortOption[2]);
         }
+        s().OpStart->click();
+        bisfertig();
+        EXPECT_EQ(protokoll(), fall.läufe);
+        std::vector<int> gezeigt;
+        for (int r = 0; r < 9; ++r)
+            if (sichtbar(s().kostenlabel[r])) gezeigt.push_back(r);
+        std::vector<int> erwartet;
+        for (const auto& [code, kosten] : fall.zeilen) {
+            const int r = zeile(code);
+            ASSERT_GE(r, 0) << code;
+            erwartet.push_back(r);
+            EXPECT_EQ(text(s().ergebnislabel[r]),
+                      s().Querschnitt_Regeln->itemText(r).toStdString());
+            EXPECT_EQ(text(s().kostenlabel[r]), kosten);
+            EXPECT_TRUE(sichtbar(s().ErgebnisOption[r]));
+        }
+        EXPECT_EQ(gezeigt, erwartet);
+        EXPECT_TRUE(s().ErgebnisOption[zeile(fall.beste)]->isChecked());
+        EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
     }
-    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
 }
 
 // Strut flag 1: a click on rail over web takes codes 10 to 19, so with a form of code 10 in the
@@ -654,15 +681,17 @@ TEST_F(Ergebnis, TakeOverCopiesTheResultAndSetsEntry5) {
     EXPECT_TRUE(sichtbar(s().Frame_Optimierung2));
     fs::remove_all(inst.projekt() / "Girder.neu");
 
-    // Entry 5 unset first, so that the take-over must set it.
+    // A result the section engine cannot compute (here none is installed, and the record is cut
+    // short) is taken over as it stands, but the section is not done: entry 5 stays unset, so
+    // the report waits for the cross-section page.
     f->fertigvektorout(5, 0);
     s().ErgebnisCommand2->click();
     EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), neu);
-    EXPECT_TRUE(f->fertigvektor[5]);
+    EXPECT_FALSE(f->fertigvektor[5]);
     std::istringstream zeilen(bytesOf(inst.projekt() / "fertig"));
     std::string eintrag;
     for (int i = 0; i <= 5; ++i) std::getline(zeilen, eintrag);
-    EXPECT_EQ(eintrag, "#TRUE#\r");
+    EXPECT_EQ(eintrag, "#FALSE#\r");
     EXPECT_FALSE(sichtbar(s().Frame_optimierung));
     EXPECT_TRUE(sichtbar(f->tastenreihe(3)));
     EXPECT_FALSE(f->z.change);
@@ -744,6 +773,7 @@ TEST_F(Ergebnis, ViewPrintsTheResultsSheetAsPdf) {
 void Optimum::echterlauf(const std::string& programm, const fs::path& echt) {
     fs::remove(inst.exefiles() / programm);
     fs::copy_file(echt, inst.exefiles() / programm);
+    fs::copy_file(TORVELCALC_PROGRAMM, inst.exefiles() / "TORVELCALC");
     const fs::path muster = fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" /
                             inst.projekt().filename() / "optimierung";
     std::vector<int> fälle;
@@ -758,6 +788,10 @@ void Optimum::echterlauf(const std::string& programm, const fs::path& echt) {
     s().OpStart->click();
     bisfertig(3000);
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    // Kept for a look when a screenshot folder is set.
+    if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
+        f->grab().save(
+            QString::fromStdString((fs::path(ordner) / ("Optimum_" + programm + ".png")).string()));
     // The cost as shown ("1,51"), as a number.
     const auto kosten = [this](int r) {
         return std::stod(
@@ -781,10 +815,32 @@ void Optimum::echterlauf(const std::string& programm, const fs::path& echt) {
     const auto datei = ergebnisdatei(opt(), s().Querschnitt_Regeln->itemData(r).toInt());
     ASSERT_TRUE(datei);
     s().ErgebnisCommand2->click();
-    EXPECT_EQ(
-        bytesOf(inst.projekt() / "Girder"),
-        project::werkstoffschreibweise(bytesOf(*datei), f->pathdbmaterial / "Werkstoffdaten"));
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    // The girder holds the result's dimensions and materials, as the lists spell them, computed
+    // by the engine.
+    const bool winkel = f->z.krantyp == 1;
+    const auto ergebnis = core::einträgersatzlesen(*datei, winkel);
+    const auto girder = core::einträgersatzlesen(inst.projekt() / "Girder", winkel);
+    ASSERT_TRUE(ergebnis && girder);
+    const auto zahl = [](const std::string& t) { return std::stod(t); };
+    EXPECT_EQ(girder->satz.code, ergebnis->satz.code);
+    for (const auto& [g, e] : {std::pair{&girder->satz.BO, &ergebnis->satz.BO},
+                               {&girder->satz.TO, &ergebnis->satz.TO},
+                               {&girder->satz.BU, &ergebnis->satz.BU},
+                               {&girder->satz.TU, &ergebnis->satz.TU},
+                               {&girder->satz.HS, &ergebnis->satz.HS},
+                               {&girder->satz.TS1, &ergebnis->satz.TS1}})
+        EXPECT_EQ(zahl(*g), zahl(*e));
+    const auto ohneLeer = [](std::string t) {
+        std::erase(t, ' ');
+        return t;
+    };
+    for (std::size_t i = 0; i < (winkel ? 4u : 2u); ++i) {
+        EXPECT_EQ(ohneLeer(girder->satz.werkstoff[i]), ohneLeer(ergebnis->satz.werkstoff[i]));
+        EXPECT_NE(girder->satz.werkstoff[i].find(" , EN 10025"), std::string::npos);
+    }
     EXPECT_TRUE(f->fertigvektor[5]);
+    EXPECT_FALSE(f->z.change);
 }
 
 TEST_F(Optimum, RealRunOnTheSample) { echterlauf("TORVELOPTSOLO", TORVELOPTSOLO_PROGRAMM); }

@@ -96,13 +96,13 @@ class RegelwertedateiTest : public ::testing::Test {
 };
 
 // Six plates 6 to 20 of S235JR, each with its width limit and without: fy 235 up to 15 mm,
-// 225 for 20 mm (the 16 mm band ends below 20), cost 880 of the steel's first plate.
+// 225 for 20 mm (the 16 mm band ends below 20), cost 880 of the steel's first plate over 880,
+// the lowest price of the plate list: factor 1.
 std::string s235zeilen() {
     std::string t;
     for (const char* d : {"6", "8", "10", "12", "15", "20"}) {
         const std::string fy = std::string(d) == "20" ? "225" : "235";
-        t +=
-            zeilen({std::string(d) + "," + fy + ",2500,880", std::string(d) + "," + fy + ",0,880"});
+        t += zeilen({std::string(d) + "," + fy + ",2500,1", std::string(d) + "," + fy + ",0,1"});
     }
     return t;
 }

@@ -6,8 +6,8 @@
 #include "common/Module2.h"
 #include "core/Girdersatz.h"
 #include "platform/Drawing.h"
-#include "project/compute/Steifenpruefung.h"
 #include "project/report/Spannungsnachweise.h"
+#include "statics/Steifenpruefung.h"
 
 namespace torvel::duo::statik {
 
@@ -63,18 +63,18 @@ std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, const Steifendaten& d,
         };
         // Folded to at most 1; a flange without stress at either edge has no ratio.
         const double ψ = std::abs(wert(7) / wert(3));
-        if (auto f = project::flanschsteifenbefund(letzte, b, t, d.schottabstand, ψ))
+        if (auto f = statics::flanschsteifenbefund(letzte, b, t, d.schottabstand, ψ))
             befunde.push_back({'A', 401, *f});
     }
     if (d.steifen[0][0] == 1)
-        if (auto f = project::stegsteifenbefund(d.steifen[0], d.steghöhe, d.stegdicke,
+        if (auto f = statics::stegsteifenbefund(d.steifen[0], d.steghöhe, d.stegdicke,
                                                 d.schottabstand)) {
             const bool offen = (qtyp > 10 && qtyp < 30) || (qtyp > 110 && qtyp < 120);
             befunde.push_back({'B', static_cast<int16_t>(offen ? 403 : 402), *f});
         }
     if (d.anzahl > 1 && d.steifen[1][0] == 2 && kasten)
         if (auto f =
-                project::stegsteifenbefund(d.steifen[1], d.steghöhe, d.steg2dicke, d.schottabstand))
+                statics::stegsteifenbefund(d.steifen[1], d.steghöhe, d.steg2dicke, d.schottabstand))
             befunde.push_back({'C', static_cast<int16_t>(qtyp > 10 ? 404 : 402), *f});
     return befunde;
 }

@@ -9,12 +9,12 @@
 #include <span>
 #include <vector>
 
-#include "project/compute/Steifenpruefung.h"
 #include "project/report/Berichtslauf.h"
+#include "statics/Steifenpruefung.h"
 
 namespace torvel::duo::statik {
 
-using project::Steifendaten;
+using statics::Steifendaten;
 
 // Sections without longitudinal stiffeners to check, and the rolled ones whose file has
 // another layout.

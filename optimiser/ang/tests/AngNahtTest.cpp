@@ -86,9 +86,11 @@ TEST(AngNahtdicken, ThinnestTopFlangeWeldThatCarriesTheWheel) {
         n.a->radlastkatze = f.radlast;
         float ug = 0;
         const float og = n.lauf(ug);
-        EXPECT_NEAR(og, f.ergebnis, 1e-4f) << f.fyOben << " " << f.radlast;
+        // No throat below 3 mm is proposed.
+        EXPECT_NEAR(og, std::max(3.0f, f.ergebnis), 1e-4f) << f.fyOben << " " << f.radlast;
         // the bottom-flange weld of the rule file (4) is limited to it
-        EXPECT_NEAR(ug, std::min(4.0f, f.ergebnis), 1e-4f) << f.fyOben << " " << f.radlast;
+        EXPECT_NEAR(ug, std::max(3.0f, std::min(4.0f, f.ergebnis)), 1e-4f)
+            << f.fyOben << " " << f.radlast;
     }
 
     // A top-flange thickness its material does not list leaves the throats.

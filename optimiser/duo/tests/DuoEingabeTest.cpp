@@ -110,7 +110,6 @@ TEST(Regelwerte, RailVariantsWeldFyDefaultAndCodesBelowTen) {
     std::string ohneFy = text.substr(0, text.rfind("355\r\n"));
     r = liesRegeln(ohneFy, test::werkstoffe13());
     EXPECT_EQ(r->NAHTFY, 235.0f);
-    EXPECT_NEAR(r->NAHTFYD, 213.636f, 1e-3f);
 
     // Code 5: bottom-flange group, NAHTOG takes the third weld item, no rail.
     r = liesRegeln(regelwerte5(), test::werkstoffe13());

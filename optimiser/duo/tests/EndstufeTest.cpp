@@ -47,7 +47,8 @@ struct Basisfall {
 };
 
 // Throats from the cap down by 0.1 mm: light wheel loads take them down to 2.0 and pull the
-// other welds with them; a wheel load that breaks the first throat keeps the cap, never more.
+// other welds with them, each then proposed at no less than 3 mm (EN 1993-1-8 4.5.2(2)); a wheel
+// load that breaks the first throat keeps the cap, never more.
 TEST(Endstufe, WeldThroatFromTheCapDown) {
     Basisfall f;
     f.bewerte();
@@ -55,9 +56,9 @@ TEST(Endstufe, WeldThroatFromTheCapDown) {
     // Cap: min(TS1, TO) · 0.7 = 4.2 with single fillet welds; 2.0 holds under these loads.
     const float a = NAHTDICKEN(*f.lw, *f.k, f.p, n);
     EXPECT_NEAR(a, 2.0f, 0.051f);
-    EXPECT_EQ(n.NAHTOGS, a);
-    EXPECT_EQ(n.NAHTUG, std::min({4.0f, 0.7f * 6, a}));
-    EXPECT_EQ(n.NAHTOG, std::min({5.0f, 0.7f * 6, a}));
+    EXPECT_EQ(n.NAHTOGS, 3.0f);
+    EXPECT_EQ(n.NAHTUG, std::max(3.0f, std::min({4.0f, 0.7f * 6, a})));
+    EXPECT_EQ(n.NAHTOG, std::max(3.0f, std::min({5.0f, 0.7f * 6, a})));
 
     Basisfall schwer;
     for (int g = 1; g <= 2; ++g) schwer.a->LOKALRADLAST(g, 1) = 5e6f;

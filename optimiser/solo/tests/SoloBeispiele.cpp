@@ -13,7 +13,7 @@ constexpr const char* NL = "\r\n";
 constexpr float DICKEN[] = {5, 6, 8, 10, 12, 15, 20};
 
 // Stiffener lists of a code: number and position (per cent of the web height) per list, three
-// entries each (L1, L2, t, cost in t).
+// entries each (L1, L2, t, cost in t): flat bars 60 x 6, 80 x 8 and 100 x 10.
 std::string steifen(int code) {
     struct Liste {
         int nummer;
@@ -43,7 +43,7 @@ std::string steifen(int code) {
     for (const Liste& l : listen) o << l.nummer << NL << l.lage << NL << satz++ << NL << 3 << NL;
     o << 12 * listen.size() << NL;
     for (std::size_t i = 0; i < listen.size(); ++i)
-        o << "60 6 0 0.004 80 8 0 0.007 100 10 0 0.011" << NL;
+        o << "60 0 6 0.004 80 0 8 0.007 100 0 10 0.011" << NL;
     return o.str();
 }
 

@@ -70,6 +70,29 @@ TEST(SoloWSTWERT, FirstLineOfTheThicknessWithinItsWidth) {
     EXPECT_FALSE(WSTWERT(m, 1, 3, 10, 100, fy, k));
 }
 
+// The weld metal matches the weaker of the two grades it joins (each grade's largest fy, that
+// of its thinnest plates), or is the rules' where that is stronger.
+TEST(SoloNahtwerkstoff, WeakerGradeJoinedOrTheRulesStrongerOne) {
+    Bewertungsregeln r;
+    Materialtabellen& m = r.material;
+    zeilen(m, {{10, 235, 0, 1}, {20, 225, 0, 1}, {10, 355, 0, 1}, {20, 345, 0, 1}});
+    m.materialanfang1(1) = m.materialanfang2(1) = 1;  // S235: 235 and 225
+    m.materialanfang1(2) = m.materialanfang2(2) = 3;  // S355: 355 and 345
+    for (int w = 1; w <= 2; ++w) m.materialzeilen1(w) = m.materialzeilen2(w) = 2;
+    struct Fall {
+        int oben, unten;
+        float regel, fy;
+    } faelle[] = {{2, 2, 235, 355}, {1, 2, 235, 235}, {2, 1, 235, 235},
+                  {1, 1, 235, 235}, {2, 2, 420, 420}, {2, 2, 0, 355}};
+    for (const Fall& f : faelle) {
+        r.fynaht = f.regel;
+        Entwurf e;
+        e.index(7) = f.oben;
+        e.index(8) = f.unten;
+        EXPECT_EQ(nahtwerkstoff(r, e), f.fy) << f.oben << " " << f.unten << " " << f.regel;
+    }
+}
+
 struct Worked {
     std::unique_ptr<Auftragswertesatz> a = std::make_unique<Auftragswertesatz>();
     std::unique_ptr<Bewertungsregeln> r = std::make_unique<Bewertungsregeln>();

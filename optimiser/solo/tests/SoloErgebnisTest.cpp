@@ -72,6 +72,7 @@ struct Fall {
         GRNAM(r, v, 160.0f, e);
         w.anahtog = 3.5f;
         w.anahtug = 4.0f;
+        w.fynaht = 355;  // the weld metal proved, not the rules' 235
         w.bearbeiter = "   ";
         w.datum = "18.12.2026";
         auto& q = w.q;
@@ -102,7 +103,7 @@ TEST(SoloTraegerdatei, LinesOfTheGirderFile) {
         "   60.",          "    6.",          "    0.",
         "    6.",          " 2500.",          "    3.50",
         "    4.",          "  100.",          " \"S355J2\"",
-        " \"S355J2+N\"",   " -235.",          "  235.",
+        " \"S355J2+N\"",   " -355.",          "  355.",
         "    1",           "    0",           " \"Z25\"",
         "    1.10",        " \"\"",           "",
         " \"18.12.2026\"", "    2",           " 0.00000000E+00",
@@ -118,7 +119,17 @@ TEST(SoloTraegerdatei, LinesOfTheGirderFile) {
         " 0.26250000E+01", " 0.27500000E+01", " 0.28750000E+01"};
     const auto zeilen = ERGEBNISSPEICHER(f.b.r, f.e, f.w);
     ASSERT_EQ(zeilen.size(), erwartet.size());
+    // The weld metal is the one the welds were proved with (355 under plates both S355, over
+    // the rules' 235); with the flange of S235JR the welds are proved with 235, and so written.
     for (std::size_t i = 0; i < zeilen.size(); ++i) EXPECT_EQ(zeilen[i], erwartet[i]) << i;
+    Fall s235;
+    s235.e.index(7) = 1;
+    s235.w.fynaht = 235;
+    const auto gemischt = ERGEBNISSPEICHER(s235.b.r, s235.e, s235.w);
+    ASSERT_EQ(gemischt.size(), erwartet.size());
+    EXPECT_EQ(gemischt[20], " \"S235JR\"");
+    EXPECT_EQ(gemischt[22], " -235.");
+    EXPECT_EQ(gemischt[23], "  235.");
 
     // Without stiffeners the count is 0 and the diaphragm thickness follows at once.
     test::Regelbau ohne(1);

@@ -116,7 +116,9 @@ TEST(SoloSGRLF, CaseOutsideOneToTenIsCaseOneAndTorsionSetsTheSign) {
 TEST(SoloSGRLF, WheelLoadsOfEveryCase) {
     // V and C·d by hand; wheel-line distance d = 300 - 2·60 = 180
     const float V[] = {42.92f, 39.81f, 40.16f, 37.23f, 35.75f, 37.95f, 37.51f, 33, 35.2f, 31.9f};
-    const float Cd[] = {672.7872f, 791.94f, 669.436f, 529.624f, 0, 40, 982.6f, 1210, 905.52f, 0};
+    // Case 8, the buffer: 1.1 · fi7 1.25 · 2 · (1.1 · 400 + 300), the load's part with a
+    // trolley not rigidly guided too.
+    const float Cd[] = {672.7872f, 791.94f, 669.436f, 529.624f, 0, 40, 982.6f, 2035, 905.52f, 0};
     const auto a = auftrag();
     a->gamman = 1.3f;  // not applied to the wheel loads
     Schnitttabelle U;

@@ -61,6 +61,38 @@ TEST(SoloBeulen, CoefficientsAndReductionCurve) {
     EXPECT_FLOAT_EQ(beulKappa(1.0f), 1.474f - 0.677f);
 }
 
+// The 2025 edition proves the bottom welds under the wheels as the report does: each point with
+// its own wheel load. By hand, a = 5, t = 8, l = 400 - 200 - 16 - 80 = 104:
+// σ⊥ = 0.70710678·1000·P/(5·104), τ∥ = 8/5·1000·τ, σv = √(4 σ⊥² + 3 τ∥²).
+TEST(SoloNachweis, WeldsUnderTheWheelsOfThe2025Edition) {
+    struct Fall {
+        float P1, P2, tau2, fw;
+        float slot17, slot18;
+    } faelle[] = {
+        // P1 = 60: σ⊥ = 81.59, σv = 163.18 against fw 150; P2 = 10 at point 6 passes
+        {60, 10, 0, 150, 81.59f / (355 / 1.1f) - 1, 163.18f / 150 - 1},
+        // τ = 0.05 kN/mm² at point 2: τ∥ = 80, σv = √(4·81.589² + 3·80²) = 214.07
+        {60, 10, 0.05f, 200, 81.59f / (355 / 1.1f) - 1, 214.07f / 200 - 1},
+        // the larger load at point 6
+        {10, 60, 0, 150, 81.59f / (355 / 1.1f) - 1, 163.18f / 150 - 1},
+    };
+    for (const Fall& f : faelle) {
+        Fixture x;
+        x.d.naht2025 = 1;
+        x.d.fwnaht = f.fw;
+        x.d.nahtlaenge = 104;
+        x.E(2, 2) = f.tau2;
+        x.S(1) = 1;  // shear force 1 kN gives τ = E(2, i)
+        Verletzung v;
+        NACHWEIS(x.d, x.S, f.P1, f.P2, v);
+        EXPECT_NEAR(v(17), std::max(f.slot17, 0.0f), 2e-4) << f.P1 << " " << f.tau2;
+        EXPECT_NEAR(v(18), f.slot18, 2e-4) << f.P1 << " " << f.tau2;
+        EXPECT_EQ(NACHWEIS1(x.d, x.S, f.P1, f.P2), 1);
+        x.d.fwnaht = 1000;  // a weld metal strong enough passes
+        EXPECT_EQ(NACHWEIS1(x.d, x.S, f.P1, f.P2), 0) << f.P1;
+    }
+}
+
 TEST(SoloNachweis, WeldAreaThroatFloorAndPenetration) {
     Fixture f;
     f.d.frdsteg = 100;

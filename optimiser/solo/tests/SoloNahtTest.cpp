@@ -63,9 +63,10 @@ TEST(SoloNahtdicken, RuleZeroBoundsAndTopWeld) {
     t.TU = 10;
     t.TS1 = 6;
     float ug = 5, og = 9;
-    t.rechne(ug, og);  // nothing loads the weld: every trial from 4.2 holds
-    EXPECT_EQ(ug, 2.0f);
-    EXPECT_EQ(og, 2.0f);
+    t.rechne(ug, og);  // nothing loads the weld: every trial from 4.2 holds down to 2.0
+    // No throat below 3 mm is proposed.
+    EXPECT_EQ(ug, 3.0f);
+    EXPECT_EQ(og, 3.0f);
     // the start value shows where a weld fails at once: 0.7·6, or 1.4·6 cut to the rule's 5
     t.radlast(9, 1000);
     ug = 5;

@@ -216,7 +216,7 @@ TEST(SoloRestriktion, RulesRaiseSetStiffenersAndAsThenTheWidthRule) {
     };
     for (auto& f : faelle) {
         Indexvektor v = f.vorher;
-        v(9) = 3;  // the stiffener slots start again from 1
+        v(9) = 0;  // a stiffener slot below its list starts from 1
         float AS = f.asVorher, ok = -1;
         f.b.steifen(9, 25, {60, 6, 0, 10});
         RESTRIKTION(f.b.r, v, AS, ok);
@@ -245,6 +245,30 @@ TEST(SoloRestriktion, StiffenerTargetsBySectionCode) {
         EXPECT_EQ(ok, 1.0f) << f.code << "/" << f.ziel;
         for (int s = 9; s <= 11; ++s)
             EXPECT_EQ(v(s), s == f.slot ? 2 : 1) << f.code << "/" << f.ziel << " slot " << s;
+    }
+}
+
+TEST(SoloRestriktion, StiffenerSlotsKeepTheCandidatesEntryWithinTheirList) {
+    // The search steps a stiffener slot up; the restrictions keep it where no rule sets it,
+    // reject it beyond its list and set the slots the code does not use to 1.
+    struct Fall {
+        int code;
+        int32_t vorher9, vorher10;
+        float ok;
+        int32_t nachher9, nachher10;
+    } faelle[] = {{2, 2, 2, 1, 2, 1}, {4, 2, 2, 1, 2, 2}, {2, 3, 1, 0, 3, 1}, {3, 1, 3, 0, 1, 3}};
+    for (const auto& f : faelle) {
+        Regelbau b = basis(f.code);
+        b.steifen(9, 25, {60, 6, 0, 10, 80, 8, 0, 12})
+            .steifen(10, 50, {60, 6, 0, 10, 80, 8, 0, 12});
+        Indexvektor v = test::index({1, 1, 3, 1, 1, 1});
+        v(9) = f.vorher9;
+        v(10) = f.vorher10;
+        float AS = 0, ok = -1;
+        RESTRIKTION(b.r, v, AS, ok);
+        EXPECT_EQ(ok, f.ok) << f.code << " " << f.vorher9 << " " << f.vorher10;
+        EXPECT_EQ(v(9), f.nachher9) << f.code;
+        EXPECT_EQ(v(10), f.nachher10) << f.code;
     }
 }
 

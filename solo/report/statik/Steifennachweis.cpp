@@ -8,16 +8,14 @@
 #include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/SeqText.h"
-#include "project/compute/Steifenpruefung.h"
 #include "project/report/Nachweisdruck.h"
 #include "project/report/Spannungsnachweise.h"
 #include "solo/report/statik/Statikzeilen.h"
+#include "statics/Steifenpruefung.h"
 
 namespace torvel::solo {
 
 namespace {
-
-constexpr double grad = 0.0174533;
 
 // σ(3) / σ(7) folded to at most 1; 0 when either edge has no stress.
 double spannungsverhältnis(std::span<const float> sigma) {
@@ -77,10 +75,7 @@ class Steifengang : public core::Girderfeldgang {
 
 }  // namespace
 
-bool steifenprüfungentfällt(int16_t qtyp) {
-    return (qtyp > 120 && qtyp < 200) || qtyp == 1 || qtyp == 11 || qtyp == 51 || qtyp == 102 ||
-           qtyp == 110 || qtyp == 111 || qtyp == 211 || qtyp == 221;
-}
+bool steifenprüfungentfällt(int16_t qtyp) { return statics::einträgersteifenentfallen(qtyp); }
 
 std::optional<Steifendaten> steifendatenlesen(const std::filesystem::path& girder, int16_t qtyp,
                                               int16_t krantyp) {
@@ -123,23 +118,24 @@ std::optional<Steifendaten> steifendatenlesen(const std::filesystem::path& girde
 std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, int16_t krantyp, const Steifendaten& d,
                                          std::span<const float> sigma) {
     std::vector<Steifenbefund> befunde;
-    if (steifenprüfungentfällt(qtyp) || d.anzahl < 1) return befunde;
-    const auto& letzte = d.steifen[static_cast<std::size_t>(d.anzahl - 1)];
-    if (letzte[0] == 5) {
-        const auto b =
-            static_cast<float>(d.schottbreite + 2.0 * d.steghöhe * std::sin(d.stegwinkel * grad));
-        if (auto f = project::flanschsteifenbefund(letzte, b, d.ogurtdicke, d.schottabstand,
-                                                   spannungsverhältnis(sigma)))
-            befunde.push_back({401, *f, false});
+    const statics::Steifenmängel m =
+        statics::einträgersteifenmängel(qtyp, krantyp, d, spannungsverhältnis(sigma));
+    for (int16_t i = 0; i < m.anzahl; ++i) {
+        const statics::Steifenmangel& f = m.liste[static_cast<std::size_t>(i)];
+        switch (f.ort) {
+            case statics::Steifenort::obergurt:
+                befunde.push_back({401, f.verhältnis, false});
+                break;
+            case statics::Steifenort::steg:
+                if (const int16_t text = stegtext(qtyp))
+                    befunde.push_back({text, f.verhältnis, true});
+                break;
+            case statics::Steifenort::steg2:
+                if (const int16_t text = steg2text(qtyp))
+                    befunde.push_back({text, f.verhältnis, false});
+                break;
+        }
     }
-    if (d.steifen[0][0] == 1)
-        if (auto f =
-                project::stegsteifenbefund(d.steifen[0], d.steghöhe, d.stegdicke, d.schottabstand))
-            if (const int16_t text = stegtext(qtyp)) befunde.push_back({text, *f, true});
-    if (krantyp == 1 && d.stegdicke != d.steg2dicke && d.anzahl > 1 && d.steifen[1][0] == 2)
-        if (auto f =
-                project::stegsteifenbefund(d.steifen[1], d.steghöhe, d.steg2dicke, d.schottabstand))
-            if (const int16_t text = steg2text(qtyp)) befunde.push_back({text, *f, false});
     return befunde;
 }
 

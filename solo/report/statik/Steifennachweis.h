@@ -10,12 +10,12 @@
 #include <span>
 #include <vector>
 
-#include "project/compute/Steifenpruefung.h"
 #include "project/report/Berichtslauf.h"
+#include "statics/Steifenpruefung.h"
 
 namespace torvel::solo {
 
-using project::Steifendaten;
+using statics::Steifendaten;
 
 // Sections without longitudinal stiffeners, and the rolled girders whose record has another
 // layout.

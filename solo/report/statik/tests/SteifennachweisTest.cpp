@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "project/compute/Steifenpruefung.h"
 #include "project/tests/Dateitext.h"
 #include "solo/report/statik/Steifennachweis.h"
 #include "solo/tests/Solodruckprobe.h"
+#include "statics/Steifenpruefung.h"
 
 namespace torvel::solo {
 namespace {
@@ -41,7 +41,7 @@ Steifendaten flanschfall() {
 
 TEST(Steifennachweis, StiffenerValuesByHand) {
     // Angle 100 × 50 × 10 about the plate surface: 10 · 100³/3 + 50 · 10 · 100² + 50 · 10³/12.
-    EXPECT_NEAR(project::steifenquerschnitt(100, 50, 10).Ist, 8.3375e6, 1);
+    EXPECT_NEAR(statics::steifenquerschnitt(100, 50, 10).Ist, 8.3375e6, 1);
     std::array<float, 21> sigma{};
     sigma[3] = -100, sigma[7] = 100;  // ψ 1
     const auto web = steifenprüfen(3, 0, stegfall(), sigma);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace torvel::project {
+namespace torvel::statics {
 
 // What the stiffener check takes from a girder file.
 struct Steifendaten {
@@ -45,4 +45,24 @@ Steifenergebnis stegsteifenbefund(const std::array<float, 5>& s, float h, float 
 Steifenergebnis flanschsteifenbefund(const std::array<float, 5>& s, float b, float t, float a,
                                      double ψ);
 
-}  // namespace torvel::project
+// The stiffeners of a single girder that are too weak, in print order: the top-flange
+// stiffener (the last record, number 5) on a flange as wide as the clear width and both
+// inclined webs, the first web stiffener (the first record, number 1) and, on an angle-trolley
+// girder (krantyp 1) with webs of two thicknesses, the second record (number 2) on the second
+// web. ψ is the stress ratio across the top flange. Nothing for a code without stiffeners.
+enum class Steifenort : int16_t { obergurt, steg, steg2 };
+struct Steifenmangel {
+    Steifenort ort = Steifenort::obergurt;
+    std::optional<double> verhältnis;  // I_st / I_req; none for a zero plate value
+};
+struct Steifenmängel {
+    int16_t anzahl = 0;
+    std::array<Steifenmangel, 3> liste{};
+};
+// Sections without longitudinal stiffeners, and the rolled girders whose record has another
+// layout.
+bool einträgersteifenentfallen(int16_t qtyp);
+Steifenmängel einträgersteifenmängel(int16_t qtyp, int16_t krantyp, const Steifendaten& d,
+                                     double ψ);
+
+}  // namespace torvel::statics

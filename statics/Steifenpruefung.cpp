@@ -1,9 +1,10 @@
-#include "project/compute/Steifenpruefung.h"
+#include "statics/Steifenpruefung.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
-namespace torvel::project {
+namespace torvel::statics {
 
 Steifenquerschnitt steifenquerschnitt(float L1, float L2, float t) {
     Steifenquerschnitt s;
@@ -60,4 +61,33 @@ Steifenergebnis flanschsteifenbefund(const std::array<float, 5>& s, float b, flo
     return steifenbefund(st, b, t, gammasternflansch(α, δ, ψ));
 }
 
-}  // namespace torvel::project
+bool einträgersteifenentfallen(int16_t qtyp) {
+    return (qtyp > 120 && qtyp < 200) || qtyp == 1 || qtyp == 11 || qtyp == 51 || qtyp == 102 ||
+           qtyp == 110 || qtyp == 111 || qtyp == 211 || qtyp == 221;
+}
+
+Steifenmängel einträgersteifenmängel(int16_t qtyp, int16_t krantyp, const Steifendaten& d,
+                                     double ψ) {
+    constexpr double grad = 0.0174533;
+    Steifenmängel m;
+    if (einträgersteifenentfallen(qtyp) || d.anzahl < 1) return m;
+    const auto melde = [&m](Steifenort ort, const Steifenergebnis& f) {
+        if (f) m.liste[static_cast<std::size_t>(m.anzahl++)] = {ort, *f};
+    };
+    const auto& letzte = d.steifen[static_cast<std::size_t>(d.anzahl - 1)];
+    if (letzte[0] == 5) {
+        const auto b =
+            static_cast<float>(d.schottbreite + 2.0 * d.steghöhe * std::sin(d.stegwinkel * grad));
+        melde(Steifenort::obergurt,
+              flanschsteifenbefund(letzte, b, d.ogurtdicke, d.schottabstand, ψ));
+    }
+    if (d.steifen[0][0] == 1)
+        melde(Steifenort::steg,
+              stegsteifenbefund(d.steifen[0], d.steghöhe, d.stegdicke, d.schottabstand));
+    if (krantyp == 1 && d.stegdicke != d.steg2dicke && d.anzahl > 1 && d.steifen[1][0] == 2)
+        melde(Steifenort::steg2,
+              stegsteifenbefund(d.steifen[1], d.steghöhe, d.steg2dicke, d.schottabstand));
+    return m;
+}
+
+}  // namespace torvel::statics

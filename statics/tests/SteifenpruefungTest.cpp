@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
-#include "project/compute/Steifenpruefung.h"
+#include "statics/Steifenpruefung.h"
 
-using namespace torvel::project;
+using namespace torvel::statics;
 
 TEST(Steifenpruefung, StiffenerSections) {
     // Angle 100 x 50 x 10: 10·100³/3 + 50·10·100² + 50·10³/12.
@@ -58,4 +60,45 @@ TEST(Steifenpruefung, FlangeStiffenerContinuousAtTheLimitAspect) {
     // The stress ratio folds: ψ and 1/ψ, and 0 gives the factor 0.53.
     EXPECT_NEAR(gammasternflansch(2, δ, 0.5), gammasternflansch(2, δ, 2), 1e-12);
     EXPECT_NEAR(gammasternflansch(2, δ, 0), 27 * 0.53, 1e-12);
+}
+
+// The single girder's stiffeners as the report and the optimiser check them. By hand:
+// flange: flat bar 80 x 8 on b = 238, t = 10, a = 2000, ψ = 1: I_st = 8·80³/3 = 1365333,
+// δ = 640/2380, α = 8.40 beyond α0 = 3.36, γ* = m²/2 + (1 + 2δ)/2 = 64.642 with
+// m = 8(1 + 2δ) − 1, I_req = 0.092·64.642·238·10³ = 1415389: ratio 0.96464. On t = 8 it passes
+// (I_req = 868200).
+// web: angle 50 x 50 x 5 at 66 % on h = 1000, a = 2000: I_st = 833854; t = 6: γ* = 200δ + 16
+// = 32.667 (δ = 500/6000), I_req = 649160 passes; t = 8: γ* = 28.5, I_req = 1342464, 0.62114.
+TEST(Steifenpruefung, SingleGirderStiffenersInPrintOrder) {
+    Steifendaten d;
+    d.stegwinkel = 0;
+    d.steghöhe = 1000;
+    d.schottbreite = 238;
+    d.schottabstand = 2000;
+    d.anzahl = 2;
+    d.steifen[0] = {1, 66, 50, 50, 5};
+    d.steifen[1] = {5, 50, 80, 0, 8};
+    struct Fall {
+        float ogurt, steg;
+        std::vector<std::pair<Steifenort, double>> mängel;
+    } fälle[] = {
+        {10, 6, {{Steifenort::obergurt, 0.96464}}},
+        {8, 6, {}},
+        {10, 8, {{Steifenort::obergurt, 0.96464}, {Steifenort::steg, 0.62114}}},
+    };
+    for (const Fall& f : fälle) {
+        d.ogurtdicke = f.ogurt;
+        d.stegdicke = d.steg2dicke = f.steg;
+        const Steifenmängel m = einträgersteifenmängel(5, 0, d, 1.0);
+        ASSERT_EQ(m.anzahl, static_cast<int16_t>(f.mängel.size())) << f.ogurt << " " << f.steg;
+        for (std::size_t i = 0; i < f.mängel.size(); ++i) {
+            EXPECT_EQ(m.liste[i].ort, f.mängel[i].first);
+            ASSERT_TRUE(m.liste[i].verhältnis);
+            EXPECT_NEAR(*m.liste[i].verhältnis, f.mängel[i].second, 5e-5);
+        }
+    }
+    // Code 1 has no stiffeners; a rolled girder's record has another layout.
+    d.ogurtdicke = 10;
+    EXPECT_EQ(einträgersteifenmängel(1, 0, d, 1.0).anzahl, 0);
+    EXPECT_EQ(einträgersteifenmängel(111, 1, d, 1.0).anzahl, 0);
 }
