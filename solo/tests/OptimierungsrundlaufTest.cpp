@@ -536,7 +536,10 @@ class Winkelhandrechnung : public Winkelrundlauf {};
 // angles' legs 4 x 250 at 275, 250, 410.5, 385.5, rail 3575 at 586.5: Σ 12680, z 293.555,
 // I = Σ a·e² + a·h²/12 = 8.26003e8): (293.555 + 54)·(2000 / 8) / 8.26003e8 = 1.05192e-4.
 // σ1 = 1000 (N/A + My ζ/Iη - Mz η/Iζ + R·1.05192e-4) with the forces of A1 as printed
-// (kN, Nm); the mirror turns the sign of the Mz term alone.
+// (kN, Nm, moments about the principal axes; N = 0). On the sample: My -3.651391e5,
+// Mz 2.444848e3, R 146.4641: 1000 (0.095697 + 0.000478 + 0.015407) = 111.58, printed 111.6.
+// The mirrored sheet turns YS, α and the Mz unit stress, and with α the principal moments:
+// it printed 105.9 where its own forces give 115.8 by hand.
 TEST_P(Winkelhandrechnung, TakenOverSectionAndPointStressAreTheHandSums) {
     const Winkellauf& lauf = GetParam();
     Optimierungsseite& o = f->optimierungsseite();
