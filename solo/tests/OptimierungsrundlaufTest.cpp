@@ -462,7 +462,22 @@ std::string statikkapitel(EProjekt& f, Soloinstallation& inst, const std::string
     return common::test::pdftext(pdf);
 }
 
-class Winkelübernahme : public Winkelrundlauf {};
+class Winkelübernahme : public Winkelrundlauf {
+  protected:
+    // The form's run at its rail position, its result chosen and taken over by the buttons.
+    void laufenundübernehmen() {
+        const Winkellauf& lauf = GetParam();
+        Optimierungsseite& o = f->optimierungsseite();
+        taste(3)->click();
+        o.SchienenortOption[lauf.schienenort]->click();
+        laufen();
+        const int zeile = o.Querschnitt_Regeln->findData(lauf.code);
+        ASSERT_GE(zeile, 0);
+        o.ErgebnisOption[static_cast<std::size_t>(zeile)]->click();
+        o.ErgebnisCommand2->click();
+        keinfehler();
+    }
+};
 
 // The optimiser's sheet is its own kernel's (for the angle trolley mirrored: YS, PSI and the
 // unit stresses of Qz, Mx and Mz turned in sign, no shear centre). A take-over leaves in Girder
@@ -472,15 +487,7 @@ class Winkelübernahme : public Winkelrundlauf {};
 // anew, "Ansicht", "Übernahme") and writes the same file.
 TEST_P(Winkelübernahme, TakenOverGirderIsWhatThePagesAcceptWrites) {
     const Winkellauf& lauf = GetParam();
-    Optimierungsseite& o = f->optimierungsseite();
-    taste(3)->click();
-    o.SchienenortOption[lauf.schienenort]->click();
-    laufen();
-    const int zeile = o.Querschnitt_Regeln->findData(lauf.code);
-    ASSERT_GE(zeile, 0);
-    o.ErgebnisOption[static_cast<std::size_t>(zeile)]->click();
-    o.ErgebnisCommand2->click();
-    keinfehler();
+    ASSERT_NO_FATAL_FAILURE(laufenundübernehmen());
     EXPECT_FALSE(f->z.change);
     const std::string übernommen = bytesOf(inst.projekt() / "Girder");
     EXPECT_FALSE(statikkapitel(*f, inst, "Statik" + std::to_string(lauf.code) + ".pdf").empty());
@@ -506,7 +513,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Winkellauf{"Winkelkatzkran", "Zweizeller 800", 215, 1, "C", "Torvel"},
                       Winkellauf{"Winkelkatzkran", "Zweizeller 800", 225, 2, "C", "Torvel"}));
 
-class Winkelhandrechnung : public Winkelrundlauf {};
+class Winkelhandrechnung : public Winkelübernahme {};
 
 // Form 215 as the real optimiser proposes it, taken over by its button and printed: the girder
 // file and the static chapter hold the section worked by hand from the taken-over plates.
@@ -541,16 +548,7 @@ class Winkelhandrechnung : public Winkelrundlauf {};
 // The mirrored sheet turns YS, α and the Mz unit stress, and with α the principal moments:
 // it printed 105.9 where its own forces give 115.8 by hand.
 TEST_P(Winkelhandrechnung, TakenOverSectionAndPointStressAreTheHandSums) {
-    const Winkellauf& lauf = GetParam();
-    Optimierungsseite& o = f->optimierungsseite();
-    taste(3)->click();
-    o.SchienenortOption[lauf.schienenort]->click();
-    laufen();
-    const int zeile = o.Querschnitt_Regeln->findData(lauf.code);
-    ASSERT_GE(zeile, 0);
-    o.ErgebnisOption[static_cast<std::size_t>(zeile)]->click();
-    o.ErgebnisCommand2->click();
-    keinfehler();
+    ASSERT_NO_FATAL_FAILURE(laufenundübernehmen());
 
     const auto lesung = core::einträgersatzlesen(inst.projekt() / "Girder", true);
     ASSERT_TRUE(lesung);
