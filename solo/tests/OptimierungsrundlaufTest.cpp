@@ -15,6 +15,8 @@
 #include <cmath>
 #include <initializer_list>
 #include <iostream>
+#include <sstream>
+#include <tuple>
 
 #include "common/Module1.h"
 #include "common/form5.h"
@@ -475,8 +477,10 @@ const Winkellauf winkelläufe[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Formen, Winkelrundlauf, ::testing::ValuesIn(winkelläufe));
 
-// The static chapter (box 8) printed through the report window's PDF entry; its text.
-std::string statikkapitel(EProjekt& f, Soloinstallation& inst, const std::string& name) {
+// The static chapter (box 8), or the chapters of `boxen`, printed through the report window's
+// PDF entry; its text.
+std::string statikkapitel(EProjekt& f, Soloinstallation& inst, const std::string& name,
+                          std::initializer_list<std::size_t> boxen = {8}) {
     f.control<QPushButton>("tastenreihe", 6)->click();
     Form1* b = f.Form1();
     if (!b) {
@@ -485,7 +489,9 @@ std::string statikkapitel(EProjekt& f, Soloinstallation& inst, const std::string
     }
     b->ausdruckframeoption[2]->click();
     for (std::size_t i = 0; i < b->Ausgabencheck.size(); ++i)
-        if (b->Ausgabencheck[i]) b->Ausgabencheck[i]->setChecked(i == 8);
+        if (b->Ausgabencheck[i])
+            b->Ausgabencheck[i]->setChecked(std::find(boxen.begin(), boxen.end(), i) !=
+                                            boxen.end());
     const fs::path pdf = inst.projekt() / name;
     inst.dialoge.queueText(pdf.string());
     b->Ausgabentaste->click();
@@ -503,7 +509,22 @@ std::string statikkapitel(EProjekt& f, Soloinstallation& inst, const std::string
     return common::test::pdftext(pdf);
 }
 
-class Winkelübernahme : public Winkelrundlauf {};
+class Winkelübernahme : public Winkelrundlauf {
+  protected:
+    // The form's run at its rail position, its result chosen and taken over by the buttons.
+    void laufenundübernehmen() {
+        const Winkellauf& lauf = GetParam();
+        Optimierungsseite& o = f->optimierungsseite();
+        taste(3)->click();
+        o.SchienenortOption[lauf.schienenort]->click();
+        laufen();
+        const int zeile = o.Querschnitt_Regeln->findData(lauf.code);
+        ASSERT_GE(zeile, 0);
+        o.ErgebnisOption[static_cast<std::size_t>(zeile)]->click();
+        o.ErgebnisCommand2->click();
+        keinfehler();
+    }
+};
 
 // The optimiser's sheet is its own kernel's (for the angle trolley mirrored: YS, PSI and the
 // unit stresses of Qz, Mx and Mz turned in sign, no shear centre). A take-over leaves in Girder
@@ -513,15 +534,7 @@ class Winkelübernahme : public Winkelrundlauf {};
 // anew, "Ansicht", "Übernahme") and writes the same file.
 TEST_P(Winkelübernahme, TakenOverGirderIsWhatThePagesAcceptWrites) {
     const Winkellauf& lauf = GetParam();
-    Optimierungsseite& o = f->optimierungsseite();
-    taste(3)->click();
-    o.SchienenortOption[lauf.schienenort]->click();
-    laufen();
-    const int zeile = o.Querschnitt_Regeln->findData(lauf.code);
-    ASSERT_GE(zeile, 0);
-    o.ErgebnisOption[static_cast<std::size_t>(zeile)]->click();
-    o.ErgebnisCommand2->click();
-    keinfehler();
+    ASSERT_NO_FATAL_FAILURE(laufenundübernehmen());
     EXPECT_FALSE(f->z.change);
     const std::string übernommen = bytesOf(inst.projekt() / "Girder");
     EXPECT_FALSE(statikkapitel(*f, inst, "Statik" + std::to_string(lauf.code) + ".pdf").empty());
@@ -546,6 +559,122 @@ INSTANTIATE_TEST_SUITE_P(
     Formen, Winkelübernahme,
     ::testing::Values(Winkellauf{"Winkelkatzkran", "Zweizeller 800", 215, 1, "C", "Torvel"},
                       Winkellauf{"Winkelkatzkran", "Zweizeller 800", 225, 2, "C", "Torvel"}));
+
+class Winkelhandrechnung : public Winkelübernahme {};
+
+// Form 215 as the real optimiser proposes it, taken over by its button and printed: the girder
+// file and the static chapter hold the section worked by hand from the taken-over plates.
+// Engine axes: y away from web 1, z up from the bottom flange's middle line; web 1 at y = -175,
+// web 2 at y = +175 (AS 345, webs 5), top flange's middle line at z = 4 + 542 + 4 = 550.
+// Plates, t x length on their middle lines (angles 50 x 50 x 5 at 75 % and 50 % of HS2 + 4,
+// z 410.5 and 275, legs pointing into the cell, the second leg hanging down):
+//   bottom flange  8 x 400  y -172.5..227.5, z 0      3200   y  27.5   z   0
+//   web 1          5 x 600  y -175, z -54..546        3000   y -175    z 246
+//   web 2          5 x 542  y  175, z 4..546          2710   y  175    z 275
+//   top flange     8 x 500  y -250..250, z 550        4000   y   0     z 550
+//   rail          55 x 65   on web 1 above z 554      3575   y -175    z 586.5
+//   track bar     55 x 65   beside web 1 at z 0       3575   y -210    z   0
+//   4 angles      2 x 50 x 5 each                     2000   Σ A·y 0   Σ A·z 660500
+//   A = 22060; YS = -1339125 / 22060 = -60.704; ZS = 6440487.5 / 22060 = 291.953
+//   (printed from the bottom flange's lower edge: 295.953).
+// About the centroid (Steiner and each plate's own terms): Iy = 1.332281e9, Iz = 5.296479e8,
+// Iyz = +2.53015e7; tan 2α = -2 Iyz / (Iy - Iz) gives α = -0.031481 rad = -1.804°, the
+// principal values Iη = 1.333077e9, Iζ = 5.288511e8. The optimiser's sheet has YS +60.704 and
+// α +0.031481: the section mirrored, web 1 on the other side of the centroid.
+// Point 1, the foot of web 1 (y -175, z -54): y - YS = -114.296, z - ZS = -345.953;
+// η = y cos α + z sin α = -103.350, ζ = -y sin α + z cos α = -349.379. Per unit force:
+// N 1/A = 4.53309e-5, My ζ / Iη = -2.62085e-7, Mz -η / Iζ = +1.95424e-7 (the optimiser's
+// sheet: -1.95424e-7), and the wheel load R bending the strip between diaphragms (a = 2000,
+// flanges at 25 %: bottom 0.25·400·8 = 800 at z 0, top 0.25·500·8 = 1000 at 550, track bar
+// 3575 at 0, web 1's three pieces 1375, 677.5, 677.5 at 137.5, 342.75, 478.25, the web-1
+// angles' legs 4 x 250 at 275, 250, 410.5, 385.5, rail 3575 at 586.5: Σ 12680, z 293.555,
+// I = Σ a·e² + a·h²/12 = 8.26003e8): (293.555 + 54)·(2000 / 8) / 8.26003e8 = 1.05192e-4.
+// σ1 = 1000 (N/A + My ζ/Iη - Mz η/Iζ + R·1.05192e-4) with the forces of A1 as printed
+// (kN, Nm, moments about the principal axes; N = 0). On the sample: My -3.651391e5,
+// Mz 2.444848e3, R 146.4641: 1000 (0.095697 + 0.000478 + 0.015407) = 111.58, printed 111.6.
+// The mirrored sheet turns YS, α and the Mz unit stress, and with α the principal moments:
+// it printed 105.9 where its own forces give 115.8 by hand.
+TEST_P(Winkelhandrechnung, TakenOverSectionAndPointStressAreTheHandSums) {
+    ASSERT_NO_FATAL_FAILURE(laufenundübernehmen());
+
+    const auto lesung = core::einträgersatzlesen(inst.projekt() / "Girder", true);
+    ASSERT_TRUE(lesung);
+    ASSERT_EQ(lesung->stand, core::Girderstand::ganz);
+    const core::Einträgersatz& e = lesung->satz;
+    // The dimensions the hand sums are made of.
+    ASSERT_EQ(e.code, 215);
+    const std::vector<std::pair<std::string, double>> masse = {{e.BO, 500},
+                                                               {e.TO, 8},
+                                                               {e.BU, 400},
+                                                               {e.TU, 8},
+                                                               {e.HS, 600},
+                                                               {e.TS1, 5},
+                                                               {e.AS, 345},
+                                                               {e.TS2, 5},
+                                                               {e.HS2, 542},
+                                                               {e.schiene[0], 55},
+                                                               {e.schiene[1], 65},
+                                                               {e.schienenwerte[0], 55},
+                                                               {e.schienenwerte[1], 65},
+                                                               {e.zwbieg, 25},
+                                                               {e.schottabstand, 2000}};
+    for (std::size_t i = 0; i < masse.size(); ++i)
+        ASSERT_EQ(zahl(masse[i].first), masse[i].second) << "dimension " << i;
+    ASSERT_EQ(e.mittragend, 1);
+    ASSERT_EQ(e.steifen.size(), 4u);
+    for (const auto& st : e.steifen) {
+        const double lage = st.k <= 2 ? 75 : 50;
+        EXPECT_EQ(zahl(st.werte[0]), lage) << st.k;
+        for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(zahl(st.werte[i]), i == 3 ? 5 : 50) << st.k;
+    }
+
+    // The engine's values: zs written negative, the shear centre after the angle.
+    ASSERT_EQ(e.werte.size(), 11u);
+    const std::vector<std::pair<double, double>> werte = {
+        {zahl(e.werte[0]), 22060},   {zahl(e.werte[4]), 1.333077e9}, {zahl(e.werte[5]), 5.288511e8},
+        {zahl(e.werte[6]), -60.704}, {-zahl(e.werte[7]), 291.953},   {zahl(e.werte[8]), -0.031481}};
+    for (std::size_t i = 0; i < werte.size(); ++i)
+        EXPECT_NEAR(werte[i].first, werte[i].second, std::abs(werte[i].second) * 1e-4) << i;
+    ASSERT_FALSE(e.punkte.empty());
+    const std::array<double, 4> einheit = {4.53309e-5, -2.62085e-7, 1.95424e-7, 1.05192e-4};
+    const std::array<std::size_t, 4> spalte = {0, 4, 5, 6};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_NEAR(zahl(e.punkte[0][spalte[i]]), einheit[i], std::abs(einheit[i]) * 1e-4) << i;
+
+    const std::string t = statikkapitel(*f, inst, "Handrechnung215.pdf", {5, 8});
+    ASSERT_FALSE(t.empty());
+    // The cross-section chapter, within its printed rounding.
+    const std::vector<std::tuple<const char*, double, double>> gedruckt = {
+        {"Fläche A =", 22060, 0.051},
+        {"IY =", 1.333077e9, 1.333077e9 * 1e-6},
+        {"IZ =", 5.288511e8, 5.288511e8 * 1e-6},
+        {"YS =", -60.704, 0.0006},
+        {"ZS =", 295.953, 0.0006},
+        {"Hauptachsenwinkel =", -1.804, 0.0006}};
+    for (const auto& [marke, wert, rundung] : gedruckt)
+        EXPECT_NEAR(project::test::zahlnach(t, marke), wert, rundung) << marke << "\n" << t;
+    // The engine's sheet has a shear centre; the optimiser's had none.
+    EXPECT_NE(t.find("YM ="), std::string::npos) << t;
+
+    // The static chapter: A1's forces as printed (the girder carries no axial force), then
+    // point 1's stress by hand.
+    const auto a1 = t.find("A1 (", t.find("Lastkombinationen A"));
+    const auto kopf = t.find("R [kN]", a1);
+    ASSERT_NE(kopf, std::string::npos) << t;
+    std::istringstream kräfte(t.substr(kopf + 6));
+    double Qy, Qz, Mx, My, Mz, R;
+    ASSERT_TRUE(kräfte >> Qy >> Qz >> Mx >> My >> Mz >> R) << t.substr(a1, 600);
+    const double σ = 1000 * (My * einheit[1] + Mz * einheit[2] + R * einheit[3]);
+    const auto pt1 = t.find("Pt 1", kopf);
+    ASSERT_NE(pt1, std::string::npos);
+    EXPECT_NEAR(project::test::zahlnach(t.substr(pt1), "Sigma ="), σ, 0.06)
+        << "My " << My << " Mz " << Mz << " R " << R << "\n"
+        << t.substr(a1, 600);
+}
+
+INSTANTIATE_TEST_SUITE_P(Form215, Winkelhandrechnung,
+                         ::testing::Values(Winkellauf{"Winkelkatzkran", "Zweizeller 800", 215, 1,
+                                                      "C", "Torvel"}));
 
 // However often the optimiser runs, the fatigue page lists each weld once.
 TEST(Ermuedungsliste, EachWeldOnceAfterThreeRuns) {
