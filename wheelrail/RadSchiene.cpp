@@ -260,7 +260,7 @@ void RadSchiene::ereignisseverbinden() {
                       {.gotFocus =
                            [this, i] {
                                platform::setFieldColour(Abmessung(i), platform::lightYellow);
-                               textsave = Abmessung(i)->text().toStdString();
+                               common::zahlfeldbetreten(Abmessung(i));
                            },
                        .lostFocus = [this, i] { Abmessung_LostFocus(i); },
                        .keyPress =
@@ -281,7 +281,7 @@ void RadSchiene::ereignisseverbinden() {
                        .gotFocus =
                            [this, i] {
                                platform::setFieldColour(SmWert(i), platform::lightYellow);
-                               textsave = SmWert(i)->text().toStdString();
+                               common::zahlfeldbetreten(SmWert(i));
                            },
                        .lostFocus = [this, i] { SmWert_LostFocus(i); },
                        .scroll = {},
@@ -476,7 +476,7 @@ bool RadSchiene::Abmessung_LostFocus(int i) {
     QLineEdit* feld = Abmessung(i);
     platform::resetFieldColour(feld);
     if (!common::zahlfeldverlassen(
-            feld, textsave, [i](float wert) -> int16_t { return i != 1 && wert == 0 ? 4 : 0; }))
+            feld, [i](float wert) -> int16_t { return i != 1 && wert == 0 ? 4 : 0; }))
         return false;
     const std::string text = feld->text().toStdString();
     if (text.empty()) {
@@ -492,7 +492,7 @@ bool RadSchiene::Abmessung_LostFocus(int i) {
 // The text put back on a refusal is a change of the box, so the contact forces follow it.
 bool RadSchiene::SmWert_LostFocus(int i) {
     QLineEdit* feld = SmWert(i);
-    if (!common::zahlfeldverlassen(feld, textsave, [](float sm) -> int16_t {
+    if (!common::zahlfeldverlassen(feld, [](float sm) -> int16_t {
             if (sm <= 0) return 5;
             return sm > 8 ? 14 : 0;
         }))
