@@ -124,7 +124,8 @@ TEST_F(Regelrahmen, EnterWalksTheRuleBoxesAndARefusedRuleKeepsTheFocus) {
 
     // A width range without a step: message 114, the focus stays.
     box("BreitenRegel", 0)->setFocus();
-    box("BreitenRegel", 0)->setText("300-500");
+    box("BreitenRegel", 0)->selectAll();
+    QTest::keyClicks(box("BreitenRegel", 0), "300-500");
     QTest::keyClick(box("BreitenRegel", 0), Qt::Key_Return);
     EXPECT_TRUE(gezeigt(114));
     EXPECT_EQ(fenster.focusWidget(), box("BreitenRegel", 0));
