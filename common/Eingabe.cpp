@@ -144,7 +144,55 @@ int16_t regelmeldung(const Zahlregel& regel, std::string_view zahl) {
 
 }  // namespace
 
-bool zahltippenprüfen(QLineEdit* feld, const std::string& vorher, const Zahlregel& regel) {
+namespace {
+
+constexpr const char* eigenerwertname = "torvelEigenerWert";
+constexpr const char* verfolgtname = "torvelWertVerfolgt";
+// A refused text left in the box for correcting: entering it again takes none of it.
+constexpr const char* abgewiesenname = "torvelAbgewiesen";
+
+// From now on a text the program puts into the box (not one typed) is its own value.
+void verfolgen(QLineEdit* feld) {
+    if (feld->property(verfolgtname).toBool()) return;
+    feld->setProperty(verfolgtname, true);
+    // The text it holds now: a check during the change may have put the box's value back.
+    QObject::connect(feld, &QLineEdit::textChanged, feld, [feld] {
+        if (feld->isModified()) return;
+        feld->setProperty(eigenerwertname, feld->text());
+        feld->setProperty(abgewiesenname, false);
+    });
+}
+
+}  // namespace
+
+void textsetzen(QLineEdit* feld, const QString& text) {
+    const QVariant eigen = feld->property(eigenerwertname);
+    feld->setText(text);
+    feld->setProperty(eigenerwertname, eigen);
+}
+
+void zahlfeldbetreten(QLineEdit* feld) {
+    verfolgen(feld);
+    if (meldungoffen()) return;
+    if (feld->property(abgewiesenname).toBool())
+        feld->setProperty(abgewiesenname, false);
+    else
+        feld->setProperty(eigenerwertname, feld->text());
+}
+
+std::string eigenerwert(const QLineEdit* feld) {
+    return feld->property(eigenerwertname).toString().toStdString();
+}
+
+void wertannehmen(QLineEdit* feld) {
+    verfolgen(feld);
+    feld->setProperty(eigenerwertname, feld->text());
+    feld->setProperty(abgewiesenname, false);
+}
+
+void wertzurück(QLineEdit* feld) { feld->setText(QString::fromStdString(eigenerwert(feld))); }
+
+bool zahltippenprüfen(QLineEdit* feld, const Zahlregel& regel) {
     std::string text = feld->text().toStdString();
     if (text.empty() || text == "+" || text == "-") return true;
     bool gut = prüfezahleingabe(text);
@@ -156,34 +204,35 @@ bool zahltippenprüfen(QLineEdit* feld, const std::string& vorher, const Zahlreg
     }
     if (!gut) {
         const QSignalBlocker still(feld);
-        feld->setText(QString::fromStdString(vorher));
+        feld->setText(QString::fromStdString(eigenerwert(feld)));
     }
     return gut;
 }
 
-bool zahlfeldprüfen(QLineEdit* feld, const std::string& vorher) {
+bool zahlfeldprüfen(QLineEdit* feld) {
     QString text = feld->text();
     // A sign alone is a number begun, no number left behind.
     const bool nurvorzeichen = text.trimmed() == u"+" || text.trimmed() == u"-";
     if (nurvorzeichen) messageausgeben(1);
     if (nurvorzeichen || !prüfezahleingabe(text)) {
-        feld->setText(QString::fromStdString(vorher));
+        wertzurück(feld);
         return false;
     }
-    if (text != feld->text()) feld->setText(text);
+    if (text != feld->text()) textsetzen(feld, text);
     return true;
 }
 
-bool zahlfeldverlassen(QLineEdit* feld, const std::string& vorher, const Zahlregel& regel) {
+bool zahlfeldverlassen(QLineEdit* feld, const Zahlregel& regel) {
     if (feld->text().isEmpty()) return true;
-    bool gut = zahlfeldprüfen(feld, vorher);
+    bool gut = zahlfeldprüfen(feld);
     if (gut) {
         if (const int16_t meldung = regelmeldung(regel, feld->text().toStdString())) {
             messageausgeben(meldung);
-            feld->setText(QString::fromStdString(vorher));
+            wertzurück(feld);
             gut = false;
         }
     }
+    if (gut) wertannehmen(feld);
     if (!gut && feld->isVisible()) feld->setFocus();
     return gut;
 }
@@ -200,13 +249,14 @@ QLineEdit* abgewiesenesfeld(const std::vector<Zahlfeld>& felder) {
         if (gut) {
             // Only a number with an exponent is written anew: the box keeps its decimal sign.
             if (zahl != core::entferneleerzeichen(core::kommazupunkt(eingabe)))
-                feld->setText(QString::fromStdString(zahl));
+                textsetzen(feld, QString::fromStdString(zahl));
             if (const int16_t meldung = regelmeldung(z.regel, zahl)) {
                 messageausgeben(meldung);
                 gut = false;
             }
         }
         if (!gut) {
+            feld->setProperty(abgewiesenname, true);
             feld->setFocus();
             return feld;
         }
@@ -258,6 +308,7 @@ void zellentextboxsetzen(platform::Grid& grid, QLineEdit* box, Eingabefenster& f
     b.setWidth(grid.CellWidth());
     fenster.textsave = grid.Text();
     box->setText(QString::fromStdString(fenster.textsave));
+    wertannehmen(box);
     fenster.rücktaste = false;
     box->show();
     box->setFocus();

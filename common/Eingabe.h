@@ -42,18 +42,36 @@ std::optional<std::string> zahlinnormalform(std::string_view text);
 // begun) passes as it is.
 bool prüfezahleingabe(std::string& text);
 bool prüfezahleingabe(QString& text);
+// Every number box and cell edit box owns a value: what the program last put into it, what
+// was last accepted from it, or what it held when it was entered. A refusal gives back that
+// value, the box's own, never one another box held.
+// The box entered: its text is its own value, unless it holds a refused text kept for its
+// user to correct or a message is being shown (the program, not its user, moved the focus);
+// from now on what the program puts into it is its value too.
+void zahlfeldbetreten(QLineEdit* feld);
+// The box's own value; empty for a box never entered, loaded or accepted.
+std::string eigenerwert(const QLineEdit* feld);
+// The box's text is its own value from now on: loaded or accepted.
+void wertannehmen(QLineEdit* feld);
+// The box shows its own value again.
+void wertzurück(QLineEdit* feld);
+// The text typed written anew (in the file's form) before its limits are checked; the box's own
+// value stays what it was.
+void textsetzen(QLineEdit* feld, const QString& text);
 // The rule on a box that is left: it holds its number in the file's form, or gets its own
-// value before the typing, vorher, back after message 1; a sign alone is refused here.
-bool zahlfeldprüfen(QLineEdit* feld, const std::string& vorher);
+// value back after message 1; a sign alone is refused here. What it takes is not yet its own
+// value: the caller's limits may still refuse it.
+bool zahlfeldprüfen(QLineEdit* feld);
 // A box's own limits: 0 for a value it takes, else the number of the message that refuses it.
 using Zahlregel = std::function<int16_t(float)>;
 // The whole rule of a number box that is left: empty or a number the limits take passes, in the
-// file's form; any other text gets its message, the value before back and the focus.
-bool zahlfeldverlassen(QLineEdit* feld, const std::string& vorher, const Zahlregel& regel = {});
+// file's form, and is the box's own value; any other text gets its message, the box's own value
+// back and the focus.
+bool zahlfeldverlassen(QLineEdit* feld, const Zahlregel& regel = {});
 // The rule of a box or cell edit box checked at each change: what is being typed (nothing, a
 // sign alone, a number the limits take) stands as typed; any other text gets its message and
-// vorher back, without a further change event.
-bool zahltippenprüfen(QLineEdit* feld, const std::string& vorher, const Zahlregel& regel = {});
+// the box's own value back, without a further change event.
+bool zahltippenprüfen(QLineEdit* feld, const Zahlregel& regel = {});
 // A number box with its limits, for the check before a page's values are written.
 struct Zahlfeld {
     QLineEdit* feld;
@@ -61,7 +79,8 @@ struct Zahlfeld {
 };
 // The check before writing: every box the user can reach (shown and enabled) is empty or holds
 // a number its limits take; one with an exponent gets it written out. The first that does not
-// gets its message and the focus, keeps its text and is returned; null when all pass.
+// gets its message and the focus, keeps its text (its own value stays what it was) and is
+// returned; null when all pass.
 QLineEdit* abgewiesenesfeld(const std::vector<Zahlfeld>& felder);
 // core::textzuzahl of a box's text.
 float textzuzahl(const QString& text);

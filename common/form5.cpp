@@ -158,10 +158,10 @@ form5::form5() {
         if (keyAscii == 13) keyAscii = 0;
     };
     kopien.gotFocus = [this] {
-        anzahlalt_ = anzahl->text();
+        zahlfeldbetreten(anzahl);
         platform::setFieldColour(anzahl, platform::yellow);
     };
-    kopien.change = [this] { zahltippenprüfen(anzahl, anzahlalt_.toStdString()); };
+    kopien.change = [this] { zahltippenprüfen(anzahl); };
     kopien.lostFocus = [this] {
         if (anzahl->text().isEmpty()) anzahl->setText("1");
         platform::setFieldColour(anzahl, platform::white);

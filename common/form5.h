@@ -85,7 +85,6 @@ class form5 : public platform::Form {
     bool beschäftigt_ = false;
     bool geladen_ = false;
     bool eingerichtet_ = false;
-    QString anzahlalt_;
 };
 
 // The program's one preview window.

@@ -80,7 +80,7 @@ void Blecheditor::steuerelementeanlegen() {
                             .gotFocus =
                                 [this] {
                                     platform::setFieldColour(Blechname, platform::lightYellow);
-                                    fenster_.textsave = Blechname->text().toStdString();
+                                    common::zahlfeldbetreten(Blechname);
                                 },
                             .lostFocus = [this] { Blechname_LostFocus(); },
                             .mouseUp = [this](int, int, double, double) { Blechname_Click(); }});
@@ -209,9 +209,8 @@ void Blecheditor::blechlistelesen() {
 }
 
 void Blecheditor::Blechname_Change() {
-    common::zahltippenprüfen(Blechname, fenster_.textsave, [](float dicke) -> int16_t {
-        return dicke < 1 && dicke != 0 ? 35 : 0;
-    });
+    common::zahltippenprüfen(
+        Blechname, [](float dicke) -> int16_t { return dicke < 1 && dicke != 0 ? 35 : 0; });
 }
 
 void Blecheditor::Blechname_LostFocus() {

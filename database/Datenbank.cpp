@@ -375,6 +375,10 @@ void Datenbank::zumstarter() {
 }
 
 void Datenbank::Übernehmen_Click() {
+    if (QLineEdit* abgewiesen = common::abgewiesenesfeld(zahlfelder)) {
+        platform::setFieldColour(abgewiesen, platform::lightYellow);
+        return;
+    }
     namebearbeiter->setText(QString::fromStdString(common::kommaverbergen(Bearbeiter)));
     Datum->setText(QString::fromStdString(heute()));
     if (Tabelleneditor* offen = editor(editorindex)) offen->übernehmen();

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Eingabe.h"
 #include "common/Fenster.h"
 #include "common/Systemformat.h"
 #include "platform/Form.h"
@@ -75,6 +76,9 @@ class Datenbank : public platform::Form,
     std::string datensatzname;
     int16_t anschlussvariante = 0;
     int16_t breitbild = 0;
+    // The editors' number boxes with their limits: those shown are checked before a record is
+    // written.
+    std::vector<common::Zahlfeld> zahlfelder;
 
     // Yes/no question through the question box; 6 yes, 7 no.
     int16_t emsgbox(const std::string& text, int32_t taste);

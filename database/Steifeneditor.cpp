@@ -84,10 +84,11 @@ void Steifeneditor::steuerelementeanlegen() {
     for (int i = 1; i <= 4; ++i) Steifendaten[i] = fenster_.control<QLineEdit>("Steifendaten", i);
     for (int i = 1; i <= 4; ++i) {
         QLineEdit* box = Steifendaten[i];
+        fenster_.zahlfelder.push_back({box, regel(i)});
         fenster_.connectEvents(box, {.gotFocus =
                                          [this, box] {
                                              platform::setFieldColour(box, platform::lightYellow);
-                                             fenster_.textsave = box->text().toStdString();
+                                             common::zahlfeldbetreten(box);
                                          },
                                      .lostFocus = [this, i] { Steifendaten_LostFocus(i); },
                                      .keyPress =
@@ -254,12 +255,17 @@ void Steifeneditor::Stkommand_Click(int index) {
 void Steifeneditor::Steifendaten_LostFocus(int index) {
     QLineEdit* box = Steifendaten[index];
     platform::setFieldColour(box, platform::white);
-    common::zahlfeldverlassen(box, fenster_.textsave, [&](float wert) -> int16_t {
+    common::zahlfeldverlassen(box, regel(index));
+}
+
+common::Zahlregel Steifeneditor::regel(int index) const {
+    QLineEdit* box = Steifendaten[index];
+    return [index, box](float wert) -> int16_t {
         if (index == 2) return wert >= 0 ? 0 : 35;
         if (!(wert > 0)) return 12;
         // The cost must have a sort key.
         return index == 4 && !steifenschlüssel(box->text().toStdString()) ? 992 : 0;
-    });
+    };
 }
 
 void Steifeneditor::steifenansicht_Click() { fenster_.tabellenansicht(druckartSteifen); }

@@ -3,6 +3,7 @@
 // with the selection list, four inputs, edit and delete, the sketch and the printout.
 #include <array>
 
+#include "common/Eingabe.h"
 #include "database/Steifendaten.h"
 #include "database/Tabelleneditor.h"
 
@@ -32,6 +33,8 @@ class Steifeneditor : public Tabelleneditor {
     void StCombo_KeyUp();
     void Stkommand_Click(int index);
     void Steifendaten_LostFocus(int index);
+    // The limits of box index: 0 for a value it takes, else the message refusing it.
+    common::Zahlregel regel(int index) const;
     void steifenansicht_Click();
 
     QWidget* Frame_Steifen;

@@ -130,7 +130,7 @@ void Zelleneditor::textfeld_Change() {
         if (const auto& änderung = haken_[datenbank_.flexindex].änderung) änderung();
         const platform::Grid* g = aktuellesGitter();
         const int spalte = g ? g->Col() : 0;
-        common::zahltippenprüfen(textfeld_, datenbank_.textsave, [this, spalte](float wert) {
+        common::zahltippenprüfen(textfeld_, [this, spalte](float wert) {
             return zellregel(datenbank_.flexindex, spalte, datenbank_.editorindex, wert);
         });
     }

@@ -372,7 +372,7 @@ void Krandatenseite::Krandaten_KeyUp(int i, int& keyCode) {
 }
 
 void Krandatenseite::zurückweisen(int i) {
-    Krandaten[i]->setText(qs(textsave_));
+    common::wertzurück(Krandaten[i]);
     Krandaten[i]->setFocus();
 }
 
@@ -391,7 +391,9 @@ bool Krandatenseite::wertprüfen(int i, const std::string&, float v) {
             fehler = 12;
     }
     if (i == 4 || i == 5) {
-        if (v > core::textzuzahl(textsave_) && vorhanden(z_.pathakt / "katzwege")) meldung(276);
+        if (v > core::textzuzahl(common::eigenerwert(Krandaten[i])) &&
+            vorhanden(z_.pathakt / "katzwege"))
+            meldung(276);
         if (typ == 4 && v < 0) fehler = 2;
     }
     if ((i == 0 || i == 3) && v <= 0) fehler = 12;
@@ -404,7 +406,7 @@ void Krandatenseite::Krandaten_LostFocus(int i) {
     project::färben(Krandaten[i], Eingabefarbe::weiß);
     std::string t = text(i);
     if (t.empty()) return;
-    if (!common::zahlfeldprüfen(Krandaten[i], textsave_)) return;
+    if (!common::zahlfeldprüfen(Krandaten[i])) return;
     t = text(i);
     if (!wertprüfen(i, t, core::textzuzahl(t))) return zurückweisen(i);
 }

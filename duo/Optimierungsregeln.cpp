@@ -167,28 +167,28 @@ void Optimierungsregeln::ereignisseverbinden() {
     steifenverbinden();
     nahtverbinden(2, 0xFFFF, f_.findControl("InfoCommand", 10));
     qualitätverbinden();
-    f_.connectEvents(box("quersteifenabstand"),
-                     {
-                         .gotFocus = [this] { textsave_ = text("quersteifenabstand"); },
-                         .lostFocus =
-                             [this] {
-                                 QLineEdit* b = box("quersteifenabstand");
-                                 if (b->text().isEmpty()) return;
-                                 const auto regel = [](float abstand) -> int16_t {
-                                     return abstand > 100 ? 0 : 2;
-                                 };
-                                 if (common::zahlfeldverlassen(b, textsave_, regel))
-                                     setzetext("Zwischenbiegung", -1, "");
-                             },
-                         .keyUp =
-                             [this](int& taste, int) {
-                                 change = true;
-                                 if (weitertaste(taste)) fokus(box("festwert", 0));
-                             },
-                     });
+    f_.connectEvents(
+        box("quersteifenabstand"),
+        {
+            .gotFocus = [this] { common::zahlfeldbetreten(box("quersteifenabstand")); },
+            .lostFocus =
+                [this] {
+                    QLineEdit* b = box("quersteifenabstand");
+                    if (b->text().isEmpty()) return;
+                    const auto regel = [](float abstand) -> int16_t {
+                        return abstand > 100 ? 0 : 2;
+                    };
+                    if (common::zahlfeldverlassen(b, regel)) setzetext("Zwischenbiegung", -1, "");
+                },
+            .keyUp =
+                [this](int& taste, int) {
+                    change = true;
+                    if (weitertaste(taste)) fokus(box("festwert", 0));
+                },
+        });
     f_.connectEvents(box("Zwischenbiegung"),
                      {
-                         .gotFocus = [this] { textsave_ = text("Zwischenbiegung"); },
+                         .gotFocus = [this] { common::zahlfeldbetreten(box("Zwischenbiegung")); },
                          .lostFocus =
                              [this] {
                                  QLineEdit* b = box("Zwischenbiegung");
@@ -197,7 +197,7 @@ void Optimierungsregeln::ereignisseverbinden() {
                                      if (wert < 0) return 13;
                                      return schienenort == überSteg && wert > 100 ? 2 : 0;
                                  };
-                                 if (!common::zahlfeldverlassen(b, textsave_, regel)) return;
+                                 if (!common::zahlfeldverlassen(b, regel)) return;
                                  if (schienenort == mitteOG)
                                      setzetext("quersteifenabstand", -1, "");
                                  färben(b, weiß);

@@ -1074,7 +1074,7 @@ void Querschnittsseite::Trägername_Change() {
 void Querschnittsseite::Feld_GotFocus(QLineEdit* feld) {
     const bool hprofil = feld->property("feldname").toString() == "hwert";
     project::färben(feld, hprofil ? project::Eingabefarbe::gelb : project::Eingabefarbe::fokus);
-    textsave = text(feld);
+    common::zahlfeldbetreten(feld);
 }
 
 Feld Querschnittsseite::feld(const QLineEdit* box) {
@@ -1112,7 +1112,7 @@ void Querschnittsseite::Feld_LostFocus(QLineEdit* box) {
     project::färben(box, project::Eingabefarbe::weiß);
     const std::string t = text(box);
     if (t.empty()) return;
-    const Feldprüfung p = feldverlassen(feld(box), t, textsave, f_.qtyp);
+    const Feldprüfung p = feldverlassen(feld(box), t, common::eigenerwert(box), f_.qtyp);
     if (p.schieneAusListe) {
         const QSignalBlocker sperre(ASchiene);
         ASchiene->setCurrentIndex(0);

@@ -195,6 +195,7 @@ std::string ScriptedDialogs::nextText(const std::string& fallback) {
 
 int ScriptedDialogs::msgBox(const std::string& text, int style, const std::string& title) {
     shown_.push_back({Kind::Message, text, title, style});
+    if (modalLoop_) QCoreApplication::processEvents();
     return nextAnswer(style);
 }
 

@@ -107,6 +107,8 @@ class ScriptedDialogs : public Dialogs {
     // Answer when the queue is empty; 0 (the default) answers the style's first
     // button (the default button when the style names one).
     void setDefaultAnswer(int answer) { defaultAnswer_ = answer; }
+    // A message box shown runs the events that wait, as a modal box's own event loop does.
+    void setModalLoop(bool on) { modalLoop_ = on; }
 
     const std::vector<Shown>& shown() const { return shown_; }
     std::vector<std::string> texts() const;
@@ -137,6 +139,7 @@ class ScriptedDialogs : public Dialogs {
     std::deque<int> answers_;
     std::deque<std::string> textAnswers_;
     int defaultAnswer_ = 0;
+    bool modalLoop_ = false;
     Dialogs* previous_ = nullptr;
 };
 

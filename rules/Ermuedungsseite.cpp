@@ -116,7 +116,7 @@ void Regeln::ermüdungsseiteanlegen() {
                                 .gotFocus =
                                     [this, feld] {
                                         färben(feld, true);
-                                        textsave = feld->text().toStdString();
+                                        common::zahlfeldbetreten(feld);
                                     },
                                 .lostFocus = [this, i] { SmWert_LostFocus(i); },
                                 .keyPress =
@@ -229,8 +229,12 @@ void Regeln::ermüdungsseitefüllen() {
         Datum->setText(QString::fromStdString(lesung->kopf.datum));
         if (lesung->sm) {
             for (int i = 1; i <= 3; ++i) {
-                textsave = SmWert(i)->text().toStdString();
-                SmWert(i)->setText(QString::fromStdString((*lesung->sm)[i - 1]));
+                // A stored value the check refuses leaves the one shown before.
+                common::wertannehmen(SmWert(i));
+                {
+                    const QSignalBlocker still(SmWert(i));
+                    SmWert(i)->setText(QString::fromStdString((*lesung->sm)[i - 1]));
+                }
                 SmWert_LostFocus(i);
             }
         }
@@ -564,16 +568,16 @@ void Regeln::SmWert_LostFocus(int i) {
     const Smprüfung p = prüfesm(feld->text().toStdString());
     if (p.meldung == 1) {
         meldung(1);
-        feld->setText(QString::fromStdString(textsave));
+        common::wertzurück(feld);
         fokus(feld);
         return;
     }
-    feld->setText(QString::fromStdString(p.text));
     if (p.meldung == 12) {
         meldung(12);
-        feld->setText(QString::fromStdString(textsave));
+        common::wertzurück(feld);
         return;
     }
+    feld->setText(QString::fromStdString(p.text));
     if (p.meldung == 2) {
         meldung(2);
         fokus(feld);

@@ -248,6 +248,11 @@ void Regeln::querschnittsseiteanlegen() {
 
 void Regeln::festwertereignisse(int i) {
     QLineEdit* feld = Festwert(i);
+    const bool nullerlaubt = i == 0 || i == 11;
+    const common::Zahlregel regel = [nullerlaubt](float wert) -> int16_t {
+        return nullerlaubt || wert > 0 ? 0 : 4;
+    };
+    zahlfelder_.push_back({feld, regel});
     feld->setAlignment(Qt::AlignRight);
     connectEvents(feld, {
                             .change =
@@ -257,16 +262,12 @@ void Regeln::festwertereignisse(int i) {
                             .gotFocus =
                                 [this, feld] {
                                     färben(feld, true);
-                                    textsave = feld->text().toStdString();
+                                    common::zahlfeldbetreten(feld);
                                 },
                             .validate =
-                                [this, i, feld](bool& cancel) {
+                                [this, feld, regel](bool& cancel) {
                                     if (feld->text().isEmpty()) return;
-                                    const bool nullerlaubt = i == 0 || i == 11;
-                                    cancel = !common::zahlfeldverlassen(
-                                        feld, textsave, [nullerlaubt](float wert) -> int16_t {
-                                            return nullerlaubt || wert > 0 ? 0 : 4;
-                                        });
+                                    cancel = !common::zahlfeldverlassen(feld, regel);
                                     if (!cancel) färben(feld, false);
                                 },
                             .keyPress =
@@ -323,7 +324,7 @@ void Regeln::nebeneingabenereignisse() {
     const auto gelbmitsave = [this](QLineEdit* feld) {
         return [this, feld] {
             färben(feld, true);
-            textsave = feld->text().toStdString();
+            common::zahlfeldbetreten(feld);
         };
     };
     const auto enterschlucken = [](int& taste) {
@@ -341,7 +342,7 @@ void Regeln::nebeneingabenereignisse() {
                                            färben(abstand, false);
                                            return;
                                        }
-                                       abstand->setText(QString::fromStdString(textsave));
+                                       common::wertzurück(abstand);
                                        meldung(2);
                                        cancel = true;
                                    },
@@ -352,16 +353,18 @@ void Regeln::nebeneingabenereignisse() {
                                        if (taste == 13 || taste == 40) fokus(Festwert(0));
                                    },
                            });
+    const common::Zahlregel biegeregel = [](float w) -> int16_t {
+        if (w < 0) return 4;
+        return w > 100 ? 7 : 0;
+    };
+    zahlfelder_.push_back({abstand, [](float a) -> int16_t { return a > 100 ? 0 : 2; }});
+    zahlfelder_.push_back({biegung, biegeregel});
     connectEvents(biegung, {
                                .gotFocus = gelbmitsave(biegung),
                                .validate =
-                                   [this, abstand, biegung](bool& cancel) {
+                                   [this, abstand, biegung, biegeregel](bool& cancel) {
                                        if (biegung->text().isEmpty()) return;
-                                       cancel = !common::zahlfeldverlassen(
-                                           biegung, textsave, [](float w) -> int16_t {
-                                               if (w < 0) return 4;
-                                               return w > 100 ? 7 : 0;
-                                           });
+                                       cancel = !common::zahlfeldverlassen(biegung, biegeregel);
                                        if (cancel) return;
                                        if (qtyp > 30) abstand->clear();
                                        färben(biegung, false);
@@ -376,48 +379,47 @@ void Regeln::nebeneingabenereignisse() {
                            });
     for (int k = 1; k <= 4; ++k) {
         QLineEdit* feld = STwert(k);
-        connectEvents(
-            feld,
-            {
-                .gotFocus = gelbmitsave(feld),
-                .validate =
-                    [this, k, feld](bool& cancel) {
-                        if (feld->text().isEmpty()) return;
-                        cancel = !common::zahlfeldverlassen(
-                            feld, textsave, [this, k](float w) -> int16_t {
-                                if (!(w > 1)) return 4;
-                                if (k <= 2 && !STwert(k + 2)->isHidden() &&
-                                    !(w > common::textzuzahl(STwert(k + 2)->text())))
-                                    return 36;
-                                if (k >= 3 && !(w < common::textzuzahl(STwert(k - 2)->text())))
-                                    return 36;
-                                return 0;
-                            });
-                        if (!cancel) färben(feld, false);
-                    },
-                .keyPress = enterschlucken,
-                .keyUp =
-                    [this](int& taste, int) {
-                        if (taste == 13 || taste == 40) fokus(Abhängigkeitsregel());
-                    },
-            });
-    }
-    for (int i = 0; i < 3; ++i) {
-        auto* feld = control<QLineEdit>("AMassG", i);
+        const common::Zahlregel regel = [this, k](float w) -> int16_t {
+            if (!(w > 1)) return 4;
+            if (k <= 2 && !STwert(k + 2)->isHidden() &&
+                !(w > common::textzuzahl(STwert(k + 2)->text())))
+                return 36;
+            if (k >= 3 && !(w < common::textzuzahl(STwert(k - 2)->text()))) return 36;
+            return 0;
+        };
+        zahlfelder_.push_back({feld, regel});
         connectEvents(feld, {
                                 .gotFocus = gelbmitsave(feld),
                                 .validate =
-                                    [this, feld](bool& cancel) {
+                                    [this, feld, regel](bool& cancel) {
+                                        if (feld->text().isEmpty()) return;
+                                        cancel = !common::zahlfeldverlassen(feld, regel);
+                                        if (!cancel) färben(feld, false);
+                                    },
+                                .keyPress = enterschlucken,
+                                .keyUp =
+                                    [this](int& taste, int) {
+                                        if (taste == 13 || taste == 40) fokus(Abhängigkeitsregel());
+                                    },
+                            });
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto* feld = control<QLineEdit>("AMassG", i);
+        const common::Zahlregel nahtregel = [](float a) -> int16_t { return a > 1 ? 0 : 4; };
+        zahlfelder_.push_back({feld, nahtregel});
+        connectEvents(feld, {
+                                .gotFocus = gelbmitsave(feld),
+                                .validate =
+                                    [this, feld, nahtregel](bool& cancel) {
                                         if (feld->text().isEmpty()) return;
                                         // What is no number empties the box; a measure too small
                                         // gets the one before back.
-                                        if (!common::zahlfeldprüfen(feld, "")) {
+                                        if (!common::zahlfeldprüfen(feld)) {
+                                            feld->clear();
                                             cancel = true;
                                             return;
                                         }
-                                        cancel = !common::zahlfeldverlassen(
-                                            feld, textsave,
-                                            [](float a) -> int16_t { return a > 1 ? 0 : 4; });
+                                        cancel = !common::zahlfeldverlassen(feld, nahtregel);
                                         if (!cancel) färben(feld, false);
                                     },
                                 .keyPress = enterschlucken,

@@ -22,6 +22,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Process.h"
 #include "platform/Twips.h"
+#include "rules/Ermuedung.h"
 #include "rules/Regelfenster.h"
 
 namespace torvel::rules {
@@ -356,6 +357,18 @@ void Regeln::Übernehmen_Click() {
         regelsatzspeichern();
         if (!Prinzip->isHidden()) return;
     } else if (tastenindex == 4) {
+        // The stress-history values their boxes refuse on leaving are never written.
+        std::vector<common::Zahlfeld> felder;
+        for (int i = 1; i <= 3; ++i) {
+            felder.push_back({SmWert(i), [this, i](float) -> int16_t {
+                                  const Smprüfung p = prüfesm(SmWert(i)->text().toStdString());
+                                  return p.meldung;
+                              }});
+        }
+        if (QLineEdit* abgewiesen = common::abgewiesenesfeld(felder)) {
+            färben(abgewiesen, true);
+            return;
+        }
         if (!control<QLineEdit>("Deltasigmawert")->text().isEmpty()) Ermüdungscommand2_Click(0);
         std::array<std::string, 3> sm;
         for (int i = 1; i <= 3; ++i) sm[i - 1] = SmWert(i)->text().toStdString();

@@ -190,6 +190,8 @@ class Regeln : public platform::Form,
     std::array<int, 5> bildcodes_{};
     std::array<bool, 5> bildrahmen_{};
     std::string schienentag_;
+    // The number boxes of the rule-set page with their limits, checked before it is written.
+    std::vector<common::Zahlfeld> zahlfelder_;
 };
 
 }  // namespace torvel::rules

@@ -334,6 +334,10 @@ void Regeln::regelsatzspeichern() {
 }
 
 bool Regeln::seiteprüfen() {
+    if (QLineEdit* abgewiesen = common::abgewiesenesfeld(zahlfelder_)) {
+        färben(abgewiesen, true);
+        return false;
+    }
     const auto zusatz = [this](int16_t nummer, const std::string& text, QWidget* feld = nullptr) {
         common::messagemittextausgeben(nummer, "\r\n" + text);
         fokus(feld);
@@ -445,7 +449,7 @@ void Regeln::regelboxereignisse() {
                          .gotFocus =
                              [this, box] {
                                  färben(box, true);
-                                 textsave = box->text().toStdString();
+                                 common::zahlfeldbetreten(box);
                              },
                          .validate = [this, box,
                                       art](bool& cancel) { cancel = !regelboxprüfen(box, art); },
@@ -465,7 +469,7 @@ void Regeln::regelboxereignisse() {
                       .lostFocus =
                           [this, abhängig] {
                               färben(abhängig, false);
-                              textsave = abhängig->text().toStdString();
+                              common::wertannehmen(abhängig);
                           },
                       .validate = [this](bool& cancel) { cancel = !abhängigkeitsregelprüfen(); },
                       .keyPress = schlucken,
@@ -485,7 +489,7 @@ bool Regeln::regelboxprüfen(QLineEdit* box, Regelart art) {
     const Prüfung p = prüfebereichsregel(box->text().toStdString(), art);
     meldungen(p.meldungen);
     if (!p.ok) {
-        box->setText(QString::fromStdString(textsave));
+        common::wertzurück(box);
         return false;
     }
     färben(box, false);

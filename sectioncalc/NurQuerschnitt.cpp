@@ -352,7 +352,7 @@ void NurQuerschnitt::feldereignisse(QLineEdit* feld, bool hellgelbFeld,
                              [this, feld, hellgelbFeld] {
                                  platform::setFieldColour(
                                      feld, hellgelbFeld ? platform::lightYellow : platform::yellow);
-                                 textsave = text(feld);
+                                 common::zahlfeldbetreten(feld);
                              },
                          .lostFocus =
                              [feld, prüfen] {
@@ -450,11 +450,11 @@ bool NurQuerschnitt::feldprüfen(QLineEdit* feld, const std::function<bool(float
     std::string wert = text(feld);
     if (wert.empty()) return true;
     auto zurück = [&] {
-        feld->setText(qs(textsave));
+        common::wertzurück(feld);
         if (Control(feld).visible()) feld->setFocus();
         return false;
     };
-    if (!common::zahlfeldprüfen(feld, textsave)) return zurück();
+    if (!common::zahlfeldprüfen(feld)) return zurück();
     if (!zulässig(core::textzuzahl(text(feld)))) {
         common::messageausgeben(meldung);
         return zurück();

@@ -392,7 +392,7 @@ void Kranseite::Krandaten_Validate(int i, bool& cancel) {
 }
 
 void Kranseite::zurückweisen(int i) {
-    Krandaten[i]->setText(qs(ereignisse.textsave));
+    common::wertzurück(Krandaten[i]);
     Krandaten[i]->setFocus();
 }
 
@@ -413,7 +413,7 @@ bool Kranseite::wertprüfen(int i, float v) {
             }
         }
     }
-    if ((i == 4 || i == 5) && v > core::textzuzahl(ereignisse.textsave) &&
+    if ((i == 4 || i == 5) && v > core::textzuzahl(common::eigenerwert(Krandaten[i])) &&
         vorhanden(f_.z.pathakt / "katzwege"))
         meldung(276);
     if (v > 0) return true;
@@ -426,7 +426,7 @@ bool Kranseite::wertprüfen(int i, float v) {
 void Kranseite::Krandaten_LostFocus(int i) {
     project::färben(Krandaten[i], Eingabefarbe::weiß);
     if (text(i).empty()) return;
-    if (!common::zahlfeldprüfen(Krandaten[i], ereignisse.textsave)) return zurückweisen(i);
+    if (!common::zahlfeldprüfen(Krandaten[i])) return zurückweisen(i);
     if (!wertprüfen(i, core::textzuzahl(text(i)))) zurückweisen(i);
 }
 

@@ -230,7 +230,7 @@ void Querschnittsseite::ereignisseverbinden() {
         return [this, feld, hprofil] {
             project::färben(feld,
                             hprofil ? project::Eingabefarbe::gelb : project::Eingabefarbe::fokus);
-            textsave = text(feld);
+            common::zahlfeldbetreten(feld);
         };
     };
     const auto enter = [](int& taste) {
@@ -570,7 +570,8 @@ void Querschnittsseite::zqualitätzeigen(bool zeigen_) {
 void Querschnittsseite::Abmessung_LostFocus(int i) {
     QLineEdit* feld = Abmessung[i];
     project::färben(feld, project::Eingabefarbe::weiß);
-    const Feldprüfung p = abmessungverlassen(i, text(feld), textsave, qtyp, f_.z.krantyp);
+    const Feldprüfung p =
+        abmessungverlassen(i, text(feld), common::eigenerwert(feld), qtyp, f_.z.krantyp);
     if (p.meldung) common::messageausgeben(p.meldung);
     feld->setText(qs(p.text));
     if (p.fokuszurück) {
@@ -612,7 +613,7 @@ void Querschnittsseite::Abmessung_KeyUp(int i, int& keyCode) {
 void Querschnittsseite::hwert_LostFocus(int i) {
     QLineEdit* feld = hwert[i];
     project::färben(feld, project::Eingabefarbe::weiß);
-    const Feldprüfung p = hwertverlassen(i, text(feld), textsave);
+    const Feldprüfung p = hwertverlassen(i, text(feld), common::eigenerwert(feld));
     if (p.meldung) common::messageausgeben(p.meldung);
     feld->setText(qs(p.text));
     if (p.fokuszurück) feld->setFocus();
@@ -623,7 +624,7 @@ void Querschnittsseite::Steife_LostFocus(QLineEdit* feld) {
     const auto in = [feld](const std::array<QLineEdit*, 5>& reihe) {
         return std::find(reihe.begin(), reihe.end(), feld) != reihe.end();
     };
-    common::zahlfeldverlassen(feld, textsave, [&](float v) -> int16_t {
+    common::zahlfeldverlassen(feld, [&](float v) -> int16_t {
         bool gut = false;
         if (in(StDick))
             gut = v >= 1;

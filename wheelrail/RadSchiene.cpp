@@ -260,7 +260,7 @@ void RadSchiene::ereignisseverbinden() {
                       {.gotFocus =
                            [this, i] {
                                platform::setFieldColour(Abmessung(i), platform::lightYellow);
-                               textsave = Abmessung(i)->text().toStdString();
+                               common::zahlfeldbetreten(Abmessung(i));
                            },
                        .lostFocus = [this, i] { Abmessung_LostFocus(i); },
                        .keyPress =
@@ -281,7 +281,7 @@ void RadSchiene::ereignisseverbinden() {
                        .gotFocus =
                            [this, i] {
                                platform::setFieldColour(SmWert(i), platform::lightYellow);
-                               textsave = SmWert(i)->text().toStdString();
+                               common::zahlfeldbetreten(SmWert(i));
                            },
                        .lostFocus = [this, i] { SmWert_LostFocus(i); },
                        .scroll = {},
@@ -487,8 +487,7 @@ int16_t abmessungsregel(int i, float wert) {
 bool RadSchiene::Abmessung_LostFocus(int i) {
     QLineEdit* feld = Abmessung(i);
     platform::resetFieldColour(feld);
-    if (!common::zahlfeldverlassen(feld, textsave,
-                                   [i](float wert) { return abmessungsregel(i, wert); }))
+    if (!common::zahlfeldverlassen(feld, [i](float wert) { return abmessungsregel(i, wert); }))
         return false;
     const std::string text = feld->text().toStdString();
     if (text.empty()) {
@@ -504,7 +503,7 @@ bool RadSchiene::Abmessung_LostFocus(int i) {
 // The text put back on a refusal is a change of the box, so the contact forces follow it.
 bool RadSchiene::SmWert_LostFocus(int i) {
     QLineEdit* feld = SmWert(i);
-    if (!common::zahlfeldverlassen(feld, textsave, [](float sm) -> int16_t {
+    if (!common::zahlfeldverlassen(feld, [](float sm) -> int16_t {
             if (sm <= 0) return 5;
             return sm > 8 ? 14 : 0;
         }))

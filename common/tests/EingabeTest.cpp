@@ -227,23 +227,63 @@ TEST_F(EingabeTest, InputRuleKeepsFiniteNumbersInTheFilesForm) {
     }
 }
 
-// A box left with a refused text gets the value it had before; an accepted one its file form.
+// A box left with a refused text gets its own value back; an accepted one its file form.
 TEST_F(EingabeTest, BoxLeftWithARefusedTextGetsItsValueBack) {
     QLineEdit box("16000");
+    zahlfeldbetreten(&box);
     for (const char* eingabe : {"abc", "1e999", "nan", "-"}) {
         box.selectAll();
         QTest::keyClicks(&box, eingabe);
-        EXPECT_FALSE(zahlfeldprüfen(&box, "16000")) << eingabe;
+        EXPECT_FALSE(zahlfeldprüfen(&box)) << eingabe;
         EXPECT_EQ(box.text().toStdString(), "16000");
     }
-    // Accepted in the file's form; with limits that refuse it, the value before comes back.
+    // Accepted in the file's form; with limits that refuse it, its own value comes back.
     box.selectAll();
     QTest::keyClicks(&box, "1e5");
-    EXPECT_TRUE(zahlfeldprüfen(&box, "16000"));
+    EXPECT_TRUE(zahlfeldprüfen(&box));
     EXPECT_EQ(box.text().toStdString(), "100000");
-    EXPECT_FALSE(
-        zahlfeldverlassen(&box, "16000", [](float v) -> int16_t { return v > 20000 ? 2 : 0; }));
+    EXPECT_FALSE(zahlfeldverlassen(&box, [](float v) -> int16_t { return v > 20000 ? 2 : 0; }));
     EXPECT_EQ(box.text().toStdString(), "16000");
+    // Taken, it is the box's value from now on.
+    box.selectAll();
+    QTest::keyClicks(&box, "1e4");
+    EXPECT_TRUE(zahlfeldverlassen(&box, [](float v) -> int16_t { return v > 20000 ? 2 : 0; }));
+    box.selectAll();
+    QTest::keyClicks(&box, "abc");
+    EXPECT_FALSE(zahlfeldverlassen(&box));
+    EXPECT_EQ(box.text().toStdString(), "10000");
+}
+
+// Each box owns its value, whatever order the boxes are entered and refused in: what the
+// program put in last, what was taken from it, or what it held when it was entered.
+TEST_F(EingabeTest, EachBoxGetsItsOwnValueBackNeverAnothers) {
+    QLineEdit a("2"), b("8");
+    zahlfeldbetreten(&a);
+    zahlfeldbetreten(&b);
+    a.selectAll();
+    QTest::keyClicks(&a, "16");
+    b.selectAll();
+    QTest::keyClicks(&b, "x");
+    EXPECT_FALSE(zahltippenprüfen(&b));
+    EXPECT_EQ(b.text().toStdString(), "8");
+    EXPECT_FALSE(zahlfeldverlassen(&a, [](float v) -> int16_t { return v > 3 ? 2 : 0; }));
+    EXPECT_EQ(a.text().toStdString(), "2");
+    // A value the program puts in is the box's own; one typed is not.
+    b.setText("12");
+    b.selectAll();
+    QTest::keyClicks(&b, "1e999");
+    EXPECT_FALSE(zahlfeldverlassen(&b));
+    EXPECT_EQ(b.text().toStdString(), "12");
+    // A refused text kept for correcting is no value of the box when it is entered again.
+    b.selectAll();
+    QTest::keyClicks(&b, "99");
+    b.show();
+    EXPECT_EQ(abgewiesenesfeld({{&b, [](float v) -> int16_t { return v > 50 ? 2 : 0; }}}), &b);
+    EXPECT_EQ(b.text().toStdString(), "99");
+    zahlfeldbetreten(&b);
+    EXPECT_EQ(eigenerwert(&b), "12");
+    wertzurück(&b);
+    EXPECT_EQ(b.text().toStdString(), "12");
 }
 
 }  // namespace

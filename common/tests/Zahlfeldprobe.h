@@ -98,24 +98,65 @@ inline void zahlfeldernachtippen() {
     for (QLineEdit* feld : zahlfelder()) tippen(feld, feld->text());
 }
 
-// Each refused text typed over each box: the box shows its own value again after a message.
-// A box that leert names is emptied by a refusal instead; its value is then typed again.
-// Returns how many boxes were tried.
+// A box's text as the value it shows: "0,8" and "0.8" are one value.
+inline std::string wertform(const QString& text) {
+    return common::zahlinnormalform(text.toStdString()).value_or(text.toStdString());
+}
+
+// A number far out of the range of most boxes; a box that takes it gets its value typed again.
+inline const char* const außerhalb = "-99999";
+
+// Each refused text typed over each box B, after the same text typed over another box A of its
+// window that shows another value: each shows its own value again after its message. A box that
+// leert names is emptied by a text that is no number instead; its value is then typed again. The
+// message boxes run the events that wait, as modal boxes do. Returns how many boxes were tried.
 inline std::size_t zahlfelderprüfen(platform::ScriptedDialogs& dialoge,
                                     const std::function<bool(const QLineEdit*)>& leert = {}) {
+    dialoge.setModalLoop(true);
     const std::vector<QLineEdit*> felder = zahlfelder();
+    std::map<const QLineEdit*, QString> werte;
+    for (QLineEdit* feld : felder) werte[feld] = feld->text();
+    // Refused in the box: its own value back after a message.
+    const auto abweisen = [&](QLineEdit* feld, const char* eingabe) {
+        const QString vorher = werte[feld];
+        // Emptied is what is no number: a number out of range gets the box's value back.
+        const bool leer = leert && leert(feld) && eingabe != außerhalb;
+        dialoge.clear();
+        bool gemeldet = false;
+        if (!tippen(feld, eingabe, &dialoge, &gemeldet)) return;
+        // Taken, or refused with the typed text kept for correcting: nothing of it is written
+        // once the box's value is typed again.
+        if (eingabe == außerhalb && (!gemeldet || feld->text() == QLatin1String(eingabe))) {
+            tippen(feld, vorher);
+            return;
+        }
+        EXPECT_EQ(wertform(feld->text()), wertform(leer ? QString() : vorher))
+            << feld->objectName().toStdString();
+        EXPECT_TRUE(gemeldet) << feld->objectName().toStdString();
+        if (leer) tippen(feld, vorher);
+    };
+    const std::vector<const char*> eingaben = [] {
+        std::vector<const char*> e(std::begin(abgewiesen), std::end(abgewiesen));
+        e.push_back(außerhalb);
+        return e;
+    }();
     for (QLineEdit* feld : felder) {
-        const QString vorher = feld->text();
-        const bool leer = leert && leert(feld);
-        for (const char* eingabe : abgewiesen) {
+        QLineEdit* anderes = nullptr;
+        for (QLineEdit* a : felder)
+            if (a != feld && a->window() == feld->window() && werte[a] != werte[feld]) {
+                anderes = a;
+                break;
+            }
+        for (const char* eingabe : eingaben) {
             SCOPED_TRACE(feld->window()->objectName().toStdString() + "/" +
-                         feld->objectName().toStdString() + " " + eingabe);
-            dialoge.clear();
-            bool gemeldet = false;
-            if (!tippen(feld, eingabe, &dialoge, &gemeldet)) continue;
-            EXPECT_EQ(feld->text(), leer ? QString() : vorher);
-            EXPECT_TRUE(gemeldet);
-            if (leer) tippen(feld, vorher);
+                         feld->objectName().toStdString() + " after " +
+                         (anderes ? anderes->objectName().toStdString() : "-") + " " + eingabe);
+            if (anderes) abweisen(anderes, eingabe);
+            abweisen(feld, eingabe);
+            // The first box keeps its own value through the refusal in the second.
+            if (anderes && anderes->isVisible()) {
+                EXPECT_EQ(wertform(anderes->text()), wertform(werte[anderes]));
+            }
         }
     }
     return felder.size();
@@ -178,21 +219,36 @@ inline void zahlzellennachtippen() {
                     QString::fromStdString(zelle.gitter->TextMatrix(zelle.zeile, zelle.spalte)));
 }
 
-// Each refused text typed over each number cell: the cell shows its own value again after a
-// message. Returns how many cells were tried.
+// Each refused text typed over each number cell B, after the same text typed over another cell
+// A of its grid that holds another value: each shows its own value again after a message. The
+// message boxes run the events that wait, as modal boxes do. Returns how many cells were tried.
 inline std::size_t zahlzellenprüfen(platform::ScriptedDialogs& dialoge) {
+    dialoge.setModalLoop(true);
     const std::vector<Zahlzelle> zellen = zahlzellen();
+    const auto text = [](const Zahlzelle& z) { return z.gitter->TextMatrix(z.zeile, z.spalte); };
+    const auto abweisen = [&](const Zahlzelle& zelle, const std::string& vorher,
+                              const char* eingabe) {
+        dialoge.clear();
+        bool gemeldet = false;
+        if (!zelletippen(zelle, eingabe, &dialoge, &gemeldet)) return;
+        EXPECT_EQ(text(zelle), vorher) << zelle.zeile << "," << zelle.spalte;
+        EXPECT_TRUE(gemeldet) << zelle.zeile << "," << zelle.spalte;
+    };
     for (const Zahlzelle& zelle : zellen) {
-        const std::string vorher = zelle.gitter->TextMatrix(zelle.zeile, zelle.spalte);
+        const std::string vorher = text(zelle);
+        const Zahlzelle* anderes = nullptr;
+        for (const Zahlzelle& a : zellen)
+            if (a.gitter == zelle.gitter && text(a) != vorher) {
+                anderes = &a;
+                break;
+            }
+        const std::string andereswert = anderes ? text(*anderes) : "";
         for (const char* eingabe : abgewiesen) {
             SCOPED_TRACE(zelle.gitter->objectName().toStdString() + " " +
                          std::to_string(zelle.zeile) + "," + std::to_string(zelle.spalte) + " " +
                          eingabe);
-            dialoge.clear();
-            bool gemeldet = false;
-            if (!zelletippen(zelle, eingabe, &dialoge, &gemeldet)) continue;
-            EXPECT_EQ(zelle.gitter->TextMatrix(zelle.zeile, zelle.spalte), vorher);
-            EXPECT_TRUE(gemeldet);
+            if (anderes) abweisen(*anderes, andereswert, eingabe);
+            abweisen(zelle, vorher, eingabe);
         }
     }
     return zellen.size();

@@ -195,3 +195,4 @@
 342,"Für dieses Projekt sind noch keine Räder eingegeben (KrRad, KaRad)."
 343,"Bitte alle erforderlichen Werte eingeben."
 344,"Die gespeicherten Daten der Katzräder werden gelöscht."
+38,"Der Wert muss größer als 1 sein!"

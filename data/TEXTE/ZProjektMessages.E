@@ -195,3 +195,4 @@
 342,"No wheels have been entered for this project yet (CrWheel, TrWheel)."
 343,"Please enter all required values."
 344,"The stored trolley-wheel data are deleted."
+38,"The value must be greater than 1!"

@@ -195,3 +195,4 @@
 342,"Aucun galet n'est encore saisi pour ce projet (GaletPR, GaletCh)."
 343,"Veuillez saisir toutes les valeurs requises."
 344,"Les données enregistrées des galets de chariot sont supprimées."
+38,"La valeur doit être supérieure à 1 !"

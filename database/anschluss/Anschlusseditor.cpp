@@ -541,7 +541,7 @@ void Anschlusseditor::SchraubOption_Click(int index) {
 
 void Anschlusseditor::Anschlussdaten_GotFocus(int index) {
     platform::setFieldColour(Anschlussdaten[index], platform::lightYellow);
-    fenster_.textsave = core::entferneleerzeichen(Anschlussdaten[index]->text().toStdString());
+    common::zahlfeldbetreten(Anschlussdaten[index]);
     const platform::Grid& gitter = index == 0 ? *löchergitter : *zweitgitter;
     koordinatenvorher_[index] =
         gitter.isHidden() ? std::vector<std::string>{} : zeile(gitter, index == 0 ? 1 : 0, 1);
@@ -557,8 +557,8 @@ int Anschlusseditor::anzahl(int index) const {
 }
 
 void Anschlusseditor::anzahlzurück(int index) {
-    Anschlussdaten[index]->setText(QString::fromStdString(fenster_.textsave));
-    if (fenster_.textsave.empty()) {
+    common::wertzurück(Anschlussdaten[index]);
+    if (common::eigenerwert(Anschlussdaten[index]).empty()) {
         (index == 0 ? löchergitter : zweitgitter)->hide();
     } else {
         koordinatenlegen(index, anzahl(index));

@@ -155,6 +155,7 @@ void Antriebseditor::ereignisseverbinden() {
                                        .keyPress = enterschlucken,
                                        .keyUp = [this](int& code, int) { motorname_KeyUp(code); }});
     for (int i = 0; i < 9; ++i) {
+        fenster_.zahlfelder.push_back({Antriebsdaten[i], regel(i)});
         fenster_.connectEvents(
             Antriebsdaten[i],
             {.gotFocus = [this, i] { eingabebeginnen(fenster_, Antriebsdaten[i]); },
@@ -338,8 +339,11 @@ void Antriebseditor::Antriebsdaten_KeyUp(int index, int& keyCode) {
 void Antriebseditor::Antriebsdaten_LostFocus(int index) {
     // The position of the centre of gravity may lie on either side; every other value is
     // greater than 0.
-    wertprüfen(fenster_, Antriebsdaten[index],
-               [index](float wert) -> int16_t { return index == 1 || wert > 0 ? 0 : 12; });
+    wertprüfen(fenster_, Antriebsdaten[index], regel(index));
+}
+
+common::Zahlregel Antriebseditor::regel(int index) {
+    return [index](float wert) -> int16_t { return index == 1 || wert > 0 ? 0 : 12; };
 }
 
 void Antriebseditor::Motoransicht_Click() { fenster_.tabellenansicht(druckartAntriebe); }

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 
+#include "common/Eingabe.h"
 #include "database/Tabelleneditor.h"
 
 class QComboBox;
@@ -40,6 +41,8 @@ class Antriebseditor : public Tabelleneditor {
     void motorname_LostFocus();
     void Antriebsdaten_KeyUp(int index, int& keyCode);
     void Antriebsdaten_LostFocus(int index);
+    // The limits of box index: 0 for a value it takes, else the message refusing it.
+    static common::Zahlregel regel(int index);
     void Motoransicht_Click();
 
     QWidget* Frame_Motor;

@@ -183,7 +183,7 @@ void Kennlinienrahmen::Ptext_LostFocus(int index) {
     QLineEdit* feld = Ptext[index];
     eingabeweiß(feld);
     if (feld->text().isEmpty()) return;
-    if (!common::zahlfeldprüfen(feld, fenster_.textsave)) {
+    if (!common::zahlfeldprüfen(feld)) {
         feld->setFocus();
         return;
     }
@@ -240,7 +240,7 @@ void Kennlinienrahmen::leeren() {
 }
 
 void Kennlinienrahmen::zurückweisen(int index) {
-    Ptext[index]->setText(QString::fromStdString(fenster_.textsave));
+    common::wertzurück(Ptext[index]);
     Ptext[index]->setFocus();
 }
 

@@ -125,6 +125,11 @@ void Puffereditor::ereignisseverbinden() {
                                         .keyPress = enterschlucken,
                                         .keyUp = [this](int&, int) { fenster_.geändert = true; }});
     for (int i = 0; i < 5; ++i) {
+        // A factor not yet computed (0) is refused by the save with its own message.
+        const common::Zahlregel r = regel(i);
+        fenster_.zahlfelder.push_back({Pufferdaten[i], [r, i](float wert) -> int16_t {
+                                           return i == formfaktor && wert == 0 ? 0 : r(wert);
+                                       }});
         fenster_.connectEvents(
             Pufferdaten[i], {.gotFocus = [this, i] { eingabebeginnen(fenster_, Pufferdaten[i]); },
                              .lostFocus = [this, i] { Pufferdaten_LostFocus(i); },
@@ -329,10 +334,14 @@ void Puffereditor::Pufferdaten_KeyUp(int index, int& keyCode) {
 }
 
 void Puffereditor::Pufferdaten_LostFocus(int index) {
-    wertprüfen(fenster_, Pufferdaten[index], [index](float wert) -> int16_t {
+    wertprüfen(fenster_, Pufferdaten[index], regel(index));
+}
+
+common::Zahlregel Puffereditor::regel(int index) {
+    return [index](float wert) -> int16_t {
         if (!(wert > 0)) return 12;
         return index == formfaktor && !imBereich(wert) ? 35 : 0;
-    });
+    };
 }
 
 void Puffereditor::PFAnsicht_Click() { fenster_.tabellenansicht(druckartPuffer); }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "common/Eingabe.h"
 #include "database/Tabelleneditor.h"
 #include "database/antriebe/Kennlinienrahmen.h"
 
@@ -40,6 +41,8 @@ class Puffereditor : public Tabelleneditor {
     void Puffername_LostFocus();
     void Pufferdaten_KeyUp(int index, int& keyCode);
     void Pufferdaten_LostFocus(int index);
+    // The limits of box index: 0 for a value it takes, else the message refusing it.
+    static common::Zahlregel regel(int index);
     void PFAnsicht_Click();
 
     QWidget* Frame_Puffer;

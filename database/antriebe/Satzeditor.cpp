@@ -25,7 +25,7 @@ void eingabeweiß(QLineEdit* box) { platform::setFieldColour(box, platform::whit
 
 void eingabebeginnen(Datenbank& fenster, QLineEdit* box) {
     eingabegelb(box);
-    fenster.textsave = box->text().toStdString();
+    common::zahlfeldbetreten(box);
 }
 
 bool änderungenoffen(Datenbank& fenster) {
@@ -117,7 +117,7 @@ bool nameverfügbar(Datenbank& fenster, const std::string& name, const QComboBox
 
 bool wertprüfen(Datenbank& fenster, QLineEdit* box, const Wertregel& regel) {
     eingabeweiß(box);
-    return common::zahlfeldverlassen(box, fenster.textsave, regel);
+    return common::zahlfeldverlassen(box, regel);
 }
 
 void enterschlucken(int& ascii) {

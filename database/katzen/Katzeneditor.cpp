@@ -318,10 +318,11 @@ void Katzeneditor::ereignisseverbinden() {
         klick(Betriebsoption[i], [this, i] { Betriebsoption_Click(i); });
         klick(Führungsoption[i], [this, i] { Führungsoption_Click(i); });
         QLineEdit* box = FRmass[i];
+        fenster_.zahlfelder.push_back({box, rollenregel(i)});
         fenster_.connectEvents(box, {.gotFocus =
                                          [this, box] {
                                              platform::setFieldColour(box, platform::lightYellow);
-                                             fenster_.textsave = box->text().toStdString();
+                                             common::zahlfeldbetreten(box);
                                          },
                                      .lostFocus = [this, i] { FRmass_LostFocus(i); }});
     }
@@ -347,11 +348,12 @@ void Katzeneditor::ereignisseverbinden() {
     klick(fenster_.findControl("InfoCommand7"), [this] { fenster_.meldung(80); });
     for (int i = 1; i <= 18; ++i) {
         QLineEdit* box = Katzgewichte[i];
+        fenster_.zahlfelder.push_back({box, gewichtregel(i)});
         fenster_.connectEvents(
             box, {.gotFocus =
                       [this, box] {
                           platform::setFieldColour(box, platform::lightYellow);
-                          fenster_.textsave = box->text().toStdString();
+                          common::zahlfeldbetreten(box);
                       },
                   .lostFocus = [this, i] { Katzgewichte_LostFocus(i); },
                   .keyPress =
@@ -796,13 +798,7 @@ void Katzeneditor::Katzgewichte_LostFocus(int index) {
     QLineEdit* box = Katzgewichte[index];
     platform::setFieldColour(box, platform::white);
     if (box->text().isEmpty()) return;
-    const bool gültig =
-        common::zahlfeldverlassen(box, fenster_.textsave, [index](float v) -> int16_t {
-            if (index == 8) return v > 1 ? 0 : 14;
-            if (index == 4 || index == 6 || index == 9) return v >= 0 ? 0 : 35;
-            return v > 0 ? 0 : 12;
-        });
-    if (!gültig) return;
+    if (!common::zahlfeldverlassen(box, gewichtregel(index))) return;
     if ((index == 3 && !wert(4).empty()) || index == 4) setzephi3();
     if (index == 5 || index == 6) setzephi2();
     if (index == 8) KatzCombo1->setEditText("");
@@ -811,9 +807,21 @@ void Katzeneditor::Katzgewichte_LostFocus(int index) {
 void Katzeneditor::FRmass_LostFocus(int index) {
     QLineEdit* box = FRmass[index];
     platform::setFieldColour(box, platform::white);
-    common::zahlfeldverlassen(box, fenster_.textsave, [this, index](float v) -> int16_t {
+    common::zahlfeldverlassen(box, rollenregel(index));
+}
+
+common::Zahlregel Katzeneditor::gewichtregel(int index) {
+    return [index](float v) -> int16_t {
+        if (index == 8) return v > 1 ? 0 : 14;
+        if (index == 4 || index == 6 || index == 9) return v >= 0 ? 0 : 35;
+        return v > 0 ? 0 : 12;
+    };
+}
+
+common::Zahlregel Katzeneditor::rollenregel(int index) const {
+    return [this, index](float v) -> int16_t {
         return (index == 0 && Führungsoption[0]->isChecked()) || v > 0 ? 0 : 12;
-    });
+    };
 }
 
 void Katzeneditor::Betriebsoption_Click(int index) {

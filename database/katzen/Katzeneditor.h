@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "common/Eingabe.h"
 #include "database/Tabelleneditor.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/katzen/Katzpruefung.h"
@@ -54,6 +55,10 @@ class Katzeneditor : public Tabelleneditor {
     void Katzgewichte_LostFocus(int index);
     void Katzgewichte_KeyUp(int index, int& keyCode);
     void FRmass_LostFocus(int index);
+    // The limits of weight box index and of guide-roller box index: 0 for a value they take,
+    // else the message refusing it.
+    static common::Zahlregel gewichtregel(int index);
+    common::Zahlregel rollenregel(int index) const;
     void Betriebsoption_Click(int index);
     void ZKatzOption_Click(int index);
     void Führungsoption_Click(int index);

@@ -19,21 +19,29 @@
 
 namespace torvel::database {
 
-bool kopftreingabeprüfen(Datenbank& fenster, QLineEdit* box, Eingabeart art) {
-    platform::setFieldColour(box, platform::white);
-    return common::zahlfeldverlassen(box, fenster.textsave, [art](float wert) -> int16_t {
+namespace {
+
+common::Zahlregel kopftrregel(Eingabeart art) {
+    return [art](float wert) -> int16_t {
         if (art == Eingabeart::naht) return wert >= 0 ? 0 : 35;
         return wert > 0 ? 0 : 12;
-    });
+    };
+}
+
+}  // namespace
+
+bool kopftreingabeprüfen(Datenbank&, QLineEdit* box, Eingabeart art) {
+    platform::setFieldColour(box, platform::white);
+    return common::zahlfeldverlassen(box, kopftrregel(art));
 }
 
 void kopftreingabeverbinden(Datenbank& fenster, QLineEdit* box, Eingabeart art,
                             const Fokusziele& ziele, bool mitTasten) {
     platform::ControlEvents ereignisse{
         .gotFocus =
-            [&fenster, box] {
+            [box] {
                 platform::setFieldColour(box, platform::lightYellow);
-                fenster.textsave = box->text().toStdString();
+                common::zahlfeldbetreten(box);
             },
         .lostFocus = [&fenster, box, art] { kopftreingabeprüfen(fenster, box, art); },
         .keyPress =
@@ -48,6 +56,7 @@ void kopftreingabeverbinden(Datenbank& fenster, QLineEdit* box, Eingabeart art,
         };
     }
     fenster.connectEvents(box, std::move(ereignisse));
+    fenster.zahlfelder.push_back({box, kopftrregel(art)});
 }
 
 void füllewerkstofflisten(Datenbank& fenster, int liste) {

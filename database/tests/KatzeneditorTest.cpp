@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <set>
 
 #include "database/Zelleneditor.h"
@@ -73,7 +74,8 @@ class KatzeneditorTest : public ::testing::Test {
     // A value typed into a trolley box and left.
     void wertgeben(int i, const std::string& text) {
         fokus(box(i), QEvent::FocusIn);
-        box(i)->setText(QString::fromStdString(text));
+        box(i)->selectAll();
+        QTest::keyClicks(box(i), QString::fromStdString(text));
         fokus(box(i), QEvent::FocusOut);
     }
     static void taste(QWidget* w, Qt::Key code, const QString& text) {

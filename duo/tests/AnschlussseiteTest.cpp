@@ -326,14 +326,21 @@ TEST_F(Anschlussseiten, BoltRowCountIsCheckedAsTyped) {
     tippen(0, "6");
     EXPECT_EQ(s().Flexgrid6->Cols(), 7);
     EXPECT_TRUE(s().Flexgrid6->isVisible());
-    // Weld sizes refuse 0, the web-connection weld takes it.
-    inst.dialoge.clear();
-    s().Anschlussdaten[2]->setText("4");
-    tippen(2, "0");
-    EXPECT_TRUE(inst.dialoge.wasShown(text(12)));
-    EXPECT_EQ(s().Anschlussdaten[2]->text(), "4");
+    // Weld sizes of 1 mm or less are refused when the box is left, so that 0.9 is typed through
+    // its 0 and then refused as what it is; the web-connection weld takes 0 (none).
+    for (const char* naht : {"0", "0.9"}) {
+        SCOPED_TRACE(naht);
+        inst.dialoge.clear();
+        s().Anschlussdaten[2]->setText("4");
+        tippen(2, naht);
+        EXPECT_TRUE(inst.dialoge.shown().empty());
+        platform::test::leaveWithTab();
+        EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{text(38)});
+        EXPECT_EQ(s().Anschlussdaten[2]->text(), "4");
+    }
     inst.dialoge.clear();
     tippen(7, "0");
+    platform::test::leaveWithTab();
     EXPECT_TRUE(inst.dialoge.shown().empty());
     // m is a whole count of at most n: stored as n + m/100 beside m grid cells, anything
     // else would not read back as typed. Refused, it takes back its text.
@@ -362,12 +369,14 @@ TEST_F(Anschlussseiten, BoltRowCountIsCheckedAsTyped) {
 TEST_F(Anschlussseiten, BoltBoxesOnLeavingAndWithoutPairs) {
     projekt();
     öffnen(52);
-    // Weld sizes and the preload refuse 0 and take back their text.
+    // Weld sizes refuse 0 when they are left, the preload at its key; both take back their
+    // text.
     for (int i : {2, 3, 4}) {
         inst.dialoge.clear();
         s().Anschlussdaten[i]->setText("4");
         tippen(i, "0");
-        EXPECT_TRUE(inst.dialoge.wasShown(text(12))) << i;
+        if (i != 4) platform::test::leaveWithTab();
+        EXPECT_TRUE(inst.dialoge.wasShown(text(i == 4 ? 12 : 38))) << i;
         EXPECT_EQ(s().Anschlussdaten[i]->text(), "4") << i;
     }
     // 0 pairs left in box 0: message 12 and the old text. A 0 typed is refused at its key, so
@@ -619,7 +628,6 @@ TEST_F(Anschlussseiten, WeldedConnectionNeedsItsWeldsAndTheWeldMaterial) {
         {"5", "4", "", {10}},
         {"5", "4", "0", {10}},
         {"", "4", "355", {2}},
-        {"0", "", "355", {2, 3}},
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(std::string(fall.gurt) + "/" + fall.steg + "/" + fall.material);

@@ -124,7 +124,8 @@ TEST_F(Regelrahmen, EnterWalksTheRuleBoxesAndARefusedRuleKeepsTheFocus) {
 
     // A width range without a step: message 114, the focus stays.
     box("BreitenRegel", 0)->setFocus();
-    box("BreitenRegel", 0)->setText("300-500");
+    box("BreitenRegel", 0)->selectAll();
+    QTest::keyClicks(box("BreitenRegel", 0), "300-500");
     QTest::keyClick(box("BreitenRegel", 0), Qt::Key_Return);
     EXPECT_TRUE(gezeigt(114));
     EXPECT_EQ(fenster.focusWidget(), box("BreitenRegel", 0));
@@ -132,11 +133,13 @@ TEST_F(Regelrahmen, EnterWalksTheRuleBoxesAndARefusedRuleKeepsTheFocus) {
     // A dependency rule without AS: message 132; Enter keeps the box and puts the caret last.
     inst.dialoge.clear();
     box("Abhängigkeitsregel")->setFocus();
-    box("Abhängigkeitsregel")->setText("TO=>BU-5");
+    box("Abhängigkeitsregel")->selectAll();
+    QTest::keyClicks(box("Abhängigkeitsregel"), "TO=>BU-5");
     QTest::keyClick(box("Abhängigkeitsregel"), Qt::Key_Return);
     EXPECT_TRUE(gezeigt(132));
     inst.dialoge.clear();
-    box("Abhängigkeitsregel")->setText("AS=BU-80  ");
+    box("Abhängigkeitsregel")->selectAll();
+    QTest::keyClicks(box("Abhängigkeitsregel"), "AS=BU-80  ");
     box("Abhängigkeitsregel")->setCursorPosition(0);
     QTest::keyClick(box("Abhängigkeitsregel"), Qt::Key_Return);
     EXPECT_TRUE(inst.dialoge.shown().empty());

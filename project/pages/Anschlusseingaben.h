@@ -41,9 +41,14 @@ struct Anschlussregeln {
     // with message 2 an m that is not a whole number from 1 to n equal to the pairs laid out,
     // and coordinate or dimension cells that are no number.
     bool zahlenprüfen;
+    // The message of a weld size of 1 mm or less, in the program's message file.
+    int16_t nahtmeldung;
 };
-inline constexpr Anschlussregeln zweiträgerregeln{3, true, false};
-inline constexpr Anschlussregeln einträgerregeln{2, false, true};
+inline constexpr Anschlussregeln zweiträgerregeln{3, true, false, 38};
+inline constexpr Anschlussregeln einträgerregeln{2, false, true, 4};
+
+// A weld size must be above this, as the rule sets' weld sizes [mm].
+inline constexpr float mindestnaht = 1;
 
 // Shift of the dimension columns: 1 with two bolt columns, minus 1 without "HS" (type 1).
 int spaltenversatz(const Anschlussseite& s);

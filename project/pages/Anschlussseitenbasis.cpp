@@ -90,7 +90,33 @@ void Anschlussseitenbasis::leereanschlussdaten() {
     zustand_.change = false;
 }
 
+std::vector<common::Zahlfeld> Anschlussseitenbasis::zahlfelder() const {
+    const auto ganz = [](float v) { return v == std::floor(v); };
+    const auto naht = [this](int i) {
+        return [this, i](float a) -> int16_t { return nahtmeldung(i, a); };
+    };
+    return {
+        {Anschlussdaten[0],
+         [ganz](float n) -> int16_t { return ganz(n) && n >= 1 && n <= 15 ? 0 : 12; }},
+        {Anschlussdaten[1],
+         [this, ganz](float m) -> int16_t {
+             const float n = common::textzuzahl(Anschlussdaten[0]->text());
+             return ganz(m) && m > 0 && m <= n ? 0 : 2;
+         }},
+        // No preload is the page check's message 21.
+        {Anschlussdaten[4], [](float fv) -> int16_t { return fv >= 0 ? 0 : 12; }},
+        {Anschlussdaten[2], naht(2)},
+        {Anschlussdaten[3], naht(3)},
+        {Anschlussdaten[7], naht(7)},
+        {Anschlussdaten[8], {}},
+    };
+}
+
 bool Anschlussseitenbasis::prüfen() {
+    if (QLineEdit* abgewiesen = common::abgewiesenesfeld(zahlfelder())) {
+        färben(abgewiesen, Eingabefarbe::gelb);
+        return false;
+    }
     project::Anschlussseite s = seitenwerte();
     const Anschlussbefund b = prüfeanschluss(s, regeln_);
     // The check sorts the hole coordinates; the page shows them sorted.
@@ -385,7 +411,42 @@ project::Anschlussseite Anschlussseitenbasis::seitenwerte() const {
 void Anschlussseitenbasis::Anschlussdaten_GotFocus(int i) {
     QLineEdit* feld = Anschlussdaten[static_cast<std::size_t>(i)];
     färben(feld, Eingabefarbe::fokus);
-    textsave = core::entferneleerzeichen(st(feld->text()));
+    common::zahlfeldbetreten(feld);
+    if (i <= 1) löchervorher_[static_cast<std::size_t>(i)] = lochreihe(i);
+}
+
+std::vector<std::string> Anschlussseitenbasis::lochreihe(int i) const {
+    const platform::Grid* g = i == 0 ? Flexgrid6 : Flexgrid8;
+    std::vector<std::string> reihe;
+    if (g->isHidden()) return reihe;
+    for (int c = 1; c < g->Cols(); ++c) reihe.push_back(g->TextMatrix(i == 0 ? 1 : 0, c));
+    return reihe;
+}
+
+void Anschlussseitenbasis::anzahlzurück(int i) {
+    QLineEdit* feld = Anschlussdaten[static_cast<std::size_t>(i)];
+    common::wertzurück(feld);
+    platform::Grid* g = i == 0 ? Flexgrid6 : Flexgrid8;
+    const std::string eigen = common::eigenerwert(feld);
+    const std::vector<std::string>& reihe = löchervorher_[static_cast<std::size_t>(i)];
+    if (eigen.empty() || core::textzuzahl(eigen) <= 0 || reihe.empty()) {
+        if (i == 1 || reihe.empty()) g->hide();
+        return;
+    }
+    if (i == 0)
+        setzeschraubentabelle(static_cast<int>(reihe.size()));
+    else
+        setzeschraubentabelle2(static_cast<int>(reihe.size()));
+    for (std::size_t c = 0; c < reihe.size(); ++c)
+        g->setTextMatrix(i == 0 ? 1 : 0, static_cast<int>(c) + 1, reihe[c]);
+}
+
+bool Anschlussseitenbasis::nahtfeld(int i) { return i == 2 || i == 3 || i == 7; }
+
+int16_t Anschlussseitenbasis::nahtmeldung(int i, float a) const {
+    // The web-connection weld may be 0: there is none.
+    if (i == 7 && a == 0) return 0;
+    return a > mindestnaht ? 0 : regeln_.nahtmeldung;
 }
 
 void Anschlussseitenbasis::Anschlussdaten_KeyUp(int i, int k) {
@@ -397,8 +458,12 @@ void Anschlussseitenbasis::Anschlussdaten_KeyUp(int i, int k) {
     if (k == 8 || k == 46) return;
     const float v = core::textzuzahl(text);
     const auto meldung = [](int16_t n) { common::messageausgeben(n); };
+    // A refused count takes back its grid and the coordinates it held when it was entered.
     const auto zurück = [&](int16_t n) {
-        feld->setText(qs(textsave));
+        if (i <= 1)
+            anzahlzurück(i);
+        else
+            common::wertzurück(feld);
         meldung(n);
         fokus(feld);
     };
@@ -429,20 +494,13 @@ void Anschlussseitenbasis::Anschlussdaten_KeyUp(int i, int k) {
         }
         // The count is stored as n + m/100 and its grid holds m cells: a fraction or an m
         // above n would not read back as typed.
-        if (v > n || !common::prüfeganzzahl(text)) {
-            zurück(2);
-            // The grid follows the count taken back, not the keys typed before the refusal.
-            if (const float alt = core::textzuzahl(textsave); textsave.empty() || alt <= 0)
-                Flexgrid8->hide();
-            else
-                setzeschraubentabelle2(static_cast<int>(alt));
-            return;
-        }
+        if (v > n || !common::prüfeganzzahl(text)) return zurück(2);
         if (v > 0) setzeschraubentabelle2(static_cast<int>(v));
     }
-    if (i == 7 && v == 0) return;
-    if (v <= 0 && !text.empty()) {
-        feld->setText(qs(textsave));
+    // A weld size is held to its lower limit when the box is left, so that 0.9 can be typed
+    // through its 0.
+    if (!nahtfeld(i) && v <= 0 && !text.empty()) {
+        common::wertzurück(feld);
         meldung(12);
         return;
     }
@@ -457,14 +515,23 @@ void Anschlussseitenbasis::Anschlussdaten_LostFocus(int i) {
     QLineEdit* feld = Anschlussdaten[static_cast<std::size_t>(i)];
     färben(feld, Eingabefarbe::weiß);
     const std::string text = st(feld->text());
-    if (text.empty() || i != 0) return;
+    if (text.empty()) return;
     const float v = core::textzuzahl(text);
+    if (nahtfeld(i)) {
+        const int16_t meldung = common::prüfezahl(text) ? nahtmeldung(i, v) : 2;
+        if (meldung == 0) return;
+        common::messageausgeben(meldung);
+        common::wertzurück(feld);
+        fokus(feld);
+        return;
+    }
+    if (i != 0) return;
     if (common::prüfeganzzahl(text) && v > 0 && v <= 15) {
         setzeschraubentabelle(static_cast<int>(v));
         return;
     }
     common::messageausgeben(12);
-    feld->setText(qs(textsave));
+    anzahlzurück(0);
     fokus(feld);
 }
 

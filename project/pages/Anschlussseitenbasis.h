@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Eingabe.h"
 #include "project/pages/Anschlusseingaben.h"
 #include "project/pages/Rahmenseite.h"
 
@@ -108,6 +109,7 @@ class Anschlussseitenbasis : public Rahmenseite {
     // Column of "Tc" in the dimension grid; -1 when there is none.
     int tcspalte() const;
 
+    // The text of the lists when they got the focus or a key.
     std::string textsave;
 
     QWidget *Frame_Anschluss = nullptr, *Frame_Schraubenreihen = nullptr,
@@ -162,6 +164,18 @@ class Anschlussseitenbasis : public Rahmenseite {
     void fokus(QWidget* w);
 
   private:
+    // The number boxes with their limits, for the check before the page is written.
+    std::vector<common::Zahlfeld> zahlfelder() const;
+    // The hole coordinates of count i (0 n, 1 m) as its grid shows them; none while it is hidden.
+    std::vector<std::string> lochreihe(int i) const;
+    // A refused count: its own value back, with its grid and the coordinates it held when the box
+    // was entered.
+    void anzahlzurück(int i);
+    // The weld sizes: flange, web and web connection.
+    static bool nahtfeld(int i);
+    // 0 for a weld size the page takes, else the message that refuses it.
+    int16_t nahtmeldung(int i, float a) const;
+
     void steuerelementeanlegen(const Anschlussseitenform& form);
     void ereignisseverbinden(const Anschlussseitenform& form);
 
@@ -172,6 +186,7 @@ class Anschlussseitenbasis : public Rahmenseite {
     const bool blmstandardbreite_, lochgitterbisskizze_, verlassenbeendeteingabe_, leerenganz_;
     const Anschlussregeln regeln_;
     bool listengefüllt_ = false;
+    std::array<std::vector<std::string>, 2> löchervorher_;
 };
 
 }  // namespace torvel::project

@@ -550,7 +550,7 @@ void Berichtsdialog::Seitenzahlstart_LostFocus() {
 
 void Berichtsdialog::logoxy_GotFocus(int index) {
     färben(logoxy[index], Eingabefarbe::fokus);
-    logoxyalt = st(logoxy[index]->text());
+    common::zahlfeldbetreten(logoxy[index]);
 }
 
 void Berichtsdialog::logoxy_KeyPress(int, int& keyAscii) {
@@ -568,8 +568,8 @@ void Berichtsdialog::logoxy_KeyUp(int index, int& keyCode) {
 bool Berichtsdialog::logoxy_LostFocus(int index) {
     QLineEdit* feld = logoxy[index];
     // A logo size is never negative.
-    const bool gut = common::zahlfeldverlassen(feld, logoxyalt,
-                                               [](float mm) -> int16_t { return mm < 0 ? 2 : 0; });
+    const bool gut =
+        common::zahlfeldverlassen(feld, [](float mm) -> int16_t { return mm < 0 ? 2 : 0; });
     if (gut) färben(feld, Eingabefarbe::weiß);
     return gut;
 }

@@ -71,7 +71,6 @@ class Berichtsdialog : public platform::Form,
     // The PDF file of the current output when a PDF printer is chosen.
     std::filesystem::path pdfdatei;
     Druckerbau druckerbau;
-    std::string logoxyalt;
 
     std::array<QRadioButton*, 3> ausdruckframeoption{};
     QComboBox* Druckercombo = nullptr;

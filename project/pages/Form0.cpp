@@ -353,7 +353,7 @@ void Form0::ereignisseverbinden() {
                       {.gotFocus =
                            [this, i] {
                                färben(netwert[i], Eingabefarbe::fokus);
-                               fokustext_ = st(netwert[i]->text());
+                               common::zahlfeldbetreten(netwert[i]);
                            },
                        .lostFocus = [this, i] { netwert_LostFocus(i); },
                        .keyPress =
@@ -677,7 +677,7 @@ void Form0::fokus(int i, bool gelb) {
 
 void Form0::Basisdatenwert_GotFocus(int i) {
     färben(Basisdatenwert[i], Eingabefarbe::fokus);
-    fokustext_ = text(i);
+    common::zahlfeldbetreten(Basisdatenwert[i]);
     if (i == 4) färben(Basisdatenwert[3], Eingabefarbe::weiß);
 }
 
@@ -729,20 +729,22 @@ void Form0::Basisdatenwert_KeyUp(int i, int& k) {
 
 void Form0::Basisdatenwert_Validate(int i, bool& cancel) {
     basiswertprüfen(i, cancel);
-    if (!cancel) werteannehmen();
+    if (!cancel) common::wertannehmen(Basisdatenwert[i]);
 }
 
-// What a refusal of a box goes back to: its own text when last accepted or loaded.
+// What a refusal of a box goes back to: its own text when last accepted or loaded. From now on
+// what the page puts into a box is its value too.
 void Form0::werteannehmen() {
-    for (std::size_t i = 0; i < Basisdatenwert.size(); ++i)
-        angenommen_[i] = text(static_cast<int>(i));
+    for (QLineEdit* feld : Basisdatenwert) common::wertannehmen(feld);
 }
+
+std::string Form0::angenommen(int i) const { return common::eigenerwert(Basisdatenwert[i]); }
 
 void Form0::basiswertprüfen(int i, bool& cancel) {
     QLineEdit* feld = Basisdatenwert[i];
     färben(feld, Eingabefarbe::weiß);
     auto zurückweisen = [&](bool zurücksetzen) {
-        if (zurücksetzen) feld->setText(qs(angenommen_[i]));
+        if (zurücksetzen) common::wertzurück(feld);
         färben(feld, Eingabefarbe::gelb);
         cancel = true;
     };
@@ -759,26 +761,26 @@ void Form0::basiswertprüfen(int i, bool& cancel) {
     }
     if (!common::prüfezahleingabe(t)) return zurückweisen(true);
     const float e = core::textzuzahl(t);
-    feld->setText(qs(t));
+    common::textsetzen(feld, qs(t));
     if (e <= 0) {
         common::messageausgeben(12);
         return zurückweisen(true);
     }
     if (i == 0) {
-        if (t == angenommen_[0] || angenommen_[0].empty()) return;
+        if (t == angenommen(0) || angenommen(0).empty()) return;
         if (!tragfähigkeitprüfen(e)) zurückweisen(false);
         return;
     }
-    if (i == 3 && t != core::kommazupunkt(angenommen_[3]) && KollektivList1->count() > 0) {
+    if (i == 3 && t != core::kommazupunkt(angenommen(3)) && KollektivList1->count() > 0) {
         if (common::emsgbox(*this, common::messagetextlesen(59), 2) != 6) {
-            feld->setText(qs(angenommen_[3]));
+            common::wertzurück(feld);
             cancel = true;
             return;
         }
         kollektivleeren();
         netwert[2]->clear();
     }
-    if (i == 3 && t == core::kommazupunkt(angenommen_[3])) return;
+    if (i == 3 && t == core::kommazupunkt(angenommen(3))) return;
     if (i == 1) {
         if (!spannweitegekürzt(e)) zurückweisen(true);
         return;
@@ -823,7 +825,7 @@ bool Form0::tragfähigkeitprüfen(float e) {
         kollektivleeren();
         common::messageausgeben(69);
     }
-    if (core::textzuzahl(angenommen_[0]) < e) return true;
+    if (core::textzuzahl(angenommen(0)) < e) return true;
     const Katzenwahl katzen = rufendeform.suchekatze();
     int16_t typ = -1;
     for (const auto& t : variante_.krantypen())
@@ -844,7 +846,7 @@ bool Form0::tragfähigkeitprüfen(float e) {
 bool Form0::spannweitegekürzt(float e) {
     std::error_code ec;
     const fs::path kran = pathakt_ / "Krandaten", wege = pathakt_ / "katzwege";
-    if (angenommen_[1].empty() || !(e < core::textzuzahl(angenommen_[1]))) return true;
+    if (angenommen(1).empty() || !(e < core::textzuzahl(angenommen(1)))) return true;
     if (!fs::exists(kran, ec) && !fs::exists(wege, ec)) return true;
     focustaste = 2;
     if (common::emsgbox(*this, common::messagetextlesen(262), 2) != 6) return false;
@@ -1028,7 +1030,7 @@ void Form0::netwert_LostFocus(int i) {
     QLineEdit* feld = netwert[i];
     färben(feld, Eingabefarbe::weiß);
     if (feld->text().isEmpty()) return;
-    bool gut = common::zahlfeldprüfen(feld, fokustext_);
+    bool gut = common::zahlfeldprüfen(feld);
     if (gut) {
         const float v = common::textzuzahl(feld->text());
         if (i == 1 && v > 100) {
@@ -1040,7 +1042,7 @@ void Form0::netwert_LostFocus(int i) {
         }
     }
     if (!gut) {
-        feld->setText(qs(fokustext_));
+        common::wertzurück(feld);
         feld->setFocus();
     }
 }

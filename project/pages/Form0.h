@@ -93,6 +93,8 @@ class Form0 : public platform::Form, public common::Fragefenster {
     bool basisdatenprüfen(bool& vollständig);
     bool werteimrahmen();
     void werteannehmen();
+    // The value box i owns.
+    std::string angenommen(int i) const;
     void basiswertprüfen(int i, bool& cancel);
     void seiteverlassen();
     void aklassesetzen();
@@ -113,7 +115,6 @@ class Form0 : public platform::Form, public common::Fragefenster {
 
     const Seitenvariante& variante_;
     std::string fokustext_;
-    std::array<std::string, 17> angenommen_{};
     int qindex_ = -1;
     bool einleszustand_ = true;
     bool zusatzgelesen_ = false;

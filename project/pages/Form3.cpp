@@ -603,8 +603,29 @@ void Form3::seiteverlassen() {
     unload();
 }
 
+bool Form3::schiaußerhalb(float xi) { return xi < 0.5f || xi > 1; }
+
+// The limits the boxes hold when they are left, checked again before the page is written.
+bool Form3::werteimrahmen() {
+    std::vector<common::Zahlfeld> felder;
+    for (int i = 0; i < static_cast<int>(Antriebsdaten.size()); ++i) {
+        if (!Antriebsdaten[i]) continue;
+        felder.push_back({Antriebsdaten[i], [this, i](float v) -> int16_t {
+                              if (v < 0 &&
+                                  !(i == W::antriebslage && variante_.schwernegativ(krantyp_)))
+                                  return 2;
+                              if ((i == W::schi || i == W::schika) && schiaußerhalb(v)) return 2;
+                              return 0;
+                          }});
+    }
+    QLineEdit* abgewiesen = common::abgewiesenesfeld(felder);
+    if (abgewiesen) färben(abgewiesen, Eingabefarbe::gelb);
+    return !abgewiesen;
+}
+
 void Form3::Übernehmen_Click() {
     if (Frame_Schi->isVisible()) return schiübernehmen();
+    if (!werteimrahmen()) return;
     // Written complete or not; a file that cannot be written keeps the status entry.
     const bool vollständig = antriebsdatenprüfen();
     if (!antriebsdatenschreiben()) return;
@@ -633,11 +654,11 @@ void Form3::InfoCommand_Click(int i) {
 
 void Form3::Antriebsdaten_GotFocus(int i) {
     färben(Antriebsdaten[i], Eingabefarbe::fokus);
-    fokustext_ = text(i);
+    common::zahlfeldbetreten(Antriebsdaten[i]);
 }
 
 void Form3::zurückweisen(QLineEdit* feld) {
-    feld->setText(qs(fokustext_));
+    common::wertzurück(feld);
     feld->setFocus();
 }
 
@@ -645,7 +666,7 @@ void Form3::Antriebsdaten_LostFocus(int i) {
     QLineEdit* feld = Antriebsdaten[i];
     färben(feld, Eingabefarbe::weiß);
     if (text(i).empty()) return;
-    if (!common::zahlfeldprüfen(feld, fokustext_)) return zurückweisen(feld);
+    if (!common::zahlfeldprüfen(feld)) return zurückweisen(feld);
     const float v = core::textzuzahl(text(i));
     if (v < 0 && !(i == W::antriebslage && variante_.schwernegativ(krantyp_))) {
         common::messageausgeben(2);
@@ -654,7 +675,7 @@ void Form3::Antriebsdaten_LostFocus(int i) {
     if (i == W::schi || i == W::schika) {
         // The buffer's dynamic factor follows its xi.
         const int beiwert = i + (W::kranpufferbeiwert - W::schi);
-        if (v < 0.5f || v > 1) {
+        if (schiaußerhalb(v)) {
             common::messageausgeben(2);
             Antriebsdaten[beiwert]->clear();
             return zurückweisen(feld);
@@ -874,7 +895,7 @@ void Form3::punktmarken() {
 
 void Form3::Ptext_GotFocus(int i) {
     färben(Ptext[i], Eingabefarbe::fokus);
-    fokustext_ = st(Ptext[i]->text());
+    common::zahlfeldbetreten(Ptext[i]);
     if (i == 0) Plabel[3]->clear();
 }
 
@@ -882,7 +903,7 @@ void Form3::Ptext_LostFocus(int i) {
     QLineEdit* feld = Ptext[i];
     färben(feld, Eingabefarbe::weiß);
     if (feld->text().isEmpty()) return;
-    if (!common::zahlfeldprüfen(feld, fokustext_)) return zurückweisen(feld);
+    if (!common::zahlfeldprüfen(feld)) return zurückweisen(feld);
     const float u = common::textzuzahl(Ptext[0]->text()), F = common::textzuzahl(Ptext[1]->text());
     const auto wege = punkte(0), kräfte = punkte(1);
     using Folge = database::Punktentscheid::Folge;

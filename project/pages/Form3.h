@@ -105,6 +105,9 @@ class Form3 : public platform::Form, public common::Fragefenster, public common:
     void seiteverlassen();
     void schiübernehmen();
     void zurückweisen(QLineEdit* feld);
+    // False after the message of the first box that holds a value its limits refuse.
+    bool werteimrahmen();
+    static bool schiaußerhalb(float xi);
     void wählen(QComboBox* combo, const std::string& text);
     std::string marker() const;
     std::string text(int i) const;

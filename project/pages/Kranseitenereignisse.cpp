@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "common/Eingabe.h"
 #include "common/Module2.h"
 #include "core/Zahltext.h"
 #include "platform/Form.h"
@@ -79,7 +80,7 @@ void massengridleeren(platform::Grid* grid, const std::vector<int>& spaltenbreit
 
 void Kranseitenereignisse::Krandaten_GotFocus(QLineEdit* feld) {
     färben(feld, Eingabefarbe::fokus);
-    textsave = st(feld->text());
+    common::zahlfeldbetreten(feld);
 }
 
 void Kranseitenereignisse::Krandaten_KeyPress(int& keyAscii) {

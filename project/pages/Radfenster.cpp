@@ -575,7 +575,7 @@ void Radfenster::Abmessung_Change(int) {
 
 void Radfenster::Abmessung_GotFocus(int i) {
     färben(Abmessung[i], Eingabefarbe::fokus);
-    textsave = text(i);
+    common::zahlfeldbetreten(Abmessung[i]);
 }
 
 void Radfenster::Abmessung_LostFocus(int i) {
@@ -584,7 +584,7 @@ void Radfenster::Abmessung_LostFocus(int i) {
     if (t.empty()) return;
     if (const int16_t meldung = radfeldprüfung(i, t, anzahlprüffeld())) {
         common::messageausgeben(meldung);
-        setzen(i, textsave);
+        common::wertzurück(Abmessung[i]);
         Abmessung[i]->setFocus();
         return;
     }
@@ -622,7 +622,23 @@ void Radfenster::seitefertig(int16_t tastenindex) {
     unload();
 }
 
+// Every box the user can reach holds what its check on leaving takes.
+bool Radfenster::werteimrahmen() {
+    std::vector<common::Zahlfeld> felder;
+    for (int i = 0; i < static_cast<int>(Abmessung.size()); ++i) {
+        if (!Abmessung[i]) continue;
+        felder.push_back({Abmessung[i], [this, i](float) -> int16_t {
+                              std::string t = text(i);
+                              return radfeldprüfung(i, t, anzahlprüffeld());
+                          }});
+    }
+    QLineEdit* abgewiesen = common::abgewiesenesfeld(felder);
+    if (abgewiesen) färben(abgewiesen, Eingabefarbe::gelb);
+    return !abgewiesen;
+}
+
 void Radfenster::Übernehmen_Click() {
+    if (!werteimrahmen()) return;
     if (taste(12)->isHidden()) {
         if (!kranradprüfen() || !kranradschreiben()) return;
     } else if (taste(13)->isHidden()) {

@@ -80,7 +80,6 @@ class Radfenster : public platform::Form, public common::Fragefenster, public co
     // Set while the page writes its own values: the change handlers do nothing.
     bool noentry = false;
     int16_t krantyp = 0;
-    std::string textsave;
 
     void druckertaste() override {}
     int16_t emsgbox(const std::string& text, int16_t taste);
@@ -94,6 +93,8 @@ class Radfenster : public platform::Form, public common::Fragefenster, public co
     // Events.
     void tastenreihe_Click(int index);
     void Übernehmen_Click();
+    // False after the message of the first box that holds a value its check refuses.
+    bool werteimrahmen();
     void Verwerfen_Click();
     void InfoCommand14_Click();
     virtual void Option1_Click(int i) = 0;

@@ -127,12 +127,12 @@ void Regelrahmen::geändert() {
 
 void Regelrahmen::eintreten(QLineEdit* b, unsigned farbe) {
     färben(b, farbe);
-    textsave_ = b->text().toStdString();
+    common::zahlfeldbetreten(b);
 }
 
 void Regelrahmen::abweisen(QLineEdit* b, int16_t meldung) {
     if (meldung != 0) common::messageausgeben(meldung);
-    b->setText(qs(textsave_));
+    common::wertzurück(b);
     b->setFocus();
 }
 
@@ -246,7 +246,7 @@ void Regelrahmen::regelboxverbinden(QLineEdit* b, int art) {
                 [this, b, art] {
                     const std::string t = b->text().toStdString();
                     // An emptied rule passes its grammar and has nothing to go back to.
-                    if (leereregelbleibt && b->text().trimmed().isEmpty()) textsave_.clear();
+                    if (leereregelbleibt && b->text().trimmed().isEmpty()) common::wertannehmen(b);
                     const rules::Prüfung p =
                         art == 0 ? abhängigkeitenprüfen(t)
                                  : rules::prüfebereichsregel(t, static_cast<rules::Regelart>(art),
@@ -293,8 +293,9 @@ void Regelrahmen::steifenverbinden() {
                                 .lostFocus =
                                     [this, b, regel] {
                                         if (b->text().isEmpty()) return abweisen(b, 4);
-                                        if (!common::zahlfeldverlassen(b, textsave_, regel)) return;
-                                        if (b->text().toStdString() != textsave_) geändert();
+                                        const std::string vorher = common::eigenerwert(b);
+                                        if (!common::zahlfeldverlassen(b, regel)) return;
+                                        if (b->text().toStdString() != vorher) geändert();
                                         färben(b, weiß);
                                     },
                                 .keyPress =
@@ -345,7 +346,7 @@ void Regelrahmen::nahtverbinden(int letzte, unsigned farbe, QWidget* weiter) {
                                 .lostFocus =
                                     [this, b, regel] {
                                         if (b->text().isEmpty()) return färben(b, weiß);
-                                        if (!common::zahlfeldprüfen(b, textsave_)) return fokus(b);
+                                        if (!common::zahlfeldprüfen(b)) return fokus(b);
                                         if (const int16_t meldung =
                                                 regel(rules::dateizahl(b->text().toStdString()))) {
                                             common::messageausgeben(meldung);
@@ -376,7 +377,7 @@ void Regelrahmen::festwertboxverbinden(QLineEdit* b, Festwertregeln r) {
                             .gotFocus = [this, b] { eintreten(b, gelb); },
                             .lostFocus =
                                 [this, b, r, regel] {
-                                    if (!common::zahlfeldverlassen(b, textsave_, regel)) return;
+                                    if (!common::zahlfeldverlassen(b, regel)) return;
                                     if (r.nachprüfen && !r.nachprüfen()) {
                                         b->setFocus();
                                         return;

@@ -413,13 +413,13 @@ void Spannungsverlaufseite::Katzkoordinaten_KeyPress(int& keyAscii) {
 }
 
 void Spannungsverlaufseite::Katzkoordinaten_Change(int i) {
-    if (!z_.noentry) common::zahltippenprüfen(Katzkoordinaten[i], textsave);
+    if (!z_.noentry) common::zahltippenprüfen(Katzkoordinaten[i]);
 }
 
 void Spannungsverlaufseite::Katzkoordinaten_GotFocus(int i) {
     if (i == 4) SpannungsverlaufCommand_Click();
     färben(Katzkoordinaten[i], Eingabefarbe::fokus);
-    textsave = st(Katzkoordinaten[i]->text());
+    common::zahlfeldbetreten(Katzkoordinaten[i]);
 }
 
 void Spannungsverlaufseite::Katzkoordinaten_LostFocus(int i) {

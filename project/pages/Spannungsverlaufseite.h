@@ -95,7 +95,6 @@ class Spannungsverlaufseite {
     void verbergen();
 
     bool spannungsverlaufok = true;
-    std::string textsave;  // of the box that last got the focus
     int16_t katzkombination = 0;
     std::array<Katzgrenze, 3> katzgrenzen{};
     std::array<Fahrtliste, 6> speicher;  // combinations "1" ... "1+2+3", texts as entered

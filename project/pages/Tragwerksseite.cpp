@@ -366,6 +366,14 @@ bool Tragwerksseite::übernehmen() {
         // The fatigue page itself stays open with its changes.
         return false;
     }
+    // The stress-history values its boxes take on leaving, checked again before they are written.
+    std::vector<common::Zahlfeld> felder;
+    for (int i = 1; i <= 3; ++i)
+        felder.push_back({SmWert[i], [](float sm) -> int16_t { return sm > 0 ? 0 : 12; }});
+    if (QLineEdit* abgewiesen = common::abgewiesenesfeld(felder)) {
+        färben(abgewiesen, Eingabefarbe::gelb);
+        return false;
+    }
     if (!Deltasigmawert->text().isEmpty()) Ermüdungscommand2_Click(0);
     if (!sv.katzwegeschreiben() || !ermüdungsnahtdatenschreiben()) return false;
     Frame_Ermüdung->hide();
@@ -437,10 +445,10 @@ void Tragwerksseite::smfokus(QLineEdit* box, QWidget* rechne) {
         z_.noentry = false;
         return;
     }
+    common::zahlfeldbetreten(box);
     if (box->property("gelb").toBool()) return;
     färben(box, Eingabefarbe::fokus);
     box->setProperty("gelb", true);
-    textsave = st(box->text());
     if (vorhanden(z_.pathakt / "katzwege")) {
         z_.noentry = true;
         if (!stressgeschichtefrage(box)) {
@@ -464,7 +472,7 @@ void Tragwerksseite::smverlassen(QLineEdit* box, QComboBox* klasse, bool rad) {
         z_.noentry = false;
         return;
     }
-    if (!common::zahlfeldprüfen(box, textsave)) {
+    if (!common::zahlfeldprüfen(box)) {
         fokus(box);
         return;
     }
@@ -476,7 +484,7 @@ void Tragwerksseite::smverlassen(QLineEdit* box, QComboBox* klasse, bool rad) {
     if (!(v > 0)) {
         // The previous value stands again, with its class and without a second warning.
         meldung(12);
-        box->setText(qs(textsave));
+        common::wertzurück(box);
         return;
     }
     klassezeigen(klasse, rad ? rules::scklassentext(v) : rules::sklassentext(v));

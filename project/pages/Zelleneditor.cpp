@@ -152,10 +152,10 @@ void Zelleneditor::textfeld_Change() {
         if (meldung != 0) {
             common::messageausgeben(meldung);
             const QSignalBlocker still(textfeld_);
-            textfeld_->setText(QString::fromStdString(eingabe.textsave));
+            common::wertzurück(textfeld_);
             angenommen = false;
         } else {
-            angenommen = common::zahltippenprüfen(textfeld_, eingabe.textsave, grenzen);
+            angenommen = common::zahltippenprüfen(textfeld_, grenzen);
         }
     }
     const std::string text = textfeld_->text().toStdString();

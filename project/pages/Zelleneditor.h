@@ -33,7 +33,7 @@ class Zelleneditor : public Zellenlage, public common::Zelleneditor {
     struct Gitterregeln {
         // The first column of numbers only (none: any text), each key in such a cell checked by
         // the one number rule with the grid's limits: a refused text gets its message and
-        // textsave back.
+        // the cell's own value back.
         std::optional<int> zahlenab;
         // The limits of a number cell: 0 for a value it takes, else the message refusing it.
         std::function<int16_t(int spalte, float wert)> grenzen;

@@ -372,11 +372,12 @@ TEST(Querschnittsseite, ARefusedRuleSetIsNotWritten) {
     EXPECT_FALSE(f.Prinzip->isHidden());
     EXPECT_TRUE(f.change);
 
+    // A value its box refuses: the box's message and the focus, before the page's checks.
     e.inst.dialoge.clear();
     f.Dickenregel(2)->setText("6-12");
     f.Festwert(1)->setText("0");
     bedienung::press(f.Übernehmen);
-    EXPECT_TRUE(e.inst.dialoge.wasShown(Testinstallation::text(2) + " \r\n" + "Zielwerte"));
+    EXPECT_EQ(e.inst.dialoge.texts(), std::vector<std::string>{Testinstallation::text(4)});
     EXPECT_EQ(zeilen(datei), vorher);
 
     e.inst.dialoge.clear();
@@ -439,7 +440,8 @@ TEST(Querschnittsseite, KeysWalkTheRuleBoxesAndFixedValuesAreChecked) {
     f.Festwert(1)->setFocus();
     QTest::keyClicks(f.Festwert(1), ",5");
     EXPECT_EQ(f.Festwert(1)->text().toStdString(), "750.5");
-    f.Festwert(1)->setText("0");
+    f.Festwert(1)->selectAll();
+    QTest::keyClicks(f.Festwert(1), "0");
     f.Festwert(8)->setFocus();
     QTest::qWait(20);
     EXPECT_TRUE(e.inst.gezeigt(4));
@@ -570,6 +572,42 @@ TEST(Regelzahlfelder, EveryNumberBoxKeepsItsValueAndTheRulesStay) {
         bedienung::press(e.fenster.Übernehmen);
         EXPECT_EQ(common::test::ordnerinhalt(e.inst.regeln("RegelnZT")), gespeichert);
     }
+}
+
+// Refusals one after another, typed as a user types: each box gets its own value back, and
+// Accept writes the rule set as it was loaded.
+TEST(Regelzahlfelder, ARefusalAfterARefusalGivesBackTheBoxsOwnValue) {
+    Editor e;
+    // As under modal message boxes: what waits runs while a message is shown.
+    e.inst.dialoge.setModalLoop(true);
+    const fs::path datei = quregelpfad(e.inst.regeln("RegelnET"), 1);
+    const std::vector<std::string> vorher = zeilen(datei);
+    ASSERT_EQ(vorher[1], "\"300-800(50)\"");
+    ASSERT_EQ(vorher[13], "\"6\"");
+    e.form(Familie::Eintr, 1);
+    Regeln& f = e.fenster;
+    QApplication::setActiveWindow(&f);
+    ASSERT_EQ(f.Festwert(1)->text().toStdString(), "750");
+    const auto eintippen = [&](QLineEdit* feld, const char* text) {
+        e.inst.dialoge.clear();
+        ASSERT_TRUE(common::test::tippen(feld, text, &e.inst.dialoge));
+        EXPECT_FALSE(e.inst.dialoge.texts().empty()) << text;
+    };
+    eintippen(f.Festwert(1), "abc");
+    EXPECT_EQ(f.Festwert(1)->text().toStdString(), "750");
+    eintippen(f.Festwert(5), "0");
+    EXPECT_EQ(f.Festwert(5)->text().toStdString(), "6");
+    eintippen(f.BreitenRegel(0), "300-abc(50)");
+    EXPECT_TRUE(e.inst.gezeigt(13));
+    EXPECT_EQ(f.BreitenRegel(0)->text().toStdString(), "300-800(50)");
+    EXPECT_EQ(f.Festwert(1)->text().toStdString(), "750");
+    e.inst.dialoge.clear();
+    f.change = true;
+    bedienung::press(f.Übernehmen);
+    EXPECT_TRUE(e.inst.dialoge.texts().empty()) << e.inst.dialoge.texts()[0];
+    const std::vector<std::string> danach = zeilen(datei);
+    ASSERT_EQ(danach.size(), vorher.size());
+    for (std::size_t i = 1; i < danach.size(); ++i) EXPECT_EQ(danach[i], vorher[i]) << i + 1;
 }
 
 TEST(Regeldruck, SingleGirderFormOnTheRecorder) {

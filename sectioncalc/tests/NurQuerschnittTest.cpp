@@ -9,12 +9,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <algorithm>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <sstream>
 
+#include "common/Eingabe.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
@@ -271,8 +273,11 @@ TEST_F(Fenster, FieldChecksRefuseWithTheirMessagesAndRestoreTheText) {
                                                   {14, "2 und 98"}};
     for (const Fall& f : fälle) {
         inst.dialoge.clear();
-        w.textsave = "alt";
-        f.feld->setText(f.eingabe);
+        // "alt" is the box's own value, the entry typed over it.
+        f.feld->setText("alt");
+        common::zahlfeldbetreten(f.feld);
+        f.feld->selectAll();
+        QTest::keyClicks(f.feld, f.eingabe);
         const bool ok = w.feldprüfen(
             f.feld,
             [&](float v) {
@@ -301,7 +306,7 @@ TEST_F(Fenster, FieldChecksRunWhenAFieldLosesTheFocus) {
     QApplication::processEvents();
     w.Abmessung(0)->setFocus();
     QApplication::processEvents();
-    w.Abmessung(0)->setText("0");
+    QTest::keyClicks(w.Abmessung(0), "0");
     w.Abmessung(1)->setFocus();
     QApplication::processEvents();
     EXPECT_TRUE(inst.dialoge.wasShown("zu klein"));

@@ -19,6 +19,7 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "common/tests/Zahlfeldprobe.h"
 #include "database/anschluss/Anschlussdaten.h"
 #include "platform/Control.h"
 #include "platform/Grid.h"
@@ -821,4 +822,67 @@ TEST_F(Hängekrananschluss, OnePairLeftWithoutEnterIsRefusedOnAcceptAndView) {
     s().ansicht();
     EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(67)});
     EXPECT_FALSE(fs::exists(inst.projekt() / "KtAnschluss0"));
+}
+
+// ------------------------------------------------------------------ refusals one after another
+
+namespace {
+
+// A click into the box, its text selected, the text typed key by key up to a key that brings a
+// message, and Tab: as the keyboard table test types.
+void eintippen(QLineEdit* feld, const char* text, const platform::ScriptedDialogs& dialoge) {
+    ASSERT_TRUE(common::test::tippen(feld, text, &dialoge));
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+TEST_F(Anschlussseitenfenster, RefusedWeldAfterARefusedCountGetsItsOwnValueBack) {
+    öffnen();
+    // As under modal message boxes: what waits runs while a message is shown.
+    inst.dialoge.setModalLoop(true);
+    const std::string geliefert = bytesOf(inst.projekt() / "KtAnschluss");
+    ASSERT_EQ(zeilen(geliefert)[26], "8");
+    ASSERT_EQ(feld(1), "2");
+    // m above n = 3: refused, m back to 2.
+    eintippen(s().Anschlussdaten[1], "16", inst.dialoge);
+    EXPECT_EQ(feld(1), "2");
+    EXPECT_TRUE(inst.dialoge.wasShown(T(2)));
+    // The flange weld: 0.9 and 0 refused, each with its message, the weld back to its own 8.
+    for (const char* falsch : {"0.9", "0"}) {
+        SCOPED_TRACE(falsch);
+        inst.dialoge.clear();
+        eintippen(s().Anschlussdaten[2], falsch, inst.dialoge);
+        EXPECT_EQ(feld(2), "8");
+        // What is wrong with either: a weld of 1 mm or less.
+        EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(4)});
+    }
+    inst.dialoge.clear();
+    bedienung::press(fenster->Übernehmen);
+    EXPECT_TRUE(inst.dialoge.texts().empty()) << inst.dialoge.texts()[0];
+    const std::vector<std::string> ist = zeilen(bytesOf(inst.projekt() / "KtAnschluss"));
+    const std::vector<std::string> soll = zeilen(geliefert);
+    ASSERT_EQ(ist.size(), soll.size());
+    for (std::size_t i = 2; i < ist.size(); ++i) EXPECT_EQ(ist[i], soll[i]) << "line " << i + 1;
+}
+
+TEST_F(Anschlussseitenfenster, ARefusedCountKeepsTheHoleCoordinatesAndTheOtherCount) {
+    öffnen();
+    inst.dialoge.setModalLoop(true);
+    const std::vector<std::string> n = reihe(s().Flexgrid6, 1, 1);
+    const std::vector<std::string> m = reihe(s().Flexgrid8, 0, 1);
+    ASSERT_EQ(m, (std::vector<std::string>{"-50", "50"}));
+    eintippen(s().Anschlussdaten[1], "16", inst.dialoge);
+    EXPECT_EQ(feld(1), "2");
+    EXPECT_EQ(reihe(s().Flexgrid6, 1, 1), n);
+    EXPECT_EQ(reihe(s().Flexgrid8, 0, 1), m);
+    // The pairs refused first, then m: each count keeps its own value.
+    eintippen(s().Anschlussdaten[0], "16", inst.dialoge);
+    EXPECT_EQ(feld(0), "3");
+    inst.dialoge.clear();
+    eintippen(s().Anschlussdaten[1], "16", inst.dialoge);
+    EXPECT_EQ(feld(1), "2");
+    EXPECT_TRUE(inst.dialoge.wasShown(T(2)));
+    EXPECT_EQ(reihe(s().Flexgrid6, 1, 1), n);
+    EXPECT_EQ(reihe(s().Flexgrid8, 0, 1), m);
 }

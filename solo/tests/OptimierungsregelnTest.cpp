@@ -90,7 +90,11 @@ class Regelpanel : public ::testing::Test {
     // Leaves a box by handing the focus to another one.
     void verlassen(QLineEdit* b, const std::string& text) {
         b->setFocus();
-        b->setText(QString::fromStdString(text));
+        b->selectAll();
+        if (text.empty())
+            b->del();
+        else
+            QTest::keyClicks(b, QString::fromStdString(text));
         box("BreitenRegel", 0) == b ? box("Dickenregel", 0)->setFocus()
                                     : box("BreitenRegel", 0)->setFocus();
     }
