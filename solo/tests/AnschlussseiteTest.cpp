@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -730,14 +731,17 @@ TEST_F(Anschlussseitenfenster, LayoutHoldsInEveryLanguage) {
         ASSERT_TRUE(sichtbar(s().Frame_Anschluss));
         EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{})
             << sprache;
+        const int vorher = platform::Control(s().Frame_Anschluss).width();
         s().AnschlussOption1[1]->click();
         EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{})
             << sprache << " B";
         // Variant B's twelve dimension columns of 1150 twips, 13840 with the grid's edge, from
-        // 120: the frame widens from 13335 to hold them, and so does the window where its screen
-        // has the room (under X; the offscreen screen is 800 px wide).
+        // 120: the frame widens from 13335 to hold them (a wide screen's frame, 1600 wider,
+        // holds them already), and so does the window where its screen has the room (under X;
+        // the offscreen screen is 800 px wide).
         EXPECT_TRUE(s().Frame_Anschluss->rect().contains(s().Flexgrid7->geometry())) << sprache;
-        EXPECT_NEAR(platform::Control(s().Frame_Anschluss).width(), 120 + 13840 + 120, 15);
+        EXPECT_NEAR(platform::Control(s().Frame_Anschluss).width(),
+                    std::max(vorher, 120 + 13840 + 120), 15);
         if (fenster->screen()->availableGeometry().width() >= 1366) {
             EXPECT_EQ(platform::outsideFaults(fenster.get()), std::vector<std::string>{})
                 << sprache << " B";
