@@ -46,7 +46,8 @@ bool regel0versagt(float sig, float tau, float F6, float L, float dicke, float T
 bool NAHTDICKEN(const AngRegelwerte& r, const Auftragswertesatz& a, const Schnitttabelle& U,
                 const Beschleunigungswerte& b, float pufferverzoegerung, float radabstand,
                 const section::Einheitsspannungen& P, float TO, float TU, float TS1, float TS2,
-                float HS, float BO, const Indexvektor& bestindex, float& anahtug, float& anahtog) {
+                float HS, float BO, const Indexvektor& bestindex, float& anahtug, float& anahtog,
+                const Winkelradwerte* rad) {
     // The weld joins the top flange and web 1: their materials.
     float fy = 0, faktor = 0;
     if (!WSTWERT(r, 2, bestindex(9), TO, BO, fy, faktor)) return false;
@@ -68,7 +69,7 @@ bool NAHTDICKEN(const AngRegelwerte& r, const Auftragswertesatz& a, const Schnit
         for (int k = 1; k <= m; ++k) {
             Schnittgroessen F;
             Radkraefte rk;
-            SGRLF(a, k, U, F, b, pufferverzoegerung, radabstand, rk);
+            SGRLF(a, k, U, F, b, pufferverzoegerung, radabstand, rk, rad);
             const float sig = (F(4) * P(5, 3) + F(5) * P(6, 3) + F(6) * P(7, 3)) * 1000;
             const float tau = (F(1) * P(2, 3) + F(2) * P(3, 3) + F(3) * P(4, 3)) * 1000;
             if (a.nahtoption == 0) {
