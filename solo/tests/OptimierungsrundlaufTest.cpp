@@ -206,6 +206,24 @@ class Rundlaufbasis : public ::testing::TestWithParam<Fall> {
         EXPECT_FALSE(f->z.change);
     }
 
+    // The girder taken over computed again, the chapters `kapitel` printed through the report
+    // window: the girder's own failure lines are `erwartet`; those of the connection and the
+    // end carriage are listed.
+    void trägerfehler(std::initializer_list<std::size_t> kapitel,
+                      const std::vector<std::string>& erwartet) {
+        project::test::rechnenunddrucken(*f, f->querschnittsseite(), inst.dialoge,
+                                         inst.projekt() / "Querschnitt.pdf");
+        ASSERT_TRUE(f->Form1());
+        const project::test::Kapiteldruck d = project::test::kapiteldrucken(
+            *f->Form1(), inst.dialoge, inst.projekt() / "Bericht.pdf", kapitel);
+        EXPECT_TRUE(test::ohneUngültigeZahlen(d.text));
+        const auto [anschluss, träger] =
+            project::test::fremdefehler(d.fehler, {"Anschluss Kopfträger", "Kopfträger"});
+        for (const std::string& z : anschluss)
+            std::cout << "  connection or end carriage: " << z << "\n";
+        EXPECT_EQ(träger, erwartet) << d.text;
+    }
+
     Soloinstallation inst{this->GetParam().projekt};
     std::unique_ptr<EProjekt> f;
     std::optional<project::test::Gebietsumgebung> gebiet_;
@@ -327,18 +345,8 @@ TEST_P(Nachweislauf, ResultTakenOverPassesTheGirderProofs) {
     ASSERT_TRUE(datei);
     const Ergebnis e = ergebnislesen(*datei);
     ASSERT_NO_FATAL_FAILURE(ansehenundübernehmen());
-    project::test::rechnenunddrucken(*f, f->querschnittsseite(), inst.dialoge,
-                                     inst.projekt() / "Querschnitt.pdf");
-    ASSERT_TRUE(f->Form1());
-    const project::test::Kapiteldruck d = project::test::kapiteldrucken(
-        *f->Form1(), inst.dialoge, inst.projekt() / "Bericht.pdf", {8, 9, 10});
-    EXPECT_TRUE(test::ohneUngültigeZahlen(d.text));
-    const auto [anschluss, träger] =
-        project::test::fremdefehler(d.fehler, {"Anschluss Kopfträger", "Kopfträger"});
     std::cout << GetParam().projekt << " form " << GetParam().code << ": area " << e.A << "\n";
-    for (const std::string& z : anschluss)
-        std::cout << "  connection or end carriage: " << z << "\n";
-    EXPECT_EQ(träger, bekanntefehler(GetParam())) << d.text;
+    trägerfehler({8, 9, 10}, bekanntefehler(GetParam()));
 }
 
 // Every sample and form once, in the test's locale and by the sample's user.
@@ -698,19 +706,8 @@ TEST_P(Winkelnachweislauf, ResultTakenOverPassesTheGirderProofs) {
     }
     EXPECT_EQ(läufe, (std::vector<int>{212, 215, 222, 225}));
     ASSERT_NO_FATAL_FAILURE(laufenundübernehmen());
-    const auto datei = ergebnisdatei(opt(), GetParam().code);
-    ASSERT_TRUE(datei);
-    project::test::rechnenunddrucken(*f, f->querschnittsseite(), inst.dialoge,
-                                     inst.projekt() / "Querschnitt.pdf");
-    ASSERT_TRUE(f->Form1());
-    const project::test::Kapiteldruck d = project::test::kapiteldrucken(
-        *f->Form1(), inst.dialoge, inst.projekt() / "Bericht.pdf", {8, 9});
-    EXPECT_TRUE(test::ohneUngültigeZahlen(d.text));
-    const auto [anschluss, träger] =
-        project::test::fremdefehler(d.fehler, {"Anschluss Kopfträger", "Kopfträger"});
-    for (const std::string& z : anschluss)
-        std::cout << "  connection or end carriage: " << z << "\n";
-    EXPECT_EQ(träger, std::vector<std::string>{}) << d.text;
+    ASSERT_TRUE(ergebnisdatei(opt(), GetParam().code));
+    trägerfehler({8, 9}, {});
 }
 
 INSTANTIATE_TEST_SUITE_P(
