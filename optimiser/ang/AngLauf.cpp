@@ -94,9 +94,9 @@ Ergebnis lauf(const Uebergabe& u) {
     Auswerter aw(werkbank, [&] { return std::make_unique<AngKontext>(br); });
     Suchergebnis s = Suche::OPTIMIERE(*r, aw, 0.0f);
     if (s.optstatus < 0.0f) {
-        // The welds take one weld metal, the weakest plate's: a single plate's grade raised
-        // changes none of their proofs, so the search starts again with every plate at its
-        // group's last choice; the refinement steps the grades down where the design allows.
+        // The welds take one weld metal, the weakest plate's: one plate's grade raised alone
+        // leaves every weld proof as it was, so the search starts again with every plate at
+        // its group's last choice; the refinement steps the grades down where the design allows.
         Indexvektor start;
         for (int i = 1; i <= variablenzahl(*r); ++i) start(i) = 1;
         for (int g = 1; g <= 4; ++g)
