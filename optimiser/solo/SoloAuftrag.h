@@ -70,6 +70,13 @@ struct Auftragswertesatz {
     int32_t radlastschalter = 0, katzradzahl = 0;
     float katzraddurchmesser = 0, katzhebelh = 0, katzhebelv = 0, lasthebelh = 0, lasthebelv = 0;
     float lastausbreitung = 0;  // mm
+    // Angle-trolley cranes only, the last record (none in older order files): the moments of
+    // the governing wheel pair's loads (times risk) and the governing trolley's levers L7, L8,
+    // L9, L10, its horizontal wheels' edge distance and count, as the report takes them.
+    bool winkelrad = false;
+    float radmomentkatze = 0, radmomentlast = 0;
+    float hebelL7 = 0, hebelL8 = 0, hebelL9 = 0, hebelL10 = 0, strebenabstand = 0;
+    int32_t strebenzahl = 1;
 };
 
 // Reads the order file from its start to the date. A record that cannot be read, a trolley

@@ -560,6 +560,23 @@ TEST_P(Auftragsbeispiele, RealOptimisersReadTheWrittenFile) {
         // 2 (2 · 4 · 40 + 2 · 10 + 4 · 15 + 8 · 12 + 2200 · 7.85 · 10598.56 / 1e6) = 1358.074.
         EXPECT_NEAR(a.kranmasse, 835 + 1358.074, 1e-2);
     }
+    if (ist("Winkelkatzkran")) {
+        // The wheel record after the date: "WK 5t"'s own-weight load 5.518125 of wheel 1 with
+        // hoist load 37.11859 is the largest pair; their moments 2483.156 and 22271.15 (risk 1),
+        // the trolley's levers, no horizontal wheels (strut flag 0): edge distance 0, count 1.
+        const std::string text = lies(p.pathopt / "auftragswerte0.dat");
+        const auto datum = text.find("\"18.12.2026\"\r\n");
+        ASSERT_NE(datum, std::string::npos);
+        std::istringstream satz(text.substr(datum + 14));
+        std::vector<double> w;
+        std::string feld;
+        while (std::getline(satz, feld, ',')) w.push_back(std::stod(feld));
+        ASSERT_EQ(w.size(), 8u) << text.substr(datum);
+        EXPECT_NEAR(w[0], 2483.156, 1e-3);
+        EXPECT_NEAR(w[1], 22271.15, 1e-2);
+        EXPECT_EQ(w[6], 0);
+        EXPECT_EQ(w[7], 1);
+    }
     if (ist("Hängekran Kragarm")) {
         // 2 500 and 2 000 on 12 000: Li 7 500, a above 0.2 · Li = 1 500 and both at least
         // 200: both tables. End carriage 250 wide: roots at 2 375 from either end.
