@@ -312,14 +312,6 @@ class Nachweislauf : public Rundlaufbasis<Lauf> {
     void SetUp() override { starten("TORVELOPTSOLO", TORVELOPTSOLO_PROGRAMM); }
 };
 
-// The girder's failures still listed: form 6 of the sample fails detail 71 (wheel load on the
-// bottom flange) by 1 %: the fatigue wheel load of the order file (24.88 kN) and the optimiser's
-// local flange coefficient (−3.80) are not the report's (25.79 kN, −4.66).
-std::vector<std::string> bekanntefehler(const Lauf& l) {
-    if (std::string(l.projekt) == "sample" && l.code == 6) return {"Hauptträger Ermüdungsnachweis"};
-    return {};
-}
-
 TEST_P(Nachweislauf, ResultTakenOverPassesTheGirderProofs) {
     taste(3)->click();
     laufen();
@@ -338,7 +330,7 @@ TEST_P(Nachweislauf, ResultTakenOverPassesTheGirderProofs) {
     std::cout << GetParam().projekt << " form " << GetParam().code << ": area " << e.A << "\n";
     for (const std::string& z : anschluss)
         std::cout << "  connection or end carriage: " << z << "\n";
-    EXPECT_EQ(träger, bekanntefehler(GetParam())) << d.text;
+    EXPECT_EQ(träger, std::vector<std::string>{}) << d.text;
 }
 
 // Every sample and form once, in the test's locale and by the sample's user.

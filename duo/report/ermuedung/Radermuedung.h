@@ -4,11 +4,15 @@
 // force FRd,f = F / γcf · fft / sc^(1/m).
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
+#include <vector>
 
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/kapitel/Katzradleser.h"
 #include "project/files/Katzwege.h"
+#include "project/files/KranradSmc.h"
+#include "statics/Radkontaktformeln.h"
 
 namespace torvel::duo::ermuedung {
 
@@ -35,15 +39,28 @@ struct Kranradkontakt {
 };
 Kranradkontakt kranradkontaktlesen(Berichtszustand& z);
 
-// FRd,f = F / 1.1 · fft / sc^0.3 [kN]; nothing when sc is not above 0 or the result is not
-// a positive number.
-std::optional<float> grenzkontaktkraft(float F, float fft, float sc);
+using project::grenzkontaktkraft;
 
 // The design force [kN] of the most loaded wheel of trolley j: dead weight and load of its
 // record with their changes by the crane's acceleration, times the risk factor; halved on a
 // suspension crane with La above 0. Nothing when a divisor is 0.
 std::optional<float> katzradkraft(const bericht::Laufkatzwerte& katze, const Radermüdungsdaten& d,
                                   int16_t krantyp, int j);
+
+// The proof of trolley j's wheels: what its limits take of the project's files and its design
+// force (none when it cannot be formed). Nothing when the files hold no wheel set for the
+// trolley: the chapter names the missing data and proves nothing.
+using Katzradnachweis = project::Katzradermüdungsnachweis;
+std::optional<Katzradnachweis> katzradnachweis(const Radermüdungsdaten& d,
+                                               const project::Radsmclesung& s,
+                                               const bericht::Katzradträger& träger,
+                                               const std::optional<bericht::Katzradwerte>& rad,
+                                               int16_t krantyp, int j);
+// Every trolley's proof from the project's files, as the chapter makes them; empty when the
+// chapter proves no trolley wheels (no `KranradSmc` or no `Katzrad`).
+std::vector<std::optional<Katzradnachweis>> katzradnachweise(
+    const std::filesystem::path& pathakt, const Datenbankordner& db,
+    const std::filesystem::path& pathdbmaterial, int16_t krantyp, const Radermüdungsdaten& d);
 
 // The section. Nothing without `KranradSmc`; the crane wheels and guide rollers need
 // `Kranrad`, the trolley wheels `Katzrad`. Leaves z.Fradmax as the last force compared.
