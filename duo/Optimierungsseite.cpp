@@ -43,15 +43,7 @@ ermuedung::Radermüdungsdaten raddaten(const Auftragsdaten& d) {
     r.acc = d.acc;
     r.verz = d.verz;
     r.katzspur = d.katzspur;
-    for (std::size_t k = 0; k < d.katzen.size() && k < 3; ++k) {
-        const Auftragskatze& w = d.katzen[k];
-        r.katzmasse[k] = w.katzmasse;
-        r.katzlam[k] = w.katzlam;
-        r.lastwert[k] = w.lastwert;
-        r.katzL7[k] = w.katzL7;
-        r.KatzL9[k] = w.KatzL9;
-        r.katzLa[k] = w.katzLa;
-    }
+    ermuedung::katzwerteübernehmen(d.katzen, r);
     return r;
 }
 

@@ -3,6 +3,7 @@
 // crane wheels, the guide rollers and the trolley wheels against their limit design contact
 // force FRd,f = F / γcf · fft / sc^(1/m).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -28,6 +29,21 @@ struct Radermüdungsdaten {
     float katzspur = 0;
     std::array<float, 3> katzmasse{}, katzlam{}, lastwert{}, katzL7{}, KatzL9{}, katzLa{};
 };
+
+// The trolleys' masses and levers of a list of trolley values that name them alike (the
+// project's trolley values, the order file's trolleys), at most three.
+template <class Katzen>
+void katzwerteübernehmen(const Katzen& katzen, Radermüdungsdaten& r) {
+    for (std::size_t k = 0; k < katzen.size() && k < 3; ++k) {
+        const auto& w = katzen[k];
+        r.katzmasse[k] = w.katzmasse;
+        r.katzlam[k] = w.katzlam;
+        r.lastwert[k] = w.lastwert;
+        r.katzL7[k] = w.katzL7;
+        r.KatzL9[k] = w.KatzL9;
+        r.katzLa[k] = w.katzLa;
+    }
+}
 
 // Reference contact forces [kN] of the crane wheel, its rail and a guide roller, and the
 // contact factors fft of wheel (1) and guide roller (2). fft(1) is 0 when the skew has no
