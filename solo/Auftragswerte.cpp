@@ -467,6 +467,8 @@ void katzsätze(Auftragsschreiber& s, const Auftragseingaben& e) {
     else
         s.z(e.katzen.back().katzraddm);
     s.ende();
+    if (kt != 1)
+        for (int i = 0; i < n; ++i) s.zeile(e.katzen[static_cast<std::size_t>(i)].KatzL9);
     if (kt != 1 || e.art != 1) return;
     const auto strebe = static_cast<std::size_t>(e.k) < e.streben.size()
                             ? e.streben[static_cast<std::size_t>(e.k)]
@@ -546,7 +548,7 @@ void ermüdungssätze(Auftragsschreiber& s, const Auftragseingaben& e,
         dynamisch.push_back(r);
     }
     const float risiko = e.basis.risikobeiwert;
-    s.zeile(größtedynamischeradlast(dynamisch, risiko));
+    s.zeile(größtedynamischeradlast(dynamisch, risiko, e.krantyp == 1));
     s.zeile(stützweite(e) / 8 / g * e.antrieb.fi5kr * risiko);
     for (float v : schnittmomente(e, stützweite(e))) s.z(v);
     s.ende();

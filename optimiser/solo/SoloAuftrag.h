@@ -38,6 +38,9 @@ struct Auftragswertesatz {
     int32_t radkatze = 0;
     float radrandabstand = 0, radlastzuschlag1 = 0, radfi2c = 0, radlastzuschlag2 = 0;
     float radlastkatze = 0, radlastlast = 0, momentkatze = 0, momentlast = 0;
+    // Every trolley's wheel contact from the bottom flange's free edge (mm), as the fatigue
+    // proof takes the worst of them; not read for the angle trolley.
+    Feld<float, MAXKATZEN> radrand;
 
     float kranmasse = 0, lastmasse = 0, pufferabzugsmasse = 0;
     float auftragsbeschleunigung1 = 0, auftragsbeschleunigung2 = 0;

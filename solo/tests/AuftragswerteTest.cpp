@@ -174,6 +174,8 @@ TEST_F(Auftragswerte, UnderslungTrolleyRecords) {
     EXPECT_TRUE(nahe(b5[1], 20));
     EXPECT_TRUE(nahe(b5[2], 101.9368));
     EXPECT_TRUE(nahe(b5[3], 407.7472));
+    // B6: the trolley's wheel contact from the flange edge, L9.
+    EXPECT_TRUE(nahe(r.zahl(), 40));
     // C1: dead mass, Σ m_H 5000, Σ W2 500, drives, class P 1.15, risk 1.
     const std::vector<double> c1{3000, 5000, 500, 0.3, 0.35, 5, 6, 7, 1.1, 1.15, 1};
     const auto c = r.zahlen(11);
@@ -246,7 +248,7 @@ TEST_F(Auftragswerte, MassesWindAndEdition) {
     e.basis.lastwindfläche = 10;
     e.katzen[0].katzwindfläche = 2;
     Satzleser r = schreiben(e);
-    for (std::size_t werte : {1, 1, 1, 12, 5, 4, 11, 5}) r.nächster(werte);
+    for (std::size_t werte : {1, 1, 1, 12, 5, 4, 1, 11, 5}) r.nächster(werte);
     std::array<std::vector<double>, 7> d;
     for (auto& k : d) k = r.spalte(4);
     EXPECT_TRUE(nahe(d[1][0], -4.905));
@@ -277,7 +279,7 @@ TEST_F(Auftragswerte, WholeSpanDistributedMass) {
     Auftragseingaben e = grundfall();
     e.streckenmassen = {{100, 0, 0, 20000, 0}};
     Satzleser r = schreiben(e);
-    for (std::size_t werte : {1, 1, 1, 12, 5, 4, 11, 5}) r.nächster(werte);
+    for (std::size_t werte : {1, 1, 1, 12, 5, 4, 1, 11, 5}) r.nächster(werte);
     std::array<std::vector<double>, 7> d;
     for (auto& k : d) k = r.spalte(4);
     EXPECT_TRUE(nahe(d[3][0], -49050 - 180000));
@@ -361,6 +363,7 @@ TEST_F(Auftragswerte, SuspensionCraneRecordsAndCantileverTables) {
     r.nächster(12);
     r.nächster(5);
     r.nächster(4);
+    r.nächster(1);  // the trolley's wheel contact from the flange edge
     r.nächster(11);
     r.nächster(5);
     r.spalte(28);

@@ -207,10 +207,9 @@ class Rundlaufbasis : public ::testing::TestWithParam<Fall> {
     }
 
     // The girder taken over computed again, the chapters `kapitel` printed through the report
-    // window: the girder's own failure lines are `erwartet`; those of the connection and the
+    // window: the girder's own proofs fail nowhere; the failure lines of the connection and the
     // end carriage are listed.
-    void trägerfehler(std::initializer_list<std::size_t> kapitel,
-                      const std::vector<std::string>& erwartet) {
+    void trägerfehler(std::initializer_list<std::size_t> kapitel) {
         project::test::rechnenunddrucken(*f, f->querschnittsseite(), inst.dialoge,
                                          inst.projekt() / "Querschnitt.pdf");
         ASSERT_TRUE(f->Form1());
@@ -221,7 +220,7 @@ class Rundlaufbasis : public ::testing::TestWithParam<Fall> {
             project::test::fremdefehler(d.fehler, {"Anschluss Kopfträger", "Kopfträger"});
         for (const std::string& z : anschluss)
             std::cout << "  connection or end carriage: " << z << "\n";
-        EXPECT_EQ(träger, erwartet) << d.text;
+        EXPECT_EQ(träger, std::vector<std::string>{}) << d.text;
     }
 
     Soloinstallation inst{this->GetParam().projekt};
@@ -330,14 +329,6 @@ class Nachweislauf : public Rundlaufbasis<Lauf> {
     void SetUp() override { starten("TORVELOPTSOLO", TORVELOPTSOLO_PROGRAMM); }
 };
 
-// The girder's failures still listed: form 6 of the sample fails detail 71 (wheel load on the
-// bottom flange) by 1 %: the fatigue wheel load of the order file (24.88 kN) and the optimiser's
-// local flange coefficient (−3.80) are not the report's (25.79 kN, −4.66).
-std::vector<std::string> bekanntefehler(const Lauf& l) {
-    if (std::string(l.projekt) == "sample" && l.code == 6) return {"Hauptträger Ermüdungsnachweis"};
-    return {};
-}
-
 TEST_P(Nachweislauf, ResultTakenOverPassesTheGirderProofs) {
     taste(3)->click();
     laufen();
@@ -346,7 +337,7 @@ TEST_P(Nachweislauf, ResultTakenOverPassesTheGirderProofs) {
     const Ergebnis e = ergebnislesen(*datei);
     ASSERT_NO_FATAL_FAILURE(ansehenundübernehmen());
     std::cout << GetParam().projekt << " form " << GetParam().code << ": area " << e.A << "\n";
-    trägerfehler({8, 9, 10}, bekanntefehler(GetParam()));
+    trägerfehler({8, 9, 10});
 }
 
 // Every sample and form once, in the test's locale and by the sample's user.
@@ -707,7 +698,7 @@ TEST_P(Winkelnachweislauf, ResultTakenOverPassesTheGirderProofs) {
     EXPECT_EQ(läufe, (std::vector<int>{212, 215, 222, 225}));
     ASSERT_NO_FATAL_FAILURE(laufenundübernehmen());
     ASSERT_TRUE(ergebnisdatei(opt(), GetParam().code));
-    trägerfehler({8, 9}, {});
+    trägerfehler({8, 9});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -9,11 +9,11 @@
 #include "common/Module2.h"
 #include "common/Module3.h"
 #include "platform/Drawing.h"
-#include "project/compute/Flanschbiegung.h"
 #include "project/report/Flanschpunkte.h"
 #include "project/report/Nachweisdruck.h"
 #include "solo/report/statik/Radlasten.h"
 #include "solo/report/statik/Statikzeilen.h"
+#include "statics/Flanschbiegung.h"
 
 namespace torvel::solo::statik {
 
