@@ -16,11 +16,11 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/SeqText.h"
+#include "drawings/Prinzipskizzen.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
 #include "rules/Dateizahlen.h"
 #include "rules/Materiallisten.h"
-#include "rules/Prinzipskizzen.h"
 #include "rules/QuRegel.h"
 #include "rules/Querschnittsformen.h"
 #include "statics/Profiltabellen.h"
@@ -293,7 +293,7 @@ void Optimierungsregeln::schieneverbinden() {
 void Optimierungsregeln::formwählen(int16_t code) {
     formöffnen(code, 4, false, [this] {
         layout();
-        skizze([this] { rules::zeichneprinzip(qtyp, false); });
+        skizze([this] { drawings::zeichneprinzip(qtyp, false); });
         laden();
     });
 }
