@@ -58,13 +58,13 @@ BENCHMARK(SchieneMitteMitQuerbiegung);
 
 void ZweizellerMitFuenfSteifen(benchmark::State& state) {
     const Kastenmasse k{600, 20, 1000, 10, 8, 400, 580, 16};
-    ZELLE2 = {300, 15, 600, 8, 250};
+    const Zelle2 zelle{300, 15, 600, 8, 250};
     const Steife R1{70, 80, 60, 8}, R2{70, 80, 60, 8}, R3{30, 80, 60, 8}, R4{30, 80, 60, 8},
         R5{50, 100, 80, 10};
     Einheitsspannungen ESP;
     Querschnittswerte w;
     for (auto _ : state) {
-        K2Z41ST(k, R1, R2, R3, R4, R5, 50, 30, 1, ESP, w, 0.25f, 3000);
+        K2Z41ST(k, R1, R2, R3, R4, R5, 50, 30, 1, ESP, w, 0.25f, 3000, zelle);
         benchmark::DoNotOptimize(ESP);
     }
 }

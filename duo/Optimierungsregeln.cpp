@@ -16,12 +16,12 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/SeqText.h"
+#include "drawings/Prinzipskizzen.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
 #include "project/pages/Anschlusseingaben.h"
 #include "rules/Dateizahlen.h"
 #include "rules/Materiallisten.h"
-#include "rules/Prinzipskizzen.h"
 #include "rules/QuRegel.h"
 #include "rules/Querschnittsformen.h"
 #include "statics/Profiltabellen.h"
@@ -295,7 +295,7 @@ void Optimierungsregeln::schieneverbinden() {
 void Optimierungsregeln::formwählen(int16_t code) {
     formöffnen(code, 4, false, [this] {
         layout();
-        skizze([this] { rules::zeichneprinzip(qtyp, false); });
+        skizze([this] { drawings::zeichneprinzip(qtyp, false); });
         laden();
     });
 }

@@ -5,6 +5,7 @@
 
 #include "core/Checked.h"
 #include "core/Feldfolge.h"
+#include "core/FileBytes.h"
 #include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
@@ -365,16 +366,7 @@ Trägerschreiben trägerschreiben(const fs::path& girderdatei, const fs::path& p
     // Written beside the file and put in its place only by an accept that is not refused.
     core::SeqWriter w(girderdatei, core::SeqWriter::Mode::Atomic);
     if (core::walzträgercode(s.qtyp, true)) {
-        const auto bytes = [&] {
-            std::string b;
-            std::FILE* f = std::fopen((pathben / "Übergabe0.dat").c_str(), "rb");
-            if (!f) return b;
-            char puffer[4096];
-            for (std::size_t n; (n = std::fread(puffer, 1, sizeof puffer, f)) > 0;)
-                b.append(puffer, n);
-            std::fclose(f);
-            return b;
-        }();
+        const std::string bytes = core::readFileBytes(pathben / "Übergabe0.dat").value_or("");
         w.bytes(bytes);
         if (!bytes.empty() && bytes.back() != '\n') w.bytes("\r\n");
         t.gewalztB(w);

@@ -16,10 +16,10 @@
 #include "core/NumberFormat.h"
 #include "database/Blechdickendaten.h"
 #include "database/Steifendaten.h"
+#include "drawings/Prinzipskizzen.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "platform/PictureBox.h"
-#include "rules/Prinzipskizzen.h"
 #include "rules/Regelfenster.h"
 #include "rules/Regeln.h"
 
@@ -644,7 +644,7 @@ void Regeln::Querschnitt_Click() {
     for (int i : {4, 5}) findControl("Combo1", i)->hide();
     for (int i : {4, 9}) findControl("Wstlabel", i)->hide();
     WstListe(4)->hide();
-    zeichneprinzip(qtyp, familiegewählt(Familie::Wkatz));
+    drawings::zeichneprinzip(qtyp, familiegewählt(Familie::Wkatz));
     klicksperre = true;
     for (int k = 1; k <= 5; ++k) alleabkreuzen(StList(k));
     for (int j = 0; j < 4; ++j) alleabkreuzen(WstListe(j));

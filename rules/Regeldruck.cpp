@@ -12,8 +12,8 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "drawings/Prinzipskizzen.h"
 #include "platform/Drawing.h"
-#include "rules/Prinzipskizzen.h"
 #include "rules/Regelfenster.h"
 #include "rules/Regeln.h"
 #include "rules/Regelwerte.h"
@@ -97,7 +97,7 @@ void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
     a().setFillStyle(platform::vbFSTransparent);
     a().setScaleLeft(-136);
     a().setScaleTop(-10);
-    zeichneprinzip(code, winkelkatze);
+    drawings::zeichneprinzip(code, winkelkatze);
 
     a().setFontName("Times New Roman");
     a().setFontSize(20);

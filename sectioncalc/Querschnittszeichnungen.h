@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "drawings/Winkelkatzskizze.h"
 #include "sectioncalc/Querschnittsauftrag.h"
 
 namespace torvel::sectioncalc {
@@ -26,8 +27,7 @@ void zeichneskizzekasten(int16_t code);
 void zeichneskizzekastenhprofil(int16_t code);
 void zeichneskizzekastenzweistege(int16_t code);
 void zeichneskizzekastenüberstand(int16_t code);
-// Variant 1 names HS2, variant 0 the strip distances UO and UU, any other neither.
-void zeichneskizzewinkelkatze(int16_t code, int16_t variante);
+using drawings::zeichneskizzewinkelkatze;
 // Variant 0 plain profile, 1 with rail, 2 with a lower part.
 void zeichneskizzehprofil(int16_t variante);
 

@@ -80,6 +80,8 @@ struct Lauf {
     std::array<float, 5> STNR{};
     std::array<Steife, 5> R{};
     float SEKFL = 0, SCHOTTAB = 0;
+    Walzprofil profil;
+    Zelle2 zelle2;
     Querschnittswerte w;
     Einheitsspannungen ESP;
     int NRES = 0;
@@ -167,7 +169,7 @@ class Leser {
         l_.SCHOTTAB = a_.wert();
     }
     void walzprofil() {
-        Walzprofil& p = WALZPROFIL;
+        Walzprofil& p = l_.profil;
         a_.lies(p.HPROF, p.BPROF, p.SPROF, p.TPROF, p.RKEHLE);
     }
 
@@ -208,7 +210,7 @@ bool Leser::lesenUndRechnen() {
             a_.ganz();
             if (halbesHProfil(code)) return true;
         }
-        Zelle2& z = ZELLE2;
+        Zelle2& z = l_.zelle2;
         a_.lies(z.BO3, z.TO3, z.HS3, z.TS3, z.AS3);
         a_.ganz();
         if (zweizeller(code)) return true;
@@ -269,8 +271,6 @@ bool Leser::kastenAufHProfil(int code) {
     const float H = a_.wert();
     const float S = a_.wert();
     const float RF = a_.wert();
-    WALZPROFIL.HPROF = H;
-    WALZPROFIL.SPROF = S;
     const Kastenmasse& k = l_.kasten;
     const auto& R = l_.R;
     auto& ESP = l_.ESP;
@@ -349,7 +349,7 @@ bool Leser::halbesHProfil(int code) {
     schlusspaar(true);
     neunGlieder(code - 110, l_.kasten, l_.R, KOSTHPR, K1STHPR, K2STHPR, K30STHPR, K40STHPR,
                 K11STHPR, K21STHPR, K31STHPR, K41STHPR, l_.SB, l_.SH, l_.SEITE, l_.ESP, l_.w,
-                l_.SEKFL, l_.SCHOTTAB, l_.kern, WALZPROFIL);
+                l_.SEKFL, l_.SCHOTTAB, l_.kern, l_.profil);
     return true;
 }
 
@@ -359,7 +359,7 @@ bool Leser::zweizeller(int code) {
     schlusspaar(true);
     neunGlieder(code - 310, l_.kasten, l_.R, K2Z0ST, K2Z1ST, K2Z2ST, K2Z3ST, K2Z4ST, K2Z11ST,
                 K2Z21ST, K2Z31ST, K2Z41ST, l_.SB, l_.SH, l_.SEITE, l_.ESP, l_.w, l_.SEKFL,
-                l_.SCHOTTAB);
+                l_.SCHOTTAB, l_.zelle2);
     return true;
 }
 
@@ -394,7 +394,7 @@ bool Leser::winkelkatzeHProfil(int code) {
     winkelkatzeRufen(code - 220, l_,
                      std::make_tuple(K0STWKHPR, K1STWKHPR, K2STWKHPR, K30STWKHPR, K4STWKHPR,
                                      K11STWKHPR, K21STWKHPR, K31STWKHPR, K41STWKHPR),
-                     WALZPROFIL);
+                     l_.profil);
     return true;
 }
 
@@ -515,8 +515,6 @@ int stresspunkte(int code) {
 void FEHLERABBRUCH(const std::string&, int) { throw SolverAbbruch{}; }
 
 int runSectionEngine(const fs::path& auftrag, const fs::path& ergebnis) {
-    WALZPROFIL = {};
-    ZELLE2 = {};
     if (core::sameFile(auftrag, ergebnis)) {
         std::fprintf(stderr, "TORVELCALC: %s ist Auftrag und Ergebnis\n", auftrag.string().c_str());
         return GLEICHER_PFAD;

@@ -1,7 +1,7 @@
 #pragma once
 // Double-girder box families with two webs of their own thickness:
 // codes 11 to 19, the rail over web 1 (+y); 111 to 119, web 1 topped by half
-// a rolled H profile (values in WALZPROFIL) carrying the rail; 31 to 39, the
+// a rolled H profile (the profile block of the call) carrying the rail; 31 to 39, the
 // rail on the middle of the top flange. St1, St3 lie on web 1, St2, St4 on
 // web 2, St5 under the middle of the top flange; records in file order.
 // SEITE other than 1 mirrors the section about its vertical axis.
@@ -49,37 +49,35 @@ void K41STMSA(const Kastenmasse& k, const Steife& R1, const Steife& R2, const St
 
 // Half H profile under the rail (codes 111 to 119); vertical webs.
 void KOSTHPR(const Kastenmasse& k, float SB, float SH, int SEITE, Einheitsspannungen& ESP,
-             Querschnittswerte& w, float SEKFL, float SCHOTTAB,
-             Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
+             Querschnittswerte& w, float SEKFL, float SCHOTTAB, Kernversion version,
+             const Walzprofil& profil);
 void K1STHPR(const Kastenmasse& k, const Steife& R1, float SB, float SH, int SEITE,
              Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
-             Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
+             Kernversion version, const Walzprofil& profil);
 void K2STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, float SB, float SH,
              int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
-             Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
+             Kernversion version, const Walzprofil& profil);
 void K30STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3, float SB,
               float SH, int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
-              float SCHOTTAB, Kernversion version = Kernversion::A,
-              const Walzprofil& profil = WALZPROFIL);
+              float SCHOTTAB, Kernversion version, const Walzprofil& profil);
 void K40STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
               const Steife& R4, float SB, float SH, int SEITE, Einheitsspannungen& ESP,
-              Querschnittswerte& w, float SEKFL, float SCHOTTAB,
-              Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
+              Querschnittswerte& w, float SEKFL, float SCHOTTAB, Kernversion version,
+              const Walzprofil& profil);
 void K11STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R5, float SB, float SH,
               int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
-              Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
+              Kernversion version, const Walzprofil& profil);
 void K21STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R5, float SB,
               float SH, int SEITE, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL,
-              float SCHOTTAB, Kernversion version = Kernversion::A,
-              const Walzprofil& profil = WALZPROFIL);
+              float SCHOTTAB, Kernversion version, const Walzprofil& profil);
 void K31STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
               const Steife& R5, float SB, float SH, int SEITE, Einheitsspannungen& ESP,
-              Querschnittswerte& w, float SEKFL, float SCHOTTAB,
-              Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
+              Querschnittswerte& w, float SEKFL, float SCHOTTAB, Kernversion version,
+              const Walzprofil& profil);
 void K41STHPR(const Kastenmasse& k, const Steife& R1, const Steife& R2, const Steife& R3,
               const Steife& R4, const Steife& R5, float SB, float SH, int SEITE,
               Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFL, float SCHOTTAB,
-              Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
+              Kernversion version, const Walzprofil& profil);
 
 // Rail on the middle of the top flange (codes 31, 33, 35, 36, 37, 39); never mirrored.
 void K00STMMSA(const Kastenmasse& k, float SB, float SH, float TANW, Einheitsspannungen& ESP,

@@ -1,7 +1,7 @@
 #pragma once
 // Angle-trolley girder sections (codes 211 to 229): a box whose web 1 carries
 // the rail and reaches below the bottom flange, with a track bar; 221 to 229
-// with half a rolled H-profile (read from WALZPROFIL) on top of web 1; the
+// with half a rolled H-profile (the profile block of the call) on top of web 1; the
 // members with a 1 after the web-stiffener count have St5 under the top flange.
 // Every routine calls AZWB, QUER1, QUER2 and EINHSP (the optimisers use
 // kernel version B).
@@ -56,37 +56,34 @@ void K41STWK(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, con
 
 void K0STWKHPR(const Winkelkatzmasse& k, float SB, float SH, float SB2, float SH2,
                Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND,
-               Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
+               Kernversion version, const Walzprofil& profil);
 void K1STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, float SB, float SH, float SB2,
                float SH2, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
-               float ABSTAND, Kernversion version = Kernversion::A,
-               const Walzprofil& profil = WALZPROFIL);
+               float ABSTAND, Kernversion version, const Walzprofil& profil);
 void K2STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, float SB, float SH,
                float SB2, float SH2, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
-               float ABSTAND, Kernversion version = Kernversion::A,
-               const Walzprofil& profil = WALZPROFIL);
+               float ABSTAND, Kernversion version, const Walzprofil& profil);
 void K30STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
                 float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
-                Querschnittswerte& w, float SEKFLBR, float ABSTAND,
-                Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
+                Querschnittswerte& w, float SEKFLBR, float ABSTAND, Kernversion version,
+                const Walzprofil& profil);
 void K4STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
                const Steife& ST4, float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
-               Querschnittswerte& w, float SEKFLBR, float ABSTAND,
-               Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
+               Querschnittswerte& w, float SEKFLBR, float ABSTAND, Kernversion version,
+               const Walzprofil& profil);
 void K11STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST5, float SB, float SH,
                 float SB2, float SH2, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
-                float ABSTAND, Kernversion version = Kernversion::A,
-                const Walzprofil& profil = WALZPROFIL);
+                float ABSTAND, Kernversion version, const Walzprofil& profil);
 void K21STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST5,
                 float SB, float SH, float SB2, float SH2, Einheitsspannungen& ESP,
-                Querschnittswerte& w, float SEKFLBR, float ABSTAND,
-                Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
+                Querschnittswerte& w, float SEKFLBR, float ABSTAND, Kernversion version,
+                const Walzprofil& profil);
 void K31STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
                 const Steife& ST5, float SB, float SH, float SB2, float SH2,
                 Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND,
-                Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
+                Kernversion version, const Walzprofil& profil);
 void K41STWKHPR(const Winkelkatzmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
                 const Steife& ST4, const Steife& ST5, float SB, float SH, float SB2, float SH2,
                 Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND,
-                Kernversion version = Kernversion::A, const Walzprofil& profil = WALZPROFIL);
+                Kernversion version, const Walzprofil& profil);
 }  // namespace torvel::section

@@ -50,8 +50,8 @@ void hauptzellensteg(Plattenfolge& f, Querschnittsmodell& m, const Steifen& st,
 }
 
 void zweizeller(int glied, const Kastenmasse& k, const Steifen& st, float SB, float SH, int MIRROR,
-                Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND) {
-    const Zelle2& z2 = ZELLE2;
+                Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND,
+                const Zelle2& z2) {
     const float a = k.TU / 2;
     const float b = k.TO / 2;
     const float zTO = b + k.HSV + a;
@@ -122,55 +122,58 @@ void zweizeller(int glied, const Kastenmasse& k, const Steifen& st, float SB, fl
 }  // namespace
 
 void K2Z0ST(const Kastenmasse& k, float SB, float SH, int MIRROR, Einheitsspannungen& ESP,
-            Querschnittswerte& w, float SEKFLBR, float ABSTAND) {
-    zweizeller(0, k, {}, SB, SH, MIRROR, ESP, w, SEKFLBR, ABSTAND);
+            Querschnittswerte& w, float SEKFLBR, float ABSTAND, const Zelle2& zelle) {
+    zweizeller(0, k, {}, SB, SH, MIRROR, ESP, w, SEKFLBR, ABSTAND, zelle);
 }
 
 void K2Z1ST(const Kastenmasse& k, const Steife& ST1, float SB, float SH, int MIRROR,
-            Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND) {
-    zweizeller(1, k, {{&ST1}}, SB, SH, MIRROR, ESP, w, SEKFLBR, ABSTAND);
+            Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND,
+            const Zelle2& zelle) {
+    zweizeller(1, k, {{&ST1}}, SB, SH, MIRROR, ESP, w, SEKFLBR, ABSTAND, zelle);
 }
 
 void K2Z2ST(const Kastenmasse& k, const Steife& ST1, const Steife& ST2, float SB, float SH,
-            int MIRROR, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
-            float ABSTAND) {
-    zweizeller(2, k, {{&ST1, &ST2}}, SB, SH, MIRROR, ESP, w, SEKFLBR, ABSTAND);
+            int MIRROR, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND,
+            const Zelle2& zelle) {
+    zweizeller(2, k, {{&ST1, &ST2}}, SB, SH, MIRROR, ESP, w, SEKFLBR, ABSTAND, zelle);
 }
 
 void K2Z3ST(const Kastenmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3, float SB,
             float SH, int MIRROR, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
-            float ABSTAND) {
-    zweizeller(3, k, {{&ST1, &ST2, &ST3}}, SB, SH, MIRROR, ESP, w, SEKFLBR, ABSTAND);
+            float ABSTAND, const Zelle2& zelle) {
+    zweizeller(3, k, {{&ST1, &ST2, &ST3}}, SB, SH, MIRROR, ESP, w, SEKFLBR, ABSTAND, zelle);
 }
 
 void K2Z4ST(const Kastenmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
             const Steife& ST4, float SB, float SH, int MIRROR, Einheitsspannungen& ESP,
-            Querschnittswerte& w, float SEKFLBR, float ABSTAND) {
-    zweizeller(4, k, {{&ST1, &ST2, &ST3, &ST4}}, SB, SH, MIRROR, ESP, w, SEKFLBR, ABSTAND);
+            Querschnittswerte& w, float SEKFLBR, float ABSTAND, const Zelle2& zelle) {
+    zweizeller(4, k, {{&ST1, &ST2, &ST3, &ST4}}, SB, SH, MIRROR, ESP, w, SEKFLBR, ABSTAND, zelle);
 }
 
 void K2Z11ST(const Kastenmasse& k, const Steife& ST1, const Steife& ST5, float SB, float SH,
              int MIRROR, Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR,
-             float ABSTAND) {
-    zweizeller(5, k, {{&ST1}, &ST5}, SB, SH, MIRROR, ESP, w, SEKFLBR, ABSTAND);
+             float ABSTAND, const Zelle2& zelle) {
+    zweizeller(5, k, {{&ST1}, &ST5}, SB, SH, MIRROR, ESP, w, SEKFLBR, ABSTAND, zelle);
 }
 
 void K2Z21ST(const Kastenmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST5,
              float SB, float SH, int MIRROR, Einheitsspannungen& ESP, Querschnittswerte& w,
-             float SEKFLBR, float ABSTAND) {
-    zweizeller(6, k, {{&ST1, &ST2}, &ST5}, SB, SH, MIRROR, ESP, w, SEKFLBR, ABSTAND);
+             float SEKFLBR, float ABSTAND, const Zelle2& zelle) {
+    zweizeller(6, k, {{&ST1, &ST2}, &ST5}, SB, SH, MIRROR, ESP, w, SEKFLBR, ABSTAND, zelle);
 }
 
 void K2Z31ST(const Kastenmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
              const Steife& ST5, float SB, float SH, int MIRROR, Einheitsspannungen& ESP,
-             Querschnittswerte& w, float SEKFLBR, float ABSTAND) {
-    zweizeller(7, k, {{&ST1, &ST2, &ST3}, &ST5}, SB, SH, MIRROR, ESP, w, SEKFLBR, ABSTAND);
+             Querschnittswerte& w, float SEKFLBR, float ABSTAND, const Zelle2& zelle) {
+    zweizeller(7, k, {{&ST1, &ST2, &ST3}, &ST5}, SB, SH, MIRROR, ESP, w, SEKFLBR, ABSTAND, zelle);
 }
 
 void K2Z41ST(const Kastenmasse& k, const Steife& ST1, const Steife& ST2, const Steife& ST3,
              const Steife& ST4, const Steife& ST5, float SB, float SH, int MIRROR,
-             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND) {
-    zweizeller(8, k, {{&ST1, &ST2, &ST3, &ST4}, &ST5}, SB, SH, MIRROR, ESP, w, SEKFLBR, ABSTAND);
+             Einheitsspannungen& ESP, Querschnittswerte& w, float SEKFLBR, float ABSTAND,
+             const Zelle2& zelle) {
+    zweizeller(8, k, {{&ST1, &ST2, &ST3, &ST4}, &ST5}, SB, SH, MIRROR, ESP, w, SEKFLBR, ABSTAND,
+               zelle);
 }
 
 }  // namespace torvel::section

@@ -2,7 +2,7 @@
 // Section kernel: plate table -> section values and unit stresses.
 // Single precision throughout; only the cell solve of QUER2 uses double.
 // Tables are 1-based as the section routines number their rows.
-// Nothing is shared between calls but the engine run's input blocks below.
+// Nothing is shared between calls: every input comes with the call.
 
 #include <array>
 #include <initializer_list>
@@ -138,7 +138,7 @@ struct Querschnittswerte {
 };
 
 // Rolled-profile block of an engine run: profile height, width, web and flange
-// thickness, root radius. The rolled-profile routines take it per call.
+// thickness, root radius.
 struct Walzprofil {
     float HPROF = 0, BPROF = 0, SPROF = 0, TPROF = 0, RKEHLE = 0;
 };
@@ -147,10 +147,6 @@ struct Walzprofil {
 struct Zelle2 {
     float BO3 = 0, TO3 = 0, HS3 = 0, TS3 = 0, AS3 = 0;
 };
-
-// One instance each per engine run; the driver clears them at its start.
-inline Walzprofil WALZPROFIL;
-inline Zelle2 ZELLE2;
 
 // The tables one section routine owns and hands to the kernel. Everything a
 // call needs lives here, so sections may be computed in parallel.

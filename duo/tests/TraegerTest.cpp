@@ -247,6 +247,22 @@ TEST_F(Traeger, RolledGirderTakesCutAndDamagedEngineOutputsAsTheyStand) {
     }
 }
 
+// A rolled girder's file opens with the engine order's bytes as they stand: line ends, a byte
+// that is not UTF-8 and all; a last line without its end gets CR LF before the series.
+TEST_F(Traeger, RolledGirderFileOpensWithTheOrderByteForByte) {
+    const std::string lf = "102\n0\n300\n300\n11\n19\n27\n0\n0";
+    const std::string crlf = "102\r\n0\r\n300\r\n300\r\n11\r\n19\r\n27\r\n0\r\n0 \xe4\r\n";
+    const struct { std::string auftrag, kopf; } fälle[] = {{lf, lf + "\r\n"}, {crlf, crlf}};
+    Trägerseite s = beispielseite(102);
+    s.Combo1[0] = "HEB";
+    schreibe(ben / "Übergabe1.dat", zeilentext(torvel::section::test::gespeicherteAusgabe()));
+    for (const auto& f : fälle) {
+        schreibe(ben / "Übergabe0.dat", f.auftrag);
+        ASSERT_EQ(schreibeträger(s).stand, Trägerschreiben::Stand::geschrieben);
+        EXPECT_EQ(lies(akt / "Girder").substr(0, f.kopf.size() + 7), f.kopf + "\"HEB\"\r\n");
+    }
+}
+
 TEST_F(Traeger, WriterRefusesWithoutTouchingTheLastAcceptedSection) {
     engineergebnis(ben, kasten12("0\r\n1\r\n"), "25\r\n3000\r\n");
     Trägerseite s = beispielseite(12);

@@ -163,16 +163,4 @@ std::string Webserver::adresse() const {
            "://127.0.0.1:" + std::to_string(port_) + "/";
 }
 
-Dateigrenze::Dateigrenze(rlim_t bytes) : signal_(::signal(SIGXFSZ, SIG_IGN)) {
-    ::getrlimit(RLIMIT_FSIZE, &alt_);
-    rlimit neu = alt_;
-    neu.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &neu);
-}
-
-Dateigrenze::~Dateigrenze() {
-    ::setrlimit(RLIMIT_FSIZE, &alt_);
-    ::signal(SIGXFSZ, signal_);
-}
-
 }  // namespace torvel::launcher::test

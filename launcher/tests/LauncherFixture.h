@@ -1,16 +1,15 @@
 #pragma once
 // Temporary folders, a test installation with the shipped texts and stand-in programs, and
 // waiting on the event loop.
-#include <sys/resource.h>
 
 #include <QProcess>
 #include <QTemporaryDir>
-#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "core/tests/Dateigrenze.h"
 #include "launcher/Benutzerdatei.h"
 #include "launcher/TORVEL.h"
 #include "platform/Dialogs.h"
@@ -84,18 +83,8 @@ class Webserver {
     int port_ = 0;
 };
 
-// Writes beyond this many bytes fail while it lives, as on a full disk (root passes by any
-// file permission, not by this limit).
-class Dateigrenze {
-  public:
-    explicit Dateigrenze(rlim_t bytes);
-    ~Dateigrenze();
-    Dateigrenze(const Dateigrenze&) = delete;
-    Dateigrenze& operator=(const Dateigrenze&) = delete;
-
-  private:
-    rlimit alt_{};
-    sighandler_t signal_;
-};
+// Writes past a few bytes fail while it lives, as on a full disk (root passes by any file
+// permission, not by this limit).
+using core::test::Dateigrenze;
 
 }  // namespace torvel::launcher::test

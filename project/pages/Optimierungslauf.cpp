@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <system_error>
 
+#include "core/FileBytes.h"
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
@@ -196,30 +196,11 @@ std::string werkstoffschreibweise(const std::string& text, const fs::path& werks
 
 bool ergebniseinsetzen(const fs::path& ergebnis, const fs::path& ziel,
                        const fs::path& werkstoffdaten) {
-    std::ifstream ein(ergebnis, std::ios::binary);
-    if (!ein) return false;
-    std::ostringstream inhalt;
-    inhalt << ein.rdbuf();
-    if (ein.bad()) return false;
-    std::error_code ec;
-    const fs::path temp = ziel.parent_path() / (ziel.filename().string() + ".neu");
-    fs::remove(temp, ec);
-    {
-        std::ofstream aus(temp, std::ios::binary | std::ios::trunc);
-        aus << werkstoffschreibweise(inhalt.str(), werkstoffdaten);
-        aus.close();
-        if (!aus) {
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    fs::rename(temp, ziel, ec);
-    if (ec) {
-        std::error_code ec2;
-        fs::remove(temp, ec2);
-        return false;
-    }
-    return true;
+    const auto inhalt = core::readFileBytes(ergebnis);
+    if (!inhalt) return false;
+    core::SeqWriter aus(ziel, core::SeqWriter::Mode::Atomic);
+    aus.bytes(werkstoffschreibweise(*inhalt, werkstoffdaten));
+    return aus.close();
 }
 
 bool ergebnisübernehmen(const fs::path& ergebnis, const fs::path& pathakt,

@@ -2,9 +2,12 @@
 
 #include <chrono>
 #include <fstream>
+#include <set>
+#include <string>
 #include <thread>
 
 #include "core/NumberFormat.h"
+#include "core/tests/Dateigrenze.h"
 #include "core/tests/TempDir.h"
 #include "platform/Process.h"
 #include "project/pages/Optimierungslauf.h"
@@ -249,6 +252,13 @@ TEST(OptimierungslaufEcht, ThreeRealCasesInOrder) {
     EXPECT_EQ(codes, (std::vector<int>{11, 13, 17}));
 }
 
+// The names in a folder.
+std::set<std::string> dateien(const fs::path& ordner) {
+    std::set<std::string> namen;
+    for (const auto& e : fs::directory_iterator(ordner)) namen.insert(e.path().filename().string());
+    return namen;
+}
+
 TEST(Ergebnisuebernahme, GirderReplacedOnlyWhenTheCopyStands) {
     core::test::TempDir t;
     const fs::path pro = t.path() / "projekt";
@@ -263,17 +273,19 @@ TEST(Ergebnisuebernahme, GirderReplacedOnlyWhenTheCopyStands) {
     EXPECT_EQ(lies(pro / "Girder"), "alt 1\r\n");
     EXPECT_EQ(lies(pro / "Girder2"), "alt 2\r\n");
 
-    // The temporary name cannot be written: nothing changes.
-    fs::create_directories(pro / "Girder.neu" / "belegt");
-    EXPECT_FALSE(ergebnisübernehmen(opt / "Girder15.dat", pro, t.path() / "Werkstoffdaten"));
+    // The copy cannot be written in full, as on a full disk: nothing changes.
+    {
+        const core::test::Dateigrenze grenze(8);
+        EXPECT_FALSE(ergebnisübernehmen(opt / "Girder15.dat", pro, t.path() / "Werkstoffdaten"));
+    }
     EXPECT_EQ(lies(pro / "Girder"), "alt 1\r\n");
     EXPECT_EQ(lies(pro / "Girder2"), "alt 2\r\n");
-    fs::remove_all(pro / "Girder.neu");
+    EXPECT_EQ(dateien(pro), (std::set<std::string>{"Girder", "Girder2", "optimierung"}));
 
     EXPECT_TRUE(ergebnisübernehmen(opt / "girder15.DAT", pro, t.path() / "Werkstoffdaten"));
     EXPECT_EQ(lies(pro / "Girder"), lies(opt / "Girder15.dat"));
     EXPECT_FALSE(fs::exists(pro / "Girder2"));
-    EXPECT_FALSE(fs::exists(pro / "Girder.neu"));
+    EXPECT_EQ(dateien(pro), (std::set<std::string>{"Girder", "optimierung"}));  // no temporary
 }
 
 // The optimisers name a steel as the rule page lists it ("S355J2,EN10025-2", or the name

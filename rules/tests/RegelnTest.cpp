@@ -22,6 +22,7 @@
 #include "common/tests/Sprachreste.h"
 #include "common/tests/Zahlfeldprobe.h"
 #include "core/tests/TempDir.h"
+#include "drawings/Prinzipskizzen.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
@@ -33,7 +34,6 @@
 #include "platform/tests/Combolisten.h"
 #include "platform/tests/LayoutCheck.h"
 #include "rules/Nahtdaten.h"
-#include "rules/Prinzipskizzen.h"
 #include "rules/Regeldruck.h"
 #include "rules/Regeln.h"
 #include "rules/tests/Dateizeilen.h"
@@ -676,7 +676,7 @@ struct Skizzeninhalt {
 Skizzeninhalt skizze(Editor& e, int16_t code, bool winkelkatze) {
     common::ausgabestart(295, false, e.fenster);
     e.inst.drucker->clear();
-    zeichneprinzip(code, winkelkatze);
+    drawings::zeichneprinzip(code, winkelkatze);
     Skizzeninhalt inhalt{e.inst.drucker->texts(),
                          e.inst.drucker->opsOf(platform::DrawOp::Kind::Arc).size()};
     common::ausgabeende(false);

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -11,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/tests/Mutation.h"
@@ -464,6 +467,60 @@ TEST_F(InProzess, EveryCodeComputesThroughTheDriver) {
     }
 }
 
+// Two threads run the engine at once on sections with other rolled profiles and other second
+// cells: each gets, byte for byte, what a lone run of its order gives.
+TEST(ParallelerLauf, TwoThreadsEachGetTheResultOfALoneRun) {
+    const std::string profilA = "300 300 11 19 27\r\n", zelleA = "300 15 600 8 250\r\n";
+    const std::string profilB = "220 220 9.5 16 18\r\n", zelleB = "260 12 500 10 200\r\n";
+    auto mitB = [&](std::string s) {
+        for (const auto& [a, b] : {std::pair{profilA, profilB}, std::pair{zelleA, zelleB}})
+            if (const auto i = s.find(a); i != std::string::npos) s.replace(i, a.size(), b);
+        return s;
+    };
+    std::array<std::vector<std::string>, 2> auftraege;
+    for (int code : {115, 313, 225, 111, 319}) {
+        auftraege[0].push_back(musterauftrag(code));
+        auftraege[1].push_back(mitB(musterauftrag(code)));
+    }
+    const fs::path wurzel =
+        fs::temp_directory_path() / ("torvelcalc-parallel-" + std::to_string(::getpid()));
+    fs::remove_all(wurzel);
+    auto lauf = [](const fs::path& ordner, const std::string& auftrag) {
+        const fs::path ein = ordner / "Übergabe2.dat", aus = ordner / "Übergabe1.dat";
+        std::ofstream(ein, std::ios::binary) << auftrag;
+        if (torvel::section::runSectionEngine(ein, aus) != torvel::section::NORMAL)
+            return std::string();
+        std::ifstream in(aus, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::array<fs::path, 2> ordner = {wurzel / "faden 1", wurzel / "faden 2"};
+    std::array<std::vector<std::string>, 2> allein;
+    for (int t = 0; t < 2; ++t) {
+        fs::create_directories(ordner[t]);
+        for (const std::string& a : auftraege[t]) allein[t].push_back(lauf(ordner[t], a));
+    }
+    for (std::size_t i = 0; i < allein[0].size(); ++i) {
+        ASSERT_FALSE(allein[0][i].empty());
+        ASSERT_NE(allein[0][i], allein[1][i])
+            << "order " << i << " does not tell the threads apart";
+    }
+
+    std::array<int, 2> abweichend = {0, 0};
+    std::atomic<int> bereit{0};
+    auto faden = [&](int t) {
+        for (bereit.fetch_add(1); bereit.load() < 2;) std::this_thread::yield();
+        for (int runde = 0; runde < 200; ++runde)
+            for (std::size_t i = 0; i < auftraege[t].size(); ++i)
+                if (lauf(ordner[t], auftraege[t][i]) != allein[t][i]) ++abweichend[t];
+    };
+    std::thread eins(faden, 0), zwei(faden, 1);
+    eins.join();
+    zwei.join();
+    EXPECT_EQ(abweichend[0], 0);
+    EXPECT_EQ(abweichend[1], 0);
+    fs::remove_all(wurzel);
+}
+
 TEST_F(InProzess, OrderReadingRules) {
     // Head on one line, negative code, angle 10 degrees.
     rechne("-12 10\n" + musterauftrag(12).substr(
@@ -663,10 +720,11 @@ TEST(Kernversionen, TheOptimisersKernelGivesTheSameSectionsForTheseFamilies) {
         K41STMSA(k, R1, R2, R3, R4, R5, SB, SB * 0.6f, 2, 0.05f, eb, b, 0.25f, 3000,
                  Kernversion::B);
         erwarteGleich(a, b, ea, eb, 13);
-        WALZPROFIL = {300, 300, 11, 19, 27};
-        K41STHPR(k, R1, R2, R3, R4, R5, SB, SB * 0.6f, 1, ea, a, 0.25f, 3000, Kernversion::A);
-        WALZPROFIL = {300, 300, 11, 19, 27};
-        K41STHPR(k, R1, R2, R3, R4, R5, SB, SB * 0.6f, 1, eb, b, 0.25f, 3000, Kernversion::B);
+        const torvel::section::Walzprofil profil{300, 300, 11, 19, 27};
+        K41STHPR(k, R1, R2, R3, R4, R5, SB, SB * 0.6f, 1, ea, a, 0.25f, 3000, Kernversion::A,
+                 profil);
+        K41STHPR(k, R1, R2, R3, R4, R5, SB, SB * 0.6f, 1, eb, b, 0.25f, 3000, Kernversion::B,
+                 profil);
         erwarteGleich(a, b, ea, eb, 15);
     }
 }

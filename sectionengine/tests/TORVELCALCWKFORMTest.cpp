@@ -27,7 +27,7 @@ struct Lauf {
 };
 
 using Routine = std::function<void(Einheitsspannungen&, Querschnittswerte&,
-                                   const std::array<Steife, 5>&, float)>;
+                                   const std::array<Steife, 5>&, float, const Walzprofil&)>;
 
 // The members in code order, each with its records taken from r (St1 .. St4, St5).
 struct Glied {
@@ -37,59 +37,70 @@ struct Glied {
 };
 
 #define WK_ARGS SB, SH, SB2, SH2, e, w, sek, 2500
+#define HPR_ARGS WK_ARGS, Kernversion::A, p
 std::vector<Glied> glieder() {
     using A = const std::array<Steife, 5>&;
+    using P = const Walzprofil&;
     return {
-        {211, 0, false, [](auto& e, auto& w, A, float sek) { K0STWK(masse, WK_ARGS); }},
-        {212, 1, false, [](auto& e, auto& w, A r, float sek) { K1STWK(masse, r[0], WK_ARGS); }},
+        {211, 0, false, [](auto& e, auto& w, A, float sek, P) { K0STWK(masse, WK_ARGS); }},
+        {212, 1, false, [](auto& e, auto& w, A r, float sek, P) { K1STWK(masse, r[0], WK_ARGS); }},
         {213, 2, false,
-         [](auto& e, auto& w, A r, float sek) { K2STWK(masse, r[0], r[1], WK_ARGS); }},
+         [](auto& e, auto& w, A r, float sek, P) { K2STWK(masse, r[0], r[1], WK_ARGS); }},
         {214, 3, false,
-         [](auto& e, auto& w, A r, float sek) { K30STWK(masse, r[0], r[1], r[2], WK_ARGS); }},
+         [](auto& e, auto& w, A r, float sek, P) { K30STWK(masse, r[0], r[1], r[2], WK_ARGS); }},
         {215, 4, false,
-         [](auto& e, auto& w, A r, float sek) { K4STWK(masse, r[0], r[1], r[2], r[3], WK_ARGS); }},
+         [](auto& e, auto& w, A r, float sek, P) {
+             K4STWK(masse, r[0], r[1], r[2], r[3], WK_ARGS);
+         }},
         {216, 1, true,
-         [](auto& e, auto& w, A r, float sek) { K11STWK(masse, r[0], r[4], WK_ARGS); }},
+         [](auto& e, auto& w, A r, float sek, P) { K11STWK(masse, r[0], r[4], WK_ARGS); }},
         {217, 2, true,
-         [](auto& e, auto& w, A r, float sek) { K21STWK(masse, r[0], r[1], r[4], WK_ARGS); }},
+         [](auto& e, auto& w, A r, float sek, P) { K21STWK(masse, r[0], r[1], r[4], WK_ARGS); }},
         {218, 3, true,
-         [](auto& e, auto& w, A r, float sek) { K31STWK(masse, r[0], r[1], r[2], r[4], WK_ARGS); }},
+         [](auto& e, auto& w, A r, float sek, P) {
+             K31STWK(masse, r[0], r[1], r[2], r[4], WK_ARGS);
+         }},
         {219, 4, true,
-         [](auto& e, auto& w, A r, float sek) {
+         [](auto& e, auto& w, A r, float sek, P) {
              K41STWK(masse, r[0], r[1], r[2], r[3], r[4], WK_ARGS);
          }},
-        {221, 0, false, [](auto& e, auto& w, A, float sek) { K0STWKHPR(masse, WK_ARGS); }},
-        {222, 1, false, [](auto& e, auto& w, A r, float sek) { K1STWKHPR(masse, r[0], WK_ARGS); }},
+        {221, 0, false, [](auto& e, auto& w, A, float sek, P p) { K0STWKHPR(masse, HPR_ARGS); }},
+        {222, 1, false,
+         [](auto& e, auto& w, A r, float sek, P p) { K1STWKHPR(masse, r[0], HPR_ARGS); }},
         {223, 2, false,
-         [](auto& e, auto& w, A r, float sek) { K2STWKHPR(masse, r[0], r[1], WK_ARGS); }},
+         [](auto& e, auto& w, A r, float sek, P p) { K2STWKHPR(masse, r[0], r[1], HPR_ARGS); }},
         {224, 3, false,
-         [](auto& e, auto& w, A r, float sek) { K30STWKHPR(masse, r[0], r[1], r[2], WK_ARGS); }},
+         [](auto& e, auto& w, A r, float sek, P p) {
+             K30STWKHPR(masse, r[0], r[1], r[2], HPR_ARGS);
+         }},
         {225, 4, false,
-         [](auto& e, auto& w, A r, float sek) {
-             K4STWKHPR(masse, r[0], r[1], r[2], r[3], WK_ARGS);
+         [](auto& e, auto& w, A r, float sek, P p) {
+             K4STWKHPR(masse, r[0], r[1], r[2], r[3], HPR_ARGS);
          }},
         {226, 1, true,
-         [](auto& e, auto& w, A r, float sek) { K11STWKHPR(masse, r[0], r[4], WK_ARGS); }},
+         [](auto& e, auto& w, A r, float sek, P p) { K11STWKHPR(masse, r[0], r[4], HPR_ARGS); }},
         {227, 2, true,
-         [](auto& e, auto& w, A r, float sek) { K21STWKHPR(masse, r[0], r[1], r[4], WK_ARGS); }},
+         [](auto& e, auto& w, A r, float sek, P p) {
+             K21STWKHPR(masse, r[0], r[1], r[4], HPR_ARGS);
+         }},
         {228, 3, true,
-         [](auto& e, auto& w, A r, float sek) {
-             K31STWKHPR(masse, r[0], r[1], r[2], r[4], WK_ARGS);
+         [](auto& e, auto& w, A r, float sek, P p) {
+             K31STWKHPR(masse, r[0], r[1], r[2], r[4], HPR_ARGS);
          }},
         {229, 4, true,
-         [](auto& e, auto& w, A r, float sek) {
-             K41STWKHPR(masse, r[0], r[1], r[2], r[3], r[4], WK_ARGS);
+         [](auto& e, auto& w, A r, float sek, P p) {
+             K41STWKHPR(masse, r[0], r[1], r[2], r[3], r[4], HPR_ARGS);
          }},
     };
 }
+#undef HPR_ARGS
 #undef WK_ARGS
 
 Lauf rechne(const Glied& g, const std::array<Steife, 5>& r = {st1, st2, st3, st4, st5},
             float sek = 0.5f) {
-    WALZPROFIL = g.code > 220 ? halbprofil : Walzprofil{};
     Lauf l;
     l.code = g.code;
-    g.rechne(l.ESP, l.w, r, sek);
+    g.rechne(l.ESP, l.w, r, sek, halbprofil);
     return l;
 }
 
@@ -218,10 +229,9 @@ TEST(Winkelkatze, ProfileMembersPutTheFilletsAtTheHeadOfTheProfileWeb) {
     for (int i : {9, 13}) {
         SCOPED_TRACE(g[i].code);
         const Lauf mit = rechne(g[i]);
-        WALZPROFIL = ohneKehle;
         Lauf ohne;
         ohne.code = g[i].code;
-        g[i].rechne(ohne.ESP, ohne.w, {st1, st2, st3, st4, st5}, 0.5f);
+        g[i].rechne(ohne.ESP, ohne.w, {st1, st2, st3, st4, st5}, 0.5f, ohneKehle);
         EXPECT_NEAR(mit.w.F - ohne.w.F, fk, 0.05);
         EXPECT_NEAR(double(mit.w.F) * mit.w.YS - double(ohne.w.F) * ohne.w.YS, fk * yK, 20);
         EXPECT_NEAR(double(mit.w.F) * mit.w.ZS - double(ohne.w.F) * ohne.w.ZS, fk * zK, 50);
@@ -229,7 +239,6 @@ TEST(Winkelkatze, ProfileMembersPutTheFilletsAtTheHeadOfTheProfileWeb) {
     // A plain member right after a profile member adds no fillets.
     const Lauf erst = rechne(g[0]);
     rechne(g[9]);
-    WALZPROFIL = halbprofil;
     Lauf danach;
     K0STWK(masse, SB, SH, SB2, SH2, danach.ESP, danach.w, 0, 0);
     EXPECT_EQ(danach.w.F, erst.w.F);
@@ -245,7 +254,6 @@ TEST(Winkelkatze, OrdersThroughTheEngine) {
                      k.HS2,  1,      SB,   SH,     SB2,    SH2,    2,      1,     st1[0], st1[1],
                      st1[2], st1[3], 2,    st2[0], st2[1], st2[2], st2[3], 50,    2500});
         Lauf l;
-        WALZPROFIL = {};
         K2STWK(k, st1, st2, SB, SH, SB2, SH2, l.ESP, l.w, 0.5f, 2500);
         const auto soll = ergebniszeilen(213, 0, l.w, {1, 2, 0, 0, 0}, l.ESP, 10);
         EXPECT_EQ(engineLauf(order), soll);
@@ -266,8 +274,8 @@ TEST(Winkelkatze, OrdersThroughTheEngine) {
         Winkelkatzmasse kw = k;
         kw.HSV = HS * std::cos(W * GRAD);
         Lauf l;
-        WALZPROFIL = p;
-        K41STWKHPR(kw, st1, st2, st3, st4, st5, 0, 0, SB2, SH2, l.ESP, l.w, 0, 0);
+        K41STWKHPR(kw, st1, st2, st3, st4, st5, 0, 0, SB2, SH2, l.ESP, l.w, 0, 0, Kernversion::A,
+                   p);
         const auto soll = ergebniszeilen(229, std::tan(W * GRAD), l.w, {1, 2, 3, 4, 5}, l.ESP, 15);
         EXPECT_EQ(engineLauf(order), soll);
         EXPECT_EQ(soll.size(), 18u + 7 * 15);
@@ -280,11 +288,10 @@ TEST(Winkelkatze, ZeroDimensionsReturn) {
     const Winkelkatzmasse null{};
     const Steife s{};
     for (bool profil : {false, true}) {
-        WALZPROFIL = {};
         Lauf a, b;
         if (profil) {
-            K0STWKHPR(null, 0, 0, 0, 0, a.ESP, a.w, 0.5f, 2500);
-            K41STWKHPR(null, s, s, s, s, s, 0, 0, 0, 0, b.ESP, b.w, 0.5f, 2500);
+            K0STWKHPR(null, 0, 0, 0, 0, a.ESP, a.w, 0.5f, 2500, Kernversion::A, {});
+            K41STWKHPR(null, s, s, s, s, s, 0, 0, 0, 0, b.ESP, b.w, 0.5f, 2500, Kernversion::A, {});
         } else {
             K0STWK(null, 0, 0, 0, 0, a.ESP, a.w, 0.5f, 2500);
             K41STWK(null, s, s, s, s, s, 0, 0, 0, 0, b.ESP, b.w, 0.5f, 2500);
@@ -300,7 +307,6 @@ TEST(Winkelkatze, ZeroDimensionsReturn) {
 // bar: the cell twists as Bredt's tube, IT = 4 A^2 / (perimeter / t).
 TEST(Winkelkatze, BoxWithoutOverhangsTwistsAsABredtTube) {
     const Winkelkatzmasse k{501, 1, 800.5f, 800, 1, 1, 500, 500.5f, 1};
-    WALZPROFIL = {};
     Lauf l;
     K0STWK(k, 0, 0, 0, 0, l.ESP, l.w, 0, 0);
     const double flaeche = 501.0 * 801, umfang = 2 * 501.0 + 2 * 801.0;

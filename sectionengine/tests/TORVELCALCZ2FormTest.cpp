@@ -28,49 +28,50 @@ using Records = std::array<Steife, 5>;
 struct Glied {
     int code, nStege;
     bool mitte;
-    std::function<void(const Kastenmasse&, const Records&, float, float, int, Lauf&, float, float)>
+    std::function<void(const Kastenmasse&, const Records&, float, float, int, Lauf&, float, float,
+                       const Zelle2&)>
         rechne;
 };
 
-#define Z2_ARGS SB, SH, M, l.ESP, l.w, sek, ab
+#define Z2_ARGS SB, SH, M, l.ESP, l.w, sek, ab, z
 std::vector<Glied> glieder() {
     using K = const Kastenmasse&;
     using R = const Records&;
     return {
         {311, 0, false,
-         [](K k, R, float SB, float SH, int M, Lauf& l, float sek, float ab) {
+         [](K k, R, float SB, float SH, int M, Lauf& l, float sek, float ab, const Zelle2& z) {
              K2Z0ST(k, Z2_ARGS);
          }},
         {312, 1, false,
-         [](K k, R r, float SB, float SH, int M, Lauf& l, float sek, float ab) {
+         [](K k, R r, float SB, float SH, int M, Lauf& l, float sek, float ab, const Zelle2& z) {
              K2Z1ST(k, r[0], Z2_ARGS);
          }},
         {313, 2, false,
-         [](K k, R r, float SB, float SH, int M, Lauf& l, float sek, float ab) {
+         [](K k, R r, float SB, float SH, int M, Lauf& l, float sek, float ab, const Zelle2& z) {
              K2Z2ST(k, r[0], r[1], Z2_ARGS);
          }},
         {314, 3, false,
-         [](K k, R r, float SB, float SH, int M, Lauf& l, float sek, float ab) {
+         [](K k, R r, float SB, float SH, int M, Lauf& l, float sek, float ab, const Zelle2& z) {
              K2Z3ST(k, r[0], r[1], r[2], Z2_ARGS);
          }},
         {315, 4, false,
-         [](K k, R r, float SB, float SH, int M, Lauf& l, float sek, float ab) {
+         [](K k, R r, float SB, float SH, int M, Lauf& l, float sek, float ab, const Zelle2& z) {
              K2Z4ST(k, r[0], r[1], r[2], r[3], Z2_ARGS);
          }},
         {316, 1, true,
-         [](K k, R r, float SB, float SH, int M, Lauf& l, float sek, float ab) {
+         [](K k, R r, float SB, float SH, int M, Lauf& l, float sek, float ab, const Zelle2& z) {
              K2Z11ST(k, r[0], r[4], Z2_ARGS);
          }},
         {317, 2, true,
-         [](K k, R r, float SB, float SH, int M, Lauf& l, float sek, float ab) {
+         [](K k, R r, float SB, float SH, int M, Lauf& l, float sek, float ab, const Zelle2& z) {
              K2Z21ST(k, r[0], r[1], r[4], Z2_ARGS);
          }},
         {318, 3, true,
-         [](K k, R r, float SB, float SH, int M, Lauf& l, float sek, float ab) {
+         [](K k, R r, float SB, float SH, int M, Lauf& l, float sek, float ab, const Zelle2& z) {
              K2Z31ST(k, r[0], r[1], r[2], r[4], Z2_ARGS);
          }},
         {319, 4, true,
-         [](K k, R r, float SB, float SH, int M, Lauf& l, float sek, float ab) {
+         [](K k, R r, float SB, float SH, int M, Lauf& l, float sek, float ab, const Zelle2& z) {
              K2Z41ST(k, r[0], r[1], r[2], r[3], r[4], Z2_ARGS);
          }},
     };
@@ -80,9 +81,8 @@ std::vector<Glied> glieder() {
 Lauf rechne(const Glied& g, int mirror = 1, const Records& r = {st1, st2, st3, st4, st5},
             float sek = 0.5f, float ab = 2500, const Kastenmasse& k = masse,
             const Zelle2& z = zelle, float sb = SB, float sh = SH) {
-    ZELLE2 = z;
     Lauf l;
-    g.rechne(k, r, sb, sh, mirror, l, sek, ab);
+    g.rechne(k, r, sb, sh, mirror, l, sek, ab, z);
     return l;
 }
 
@@ -256,9 +256,8 @@ TEST(Zweizeller, OrdersThroughTheEngine) {
             zweiteZelle() +
             auftrag({2, 1, st1[0], st1[1], st1[2], st1[3], 2, st2[0], st2[1], st2[2], st2[3], 40,
                      3000});
-        ZELLE2 = z;
         Lauf l;
-        K2Z2ST(k, st1, st2, SB, SH, 2, l.ESP, l.w, 0.4f, 3000);
+        K2Z2ST(k, st1, st2, SB, SH, 2, l.ESP, l.w, 0.4f, 3000, z);
         const auto soll = ergebniszeilen(313, 0, l.w, {1, 2, 0, 0, 0}, l.ESP, 14);
         EXPECT_EQ(engineLauf(order), soll);
     }
@@ -272,9 +271,8 @@ TEST(Zweizeller, OrdersThroughTheEngine) {
                      st4[1], st4[2], st4[3], 5,      st5[0], st5[1], st5[2], st5[3]});
         Kastenmasse kw = k;
         kw.HSV = HS * std::cos(W * GRAD);
-        ZELLE2 = z;
         Lauf l;
-        K2Z41ST(kw, st1, st2, st3, st4, st5, 0, 0, 1, l.ESP, l.w, 0, 0);
+        K2Z41ST(kw, st1, st2, st3, st4, st5, 0, 0, 1, l.ESP, l.w, 0, 0, z);
         const auto soll = ergebniszeilen(319, std::tan(W * GRAD), l.w, {1, 2, 3, 4, 5}, l.ESP, 17);
         EXPECT_EQ(engineLauf(order), soll);
         EXPECT_EQ(soll.size(), 137u);

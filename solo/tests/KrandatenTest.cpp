@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 
 #include <cmath>
 #include <fstream>
 
+#include "core/tests/Dateigrenze.h"
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "database/Verwendung.h"
@@ -457,19 +456,6 @@ TEST(Krandaten, DamagedFilesGiveADefinedResult) {
     }
 }
 
-// Writes past a few bytes fail, as on a full disk.
-struct Dateigrenze {
-    rlimit vorher{};
-    explicit Dateigrenze(rlim_t bytes) {
-        signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &vorher);
-        rlimit grenze = vorher;
-        grenze.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &grenze);
-    }
-    ~Dateigrenze() { setrlimit(RLIMIT_FSIZE, &vorher); }
-};
-
 TEST(Krandaten, AFailedWriteKeepsTheOldFileAndThePage) {
     Projekt pr;
     schreibe(pr.datei(), beispieldatei);
@@ -477,7 +463,7 @@ TEST(Krandaten, AFailedWriteKeepsTheOldFileAndThePage) {
     s.Krandaten[0] = "6000";
     pr.p.change = true;
     {
-        Dateigrenze grenze(16);
+        const core::test::Dateigrenze grenze(16);
         EXPECT_FALSE(krandatenspeichern(pr.p, s, "2.1.2027"));
     }
     EXPECT_EQ(lies(pr.datei()), beispieldatei);

@@ -23,6 +23,7 @@
 #include "common/form5.h"
 #include "common/tests/Pdfdruck.h"
 #include "core/Girdersatz.h"
+#include "core/tests/Dateigrenze.h"
 #include "platform/PictureBox.h"
 #include "platform/Process.h"
 #include "platform/tests/Bedienung.h"
@@ -675,16 +676,17 @@ TEST_F(Ergebnis, TakeOverCopiesTheResultAndSetsEntry5) {
     EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(317)));
     unverändert();
 
-    // A project folder the take-over cannot write into: the same.
+    // A girder file the take-over cannot write in full, as on a full disk: the same.
     const std::string neu = "    2\r\n  300\r\n   12\r\n";
     writeBytes(opt() / "Girder2", neu);
-    fs::create_directories(inst.projekt() / "Girder.neu" / "belegt");
     inst.dialoge.clear();
-    s().ErgebnisCommand2->click();
+    {
+        const core::test::Dateigrenze grenze(8);
+        s().ErgebnisCommand2->click();
+    }
     EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(317)));
     unverändert();
     EXPECT_TRUE(sichtbar(s().Frame_Optimierung2));
-    fs::remove_all(inst.projekt() / "Girder.neu");
 
     // A result the section engine cannot compute (here none is installed, and the record is cut
     // short) is taken over as it stands, but the section is not done: entry 5 stays unset, so
@@ -727,16 +729,17 @@ TEST_F(Ergebnis, ViewRestoresGirderAndSectionCode) {
             if (qGray(gedruckt.pixel(x, y)) < 128) ++dunkel;
     EXPECT_GT(dunkel, 500);
 
-    // The result cannot stand in the project folder: a message naming the girder file,
-    // nothing printed, the project's girder as before.
-    fs::create_directories(inst.projekt() / "Girder.neu" / "belegt");
+    // The result cannot be written in full in the project folder, as on a full disk: a message
+    // naming the girder file, nothing printed, the project's girder as before.
     inst.dialoge.clear();
-    s().ErgebnisCommand1->click();
+    {
+        const core::test::Dateigrenze grenze(16);
+        s().ErgebnisCommand1->click();
+    }
     EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(314) + " " +
                                       (inst.projekt() / "Girder").string()))
         << inst.dialoge.texts().front();
     EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), anders);
-    fs::remove_all(inst.projekt() / "Girder.neu");
 
     // Without a project girder none is left.
     fs::remove(inst.projekt() / "Girder");

@@ -1,17 +1,17 @@
-// Every principle sketch of the rules editor, for each code of both families, draws the
+// Every principle sketch of the section forms, for each code of both families, draws the
 // pictures it drew before.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "drawings/Prinzipskizzen.h"
 #include "drawings/tests/Skizzenbild.h"
-#include "rules/Prinzipskizzen.h"
 
-namespace torvel::rules {
+namespace torvel::drawings {
 namespace {
 
 TEST(Prinzipskizzenbilder, EverySketchOfEveryCodeDrawsItsStoredPicture) {
-    drawings::probe::Skizzen s;
+    probe::Skizzen s;
     const auto codes = [&](const std::string& name, int von, int bis, bool winkelkatze) {
         for (int c = von; c <= bis; ++c)
             s.emplace_back(name + "_" + std::to_string(c),
@@ -24,8 +24,8 @@ TEST(Prinzipskizzenbilder, EverySketchOfEveryCodeDrawsItsStoredPicture) {
     codes("winkelkatze", 11, 19, true);
     codes("winkelkatze", 111, 119, true);
     codes("winkelkatze", 211, 229, true);
-    drawings::probe::vergleiche("rules/tests/Prinzipskizzenbilder.txt", s);
+    probe::vergleiche("drawings/tests/Prinzipskizzenbilder.txt", s);
 }
 
 }  // namespace
-}  // namespace torvel::rules
+}  // namespace torvel::drawings

@@ -3,7 +3,7 @@
 // on the current output object in millimetres within about 65 x 63 mm of its origin.
 #include <cstdint>
 
-namespace torvel::rules {
+namespace torvel::drawings {
 
 // The sketch of a code within the angle-trolley family or the other two; codes without a
 // sketch draw nothing.
@@ -13,4 +13,4 @@ void zeichneskizzeTS(int16_t qtyp);
 // The box with webs TS1/TS2 and the rail over one web; above 100 a rolled-profile corner.
 void zeichneskizzeTS12(int16_t qtyp, bool hk);
 
-}  // namespace torvel::rules
+}  // namespace torvel::drawings

@@ -1,12 +1,12 @@
-#include "rules/Prinzipskizzen.h"
+#include "drawings/Prinzipskizzen.h"
 
 #include "common/Module1.h"
 #include "common/Module3.h"
 #include "drawings/Querschnittsskizzen.h"
+#include "drawings/Winkelkatzskizze.h"
 #include "platform/Drawing.h"
-#include "sectioncalc/Querschnittszeichnungen.h"
 
-namespace torvel::rules {
+namespace torvel::drawings {
 
 namespace {
 
@@ -34,7 +34,7 @@ void hkmarke(double y, double schraffurunten, double schraffuroben, double y1, d
 void zeichneprinzip(int16_t q, bool winkelkatze) {
     if (winkelkatze) {
         if (q > 200) {
-            sectioncalc::zeichneskizzewinkelkatze(q, 0);
+            zeichneskizzewinkelkatze(q, 0);
         } else if (q < 200) {
             zeichneskizzeTS12(q, true);
         }
@@ -51,12 +51,12 @@ void zeichneprinzip(int16_t q, bool winkelkatze) {
 
 void zeichneskizzeTS(int16_t q) {
     const double schrift = a().FontSize();
-    drawings::skizzenanfang();
-    drawings::kastenbleche();
-    drawings::kastenmaße(14, 7);
+    skizzenanfang();
+    kastenbleche();
+    kastenmaße(14, 7);
     if (q < 10) zeichnemaßlinie(14, 52, 46, 52, "AS", 12);
     if (q > 30) zeichnemaßlinie(14, 13, 46, 13, "AS", 12);
-    drawings::stegneigung(48, 50, 52, 40, 51, 36);
+    stegneigung(48, 50, 52, 40, 51, 36);
     if (q < 10) {
         größe(8);
         linie(12, 10, 12, 3);
@@ -71,9 +71,9 @@ void zeichneskizzeTS(int16_t q) {
     }
     // The codes of the box with a rolled-profile bottom show both pairs here.
     const bool hprofilkasten = q >= 51 && q <= 56;
-    drawings::kastensteifen(hprofilkasten ? drawings::Skizzensteifen{false, true, false, true}
-                                          : drawings::kastensteifenNachCode(q),
-                            50, 14);
+    kastensteifen(
+        hprofilkasten ? Skizzensteifen{false, true, false, true} : kastensteifenNachCode(q), 50,
+        14);
     strich(1);
     if (q > 30) rechteck(27.5, 4, 5, 3);
     größe(schrift);
@@ -81,18 +81,17 @@ void zeichneskizzeTS(int16_t q) {
 
 void zeichneskizzeTS12(int16_t q, bool hk) {
     const double schrift = a().FontSize();
-    drawings::skizzenanfang();
-    drawings::achsenkreuzYZ(false);
+    skizzenanfang();
+    achsenkreuzYZ(false);
     rechteck(12, 10, 2, 40);
-    drawings::zweistegoben(q);
-    drawings::zweistegunten(47, 20, 1);
+    zweistegoben(q);
+    zweistegunten(47, 20, 1);
     if (hk) hkmarke(15, 17, 15, 10, 15, 5);
-    drawings::überstandUO();
+    überstandUO();
     // The stiffeners the section engine expects for the code; codes outside 11 to 19 show all.
-    drawings::stegsteifen(drawings::steifenNachZiffer(q > 100 ? q - 100 : q),
-                          drawings::zweistegsteifen, 42.5f, 50, 10);
+    stegsteifen(steifenNachZiffer(q > 100 ? q - 100 : q), zweistegsteifen, 42.5f, 50, 10);
     strich(1);
     größe(schrift);
 }
 
-}  // namespace torvel::rules
+}  // namespace torvel::drawings
