@@ -22,8 +22,19 @@ void linie(float x, float y, float dx, float dy) { a().Line(x, y, x + dx, y + dy
 void strich(int gewicht) { a().setDrawWidth(common::strichstärke(static_cast<int16_t>(gewicht))); }
 void schrift(double größe) { a().setFontSize(größe); }
 float textbreite(const std::string& text) { return static_cast<float>(a().TextWidth(text)); }
+float texthöhe(const std::string& text) { return static_cast<float>(a().TextHeight(text)); }
 void text(float x, float y, const std::string& text) { common::druckexy(x, y, text); }
 void textbis(float xEnde, float y, const std::string& t) { text(xEnde - textbreite(t), y, t); }
+
+Feld textfeld(float x, float y, const std::string& text) {
+    return {x, y, x + textbreite(text), y + texthöhe(text)};
+}
+
+bool frei(const Feld& feld, const std::vector<Feld>& belegt) {
+    return std::none_of(belegt.begin(), belegt.end(), [&](const Feld& b) {
+        return feld.x0 < b.x1 && b.x0 < feld.x1 && feld.y0 < b.y1 && b.y0 < feld.y1;
+    });
+}
 
 void punkt(float x, float y, float dx, float dy, int nummer, float lx, float ly) {
     linie(x, y, dx, dy);

@@ -4,7 +4,9 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "common/Module3.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
 
 namespace torvel::sectioncalc::rahmen {
@@ -17,8 +19,13 @@ void linie(float x, float y, float dx, float dy);
 void strich(int gewicht);
 void schrift(double größe);
 float textbreite(const std::string& text);
+float texthöhe(const std::string& text);
 void text(float x, float y, const std::string& text);
 void textbis(float xEnde, float y, const std::string& text);
+// The page box of a text from (x, y) in the current font, and whether it meets none of belegt.
+using Feld = common::Textfeld;
+Feld textfeld(float x, float y, const std::string& text);
+bool frei(const Feld& feld, const std::vector<Feld>& belegt);
 // A stress point: leader from the point by a step and its label at the given corner.
 void punkt(float x, float y, float dx, float dy, int nummer, float lx, float ly);
 std::string zahltext(float wert);
