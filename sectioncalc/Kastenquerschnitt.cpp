@@ -51,23 +51,11 @@ struct Kasten {
     // The boxes of the texts printed so far, which the stiffener sizes keep clear of.
     mutable std::vector<Feld> belegt;
     void beschrifte(float x, float y, const std::string& t) const {
-        text(x, y, t);
-        belegt.push_back(textfeld(x, y, t));
+        platziere({{x, y}}, t, belegt);
     }
     void maß(float x, float y, float länge, int16_t code) const {
         common::zeichnemaßwert(x, y, länge, m, code);
         belegt.push_back(common::maßwertfeld(x, y, länge, m, code));
-    }
-    // The label at the first of its places (top left corners) that meets no text printed so
-    // far, or at the first where every one does.
-    void platziere(const std::vector<std::pair<float, float>>& orte, const std::string& t) const {
-        auto ort = orte.front();
-        for (const auto& o : orte)
-            if (frei(textfeld(o.first, o.second, t), belegt)) {
-                ort = o;
-                break;
-            }
-        beschrifte(ort.first, ort.second, t);
     }
 };
 
@@ -356,16 +344,14 @@ void steifenmaß(const Kasten& k, int i, int c) {
     k.maß(xc + seite * (k.au * m / 2 - 3), yVon, wert, 2);
 }
 
-std::string steifentext(const Kasten& k, int i) {
+Eingaben steifenmaße(const Kasten& k, int i) {
     Eingaben e;
     e.L1[i] = k.q.stl1[i];
     e.L2[i] = k.q.stl2[i];
     e.t[i] = k.q.stdi[i];
-    return steifeneinzeilig(e, i);
+    return e;
 }
 
-// The size of a web stiffener stands on its leg, from or ending at the leg's free end; where
-// another text lies there (the mirrored stiffener's size in a narrow box), a line higher.
 void steifengrößen(const Kasten& k, int i, int c) {
     const auto& q = k.q;
     const float m = k.m, xc = k.xc;
@@ -376,11 +362,7 @@ void steifengrößen(const Kasten& k, int i, int c) {
     const float xa = schienensteg ? xc + k.s * abstand : xc - k.s * abstand;
     const bool endet = schienensteg == (q.brindex == 1);
     schrift(6);
-    const std::string größe = steifentext(k, i);
-    const float h = texthöhe(größe);
-    const float x = endet ? xa - textbreite(größe) : xa;
-    const float y = k.yi(i) - h - 0.3f;
-    k.platziere({{x, y}, {x, y - h}, {x, y - 2 * h}, {x, y + h + 0.6f}}, größe);
+    steifengröße(steifenmaße(k, i), i, xa, k.yi(i) - 1, endet, &k.belegt);
 }
 
 // The top stiffener's point; its size comes with the others' (steifengrößen).
@@ -424,19 +406,10 @@ void obersteife(const Kasten& k) {
     }
 }
 
-// The top stiffener's size stands centred below its leg's end, or lower where the position
-// dimensions of the web stiffeners stand, or else beside the leg.
 void obersteifengröße(const Kasten& k, int i) {
-    const auto& q = k.q;
     schrift(6);
-    const std::string größe = steifentext(k, i);
-    const float h = texthöhe(größe);
-    const float x = k.xc - textbreite(größe) / 2;
-    const float y = k.y0 + (q.dog + q.stl1[i]) * k.m;
-    std::vector<std::pair<float, float>> orte;
-    for (int j = 0; j <= 6; ++j) orte.emplace_back(x, y + j * h);
-    orte.emplace_back(k.xc + 0.5f, y - h);
-    k.platziere(orte, größe);
+    rahmen::obersteifengröße(steifeneinzeilig(steifenmaße(k, i), i), k.xc,
+                             k.y0 + (k.q.dog + k.q.stl1[i]) * k.m, k.belegt);
 }
 
 void beschriftung(const Kasten& k) {

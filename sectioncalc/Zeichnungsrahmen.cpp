@@ -142,14 +142,39 @@ std::string schienentext(const Eingaben& e, bool alsRechteck) {
     return zahltext(e.SB) + "x" + zahltext(e.SH);
 }
 
-void steifengröße(const Eingaben& e, int k, float x, float y, bool endetBeiX) {
+void steifengröße(const Eingaben& e, int k, float x, float y, bool endetBeiX,
+                  std::vector<Feld>* belegt) {
     // y lies 1 mm above the leg: the line stands on the leg, clear of the dimensions below it.
     const std::string größe = steifeneinzeilig(e, k);
-    const float oben = y + 1 - static_cast<float>(a().TextHeight(größe)) - 0.3f;
-    if (endetBeiX)
-        textbis(x, oben, größe);
-    else
-        text(x, oben, größe);
+    const float h = texthöhe(größe);
+    const float oben = y + 1 - h - 0.3f;
+    const float links = endetBeiX ? x - textbreite(größe) : x;
+    if (!belegt) {
+        text(links, oben, größe);
+        return;
+    }
+    platziere({{links, oben}, {links, oben - h}, {links, oben - 2 * h}, {links, oben + h + 0.6f}},
+              größe, *belegt);
+}
+
+void obersteifengröße(const std::string& größe, float x, float y, std::vector<Feld>& belegt) {
+    const float h = texthöhe(größe);
+    const float links = x - textbreite(größe) / 2;
+    std::vector<std::pair<float, float>> orte;
+    for (int j = 0; j <= 6; ++j) orte.emplace_back(links, y + j * h);
+    platziere(orte, größe, belegt);
+}
+
+void platziere(const std::vector<std::pair<float, float>>& orte, const std::string& t,
+               std::vector<Feld>& belegt) {
+    auto ort = orte.front();
+    for (const auto& o : orte)
+        if (frei(textfeld(o.first, o.second, t), belegt)) {
+            ort = o;
+            break;
+        }
+    text(ort.first, ort.second, t);
+    belegt.push_back(textfeld(ort.first, ort.second, t));
 }
 
 std::string steifeneinzeilig(const Eingaben& e, int k) {

@@ -255,31 +255,7 @@ TEST_F(Zeichnung, StiffenerSizesStandOnOneLineClearOfTheOtherLabels) {
         const auto texte = rec->texts();
         EXPECT_GE(std::count(texte.begin(), texte.end(), "60x20x6"), 2);
         EXPECT_FALSE(hat("60x") || hat("20x"));
-        struct Feld {
-            std::string text;
-            double x1, y1, x2, y2;
-        };
-        std::vector<Feld> felder;
-        for (const DrawOp& op : rec->opsOf(DrawOp::Kind::Text)) {
-            if (op.text.find_first_not_of(' ') == std::string::npos) continue;
-            rec->setFontName(op.fontName);
-            rec->setFontSize(op.fontSize);
-            felder.push_back({op.text, op.pageX, op.pageY, op.pageX + rec->TextWidth(op.text),
-                              op.pageY + rec->TextHeight(op.text)});
-        }
-        if (fall.linienfrei)
-            for (const DrawOp& op : rec->opsOf(DrawOp::Kind::Line))
-                felder.push_back({"line", std::min(op.pageX, op.pageX2),
-                                  std::min(op.pageY, op.pageY2), std::max(op.pageX, op.pageX2),
-                                  std::max(op.pageY, op.pageY2)});
-        for (const Feld& s : felder) {
-            if (s.text != "60x20x6") continue;
-            for (const Feld& f : felder)
-                if (&f != &s && s.x1 < f.x2 && f.x1 < s.x2 && s.y1 < f.y2 && f.y1 < s.y2)
-                    ADD_FAILURE() << s.text << " at " << s.x1 << ", " << s.y1 << " meets " << f.text
-                                  << " at " << f.x1 << ", " << f.y1 << " to " << f.x2 << ", "
-                                  << f.y2;
-        }
+        EXPECT_EQ(treffen({"60x20x6"}, fall.linienfrei), std::vector<std::string>{});
     }
 }
 
