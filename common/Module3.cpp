@@ -1,6 +1,7 @@
 #include "common/Module3.h"
 
 #include <cmath>
+#include <utility>
 
 #include "common/Eingabe.h"
 #include "common/Module1.h"
@@ -216,28 +217,51 @@ void zeichnemaßaußen(float x, float y, float länge, float maßstab, int16_t c
     druckexy(textx, texty, text);
 }
 
+namespace {
+
+// The length as zeichnemaßwert prints it: whole, or to one decimal.
+float maßzahl(float länge) {
+    if (prüfeganzzahl(zahlAlsText(länge))) return länge;
+    return static_cast<float>(core::roundHalfEven(länge * 10)) / 10;
+}
+
+// Where zeichnemaßwert puts its text's top left corner.
+std::pair<float, float> maßtextort(float x, float y, float d, float tw, int16_t code) {
+    if (code == 1) return {x + (d - tw) / 2, y - 2};
+    return {x - tw / 2, y + d / 2 - 2};
+}
+
+}  // namespace
+
 void zeichnemaßwert(float x, float y, float länge, float maßstab, int16_t code) {
-    float v = länge;
-    if (!prüfeganzzahl(zahlAlsText(länge)))
-        v = static_cast<float>(core::roundHalfEven(länge * 10)) / 10;
+    const float v = maßzahl(länge);
     const float d = v * maßstab;
     const std::string text = zahlAlsText(v);
     const float tw = textbreite(text);
+    const auto [tx, ty] = maßtextort(x, y, d, tw, code);
     if (code == 1) {
         if (d / 2 > 5) {
             linie(x, y, x + d / 2 - 5, y);
             linie(x + d, y, x + d / 2 + 5, y);
         }
-        druckexy(x + (d - tw) / 2, y - 2, text);
+        druckexy(tx, ty, text);
         offenerpfeil(x, y, 1, 0);
         offenerpfeil(x + d, y, -1, 0);
     } else {
         linie(x, y, x, y + d / 2 - 3);
         linie(x, y + d, x, y + d / 2 + 3);
-        druckexy(x - tw / 2, y + d / 2 - 2, text);
+        druckexy(tx, ty, text);
         offenerpfeil(x, y, 0, 1);
         offenerpfeil(x, y + d, 0, -1);
     }
+}
+
+Textfeld maßwertfeld(float x, float y, float länge, float maßstab, int16_t code) {
+    const float v = maßzahl(länge);
+    const std::string text = zahlAlsText(v);
+    const float tw = textbreite(text);
+    const auto [tx, ty] = maßtextort(x, y, v * maßstab, tw, code);
+    return {tx, ty, tx + tw, ty + texthöhe(text)};
 }
 
 void zeichneschrittlinie(float x0, float y0, float länge, float dx1, float dy1, float dx2,

@@ -19,6 +19,11 @@ void zeichnemaßaußen(float x, float y, float länge, float maßstab, int16_t c
 // Length drawn länge x maßstab long from (x, y), arrows inside, the length in a gap:
 // 1 horizontal, any other vertical.
 void zeichnemaßwert(float x, float y, float länge, float maßstab, int16_t code);
+// The page box of the text that zeichnemaßwert prints, in the current font.
+struct Textfeld {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+Textfeld maßwertfeld(float x, float y, float länge, float maßstab, int16_t code);
 // Dash-dot line from (x0, y0): steps (dx1, dy1) and (dx2, dy2) in turn, each followed by a gap
 // of 1.
 void zeichneschrittlinie(float x0, float y0, float länge, float dx1, float dy1, float dx2,

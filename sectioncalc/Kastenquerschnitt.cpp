@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/Module3.h"
 #include "core/Checked.h"
@@ -44,6 +47,16 @@ struct Kasten {
     }
     // Half the rail height above the top flange, as the rail label and the top width use it.
     float schienenhälfte() const { return seite && qb <= 10 ? 0 : q.hosch * m / 2; }
+
+    // The boxes of the texts printed so far, which the stiffener sizes keep clear of.
+    mutable std::vector<Feld> belegt;
+    void beschrifte(float x, float y, const std::string& t) const {
+        platziere({{x, y}}, t, belegt);
+    }
+    void maß(float x, float y, float länge, int16_t code) const {
+        common::zeichnemaßwert(x, y, länge, m, code);
+        belegt.push_back(common::maßwertfeld(x, y, länge, m, code));
+    }
 };
 
 void umriss(Kasten& k) {
@@ -133,23 +146,23 @@ void maße(const Kasten& k) {
     if (k.halb && k.seite && !k.einträger)
         xRand = q.brindex == 1 ? xc + m * (q.abst - k.eB) / 2 : xc - m * (q.abst - k.eP) / 2;
     linie(xd - 1, y0, xRand - xd + 1, 0);
-    common::zeichnemaßwert(xd, y0, q.dog + q.dug + hv, m, 2);
+    k.maß(xd, y0, q.dog + q.dug + hv, 2);
     linie(xd - 1, yb, xc - q.brug * m / 2 - xd + 1, 0);
 
     if (k.ta != 0) {
-        common::zeichnemaßwert(xc - q.brug * m / 2, yb + 10, q.brug, m, 1);
+        k.maß(xc - q.brug * m / 2, yb + 10, q.brug, 1);
         for (float x : {xc - q.brug * m / 2, xc + q.brug * m / 2}) linie(x, yb + 11, 0, -11);
-        common::zeichnemaßwert(xc - q.abst * m / 2, yb + 5, q.abst, m, 1);
+        k.maß(xc - q.abst * m / 2, yb + 5, q.abst, 1);
         for (float x : {xc - q.abst * m / 2, xc + q.abst * m / 2}) linie(x, yb + 6, 0, -7);
     } else {
-        common::zeichnemaßwert(xc - q.brug * m / 2, yb + 6, q.brug, m, 1);
+        k.maß(xc - q.brug * m / 2, yb + 6, q.brug, 1);
         for (float x : {xc - q.brug * m / 2, xc + q.brug * m / 2}) linie(x, yb + 7, 0, -7);
-        common::zeichnemaßwert(xc - q.abst * m / 2, y0 + 0.88f * hv * m, q.abst, m, 1);
+        k.maß(xc - q.abst * m / 2, y0 + 0.88f * hv * m, q.abst, 1);
     }
 
     if (k.halb || q.brog != q.brug) {
         const float yt = y0 - 6 - k.schienenhälfte();
-        common::zeichnemaßwert(xl, yt, q.brog, m, 1);
+        k.maß(xl, yt, q.brog, 1);
         for (float x : {xl, xl + q.brog * m}) linie(x, yt - 1, 0, k.schienenhälfte() + 7);
     }
 
@@ -295,16 +308,13 @@ void steifenpunkt(const Kasten& k, int i, int c) {
     if (rechts) {
         const float d = c % 2 == 1 ? q.dst1 : q.dst2;
         linie(xc + (d + q.abst) * m / 2 + dx, y, 3, 3);
-        text(xc + (q.abst / 2 + d) * m + (c == 4 ? 1.5f : 1) + dx, yt, p);
+        k.beschrifte(xc + (q.abst / 2 + d) * m + (c == 4 ? 1.5f : 1) + dx, yt, p);
         return;
     }
     const float d = (c == 3) ? q.dst1 : q.dst2;
     linie(xc - (d + q.abst) * m / 2 - dx, y, -3, 3);
     const float x = xc - (q.abst / 2 + d) * m - dx;
-    if (c == 4)
-        text(x - 5, yt, p);
-    else
-        textbis(x - (c == 2 ? 0 : 1.5f), yt, p);
+    k.beschrifte(c == 4 ? x - 5 : x - (c == 2 ? 0 : 1.5f) - textbreite(p), yt, p);
 }
 
 void steifenmaß(const Kasten& k, int i, int c) {
@@ -327,11 +337,19 @@ void steifenmaß(const Kasten& k, int i, int c) {
             return xc + seite * (k.au * m / 2 - m * k.ta * hv * (1 - q.sth[j] / 100));
         };
         if (c <= 2) linie(xe + seite, yOG, xc + seite * q.brog * m / 2 - xe - seite, 0);
-        common::zeichnemaßwert(xe, yVon, wert, m, 2);
+        k.maß(xe, yVon, wert, 2);
         linie(xe + seite, k.yi(i), stegfläche(i) - xe - seite, 0);
         return;
     }
-    common::zeichnemaßwert(xc + seite * (k.au * m / 2 - 3), yVon, wert, m, 2);
+    k.maß(xc + seite * (k.au * m / 2 - 3), yVon, wert, 2);
+}
+
+Eingaben steifenmaße(const Kasten& k, int i) {
+    Eingaben e;
+    e.L1[i] = k.q.stl1[i];
+    e.L2[i] = k.q.stl2[i];
+    e.t[i] = k.q.stdi[i];
+    return e;
 }
 
 void steifengrößen(const Kasten& k, int i, int c) {
@@ -343,17 +361,13 @@ void steifengrößen(const Kasten& k, int i, int c) {
     const float abstand = q.abst * m / 2 + k.dxi(i) - q.stl1[i] * m - 0.5f;
     const float xa = schienensteg ? xc + k.s * abstand : xc - k.s * abstand;
     const bool endet = schienensteg == (q.brindex == 1);
-    Eingaben e;
-    e.L1[i] = q.stl1[i];
-    e.L2[i] = q.stl2[i];
-    e.t[i] = q.stdi[i];
     schrift(6);
-    steifengröße(e, i, xa, k.yi(i) - 1, endet);
+    steifengröße(steifenmaße(k, i), i, xa, k.yi(i) - 1, endet, &k.belegt);
 }
 
-void obersteife(const Kasten& k, int i) {
-    const auto& q = k.q;
-    const float m = k.m, xc = k.xc, y0 = k.y0;
+// The top stiffener's point; its size comes with the others' (steifengrößen).
+void obersteife(const Kasten& k) {
+    const float xc = k.xc, y0 = k.y0;
     const int qb = k.qb;
     schrift(8);
     if (qb != 30) linie(xc, y0, 2, qb < 30 ? -2 : 2);
@@ -386,17 +400,16 @@ void obersteife(const Kasten& k, int i) {
     }
     if (n > 0) {
         if (unten)
-            text(xc + 3, y0 + 1, punktname(n));
+            k.beschrifte(xc + 3, y0 + 1, punktname(n));
         else
-            text(xc + 2, y0 - 4, punktname(n));
+            k.beschrifte(xc + 2, y0 - 4, punktname(n));
     }
+}
+
+void obersteifengröße(const Kasten& k, int i) {
     schrift(6);
-    Eingaben e;
-    e.L1[i] = q.stl1[i];
-    e.L2[i] = q.stl2[i];
-    e.t[i] = q.stdi[i];
-    const std::string größe = steifeneinzeilig(e, i);
-    text(xc - textbreite(größe) / 2, y0 + (q.dog + q.stl1[i]) * m, größe);
+    rahmen::obersteifengröße(steifeneinzeilig(steifenmaße(k, i), i), k.xc,
+                             k.y0 + (k.q.dog + k.q.stl1[i]) * k.m, k.belegt);
 }
 
 void beschriftung(const Kasten& k) {
@@ -409,14 +422,20 @@ void beschriftung(const Kasten& k) {
     for (int i = 1; i <= 5; ++i) {
         const int c = static_cast<int>(q.stindex[i]);
         if (c == 5) {
-            obersteife(k, i);
+            obersteife(k);
         } else if (c >= 1 && c <= 4) {
             schrift(7);
             steifenpunkt(k, i, c);
-            schrift(7);
             steifenmaß(k, i, c);
-            steifengrößen(k, i, c);
         }
+    }
+    // The sizes last, so that each finds every point name and dimension already in place.
+    for (int i = 1; i <= 5; ++i) {
+        const int c = static_cast<int>(q.stindex[i]);
+        if (c == 5)
+            obersteifengröße(k, i);
+        else if (c >= 1 && c <= 4)
+            steifengrößen(k, i, c);
     }
     if (k.qb > 30 && k.qb < 36) {
         schrift(8);

@@ -1,6 +1,7 @@
 // Scaled drawing of the box-girder family (codes below 50 and 60 to 200).
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/Module3.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
@@ -153,7 +154,9 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
             text(x0 - breitest * s / 2 - 10.5f, y0 - 2, "P8");
         }
 
-        // Stiffeners: points, position dimensions, sizes.
+        // Stiffeners: points, position dimensions, sizes; each size keeps clear of the texts
+        // of the stiffeners before it.
+        std::vector<Feld> belegt;
         for (int k = 1; k <= 5; ++k) {
             if (!e.art[k]) continue;
             if (k == 5) {
@@ -183,8 +186,7 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
                         text(x0 + 3, y0 + 1, "P" + std::to_string(nummer));
                 }
                 schrift(6);
-                const std::string größe = steifeneinzeilig(e, 5);
-                text(x0 - textbreite(größe) / 2, y0 + (e.TO + e.L1[5]) * s, größe);
+                obersteifengröße(steifeneinzeilig(e, 5), x0, y0 + (e.TO + e.L1[5]) * s, belegt);
                 continue;
             }
             const bool steg1 = k % 2 == 1;
@@ -195,8 +197,9 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
             const float wert =
                 obere ? (100 - e.pos[k]) / 100 * e.HS : (e.pos[k - 2] - e.pos[k]) / 100 * e.HS;
             if (alpha == 0) {
-                common::zeichnemaßwert(steg1 ? x0 + ASs * s / 2 - 3 : x0 - ASs * s / 2 + 3, yvon,
-                                       wert, s, 2);
+                const float xm = steg1 ? x0 + ASs * s / 2 - 3 : x0 - ASs * s / 2 + 3;
+                common::zeichnemaßwert(xm, yvon, wert, s, 2);
+                belegt.push_back(common::maßwertfeld(xm, yvon, wert, s, 2));
             } else if (steg1 || K > 9) {
                 const float seite = steg1 ? 1.0f : -1.0f;
                 const float xo = x0 + seite * (breitest * s / 2 + 1);
@@ -206,13 +209,15 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
                     x0 + seite * (ASs * s / 2 - e.HS * tana * (100 - e.pos[k]) / 100 * s);
                 linie(xo + seite, yk(k), xsteg - xo - seite, 0);
                 common::zeichnemaßwert(xo, yvon, wert, s, 2);
+                belegt.push_back(common::maßwertfeld(xo, yvon, wert, s, 2));
             }
             schrift(6);
             if (steg1)
-                steifengröße(e, k, x0 + e.AS * s / 2 + dk(k) - e.L1[k] * s - 0.5f, yk(k) - 1, true);
+                steifengröße(e, k, x0 + e.AS * s / 2 + dk(k) - e.L1[k] * s - 0.5f, yk(k) - 1, true,
+                             &belegt);
             else if (K > 9)
-                steifengröße(e, k, x0 - e.AS * s / 2 - dk(k) + e.L1[k] * s + 0.5f, yk(k) - 1,
-                             false);
+                steifengröße(e, k, x0 - e.AS * s / 2 - dk(k) + e.L1[k] * s + 0.5f, yk(k) - 1, false,
+                             &belegt);
         }
         if (K == 31 || K == 33 || K == 35) {
             schrift(8);

@@ -22,8 +22,19 @@ void linie(float x, float y, float dx, float dy) { a().Line(x, y, x + dx, y + dy
 void strich(int gewicht) { a().setDrawWidth(common::strichstärke(static_cast<int16_t>(gewicht))); }
 void schrift(double größe) { a().setFontSize(größe); }
 float textbreite(const std::string& text) { return static_cast<float>(a().TextWidth(text)); }
+float texthöhe(const std::string& text) { return static_cast<float>(a().TextHeight(text)); }
 void text(float x, float y, const std::string& text) { common::druckexy(x, y, text); }
 void textbis(float xEnde, float y, const std::string& t) { text(xEnde - textbreite(t), y, t); }
+
+Feld textfeld(float x, float y, const std::string& text) {
+    return {x, y, x + textbreite(text), y + texthöhe(text)};
+}
+
+bool frei(const Feld& feld, const std::vector<Feld>& belegt) {
+    return std::none_of(belegt.begin(), belegt.end(), [&](const Feld& b) {
+        return feld.x0 < b.x1 && b.x0 < feld.x1 && feld.y0 < b.y1 && b.y0 < feld.y1;
+    });
+}
 
 void punkt(float x, float y, float dx, float dy, int nummer, float lx, float ly) {
     linie(x, y, dx, dy);
@@ -131,14 +142,39 @@ std::string schienentext(const Eingaben& e, bool alsRechteck) {
     return zahltext(e.SB) + "x" + zahltext(e.SH);
 }
 
-void steifengröße(const Eingaben& e, int k, float x, float y, bool endetBeiX) {
+void steifengröße(const Eingaben& e, int k, float x, float y, bool endetBeiX,
+                  std::vector<Feld>* belegt) {
     // y lies 1 mm above the leg: the line stands on the leg, clear of the dimensions below it.
     const std::string größe = steifeneinzeilig(e, k);
-    const float oben = y + 1 - static_cast<float>(a().TextHeight(größe)) - 0.3f;
-    if (endetBeiX)
-        textbis(x, oben, größe);
-    else
-        text(x, oben, größe);
+    const float h = texthöhe(größe);
+    const float oben = y + 1 - h - 0.3f;
+    const float links = endetBeiX ? x - textbreite(größe) : x;
+    if (!belegt) {
+        text(links, oben, größe);
+        return;
+    }
+    platziere({{links, oben}, {links, oben - h}, {links, oben - 2 * h}, {links, oben + h + 0.6f}},
+              größe, *belegt);
+}
+
+void obersteifengröße(const std::string& größe, float x, float y, std::vector<Feld>& belegt) {
+    const float h = texthöhe(größe);
+    const float links = x - textbreite(größe) / 2;
+    std::vector<std::pair<float, float>> orte;
+    for (int j = 0; j <= 6; ++j) orte.emplace_back(links, y + j * h);
+    platziere(orte, größe, belegt);
+}
+
+void platziere(const std::vector<std::pair<float, float>>& orte, const std::string& t,
+               std::vector<Feld>& belegt) {
+    auto ort = orte.front();
+    for (const auto& o : orte)
+        if (frei(textfeld(o.first, o.second, t), belegt)) {
+            ort = o;
+            break;
+        }
+    text(ort.first, ort.second, t);
+    belegt.push_back(textfeld(ort.first, ort.second, t));
 }
 
 std::string steifeneinzeilig(const Eingaben& e, int k) {

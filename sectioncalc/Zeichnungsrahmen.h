@@ -4,7 +4,10 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "common/Module3.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
 
 namespace torvel::sectioncalc::rahmen {
@@ -17,8 +20,13 @@ void linie(float x, float y, float dx, float dy);
 void strich(int gewicht);
 void schrift(double größe);
 float textbreite(const std::string& text);
+float texthöhe(const std::string& text);
 void text(float x, float y, const std::string& text);
 void textbis(float xEnde, float y, const std::string& text);
+// The page box of a text from (x, y) in the current font, and whether it meets none of belegt.
+using Feld = common::Textfeld;
+Feld textfeld(float x, float y, const std::string& text);
+bool frei(const Feld& feld, const std::vector<Feld>& belegt);
 // A stress point: leader from the point by a step and its label at the given corner.
 void punkt(float x, float y, float dx, float dy, int nummer, float lx, float ly);
 std::string zahltext(float wert);
@@ -51,8 +59,18 @@ void kastensteifenpunkt(const Eingaben& e, float s, float x0, int k, float yk, f
 // Rail width "x" rail height, or the name of a rail of the table.
 std::string schienentext(const Eingaben& e, bool alsRechteck);
 // L1, L2 and t joined by "x" as one line standing on the leg 1 mm below y, from x or ending at
-// x: it keeps clear of the dimension arrows and point names below the stiffener.
-void steifengröße(const Eingaben& e, int k, float x, float y, bool endetBeiX);
+// x: it keeps clear of the dimension arrows and point names below the stiffener. With belegt,
+// the boxes of the texts printed so far, it stands a line or two higher, or else under the leg,
+// where that place is taken (the mirrored stiffener's size in a narrow box), and joins them.
+void steifengröße(const Eingaben& e, int k, float x, float y, bool endetBeiX,
+                  std::vector<Feld>* belegt = nullptr);
+// A top stiffener's size centred under its leg's foot at (x, y), or lower where that place is
+// taken (the position dimensions of the web stiffeners), and joins belegt.
+void obersteifengröße(const std::string& größe, float x, float y, std::vector<Feld>& belegt);
+// The text at the first of its places (top left corners) that meets none of belegt, or at the
+// first where every one does, and joins belegt.
+void platziere(const std::vector<std::pair<float, float>>& orte, const std::string& text,
+               std::vector<Feld>& belegt);
 std::string steifeneinzeilig(const Eingaben& e, int k);
 // Runs a drawing step by step; a failure shows "Printererror".
 template <class F>

@@ -60,9 +60,9 @@ class Beispielbericht : public ::testing::TestWithParam<std::tuple<Beispiel, int
 
 // Every contents line names the page on which its title begins a line and no entry repeats;
 // no page holds a heading alone, none ends with a heading whose text begins on the next, and
-// no load combination's block is torn; no two words of a page are printed over each other;
-// an English or French report holds no German word of the print and list texts but what the
-// user typed; no number in any language is written with a decimal comma.
+// no load combination's block is torn; no two words of a page are printed over each other, nor a
+// stiffener size over any label; an English or French report holds no German word of the print and
+// list texts but what the user typed; no number in any language is written with a decimal comma.
 TEST_P(Beispielbericht, ContentsLanguageAndDecimalSignOfTheWholeReport) {
     const auto& [beispiel, sprache] = GetParam();
     ZProjekt f;
@@ -86,9 +86,9 @@ TEST_P(Beispielbericht, ContentsLanguageAndDecimalSignOfTheWholeReport) {
                   s, {common::drucktext(47), common::drucktext(65), common::drucktext(67)}),
               std::vector<std::size_t>{});
     EXPECT_EQ(project::test::geteilteblöcke(s), std::vector<std::size_t>{});
-    EXPECT_EQ(
-        project::test::überdeckungen(project::test::pdfwörter(common::test::pdftext(pdf, "-bbox"))),
-        std::vector<std::string>{});
+    const auto wörter = project::test::pdfwörter(common::test::pdftext(pdf, "-bbox"));
+    EXPECT_EQ(project::test::überdeckungen(wörter), std::vector<std::string>{});
+    EXPECT_EQ(project::test::steifenüberdeckungen(wörter), std::vector<std::string>{});
 
     std::string text;
     for (const auto& seite : s) text += seite;

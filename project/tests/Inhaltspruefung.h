@@ -183,11 +183,21 @@ inline std::vector<Pdfwort> pdfwörter(const std::string& bbox) {
     return v;
 }
 
+// Two words printed over each other: their boxes share more than a point across and half
+// the lower one's height. Words set close (a unit behind its number, a subscript) touch at most.
+inline bool übereinander(const Pdfwort& a, const Pdfwort& b) {
+    const double breit = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+    const double hoch = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+    return a.seite == b.seite && breit > 1 && hoch > 0.5 * std::min(a.y1 - a.y0, b.y1 - b.y0);
+}
+
+inline std::string überdeckung(const Pdfwort& a, const Pdfwort& b) {
+    return "page " + std::to_string(a.seite) + ": '" + a.text + "' over '" + b.text + "'";
+}
+
 // Every two words of the text of one page printed over each other, as "page n: 'a' over
-// 'b'": their boxes share more than a point across and half the lower one's height. Words set
-// close (a unit behind its number, a subscript) touch at most; the strokes of a table drawn
-// in characters ("|", "_") are no words, and the labels of drawings (below 9 pt) are not
-// text.
+// 'b'". The strokes of a table drawn in characters ("|", "_") are no words, and the labels of
+// drawings (below 9 pt) are not text.
 inline std::vector<std::string> überdeckungen(const std::vector<Pdfwort>& wörter) {
     static const std::regex zeichen("[[:alnum:]]");
     std::vector<const Pdfwort*> w;
@@ -195,14 +205,23 @@ inline std::vector<std::string> überdeckungen(const std::vector<Pdfwort>& wört
         if (p.y1 - p.y0 >= 9 && std::regex_search(p.text, zeichen)) w.push_back(&p);
     std::vector<std::string> v;
     for (std::size_t i = 0; i < w.size(); ++i)
-        for (std::size_t j = i + 1; j < w.size() && w[j]->seite == w[i]->seite; ++j) {
-            const Pdfwort &a = *w[i], &b = *w[j];
-            const double breit = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
-            const double hoch = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
-            if (breit > 1 && hoch > 0.5 * std::min(a.y1 - a.y0, b.y1 - b.y0))
-                v.push_back("page " + std::to_string(a.seite) + ": '" + a.text + "' over '" +
-                            b.text + "'");
-        }
+        for (std::size_t j = i + 1; j < w.size() && w[j]->seite == w[i]->seite; ++j)
+            if (übereinander(*w[i], *w[j])) v.push_back(überdeckung(*w[i], *w[j]));
+    return v;
+}
+
+// Every stiffener size of a section drawing ("50x50x5", legs and thickness) printed over
+// another word of its page, of any size: a point name, a dimension or another size.
+inline std::vector<std::string> steifenüberdeckungen(const std::vector<Pdfwort>& wörter) {
+    static const std::regex größe(R"(\d+(\.\d+)?x\d+(\.\d+)?x\d+(\.\d+)?)");
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i < wörter.size(); ++i) {
+        if (!std::regex_match(wörter[i].text, größe)) continue;
+        for (std::size_t j = 0; j < wörter.size(); ++j)
+            if (j != i && übereinander(wörter[i], wörter[j]) &&
+                (j > i || !std::regex_match(wörter[j].text, größe)))
+                v.push_back(überdeckung(wörter[i], wörter[j]));
+    }
     return v;
 }
 

@@ -222,40 +222,40 @@ TEST_F(Zeichnung, BoxOfTheReportLabelsRailProfileAndStiffeners) {
 }
 
 // A web stiffener's size stands as one line "L1xL2xt" on its leg beyond its free end; its box
-// meets no other text or line of the drawing (three lines ran down over the height dimensions
-// and point names).
+// meets no other text of the drawing, and in a wide box no line either (three lines ran down
+// over the height dimensions and point names). In a narrow box the sizes of St1 and St2 at one
+// height met each other: the second stands a line higher.
 TEST_F(Zeichnung, StiffenerSizesStandOnOneLineClearOfTheOtherLabels) {
-    Kastenquerschnitt q = kasten(35, 500, 500, 1000);
-    q.dst2 = 0;
-    q.bsch = 50, q.hosch = 30;
-    q.stindex[1] = 1, q.sth[1] = 80, q.stl1[1] = 60, q.stl2[1] = 20, q.stdi[1] = 6;
-    q.stindex[3] = 3, q.sth[3] = 50, q.stl1[3] = 60, q.stl2[3] = 20, q.stdi[3] = 6;
-    float cy0 = 30, cy1 = 0;
-    zeichnequerschnitt0(q, cy0, cy1);
-    const auto texte = rec->texts();
-    EXPECT_GE(std::count(texte.begin(), texte.end(), "60x20x6"), 2);
-    EXPECT_FALSE(hat("60x") || hat("20x"));
-    struct Feld {
-        std::string text;
-        double x1, y1, x2, y2;
+    struct Fall {
+        const char* name;
+        Kastenquerschnitt q;
+        bool linienfrei;
     };
-    std::vector<Feld> felder;
-    for (const DrawOp& op : rec->opsOf(DrawOp::Kind::Text)) {
-        if (op.text.find_first_not_of(' ') == std::string::npos) continue;
-        rec->setFontName(op.fontName);
-        rec->setFontSize(op.fontSize);
-        felder.push_back({op.text, op.pageX, op.pageY, op.pageX + rec->TextWidth(op.text),
-                          op.pageY + rec->TextHeight(op.text)});
-    }
-    for (const DrawOp& op : rec->opsOf(DrawOp::Kind::Line))
-        felder.push_back({"line", std::min(op.pageX, op.pageX2), std::min(op.pageY, op.pageY2),
-                          std::max(op.pageX, op.pageX2), std::max(op.pageY, op.pageY2)});
-    for (const Feld& s : felder) {
-        if (s.text != "60x20x6") continue;
-        for (const Feld& f : felder)
-            if (&f != &s && s.x1 < f.x2 && f.x1 < s.x2 && s.y1 < f.y2 && f.y1 < s.y2)
-                ADD_FAILURE() << s.text << " at " << s.x1 << ", " << s.y1 << " meets " << f.text
-                              << " at " << f.x1 << ", " << f.y1 << " to " << f.x2 << ", " << f.y2;
+    auto steife = [](Kastenquerschnitt& q, int k, float h) {
+        q.stindex[k] = static_cast<float>(k), q.sth[k] = h, q.stl1[k] = 60, q.stl2[k] = 20,
+        q.stdi[k] = 6;
+    };
+    Kastenquerschnitt breit = kasten(35, 500, 500, 1000);
+    breit.dst2 = 0;
+    breit.bsch = 50, breit.hosch = 30;
+    steife(breit, 1, 80);
+    steife(breit, 3, 50);
+    // Webs 190 apart drawn 13.3 mm, the legs 4.2 mm each: 4.9 mm between their ends for two
+    // sizes of about 7 mm.
+    Kastenquerschnitt schmal = kasten(4, 450, 300, 1000);
+    schmal.abst = 190;
+    steife(schmal, 1, 50);
+    steife(schmal, 2, 50);
+    for (Fall fall : {Fall{"wide box, St1 and St3 on both webs", breit, true},
+                      Fall{"narrow box, St1 and St2 at one height", schmal, false}}) {
+        SCOPED_TRACE(fall.name);
+        rec->clear();
+        float cy0 = 30, cy1 = 0;
+        zeichnequerschnitt0(fall.q, cy0, cy1);
+        const auto texte = rec->texts();
+        EXPECT_GE(std::count(texte.begin(), texte.end(), "60x20x6"), 2);
+        EXPECT_FALSE(hat("60x") || hat("20x"));
+        EXPECT_EQ(treffen({"60x20x6"}, fall.linienfrei), std::vector<std::string>{});
     }
 }
 

@@ -310,3 +310,27 @@ TEST_F(Zeichnung, InclinationSymbolOnlyForPlateTops) {
     zeichneskizzekastenzweistege(112);
     EXPECT_FALSE(hat("α"));
 }
+
+// The single-girder sample's box in the section program: St1 at 75 %, St3 at 50 % and the top
+// stiffener 100x0x10 in webs 190 apart. The top stiffener's size stood over the position
+// dimensions 262.5 of the web stiffeners; now no stiffener size meets another text.
+TEST_F(Zeichnung, StiffenerSizesOfTheSampleBoxMeetNoOtherText) {
+    felder({{0, "450"},
+            {1, "12"},
+            {2, "300"},
+            {3, "15"},
+            {4, "1050"},
+            {5, "6"},
+            {7, "190"},
+            {14, "0"}});
+    bild.felder.steifen[0] = {"75", "50", "50", "5", true};
+    bild.felder.steifen[2] = {"50", "50", "50", "5", true};
+    bild.felder.steifen[4] = {"50", "100", "0", "10", true};
+    float start = 40, unten = 0;
+    zeichnekastenpunkte(bild, start, unten, 5, flags({1, 3, 5}));
+    const auto texte = rec->texts();
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), "262.5"), 4);
+    ASSERT_TRUE(hat("100x0x10") && hat("50x50x5"));
+    EXPECT_EQ(treffen({"100x0x10", "50x50x5"}, false), std::vector<std::string>{});
+    EXPECT_TRUE(dialoge.shown().empty());
+}

@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "common/Fenster.h"
 #include "common/Module1.h"
@@ -79,6 +80,39 @@ class Zeichnung : public testing::Test {
                 return true;
         }
         return false;
+    }
+
+    // Every text of the given texts whose box meets the box of another text, or of a line too,
+    // as "a at x, y meets b at x1, y1 to x2, y2".
+    std::vector<std::string> treffen(const std::vector<std::string>& wer, bool linien) const {
+        struct Feld {
+            std::string text;
+            double x1, y1, x2, y2;
+        };
+        std::vector<Feld> felder;
+        for (const DrawOp& op : rec->opsOf(DrawOp::Kind::Text)) {
+            if (op.text.find_first_not_of(' ') == std::string::npos) continue;
+            rec->setFontName(op.fontName);
+            rec->setFontSize(op.fontSize);
+            felder.push_back({op.text, op.pageX, op.pageY, op.pageX + rec->TextWidth(op.text),
+                              op.pageY + rec->TextHeight(op.text)});
+        }
+        if (linien)
+            for (const DrawOp& op : rec->opsOf(DrawOp::Kind::Line))
+                felder.push_back({"line", std::min(op.pageX, op.pageX2),
+                                  std::min(op.pageY, op.pageY2), std::max(op.pageX, op.pageX2),
+                                  std::max(op.pageY, op.pageY2)});
+        std::vector<std::string> v;
+        for (const Feld& s : felder) {
+            if (std::find(wer.begin(), wer.end(), s.text) == wer.end()) continue;
+            for (const Feld& f : felder)
+                if (&f != &s && s.x1 < f.x2 && f.x1 < s.x2 && s.y1 < f.y2 && f.y1 < s.y2)
+                    v.push_back(s.text + " at " + std::to_string(s.x1) + ", " +
+                                std::to_string(s.y1) + " meets " + f.text + " at " +
+                                std::to_string(f.x1) + ", " + std::to_string(f.y1) + " to " +
+                                std::to_string(f.x2) + ", " + std::to_string(f.y2));
+        }
+        return v;
     }
 
     Blatt blatt;

@@ -548,9 +548,11 @@ TEST_P(Beispielbericht, ContentsLanguageAndDecimalSignOfTheWholeReport) {
                   s, {common::drucktext(47), common::drucktext(65), common::drucktext(67)}),
               std::vector<std::size_t>{});
     EXPECT_EQ(project::test::geteilteblöcke(s), std::vector<std::size_t>{});
-    EXPECT_EQ(project::test::überdeckungen(project::test::pdfwörter(
-                  common::test::pdftext(inst.daten() / "Bericht.pdf", "-bbox"))),
-              std::vector<std::string>{});
+    const auto wörter =
+        project::test::pdfwörter(common::test::pdftext(inst.daten() / "Bericht.pdf", "-bbox"));
+    EXPECT_EQ(project::test::überdeckungen(wörter), std::vector<std::string>{});
+    // The stiffener sizes of the section sheets stand clear of every other label.
+    EXPECT_EQ(project::test::steifenüberdeckungen(wörter), std::vector<std::string>{});
     // The statics chapter's girder entry stands at the level of its other parts.
     const auto& titel = b.bericht->bericht.inhaltstitel;
     EXPECT_NE(std::find(titel.begin(), titel.end(), "  " + common::drucktext(38)), titel.end());
