@@ -32,6 +32,9 @@ std::string ohneführendeLeerzeichen(const std::string& text) {
     return anfang == std::string::npos ? std::string() : text.substr(anfang);
 }
 
+// A plate under 1 mm is refused; 0 passes, as the start of a thickness being typed.
+int16_t dickenregel(float dicke) { return dicke < 1 && dicke != 0 ? 35 : 0; }
+
 }  // namespace
 
 Blecheditor::Blecheditor(Datenbank& fenster, Werkstoffeditor& werkstoffe)
@@ -75,6 +78,7 @@ void Blecheditor::steuerelementeanlegen() {
     Flexgrid1 = fenster_.control<platform::Grid>("Flexgrid", 1);
     Flexgrid1->setFormatString("<Material|>Kosten|>Max. Breite|>Max. Länge");
 
+    fenster_.zahlfelder.push_back({Blechname, dickenregel});
     fenster_.connectEvents(Blechname,
                            {.change = [this] { Blechname_Change(); },
                             .gotFocus =
@@ -208,10 +212,7 @@ void Blecheditor::blechlistelesen() {
     wertspaltenleeren();
 }
 
-void Blecheditor::Blechname_Change() {
-    common::zahltippenprüfen(
-        Blechname, [](float dicke) -> int16_t { return dicke < 1 && dicke != 0 ? 35 : 0; });
-}
+void Blecheditor::Blechname_Change() { common::zahltippenprüfen(Blechname, dickenregel); }
 
 void Blecheditor::Blechname_LostFocus() {
     platform::setFieldColour(Blechname, platform::white);

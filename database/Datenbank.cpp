@@ -23,6 +23,7 @@
 #include "database/Tabelleneditor.h"
 #include "database/Werkstoffeditor.h"
 #include "database/Zelleneditor.h"
+#include "database/Zellenregeln.h"
 #include "database/anschluss/Anschlusseditor.h"
 #include "database/antriebe/Antriebseditor.h"
 #include "database/antriebe/Puffereditor.h"
@@ -33,6 +34,7 @@
 #include "platform/Dialogs.h"
 #include "platform/FieldColour.h"
 #include "platform/FileLock.h"
+#include "platform/Grid.h"
 #include "platform/Leftovers.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
@@ -82,6 +84,11 @@ Datenbank::Datenbank() {
     setFont(schrift);
     steuerelementeanlegen();
     zelleneditor_ = std::make_unique<Zelleneditor>(*this);
+    // The cell being edited, by the rule of its grid and column.
+    zahlfelder.push_back({zelleneditor_->textfeld(), [this](float wert) {
+                              const platform::Grid* g = zelleneditor_->aktuellesGitter();
+                              return zellregel(flexindex, g ? g->Col() : 0, editorindex, wert);
+                          }});
     auto werkstoffe = std::make_unique<Werkstoffeditor>(*this);
     auto bleche = std::make_unique<Blecheditor>(*this, *werkstoffe);
     auto steifen = std::make_unique<Steifeneditor>(*this);

@@ -286,6 +286,16 @@ bool schreiben(Auftragsschreiber& s, const Auftragsdaten& d) {
         const float sw = (det == 3 || det == 7) ? d.swert[1] : d.swert[0];
         s.zeile(ermüdungsgrenze(n3[0], n3[1], n3[2], sw));
     }
+    // The trolley wheels' proofs: 0 without wheel data, 1 with the force, 2 without one.
+    s.ganzzeile(static_cast<int>(d.katzradnachweise.size()));
+    for (const auto& n : d.katzradnachweise) {
+        const project::Katzradermüdungseingaben e = n ? n->e : project::Katzradermüdungseingaben{};
+        const auto ja = [](bool b) { return b ? 1 : 0; };
+        s.g(!n ? 0 : n->F ? 1 : 2).z(n && n->F ? *n->F : 0.0f).g(ja(e.schieneaufträger));
+        s.g(e.werkstoff).z(e.hbwRad).z(e.hbwSchiene).z(e.D).z(e.B).z(e.r3w);
+        s.g(ja(e.punktkontakt)).z(e.r3).g(e.führung).z(e.spiel).z(e.führungsbasis);
+        s.z(e.radtoleranz).g(ja(e.unsauber)).z(e.scRad).z(e.scSchiene).ende();
+    }
     s.ganzzeile(d.V2025 ? 1 : 0);
     s.t(d.bearbeiter).ende();
     s.t(d.datum).ende();
@@ -467,6 +477,7 @@ Auftragssammlung auftragswertesammeln(const Auftragsprojekt& p, const Datenbanko
         a.katzspur = gruppe->katzspur;
         a.katzraddm = k.katzraddm;
         a.führungsindex = k.führungsindex;
+        a.katzmasse = k.katzmasse;
         a.katzlam = k.katzlam;
         a.lastwert = k.lastwert;
         a.katzwindfläche = k.katzwindfläche;
@@ -510,6 +521,7 @@ Auftragssammlung auftragswertesammeln(const Auftragsprojekt& p, const Datenbanko
     d.V2025 = p.V2025;
     d.bearbeiter = p.bearbeiter;
     d.datum = p.datum;
+    if (p.katzradnachweise) d.katzradnachweise = p.katzradnachweise(d);
     erg.daten = d;
     return erg;
 }

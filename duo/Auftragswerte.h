@@ -11,6 +11,7 @@
 
 #include "duo/Nachschlagen.h"
 #include "project/compute/Ermuedungsfestigkeit.h"
+#include "statics/Radkontaktformeln.h"
 
 namespace torvel::duo {
 
@@ -20,7 +21,7 @@ struct Auftragskatze {
     std::array<std::array<float, 13>, 4> radlast{};  // [case 1..3][load 1..12], kN
     float katzL7 = 0, KatzL9 = 0, katzLa = 0, katzLi = 0, katzspur = 0, katzraddm = 0;
     int16_t führungsindex = 0;
-    float katzlam = 0, lastwert = 0, katzwindfläche = 0;
+    float katzmasse = 0, katzlam = 0, lastwert = 0, katzwindfläche = 0;
     float fi2 = 0, fi2c = 0, fi3 = 0, fi5ka1 = 0, fi5ka2 = 0;
     std::array<float, 3> deltaf{};
     float abwurfmasse = 0;
@@ -60,6 +61,8 @@ struct Auftragsdaten {
     // Weld details 1..22: Δσc, m, γMf; the three stress-history parameters.
     std::array<std::array<float, 3>, 23> naht{};
     std::array<float, 3> swert{0.002f, 0.002f, 0.002f};
+    // The trolley wheels' fatigue proofs of the report, per trolley; none without wheel data.
+    std::vector<std::optional<project::Katzradermüdungsnachweis>> katzradnachweise;
     bool V2025 = true;
     std::string bearbeiter, datum;
 };
@@ -110,6 +113,11 @@ struct Auftragsprojekt {
     // The weld-detail table, asked for once the end carriage is known: the caller refreshes
     // and saves the fatigue data of the structure first.
     std::function<Nahtdatenladung()> nahtdaten;
+    // The trolley wheels' fatigue proofs as the report makes them, asked for with the rest of
+    // the values read; none when not given.
+    std::function<std::vector<std::optional<project::Katzradermüdungsnachweis>>(
+        const Auftragsdaten&)>
+        katzradnachweise;
 };
 // The strut of a suspension crane from the project's Endstab: height from line 6, section
 // values 1, 4, 5, 6 of line 8; false when the file is missing or short.

@@ -121,7 +121,11 @@ bool Koppelseite::speichern() {
     if (inhalt.art == 1) {
         for (int spalte = 0; spalte < 3; ++spalte)
             inhalt.feld[static_cast<std::size_t>(spalte)] = Flexgrid2->TextMatrix(1, spalte);
+            // GCC 12's string code warns of an overlap here that cannot happen (-Wrestrict).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
         inhalt.feld[3] = "0";
+#pragma GCC diagnostic pop
         inhalt.werte = blechquerschnitt(zahl(1), zahl(2));
     } else {
         for (int spalte = 0; spalte < 4; ++spalte)

@@ -33,7 +33,11 @@ bool krandatenschreiben(const fs::path& datei, Krandaten& d) {
     for (Katzplatz& k : d.katze) project::katzplatzschreiben(w, k);
     project::massenschreiben(w, d.einzelmassen, 5);
     project::massenschreiben(w, d.streckenmassen, 6);
+    // GCC 12's string code warns of an overlap here that cannot happen (-Wrestrict).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     if (d.kopfträger.empty()) d.kopfträger = "0";
+#pragma GCC diagnostic pop
     w.field(std::string_view(d.kopfträger)).endRecord();
     for (const bool f : d.führung) w.field(f).endRecord();
     d.wert[4] = bisPunkt(d.wert[4]);

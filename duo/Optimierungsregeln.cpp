@@ -18,6 +18,7 @@
 #include "core/SeqText.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
+#include "project/pages/Anschlusseingaben.h"
 #include "rules/Dateizahlen.h"
 #include "rules/Materiallisten.h"
 #include "rules/Prinzipskizzen.h"
@@ -165,7 +166,8 @@ void Optimierungsregeln::ereignisseverbinden() {
     regelboxenverbinden();
     for (int i = 0; i <= 12; ++i) festwertverbinden(i);
     steifenverbinden();
-    nahtverbinden(2, 0xFFFF, f_.findControl("InfoCommand", 10));
+    nahtverbinden(2, 0xFFFF, f_.findControl("InfoCommand", 10),
+                  project::zweiträgerregeln.nahtmeldung);
     qualitätverbinden();
     f_.connectEvents(
         box("quersteifenabstand"),

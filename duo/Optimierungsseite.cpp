@@ -22,6 +22,7 @@
 #include "duo/Ermuedungsseite.h"
 #include "duo/Querschnittsseite.h"
 #include "duo/Traegerdatei.h"
+#include "duo/report/ermuedung/Radermuedung.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "project/pages/Seitenhilfen.h"
@@ -34,6 +35,17 @@ using project::qs;
 using project::st;
 
 namespace {
+
+// What the trolley-wheel proof takes of the order's values, as the report reads them.
+ermuedung::Radermüdungsdaten raddaten(const Auftragsdaten& d) {
+    ermuedung::Radermüdungsdaten r;
+    r.risikowert = d.risiko;
+    r.acc = d.acc;
+    r.verz = d.verz;
+    r.katzspur = d.katzspur;
+    ermuedung::katzwerteübernehmen(d.katzen, r);
+    return r;
+}
 
 constexpr const char* FO = "Frame_optimierung";
 constexpr int bh = 315, lh = 255;
@@ -275,6 +287,10 @@ bool Optimierungsseite::auftragswertespeichern() {
             f_.ermüdungsseite().ermüdungsnahtdatenschreiben();
         }
         return f_.ermüdungsnahtdatenlesen();
+    };
+    p.katzradnachweise = [this](const Auftragsdaten& d) {
+        return ermuedung::katzradnachweise(z_.pathakt, f_.db, f_.pathdbmaterial, z_.krantyp,
+                                           raddaten(d));
     };
     const Auftragssammlung s = auftragswertesammeln(p, f_.db);
     const fs::path datei = z_.pathopt / "auftragswerte0.dat";

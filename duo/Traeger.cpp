@@ -270,7 +270,11 @@ class Trägerschreiber {
                 box = core::numberTextSingle(i == 10 ? wert : -wert);
                 continue;
             }
+            // GCC 12's string code warns of an overlap here that cannot happen (-Wrestrict).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
             box = "0";
+#pragma GCC diagnostic pop
             if (q >= 11 || i == 8 || i == 9 || i == 12 || i == 13 || i == 14) {
                 fehlt(i);
                 if (q >= 11) e_.stand = Trägerschreiben::Stand::verweigert;

@@ -7,5 +7,9 @@ bash scripts/deps.sh
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/torvel-ccache}"
 # Room for the plain and the sanitizer build of several clones.
 ccache --max-size=20G >/dev/null
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# In CI a warning in the project's own code fails the build.
+warnings_as_errors=OFF
+if [[ "${CI:-}" == true ]]; then warnings_as_errors=ON; fi
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTORVEL_WARNINGS_AS_ERRORS=$warnings_as_errors >/dev/null
 cmake --build build ${1:+--target "$@"}

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails, naming file and line, when a source includes a folder of a higher layer (or duo and
 # solo each other, or a sub-folder one above it inside a folder that gives its sub-folders
-# layers), or when a top folder with a CMakeLists.txt has no layer.
+# layers), when an include climbs by a relative "../" path, or when a top folder with a
+# CMakeLists.txt has no layer.
 # check-layers.sh [SOURCE_DIR]; the layers are in scripts/layers.txt.
 set -euo pipefail
 src=$(realpath "${1:-$(dirname "$0")/..}")
@@ -39,8 +40,17 @@ if [[ -f "$ausnahmen" ]]; then
     done < <(grep -v '^\s*#' "$ausnahmen")
 fi
 
+quellen=(--include='*.cpp' --include='*.h' --include='*.hpp' --include='*.c')
 for ordner in "${!schicht[@]}"; do
     [[ "$ordner" != */* && -d "$src/$ordner" ]] || continue
+    # A "../" hides the folder it reaches from the check below.
+    while IFS=: read -r datei zeile text; do
+        ziel=${text#*include}
+        ziel=${ziel#*[<\"]}
+        echo "${datei#"$src"/}:$zeile: includes ${ziel%[\">]} by a relative path; name it from its top folder"
+        fehler=1
+    done < <(grep -rnoE "${quellen[@]}" \
+        '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^">]*/)?\.\.(/[^">]*)?[">]' "$src/$ordner" || true)
     while IFS=: read -r datei zeile text; do
         ziel=${text#*include}
         ziel=${ziel#*[<\"]}
@@ -64,7 +74,7 @@ for ordner in "${!schicht[@]}"; do
             echo "$relativ:$zeile: includes $ziel: $von/ and $nach/ never include each other"
             fehler=1
         fi
-    done < <(grep -rnoE --include='*.cpp' --include='*.h' --include='*.hpp' --include='*.c' \
+    done < <(grep -rnoE "${quellen[@]}" \
         '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"][A-Za-z0-9_]+/[^">]*' "$src/$ordner" || true)
 done
 exit $fehler

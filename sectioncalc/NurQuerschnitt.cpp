@@ -409,18 +409,22 @@ void NurQuerschnitt::ereignisseverbinden() {
         auto zulässig = i == 14
                             ? std::function<bool(float)>([](float v) { return std::fabs(v) <= 30; })
                             : std::function<bool(float)>([](float v) { return v > 0; });
+        const int16_t meldung = i == 14 ? 13 : 4;
+        zahlfeldanmelden(feld, zulässig, meldung);
         feldereignisse(
             feld, true,
-            [this, feld, zulässig, i] { return feldprüfen(feld, zulässig, i == 14 ? 13 : 4); },
+            [this, feld, zulässig, meldung] { return feldprüfen(feld, zulässig, meldung); },
             [this, i](bool& geändert, int& keyCode) { abmessungtasten(i, geändert, keyCode); });
     }
     for (int i = 0; i < 12; ++i) {
         QLineEdit* feld = hwert(i);
         auto zulässig = i == 4 ? std::function<bool(float)>([](float v) { return v >= 0; })
                                : std::function<bool(float)>([](float v) { return v > 0; });
+        const int16_t meldung = i == 4 ? 5 : 4;
+        zahlfeldanmelden(feld, zulässig, meldung);
         feldereignisse(
             feld, false,
-            [this, feld, zulässig, i] { return feldprüfen(feld, zulässig, i == 4 ? 5 : 4); },
+            [this, feld, zulässig, meldung] { return feldprüfen(feld, zulässig, meldung); },
             [this, i](bool& geändert, int& keyCode) { hwerttasten(i, geändert, keyCode); });
     }
     for (int r = 0; r < 5; ++r) {
@@ -434,6 +438,7 @@ void NurQuerschnitt::ereignisseverbinden() {
         for (int spalte = 0; spalte < 4; ++spalte) {
             QLineEdit* feld = felder[spalte].first;
             const auto prüfung = felder[spalte].second;
+            zahlfeldanmelden(feld, prüfung.first, prüfung.second);
             feldereignisse(
                 feld, true,
                 [this, feld, prüfung] { return feldprüfen(feld, prüfung.first, prüfung.second); },
@@ -442,6 +447,12 @@ void NurQuerschnitt::ereignisseverbinden() {
                 });
         }
     }
+}
+
+void NurQuerschnitt::zahlfeldanmelden(QLineEdit* feld, const std::function<bool(float)>& zulässig,
+                                      int16_t meldung) {
+    zahlfelder_.push_back(
+        {feld, [zulässig, meldung](float v) -> int16_t { return zulässig(v) ? 0 : meldung; }});
 }
 
 bool NurQuerschnitt::feldprüfen(QLineEdit* feld, const std::function<bool(float)>& zulässig,
@@ -1053,6 +1064,11 @@ bool NurQuerschnitt::rechnequerschnitt(int16_t spiegel) {
 }
 
 void NurQuerschnitt::Trägerergebnis_MouseUp() {
+    // The engine gets the boxes as they stand: none may hold an entry its check refuses.
+    if (QLineEdit* abgewiesen = common::abgewiesenesfeld(zahlfelder_)) {
+        platform::setFieldColour(abgewiesen, platform::lightYellow);
+        return;
+    }
     if (Option1(3)->isChecked()) {
         profilergebnis();
         return;

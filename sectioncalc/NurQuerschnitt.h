@@ -9,7 +9,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "common/Eingabe.h"
 #include "common/Fenster.h"
 #include "common/form6.h"
 #include "platform/Form.h"
@@ -113,6 +115,9 @@ class NurQuerschnitt : public platform::Form,
     void familienanordnen();
     void ereignisseverbinden();
     void steifenzeilenzeigen(const std::array<bool, 5>& zeilen, bool titel, bool mitteOG);
+    // The box's limits, for the check before the engine runs.
+    void zahlfeldanmelden(QLineEdit* feld, const std::function<bool(float)>& zulässig,
+                          int16_t meldung);
     void feldereignisse(QLineEdit* feld, bool hellgelb, std::function<bool()> prüfen,
                         std::function<void(bool&, int&)> tasten);
     void abmessungtasten(int i, bool& geändert, int& keyCode);
@@ -140,6 +145,7 @@ class NurQuerschnitt : public platform::Form,
     int16_t tastenindex = -1;
     int16_t breitbild = 0;
     std::string schottbreitesave;
+    std::vector<common::Zahlfeld> zahlfelder_;
 };
 
 }  // namespace torvel::sectioncalc

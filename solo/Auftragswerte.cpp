@@ -13,6 +13,7 @@
 #include "solo/Krandaten.h"
 #include "solo/Laufkatzen.h"
 #include "solo/report/statik/Radlasten.h"
+#include "statics/Winkelrad.h"
 
 namespace torvel::solo {
 
@@ -466,6 +467,8 @@ void katzsätze(Auftragsschreiber& s, const Auftragseingaben& e) {
     else
         s.z(e.katzen.back().katzraddm);
     s.ende();
+    if (kt != 1)
+        for (int i = 0; i < n; ++i) s.zeile(e.katzen[static_cast<std::size_t>(i)].KatzL9);
     if (kt != 1 || e.art != 1) return;
     const auto strebe = static_cast<std::size_t>(e.k) < e.streben.size()
                             ? e.streben[static_cast<std::size_t>(e.k)]
@@ -545,7 +548,7 @@ void ermüdungssätze(Auftragsschreiber& s, const Auftragseingaben& e,
         dynamisch.push_back(r);
     }
     const float risiko = e.basis.risikobeiwert;
-    s.zeile(größtedynamischeradlast(dynamisch, risiko));
+    s.zeile(größtedynamischeradlast(dynamisch, risiko, e.krantyp == 1));
     s.zeile(stützweite(e) / 8 / g * e.antrieb.fi5kr * risiko);
     for (float v : schnittmomente(e, stützweite(e))) s.z(v);
     s.ende();
@@ -559,6 +562,26 @@ void schlusssätze(Auftragsschreiber& s, const Auftragseingaben& e) {
     s.ganzzeile(e.v2025 ? 1 : 0);
     s.t(e.bearbeiter).ende();
     s.t(e.datum).ende();
+}
+
+// Crane type 1, after the date so that older readers stop before it: the moments of the
+// governing wheel pair's loads (times risk, as the pair itself) and the governing trolley's
+// levers L7, L8, L9, L10, its horizontal wheels' edge distance and count (at least 1), from which
+// the optimiser forms the report's wheel values on each candidate's top flange.
+void winkelradsätze(Auftragsschreiber& s, const Auftragseingaben& e) {
+    if (e.krantyp != 1) return;
+    s.satz("K");
+    const auto paar = statics::maßgebendesradpaar(anzahl(e), [&e](int t, int j) {
+        return e.katzen[static_cast<std::size_t>(t)].radlast[static_cast<std::size_t>(j)][3];
+    });
+    const float risiko = e.basis.risikobeiwert;
+    const Katzwerte& K = e.katzen[static_cast<std::size_t>(e.k)];
+    const auto strebe = static_cast<std::size_t>(e.k) < e.streben.size()
+                            ? e.streben[static_cast<std::size_t>(e.k)]
+                            : std::array<float, 2>{};
+    const int zahl = std::max(1, core::truncateTo<int>(std::round(strebe[0])).value_or(0));
+    s.z(paar.X1 * risiko).z(paar.X2 * risiko);
+    s.z(K.katzL7).z(K.katzl8).z(K.KatzL9).z(K.katzL10).z(strebe[1]).g(zahl).ende();
 }
 
 // The fatigue limits of the weld details; none with the detail named.
@@ -599,6 +622,7 @@ Auftragsergebnis auftragsdateischreiben(const fs::path& datei, const Auftragsein
     windsätze(s, e, t, w);
     ermüdungssätze(s, e, *grenzen);
     schlusssätze(s, e);
+    winkelradsätze(s, e);
     if (s.nichtendlich) {
         erg.meldung = rules::Meldung(meldungAuftragsunendlich, s.nichtendlichersatz);
         return erg;  // the temporary file goes, the earlier file stays

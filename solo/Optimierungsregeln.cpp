@@ -13,6 +13,7 @@
 #include "common/Systemformat.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
+#include "project/pages/Anschlusseingaben.h"
 #include "rules/Dateizahlen.h"
 #include "rules/QuRegel.h"
 #include "rules/Querschnittsformen.h"
@@ -178,7 +179,7 @@ void Optimierungsregeln::ereignisseverbinden() {
     regelboxenverbinden();
     for (int i = 0; i <= 16; ++i) festwertverbinden(i);
     steifenverbinden();
-    nahtverbinden(1, gelb, f_.findControl("InfoCommand6"));
+    nahtverbinden(1, gelb, f_.findControl("InfoCommand6"), project::einträgerregeln.nahtmeldung);
     qualitätverbinden();
     for (const char* name : {"UgurtnahtRegel", "Doppelkehlnahtregel"})
         f_.connectEvents(f_.findControl(name), {.click = [this] { geändert(); }});

@@ -403,6 +403,8 @@ void Optimierungsseite::OpStart_Click() {
 
 bool Optimierungsseite::fallfolgt() { return solo::fallfolgt(z_.krantyp, lauf().code()); }
 
+bool Optimierungsseite::lückenlos() const { return z_.krantyp == 1; }
+
 fs::path Optimierungsseite::ergebnisdatei(int code) {
     return solo::ergebnisdatei(z_.pathopt, code)
         .value_or(z_.pathopt / ("girder" + std::to_string(code)));

@@ -68,6 +68,9 @@ class Optimierungsseite : public project::Optimierungsseitenbasis {
     void übernommen(const std::string& vorigername) override;
     void neueoptimierung() override;
     bool listeverborgen() const override { return paneloffen(); }
+    // The angle trolley's run takes the forms of one rail position: their results from the
+    // first row on.
+    bool lückenlos() const override;
 
   private:
     void steuerelementeanlegen();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/NumberFormat.h"
+#include "statics/Schwingbreite.h"
 
 namespace torvel::project {
 
@@ -132,6 +133,44 @@ Kranradkontaktwerte kranradkontaktwerte(const Kranradkontakteingaben& e) {
     float verworfen = 0;
     linienkontaktwiderstand(verworfen, k.Frolle, r.werkstoff, r.hbw, e.hbwSchiene, r.Dw, r.b);
     return k;
+}
+
+std::optional<float> grenzkontaktkraft(float F, float fft, float sc) {
+    const auto FRd = grenzschwingbreite(F, 1.1f, 10.0f / 3, sc, fft);
+    if (!FRd || !(*FRd > 0)) return std::nullopt;
+    return FRd;
+}
+
+std::optional<float> Katzradermüdungsgrenzen::kleinere() const {
+    if (!FRdrad || !FRdschiene) return std::nullopt;
+    return *FRdschiene < *FRdrad ? *FRdschiene : *FRdrad;
+}
+
+Katzradermüdungsgrenzen katzradermüdungsgrenzen(const Katzradermüdungseingaben& e,
+                                                std::optional<float> bh) {
+    std::optional<float> b;
+    if (!e.schieneaufträger) {
+        b = e.B;
+    } else if (bh) {
+        b = *bh - 2 * e.r3;
+        const float radbreite = e.B - 2 * e.r3w;
+        if (e.punktkontakt && radbreite < *b) b = radbreite;
+    }
+    float Frad = 0, Fschiene = 0;
+    if (b) linienkontaktwiderstand(Fschiene, Frad, e.werkstoff, e.hbwRad, e.hbwSchiene, e.D, *b);
+    const float kopf = e.schieneaufträger ? bh.value_or(0) : 0;
+    const auto ff3 = schräglaufwinkel(2, e.führung, e.spiel, e.führungsbasis, kopf, e.führungsbasis,
+                                      e.radtoleranz);
+    Katzradermüdungsgrenzen g;
+    if (ff3 && std::isfinite(*ff3)) g.fft = static_cast<float>(e.unsauber ? *ff3 * 0.95 : *ff3);
+    g.FRdrad = grenzkontaktkraft(Frad, g.fft, e.scRad);
+    g.FRdschiene = grenzkontaktkraft(Fschiene, g.fft, e.scSchiene);
+    return g;
+}
+
+bool Katzradermüdungsnachweis::erfüllt(std::optional<float> bh) const {
+    const auto FRd = katzradermüdungsgrenzen(e, bh).kleinere();
+    return F && std::isfinite(*F) && FRd && *F <= *FRd;
 }
 
 }  // namespace torvel::project

@@ -85,4 +85,42 @@ struct Kranradkontaktwerte {
 };
 Kranradkontaktwerte kranradkontaktwerte(const Kranradkontakteingaben& e);
 
+// FRd,f = F / γcf · fft / sc^(1/m) [kN] of a contact's reference force F, γcf 1.1 and m 10/3;
+// nothing when sc is not above 0 or the result is not a positive number.
+std::optional<float> grenzkontaktkraft(float F, float fft, float sc);
+
+// The fatigue proof of a trolley's wheels on their rail, as the double-girder report and
+// optimiser make it. The wheel set and rail as the trolley-wheel file and the trolley record
+// give them; on a crane whose trolley runs on a rail on the girders the contact width and the
+// skew take the girder's rail head width bh.
+struct Katzradermüdungseingaben {
+    bool schieneaufträger = true;  // false: suspension cranes, the wheel width B is the contact
+    int werkstoff = 0;             // the wheel's material code
+    float hbwRad = 0, hbwSchiene = 0, D = 0;
+    float B = 0, r3w = 0;       // wheel width and its edge radius [mm]
+    bool punktkontakt = false;  // the wheel's running width limits the contact as well
+    float r3 = 0;               // the rail's edge radius [mm]
+    int führung = 0;            // 0 wheel flanges, otherwise guide rollers
+    float spiel = 0, führungsbasis = 0, radtoleranz = 0;
+    bool unsauber = false;  // the contact factor 0.95 times
+    float scRad = 0, scSchiene = 0;
+};
+struct Katzradermüdungsgrenzen {
+    float fft = 0;
+    std::optional<float> FRdrad, FRdschiene;
+    // The smaller limit, the wheel's on a tie; nothing when either is missing.
+    std::optional<float> kleinere() const;
+};
+// Nothing for bh where the rail head width is missing: the limits are missing then.
+Katzradermüdungsgrenzen katzradermüdungsgrenzen(const Katzradermüdungseingaben& e,
+                                                std::optional<float> bh);
+
+// One trolley's proof: its inputs and design force [kN] (none when it cannot be formed).
+struct Katzradermüdungsnachweis {
+    Katzradermüdungseingaben e;
+    std::optional<float> F;
+    // F ≤ the smaller limit on a rail of head width bh; false when either is missing.
+    bool erfüllt(std::optional<float> bh) const;
+};
+
 }  // namespace torvel::project

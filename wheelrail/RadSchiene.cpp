@@ -476,18 +476,31 @@ namespace {
 // The limits of the typed boxes: radii, widths, the contact force, the hardness values and the
 // skew angle are positive (the contact formulas compute nothing else); the edge radius r3 may
 // be 0.
-int16_t abmessungsregel(int i, float wert) {
-    if (wert < 0) return 6;
-    return i != 1 && wert == 0 ? 4 : 0;
+common::Zahlregel abmessungsregel(int i) {
+    return [i](float wert) -> int16_t {
+        if (wert < 0) return 6;
+        return i != 1 && wert == 0 ? 4 : 0;
+    };
+}
+
+int16_t smregel(float sm) {
+    if (sm <= 0) return 5;
+    return sm > 8 ? 14 : 0;
 }
 
 }  // namespace
 
+std::vector<common::Zahlfeld> RadSchiene::zahlfelder() const {
+    std::vector<common::Zahlfeld> felder;
+    for (int i : {0, 1, 2, 3, 4, 8, 9, 13}) felder.push_back({Abmessung(i), abmessungsregel(i)});
+    for (int i : {1, 2}) felder.push_back({SmWert(i), smregel});
+    return felder;
+}
+
 bool RadSchiene::Abmessung_LostFocus(int i) {
     QLineEdit* feld = Abmessung(i);
     platform::resetFieldColour(feld);
-    if (!common::zahlfeldverlassen(feld, [i](float wert) { return abmessungsregel(i, wert); }))
-        return false;
+    if (!common::zahlfeldverlassen(feld, abmessungsregel(i))) return false;
     const std::string text = feld->text().toStdString();
     if (text.empty()) {
         nachweis.abmessung[i].clear();
@@ -502,11 +515,7 @@ bool RadSchiene::Abmessung_LostFocus(int i) {
 // The text put back on a refusal is a change of the box, so the contact forces follow it.
 bool RadSchiene::SmWert_LostFocus(int i) {
     QLineEdit* feld = SmWert(i);
-    if (!common::zahlfeldverlassen(feld, [](float sm) -> int16_t {
-            if (sm <= 0) return 5;
-            return sm > 8 ? 14 : 0;
-        }))
-        return false;
+    if (!common::zahlfeldverlassen(feld, smregel)) return false;
     platform::resetFieldColour(feld);
     if (feld->text().isEmpty()) return true;
     nachweis.sCombo[i] = scklassentext(common::textzuzahl(feld->text()));
@@ -516,6 +525,11 @@ bool RadSchiene::SmWert_LostFocus(int i) {
 
 void RadSchiene::Ansichtstaste_Click() {
     if (!Option1(0)->isChecked() && !Option1(1)->isChecked()) return;
+    // The proof prints the boxes as they stand: none may hold an entry its check refuses.
+    if (QLineEdit* abgewiesen = common::abgewiesenesfeld(zahlfelder())) {
+        platform::setFieldColour(abgewiesen, platform::lightYellow);
+        return;
+    }
     for (int i : {11, 12, 16, 17})
         if (!Abmessung(i)->text().isEmpty()) {
             nachweisausgabe();

@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "common/Eingabe.h"
 #include "common/Fenster.h"
 #include "common/form6.h"
 #include "platform/Form.h"
@@ -79,6 +81,8 @@ class RadSchiene : public platform::Form,
   private:
     void steuerelementeanlegen();
     void ereignisseverbinden();
+    // The boxes the user types numbers into, with their limits.
+    std::vector<common::Zahlfeld> zahlfelder() const;
     void radlistefüllen();
     void schienenlistefüllen();
     void lagerlistefüllen();

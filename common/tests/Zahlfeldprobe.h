@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,98 @@ inline std::size_t zahlfelderprüfen(platform::ScriptedDialogs& dialoge,
         }
     }
     return felder.size();
+}
+
+// A click into the box, its text selected and the text typed key by key, left standing with
+// the focus in the box, as before a button is pressed from the keyboard. True when a key
+// brought a message, none when the box takes no focus.
+inline std::optional<bool> stehenlassen(QLineEdit* feld, const QString& text,
+                                        const platform::ScriptedDialogs& dialoge) {
+    if (QApplication::activeWindow() != feld->window()) {
+        QApplication::setActiveWindow(feld->window());
+        QTest::qWait(10);
+    }
+    QTest::mouseClick(feld, Qt::LeftButton);
+    if (!feld->hasFocus()) {
+        ADD_FAILURE() << feld->objectName().toStdString() << " takes no focus";
+        return std::nullopt;
+    }
+    feld->selectAll();
+    const std::size_t gezeigt = dialoge.shown().size();
+    for (const QChar zeichen : text) {
+        QTest::keyClicks(feld, QString(zeichen));
+        if (dialoge.shown().size() > gezeigt) return true;
+    }
+    return false;
+}
+
+// Accept pressed while a box holds what it refuses, after a refusal in another box of the
+// window: for each box B and each refused text (out of range only where B refuses it on
+// leaving), the text typed into another box A and left with Tab, then typed into B and left
+// standing; annehmen presses Accept without moving the focus and must write nothing. Accept
+// shows B's message and keeps the focus and the typed text in B; Tab then shows the same message
+// and gives B its own value back, and A keeps its own. Returns how many boxes were tried.
+inline std::size_t stehendprüfen(platform::ScriptedDialogs& dialoge,
+                                 const std::function<void()>& annehmen) {
+    dialoge.setModalLoop(true);
+    const std::vector<QLineEdit*> felder = zahlfelder();
+    std::map<const QLineEdit*, QString> werte;
+    for (QLineEdit* feld : felder) werte[feld] = feld->text();
+    std::size_t geprüft = 0;
+    for (QLineEdit* feld : felder) {
+        if (!feld->isVisible()) continue;
+        QLineEdit* anderes = nullptr;
+        for (QLineEdit* a : felder)
+            if (a != feld && a->isVisible() && a->window() == feld->window() &&
+                werte[a] != werte[feld]) {
+                anderes = a;
+                break;
+            }
+        ++geprüft;
+        for (const char* eingabe : {"abc", "1e999", außerhalb}) {
+            SCOPED_TRACE(feld->objectName().toStdString() + " after " +
+                         (anderes ? anderes->objectName().toStdString() : "-") + " " + eingabe);
+            if (eingabe == außerhalb) {
+                // Out of range for this box? A box that takes it gets its value typed again.
+                bool gemeldet = false;
+                dialoge.clear();
+                tippen(feld, eingabe, &dialoge, &gemeldet);
+                if (!gemeldet) {
+                    tippen(feld, werte[feld]);
+                    continue;
+                }
+                if (feld->text() != werte[feld]) tippen(feld, werte[feld]);
+            }
+            if (anderes) {
+                bool gemeldet = false;
+                dialoge.clear();
+                tippen(anderes, eingabe, &dialoge, &gemeldet);
+                if (!gemeldet || anderes->text() != werte[anderes]) tippen(anderes, werte[anderes]);
+            }
+            dialoge.clear();
+            const std::optional<bool> taste = stehenlassen(feld, eingabe, dialoge);
+            if (!taste) continue;
+            // A box that checks each key refuses as it is typed: nothing stands to accept.
+            if (*taste) {
+                EXPECT_EQ(wertform(feld->text()), wertform(werte[feld]));
+                continue;
+            }
+            const QString getippt = feld->text();
+            annehmen();
+            const std::vector<std::string> gemeldet = dialoge.texts();
+            EXPECT_FALSE(gemeldet.empty());
+            EXPECT_TRUE(feld->hasFocus());
+            EXPECT_EQ(feld->text(), getippt);
+            dialoge.clear();
+            QTest::keyClick(feld, Qt::Key_Tab);
+            EXPECT_EQ(dialoge.texts(), gemeldet);
+            EXPECT_EQ(wertform(feld->text()), wertform(werte[feld]));
+            if (anderes) {
+                EXPECT_EQ(wertform(anderes->text()), wertform(werte[anderes]));
+            }
+        }
+    }
+    return geprüft;
 }
 
 // A cell of a shown grid that holds a number.

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "common/Eingabe.h"
@@ -219,6 +220,7 @@ void Anschlusseditor::ereignisseverbinden() {
         fenster_.connectEvents(Schraubenoption[i],
                                {.click = [this, i] { Schraubenoption_Click(i); }});
         fenster_.connectEvents(SchraubOption[i], {.click = [this, i] { SchraubOption_Click(i); }});
+        fenster_.zahlfelder.push_back({Anschlussdaten[i], anzahlregel(i)});
         fenster_.connectEvents(
             Anschlussdaten[i],
             {.gotFocus = [this, i] { Anschlussdaten_GotFocus(i); },
@@ -554,6 +556,15 @@ void Anschlusseditor::Anschlussdaten_KeyPress(int& keyAscii) {
 
 int Anschlusseditor::anzahl(int index) const {
     return core::truncateTo<int>(common::textzuzahl(Anschlussdaten[index]->text())).value_or(0);
+}
+
+common::Zahlregel Anschlusseditor::anzahlregel(int index) const {
+    return [this, index](float wert) -> int16_t {
+        // Leaving the count of the second column with 0 is refused by message 2.
+        if (index == 1 && wert == 0) return 2;
+        const float höchstens = index == 0 ? 15.0f : static_cast<float>(anzahl(0));
+        return wert == std::floor(wert) && wert >= 1 && wert <= höchstens ? 0 : 35;
+    };
 }
 
 void Anschlusseditor::anzahlzurück(int index) {

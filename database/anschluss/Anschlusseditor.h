@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Eingabe.h"
 #include "database/Tabelleneditor.h"
 #include "database/anschluss/Anschlussdaten.h"
 
@@ -96,6 +97,8 @@ class Anschlusseditor : public Tabelleneditor {
     std::vector<std::string> maßköpfe() const;
     std::vector<std::string> maßwerte() const;
     int anzahl(int index) const;
+    // The limits of count box index: 0 for a count it takes, else the message refusing it.
+    common::Zahlregel anzahlregel(int index) const;
     void anzahlzurück(int index);
     // Lays out the grid of count field index for the count; the coordinates it had when the
     // field took the focus stay in the columns the count keeps.

@@ -77,6 +77,8 @@ void Kennlinienrahmen::steuerelementeanlegen() {
     Plabel[2]->adjustSize();
 
     for (int i = 0; i < 2; ++i) {
+        // A point is checked against the curve when it is left; Accept takes only numbers.
+        fenster_.zahlfelder.push_back({Ptext[i], {}});
         fenster_.connectEvents(Ptext[i],
                                {.gotFocus = [this, i] { Ptext_GotFocus(i); },
                                 .lostFocus = [this, i] { Ptext_LostFocus(i); },

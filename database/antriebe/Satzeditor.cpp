@@ -23,7 +23,7 @@ void eingabegelb(QLineEdit* box) { platform::setFieldColour(box, platform::light
 
 void eingabeweiß(QLineEdit* box) { platform::setFieldColour(box, platform::white); }
 
-void eingabebeginnen(Datenbank& fenster, QLineEdit* box) {
+void eingabebeginnen(Datenbank& /*fenster*/, QLineEdit* box) {
     eingabegelb(box);
     common::zahlfeldbetreten(box);
 }
@@ -115,7 +115,7 @@ bool nameverfügbar(Datenbank& fenster, const std::string& name, const QComboBox
     return false;
 }
 
-bool wertprüfen(Datenbank& fenster, QLineEdit* box, const Wertregel& regel) {
+bool wertprüfen(Datenbank& /*fenster*/, QLineEdit* box, const Wertregel& regel) {
     eingabeweiß(box);
     return common::zahlfeldverlassen(box, regel);
 }

@@ -383,6 +383,38 @@ TEST_F(AnschlusseditorTest, TwoColumnThreadRecordLoadsIntoItsLayoutAndSavesBackU
     EXPECT_EQ(datei.substr(datei.size() - rumpf.size()), rumpf);
 }
 
+// The count of the second column left standing at 0 when Accept is pressed from the keyboard:
+// its message 2 with the focus in it, and the record stays as it was; given back its count,
+// Accept writes the record as it was read.
+TEST_F(AnschlusseditorTest, ASecondColumnCountOf0LeftInItsBoxIsNeverWritten) {
+    const std::string rumpf =
+        zeilen({"1.01", "3.02", "-60", "0",  "60", "-30", "30", " 13 ", "300", "250", "200",
+                "20",   "22",   "37",  "25", "30", "0",   "20", "40",   "10",  "4"});
+    test::writeBytes(ordner / "Seitl B2", zeilen({"Werk", "01.02.2026"}) + rumpf);
+    const std::string vorher = test::bytesOf(ordner / "Seitl B2");
+    Anschlusseditor& e = öffnen(17);
+    wählen(e, "Seitl B2");
+    e.Anschlusskommand[0]->click();
+    fenster.show();
+    QApplication::setActiveWindow(&fenster);
+    inst.dialoge.setModalLoop(true);
+    QLineEdit* m = e.Anschlussdaten[1];
+    ASSERT_EQ(m->text(), "2");
+    ASSERT_EQ(common::test::stehenlassen(m, "0", inst.dialoge), false);
+    inst.dialoge.clear();
+    fenster.Übernehmen->click();
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{Testinstallation::text(2)});
+    EXPECT_TRUE(m->hasFocus());
+    EXPECT_EQ(m->text(), "0");
+    EXPECT_EQ(test::bytesOf(ordner / "Seitl B2"), vorher);
+    ASSERT_TRUE(common::test::tippen(m, "2", &inst.dialoge));
+    inst.dialoge.clear();
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    const std::string datei = test::bytesOf(ordner / "Seitl B2");
+    EXPECT_EQ(datei.substr(datei.size() - rumpf.size()), rumpf);
+}
+
 // The shipped "Seitl M20 A" with a quoted date that holds a comma and a line break loads
 // whole and saves back as it was, with the saver and date of the save; the form that lost
 // the date's quotes is no record of either kind.

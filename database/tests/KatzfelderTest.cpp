@@ -308,7 +308,9 @@ TEST(Katzplaetze, NameTheItemsTheWriterStores) {
         ASSERT_TRUE(k) << fall;
         const Katzplätze p = katzplätze(f.art, f.anordnung);
         EXPECT_EQ(p.anordnung, f.anordnungsplatz) << fall;
-        if (k->anordnung()) EXPECT_EQ(*k->anordnung(), std::to_string(f.anordnung)) << fall;
+        if (k->anordnung()) {
+            EXPECT_EQ(*k->anordnung(), std::to_string(f.anordnung)) << fall;
+        }
         for (int i = 0; i < 14; ++i) {
             if (i >= f.spalten) {
                 EXPECT_EQ(p.maße[i], Katzplätze::keiner) << fall << " column " << i;

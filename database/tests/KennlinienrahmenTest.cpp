@@ -6,10 +6,12 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <cmath>
 
 #include "common/Module1.h"
 #include "common/Systemformat.h"
+#include "common/tests/Zahlfeldprobe.h"
 #include "database/antriebe/Puffereditor.h"
 #include "database/antriebe/Pufferkennlinie.h"
 #include "database/tests/Testinstallation.h"
@@ -122,6 +124,50 @@ TEST_F(KennlinienrahmenTest, RefusedPointsRestoreTheField) {
     punkt("10", "50");
     EXPECT_TRUE(gezeigt(86));
     EXPECT_EQ(liste(0), (std::vector<std::string>{format("0"), format("20"), format("50")}));
+}
+
+// Accept pressed from the keyboard while a point's box holds what is no number, after a refusal
+// in the other box: the box's message with the focus and the text in it, the frame with its
+// points and the buffer's values kept; the box left, it is empty again after the same message.
+TEST_F(KennlinienrahmenTest, AcceptWithAPointThatIsNoNumberKeepsTheFrameAndItsPoints) {
+    punkt("30", "60");
+    const auto punkte = std::pair{liste(0), liste(1)};
+    const auto pufferwerte = [&] {
+        std::vector<QString> werte;
+        for (const QLineEdit* box : editor->Pufferdaten) werte.push_back(box->text());
+        return werte;
+    };
+    const auto puffer = pufferwerte();
+    inst.dialoge.setModalLoop(true);
+    for (int i : {0, 1}) {
+        for (const char* eingabe : {"abc", "1e999", "-"}) {
+            SCOPED_TRACE(std::to_string(i) + " " + eingabe);
+            QLineEdit* andere = k->Ptext[1 - i];
+            inst.dialoge.clear();
+            ASSERT_TRUE(common::test::tippen(andere, eingabe, &inst.dialoge));
+            EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{Testinstallation::text(1)});
+            EXPECT_TRUE(andere->text().isEmpty());
+            QLineEdit* box = k->Ptext[i];
+            ASSERT_EQ(common::test::stehenlassen(box, eingabe, inst.dialoge), false);
+            inst.dialoge.clear();
+            fenster.Übernehmen->click();
+            EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{Testinstallation::text(1)});
+            EXPECT_TRUE(box->hasFocus());
+            EXPECT_EQ(box->text(), eingabe);
+            EXPECT_TRUE(k->gezeigt());
+            EXPECT_EQ((std::pair{liste(0), liste(1)}), punkte);
+            EXPECT_EQ(pufferwerte(), puffer);
+            inst.dialoge.clear();
+            QTest::keyClick(box, Qt::Key_Tab);
+            EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{Testinstallation::text(1)});
+            EXPECT_TRUE(box->text().isEmpty());
+        }
+    }
+    // Nothing left standing: Accept takes the curve's factor and closes the frame.
+    inst.dialoge.clear();
+    fenster.Übernehmen->click();
+    EXPECT_TRUE(inst.dialoge.texts().empty());
+    EXPECT_FALSE(k->gezeigt());
 }
 
 TEST_F(KennlinienrahmenTest, APressOnAnsichtTakesThePointBeingEnteredIntoTheCurve) {

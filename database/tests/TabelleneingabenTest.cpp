@@ -164,6 +164,12 @@ TEST_P(Tabelleneingaben, RefusedEntriesLeaveEveryBoxCellAndTheTableAsTheyWere) {
     const std::size_t zellen = common::test::zahlzellenprüfen(inst.dialoge);
     EXPECT_GT(felder + zellen, 0u);
     grenzfälleprüfen();
+    // Accept pressed from the keyboard while a box holds what it refuses writes nothing.
+    common::test::stehendprüfen(inst.dialoge, [&] {
+        fenster.geändert = true;
+        fenster.Übernehmen->click();
+        EXPECT_EQ(common::test::ordnerinhalt(ordner), gespeichert);
+    });
     übernehmen();
     EXPECT_EQ(common::test::ordnerinhalt(ordner), gespeichert);
 }

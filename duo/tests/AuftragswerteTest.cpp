@@ -271,7 +271,12 @@ TEST(Auftragswerte, FatigueLimitOfADetail) {
 TEST(Auftragswerte, HallCraneLineByLineAndReadByTheOptimiser) {
     core::test::TempDir ordner;
     const fs::path datei = ordner.path() / "auftragswerte0.dat";
-    const Auftragsdaten d = hallenkran();
+    Auftragsdaten d = hallenkran();
+    // Two trolleys' wheel proofs: one with its force, one without wheel data.
+    project::Katzradermüdungsnachweis rad;
+    rad.F = 81.8f;
+    rad.e = {true, 0, 300, 210, 400, 52, 2, false, 4, 0, 10, 2000, 0, true, 0.4f, 0.5f};
+    d.katzradnachweise = {rad, std::nullopt};
     ASSERT_EQ(auftragswerteschreiben(datei, d), Auftragsfehler::keiner);
     const auto z = felder(datei);
 
@@ -333,6 +338,9 @@ TEST(Auftragswerte, HallCraneLineByLineAndReadByTheOptimiser) {
         {{71 / 1.15 / std::cbrt(0.5)}},
     };
     for (int det = 4; det <= 22; ++det) soll.push_back({{0}});  // 13 to 16 always 0
+    soll.push_back({{2}});
+    soll.push_back({{1, 81.8, 1, 0, 300, 210, 400, 52, 2, 0, 4, 0, 10, 2000, 0, 1, 0.4, 0.5}});
+    soll.push_back({{0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
     soll.push_back({{1}});
     soll.push_back({{}, "\"Meier, Anna\""});
     soll.push_back({{}, "\"17.12.2026\""});
@@ -348,6 +356,10 @@ TEST(Auftragswerte, HallCraneLineByLineAndReadByTheOptimiser) {
     EXPECT_EQ(a.NKATZ, 1);
     EXPECT_FLOAT_EQ(a.DURCHBIEGUNG1(1), 1.635e15f);
     EXPECT_NEAR(a.ERMUEDUNGSWERTE(1), 123.48, 0.005);
+    ASSERT_EQ(a.KATZRADNACHWEISE.size(), 1u);
+    EXPECT_EQ(a.KATZRADNACHWEISE[0].F, 81.8f);
+    EXPECT_EQ(a.KATZRADNACHWEISE[0].e.scSchiene, 0.5f);
+    EXPECT_TRUE(a.KATZRADNACHWEISE[0].e.unsauber);
     EXPECT_EQ(a.BEARBEITER, "Meier, Anna");
     EXPECT_EQ(a.DATUM, "17.12.2026");
 }

@@ -1,5 +1,6 @@
-// A weld throat of 1 mm or less typed into the rule frame stays for its user to mend, but
-// Accept never writes it: the frame stays open with the box and the project's files unchanged.
+// A weld throat of 1 mm or less typed into the rule frame stays for its user to mend, with the
+// message that it must be greater than 1 (not the one of "greater than 0"), but Accept never
+// writes it: the frame stays open with the box and the project's files unchanged.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -41,7 +42,7 @@ TEST(Nahtmass, AThroatRefusedByItsCheckIsNeverWritten) {
     übernehmen();
     ASSERT_EQ(inst.dialoge.texts(), std::vector<std::string>{});
     const auto gespeichert = project::test::projektdateien(inst.projekt());
-    const std::string meldung4 = test::Duoinstallation::text(4);
+    const std::vector<std::string> größerals1{test::Duoinstallation::text(38)};
     for (const char* naht : {"AMassG(0)", "AMassG(2)"}) {
         for (const char* eingabe : {"1", "0,5", "-3"}) {
             SCOPED_TRACE(std::string(naht) + " " + eingabe);
@@ -52,11 +53,13 @@ TEST(Nahtmass, AThroatRefusedByItsCheckIsNeverWritten) {
             ASSERT_NE(vorher, QString());
             inst.dialoge.clear();
             ASSERT_TRUE(common::test::tippen(feld, eingabe, &inst.dialoge));
-            EXPECT_TRUE(inst.dialoge.wasShown(meldung4));
+            EXPECT_EQ(inst.dialoge.texts(), größerals1);
             EXPECT_TRUE(feld->hasFocus());
-            // Accept: the same message, nothing written, the frame open with the box to mend.
+            // Accept: the same message (the box's leaving and Accept's check both say it),
+            // nothing written, the frame open with the box to mend.
             übernehmen();
-            EXPECT_TRUE(inst.dialoge.wasShown(meldung4));
+            EXPECT_FALSE(inst.dialoge.texts().empty());
+            for (const std::string& text : inst.dialoge.texts()) EXPECT_EQ(text, größerals1[0]);
             EXPECT_EQ(project::test::projektdateien(inst.projekt()), gespeichert);
             ASSERT_EQ(gezeigt<QLineEdit>(naht), feld);
             EXPECT_EQ(feld->text(), QString(eingabe).replace(',', '.'));

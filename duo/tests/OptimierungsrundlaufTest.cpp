@@ -23,6 +23,7 @@
 #include "duo/ZProjekt.h"
 #include "duo/report/Form1.h"
 #include "duo/tests/Duoinstallation.h"
+#include "optimiser/duo/DuoEingabe.h"
 #include "project/tests/Rundlaufhilfen.h"
 
 namespace torvel::duo {
@@ -347,16 +348,9 @@ const Lauf läufe[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Formen, Rundlauf, ::testing::ValuesIn(läufe));
 
-// The failures still listed for a sample's answer: the rail the optimiser chooses for a
-// trolley on rails is not proved under the trolley wheels (contact force FSd,f 81.8 kN against
-// FRd,f 81.1 kN of the rail in the fatigue chapter).
-std::vector<std::string> bekanntefehler(const Lauf& l) {
-    if (std::string(l.projekt) == "HängeZ") return {};
-    return {"Katzräder Ermüdungsnachweis"};
-}
-
 // The optimiser's answer taken over: the girder's own proofs of the static, fatigue and
-// functionality chapters; the connection's and the end carriages' lines are listed.
+// functionality chapters, the trolley wheels on the girder's rail among them, show no failure
+// line; the connection's and the end carriages' lines are listed.
 TEST_P(Rundlauf, ResultTakenOverPassesTheGirderProofs) {
     const Lauf& lauf = GetParam();
     if (std::string(lauf.locale) != "C") GTEST_SKIP() << "one locale suffices";
@@ -367,6 +361,17 @@ TEST_P(Rundlauf, ResultTakenOverPassesTheGirderProofs) {
     o.OpStart->click();
     ASSERT_TRUE(project::test::laufabwarten(o.progressTimer1));
     keinfehler();
+    // The order carries the trolley wheels' proof of every trolley the report proves.
+    {
+        optimiser::duo::Regelwerte r;
+        optimiser::duo::Auftragswerte a;
+        ASSERT_NO_THROW(optimiser::duo::leseEingaben(
+            (inst.projekt() / "optimierung").string() + "/", lauf.code, r, a));
+        EXPECT_EQ(static_cast<int>(a.KATZRADNACHWEISE.size()), a.NKATZ);
+    }
+    // An answer to take over: the girder file of the form.
+    ASSERT_TRUE(fs::exists(inst.projekt() / "optimierung" /
+                           ("Girder" + std::to_string(lauf.code) + ".dat")));
     o.ErgebnisCommand2->click();
     keinfehler();
     taste(5)->click();
@@ -379,7 +384,7 @@ TEST_P(Rundlauf, ResultTakenOverPassesTheGirderProofs) {
     const auto [fremd, träger] =
         project::test::fremdefehler(d.fehler, {"Anschluss Kopfträger", "Kopfträger"});
     for (const std::string& z : fremd) std::cout << "  connection or end carriage: " << z << "\n";
-    EXPECT_EQ(träger, bekanntefehler(lauf)) << d.text;
+    EXPECT_EQ(träger, std::vector<std::string>{}) << d.text;
 }
 
 // However often the optimiser runs, the fatigue page lists each weld once.

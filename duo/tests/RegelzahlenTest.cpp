@@ -48,8 +48,8 @@ void formprüfen(test::Duoinstallation& inst, ZProjekt& haupt, int ort, const st
     const auto gespeichert = project::test::projektdateien(inst.projekt());
     öffnen();
     EXPECT_GT(common::test::zahlfelderprüfen(inst.dialoge), 0u);
-    // A weld throat of 1 mm or less: message 4, and it stays with the focus for its user to
-    // mend.
+    // A weld throat of 1 mm or less: the message that says it must be greater than 1, and it
+    // stays with the focus for its user to mend.
     QLineEdit* naht = gezeigt<QLineEdit>("AMassG(0)");
     ASSERT_TRUE(naht);
     const QString vorher = naht->text();
@@ -57,7 +57,7 @@ void formprüfen(test::Duoinstallation& inst, ZProjekt& haupt, int ort, const st
     ASSERT_TRUE(common::test::tippen(naht, "1", &inst.dialoge));
     EXPECT_EQ(naht->text(), "1");
     EXPECT_TRUE(naht->hasFocus());
-    EXPECT_TRUE(inst.dialoge.wasShown(test::Duoinstallation::text(4)));
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{test::Duoinstallation::text(38)});
     ASSERT_TRUE(common::test::tippen(naht, vorher, &inst.dialoge));
     übernehmen();
     EXPECT_EQ(project::test::projektdateien(inst.projekt()), gespeichert);

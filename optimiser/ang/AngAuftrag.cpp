@@ -46,6 +46,9 @@ void AUFTRAGSWERTELESEN(core::ListInput& auftrag, float schienenhoehe, Auftragsw
     wind(g, a);
     ermuedung(g, a, solo::MAXNAHTDETAILSWINKEL);
     schluss(g, a);
+    a.winkelrad = g.liesWennDa("Winkelrad", a.radmomentkatze, a.radmomentlast, a.hebelL7, a.hebelL8,
+                               a.hebelL9, a.hebelL10, a.strebenabstand, a.strebenzahl);
+    if (a.winkelrad && a.strebenzahl < 1) g.fehler("Strebenzahl");
 }
 
 void leseAuftrag(const std::string& ordner, float schienenhoehe, Auftragswertesatz& a) {

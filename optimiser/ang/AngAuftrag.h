@@ -14,7 +14,8 @@ using solo::Schnitttabelle;
 // rule file gives the wheel load's spreading length. A record that cannot be read, a first
 // value that gives no positive span, a trolley count outside 1..3, a governing trolley
 // outside 1..n, no trolley wheels with wheel data, more than 23 weld details or buffer data
-// without a finite force end the run with the order file's code.
+// without a finite force end the run with the order file's code. The wheel record after the
+// date is read where the file has it; a count of horizontal wheels below 1 ends the run.
 void AUFTRAGSWERTELESEN(core::ListInput& auftrag, float schienenhoehe, Auftragswertesatz& a);
 
 // Opens auftragswerte0.dat in `ordner` (ending with its separator) and reads it.

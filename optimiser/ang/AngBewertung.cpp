@@ -62,10 +62,12 @@ bool BEWERTE(const Bewertungsregeln& br, const Entwurf& e, Bewertungsform form,
 
     k.radabstand = strafform ? (e.BO + e.AS) / 2 + e.TS1 / 2 - a.radrandabstand
                              : e.TS1 / 2 + (e.BO - e.AS) / 2 + e.AS - a.radrandabstand;
+    k.rad = winkelradwerte(r, a, e.BO, e.AS, e.TS1, e.TS2);
     k.rk = Radkraefte{};
     const int n = lastfallzahl(a);
     for (int lf = 1; lf <= n; ++lf) {
-        SGRLF(a, lf, k.U, k.S, k.b, k.p.pufferverzoegerung, k.radabstand, k.rk);
+        SGRLF(a, lf, k.U, k.S, k.b, k.p.pufferverzoegerung, k.radabstand, k.rk,
+              k.rad ? &*k.rad : nullptr);
         if (strafform)
             NACHWEIS(k.d, k.S, k.verletzung);
         else if (NACHWEIS1(k.d, k.S) != 0)
@@ -93,7 +95,7 @@ bool endwerte(const Bewertungsregeln& br, const Entwurf& e, Bewertungskontext& k
     w.datum = br.a->datum;
     return NAHTDICKEN(*br.r, *br.a, k.U, k.b, k.p.pufferverzoegerung, k.radabstand,
                       k.s.spannungspunkte, e.TO, e.TU, e.TS1, e.TS2, e.HS, e.BO, e.index, w.anahtug,
-                      w.anahtog);
+                      w.anahtog, k.rad ? &*k.rad : nullptr);
 }
 
 }  // namespace torvel::optimiser::ang

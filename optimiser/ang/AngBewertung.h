@@ -32,7 +32,8 @@ struct Bewertungskontext {
     section::Kernstatus status = section::Kernstatus::gerechnet;
     Schnitttabelle U;
     float feldgewicht = 0, traegermasse = 0, radabstand = 0;
-    Feld<float, 6> flansch;  // sxsteg, systeg, sxrad, syrad, sxrand, stegrad
+    std::optional<Winkelradwerte> rad;  // the report's wheel values, with the order's record
+    Feld<float, 6> flansch;             // sxsteg, systeg, sxrad, syrad, sxrand, stegrad
     Beschleunigungswerte b;
     Puffer p;
     Funktionalwerte f;

@@ -118,6 +118,14 @@ Faktoren lastfallfaktoren(const Auftragswertesatz& a, int fall, const Beschleuni
     return f;
 }
 
+// Cases 3 and 4 keep their wheel forces for the fatigue proof.
+void radkraefte(int lastfall, const Schnittgroessen& S, const Auftragswertesatz& a,
+                Radkraefte& rk) {
+    if (lastfall != 3 && lastfall != 4) return;
+    if (S(6) > a.ermuedungsradlast) rk.radkraftlf = S(6);
+    if (S(7) > rk.radlastlf) rk.radlastlf = S(7);
+}
+
 }  // namespace
 
 float schienenmasse(const AngRegelwerte& r) {
@@ -197,9 +205,23 @@ void FLANSCH0(const AngRegelwerte& r, float B, float t, float tw, float s, float
     flanschwerte(c0, breite, t, tw, n, r.schotthmass, FW);
 }
 
+std::optional<Winkelradwerte> winkelradwerte(const AngRegelwerte& r, const Auftragswertesatz& a,
+                                             float BO, float AS, float TS1, float TS2) {
+    if (!a.winkelrad) return std::nullopt;
+    const statics::Winkelradpaar paar{a.radlastkatze, a.radlastlast, a.radmomentkatze,
+                                      a.radmomentlast};
+    const float c = statics::momentenhebel(AS, BO, TS2, a.strebenabstand);
+    Winkelradwerte w;
+    w.lasten = statics::winkelradlasten(paar, a.hebelL7, a.hebelL9, c);
+    const float r2 = r.querschnittstyp > 110 && r.querschnittstyp < 120 ? r.hprofilwerte(2) / 2 : 0;
+    w.a0 = statics::radhebel(r.querschnittstyp, AS, BO, TS1, r2, a.strebenabstand);
+    w.waagrecht = r.querschnittstyp < 200 || a.radlastschalter == 1;
+    return w;
+}
+
 void SGRLF(const Auftragswertesatz& a, int lastfall, const Schnitttabelle& U, Schnittgroessen& S,
            const Beschleunigungswerte& b, float pufferverzoegerung, float radabstand,
-           Radkraefte& rk) {
+           Radkraefte& rk, const Winkelradwerte* rad) {
     for (int i = 1; i <= 6; ++i) S(i) = 0.0f;
     float s = U(3, 1) >= 0 ? 1.0f : -1.0f;
     int fall = lastfall;
@@ -228,6 +250,17 @@ void SGRLF(const Auftragswertesatz& a, int lastfall, const Schnitttabelle& U, Sc
         S(i) = a.gamman * summe;
     }
 
+    if (rad) {
+        const statics::Winkelradlasten& w = rad->lasten;
+        const float eigen = f.katzrad * w.wE - f.H * w.wEa;
+        const float hub = f.lastrad * w.wH - (f.puffer ? 0.0f : f.H) * w.wHa;
+        S(6) = eigen + hub;
+        S(7) = rad->waagrecht ? statics::winkelradkraft(rad->a0, a.hebelL10, a.hebelL8,
+                                                        a.strebenzahl, hub, eigen)
+                              : 0.0f;
+        radkraefte(lastfall, S, a, rk);
+        return;
+    }
     const float Q = f.lastrad * a.radlastlast, P = f.katzrad * a.radlastkatze;
     S(6) = Q + P;
     if (a.radlastschalter != 1) return;
@@ -237,10 +270,7 @@ void SGRLF(const Auftragswertesatz& a, int lastfall, const Schnitttabelle& U, Sc
     const float C = (Q * a.lasthebelv + P * a.katzhebelv - traegheit) / radabstand;
     S(6) = Q + P + C;
     S(7) = 2 * C / static_cast<float>(a.katzradzahl);
-    if (lastfall == 3 || lastfall == 4) {
-        if (S(6) > a.ermuedungsradlast) rk.radkraftlf = S(6);
-        if (S(7) > rk.radlastlf) rk.radlastlf = S(7);
-    }
+    radkraefte(lastfall, S, a, rk);
 }
 
 }  // namespace torvel::optimiser::ang

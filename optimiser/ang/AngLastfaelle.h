@@ -2,9 +2,12 @@
 // Internal forces of one angle-trolley candidate: the basic table with the rail and the
 // principal axes, and the sixteen load cases with the trolley's wheel forces.
 
+#include <optional>
+
 #include "optimiser/ang/AngAuftrag.h"
 #include "optimiser/ang/AngRegeln.h"
 #include "optimiser/solo/SoloLastfaelle.h"
+#include "statics/Winkelrad.h"
 
 namespace torvel::optimiser::ang {
 
@@ -38,12 +41,29 @@ void SGROHNEFAK(const AngRegelwerte& r, const Auftragswertesatz& a, float flaech
                 float AS, float TO, float TU, float TS1, float YS, float ZS, float apsi,
                 float& feldgewicht, float& traegermasse, Schnitttabelle& U);
 
+// The report's wheel values on a candidate's top flange, from the order's wheel record: the
+// vertical wheel's own-weight and hoist parts with the wheel moments on the lever between the
+// webs, and the lever a0 of the horizontal wheel force, which the report proves on the
+// outstand of the codes below 200 and the optimiser also where the trolley has horizontal
+// wheels (`waagrecht`).
+struct Winkelradwerte {
+    statics::Winkelradlasten lasten;
+    double a0 = 0;
+    bool waagrecht = false;
+};
+// None without the order's wheel record. BO, AS, TS1 and TS2 of the candidate.
+std::optional<Winkelradwerte> winkelradwerte(const AngRegelwerte& r, const Auftragswertesatz& a,
+                                             float BO, float AS, float TS1, float TS2);
+
 // Load case `lastfall` (1 to 16; 2, 4, 9, 11, 14 and 16 are 1, 3, 8, 10, 13 and 15 with the
 // horizontal actions reversed; anything else runs as 2). Values 1 to 6 are set; value 7 only
-// with the trolley's wheel data. Cases 3 and 4 update `rk`.
+// with the trolley's wheel data. Cases 3 and 4 update `rk`. With the report's wheel values
+// `rad` value 6 is their own-weight and hoist parts by the case's factors, less their inertia
+// parts (the hoist load's not on the buffers), and value 7 the report's horizontal wheel force
+// from them; without, the couple of the trolley's levers over `radabstand`.
 void SGRLF(const Auftragswertesatz& a, int lastfall, const Schnitttabelle& U, Schnittgroessen& S,
            const Beschleunigungswerte& b, float pufferverzoegerung, float radabstand,
-           Radkraefte& rk);
+           Radkraefte& rk, const Winkelradwerte* rad = nullptr);
 
 // Local top-flange stresses per kN of wheel load (sxsteg, systeg, sxrad, syrad, sxrand,
 // stegrad) for a wheel `n` from the free edge of the outstand next to web 2: flange B × t,

@@ -1,5 +1,6 @@
 #include "optimiser/ang/AngLauf.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/SeqText.h"
@@ -92,6 +93,16 @@ Ergebnis lauf(const Uebergabe& u) {
     Werkbank werkbank(arbeiterzahl());
     Auswerter aw(werkbank, [&] { return std::make_unique<AngKontext>(br); });
     Suchergebnis s = Suche::OPTIMIERE(*r, aw, 0.0f);
+    if (s.optstatus < 0.0f) {
+        // The welds take one weld metal, the weakest plate's: one plate's grade raised alone
+        // leaves every weld proof as it was, so the search starts again with every plate at
+        // its group's last choice; the refinement steps the grades down where the design allows.
+        Indexvektor start;
+        for (int i = 1; i <= variablenzahl(*r); ++i) start(i) = 1;
+        for (int g = 1; g <= 4; ++g)
+            start(7 + g) = std::max(1, static_cast<int>(r->materialzahl(g)));
+        s = Suche::OPTIMIERE(*r, aw, 0.0f, &start);
+    }
     if (s.optstatus < 0.0f) return Ergebnis{Fehlercode::KEINERGEBNIS, 0.0f};
     const std::string girder = FILENAME(u.ORDNER, r->querschnittstyp, "girder", true);
     const float aufwand = ABSCHLUSS(br, aw, s, girder);

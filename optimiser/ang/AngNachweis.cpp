@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "optimiser/ang/AngNaht.h"
 #include "optimiser/common/Beulen.h"
 #include "optimiser/common/Ermuedungsdetails.h"
+#include "optimiser/common/Nahtgut.h"
 #include "optimiser/common/Pruefform.h"
+#include "statics/Kehlnaht.h"
 
 namespace torvel::optimiser::ang {
 
@@ -64,6 +67,7 @@ class Pruefung {
                     1000 * S_(6) / ((2 * d.TO + d.lastausbreitung) * d.ausbreitungsfaktor) / a4;
                 z = sz / d.fymin09;
                 if (grenze(19, sz, d.fymin09)) return true;
+                if (d.naht2025 == 1 && obennaht2025()) return true;
             } else {
                 // Profile point n - 1; N/mm² as everywhere else.
                 const int k = n_ - 1;
@@ -143,6 +147,18 @@ class Pruefung {
     static constexpr int MAXP = 18;
 
     bool grenze(int slot, float wert, float limit) { return p_(slot, (wert - limit) / limit); }
+
+    // The weld of web 1 to the top flange under the wheel force at the rule file's throat, the
+    // report's 2025 formula: |σ⊥| against fy / 1.1 of web 1, σv against the weld metal's fw.
+    bool obennaht2025() {
+        const auto& d = d_;
+        const statics::Naht2025 n =
+            statics::naht2025rechnen(1000 * tau_[3], d.fysteg, d.fwnaht, nahtmindestens(d.anahtog),
+                                     d.TS1, d.nahtlaenge, S_(6));
+        if (!n.gültig) return p_(19, KEINE_ZAHL);
+        return p_(19, (std::fabs(n.senkrecht) - n.grenze) / n.grenze) ||
+               p_(19, (n.sigmav - d.fwnaht) / d.fwnaht);
+    }
 
     // Outstand proved with the stress `bewiesen`.
     bool aussen(int slot, float fy, float b, float t, float s1, float s2, float bewiesen) {
@@ -310,6 +326,10 @@ void nachweiswerte(const AngRegelwerte& r, const Auftragswertesatz& a, const Ent
     d.p2 = e.steifenwerte(1, 2);
     d.p3 = e.steifenwerte(1, 3);
     d.p4 = e.steifenwerte(1, 4);
+    // With the report's wheel forces, the report's weld proof.
+    d.naht2025 = a.winkelrad && a.nahtoption == 1 ? 1 : 0;
+    d.fwnaht = nahtgut(r, e.index) / solo::GAMMAM;
+    d.nahtlaenge = 2 * e.TO + a.lastausbreitung;
 }
 
 void NACHWEIS(const Nachweiswerte& d, const Schnittgroessen& S, Verletzung& verletzung) {

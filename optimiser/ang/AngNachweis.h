@@ -25,6 +25,11 @@ struct Nachweiswerte {
     float ausbreitungsfaktor = 1, lastausbreitung = 0;
     float p1 = 0, p2 = 0, p3 = 0, p4 = 0;  // stiffener positions, per cent of HS2
     float sxsteg = 0, systeg = 0, sxrad = 0, syrad = 0, sxrand = 0, stegrad = 0;
+    // The weld of web 1 to the top flange in the 2025 edition (weld option 1) as the report
+    // proves it for the codes without a profile, where the order carries the report's wheel
+    // forces: the weld metal's fw and the wheel's spreading length 2·TO + the rail's spreading.
+    int naht2025 = 0;
+    float fwnaht = 0, nahtlaenge = 0;
 };
 
 // Fills the design part of `d` from the rule values, the design, its limits and its section.

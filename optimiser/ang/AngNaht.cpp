@@ -5,6 +5,7 @@
 
 #include "optimiser/common/Dickensuche.h"
 #include "optimiser/common/Nahtgut.h"
+#include "statics/Kehlnaht.h"
 
 namespace torvel::optimiser::ang {
 
@@ -46,13 +47,14 @@ bool regel0versagt(float sig, float tau, float F6, float L, float dicke, float T
 bool NAHTDICKEN(const AngRegelwerte& r, const Auftragswertesatz& a, const Schnitttabelle& U,
                 const Beschleunigungswerte& b, float pufferverzoegerung, float radabstand,
                 const section::Einheitsspannungen& P, float TO, float TU, float TS1, float TS2,
-                float HS, float BO, const Indexvektor& bestindex, float& anahtug, float& anahtog) {
+                float HS, float BO, const Indexvektor& bestindex, float& anahtug, float& anahtog,
+                const Winkelradwerte* rad) {
     // The weld joins the top flange and web 1: their materials.
     float fy = 0, faktor = 0;
     if (!WSTWERT(r, 2, bestindex(9), TO, BO, fy, faktor)) return false;
     const float fA = fy / solo::GAMMAM;
     if (!WSTWERT(r, 3, bestindex(10), TS1, HS, fy, faktor)) return false;
-    const float fS1 = fy / solo::GAMMAM;
+    const float fy1 = fy, fS1 = fy / solo::GAMMAM;
     const float fN = std::min(fS1, fA), fV = 0.6f * fN;
     float fU = std::min(fA, fS1);
     if (r.ugurtdurchgeschweisst == 0) fU = fU * 0.9f;
@@ -68,11 +70,16 @@ bool NAHTDICKEN(const AngRegelwerte& r, const Auftragswertesatz& a, const Schnit
         for (int k = 1; k <= m; ++k) {
             Schnittgroessen F;
             Radkraefte rk;
-            SGRLF(a, k, U, F, b, pufferverzoegerung, radabstand, rk);
+            SGRLF(a, k, U, F, b, pufferverzoegerung, radabstand, rk, rad);
             const float sig = (F(4) * P(5, 3) + F(5) * P(6, 3) + F(6) * P(7, 3)) * 1000;
             const float tau = (F(1) * P(2, 3) + F(2) * P(3, 3) + F(3) * P(4, 3)) * 1000;
             if (a.nahtoption == 0) {
                 if (regel0versagt(sig, tau, F(6), L, dicke, TS1, fN, fV, fU)) return true;
+            } else if (!hprofilQuerschnitt(r.querschnittstyp)) {
+                // The report's weld under the wheel over its spreading length.
+                const statics::Naht2025 n = statics::naht2025rechnen(
+                    tau, fy1, frdnaht, dicke, TS1, 2 * TO + a.lastausbreitung, F(6));
+                if (n.versagt) return true;
             } else {
                 const float sw = F(6) / L / dicke * 1000 * 0.70710677f;
                 if (!(sw <= fS1)) return true;

@@ -32,10 +32,12 @@ bool regel0versagt(float sig, float tau, float F6, float L, float dicke, float T
 // Sizes `anahtog` in steps of 0.1 mm under every load case of the final design (its table,
 // accelerations, buffer deceleration and wheel distance), then `anahtug` := min(anahtug,
 // anahtog). The limits come from the top-flange and web-1 materials of `bestindex`; false
-// (throats unchanged) when one has no material line.
+// (throats unchanged) when one has no material line. `rad`: the report's wheel values, as the
+// load cases take them.
 bool NAHTDICKEN(const AngRegelwerte& r, const Auftragswertesatz& a, const Schnitttabelle& U,
                 const Beschleunigungswerte& b, float pufferverzoegerung, float radabstand,
                 const section::Einheitsspannungen& P, float TO, float TU, float TS1, float TS2,
-                float HS, float BO, const Indexvektor& bestindex, float& anahtug, float& anahtog);
+                float HS, float BO, const Indexvektor& bestindex, float& anahtug, float& anahtog,
+                const Winkelradwerte* rad = nullptr);
 
 }  // namespace torvel::optimiser::ang

@@ -67,11 +67,13 @@ struct Suchlauf {
         bewertungen += static_cast<long>(offen.size());
     }
 
-    static Suchstand<I> OPTIMIERE(const R& r, Bank& aw, float AS) {
+    // From every variable's first entry, or from `start`.
+    static Suchstand<I> OPTIMIERE(const R& r, Bank& aw, float AS, const I* start = nullptr) {
         const int n = P::variablenzahl(r);
         Suchstand<I> e;
         I bestindex, schrittindex;
         for (int i = 1; i <= n; ++i) bestindex(i) = schrittindex(i) = 1;
+        if (start) bestindex = schrittindex = *start;
         float beststrafe = SUCHSTARTSTRAFE, optaufwand = 0.0f, bestequote = 0.0f;
         float schrittstrafe = 0.0f, schrittaufwand = 0.0f;
 

@@ -48,6 +48,10 @@ Laufwerte::Laufwerte(const Regelwerte& regeln, const Auftragswerte& auftrag)
         RADLASTANTEIL = a.KATZWERTA(a.MASSGKATZE1) > 0.0f ? 0.5f : 1.0f;
     }
     NKOMB = a.WINDFALL == 0 ? 12 : 14;
+    // The girder file carries the rules' rail width as the rail head, zeros below code 10.
+    const float bh = r.QUERSCHNITTSTYP > 10 ? std::abs(r.SCHIENENBREITE) : 0.0f;
+    for (const project::Katzradermüdungsnachweis& n : a.KATZRADNACHWEISE)
+        if (!n.erfüllt(bh)) KATZRADFEHLER = true;
     const char* hook = std::getenv("TORVELOPT_LOESERTESTFEHLER");
     loeserTestfehler = hook != nullptr && hook[0] == '1';
 }
@@ -466,6 +470,7 @@ bool PRUEFE(const Laufwerte& lw, Kandidat& k, Nachweisart art, bool& bestanden) 
         NACHWEIS(lw.r, a, k.SCHNITTGROESSEN, d, art, p);
     }
     ERMUDNACHWEIS(lw.r, a, k.LFSCHNITTGROESSEN, k.LFWAHL, k.B.BESCHLMAX, d, k.HUBFAKTOR, art, p);
+    p.hebe(7, lw.KATZRADFEHLER ? 1.0f : 0.0f);
     float summe = 0.0f;
     for (int i = 1; i <= 25; ++i) summe = summe + k.VERLETZUNGEN(i);
     k.VERLETZUNGSSUMME = summe;

@@ -24,6 +24,8 @@ struct Laufwerte {
     float GRENZFAKTOR = 0, GRENZFAKTORUG = 0, GRENZFAKTOR0 = 0, SCHOTTFAKTOR = 0;
     float DURCHBIEGUNGSGRENZE1 = 0, DURCHBIEGUNGSGRENZE2 = 0;
     float RADABSTAND = 0, RADLASTANTEIL = 1;
+    // The trolley wheels fail their fatigue proof on the rules' rail: no candidate passes.
+    bool KATZRADFEHLER = false;
     int NKOMB = 12;
     bool loeserTestfehler = false;  // test hook: hands the solver an illegal argument
 };

@@ -20,6 +20,35 @@ namespace {
 // every count refuses.
 int ganz(float v) { return core::truncateTo<int>(v).value_or(-1); }
 
+// The trolley wheels' proofs: their count, then a line per trolley whose first value is 0
+// without wheel data (no proof), 1 with its force, 2 when the force cannot be formed.
+void katzradnachweise(Gruppenleser& g, Auftragswerte& a) {
+    int32_t n = 0;
+    g.lies("Katzradanzahl", n);
+    if (n < 0 || n > 3) g.fehler("Katzradanzahl");
+    a.KATZRADNACHWEISE.clear();
+    for (int k = 1; k <= n; ++k) {
+        float w[18];
+        g.liesFeld("Katzradnachweis", std::span<float>(w));
+        const int art = ganz(w[0]);
+        if (art < 0 || art > 2) g.fehler("Katzradnachweis");
+        if (art == 0) continue;
+        project::Katzradermüdungsnachweis p;
+        if (art == 1) p.F = w[1];
+        project::Katzradermüdungseingaben& e = p.e;
+        e.schieneaufträger = w[2] != 0;
+        e.werkstoff = ganz(w[3]);
+        e.hbwRad = w[4], e.hbwSchiene = w[5], e.D = w[6], e.B = w[7], e.r3w = w[8];
+        e.punktkontakt = w[9] != 0;
+        e.r3 = w[10];
+        e.führung = ganz(w[11]);
+        e.spiel = w[12], e.führungsbasis = w[13], e.radtoleranz = w[14];
+        e.unsauber = w[15] != 0;
+        e.scRad = w[16], e.scSchiene = w[17];
+        a.KATZRADNACHWEISE.push_back(p);
+    }
+}
+
 }  // namespace
 
 void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, Regelwerte& r) {
@@ -333,6 +362,7 @@ void AUFTRAGSWERTELESEN(core::ListInput& auftrag, Regelwerte& r, Auftragswerte& 
     g.lies("Ermüdungsanzahl", a.NERMUEDUNG);
     if (a.NERMUEDUNG < 0 || a.NERMUEDUNG > 22) g.fehler("Ermüdungsanzahl");
     for (int i = 1; i <= a.NERMUEDUNG; ++i) g.lies("Ermüdungswert", a.ERMUEDUNGSWERTE(i));
+    katzradnachweise(g, a);
     g.lies("Nahtflag", a.NAHTFLAG);
     g.lies("Bearbeiter", a.BEARBEITER);
     a.BEARBEITER = textFeld(a.BEARBEITER, 50);

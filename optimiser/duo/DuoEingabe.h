@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/Fortran.h"
 #include "optimiser/common/Feld.h"
+#include "statics/Radkontaktformeln.h"
 
 namespace torvel::optimiser::duo {
 
@@ -111,6 +113,8 @@ struct Auftragswerte {
 
     int32_t NERMUEDUNG = 0;
     Feld<float, 22> ERMUEDUNGSWERTE;
+    // The trolley wheels' fatigue proofs the report makes, one per trolley with wheel data.
+    std::vector<project::Katzradermüdungsnachweis> KATZRADNACHWEISE;
     int32_t NAHTFLAG = 0;
     std::string BEARBEITER, DATUM;
 

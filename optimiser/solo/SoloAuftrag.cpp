@@ -104,6 +104,7 @@ void AUFTRAGSWERTELESEN(core::ListInput& auftrag, Auftragswertesatz& a) {
            a.radlastzuschlag2);
     if (a.radkatze < 1 || a.radkatze > a.katzenzahl) g.fehler("Radkatze");
     g.lies("Radlastwerte", a.radlastkatze, a.radlastlast, a.momentkatze, a.momentlast);
+    for (int k = 1; k <= a.katzenzahl; ++k) g.lies("Radränder", a.radrand(k));
     massenUndPuffer(g, a);
 
     const int n = a.katzenzahl;

@@ -38,6 +38,9 @@ struct Auftragswertesatz {
     int32_t radkatze = 0;
     float radrandabstand = 0, radlastzuschlag1 = 0, radfi2c = 0, radlastzuschlag2 = 0;
     float radlastkatze = 0, radlastlast = 0, momentkatze = 0, momentlast = 0;
+    // Every trolley's wheel contact from the bottom flange's free edge (mm), as the fatigue
+    // proof takes the worst of them; not read for the angle trolley.
+    Feld<float, MAXKATZEN> radrand;
 
     float kranmasse = 0, lastmasse = 0, pufferabzugsmasse = 0;
     float auftragsbeschleunigung1 = 0, auftragsbeschleunigung2 = 0;
@@ -70,6 +73,13 @@ struct Auftragswertesatz {
     int32_t radlastschalter = 0, katzradzahl = 0;
     float katzraddurchmesser = 0, katzhebelh = 0, katzhebelv = 0, lasthebelh = 0, lasthebelv = 0;
     float lastausbreitung = 0;  // mm
+    // Angle-trolley cranes only, the last record (none in older order files): the moments of
+    // the governing wheel pair's loads (times risk) and the governing trolley's levers L7, L8,
+    // L9, L10, its horizontal wheels' edge distance and count, as the report takes them.
+    bool winkelrad = false;
+    float radmomentkatze = 0, radmomentlast = 0;
+    float hebelL7 = 0, hebelL8 = 0, hebelL9 = 0, hebelL10 = 0, strebenabstand = 0;
+    int32_t strebenzahl = 1;
 };
 
 // Reads the order file from its start to the date. A record that cannot be read, a trolley

@@ -1,5 +1,6 @@
 #include "optimiser/solo/SoloBewertung.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "optimiser/common/Funktional.h"
@@ -8,6 +9,7 @@
 #include "optimiser/common/Werkstoffsuche.h"
 #include "optimiser/solo/SoloLauf.h"
 #include "sectionengine/TORVELCALCEFORM.h"
+#include "statics/Flanschbiegung.h"
 #include "statics/Steifenpruefung.h"
 
 namespace torvel::optimiser::solo {
@@ -33,6 +35,27 @@ void laufkonstanten(const Auftragswertesatz& a, float schottdicke, float schotta
 }
 
 float strafgewicht(int slot) { return STRAFGEWICHT[slot - 1]; }
+
+namespace {
+
+// The report's local bending of the bottom flange under each trolley's wheels (box flanges);
+// a trolley whose geometry the formulas cannot take counts 0, as in the report.
+void ermüdungsflansch(const Auftragswertesatz& a, const Entwurf& e, float zwbieg,
+                      Nachweiswerte& n) {
+    n.ermsxsteg = n.ermsysteg = n.ermsxrand = 0;
+    for (int k = 1; k <= a.katzenzahl; ++k) {
+        project::Flanschgeometrie g;
+        g.n = a.radrand(k);
+        g.t = e.TU, g.b = e.BU, g.s = e.TS1, g.a = e.AS, g.l = zwbieg;
+        const auto f = project::flanschbiegungrechnen(false, g);
+        const project::Flanschspannungen s = f.value_or(project::Flanschspannungen{});
+        n.ermsxsteg = std::max(n.ermsxsteg, s.sigmax0);
+        n.ermsysteg = std::min(n.ermsysteg, s.sigmay0);
+        n.ermsxrand = s.sigmax2;
+    }
+}
+
+}  // namespace
 
 float kosten(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwurf& e,
              const Bewertungskontext& k) {
@@ -192,6 +215,7 @@ bool BEWERTE(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwur
     n.TU = e.TU;
     n.TS1 = e.TS1;
     n.radrandabstand = a.radrandabstand;
+    ermüdungsflansch(a, e, r.schotthmass, n);
     n.anahtug = e.anahtug > 0 ? e.anahtug : r.anahtug;
     n.anahtog = r.anahtog;
     n.ugurtdurchgeschweisst = r.ugurtdurchgeschweisst;

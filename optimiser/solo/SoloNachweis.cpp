@@ -214,7 +214,7 @@ bool ermuedung(const Auftragswertesatz& a, float feldgewicht, float maxb, const 
     const float* D = s.D;
     const float Mz1 = s.Mz1, Mz2 = s.Mz2;
     const int code = d.querschnittstyp;
-    const float L = 0.75f * a.ermuedungsradlast * d.sxrand;
+    const float L = 0.75f * a.ermuedungsradlast * d.ermsxrand;
     return ermuedungsdetails(a, s, p, [&](int k, auto pruefe) {
         switch (k) {
             case 5:
@@ -229,8 +229,8 @@ bool ermuedung(const Auftragswertesatz& a, float feldgewicht, float maxb, const 
                                              std::fabs(Mz1 * E(6, q) + Mz2 * E(6, q)));
                     X = q == 2 ? Xq : mx(X, Xq);
                 }
-                const float X1 = X - 0.75f * a.ermuedungsradlast * d.sxsteg;
-                const float Y = -0.75f * a.ermuedungsradlast * d.systeg;
+                const float X1 = X - 0.75f * a.ermuedungsradlast * d.ermsxsteg;
+                const float Y = -0.75f * a.ermuedungsradlast * d.ermsysteg;
                 return pruefe(15, std::sqrt(X1 * X1 - X1 * Y + Y * Y));
             }
             case 12:

@@ -21,6 +21,10 @@ struct Nachweiswerte {
     float sxsteg = 0, systeg = 0, sxrad = 0, syrad = 0, sxrand = 0, stegrad = 0;
     float HS = 0, BU = 0, AS = 0, BO = 0, asoben = 0, TO = 0, TU = 0, TS1 = 0;
     float radrandabstand = 0;
+    // The fatigue proof's local flange stresses per kN of wheel load over the trolleys, as the
+    // report takes them: the largest along the web junction, the smallest across it and the
+    // last trolley's at the free edge.
+    float ermsxsteg = 0, ermsysteg = 0, ermsxrand = 0;
     float frdug = 0, frdug2 = 0, frdog = 0, frdsteg = 0, fyog = 0, fysteg = 0;
     float anahtug = 0, anahtog = 0;
     int ugurtdurchgeschweisst = 0;

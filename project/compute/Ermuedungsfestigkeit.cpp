@@ -23,11 +23,4 @@ std::optional<double> kollektivbeiwert(float m,
     return κ;
 }
 
-std::optional<float> grenzschwingbreite(float Δσc, float γMf, float m, float sm, double κ) {
-    if (!(γMf > 0) || !(m > 0) || !(sm > 0)) return std::nullopt;
-    const float Δσ = static_cast<float>(Δσc / double{γMf} / std::pow(double{sm}, 1.0 / m) * κ);
-    if (!std::isfinite(Δσ)) return std::nullopt;
-    return Δσ;
-}
-
 }  // namespace torvel::project

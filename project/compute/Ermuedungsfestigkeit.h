@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "statics/Schwingbreite.h"
+
 namespace torvel::project {
 
 // The fatigue limit of a weld detail: Δσc / γMf / s^(1/m) (s 0 taken as 0.002).
@@ -16,8 +18,5 @@ float ermüdungsgrenze(float dsc, float m, float gammaMf, float s);
 std::optional<double> kollektivbeiwert(float m,
                                        const std::vector<std::pair<float, float>>& kollektiv,
                                        float kQ);
-
-// Δσ_Rd = Δσc / γMf / sm^(1/m) · κ. None when γMf, m or sm is not above 0.
-std::optional<float> grenzschwingbreite(float Δσc, float γMf, float m, float sm, double κ);
 
 }  // namespace torvel::project

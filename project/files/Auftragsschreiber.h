@@ -21,7 +21,11 @@ class Auftragsschreiber {
 
     // Names the records that follow, for the first value that is not finite.
     Auftragsschreiber& satz(std::string_view name) {
+        // GCC 12's string code warns of an overlap here that cannot happen (-Wrestrict).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
         satz_ = name;
+#pragma GCC diagnostic pop
         return *this;
     }
     template <class T>

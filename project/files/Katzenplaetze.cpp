@@ -10,7 +10,11 @@ bool katzenplätzelesen(Krandatenwerte& f, const std::vector<std::string>& katze
                        const fs::path& katzordner, int16_t& anzahl,
                        std::array<std::string, 3>& namen, std::array<int16_t, 3>& richtung) {
     anzahl = 0;
+    // GCC 12's string code warns of an overlap here that cannot happen (-Wrestrict).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
     for (std::string& name : namen) name = "0";
+#pragma GCC diagnostic pop
     for (std::size_t k = 0; k < 3 && f.gut(); ++k) {
         const std::string name = f.text(katzen, 3 * k);
         const bool benannt = f.gut() && name != "0";

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 
 #include "common/Module2.h"
 #include "common/Systemformat.h"
@@ -214,10 +215,18 @@ void Laufrahmen::ergebnislesen(const Rückgabe& r) {
     OptimierungsLabel[0]->hide();
     OptimierungsLabel[1]->show();
     OptimierungsLabel[2]->show();
-    // A section form past the last row has no row; the run goes on.
-    const int row = formen_->findData(lauf_->code());
-    if (row >= 0 && row < v_.zeilen) {
-        const Ergebniszeile z = ergebniszeile(st(formen_->itemText(row)), r, format);
+    // A case's row: its form's place, or without empty rows the next free one (a case run
+    // again keeps its row). Past the last row a case has none and the run goes on.
+    const int code = lauf_->code();
+    const int form = formen_->findData(code);
+    int row = form;
+    if (lückenlos()) {
+        row = zeilevon(code);
+        if (row < 0) row = zeilevon(0);
+    }
+    if (row >= 0 && row < v_.zeilen && form >= 0) {
+        Ergebniszeile z = ergebniszeile(st(formen_->itemText(form)), r, format);
+        z.code = code;
         zeilen_[static_cast<std::size_t>(row)] = z;
         ergebnislabel[row]->setText(qs(z.text));
         ergebnislabel[row]->show();
@@ -267,10 +276,17 @@ int Laufrahmen::gewählteZeile() const {
     return -1;
 }
 
+int Laufrahmen::zeilevon(int code) const {
+    const auto z = std::find_if(zeilen_.begin(), zeilen_.end(),
+                                [code](const Ergebniszeile& e) { return e.code == code; });
+    return z == zeilen_.end() ? -1 : static_cast<int>(z - zeilen_.begin());
+}
+
 int Laufrahmen::gewählterCode() const {
     const int r = gewählteZeile();
-    if (r < 0 || r >= formen_->count()) return -1;
-    return formen_->itemData(r).toInt();
+    if (r < 0) return -1;
+    const int code = zeilen_[static_cast<std::size_t>(r)].code;
+    return code > 0 ? code : -1;
 }
 
 void Laufrahmen::ErgebnisCommand1_Click() {

@@ -57,8 +57,7 @@ class Laufrahmen {
     Laufrahmen& operator=(const Laufrahmen&) = delete;
 
     // Frame_Optimierung2 with its controls in the page frame `container`, which abort and
-    // take-over close; row r belongs to place r of `formen`, whose item data are the section
-    // codes.
+    // take-over close; `formen` names the section codes (item data) of the result rows.
     void laufrahmenanlegen(const char* container, QComboBox* formen);
     // A new run object for the project's folders; an optimiser the old one started ends.
     void laufanlegen(Optimierungsvariante variante);
@@ -83,6 +82,8 @@ class Laufrahmen {
     Optimierungslauf& lauf() { return *lauf_; }
     // The place in the list of the selected result; -1 none.
     int gewählteZeile() const;
+    // The row of a case's result; -1 for a case without a row.
+    int zeilevon(int code) const;
 
     QWidget* Frame_Optimierung2 = nullptr;
     QLineEdit *Progressbar4 = nullptr, *progressbar3 = nullptr;
@@ -97,6 +98,9 @@ class Laufrahmen {
     // Whether another case follows the one lauf() has just finished, and its start.
     virtual bool fallfolgt() = 0;
     virtual void nächsterfall() = 0;
+    // Whether the results stand one below the other in the order the cases finished, without
+    // empty rows; otherwise each in the row of its form's place in `formen`.
+    virtual bool lückenlos() const { return false; }
     // The optimiser's result file of a case.
     virtual std::filesystem::path ergebnisdatei(int code) = 0;
     virtual void ansichtzeigen(int code) = 0;

@@ -54,6 +54,7 @@ struct Ergebniszeile {
     std::string text, kostentext;
     bool angeboten = false;  // its option is shown
     float kosten = 0;
+    int code = 0;  // the case's section code; 0 an empty row
 };
 // The row of a case: the section-form name or "Fehler/Error  <status>", the cost as
 // "##,##0.00" in the given number format or "--".

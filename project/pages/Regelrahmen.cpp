@@ -25,6 +25,7 @@
 #include "platform/Form.h"
 #include "platform/PictureBox.h"
 #include "project/files/Regeldateien.h"
+#include "project/pages/Anschlusseingaben.h"
 #include "project/pages/Hauptfenster.h"
 #include "rules/Dateizahlen.h"
 #include "rules/Materiallisten.h"
@@ -334,11 +335,13 @@ void Regelrahmen::qualitätverbinden() {
                      }});
 }
 
-void Regelrahmen::nahtverbinden(int letzte, unsigned farbe, QWidget* weiter) {
+void Regelrahmen::nahtverbinden(int letzte, unsigned farbe, QWidget* weiter, int16_t meldung) {
     for (int i = 0; i <= letzte; ++i) {
         QLineEdit* b = box("AMassG", i);
         // A throat of 1 mm or less stays for its user to mend.
-        const common::Zahlregel regel = [](float wert) -> int16_t { return wert > 1 ? 0 : 4; };
+        const common::Zahlregel regel = [meldung](float wert) -> int16_t {
+            return wert > mindestnaht ? 0 : meldung;
+        };
         zahlfelder_.push_back({b, regel});
         f_.connectEvents(b, {
                                 .change = [this] { geändert(); },

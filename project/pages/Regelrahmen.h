@@ -155,8 +155,9 @@ class Regelrahmen {
     void syntaxanlegen(const std::string& ts, int zeile);
     // The rail list, the H-profile series and sizes; the lists take several entries.
     void listenfüllen(const std::vector<std::string>& schienen);
-    // Weld throats 0 to `letzte`: Enter or down hands the focus to `weiter`.
-    void nahtverbinden(int letzte, unsigned farbe, QWidget* weiter);
+    // Weld throats 0 to `letzte`: Enter or down hands the focus to `weiter`; a throat of 1 mm or
+    // less gets the program's message `meldung`.
+    void nahtverbinden(int letzte, unsigned farbe, QWidget* weiter, int16_t meldung);
 
     // Shows the sketch box and draws on it cleared.
     void skizze(const std::function<void()>& zeichnen);

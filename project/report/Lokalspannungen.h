@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "common/Fenster.h"
-#include "project/compute/Flanschbiegung.h"
 #include "project/report/Spannungsnachweise.h"
+#include "statics/Flanschbiegung.h"
 
 namespace torvel::project {
 

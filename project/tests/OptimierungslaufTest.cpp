@@ -202,13 +202,14 @@ TEST_F(Lauf, StaleReturnFileThatCannotGoStopsTheStart) {
     EXPECT_EQ(warte(l).first.status, 0);
 }
 
-// Small hand-written rule and material files: every list two values, one steel per plate.
+// Small hand-written rule and material files: every list two values, one steel per plate, the
+// sample's rail (50 high, 60 wide), which its trolley's wheels pass.
 void regeln(const fs::path& opt, int code) {
     std::string r = std::to_string(code) + ",7\r\n";
     for (const char* liste :
          {"1400,1600", "10,12", "600,700", "25,30", "600,700", "25,30", "10,12"})
         r += "2\r\n" + std::string(liste) + "\r\n";
-    r += "0,20,8,2000\r\n500,800,2.5,3\r\n0,60,50\r\n4,10,5,0,5,0\r\n20\r\n";
+    r += "0,20,8,2000\r\n500,800,2.5,3\r\n0,50,60\r\n4,10,5,0,5,0\r\n20\r\n";
     for (int k = 0; k < 4; ++k) r += "1\r\n\"S355J2\",7," + std::to_string(1 + 7 * k) + "\r\n";
     r += "0\r\n0\r\n355\r\n";
     schreibe(regeldatei(opt, code), r);

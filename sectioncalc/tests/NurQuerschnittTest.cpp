@@ -683,6 +683,57 @@ TEST_F(Fenster, CutProfileTableIsReportedAsDamaged) {
     EXPECT_TRUE(inst.dialoge.shown().empty());
 }
 
+// A profile table whose row holds a value its box refuses: "Ansicht" gives that box's message
+// with the focus in it and starts no engine; the value typed over, the engine runs.
+TEST_F(Fenster, AProfileValueItsBoxRefusesStopsTheViewWithThatBoxsMessage) {
+    const fs::path heb = inst.daten() / "TEXTE" / "HEB";
+    const std::string ganz = core::readFileBytes(heb).value_or("");
+    const std::string zeile = "300,\"300|300|11|19|27\"";
+    ASSERT_NE(ganz.find(zeile), std::string::npos);
+    struct Fall {
+        const char* reihe;
+        int feld;
+        int16_t meldung;
+    };
+    // S not a number, T 0, R negative.
+    for (const Fall& f : {Fall{"300|300|abc|19|27", 2, 1}, Fall{"300|300|11|0|27", 3, 4},
+                          Fall{"300|300|11|19|-5", 4, 5}}) {
+        SCOPED_TRACE(f.reihe);
+        std::string tabelle = ganz;
+        tabelle.replace(tabelle.find(zeile), zeile.size(), "300,\"" + std::string(f.reihe) + "\"");
+        inst.ordner.schreibe("Daten/TEXTE/HEB", tabelle);
+        w.show();
+        bedienung::press(w.Option1(3));
+        ASSERT_TRUE(platform::test::chooseFromList(w.Combo1(0), "HEB"));
+        // Another size first, so that 300 is read from this table.
+        ASSERT_TRUE(platform::test::chooseFromList(w.Combo1(1), "280"));
+        ASSERT_TRUE(platform::test::chooseFromList(w.Combo1(1), "300"));
+        QLineEdit* feld = w.hwert(f.feld);
+        const QString geladen = feld->text();
+        ASSERT_FALSE(geladen.isEmpty());
+        // The engine takes its order away; its result tells that it ran.
+        const fs::path ergebnis = inst.arbeitsordner() / "Übergabe3.dat";
+        fs::remove(ergebnis);
+        inst.dialoge.clear();
+        w.testansicht = false;
+        bedienung::press(w.Trägerergebnis);
+        EXPECT_EQ(inst.dialoge.texts(),
+                  std::vector<std::string>{common::messagetextlesen(f.meldung)});
+        EXPECT_TRUE(feld->hasFocus());
+        EXPECT_EQ(feld->text(), geladen);
+        EXPECT_FALSE(fs::exists(inst.arbeitsordner() / "Übergabe2.dat"));
+        EXPECT_FALSE(fs::exists(ergebnis));
+        // The published value typed over it.
+        inst.dialoge.clear();
+        common::test::tippen(feld, std::array<const char*, 5>{"", "", "11", "19", "27"}[f.feld]);
+        rec->clear();
+        bedienung::press(w.Trägerergebnis);
+        EXPECT_TRUE(inst.dialoge.texts().empty()) << inst.dialoge.texts()[0];
+        EXPECT_TRUE(fs::exists(ergebnis));
+        EXPECT_TRUE(rec->findText("HEB300"));
+    }
+}
+
 TEST_F(Fenster, PrintButtonPrintsEveryCopyFromTheSameEngineOutput) {
     wähle(1, 12);
     setze({{0, "800"},

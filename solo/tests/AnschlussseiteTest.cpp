@@ -852,8 +852,8 @@ TEST_F(Anschlussseitenfenster, RefusedWeldAfterARefusedCountGetsItsOwnValueBack)
     eintippen(s().Anschlussdaten[1], "16", inst.dialoge);
     EXPECT_EQ(feld(1), "2");
     EXPECT_TRUE(inst.dialoge.wasShown(T(2)));
-    // The flange weld: 0.9 and 0 refused, each with its message, the weld back to its own 8.
-    for (const char* falsch : {"0.9", "0"}) {
+    // The flange weld: 0.9, 0 and 1 refused, each with its message, the weld back to its own 8.
+    for (const char* falsch : {"0.9", "0", "1"}) {
         SCOPED_TRACE(falsch);
         inst.dialoge.clear();
         eintippen(s().Anschlussdaten[2], falsch, inst.dialoge);

@@ -65,7 +65,9 @@ TEST(Auftragsrechnung, AngleTrolleyWheelsAtTheSection) {
 
 // Each wheel with its own hoist loads: g 5, 15, 10, 30, 20, 10 with φ 1.2 gives
 // 30 · 1.2 + 1.1 · 15 = 52.5 (wheel 2, hook position 1), not 41.5 (wheel 1's own mass with
-// wheel 2's hoist load); L10 halves, risk scales.
+// wheel 2's hoist load); risk scales. L10 halves the hoist load alone, as the fatigue chapter
+// takes it: 0.5 · 1.2 · 30 + 1.1 · 15 = 34.5 (before: the whole sum halved, 26.25), and with
+// a second trolley of heavier own mass its wheel governs: 0.5 · 1.2 · 10 + 1.1 · 40 = 50.
 TEST(Auftragsrechnung, LargestDynamicWheelLoad) {
     Radlasten r;
     r.g = {5, 15, 10, 30, 20, 10};
@@ -73,7 +75,12 @@ TEST(Auftragsrechnung, LargestDynamicWheelLoad) {
     EXPECT_FLOAT_EQ(größtedynamischeradlast({r}, 1), 52.5f);
     EXPECT_FLOAT_EQ(größtedynamischeradlast({r}, 1.1f), 52.5f * 1.1f);
     r.L10 = -1;
-    EXPECT_FLOAT_EQ(größtedynamischeradlast({r}, 1), 26.25f);
+    EXPECT_FLOAT_EQ(größtedynamischeradlast({r}, 1), 34.5f);
+    Radlasten schwer = r;
+    schwer.g = {40, 5, 10, 10, 10, 10};
+    EXPECT_FLOAT_EQ(größtedynamischeradlast({r, schwer}, 1), 50.0f);
+    // The angle trolley's order still halves the sum: (36 + 16.5) / 2.
+    EXPECT_FLOAT_EQ(größtedynamischeradlast({r}, 1, true), 26.25f);
 }
 
 // The pair of largest sum: wheel 2 with hook position 1 (15 + 30); two trolleys, the second's

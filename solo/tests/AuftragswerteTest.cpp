@@ -174,6 +174,8 @@ TEST_F(Auftragswerte, UnderslungTrolleyRecords) {
     EXPECT_TRUE(nahe(b5[1], 20));
     EXPECT_TRUE(nahe(b5[2], 101.9368));
     EXPECT_TRUE(nahe(b5[3], 407.7472));
+    // B6: the trolley's wheel contact from the flange edge, L9.
+    EXPECT_TRUE(nahe(r.zahl(), 40));
     // C1: dead mass, Σ m_H 5000, Σ W2 500, drives, class P 1.15, risk 1.
     const std::vector<double> c1{3000, 5000, 500, 0.3, 0.35, 5, 6, 7, 1.1, 1.15, 1};
     const auto c = r.zahlen(11);
@@ -246,7 +248,7 @@ TEST_F(Auftragswerte, MassesWindAndEdition) {
     e.basis.lastwindfläche = 10;
     e.katzen[0].katzwindfläche = 2;
     Satzleser r = schreiben(e);
-    for (std::size_t werte : {1, 1, 1, 12, 5, 4, 11, 5}) r.nächster(werte);
+    for (std::size_t werte : {1, 1, 1, 12, 5, 4, 1, 11, 5}) r.nächster(werte);
     std::array<std::vector<double>, 7> d;
     for (auto& k : d) k = r.spalte(4);
     EXPECT_TRUE(nahe(d[1][0], -4.905));
@@ -277,7 +279,7 @@ TEST_F(Auftragswerte, WholeSpanDistributedMass) {
     Auftragseingaben e = grundfall();
     e.streckenmassen = {{100, 0, 0, 20000, 0}};
     Satzleser r = schreiben(e);
-    for (std::size_t werte : {1, 1, 1, 12, 5, 4, 11, 5}) r.nächster(werte);
+    for (std::size_t werte : {1, 1, 1, 12, 5, 4, 1, 11, 5}) r.nächster(werte);
     std::array<std::vector<double>, 7> d;
     for (auto& k : d) k = r.spalte(4);
     EXPECT_TRUE(nahe(d[3][0], -49050 - 180000));
@@ -361,6 +363,7 @@ TEST_F(Auftragswerte, SuspensionCraneRecordsAndCantileverTables) {
     r.nächster(12);
     r.nächster(5);
     r.nächster(4);
+    r.nächster(1);  // the trolley's wheel contact from the flange edge
     r.nächster(11);
     r.nächster(5);
     r.spalte(28);
@@ -559,6 +562,23 @@ TEST_P(Auftragsbeispiele, RealOptimisersReadTheWrittenFile) {
         // trolley buffers of 0.5: 835; both "HK HEB 240" at R 1800 with guide rollers
         // 2 (2 · 4 · 40 + 2 · 10 + 4 · 15 + 8 · 12 + 2200 · 7.85 · 10598.56 / 1e6) = 1358.074.
         EXPECT_NEAR(a.kranmasse, 835 + 1358.074, 1e-2);
+    }
+    if (ist("Winkelkatzkran")) {
+        // The wheel record after the date: "WK 5t"'s own-weight load 5.518125 of wheel 1 with
+        // hoist load 37.11859 is the largest pair; their moments 2483.156 and 22271.15 (risk 1),
+        // the trolley's levers, no horizontal wheels (strut flag 0): edge distance 0, count 1.
+        const std::string text = lies(p.pathopt / "auftragswerte0.dat");
+        const auto datum = text.find("\"18.12.2026\"\r\n");
+        ASSERT_NE(datum, std::string::npos);
+        std::istringstream satz(text.substr(datum + 14));
+        std::vector<double> w;
+        std::string feld;
+        while (std::getline(satz, feld, ',')) w.push_back(std::stod(feld));
+        ASSERT_EQ(w.size(), 8u) << text.substr(datum);
+        EXPECT_NEAR(w[0], 2483.156, 1e-3);
+        EXPECT_NEAR(w[1], 22271.15, 1e-2);
+        EXPECT_EQ(w[6], 0);
+        EXPECT_EQ(w[7], 1);
     }
     if (ist("Hängekran Kragarm")) {
         // 2 500 and 2 000 on 12 000: Li 7 500, a above 0.2 · Li = 1 500 and both at least

@@ -183,7 +183,7 @@ class Rundlaufbasis : public ::testing::TestWithParam<Fall> {
     // the page leaves without a question.
     void ansehenundübernehmen() {
         Optimierungsseite& o = f->optimierungsseite();
-        const int zeile = o.Querschnitt_Regeln->findData(this->GetParam().code);
+        const int zeile = o.zeilevon(this->GetParam().code);
         ASSERT_GE(zeile, 0);
         ASSERT_TRUE(o.ErgebnisOption[static_cast<std::size_t>(zeile)]->isChecked());
         const std::string vorher = bytesOf(inst.projekt() / "Girder");
@@ -204,6 +204,23 @@ class Rundlaufbasis : public ::testing::TestWithParam<Fall> {
         ASSERT_TRUE(s.Frame_Querschnittsdaten->isVisible());
         EXPECT_EQ(s.qtyp, this->GetParam().code);
         EXPECT_FALSE(f->z.change);
+    }
+
+    // The girder taken over computed again, the chapters `kapitel` printed through the report
+    // window: the girder's own proofs fail nowhere; the failure lines of the connection and the
+    // end carriage are listed.
+    void trägerfehler(std::initializer_list<std::size_t> kapitel) {
+        project::test::rechnenunddrucken(*f, f->querschnittsseite(), inst.dialoge,
+                                         inst.projekt() / "Querschnitt.pdf");
+        ASSERT_TRUE(f->Form1());
+        const project::test::Kapiteldruck d = project::test::kapiteldrucken(
+            *f->Form1(), inst.dialoge, inst.projekt() / "Bericht.pdf", kapitel);
+        EXPECT_TRUE(test::ohneUngültigeZahlen(d.text));
+        const auto [anschluss, träger] =
+            project::test::fremdefehler(d.fehler, {"Anschluss Kopfträger", "Kopfträger"});
+        for (const std::string& z : anschluss)
+            std::cout << "  connection or end carriage: " << z << "\n";
+        EXPECT_EQ(träger, std::vector<std::string>{}) << d.text;
     }
 
     Soloinstallation inst{this->GetParam().projekt};
@@ -312,14 +329,6 @@ class Nachweislauf : public Rundlaufbasis<Lauf> {
     void SetUp() override { starten("TORVELOPTSOLO", TORVELOPTSOLO_PROGRAMM); }
 };
 
-// The girder's failures still listed: form 6 of the sample fails detail 71 (wheel load on the
-// bottom flange) by 1 %: the fatigue wheel load of the order file (24.88 kN) and the optimiser's
-// local flange coefficient (−3.80) are not the report's (25.79 kN, −4.66).
-std::vector<std::string> bekanntefehler(const Lauf& l) {
-    if (std::string(l.projekt) == "sample" && l.code == 6) return {"Hauptträger Ermüdungsnachweis"};
-    return {};
-}
-
 TEST_P(Nachweislauf, ResultTakenOverPassesTheGirderProofs) {
     taste(3)->click();
     laufen();
@@ -327,18 +336,8 @@ TEST_P(Nachweislauf, ResultTakenOverPassesTheGirderProofs) {
     ASSERT_TRUE(datei);
     const Ergebnis e = ergebnislesen(*datei);
     ASSERT_NO_FATAL_FAILURE(ansehenundübernehmen());
-    project::test::rechnenunddrucken(*f, f->querschnittsseite(), inst.dialoge,
-                                     inst.projekt() / "Querschnitt.pdf");
-    ASSERT_TRUE(f->Form1());
-    const project::test::Kapiteldruck d = project::test::kapiteldrucken(
-        *f->Form1(), inst.dialoge, inst.projekt() / "Bericht.pdf", {8, 9, 10});
-    EXPECT_TRUE(test::ohneUngültigeZahlen(d.text));
-    const auto [anschluss, träger] =
-        project::test::fremdefehler(d.fehler, {"Anschluss Kopfträger", "Kopfträger"});
     std::cout << GetParam().projekt << " form " << GetParam().code << ": area " << e.A << "\n";
-    for (const std::string& z : anschluss)
-        std::cout << "  connection or end carriage: " << z << "\n";
-    EXPECT_EQ(träger, bekanntefehler(GetParam())) << d.text;
+    trägerfehler({8, 9, 10});
 }
 
 // Every sample and form once, in the test's locale and by the sample's user.
@@ -518,7 +517,7 @@ class Winkelübernahme : public Winkelrundlauf {
         taste(3)->click();
         o.SchienenortOption[lauf.schienenort]->click();
         laufen();
-        const int zeile = o.Querschnitt_Regeln->findData(lauf.code);
+        const int zeile = o.zeilevon(lauf.code);
         ASSERT_GE(zeile, 0);
         o.ErgebnisOption[static_cast<std::size_t>(zeile)]->click();
         o.ErgebnisCommand2->click();
@@ -675,6 +674,39 @@ TEST_P(Winkelhandrechnung, TakenOverSectionAndPointStressAreTheHandSums) {
 INSTANTIATE_TEST_SUITE_P(Form215, Winkelhandrechnung,
                          ::testing::Values(Winkellauf{"Winkelkatzkran", "Zweizeller 800", 215, 1,
                                                       "C", "Torvel"}));
+
+class Winkelnachweislauf : public Winkelübernahme {};
+
+// Every form the sample as shipped runs (its trolley without struts: of the page's forms at
+// either rail position those with a rule file), at its rail position: the real optimiser's
+// answer taken over by the buttons passes every proof the static and fatigue chapters make for
+// the girder; a failing line of the connection or end carriage is listed, not the girder's.
+TEST_P(Winkelnachweislauf, ResultTakenOverPassesTheGirderProofs) {
+    Optimierungsseite& o = f->optimierungsseite();
+    taste(3)->click();
+    const fs::path regeln =
+        fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" / "Winkelkatzkran" / "optimierung";
+    std::vector<int> läufe;
+    for (int ort : {1, 2}) {
+        o.SchienenortOption[ort]->click();
+        for (int i = 0; i < o.Querschnitt_Regeln->count(); ++i) {
+            const int code = o.Querschnitt_Regeln->itemData(i).toInt();
+            if (fs::exists(regeln / ("regelwerte" + std::to_string(code) + ".dat")))
+                läufe.push_back(code);
+        }
+    }
+    EXPECT_EQ(läufe, (std::vector<int>{212, 215, 222, 225}));
+    ASSERT_NO_FATAL_FAILURE(laufenundübernehmen());
+    ASSERT_TRUE(ergebnisdatei(opt(), GetParam().code));
+    trägerfehler({8, 9});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formen, Winkelnachweislauf,
+    ::testing::Values(Winkellauf{"Winkelkatzkran", "Zweizeller 800", 212, 1, "C", "Torvel"},
+                      Winkellauf{"Winkelkatzkran", "Zweizeller 800", 215, 1, "C", "Torvel"},
+                      Winkellauf{"Winkelkatzkran", "Zweizeller 800", 222, 2, "C", "Torvel"},
+                      Winkellauf{"Winkelkatzkran", "Zweizeller 800", 225, 2, "C", "Torvel"}));
 
 // However often the optimiser runs, the fatigue page lists each weld once.
 TEST(Ermuedungsliste, EachWeldOnceAfterThreeRuns) {

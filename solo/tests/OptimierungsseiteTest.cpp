@@ -89,6 +89,8 @@ class Optimum : public ::testing::Test {
         return c;
     }
     int zeile(int code) { return s().Querschnitt_Regeln->findData(code); }
+    // The row of a case's result on the page.
+    int ergebniszeile(int code) { return s().zeilevon(code); }
     // Tab 3 and a start; the process id of the optimiser it leaves running.
     std::int64_t laufenlassen() {
         bedienung::press(f->tastenreihe(3));
@@ -273,13 +275,13 @@ TEST_F(Optimum, CasesRunInOrderAndTheCheapestUpperRowIsChosen) {
         {6, "Fehler/Error  -9", "--", false}};
     for (const Zeile& z : zeilen) {
         SCOPED_TRACE(z.code);
-        const int r = zeile(z.code);
+        const int r = ergebniszeile(z.code);
         ASSERT_EQ(r, z.code - 1);
         EXPECT_EQ(text(s().ergebnislabel[r]), z.text);
         EXPECT_EQ(text(s().kostenlabel[r]), z.kosten);
         EXPECT_EQ(sichtbar(s().ErgebnisOption[r]), z.option);
     }
-    EXPECT_TRUE(s().ErgebnisOption[zeile(2)]->isChecked());
+    EXPECT_TRUE(s().ErgebnisOption[ergebniszeile(2)]->isChecked());
     for (int r : {6, 7, 8}) EXPECT_FALSE(sichtbar(s().ergebnislabel[r]));
     EXPECT_FALSE(sichtbar(s().Optimierungsabbruch));
     EXPECT_TRUE(sichtbar(s().ErgebnisCommand2));
@@ -297,14 +299,15 @@ TEST_F(Optimum, ALowerCostLaterMovesTheChoice) {
     s().OpStart->click();
     bisfertig();
     EXPECT_EQ(protokoll(), (std::vector<std::string>{"2", "5"}));
-    EXPECT_EQ(text(s().kostenlabel[zeile(5)]), "1999.50");
-    EXPECT_TRUE(s().ErgebnisOption[zeile(5)]->isChecked());
-    EXPECT_FALSE(s().ErgebnisOption[zeile(2)]->isChecked());
+    EXPECT_EQ(text(s().kostenlabel[ergebniszeile(5)]), "1999.50");
+    EXPECT_TRUE(s().ErgebnisOption[ergebniszeile(5)]->isChecked());
+    EXPECT_FALSE(s().ErgebnisOption[ergebniszeile(2)]->isChecked());
 }
 
-// Two cells: a run takes the forms of its rail position alone, each result in the row of its
-// form. Over the web 212 and 215 run and show, 222 and 225 (half the H-profile) do not run;
-// over half the H-profile the other two. TORVELOPTANG runs.
+// Two cells: a run takes the forms of its rail position alone, its results one below the other
+// from the first row, each under its form's name. Over the web 212 and 215 run and show, 222
+// and 225 (half the H-profile) do not run; over half the H-profile the other two, in rows 1
+// and 2 again. TORVELOPTANG runs.
 TEST_F(Winkelkatze, ARunTakesTheFormsOfItsRailPositionEachInItsRow) {
     modus(212, "ok 5");
     modus(215, "ok 3");
@@ -335,24 +338,25 @@ TEST_F(Winkelkatze, ARunTakesTheFormsOfItsRailPositionEachInItsRow) {
             if (sichtbar(s().kostenlabel[r])) gezeigt.push_back(r);
         std::vector<int> erwartet;
         for (const auto& [code, kosten] : fall.zeilen) {
-            const int r = zeile(code);
-            ASSERT_GE(r, 0) << code;
+            const int r = ergebniszeile(code);
+            ASSERT_EQ(r, static_cast<int>(erwartet.size())) << code;
             erwartet.push_back(r);
             EXPECT_EQ(text(s().ergebnislabel[r]),
-                      s().Querschnitt_Regeln->itemText(r).toStdString());
+                      s().Querschnitt_Regeln->itemText(zeile(code)).toStdString());
             EXPECT_EQ(text(s().kostenlabel[r]), kosten);
             EXPECT_TRUE(sichtbar(s().ErgebnisOption[r]));
         }
         EXPECT_EQ(gezeigt, erwartet);
-        EXPECT_TRUE(s().ErgebnisOption[zeile(fall.beste)]->isChecked());
+        EXPECT_TRUE(s().ErgebnisOption[ergebniszeile(fall.beste)]->isChecked());
         EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
     }
 }
 
 // Strut flag 1: a click on rail over web takes codes 10 to 19, so with a form of code 10 in the
-// language file form 19 stands at the tenth place. Its case runs after 18 but has no row, and
-// its lower cost does not move the choice from 18.
-TEST_F(Winkelkatze, AFormAtTheTenthPlaceRunsWithoutARow) {
+// language file form 19 stands at the tenth place. Its case runs after 18 and its result stands
+// in the row below 18's, the first two rows: a result has its row whatever its form's place,
+// and its lower cost takes the choice.
+TEST_F(Winkelkatze, AFormAtTheTenthPlaceHasItsResultRow) {
     strebeeins(inst.daten() / "DATENBANK");
     const fs::path combo = inst.daten() / "TEXTE" / "Combo.D";
     std::string liste = bytesOf(combo);
@@ -375,12 +379,13 @@ TEST_F(Winkelkatze, AFormAtTheTenthPlaceRunsWithoutARow) {
     s().OpStart->click();
     bisfertig();
     EXPECT_EQ(protokoll(), (std::vector<std::string>{"18", "19"}));
-    EXPECT_EQ(text(s().kostenlabel[zeile(18)]), "4.00");
-    EXPECT_TRUE(s().ErgebnisOption[zeile(18)]->isChecked());
-    for (int r = 0; r < 9; ++r)
-        if (r != zeile(18)) {
-            EXPECT_FALSE(sichtbar(s().kostenlabel[r])) << r;
-        }
+    ASSERT_EQ(ergebniszeile(18), 0);
+    ASSERT_EQ(ergebniszeile(19), 1);
+    EXPECT_EQ(text(s().kostenlabel[0]), "4.00");
+    EXPECT_EQ(text(s().kostenlabel[1]), "2.00");
+    EXPECT_EQ(text(s().ergebnislabel[1]), s().Querschnitt_Regeln->itemText(9).toStdString());
+    EXPECT_TRUE(s().ErgebnisOption[1]->isChecked());
+    for (int r = 2; r < 9; ++r) EXPECT_FALSE(sichtbar(s().kostenlabel[r])) << r;
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
 }
 
@@ -567,7 +572,7 @@ TEST_F(Winkelkatze, StartFromAnOpenPanelSavesItsForm) {
     bisfertig();
     EXPECT_EQ(gespeichert, (std::vector<int16_t>{215, 215}));
     EXPECT_EQ(protokoll(), std::vector<std::string>{"215"});
-    EXPECT_EQ(text(s().kostenlabel[zeile(215)]), "4.00");
+    EXPECT_EQ(text(s().kostenlabel[ergebniszeile(215)]), "4.00");
 }
 
 // With edits on the panel neither another form nor the other rail position is taken.
@@ -652,7 +657,7 @@ class Ergebnis : public Optimum {
         bedienung::press(f->tastenreihe(3));
         s().OpStart->click();
         bisfertig();
-        ASSERT_TRUE(s().ErgebnisOption[zeile(2)]->isChecked());
+        ASSERT_TRUE(s().ErgebnisOption[ergebniszeile(2)]->isChecked());
         girder = bytesOf(inst.projekt() / "Girder");
         fertig = bytesOf(inst.projekt() / "fertig");
     }
@@ -800,7 +805,7 @@ void Optimum::echterlauf(const std::string& programm, const fs::path& echt) {
     int gezeigt = 0;
     for (int n : fälle) {
         SCOPED_TRACE(n);
-        const int z = zeile(n);
+        const int z = ergebniszeile(n);
         if (z < 0) continue;
         ++gezeigt;
         EXPECT_TRUE(sichtbar(s().kostenlabel[z]));
@@ -810,7 +815,11 @@ void Optimum::echterlauf(const std::string& programm, const fs::path& echt) {
         EXPECT_GT(kosten(z), 0);
     }
     EXPECT_GT(gezeigt, 0);
-    const auto datei = ergebnisdatei(opt(), s().Querschnitt_Regeln->itemData(r).toInt());
+    // The case of the chosen row.
+    int gewählt = -1;
+    for (int n : fälle)
+        if (ergebniszeile(n) == r) gewählt = n;
+    const auto datei = ergebnisdatei(opt(), gewählt);
     ASSERT_TRUE(datei);
     s().ErgebnisCommand2->click();
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();

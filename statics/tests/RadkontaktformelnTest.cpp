@@ -221,5 +221,48 @@ TEST(Kranradkraft, LargestLoadOfTheRowAndTheSuspensionCranesShare) {
     }
 }
 
+// A steel wheel D 400, HBW 300, on a steel rail of HBW 210 with edge radius 4, wheel flanges
+// with a clearance of 10 over a base of 2000, tolerance class 0, sc 0.4 (wheel) and 0.5
+// (rail), design force 100 kN. By hand on a rail head of 60: b = 60 − 2·4 = 52, rail
+// 0.91·52·400·π·630²/210000/1000 = 112.387, wheel ×900²/630² = 229.36; ff3: g = 0.75·10 = 7.5
+// (10 > 4/3·4), α = 7.5/2000 + 0.1·60/2000 + 0.0015 = 0.00825, ff3 = (0.005/α)^(1/3) = 0.84626;
+// FRd,f = F/1.1/sc^0.3·ff3: rail 112.387/1.1/0.81225·0.84626 = 106.45, wheel 232.28: passes.
+// On a head of 50: b 42, rail 90.774, α 0.00775, ff3 0.86408, rail 87.79 < 100: fails. The
+// suspension crane's wheel runs on its own width 52 whatever bh, without the rail's term in
+// ff3: α 0.00525, ff3 0.98387, rail 123.76, wheel 270.05. No head width: no limit, the proof fails.
+TEST(Katzradermuedung, LimitsFromTheGirdersRailHead) {
+    Katzradermüdungsnachweis n;
+    Katzradermüdungseingaben& e = n.e;
+    e.hbwRad = 300, e.hbwSchiene = 210, e.D = 400, e.B = 52, e.r3w = 2, e.r3 = 4;
+    e.spiel = 10, e.führungsbasis = 2000, e.scRad = 0.4f, e.scSchiene = 0.5f;
+    n.F = 100;
+    struct Fall {
+        bool schieneaufträger;
+        std::optional<float> bh;
+        float fft, schiene, rad;
+        bool erfüllt;
+    } fälle[] = {
+        {true, 60, 0.84626f, 106.45f, 232.28f, true},
+        {true, 50, 0.86408f, 87.79f, 191.56f, false},
+        {false, 50, 0.98387f, 123.76f, 270.05f, true},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.bh.value_or(0));
+        e.schieneaufträger = f.schieneaufträger;
+        const Katzradermüdungsgrenzen g = katzradermüdungsgrenzen(e, f.bh);
+        EXPECT_NEAR(g.fft, f.fft, 1e-4);
+        ASSERT_TRUE(g.FRdschiene && g.FRdrad);
+        EXPECT_NEAR(*g.FRdschiene, f.schiene, 0.02);
+        EXPECT_NEAR(*g.FRdrad, f.rad, 0.05);
+        EXPECT_EQ(*g.kleinere(), *g.FRdschiene);
+        EXPECT_EQ(n.erfüllt(f.bh), f.erfüllt);
+    }
+    e.schieneaufträger = true;
+    EXPECT_FALSE(katzradermüdungsgrenzen(e, std::nullopt).kleinere());
+    EXPECT_FALSE(n.erfüllt(std::nullopt));
+    n.F.reset();
+    EXPECT_FALSE(n.erfüllt(60));  // a force that cannot be formed fails
+}
+
 }  // namespace
 }  // namespace torvel::project

@@ -554,6 +554,26 @@ TEST_F(Ausdruck, EveryNumberBoxKeepsItsValueAndTheResultsStay) {
     EXPECT_EQ(stand(), vorher);
 }
 
+// "Ansicht" pressed from the keyboard while a box holds what it refuses, after a refusal in
+// another box: the box's message, its text and the focus stay and nothing is printed; left, the
+// box has its own value again and "Ansicht" prints the case as it was typed.
+TEST_F(Ausdruck, AnEntryItsBoxRefusesStopsTheViewWithTheBoxsMessage) {
+    eingeben(false);
+    QPushButton* ansicht = w.control<QPushButton>("Ansichtstaste");
+    const auto drucken = [&] {
+        recorder();
+        ansicht->click();
+        return rec->texts();
+    };
+    const auto vorher = drucken();
+    ASSERT_FALSE(vorher.empty());
+    EXPECT_GE(common::test::stehendprüfen(inst.dialoge, [&] { EXPECT_TRUE(drucken().empty()); }),
+              10u);
+    inst.dialoge.clear();
+    EXPECT_EQ(drucken(), vorher);
+    EXPECT_TRUE(inst.dialoge.shown().empty());
+}
+
 TEST_F(Ausdruck, LineContactOnTheRecorder) {
     eingeben(false);
     recorder();

@@ -115,15 +115,7 @@ Radermüdungsdaten raddaten(const Ermüdungsdaten& d) {
     r.acc = s.antrieb.acc;
     r.verz = s.antrieb.verz;
     r.katzspur = s.katzen.katzspur;
-    for (size_t k = 0; k < s.katzen.katzen.size() && k < 3; ++k) {
-        const project::Katzwerte& w = s.katzen.katzen[k];
-        r.katzmasse[k] = w.katzmasse;
-        r.katzlam[k] = w.katzlam;
-        r.lastwert[k] = w.lastwert;
-        r.katzL7[k] = w.katzL7;
-        r.KatzL9[k] = w.KatzL9;
-        r.katzLa[k] = w.katzLa;
-    }
+    katzwerteübernehmen(s.katzen.katzen, r);
     return r;
 }
 

@@ -84,12 +84,6 @@ void grenzzeile(int16_t text, std::optional<float> FRd, const char* maske) {
                     "  FRd,f = " + (FRd ? kn(*FRd, maske) + " [kN]" : drucktext(textNullwert)));
 }
 
-// The smaller limit, the wheel's on a tie; nothing when either is missing.
-std::optional<float> kleinere(std::optional<float> rad, std::optional<float> schiene) {
-    if (!rad || !schiene) return std::nullopt;
-    return *schiene < *rad ? *schiene : *rad;
-}
-
 // The design force against its limit; a limit or force that could not be formed fails with
 // text 399 in place of the comparison.
 void vergleich(project::Berichtsziel& ziel, std::optional<float> F, std::optional<float> FRd,
@@ -165,21 +159,9 @@ void kranräder(Berichtszustand& z, const Radermüdungsdaten& d, const project::
         if (d.ktl10 != 0) z.Fradmax = z.Fradmax / 2;
     }
     a.Print("");
-    vergleich(ziel, z.Fradmax, kleinere(rad, schiene), "#####.0##");
+    vergleich(ziel, z.Fradmax, project::Katzradermüdungsgrenzen{0, rad, schiene}.kleinere(),
+              "#####.0##");
     if (d.führung != 0 && statik::kranradlesen(z)) führungsrollen(z, ziel, s, k);
-}
-
-// Contact width of a trolley's wheels; nothing without the rail head width that a crane with
-// rails on its girders needs.
-std::optional<float> katzkontaktbreite(int16_t krantyp, const bericht::Katzradwerte& rad,
-                                       const bericht::Katzradsatzwerte& satz,
-                                       std::optional<float> bh) {
-    if (krantyp == 3 || krantyp == 4) return zahl(satz.B);
-    if (!bh) return std::nullopt;
-    float b = *bh - 2 * zahl(rad.r3);
-    const float radbreite = zahl(satz.B) - 2 * zahl(satz.r3w);
-    if (rad.kontakt == 1 && radbreite < b) b = radbreite;
-    return b;
 }
 
 void katzrad(Berichtszustand& z, const Radermüdungsdaten& d, const project::Radsmclesung& s,
@@ -196,34 +178,19 @@ void katzrad(Berichtszustand& z, const Radermüdungsdaten& d, const project::Rad
     a.Print("");
     a.Print(drucktext(textRäder) + "  " + common::zahlAlsText(s.ADKrRadwert[3]));
 
-    const auto& katze = träger.katzen[static_cast<std::size_t>(j)];
-    const auto* satz = rad ? &rad->satz[static_cast<std::size_t>(j)] : nullptr;
-    if (!katze || !satz || !*satz || (*satz)->hbw == 0) {
+    const auto nachweis = katzradnachweis(d, s, träger, rad, z.krantyp, j);
+    if (!nachweis) {
         a.Print(common::messagetextlesen(keineRaddaten));
         return;
     }
-    const int16_t krantyp = z.krantyp;
-    const auto b = katzkontaktbreite(krantyp, *rad, **satz, träger.bh);
-    float FKatzrad = 0, FKatzschiene = 0;
-    if (b)
-        project::linienkontaktwiderstand(FKatzschiene, FKatzrad, (*satz)->werkstoffgruppe,
-                                         (*satz)->hbw, rad->schienenhbw, katze->D, *b);
-    const float k = krantyp == 3 || krantyp == 4 ? 0 : träger.bh.value_or(0);
-    const auto ff3 =
-        project::schräglaufwinkel(2, katze->führung, katze->spiel, katze->führungsbasis, k,
-                                  katze->führungsbasis, zahl(rad->radtoleranz));
-    float fft = 0;
-    if (ff3 && std::isfinite(*ff3))
-        fft = static_cast<float>(rad->umgebung == 1 ? *ff3 * 0.95 : *ff3);
-    γzeile(fftzeile(fft, "    "));
-    const auto FRdrad = grenzkontaktkraft(FKatzrad, fft, s.smc[4 + n]);
-    const auto FRdschiene = grenzkontaktkraft(FKatzschiene, fft, s.smc[4]);
-    grenzzeile(textKatzräder, FRdrad, "#####.0##");
-    grenzzeile(textSchiene, FRdschiene, "#####.0##");
-    const auto F = katzradkraft(*katze, d, krantyp, j);
-    z.Fradmax = F.value_or(0);
+    const project::Katzradermüdungsgrenzen g =
+        project::katzradermüdungsgrenzen(nachweis->e, träger.bh);
+    γzeile(fftzeile(g.fft, "    "));
+    grenzzeile(textKatzräder, g.FRdrad, "#####.0##");
+    grenzzeile(textSchiene, g.FRdschiene, "#####.0##");
+    z.Fradmax = nachweis->F.value_or(0);
     a.Print("");
-    vergleich(ziel, F, kleinere(FRdrad, FRdschiene), "#####.0##");
+    vergleich(ziel, nachweis->F, g.kleinere(), "#####.0##");
 }
 
 void katzräder(Berichtszustand& z, const Radermüdungsdaten& d, const project::Radsmclesung& s) {
@@ -280,10 +247,50 @@ Kranradkontakt kranradkontaktlesen(Berichtszustand& z) {
     return k;
 }
 
-std::optional<float> grenzkontaktkraft(float F, float fft, float sc) {
-    const auto FRd = project::grenzschwingbreite(F, γcf, m, sc, fft);
-    if (!FRd || !(*FRd > 0)) return std::nullopt;
-    return FRd;
+std::optional<Katzradnachweis> katzradnachweis(const Radermüdungsdaten& d,
+                                               const project::Radsmclesung& s,
+                                               const bericht::Katzradträger& träger,
+                                               const std::optional<bericht::Katzradwerte>& rad,
+                                               int16_t krantyp, int j) {
+    const auto t = static_cast<std::size_t>(j);
+    const auto& katze = träger.katzen[t];
+    const auto* satz = rad ? &rad->satz[t] : nullptr;
+    if (!katze || !satz || !*satz || (*satz)->hbw == 0) return std::nullopt;
+    Katzradnachweis k;
+    project::Katzradermüdungseingaben& e = k.e;
+    e.schieneaufträger = !(krantyp == 3 || krantyp == 4);
+    e.werkstoff = (*satz)->werkstoffgruppe;
+    e.hbwRad = (*satz)->hbw;
+    e.hbwSchiene = rad->schienenhbw;
+    e.D = katze->D;
+    e.B = zahl((*satz)->B);
+    e.r3w = zahl((*satz)->r3w);
+    e.punktkontakt = rad->kontakt == 1;
+    e.r3 = zahl(rad->r3);
+    e.führung = katze->führung;
+    e.spiel = katze->spiel;
+    e.führungsbasis = katze->führungsbasis;
+    e.radtoleranz = zahl(rad->radtoleranz);
+    e.unsauber = rad->umgebung == 1;
+    e.scRad = s.smc[5 + t];
+    e.scSchiene = s.smc[4];
+    k.F = katzradkraft(*katze, d, krantyp, j);
+    return k;
+}
+
+std::vector<std::optional<Katzradnachweis>> katzradnachweise(const fs::path& pathakt,
+                                                             const Datenbankordner& db,
+                                                             const fs::path& pathdbmaterial,
+                                                             int16_t krantyp,
+                                                             const Radermüdungsdaten& d) {
+    std::vector<std::optional<Katzradnachweis>> v;
+    const project::Radsmclesung s = project::Radsmcrücklesen(pathakt);
+    if (!s.ok || !vorhanden(pathakt / "Katzrad")) return v;
+    const auto träger = bericht::trägerlesenkatzrad(pathakt, db, krantyp);
+    const auto rad = bericht::katzradlesen(pathakt, pathdbmaterial, krantyp);
+    const int anzahl = std::clamp<int>(träger.anzahl, 0, 3);
+    for (int j = 0; j < anzahl; ++j) v.push_back(katzradnachweis(d, s, träger, rad, krantyp, j));
+    return v;
 }
 
 std::optional<float> katzradkraft(const bericht::Laufkatzwerte& katze, const Radermüdungsdaten& d,

@@ -11,7 +11,7 @@
 #include "duo/report/ermuedung/Ermuedungskopf.h"
 #include "duo/report/statik/Radlastdaten.h"
 #include "platform/Drawing.h"
-#include "project/compute/Flanschbiegung.h"
+#include "statics/Flanschbiegung.h"
 
 namespace torvel::duo::ermuedung {
 

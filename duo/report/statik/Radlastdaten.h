@@ -10,9 +10,9 @@
 
 #include "duo/Traeger.h"
 #include "duo/report/statik/Kraeftetafel.h"
-#include "project/compute/Flanschbiegung.h"
 #include "project/files/Katzsatz.h"
 #include "project/report/Berichtslauf.h"
+#include "statics/Flanschbiegung.h"
 
 namespace torvel::duo::statik {
 

@@ -76,6 +76,25 @@ TEST(AngAuftrag, WithoutWheelDataTheMassRecordFollowsTheWheelLoads) {
     EXPECT_EQ(a->nahtdetailzahl, 22);
 }
 
+// The wheel record after the date is read where it stands; an older file without it reads as
+// before and leaves the optimiser on its own couple of the trolley's levers.
+TEST(AngAuftrag, WheelRecordAfterTheDateIsOptional) {
+    EXPECT_FALSE(lies({})->winkelrad);
+    AngAuftragOptionen o;
+    o.winkelrad = "120.5,-40,500,600,700,800,30,2";
+    auto a = lies(o);
+    ASSERT_TRUE(a->winkelrad);
+    EXPECT_EQ(a->radmomentkatze, 120.5f);
+    EXPECT_EQ(a->radmomentlast, -40.0f);
+    EXPECT_EQ(a->hebelL7, 500.0f);
+    EXPECT_EQ(a->hebelL8, 600.0f);
+    EXPECT_EQ(a->hebelL9, 700.0f);
+    EXPECT_EQ(a->hebelL10, 800.0f);
+    EXPECT_EQ(a->strebenabstand, 30.0f);
+    EXPECT_EQ(a->strebenzahl, 2);
+    EXPECT_EQ(a->datum, "18.12.2026");
+}
+
 TEST(AngAuftrag, SpreadingLengthOfTheWheelLoad) {
     struct Fall {
         float durchmesser, schiene, laenge;
@@ -101,6 +120,7 @@ TEST(AngAuftrag, FilesThatGiveNoUsableOrderAreRefused) {
         {"governing trolley 2 of 1", mit([](auto& o) { o.radkatze = 2; })},
         {"wheel data without wheels", mit([](auto& o) { o.katzradzahl = 0; })},
         {"24 weld details", mit([](auto& o) { o.nahtdetails = 24; })},
+        {"wheel record without wheels", mit([](auto& o) { o.winkelrad = "1,2,3,4,5,6,7,0"; })},
         {"buffer without a finite force",
          mit([](auto& o) { o.puffer = "0,200000,1.5,1.25,.125"; })},
         {"cut in the table", mit([](auto&) {}).substr(0, 200)},

@@ -30,9 +30,9 @@ TEST(AngBeispiel, ShippedInputsRead) {
     }
 }
 
-// Both readers take the generator's rules with the shipped order, and every design of a small
-// neighbourhood of the start is evaluated to a finite penalty, admissible exactly when the
-// pass/fail form admits it.
+// Both readers take the generator's rules with the shipped order (without its wheel record,
+// for which those rules were not made), and every design of a small neighbourhood of the start
+// is evaluated to a finite penalty, admissible exactly when the pass/fail form admits it.
 TEST(AngBeispiel, InputsReadAndEvaluate) {
     for (int code : test::BEISPIELCODES) {
         const std::string n = std::to_string(code) + ".dat";
@@ -47,7 +47,7 @@ TEST(AngBeispiel, InputsReadAndEvaluate) {
         auto a = std::make_unique<Auftragswertesatz>();
         {
             auto auftrag = core::ListInput::fromString(
-                optimiser::test::liesDatei(ORDNER / "auftragswerte0.dat"));
+                test::ohneRadsatz(optimiser::test::liesDatei(ORDNER / "auftragswerte0.dat")));
             AUFTRAGSWERTELESEN(auftrag, r->schienenhoehe, *a);
         }
         EXPECT_EQ(a->spannweite, 14000.0f);

@@ -64,4 +64,9 @@ std::string beispielauftrag() {
     return auftragsdatei(o);
 }
 
+std::string ohneRadsatz(const std::string& auftrag) {
+    const auto datum = auftrag.rfind("\"\r\n");
+    return datum == std::string::npos ? auftrag : auftrag.substr(0, datum + 3);
+}
+
 }  // namespace torvel::optimiser::ang::test

@@ -22,5 +22,9 @@ std::string beispielwerkstoffe();
 // An order file "auftragswerte0.dat" with the trolley's wheel data (strut flag 1) and 23 weld
 // details.
 std::string beispielauftrag();
+// An order file without the wheel record after the date, as pages before it wrote them: the
+// wheel forces then come from the trolley's own couple, for which the generator's rules were
+// made.
+std::string ohneRadsatz(const std::string& auftrag);
 
 }  // namespace torvel::optimiser::ang::test

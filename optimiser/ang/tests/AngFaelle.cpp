@@ -52,6 +52,7 @@ std::string auftragsdatei(const AngAuftragOptionen& a) {
     for (int i = 1; i <= a.nahtdetails; ++i)
         o << (a.kran ? (i == 1 || i == 6 || i == 10 ? 80 : 0) : 10 * i) << nl;
     o << "1" << nl << "\"Ingenieur\"" << nl << "\"18.12.2026\"" << nl;
+    if (!a.winkelrad.empty()) o << a.winkelrad << nl;
     return o.str();
 }
 

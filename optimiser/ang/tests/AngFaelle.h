@@ -50,6 +50,9 @@ struct AngAuftragOptionen {
     // A 5 t crane of 14 m instead of the marked cells: forces of one trolley, fatigue moments
     // and limits of 80 N/mm² for details 1, 6 and 10.
     bool kran = false;
+    // The wheel record after the date (moments, L7, L8, L9, L10, edge distance, count); none
+    // when empty, as in older order files.
+    std::string winkelrad;
 };
 std::string auftragsdatei(const AngAuftragOptionen& o = {});
 

@@ -254,6 +254,50 @@ TEST(AngSgrlf, TrolleyWheelForcesAndTheValuesKeptForFatigue) {
     EXPECT_EQ(ohne.radlastlf, 0.0f);
 }
 
+// With the order's wheel record the wheel forces are the report's: on a candidate with BO 400,
+// AS 300, TS1 8, TS2 8 and the wheels 20 from the edge the moments X1 1000, X2 4000 act on
+// c = 300 + 50 + 8 - 20 = 338: wE = 10 + 1000/338 = 12.95858, wH = 20 + 4000/338 = 31.83432,
+// wEa = 10/9.81·500/338 = 1.507941, wHa = 20/9.81·700/338 = 4.222234 (L7 500, L9 700).
+// Case 3 (H = 1.5·1.15·1.34·0.5 = 1.15575): D = 1.22 wE - H wEa = 14.06666, Q = (1 + 1.15·0.2·
+// 1.34) wH - H wHa = 36.76581, R6 = 50.83247; a0 = 300 + 50 + 4 - 20 = 334, L10 800, L8 600,
+// two horizontal wheels: R7 = 2 (800 Q/1134 + 600 D/934)/2 = 34.97348. Case 4 turns H:
+// 64.07777, 44.09777. Buffers (t = 1.25·1.1·2, the hoist load without inertia): 1.1 wE - t wEa
+// + 1.1 wH = 45.12535, R7 31.19699; mirrored 53.41903, 36.52483. Code 215 proves no
+// horizontal wheel without the trolley's wheel data: R7 = 0, R6 the same.
+TEST(AngSgrlf, WheelRecordGivesTheReportsWheelForces) {
+    auto a = lastfallauftrag();
+    a->winkelrad = true;
+    a->radmomentkatze = 1000;
+    a->radmomentlast = 4000;
+    a->hebelL7 = 500;
+    a->hebelL8 = 600;
+    a->hebelL9 = 700;
+    a->hebelL10 = 800;
+    a->strebenabstand = 20;
+    a->strebenzahl = 2;
+    Beschleunigungswerte b;
+    b.maxbeschleunigung = 0.5f;
+    struct Fall {
+        int code, lastfall;
+        float R6, R7;
+    } faelle[] = {
+        {15, 3, 50.83247f, 34.97348f}, {15, 4, 64.07777f, 44.09777f}, {15, 8, 45.12535f, 31.19699f},
+        {15, 9, 53.41903f, 36.52483f}, {215, 3, 50.83247f, 0.0f},
+    };
+    for (const auto& f : faelle) {
+        const test::AngRegelbau r(f.code);
+        const auto rad = winkelradwerte(r.r, *a, 400, 300, 8, 8);
+        ASSERT_TRUE(rad);
+        Schnittgroessen S;
+        Radkraefte rk;
+        SGRLF(*a, f.lastfall, zeile4(0), S, b, 2.0f, 400, rk, &*rad);
+        EXPECT_NEAR(S(6), f.R6, 2e-4f) << f.code << " case " << f.lastfall;
+        EXPECT_NEAR(S(7), f.R7, 2e-4f) << f.code << " case " << f.lastfall;
+    }
+    a->winkelrad = false;
+    EXPECT_FALSE(winkelradwerte(test::AngRegelbau(15).r, *a, 400, 300, 8, 8));
+}
+
 TEST(AngFunktional, GirderWeightWithoutCantilevers) {
     // IY 2e9, IZ 5e8, weight 22.38175 kN over 14 000 mm, no order loads:
     // deflection 14000³·22.38175·13.0209/(206100·2e9) = 1.940042 mm.

@@ -100,9 +100,13 @@ struct Lauf {
 // plates, costs and limits the hand computations below take.
 enum class Regeln { Beispiel, Erfunden };
 
+// The sample's order file as shipped, or without its wheel record (test::ohneRadsatz).
+enum class Auftrag { Beispiel, OhneRadsatz };
+
 // One real run on a copy of the sample's optimiser folder (a blank in its path).
 Lauf starte(int code, int arbeiter, const std::string& nachbessern = "",
-            const std::string& werkstoffe = "", Regeln regeln = Regeln::Beispiel) {
+            const std::string& werkstoffe = "", Regeln regeln = Regeln::Beispiel,
+            Auftrag auftrag = Auftrag::OhneRadsatz) {
     core::test::TempDir dir;
     const fs::path ordner = dir.path() / "Opt Daten/";
     fs::create_directories(ordner);
@@ -110,6 +114,10 @@ Lauf starte(int code, int arbeiter, const std::string& nachbessern = "",
          fs::directory_iterator(fs::path(TORVEL_EPROJEKTE) / "Winkelkatzkran" / "optimierung"))
         fs::copy_file(f.path(), ordner / f.path().filename());
     const std::string n = std::to_string(code) + ".dat";
+    if (auftrag == Auftrag::OhneRadsatz)
+        optimiser::test::schreibeDatei(
+            ordner / "auftragswerte0.dat",
+            test::ohneRadsatz(optimiser::test::liesDatei(ordner / "auftragswerte0.dat")));
     if (regeln == Regeln::Erfunden) {
         optimiser::test::schreibeDatei(ordner / ("regelwerte" + n), test::beispielregeln(code));
         optimiser::test::schreibeDatei(ordner / ("regelWstwerte" + n), test::beispielwerkstoffe());
@@ -133,9 +141,20 @@ Lauf starte(int code, int arbeiter, const std::string& nachbessern = "",
     return l;
 }
 
+// On the sample's order as shipped, with the report's wheel forces, the forms of its trolley
+// (strut flag 0: codes above 200) find a design; 15 and 115, which the page offers only to a
+// trolley with struts, find none on it and end with -1. Every run repeats byte for byte.
 TEST(AngProzess, SampleRunsFindADesignAndRepeatByteForByte) {
     for (int code : test::BEISPIELCODES) {
-        const Lauf eins = starte(code, 1), acht = starte(code, 8);
+        const Lauf eins = starte(code, 1, "", "", Regeln::Beispiel, Auftrag::Beispiel),
+                   acht = starte(code, 8, "", "", Regeln::Beispiel, Auftrag::Beispiel);
+        EXPECT_EQ(eins.rueckgabe, acht.rueckgabe) << code;
+        if (code < 200) {
+            EXPECT_EQ(eins.p.exitStatus, 0) << code;
+            EXPECT_EQ(eins.rueckgabe.substr(0, 16), "   -1.000000    ") << code;
+            EXPECT_TRUE(eins.traeger.empty()) << code;
+            continue;
+        }
         ASSERT_EQ(eins.p.exitStatus, 0) << code << eins.p.konsole;
         EXPECT_EQ(acht.p.exitStatus, 0) << code;
         EXPECT_LT(eins.p.sekunden, optimiser::test::zeitgrenze) << code;
@@ -149,7 +168,9 @@ TEST(AngProzess, SampleRunsFindADesignAndRepeatByteForByte) {
             << code;
         EXPECT_EQ(eins.rueckgabe, acht.rueckgabe) << code;
         EXPECT_EQ(eins.traeger, acht.traeger) << code;
-        EXPECT_EQ(starte(code, 1).traeger, eins.traeger) << code;
+        EXPECT_EQ(starte(code, 1, "", "", Regeln::Beispiel, Auftrag::Beispiel).traeger,
+                  eins.traeger)
+            << code;
     }
 }
 
@@ -216,13 +237,14 @@ TEST(AngProzess, CostAndServiceabilityFromTheGirderFile) {
 
 // A thickness a material choice does not list rejects the candidates that need it; the run
 // goes on. Without a 10 mm line in S235 (bottom flange, web 1) a design is still found;
-// without 8 mm the start design is rejected and the run ends with -1, as any search that
-// finds no admissible start.
+// without 8 mm the start design is rejected and the search finds nothing from it, so it starts
+// again with every plate at its group's last choice (S355 for the bottom flange) and finds a
+// design there.
 TEST(AngProzess, AMissingMaterialLineRejectsTheCandidateOnly) {
     struct Fall {
         const char* zeile;
         bool gefunden;
-    } faelle[] = {{"10 235 0 1", true}, {"8 235 0 1", false}};
+    } faelle[] = {{"10 235 0 1", true}, {"8 235 0 1", true}};
     for (const auto& f : faelle) {
         std::string w = test::beispielwerkstoffe();
         w.replace(w.find(f.zeile), 1, "7");

@@ -77,6 +77,31 @@ TEST(AngNachweis, TrolleyWheelOnWebOneAgainstTheLocalLoadBucklingLimit) {
     }
 }
 
+TEST(AngNachweis, TopWeldOfTheNewEditionUnderTheWheelAtTheRulesThroat) {
+    // Code 11, F6 alone on web 1's weld to the top flange, the rules' throat 4 over the wheel's
+    // spread 2·10 + 105 = 125 (no factor), weld metal S235: fw = 235/1.1 = 213.6364.
+    // sigma_perp = 0.70710678·1000·F6/(4·125), sigma_v = sqrt(sigma_perp² + 3 sigma_perp²):
+    // F6 60: 84.853, 169.706, passes; F6 80: 113.137, 226.274, slot 19 = 12.638/213.636 =
+    // 0.059155. The older edition proves F6 80 with its ratio (slot 19 stays 0).
+    section::Einheitsspannungen E;
+    struct Fall {
+        int naht2025;
+        float F6, slot19;
+        int ja;
+    } faelle[] = {{1, 60, 0, 0}, {1, 80, 0.059155f, 1}, {0, 80, 0, 0}};
+    for (const auto& f : faelle) {
+        Nachweiswerte d = werte(E, 11, 8);
+        d.naht2025 = f.naht2025;
+        d.fwnaht = 235 / 1.1f;
+        d.nahtlaenge = 125;
+        Verletzung v;
+        const Schnittgroessen S = krafte({0, 0, 0, 0, 0, f.F6, 0});
+        NACHWEIS(d, S, v);
+        EXPECT_NEAR(v(19), f.slot19, 2e-5f) << f.naht2025 << " " << f.F6;
+        EXPECT_EQ(NACHWEIS1(d, S), f.ja) << f.naht2025 << " " << f.F6;
+    }
+}
+
 TEST(AngNachweis, RolledProfileWeldUnderTheWheelInNewtonsPerSquareMillimetre) {
     // Code 112 (11 points): the profile point n - 1 = 10 carries 1000·3e-4·1000 = 300 N/mm²
     // against f3 = 235/1.045 = 224.8804: x = 1.334042, slot 19 = x² - 1 = 0.779669.

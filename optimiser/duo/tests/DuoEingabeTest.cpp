@@ -202,6 +202,51 @@ TEST(Auftragswerte, ConvertsUnitsAndDerivesValues) {
     EXPECT_EQ(a->DATUM, "17.12.2026");
 }
 
+// The trolley wheels' proofs after the fatigue limits: a trolley with its force and inputs, one
+// without wheel data (left out), one whose force could not be formed (kept without force);
+// a count above three trolleys ends the run.
+TEST(Auftragswerte, TrolleyWheelProofsPerTrolley) {
+    auto r = liesRegeln(test::regelwerte13(), test::werkstoffe13());
+    AuftragOptionen o;
+    o.katzräder =
+        "3\r\n1,81.8,1,1,300,210,400,52,2,1,4,1,10,2000,2,1,0.4,0.5\r\n"
+        "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
+        "2,0,0,0,250,210,315,45,0,0,0,0,0,2500,0,0,0.3,0.35\r\n";
+    auto a = liesAuftrag(*r, test::auftragswerte(o));
+    ASSERT_EQ(a->KATZRADNACHWEISE.size(), 2u);
+    const project::Katzradermüdungsnachweis& n = a->KATZRADNACHWEISE[0];
+    ASSERT_TRUE(n.F);
+    EXPECT_EQ(*n.F, 81.8f);
+    EXPECT_TRUE(n.e.schieneaufträger);
+    EXPECT_EQ(n.e.werkstoff, 1);
+    EXPECT_EQ(n.e.hbwRad, 300.0f);
+    EXPECT_EQ(n.e.hbwSchiene, 210.0f);
+    EXPECT_EQ(n.e.D, 400.0f);
+    EXPECT_EQ(n.e.B, 52.0f);
+    EXPECT_EQ(n.e.r3w, 2.0f);
+    EXPECT_TRUE(n.e.punktkontakt);
+    EXPECT_EQ(n.e.r3, 4.0f);
+    EXPECT_EQ(n.e.führung, 1);
+    EXPECT_EQ(n.e.spiel, 10.0f);
+    EXPECT_EQ(n.e.führungsbasis, 2000.0f);
+    EXPECT_EQ(n.e.radtoleranz, 2.0f);
+    EXPECT_TRUE(n.e.unsauber);
+    EXPECT_EQ(n.e.scRad, 0.4f);
+    EXPECT_EQ(n.e.scSchiene, 0.5f);
+    const project::Katzradermüdungsnachweis& ohneKraft = a->KATZRADNACHWEISE[1];
+    EXPECT_FALSE(ohneKraft.F);
+    EXPECT_FALSE(ohneKraft.e.schieneaufträger);
+    EXPECT_EQ(ohneKraft.e.D, 315.0f);
+    EXPECT_EQ(a->BEARBEITER, "Müller, Anna");
+
+    for (const char* falsch : {"4\r\n", "1\r\n3,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"}) {
+        o.katzräder = falsch;
+        Regelwerte kopie = *r;
+        const std::string text = test::auftragswerte(o);
+        EXPECT_EQ(fehlercodeVon([&] { liesAuftrag(kopie, text); }), -3.0f) << falsch;
+    }
+}
+
 TEST(Auftragswerte, WindAndRailPosition) {
     auto r = liesRegeln(test::regelwerte13(), test::werkstoffe13());
     AuftragOptionen o;

@@ -69,6 +69,7 @@ std::string auftragswerte(const AuftragOptionen& o) {
     if (krag) s += "6e17,0,0\r\n";
     s += "22\r\n";
     for (int i = 1; i <= 22; ++i) s += std::to_string(40 + i) + "\r\n";
+    s += o.katzräder;
     s += "0\r\n\"Müller, Anna\"\r\n\"17.12.2026\"\r\n";
     return s;
 }

@@ -13,6 +13,7 @@ struct AuftragOptionen {
     std::string einzellasten;    // record 9 and its rows
     float kragarm1 = 1500, kragarm2 = 2500;
     std::string durchbiegung = "1e15,0,2e14";  // numerators of suchauftrag()
+    std::string katzräder = "0\r\n";           // the trolley wheels' proofs: none
 };
 
 // Rule file of code 13: seven lists of 5, 3, 4, 3, 6, 3, 3 values, a rail that does not act

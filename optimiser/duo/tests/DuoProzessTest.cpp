@@ -309,7 +309,10 @@ TEST_F(Prozess, SampleProjectCodes) {
         std::vector<std::string> ab10;  // records from the rail flag (code 5: the first stiffener)
     } faelle[] = {
         {zweitraeger, 15, 154, {"    0", "    4"}},
-        {zweitraeger, 35, 154, {"    1", "    50", "    60", "    1", "    2"}},
+        {zweitraeger,
+         35,
+         154,
+         {"    1", "    60", "    50", "    1", "    2"}},  // rail 60 wide, 50 high
         {zweitraeger,
          115,
          176,

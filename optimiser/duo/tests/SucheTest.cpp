@@ -123,6 +123,41 @@ TEST(Suche, NoAdmissibleSection) {
     EXPECT_EQ(e.ERGEBNISWERT, 0.0f);
 }
 
+// The trolley wheels' proof of the order on the rules' rail (head 50, contact width 42): a
+// steel wheel D 400 of HBW 300 on a rail of HBW 210, limit FRd,f 87.79 kN by hand (the statics
+// test's case). A force of 85 kN leaves the search's answer as it is without the proof; 100 kN
+// fails every candidate, so the form offers none.
+TEST(Suche, TrolleyWheelsFailingOnTheRailLeaveNoSection) {
+    const std::string rad = ",1,0,300,210,400,52,2,0,4,0,10,2000,0,0,0.4,0.5\r\n";
+    test::AuftragOptionen o;
+    o.durchbiegung = "1e16,0,2e15";
+    Suchergebnis ohne;
+    {
+        Fall f(suchregeln13(), suchwerkstoffe(), suchauftrag(o));
+        Laufwerte lw(*f.r, *f.a);
+        Werkbank wb(2);
+        Auswerter aw(lw, wb);
+        ohne = OPTIMIERE(lw, aw);
+    }
+    ASSERT_TRUE(ohne.gefunden);
+    for (const char* F : {"85", "100"}) {
+        SCOPED_TRACE(F);
+        o.katzräder = std::string("1\r\n1,") + F + rad;
+        Fall f(suchregeln13(), suchwerkstoffe(), suchauftrag(o));
+        ASSERT_EQ(f.a->KATZRADNACHWEISE.size(), 1u);
+        Laufwerte lw(*f.r, *f.a);
+        Werkbank wb(2);
+        Auswerter aw(lw, wb);
+        const Suchergebnis e = OPTIMIERE(lw, aw);
+        const bool trägt = std::string(F) == "85";
+        EXPECT_EQ(lw.KATZRADFEHLER, !trägt);
+        EXPECT_EQ(e.gefunden, trägt);
+        if (trägt) {
+            EXPECT_EQ(e.ERGEBNISWERT, ohne.ERGEBNISWERT);
+        }
+    }
+}
+
 // A space the final neighbourhood covers whole: HS, BO and BU of three values, the rest of two,
 // one steel, no rule that raises a position (the flanges are wide enough for every web
 // spacing), rail percentage and weld flag 0. The run's result is the cheapest admissible design

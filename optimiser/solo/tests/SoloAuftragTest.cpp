@@ -32,6 +32,7 @@ struct Auftragstext {
             o << "1,2," << 1.1 + k << "," << 1.0 + k / 10.0 << ",5,6," << 0.1 * k << "," << 0.2 * k
               << "," << 0.9 + k / 100.0 << ",1.25,1.1,12" << nl;
         o << radkatze << ",60,1.15,1.05,1.3" << nl << "10,20,300,400" << nl;
+        for (int k = 1; k <= katzen; ++k) o << 50 + 10 * k << nl;  // wheels from the flange edge
         o << "8000,5000,100,0,.4,12,14,16,1.5,1.15,1.1" << nl << puffer << nl;
         auto tabelle = [&](int plus) {
             for (int r = 1; r <= 7; ++r)
@@ -89,6 +90,7 @@ TEST(SoloAuftrag, UnderslungCraneReadsNoCantileverBlock) {
     EXPECT_FLOAT_EQ(a->fi2(1), 2.1f);
     EXPECT_FLOAT_EQ(a->fil, 0.91f);
     EXPECT_EQ(a->radrandabstand, 60);
+    EXPECT_EQ(a->radrand(1), 60);  // each trolley's own line after the wheel-load values
     EXPECT_EQ(a->momentlast, 400);
     EXPECT_EQ(a->gamman, 1.1f);
     EXPECT_EQ(a->pufferkonstante, 200000);
@@ -126,6 +128,7 @@ TEST(SoloAuftrag, SuspensionCraneReadsCantileversAndColumnTen) {
     EXPECT_FLOAT_EQ(a->massenexzentrizitaet, 0.2f);
     EXPECT_EQ(a->kragarm2ohnerad, 1);
     EXPECT_FLOAT_EQ(a->fi2(2), 3.1f);
+    EXPECT_EQ(a->radrand(2), 70);
     EXPECT_EQ(a->auftragsschnittgroessen(7, 6), 706);
     EXPECT_EQ(a->kragarmschnittgroessen[0](2, 3), 1203);
     EXPECT_EQ(a->kragarmschnittgroessen[1](7, 6), 2706);

@@ -90,6 +90,7 @@ std::string beispielauftrag(bool haengekran) {
     o << "0,0,1.15,1.15,0,0,0.1,0.1,1,1.25,1.1,0" << NL;
     o << "1,30,1.1,1.15,1.1" << NL;
     o << "1.62,13.49,150,1200" << NL;
+    o << 30 << NL;  // the trolley's wheel contact from the flange edge
     o << "3000,5000,0,0,0,2.4,2.4,1.2,1.5,1,1.1" << NL;
     o << "0,200000,0.5,1.25,0.125" << NL;
     // Internal forces at mid-span: permanent, trolley 1, crane inertia and trolley inertia per

@@ -158,6 +158,32 @@ TEST(SoloBEWERTE, WorkedGirder) {
     EXPECT_FALSE(BEWERTE(*w.r, *w.a, w.e, Bewertungsform::JaNein, *w.k));
 }
 
+// The fatigue proof's flange bending over two trolleys whose wheels stand 30 and 25 from the
+// bottom flange's edge, on a flange 500 wide between webs 380 apart (TS1 8, TU 12): the
+// outstand (500 − 380)/2 = 60, ν = 8/12, 1000/12² = 6.9444. At 25, μ = 25/52 = 0.48077:
+// across the web 6.9444 · (−1.3067 − 1.45ν + 0.5833ν² + 1.933μ) = −7.5333, along it
+// 6.9444 · (0.194μ² + 0.48μ + 0.123 − 0.5·atan(5ν − 1.375)) = −1.0467, at the edge
+// 6.9444 · (2.7/(2μ + 0.5)^(ν^0.333) − 0.95 + (1.2(μ − 0.1)^0.25 − 0.76)(0.2/ν)⁴) = 6.8719;
+// at 30 (μ 0.57692): −6.2426, −0.5892, 5.4971. As the report takes them: the smallest across
+// the web −7.5333 (the governing trolley's 30 alone gave −6.2426), the largest along it from
+// 0 up, so 0 with both negative, the last trolley's at the edge 6.8719; the static proof
+// keeps the governing trolley's wheel at 30.
+TEST(SoloBEWERTE, FatigueFlangeBendingOfTheWorstTrolley) {
+    Worked w;
+    w.e.BU = 500, w.e.AS = 380, w.e.TS1 = 8, w.e.TU = 12;
+    w.a->katzenzahl = 2;
+    w.a->radrandabstand = 30;
+    w.a->radrand(1) = 30;
+    w.a->radrand(2) = 25;
+    ASSERT_TRUE(BEWERTE(*w.r, *w.a, w.e, Bewertungsform::Strafe, *w.k));
+    const Nachweiswerte& n = w.k->nachweis;
+    EXPECT_NEAR(n.ermsysteg, -7.5333, 1e-3);
+    EXPECT_EQ(n.ermsxsteg, 0.0f);
+    EXPECT_NEAR(n.ermsxrand, 6.8719, 1e-3);
+    EXPECT_NEAR(n.systeg, -6.2426, 1e-3);
+    EXPECT_NEAR(n.sxsteg, -0.5892, 1e-3);
+}
+
 TEST(SoloBEWERTE, EvaluatesWithoutAllocating) {
     Worked w;
     auto& A = *w.a;

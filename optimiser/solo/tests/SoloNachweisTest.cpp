@@ -243,9 +243,11 @@ TEST(SoloERMUDNACHWEIS, DetailRangesByHand) {
     f.E(6, 2) = 2e-6f;
     f.E(5, 6) = 0.5e-6f;
     f.E(5, 1) = 1e-6f;
-    f.d.sxsteg = 2;
-    f.d.systeg = -1;
-    f.d.sxrand = 3;
+    f.d.ermsxsteg = 2;
+    f.d.ermsysteg = -1;
+    f.d.ermsxrand = 3;
+    // the static proof's coefficients of the governing trolley take no part
+    f.d.sxsteg = 50, f.d.systeg = 50, f.d.sxrand = 50;
     // all limits 0: nothing proved
     Verletzung v;
     v(1) = 0.5f;
@@ -319,6 +321,7 @@ TEST(SoloNachweisformen, PassFailMatchesPenaltyOnRandomDesigns) {
         f.d.syrad = faktor(zufall);
         f.d.sxrand = faktor(zufall);
         f.d.stegrad = faktor(zufall);
+        f.d.ermsxsteg = f.d.sxsteg, f.d.ermsysteg = f.d.systeg, f.d.ermsxrand = f.d.sxrand;
         const float r1 = rad(zufall), r2 = rad(zufall);
         if (zehntel(zufall) == 0) f.S(1 + n % 5) = NAN_F;
         if (n % 97 == 0) f.d.frdsteg = 0;  // a limit of 0: quotients without a value

@@ -8,7 +8,6 @@
 #include "core/PathName.h"
 #include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
-#include "project/compute/Flanschbiegung.h"
 #include "project/compute/Statikeingaben.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Basisdatei.h"
@@ -24,6 +23,7 @@
 #include "solo/Raddaten.h"
 #include "solo/report/ermuedung/Ermuedungstraeger.h"
 #include "solo/report/statik/Kranradstatik.h"
+#include "statics/Flanschbiegung.h"
 #include "statics/Radkontaktformeln.h"
 
 namespace torvel::solo::ermuedung {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "solo/Auftragsrechnung.h"
 #include "solo/report/analyse/Rahmenformeln.h"
 
 namespace torvel::solo::ermuedung {
@@ -50,39 +51,46 @@ void flansch(const Ermüdungskatze& k, Ermüdungslasten& l) {
 }
 
 // The design wheel load: each wheel's hoist loads at both hook positions beside its own
-// self weight.
+// self weight, as the optimisers' order file takes it; the angle trolley against a buffer
+// stop with its levers.
 bool radlast(const Ermüdungslasteingaben& e, Ermüdungslasten& l) {
     const bool winkel = e.krantyp == 1;
     if (winkel && e.pufferstop) {
         l.hD = (e.tS + e.g15) / 2 + e.g22;
         if (l.hD == 0) return false;
     }
-    for (std::size_t t = 0; t < e.katzen.size(); ++t) {
+    if (!winkel || e.pufferstop)
+        for (const Ermüdungskatze& k : e.katzen) flansch(k, l);
+    if (!winkel || !e.pufferstop) {
+        std::vector<Radlasten> r;
+        for (std::size_t t = 0; t < e.katzen.size(); ++t) {
+            const Ermüdungskatze& k = e.katzen[t];
+            Radlasten w;
+            std::copy(k.radlast[1].begin() + 1, k.radlast[1].end(), w.g.begin());
+            w.phi = l.φ[t];
+            w.L10 = winkel ? 0 : k.L10;
+            r.push_back(w);
+        }
+        l.P = größtedynamischeradlast(r, 1);
+    }
+    for (std::size_t t = 0; e.pufferstop && winkel && t < e.katzen.size(); ++t) {
         const Ermüdungskatze& k = e.katzen[t];
         const float φ = l.φ[t];
         const auto& R = k.radlast[1];
-        if (!winkel || e.pufferstop) flansch(k, l);
         for (int w = 1; w <= 2; ++w) {
             const float G = 1.1f * R[w];
             for (int h = 1; h <= 2; ++h) {
                 const float Q = R[2 * h + w];
-                if (!winkel) {
-                    const float q = k.L10 != 0 ? 0.5f : 1.0f;
-                    l.P = std::max(l.P, q * φ * Q + G);
-                } else if (!e.pufferstop) {
-                    l.P = std::max(l.P, φ * Q + G);
-                } else {
-                    const float amax = l.amax;
-                    const float A = amax * k.L7 / l.hD + k.L8 / l.hD;
-                    const float B = amax * k.L9 / l.hD + k.L10 / l.hD;
-                    const float Sp = (A + 1) * G + (B + 1) * φ * Q;
-                    const float Wp = A * G + B * φ * Q;
-                    if (Sp > l.P) {
-                        if (k.n == 0) return false;
-                        l.P = Sp;
-                        l.n = k.n;
-                        l.PW = 2 * Wp / k.n;
-                    }
+                const float amax = l.amax;
+                const float A = amax * k.L7 / l.hD + k.L8 / l.hD;
+                const float B = amax * k.L9 / l.hD + k.L10 / l.hD;
+                const float Sp = (A + 1) * G + (B + 1) * φ * Q;
+                const float Wp = A * G + B * φ * Q;
+                if (Sp > l.P) {
+                    if (k.n == 0) return false;
+                    l.P = Sp;
+                    l.n = k.n;
+                    l.PW = 2 * Wp / k.n;
                 }
             }
         }

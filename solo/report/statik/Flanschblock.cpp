@@ -9,11 +9,11 @@
 #include "common/Module2.h"
 #include "common/Module3.h"
 #include "platform/Drawing.h"
-#include "project/compute/Flanschbiegung.h"
 #include "project/report/Flanschpunkte.h"
 #include "project/report/Nachweisdruck.h"
 #include "solo/report/statik/Radlasten.h"
 #include "solo/report/statik/Statikzeilen.h"
+#include "statics/Flanschbiegung.h"
 
 namespace torvel::solo::statik {
 
@@ -113,17 +113,15 @@ bool winkelflansch(Statikkontext& k) {
     const Radpaar p = maßgebendesradpaar(k);
     const auto kR = static_cast<std::size_t>(k.nachweiskatze);
     const Trägerdaten& g = k.träger;
-    k.W1 = p.R1;
-    k.W2 = p.R2;
-    k.W3 = k.W4 = 0;
     // The trolley's buffer-stop measure turns the wheel moments into forces on the lever c.
-    const float c = g.schottbreite + (g.ogurtbreite - g.schottbreite) / 2 + k.t15 - k.katzl11[kR];
-    if (k.hatpufferstop && c != 0) {
-        k.W3 = static_cast<float>(p.R1 / 9.81 * k.katzl7[kR] / c);
-        k.W4 = static_cast<float>(p.R2 / 9.81 * k.katzl9[kR] / c);
-        k.W1 = p.X1 / c + p.R1;
-        k.W2 = p.X2 / c + p.R2;
-    }
+    const float c = k.hatpufferstop ? statics::momentenhebel(g.schottbreite, g.ogurtbreite, k.t15,
+                                                             k.katzl11[kR])
+                                    : 0.0f;
+    const statics::Winkelradlasten w = statics::winkelradlasten(p, k.katzl7[kR], k.katzl9[kR], c);
+    k.W1 = w.wE;
+    k.W2 = w.wH;
+    k.W3 = w.wEa;
+    k.W4 = w.wHa;
     k.Lw = lastausbreitung(k);
     aus().setFontSize(13);
     aus().Print(text(350));
@@ -158,19 +156,9 @@ bool winkelflansch(Statikkontext& k) {
 }  // namespace
 
 Radpaar maßgebendesradpaar(const Statikkontext& k) {
-    Radpaar p;
-    for (int t = 0; t < k.anzahlkatzen && t < 3; ++t)
-        for (int i = 1; i <= 2; ++i)
-            for (int j : {i + 2, i + 4}) {
-                const float summe = k.katzradlast[t][3][i] + k.katzradlast[t][3][j];
-                if (p.R1 + p.R2 < summe) {
-                    p.R1 = k.katzradlast[t][3][i];
-                    p.R2 = k.katzradlast[t][3][j];
-                    p.X1 = k.katzradmoment[t][3][i];
-                    p.X2 = k.katzradmoment[t][3][j];
-                }
-            }
-    return p;
+    return statics::maßgebendesradpaar(k.anzahlkatzen, [&k](int t, int e) {
+        return e <= 6 ? k.katzradlast[t][3][e] : k.katzradmoment[t][3][e - 6];
+    });
 }
 
 float lastausbreitung(const Statikkontext& k) {

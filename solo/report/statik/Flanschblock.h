@@ -8,15 +8,12 @@
 
 #include "project/report/Berichtslauf.h"
 #include "solo/report/statik/Statikkontext.h"
+#include "statics/Winkelrad.h"
 
 namespace torvel::solo::statik {
 
-// The angle trolley's governing wheel pair over all trolleys of position 3: dead-weight wheel
-// i = 1, 2 with a hoist wheel j = i + 2 or i + 4; a later pair replaces it only with a
-// strictly larger sum. R1, R2 the two loads, X1, X2 their moments.
-struct Radpaar {
-    float R1 = 0, R2 = 0, X1 = 0, X2 = 0;
-};
+// The angle trolley's governing wheel pair over all trolleys of position 3.
+using Radpaar = statics::Winkelradpaar;
 Radpaar maßgebendesradpaar(const Statikkontext& k);
 // The load-spread length of the angle trolley: a tenth of the wheel diameter, at most 50,
 // plus twice the flange and rail height by section code.

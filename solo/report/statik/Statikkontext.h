@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "project/compute/Flanschbiegung.h"
 #include "project/compute/Statikeingaben.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Katzsatz.h"
@@ -17,6 +16,7 @@
 #include "solo/Kranradlasten.h"
 #include "solo/report/analyse/Kernfelder.h"
 #include "solo/report/analyse/Schnittkrafttabelle.h"
+#include "statics/Flanschbiegung.h"
 
 namespace torvel::solo::statik {
 

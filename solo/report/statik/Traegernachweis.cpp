@@ -27,6 +27,7 @@
 #include "solo/report/statik/Vergleichsspannung.h"
 #include "solo/report/statik/Winkellokalspannung.h"
 #include "solo/report/statik/Winkelnaht.h"
+#include "statics/Winkelrad.h"
 
 namespace torvel::solo::statik {
 
@@ -100,15 +101,10 @@ float prüflastbeschleunigung(const Statikkontext& k) {
 float winkelradkraft(const Statikkontext& k, int16_t kombizeile, const Winkelkatzwerte& R) {
     const auto i = static_cast<std::size_t>(k.nachweiskatze);
     const Trägerdaten& g = k.träger;
-    const double p = k.katzl11[i];
-    double a0 = g.schottbreite + (g.ogurtbreite - g.schottbreite) / 2.0 + k.t12 / 2.0 - p;
-    if (k.qtyp > 110 && k.qtyp < 120) a0 = g.ogurtbreite + double{k.r2} - p;
-    const float Ra = kombizeile == 15 ? R[2] : R[4], Rb = kombizeile == 15 ? R[1] : R[3];
-    const double l10 = k.katzl10[i], l8 = k.katzl8[i];
-    const double n = static_cast<float>(k.katzN[i]);
-    const double nenner1 = a0 + l10, nenner2 = a0 + l8;
-    if (n == 0 || nenner1 == 0 || nenner2 == 0) return 0;
-    return static_cast<float>(2 * (l10 * Ra / nenner1 + l8 * Rb / nenner2) / n);
+    const double a0 =
+        statics::radhebel(k.qtyp, g.schottbreite, g.ogurtbreite, k.t12, k.r2, k.katzl11[i]);
+    const float hub = kombizeile == 15 ? R[2] : R[4], eigen = kombizeile == 15 ? R[1] : R[3];
+    return statics::winkelradkraft(a0, k.katzl10[i], k.katzl8[i], k.katzN[i], hub, eigen);
 }
 
 void pufferwegausgabe(float pufferwegkr, float umax, const std::string& fehlertext0,

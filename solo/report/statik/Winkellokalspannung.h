@@ -4,8 +4,8 @@
 #include <array>
 #include <span>
 
-#include "project/compute/Flanschbiegung.h"
 #include "project/report/Nachweisdruck.h"
+#include "statics/Flanschbiegung.h"
 
 namespace torvel::solo {
 

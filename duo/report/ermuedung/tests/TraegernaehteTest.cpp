@@ -8,9 +8,9 @@
 #include "core/NumberFormat.h"
 #include "duo/report/ermuedung/Ermuedungskopf.h"
 #include "duo/report/ermuedung/Traegernaehte.h"
-#include "project/compute/Flanschbiegung.h"
 #include "project/tests/Druckprobe.h"
 #include "rules/Ermuedung.h"
+#include "statics/Flanschbiegung.h"
 
 namespace torvel::duo::ermuedung {
 namespace {

@@ -1,4 +1,4 @@
-#include "project/compute/Flanschbiegung.h"
+#include "statics/Flanschbiegung.h"
 
 #include <cmath>
 
@@ -36,8 +36,10 @@ bool gewalzterflansch(int16_t qtyp) {
     return qtyp == 102 || qtyp == 110 || (qtyp > 50 && qtyp < 60);
 }
 
-std::optional<Flanschspannungen> flanschbiegungrechnen(bool hprofil, const Flanschgeometrie& g,
-                                                       std::vector<int16_t>& meldungen) {
+namespace {
+
+std::optional<Flanschspannungen> rechnen(bool hprofil, const Flanschgeometrie& g,
+                                         std::vector<int16_t>* meldungen) {
     if (g.t <= 0) return std::nullopt;
     const float k = 1000 / (g.t * g.t);
     float c[5];
@@ -56,9 +58,11 @@ std::optional<Flanschspannungen> flanschbiegungrechnen(bool hprofil, const Flans
         if (g.s <= 0 || üb <= g.s || üb <= g.n) return std::nullopt;
         float μ = static_cast<float>(g.n / (double{üb} - g.s));
         const float ν = g.s / g.t;
-        if (μ < 0.1f) meldungen.push_back(210);
-        if (16 * üb <= static_cast<float>(b)) meldungen.push_back(211);
-        if (!(ν > 0.15f && ν < 0.8f)) meldungen.push_back(212);
+        if (meldungen) {
+            if (μ < 0.1f) meldungen->push_back(210);
+            if (16 * üb <= static_cast<float>(b)) meldungen->push_back(211);
+            if (!(ν > 0.15f && ν < 0.8f)) meldungen->push_back(212);
+        }
         if (μ < 0.1f) μ = 0.1f;
         using std::pow;
         c[4] = static_cast<float>(2.7 / pow(2.0 * μ + 0.5, pow(double{ν}, 0.333)) - 0.95 +
@@ -89,6 +93,17 @@ std::optional<Flanschspannungen> flanschbiegungrechnen(bool hprofil, const Flans
     f.sigmax2 = k * c[4];
     if (!endlich(f)) return std::nullopt;
     return f;
+}
+
+}  // namespace
+
+std::optional<Flanschspannungen> flanschbiegungrechnen(bool hprofil, const Flanschgeometrie& g,
+                                                       std::vector<int16_t>& meldungen) {
+    return rechnen(hprofil, g, &meldungen);
+}
+
+std::optional<Flanschspannungen> flanschbiegungrechnen(bool hprofil, const Flanschgeometrie& g) {
+    return rechnen(hprofil, g, nullptr);
 }
 
 }  // namespace torvel::project

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "project/compute/Flanschbiegung.h"
+#include "statics/Flanschbiegung.h"
 
 using namespace torvel::project;
 

@@ -31,6 +31,8 @@ struct Flanschgeometrie {
 // cannot take (a zero thickness, width or overhang, the wheel beyond the overhang).
 std::optional<Flanschspannungen> flanschbiegungrechnen(bool hprofil, const Flanschgeometrie& g,
                                                        std::vector<int16_t>& meldungen);
+// The same without the messages, allocating nothing (the optimisers' candidates).
+std::optional<Flanschspannungen> flanschbiegungrechnen(bool hprofil, const Flanschgeometrie& g);
 
 // The double-girder program's choice of the set: rolled flanges for 102, 110 and 51 to 59.
 bool gewalzterflansch(int16_t qtyp);

@@ -1,0 +1,3 @@
+#pragma once
+#include "../one/Eins.h"
+#include "high/../low/Basis.h"

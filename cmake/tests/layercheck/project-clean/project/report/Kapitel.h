@@ -1,0 +1,3 @@
+#pragma once
+#include "project/compute/Rechnung.h"
+#include "project/files/Format.h"

@@ -1,0 +1,2 @@
+#pragma once
+#include "project/report/Kapitel.h"

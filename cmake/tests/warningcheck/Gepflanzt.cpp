@@ -1,0 +1,4 @@
+int gepflanzt() {
+    int unbenutzt = 0;
+    return 1;
+}
