@@ -22,17 +22,6 @@ namespace torvel::common {
 
 namespace {
 
-// The number 100 in the system's form: "." or "," is its decimal sign.
-std::string systemdezimalzeichen() {
-    const std::string hundert = core::formatMask(100, "######.0##", desktopZahlenformat());
-    return hundert.find('.') != std::string::npos ? "." : ",";
-}
-
-std::string& dezimal() {
-    static std::string zeichen = systemdezimalzeichen();
-    return zeichen;
-}
-
 std::string ersetze(std::string_view text, char von, char nach) {
     std::string ergebnis(text);
     std::replace(ergebnis.begin(), ergebnis.end(), von, nach);
@@ -79,12 +68,8 @@ void setzecaret(QWidget* feld, int position) {
 
 }  // namespace
 
-const std::string& dezimalzeichen() { return dezimal(); }
-
-void ermittledezimalzeichen() { dezimal() = systemdezimalzeichen(); }
-
 bool istnumerisch(std::string_view text) {
-    return core::parseNumber(text, desktopZahlenformat()).has_value();
+    return core::parseNumber(text, systemZahlenformat()).has_value();
 }
 
 bool prüfeganzzahl(std::string_view text) {
@@ -95,7 +80,7 @@ bool prüfezahl(std::string_view text) {
     if (text.empty()) return true;
     if (text.size() == 1 && (text[0] == '+' || text[0] == '-')) return true;
     if (text.back() == '+' || text.back() == '-') return false;
-    return istnumerisch(dezimalzeichen() == "." ? std::string(text) : ersetze(text, '.', ','));
+    return istnumerisch(ersetze(text, ',', '.'));
 }
 
 std::optional<std::string> zahlinnormalform(std::string_view text) {

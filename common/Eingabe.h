@@ -22,17 +22,13 @@ namespace torvel::common {
 
 struct Eingabefenster;
 
-// The system's decimal sign, "." or ","; determined at first use and again by
-// ermittledezimalzeichen.
-const std::string& dezimalzeichen();
-void ermittledezimalzeichen();
-
-// Whether the text is a number as the system reads one: sign, digits with the system's
-// grouping sign, the system's decimal sign, exponent; blanks around it allowed.
+// Whether the text is a number as the system shows one: sign, digits, a decimal point,
+// exponent, no thousands sign; blanks around it allowed.
 bool istnumerisch(std::string_view text);
 
 bool prüfeganzzahl(std::string_view text);
-// Acceptable as a number while it is being typed.
+// Acceptable as a number while it is being typed: as istnumerisch, with "," read as the decimal
+// point on every desktop (never as a thousands sign), so "1.234,5" is no number.
 bool prüfezahl(std::string_view text);
 // A typed number as its file keeps it: "." as decimal sign, no blanks, a number with an
 // exponent written out (1e5 as 100000); none for no number or no finite single value.

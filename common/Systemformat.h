@@ -1,37 +1,21 @@
 #pragma once
-// Numbers as the user's desktop writes them: decimal and grouping signs of the
-// current locale (QLocale(), the system's unless a test sets another default).
+// Numbers as the system shows and prints them, and dates as files keep them and windows show them.
 #include <string>
 
 #include "core/NumberFormat.h"
 
 namespace torvel::common {
 
-// The desktop's signs, for recognising what the user typed.
-core::NumberLocale desktopZahlenformat();
-// The signs numbers are shown and printed with: the desktop's, or the report's while a
-// Berichtszahlenformat lives.
-core::NumberLocale systemZahlenformat();
-
-// While one lives, numbers turned into text take the report's signs in every print language:
-// a decimal point, as the values a report prints as stored carry, and no thousands sign (a
+// The signs numbers are shown and printed with, in every window, sheet and report and whatever
+// the desktop's locale: a decimal point, the sign a box reads back, and no thousands sign (a
 // point or comma reads as the decimal sign in another language, a blank splits a number in a
 // row of numbers), so that no number reads two ways.
-class Berichtszahlenformat {
-  public:
-    Berichtszahlenformat();
-    ~Berichtszahlenformat();
-    Berichtszahlenformat(const Berichtszahlenformat&) = delete;
-    Berichtszahlenformat& operator=(const Berichtszahlenformat&) = delete;
+core::NumberLocale systemZahlenformat();
 
-  private:
-    bool vorher_;
-};
-
-// A number text with "." as decimal point, written with the decimal sign numbers are shown with.
+// A number text with "." as decimal point as numbers are shown: as it stands.
 std::string mitdezimalzeichen(std::string text);
 
-// A single-precision number as the system turns it into text, with the system's decimal sign.
+// A single-precision number as the system turns it into text, with its decimal point.
 std::string zahlAlsText(float wert);
 
 // Today's date as files keep it whatever the desktop's locale: dd.mm.yyyy, the form of the

@@ -199,7 +199,6 @@ bool Datenbank::laden() {
     unberührt = true;
     testansicht = true;
     common::fortschrittsformsetzen(this);
-    common::ermittledezimalzeichen();
     testest = common::prüfeentwicklungsumgebung();
     V2025 = true;
     const QScreen* bildschirm = QGuiApplication::primaryScreen();

@@ -143,7 +143,6 @@ bool Regeln::laden() {
     einleszustand = true;
     testansicht = true;
     breitbildanpassen();
-    common::ermittledezimalzeichen();
     if (!ordnereinrichten()) {
         startfehler();
         return false;

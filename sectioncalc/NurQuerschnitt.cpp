@@ -614,7 +614,6 @@ bool NurQuerschnitt::laden() {
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
     breitbildanpassen(bildschirm ? platform::pixelsToTwips(bildschirm->geometry().width()) : 0);
     common::datenpfadlesen(path00, path0);
-    common::ermittledezimalzeichen();
     pathtext = path0 / "TEXTE";
     pathdb = path0 / "DATENBANK";
 

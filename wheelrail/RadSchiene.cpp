@@ -313,7 +313,6 @@ bool RadSchiene::laden() {
     testansicht = true;
     testest = common::prüfeentwicklungsumgebung();
     breitbildanpassen(platform::screenWidthTwips());
-    common::ermittledezimalzeichen();
     common::datenpfadlesen(path00, path0);
     pathtext = path0 / "TEXTE";
     pathdb = path0 / "DATENBANK";

@@ -30,20 +30,41 @@ class EingabeTest : public ::testing::Test {
         messagedateisetzen(
             ordner.schreibe("FensterMessages.D", "1,\"Bitte eine Zahl eingeben\"\n"));
     }
-    void TearDown() override { ermittledezimalzeichen(); }
     test::Testordner ordner;
     ScriptedDialogs dialoge;
 };
 
-TEST_F(EingabeTest, DecimalSignFollowsTheDesktop) {
-    {
-        Gebietsschema deutsch(QLocale::German, QLocale::Germany);
-        ermittledezimalzeichen();
-        EXPECT_EQ(dezimalzeichen(), ",");
+// On every desktop a typed number takes "." or "," as its decimal sign and never a thousands
+// sign: the German desktop's "1.234,5" and the English one's "1,234.5" are no numbers, so that
+// no text is read as a number other than the one it shows.
+TEST_F(EingabeTest, TypedNumbersTakeEitherDecimalSignAndNoThousandsSign) {
+    struct Fall {
+        const char* text;
+        const char* normal;  // null: refused with message 1
+    };
+    const Fall fälle[] = {
+        {"12,75", "12.75"},   {"12.75", "12.75"},   {"-0,5", "-0.5"},     {"11728.2", "11728.2"},
+        {"1.234,5", nullptr}, {"1,234.5", nullptr}, {"1,234,5", nullptr}, {"1.234.5", nullptr},
+        {"1 234,5", nullptr}, {"1 234", nullptr},
+    };
+    for (const QLocale& gebiet : {QLocale(QLocale::German, QLocale::Germany),
+                                  QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::French, QLocale::France), QLocale::c()}) {
+        QLocale::setDefault(gebiet);
+        for (const Fall& fall : fälle) {
+            dialoge.clear();
+            std::string text = fall.text;
+            const std::string wo = std::string(fall.text) + " " + gebiet.name().toStdString();
+            EXPECT_EQ(prüfezahleingabe(text), fall.normal != nullptr) << wo;
+            EXPECT_EQ(prüfezahl(fall.text), fall.normal != nullptr) << wo;
+            if (fall.normal)
+                EXPECT_EQ(text, fall.normal) << wo;
+            else
+                EXPECT_EQ(dialoge.texts(), std::vector<std::string>{"Bitte eine Zahl eingeben"})
+                    << wo;
+        }
     }
-    Gebietsschema englisch(QLocale::English, QLocale::UnitedKingdom);
-    ermittledezimalzeichen();
-    EXPECT_EQ(dezimalzeichen(), ".");
+    QLocale::setDefault(QLocale::c());
 }
 
 // Numbers being typed, on desktops with "," and with "." as decimal sign.
@@ -59,7 +80,6 @@ TEST_F(EingabeTest, TextsAcceptableWhileTyping) {
     };
     for (auto land : {QLocale::Germany, QLocale::UnitedKingdom}) {
         Gebietsschema gebiet(land == QLocale::Germany ? QLocale::German : QLocale::English, land);
-        ermittledezimalzeichen();
         for (const Fall& fall : fälle)
             EXPECT_EQ(prüfezahl(fall.text), fall.annehmbar) << fall.text << " " << land;
     }
@@ -67,7 +87,6 @@ TEST_F(EingabeTest, TextsAcceptableWhileTyping) {
 
 TEST_F(EingabeTest, InputCheckTurnsCommasToPointsAndRefusesTwoSeparators) {
     Gebietsschema deutsch(QLocale::German, QLocale::Germany);
-    ermittledezimalzeichen();
     std::string text = "12,75";
     EXPECT_TRUE(prüfezahleingabe(text));
     EXPECT_EQ(text, "12.75");
@@ -93,7 +112,6 @@ TEST_F(EingabeTest, TextToNumberReadsEitherSignOnEveryDesktop) {
     };
     for (auto land : {QLocale::Germany, QLocale::UnitedStates}) {
         Gebietsschema gebiet(land == QLocale::Germany ? QLocale::German : QLocale::English, land);
-        ermittledezimalzeichen();
         for (const Fall& fall : fälle)
             EXPECT_FLOAT_EQ(core::textzuzahl(fall.text), fall.wert) << fall.text << " " << land;
     }
@@ -101,7 +119,6 @@ TEST_F(EingabeTest, TextToNumberReadsEitherSignOnEveryDesktop) {
 
 TEST_F(EingabeTest, TextConversions) {
     Gebietsschema deutsch(QLocale::German, QLocale::Germany);
-    ermittledezimalzeichen();
     EXPECT_TRUE(prüfeganzzahl("120"));
     EXPECT_FALSE(prüfeganzzahl("120.5"));
     EXPECT_FALSE(prüfeganzzahl("120,5"));
@@ -202,7 +219,6 @@ TEST_F(EingabeTest, CellEditBoxCoversTheCurrentCell) {
 // A number in its file's form, finite as a single; a sign alone or nothing is a number begun.
 TEST_F(EingabeTest, InputRuleKeepsFiniteNumbersInTheFilesForm) {
     Gebietsschema deutsch(QLocale::German, QLocale::Germany);
-    ermittledezimalzeichen();
     struct Fall {
         const char* text;
         const char* normal;  // null: refused with message 1

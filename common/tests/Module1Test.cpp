@@ -145,12 +145,12 @@ TEST_F(Module1Test, NumbersAreRightAlignedInTheMaskOfTheirCode) {
     druckewertbeix(20, 100, 0, 0.45f, "Beix", " t");
     druckewertmittext(100, 50, 4, 1, "Code 4", "ohne Zahl", "");
     const std::vector<std::string> texte = drucker_->texts();
-    EXPECT_EQ(texte, (std::vector<std::string>{"Wert", "0,5 mm", "Groß", "12.345,7 kN", "Nur Text",
-                                               "Beix", ",5 t", "Code 4", "ohne Zahl"}));
-    const DrawOp* zahl = drucker_->findText("0,5 mm");
+    EXPECT_EQ(texte, (std::vector<std::string>{"Wert", "0.5 mm", "Groß", "12345.7 kN", "Nur Text",
+                                               "Beix", ".5 t", "Code 4", "ohne Zahl"}));
+    const DrawOp* zahl = drucker_->findText("0.5 mm");
     ASSERT_NE(zahl, nullptr);
     EXPECT_DOUBLE_EQ(zahl->y, 40);
-    EXPECT_NEAR(zahl->x + ausgabe().TextWidth("0,5"), 100, 1e-4);
+    EXPECT_NEAR(zahl->x + ausgabe().TextWidth("0.5"), 100, 1e-4);
 }
 
 TEST_F(Module1Test, LineWidthsFollowThePrinterResolution) {

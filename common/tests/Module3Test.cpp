@@ -126,7 +126,7 @@ TEST_F(Module3Test, ScaledLengthsPrintedInTheSystemForm) {
     zeichnemaßwert(10, 100, 12.34f, 2, 1);
     EXPECT_TRUE(hatLinie(10, 100, 17.3, 100));
     EXPECT_TRUE(hatLinie(34.6, 100, 27.3, 100));
-    ASSERT_NE(papier->findText("12,3"), nullptr);
+    ASSERT_NE(papier->findText("12.3"), nullptr);
     papier->clear();
     zeichnemaßwert(10, 100, 12, 1, 2);
     ASSERT_NE(papier->findText("12"), nullptr);
@@ -141,7 +141,7 @@ TEST_F(Module3Test, ScaledLengthsPrintedInTheSystemForm) {
     EXPECT_TRUE(hatLinie(35, 60, 31, 60));
     EXPECT_TRUE(hatLinie(40, 60, 41.5, 60.5));
     EXPECT_TRUE(hatLinie(35, 60, 33.5, 59.5));
-    EXPECT_NE(papier->findText("2,5"), nullptr);
+    EXPECT_NE(papier->findText("2.5"), nullptr);
 }
 
 TEST_F(Module3Test, DashDotLineStopsBeyondItsLength) {

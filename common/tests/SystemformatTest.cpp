@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QLocale>
 
+#include "common/Eingabe.h"
 #include "common/Systemformat.h"
 
 namespace torvel::common {
@@ -32,6 +33,33 @@ TEST_F(Datumsform, FileDatesShowInTodaysForm) {
         QLocale::setDefault(QLocale(f.sprache, f.land));
         EXPECT_EQ(datumanzeige(f.gespeichert), f.gezeigt) << f.gespeichert;
     }
+}
+
+// A number shows with a decimal point and no thousands sign on every desktop, and a box reads
+// the text shown back as the same number: the German desktop's "11.728,2" and the English
+// one's "11,728.2" each read as another number in the other language.
+TEST(Zahlenform, NumbersShowWithAPointAndReadBackOnEveryDesktop) {
+    for (const QLocale& gebiet :
+         {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+          QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France),
+          QLocale(QLocale::German, QLocale::Switzerland)}) {
+        QLocale::setDefault(gebiet);
+        const std::string wo = gebiet.name().toStdString();
+        const core::NumberLocale format = systemZahlenformat();
+        // The grouping places of a mask show no sign.
+        EXPECT_EQ(core::formatMaskSingle(11728.2f, "###,###,##0.0#", format), "11728.2") << wo;
+        EXPECT_EQ(core::formatMask(-1234567.25, "#,##0.00", format), "-1234567.25") << wo;
+        EXPECT_EQ(zahlAlsText(0.125f), "0.125") << wo;
+        EXPECT_EQ(zahlAlsText(1.5e-5f), "1.5E-05") << wo;
+        for (const std::string gezeigt : {core::formatMaskSingle(11728.2f, "###,##0.0", format),
+                                          zahlAlsText(-2.75f), zahlAlsText(1.5e-5f)}) {
+            std::string gelesen = gezeigt;
+            EXPECT_TRUE(prüfezahleingabe(gelesen)) << gezeigt << " " << wo;
+            EXPECT_FLOAT_EQ(core::textzuzahl(gelesen), core::textzuzahl(gezeigt)) << wo;
+            EXPECT_NE(core::textzuzahl(gezeigt), 0.0f) << gezeigt << " " << wo;
+        }
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 // Files keep today's date as dd.mm.yyyy on every desktop; a window shows it in its own form.

@@ -52,15 +52,15 @@ TEST_F(AnschlussdatenblattTest, SideConnectionWithOneColumn) {
         EXPECT_TRUE(hat(t)) << t;
     EXPECT_FALSE(hat("BLm="));
     EXPECT_FALSE(hat("dS ="));
-    // The largest coordinate on top, values right-aligned at x 55 in the locale's format.
+    // The largest coordinate on top, values right-aligned at x 55 with a decimal point.
     ASSERT_TRUE(hat("Z3  =") && hat("Z1  ="));
     EXPECT_LT(text("Z3  =")->pageY, text("Z1  =")->pageY);
-    const DrawOp* unten = text("-60,00");
+    const DrawOp* unten = text("-60.00");
     ASSERT_TRUE(unten);
     EXPECT_EQ(unten->pageY, text("Z1  =")->pageY);
     inst.drucker->setFontSize(unten->fontSize);
-    EXPECT_NEAR(unten->pageX + inst.drucker->TextWidth("-60,00"), 55, 0.01);
-    EXPECT_TRUE(hat("300,00"));
+    EXPECT_NEAR(unten->pageX + inst.drucker->TextWidth("-60.00"), 55, 0.01);
+    EXPECT_TRUE(hat("300.00"));
     // Bolt-row sketch at x 100, y 10; section sketch at x 100, y 76; bolt data from y 95.
     EXPECT_TRUE(hat("zi>0"));
     EXPECT_EQ(text("M =")->pageY, 95);
@@ -82,7 +82,7 @@ TEST_F(AnschlussdatenblattTest, TwoColumnsVariantBShowBothRowsAndThirteenValues)
     EXPECT_EQ(text("mZ2  =")->pageX, 60);
     EXPECT_EQ(text("mZ2  =")->pageY, text("nZ3  =")->pageY);
     // The last line is tw with the thirteenth value.
-    EXPECT_EQ(text("4,50")->pageY, text("tw =")->pageY);
+    EXPECT_EQ(text("4.50")->pageY, text("tw =")->pageY);
 }
 
 TEST_F(AnschlussdatenblattTest, CrossingConnectionsByDirection) {

@@ -100,23 +100,23 @@ TEST_F(AntriebsdruckTest, CraneDrivesThenTrolleyDrivesWithTheirLines) {
     EXPECT_LT(stelle(katz), stelle("Katz"));
     // 1234.56 in the German notation; the acceleration and deceleration follow on its line.
     const std::string v =
-        caption("Antriebslabel", 2) + " =   1.234,56 " + caption("Antriebslabel0", 1);
+        caption("Antriebslabel", 2) + " =   1234.56 " + caption("Antriebslabel0", 1);
     const DrawOp* speed = d.findText(v);
     ASSERT_TRUE(speed) << v;
     EXPECT_DOUBLE_EQ(speed->x, 10);
-    const DrawOp* beschl = d.findText(caption("Antriebslabel", 3) + " =   0,30");
+    const DrawOp* beschl = d.findText(caption("Antriebslabel", 3) + " =   0.30");
     ASSERT_TRUE(beschl);
     EXPECT_DOUBLE_EQ(beschl->y, speed->y);
     EXPECT_DOUBLE_EQ(beschl->x, 55);
     EXPECT_TRUE(
-        d.findText(caption("Antriebslabel", 4) + " =   0,40 " + caption("Antriebslabel0", 3)));
+        d.findText(caption("Antriebslabel", 4) + " =   0.40 " + caption("Antriebslabel0", 3)));
     // The mass after its label's width, the motor kind by its code.
-    const DrawOp* masse = d.findText("500,00 " + caption("Antriebslabel0", 33));
+    const DrawOp* masse = d.findText("500.00 " + caption("Antriebslabel0", 33));
     ASSERT_TRUE(masse);
     d.setFontSize(masse->fontSize);
     d.setFontName(masse->fontName);
     EXPECT_NEAR(masse->x, 20 + d.TextWidth(caption("Antriebslabel", 0)), 1e-9);
-    EXPECT_TRUE(d.findText("-250,00 " + caption("Antriebslabel0", 22)));
+    EXPECT_TRUE(d.findText("-250.00 " + caption("Antriebslabel0", 22)));
     EXPECT_EQ(std::count(texte.begin(), texte.end(), "Mehrstufig"), 2);
     // Without acceleration no acceleration line; without a force sum no sums.
     EXPECT_EQ(std::count_if(texte.begin(), texte.end(),
@@ -125,7 +125,7 @@ TEST_F(AntriebsdruckTest, CraneDrivesThenTrolleyDrivesWithTheirLines) {
                             }),
               1);
     EXPECT_TRUE(
-        d.findText(caption("Antriebslabel", 5) + " =   8,00 " + caption("Antriebslabel0", 4)));
+        d.findText(caption("Antriebslabel", 5) + " =   8.00 " + caption("Antriebslabel0", 4)));
     EXPECT_EQ(std::count_if(texte.begin(), texte.end(),
                             [&](const std::string& t) {
                                 return t.rfind(caption("Antriebslabel", 6), 0) == 0;
@@ -134,7 +134,7 @@ TEST_F(AntriebsdruckTest, CraneDrivesThenTrolleyDrivesWithTheirLines) {
     // The emergency-stop force with its value; a trolley drive without one has no line.
     const std::string notkraft = caption("Antriebslabel", 7) + " =   ";
     EXPECT_EQ(
-        std::count(texte.begin(), texte.end(), notkraft + "30,00 " + caption("Antriebslabel0", 4)),
+        std::count(texte.begin(), texte.end(), notkraft + "30.00 " + caption("Antriebslabel0", 4)),
         3);
     EXPECT_EQ(std::count_if(texte.begin(), texte.end(),
                             [&](const std::string& t) { return t.rfind(notkraft, 0) == 0; }),
@@ -214,20 +214,20 @@ TEST_F(AntriebsdruckTest, BufferLinesAlignTheirNumbersAndBreakPages) {
                    fenster.control<QRadioButton>("Kranpuffer", 2)->text().toStdString());
     ASSERT_TRUE(kopf);
     EXPECT_EQ(kopf->fontSize, 18);
-    const DrawOp* fmax = d.findText("1.234,50 " + caption("Pufferlabel", 10));
+    const DrawOp* fmax = d.findText("1234.50 " + caption("Pufferlabel", 10));
     ASSERT_TRUE(fmax);
     d.setFontName(fmax->fontName);
     d.setFontSize(fmax->fontSize);
-    EXPECT_NEAR(fmax->x + d.TextWidth("1.234,50"), 42, 1e-9);
+    EXPECT_NEAR(fmax->x + d.TextWidth("1234.50"), 42, 1e-9);
     const DrawOp* xi = d.findText("ξ = ");
     ASSERT_TRUE(xi);
     EXPECT_EQ(xi->fontName, "Symbol");
     EXPECT_DOUBLE_EQ(xi->x, 110);
-    const DrawOp* wert = d.findText("0,75");
+    const DrawOp* wert = d.findText("0.75");
     ASSERT_TRUE(wert);
     EXPECT_EQ(wert->fontName, "Symbol");
     EXPECT_DOUBLE_EQ(wert->y, xi->y);
-    const DrawOp* masse = d.findText("12,00 " + caption("Antriebslabel0", 0));
+    const DrawOp* masse = d.findText("12.00 " + caption("Antriebslabel0", 0));
     ASSERT_TRUE(masse);
     EXPECT_EQ(masse->fontName, "Times New Roman");
     // Thirty records do not fit on one page; the last one starts on the next.

@@ -170,11 +170,11 @@ TEST_F(BlecheditorTest, TablePrintsTheThicknessLeftAndTheCostWithItsMask) {
     const platform::DrawOp* dicke = d.findText("20");
     ASSERT_TRUE(dicke);
     EXPECT_DOUBLE_EQ(dicke->x, 0);
-    const platform::DrawOp* kosten = d.findText("950,50");
+    const platform::DrawOp* kosten = d.findText("950.50");
     ASSERT_TRUE(kosten);
     d.setFontName(kosten->fontName);
     d.setFontSize(kosten->fontSize);
-    EXPECT_NEAR(kosten->x + d.TextWidth("950,50"), 80, 0.01);
+    EXPECT_NEAR(kosten->x + d.TextWidth("950.50"), 80, 0.01);
     EXPECT_DOUBLE_EQ(kosten->y, dicke->y);
     EXPECT_TRUE(d.findText("12000"));
 }

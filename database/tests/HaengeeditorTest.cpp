@@ -104,7 +104,7 @@ TEST_F(HängeeditorTest, EveryPositionIsSavedWithItsLayoutAndSheet) {
     EXPECT_EQ(box[28], " 1");
     EXPECT_EQ(satz[29], "5");
     fenster.druckertaste();
-    EXPECT_TRUE(inst.drucker->findText("    TO-TS: 4,0 [mm]  " + common::drucktext(43)));
+    EXPECT_TRUE(inst.drucker->findText("    TO-TS: 4.0 [mm]  " + common::drucktext(43)));
     EXPECT_TRUE(inst.drucker->findText("P8"));
 
     // Position 2: channel with plate; its weld size must be given.

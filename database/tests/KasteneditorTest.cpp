@@ -88,10 +88,10 @@ TEST_F(KasteneditorTest, SaveRunsTheEngineWritesTheRecordAndShowsItsSheet) {
     fenster.druckertaste();
     const platform::RecorderOutput& d = *inst.drucker;
     EXPECT_TRUE(d.findText(common::drucktext(30) + "   KT 200"));
-    EXPECT_TRUE(d.findText("d     =") && d.findText("80,0"));
+    EXPECT_TRUE(d.findText("d     =") && d.findText("80.0"));
     EXPECT_TRUE(d.findText("P4"));
     EXPECT_TRUE(d.findText(common::drucktext(39) + "  " + werkstoff));
-    EXPECT_TRUE(d.findText("    TI-TO, TI-TU: 4,0 [mm]  " + common::drucktext(43)));
+    EXPECT_TRUE(d.findText("    TI-TO, TI-TU: 4.0 [mm]  " + common::drucktext(43)));
     EXPECT_FALSE(inst.dialoge.wasShown("Printererror"));
     EXPECT_EQ(fenster.drucktastenwert, 0);
 }

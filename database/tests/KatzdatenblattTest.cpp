@@ -63,10 +63,10 @@ TEST_F(KatzdatenblattTest, SingleRailSheetWithoutBogieAndItsStoppingDistance) {
     EXPECT_DOUBLE_EQ(dd->y, l9->y);  // D beside L9
     EXPECT_DOUBLE_EQ(dd->x, 80);
     // 10 kN on 2000 kg at 8 m/min: a = 5, t = 0.02667 s, 1.78 mm.
-    EXPECT_TRUE(d.findText(common::drucktext(25) + " 1,78 mm"));
+    EXPECT_TRUE(d.findText(common::drucktext(25) + " 1.78 mm"));
     EXPECT_FALSE(d.findText(common::drucktext(6), true));  // no devices mass
     EXPECT_TRUE(d.findText(common::drucktext(17) + " L1"));
-    EXPECT_TRUE(d.findText("2,45"));  // R1 of the table
+    EXPECT_TRUE(d.findText("2.45"));  // R1 of the table
     EXPECT_EQ(fenster.projektname, "Werk, Süd  " + fenster.Datum->text().toStdString());
     EXPECT_TRUE(inst.dialoge.shown().empty());
 }

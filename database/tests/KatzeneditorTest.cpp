@@ -318,7 +318,7 @@ TEST_F(KatzeneditorTest, TrolleyValuesAreCheckedOnLeavingTheirBoxes) {
     EXPECT_EQ(box(8)->focusPolicy(), Qt::ClickFocus);  // out of the tab order until typed into
     wertgeben(5, "1,5");
     EXPECT_EQ(box(5)->text(), "1.5");
-    EXPECT_EQ(box(8)->text(), "1,217");  // HC4, HD1: 1.2 + 0.68 x 1.5 / 60
+    EXPECT_EQ(box(8)->text(), "1.217");  // HC4, HD1: 1.2 + 0.68 x 1.5 / 60
     EXPECT_EQ(box(9)->text(), "0");
     wertgeben(5, "0");
     EXPECT_TRUE(gezeigt(12));
@@ -328,20 +328,20 @@ TEST_F(KatzeneditorTest, TrolleyValuesAreCheckedOnLeavingTheirBoxes) {
     EXPECT_TRUE(box(6)->text().isEmpty());
     wertgeben(8, "1");
     EXPECT_TRUE(gezeigt(14));
-    EXPECT_EQ(box(8)->text(), "1,217");
+    EXPECT_EQ(box(8)->text(), "1.217");
     taste(box(8), Qt::Key_3, "3");
     EXPECT_EQ(box(9)->focusPolicy(), Qt::StrongFocus);
     wertgeben(8, "1.3");
     EXPECT_TRUE(element<QComboBox>("KatzCombo1")->currentText().isEmpty());
     wertgeben(5, "24");
-    EXPECT_EQ(box(8)->text(), "1,3");  // typed by hand, no longer computed
+    EXPECT_EQ(box(8)->text(), "1.3");  // typed by hand, no longer computed
 
     // Grab: phi3 from the released part; hook empties it and sets phi3 to 1.
     wertgeben(2, "200");
     wertgeben(3, "1000");
     element<QRadioButton>("Betriebsoption", 1)->click();
     wertgeben(4, "600");
-    EXPECT_EQ(box(10)->text(), "0,25");
+    EXPECT_EQ(box(10)->text(), "0.25");
     element<QRadioButton>("Betriebsoption", 0)->click();
     EXPECT_TRUE(box(4)->text().isEmpty());
     EXPECT_EQ(box(10)->text(), "1");

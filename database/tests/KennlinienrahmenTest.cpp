@@ -178,7 +178,7 @@ TEST_F(KennlinienrahmenTest, APressOnAnsichtTakesThePointBeingEnteredIntoTheCurv
     EXPECT_EQ(liste(0), (std::vector<std::string>{format("0"), format("30"), format("50")}));
     EXPECT_NE(QApplication::focusWidget(), k->Ptext[0]);
     // With the new point the factor is not the 0.5 of the end points alone.
-    EXPECT_EQ(k->Plabel[3]->text(), "0,55");
+    EXPECT_EQ(k->Plabel[3]->text(), "0.55");
     // The next entry ends as usual, in the travel field.
     bedienung::typeOnly(k->Ptext[1], "40");
     bedienung::enter(k->Ptext[0]);
@@ -221,7 +221,7 @@ TEST_F(KennlinienrahmenTest, DiagramAndCurveOnTheRecorder) {
         }
     }
     EXPECT_EQ(bögen, 4);
-    EXPECT_EQ(k->Plabel[3]->text(), "0,55");
+    EXPECT_EQ(k->Plabel[3]->text(), "0.55");
     // Beginning a new point takes the shown factor away.
     bedienung::enter(k->Ptext[1]);
     bedienung::enter(k->Ptext[0]);

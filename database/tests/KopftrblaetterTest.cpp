@@ -35,8 +35,8 @@ Motorausgabe ausgabe(std::vector<float> kopf, int punkte) {
     return a;
 }
 
-// A stress as the sheets print it on a German desktop.
-std::string spannung(double wert) { return core::formatMask(wert, "0.#####0e+#0", {",", "."}); }
+// A stress as the sheets print it on every desktop: a decimal point, no thousands sign.
+std::string spannung(double wert) { return core::formatMask(wert, "0.#####0e+#0", {".", ""}); }
 
 class KopftrblaetterTest : public ::testing::Test {
   protected:
@@ -99,12 +99,12 @@ TEST_F(KopftrblaetterTest, BoxSheetPrintsTheRecordAndItsSketch) {
     EXPECT_FALSE(inst.dialoge.wasShown("Printererror"));
     EXPECT_TRUE(d.findText(common::drucktext(30) + "   KT"));
     EXPECT_FALSE(d.findText("d     ="));  // d = 0 leaves its entry out
-    EXPECT_TRUE(zahlbei("H     =", "400,0"));
-    EXPECT_TRUE(zahlbei("D     =", "250,0"));
-    EXPECT_TRUE(zahlbei(common::drucktext(38) + "    =", "78,5  [kg/m]"));
-    EXPECT_TRUE(d.findText("    TI-TO, TI-TU: 0,0 [mm]  "));
-    EXPECT_TRUE(d.findText("    TA-TO, TA-TU: 5,0 [mm]  " + common::drucktext(44)));
-    EXPECT_TRUE(zahlbei("ZS    = ", "200,000 [mm]"));  // TU / 2 + 194
+    EXPECT_TRUE(zahlbei("H     =", "400.0"));
+    EXPECT_TRUE(zahlbei("D     =", "250.0"));
+    EXPECT_TRUE(zahlbei(common::drucktext(38) + "    =", "78.5  [kg/m]"));
+    EXPECT_TRUE(d.findText("    TI-TO, TI-TU: 0.0 [mm]  "));
+    EXPECT_TRUE(d.findText("    TA-TO, TA-TU: 5.0 [mm]  " + common::drucktext(44)));
+    EXPECT_TRUE(zahlbei("ZS    = ", "200.000 [mm]"));  // TU / 2 + 194
     EXPECT_TRUE(zahlbei("P1", spannung(2.1)));         // 1000 x 0.0021: stress point 2 of the box
     EXPECT_EQ(fenster.projektname, "Meier, Anna   16.12.2026");
     EXPECT_TRUE(d.findText("A"));  // connection A drawn alone
@@ -125,8 +125,8 @@ TEST_F(KopftrblaetterTest, HProfileSheetChoosesTheArrangementAndPrintsMassWithTw
     const platform::RecorderOutput& d = *inst.drucker;
     EXPECT_FALSE(inst.dialoge.wasShown("Printererror"));
     EXPECT_TRUE(d.findText("HEB300"));
-    EXPECT_TRUE(zahlbei(common::drucktext(38) + "    =", "39,25  [kg/m]"));
-    EXPECT_TRUE(zahlbei("ZS    = ", "150,000 [mm]"));
+    EXPECT_TRUE(zahlbei(common::drucktext(38) + "    =", "39.25  [kg/m]"));
+    EXPECT_TRUE(zahlbei("ZS    = ", "150.000 [mm]"));
     EXPECT_TRUE(d.findText("P6"));
     // D = OS: the drawing " OS < D " 30 mm further right than its coordinates.
     bool kastenLinks = false;
@@ -157,9 +157,9 @@ TEST_F(KopftrblaetterTest, SuspensionSheetReadsThePointsAtTheSameFieldWhateverTh
     EXPECT_TRUE(zahlbei("P1", spannung(0.55)));
     // Mirrored point 5: the third value with its sign changed.
     EXPECT_TRUE(zahlbei("P5", spannung(-0.65)));
-    EXPECT_TRUE(zahlbei("L1    =", "200,0"));
+    EXPECT_TRUE(zahlbei("L1    =", "200.0"));
     EXPECT_FALSE(inst.drucker->findText("L10    ="));  // L10 = 0: first row shows L1 alone
-    EXPECT_TRUE(zahlbei(common::drucktext(38) + "    =", "78,5  [kg/m]"));  // A doubled
+    EXPECT_TRUE(zahlbei(common::drucktext(38) + "    =", "78.5  [kg/m]"));  // A doubled
 }
 
 // The numbers printed on the row of a stress point, left to right.
@@ -246,8 +246,8 @@ TEST_F(KopftrblaetterTest, PrintButtonPrintsTheSuspensionSheetAsPdf) {
     // pdftotext gives runs of blanks as one.
     const QString text = test::pdftext(pdf).simplified();
     EXPECT_TRUE(text.contains(QString::fromStdString(common::drucktext(30) + " HK Box")));
-    EXPECT_TRUE(text.contains("TO-TS: 4,0 [mm] " + QString::fromStdString(common::drucktext(43))));
-    EXPECT_TRUE(text.contains("106,76 [kg/m]"));
+    EXPECT_TRUE(text.contains("TO-TS: 4.0 [mm] " + QString::fromStdString(common::drucktext(43))));
+    EXPECT_TRUE(text.contains("106.76 [kg/m]"));
     EXPECT_TRUE(text.contains("Sigma-X"));
     EXPECT_EQ(fenster.drucktastenwert, 0);
 }
@@ -280,11 +280,11 @@ TEST_F(KopftrblaetterTest, EditorsBoxSheetKeepsItsOwnLayout) {
     EXPECT_TRUE(inst.drucker->findText("Mf    ="));
     // fy 0 printed as stored (the reports: 235).
     EXPECT_TRUE(inst.drucker->findText(common::drucktext(42) + "  ; " + common::drucktext(49) +
-                                       "0,0 [N/mm**2]"));
-    EXPECT_TRUE(inst.drucker->findText("    TI-TO, TI-TU: 4,0 [mm]  " + common::drucktext(43)));
-    EXPECT_TRUE(inst.drucker->findText("10,000 [mm]"));  // YS keeps its sign
+                                       "0.0 [N/mm**2]"));
+    EXPECT_TRUE(inst.drucker->findText("    TI-TO, TI-TU: 4.0 [mm]  " + common::drucktext(43)));
+    EXPECT_TRUE(inst.drucker->findText("10.000 [mm]"));  // YS keeps its sign
     // 0.1 rad x 57.2958 = 5.72958 degrees.
-    EXPECT_TRUE(inst.drucker->findText("5,730 " + common::drucktext(64)));
+    EXPECT_TRUE(inst.drucker->findText("5.730 " + common::drucktext(64)));
 }
 
 // The editor's H-profile sheet: labels "P" and "OS", R,min and R,max with the designation.
@@ -303,7 +303,7 @@ TEST_F(KopftrblaetterTest, EditorsHProfileSheetPrintsTheRecordsRange) {
     EXPECT_NEAR(heb->pageY, rmax->pageY, 1e-3);
     EXPECT_FALSE(inst.drucker->findText("R    ="));
     // 6000 x 7.85 / 1000 = 47.1 kg/m.
-    EXPECT_TRUE(inst.drucker->findText("47,1  [kg/m]"));
+    EXPECT_TRUE(inst.drucker->findText("47.1  [kg/m]"));
 }
 
 }  // namespace

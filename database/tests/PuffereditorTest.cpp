@@ -239,7 +239,7 @@ TEST_F(PuffereditorTest, TheCurveFrameHandsItsShapeFactorToTheEditor) {
     test::eintragen(k.Ptext[0], "50");
     test::eintragen(k.Ptext[1], "60");
     k.Schiergebnis->click();
-    EXPECT_EQ(k.Plabel[3]->text(), "0,55");
+    EXPECT_EQ(k.Plabel[3]->text(), "0.55");
     // The accept only takes the factor over; the next one saves.
     fenster.Übernehmen->click();
     EXPECT_FALSE(k.gezeigt());

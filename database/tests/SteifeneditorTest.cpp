@@ -164,15 +164,15 @@ TEST_F(SteifeneditorTest, TableBreaksPagesAndTheDispatchPrintsIt) {
     fenster.druckertaste();
     platform::RecorderOutput& d = *inst.drucker;
     EXPECT_GE(d.pageCount(), 2);
-    const platform::DrawOp* kosten = d.findText("40,50");
+    const platform::DrawOp* kosten = d.findText("40.50");
     ASSERT_TRUE(kosten);
     EXPECT_EQ(kosten->page, 2);
     d.setFontName(kosten->fontName);
     d.setFontSize(kosten->fontSize);
-    EXPECT_NEAR(kosten->x + d.TextWidth("40,50"), 140, 0.01);
-    const platform::DrawOp* l1 = d.findText("1,00");
+    EXPECT_NEAR(kosten->x + d.TextWidth("40.50"), 140, 0.01);
+    const platform::DrawOp* l1 = d.findText("1.00");
     ASSERT_TRUE(l1);
-    EXPECT_NEAR(l1->x + d.TextWidth("1,00"), 15, 0.01);
+    EXPECT_NEAR(l1->x + d.TextWidth("1.00"), 15, 0.01);
     EXPECT_TRUE(d.findText(fenster.control<QLabel>("Stlabel", 5)->text().toStdString()));
     for (const platform::DrawOp& op : d.opsOf(platform::DrawOp::Kind::Text))
         EXPECT_LE(op.y, 297) << op.text;

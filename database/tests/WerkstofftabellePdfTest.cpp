@@ -66,7 +66,7 @@ TEST(WerkstofftabellePdf, DamagedTablesPrintUnderANoticeOfTheDamage) {
         {"Steifendaten", 7, "steifenansicht",
          "\"Werk\"\r\n\"d\"\r\n\"50\"\r\n\"50\"\r\n\"5\"\r\n\"5\"\r\n\"50*50*5  (5)\"\r\n"
          "\"80\"\r\n\"80\"\r\n",
-         "50,00", "80,00"},
+         "50.00", "80.00"},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.tabelle);

@@ -703,12 +703,10 @@ TEST_F(Anschlussseiten, ScrollingAConnectionGridMovesTheEditorWithItsCellOrClose
 
 // ------------------------------------------------------------------------------- view
 
-// A number as the German desktop prints it ("1.100,84  [mm**2]").
+// A number as every desktop prints it ("1100.84  [mm**2]"): a thousands sign ends it.
 double gedruckt(const std::string& text) {
     std::string z;
     for (char c : text) {
-        if (c == '.') continue;
-        if (c == ',') c = '.';
         if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-') break;
         z += c;
     }
@@ -752,7 +750,7 @@ TEST_F(Anschlussseiten, ViewPrintsTheCheckedPageFromACopyThatIsGoneAfterwards) {
     EXPECT_EQ(zeile(r, drucktext(183) + "  ="), std::vector<double>{150});
     EXPECT_EQ(zeile(r, drucktext(184) + "  ="), std::vector<double>{161.21});
     // K = 0.14 / √(2 · 4) = 0.0495, raised to 0.1: the scatter the forces used.
-    EXPECT_NE(r.findText(drucktext(237) + "     s = 0,1"), nullptr);
+    EXPECT_NE(r.findText(drucktext(237) + "     s = 0.1"), nullptr);
     EXPECT_NE(r.findText(drucktext(50) + ":      " + drucktext(229) + " 355 [N/mm**2]"), nullptr);
 
     // Girder 2 labels its heading " 2".
@@ -804,8 +802,8 @@ TEST_F(Anschlussseiten, ViewPrintsToPdfWithTheLimitForces) {
     // Ft1(1) = (230.3 / 1.045 − 171) / Φn = 371.54; Ft1(2) = (220.38 − 165) / Φn = 416.68;
     // Ft2(1) = 129 / 1.045 / 0.8670849 = 142.37; Ft2(2) = 135 / 1.045 / 0.8670849 = 148.99.
     for (const std::string& t :
-         {drucktext(174), drucktext(182), std::string("161,21"), std::string("371,54"),
-          std::string("416,68"), std::string("142,37"), std::string("148,99")})
+         {drucktext(174), drucktext(182), std::string("161.21"), std::string("371.54"),
+          std::string("416.68"), std::string("142.37"), std::string("148.99")})
         EXPECT_NE(seite.find(t), std::string::npos) << t << "\n" << seite;
 }
 

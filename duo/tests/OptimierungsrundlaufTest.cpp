@@ -180,9 +180,9 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     const int zeile = o.Querschnitt_Regeln->findData(code);
     ASSERT_GE(zeile, 0);
     ASSERT_TRUE(o.ErgebnisOption[static_cast<std::size_t>(zeile)]->isChecked());
-    // The cost in tonnes: the plates' mass at least, of the same order.
-    const double kosten =
-        QLocale().toDouble(o.kostenlabel[static_cast<std::size_t>(zeile)]->text());
+    // The cost in tonnes: the plates' mass at least, of the same order; a decimal point and
+    // no thousands sign on every desktop.
+    const double kosten = o.kostenlabel[static_cast<std::size_t>(zeile)]->text().toDouble();
     EXPECT_GT(kosten, e.A * lauf.länge * rho / 1000 * 0.5) << kosten;
     EXPECT_LT(kosten, e.A * lauf.spannweite * rho / 1000 * 5) << kosten;
 
@@ -318,8 +318,7 @@ TEST(Kosten, EveryFormsCostInTonnes) {
             inst.projekt() / "optimierung" / ("Girder" + std::to_string(code) + ".dat");
         ASSERT_TRUE(fs::exists(datei));
         const Ergebnis e = ergebnislesen(datei);
-        const double kosten =
-            QLocale().toDouble(o.kostenlabel[static_cast<std::size_t>(zeile)]->text());
+        const double kosten = o.kostenlabel[static_cast<std::size_t>(zeile)]->text().toDouble();
         EXPECT_GT(kosten, e.A * 17700 * rho / 1000 * 0.5);
         EXPECT_LT(kosten, e.A * 18000 * rho / 1000 * 5);
     }

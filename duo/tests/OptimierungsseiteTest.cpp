@@ -109,11 +109,11 @@ TEST_F(Optimum, RunShowsTheCasesInOrderAndPreselectsTheCheapest) {
     const int z11 = zeile(11), z13 = zeile(13), z17 = zeile(17);
     ASSERT_GE(z11, 0);
     EXPECT_EQ(text(s().ergebnislabel[z11]), s().Querschnitt_Regeln->itemText(z11).toStdString());
-    EXPECT_EQ(text(s().kostenlabel[z11]), "2.000,00");
+    EXPECT_EQ(text(s().kostenlabel[z11]), "2000.00");
     EXPECT_EQ(text(s().ergebnislabel[z13]), "Fehler/Error  -2");
     EXPECT_EQ(text(s().kostenlabel[z13]), "--");
     EXPECT_FALSE(s().ErgebnisOption[z13]->isVisible());
-    EXPECT_EQ(text(s().kostenlabel[z17]), "1.500,00");
+    EXPECT_EQ(text(s().kostenlabel[z17]), "1500.00");
     EXPECT_TRUE(s().ErgebnisOption[z17]->isChecked());
     EXPECT_FALSE(s().Optimierungsabbruch->isVisible());
     EXPECT_TRUE(s().ErgebnisCommand2->isVisible());
@@ -272,7 +272,7 @@ TEST_F(Optimum, RulesOfAFormSavedDiscardedAndRun) {
     s().OpStart->click();
     bisfertig();
     EXPECT_EQ(protokoll(), (std::vector<std::string>{"15"}));
-    EXPECT_EQ(text(s().kostenlabel[zeile(15)]), "1.234,00");
+    EXPECT_EQ(text(s().kostenlabel[zeile(15)]), "1234.00");
     EXPECT_EQ(r.qtyp, 15);
 }
 
@@ -533,7 +533,7 @@ TEST_F(Optimum, ViewPrintsOnePageAsPdf) {
     common::ausgabeende(false);
     common::druckersetzen(nullptr);
     const std::string text = common::test::pdftext(pdf);
-    for (const char* t : {"P17", "Sigma-X", "HEB 300", "Metergewicht", "270,2"})
+    for (const char* t : {"P17", "Sigma-X", "HEB 300", "Metergewicht", "270.2"})
         EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
 }
 

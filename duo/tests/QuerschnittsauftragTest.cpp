@@ -499,14 +499,15 @@ class Querschnittsmotor : public Querschnittslauf {
         rec->clear();
         blatt();
     }
-    // The sheet prints the engine's section values and a row per stress point.
+    // The sheet prints the engine's section values with a decimal point and no thousands sign,
+    // and a row per stress point.
     void zeigtwerte(const project::Querschnittswerte& w, int16_t code) const {
         std::vector<double> zahlen;
         for (const platform::DrawOp& op : rec->ops()) {
             if (op.kind != platform::DrawOp::Kind::Text) continue;
-            // "14,907.8 [mm**2]" in the English locale.
-            std::string t = op.text.substr(0, op.text.find(" ["));
-            std::erase(t, ',');
+            // "14907.8 [mm**2]" in the English locale too: a thousands comma would leave the
+            // value unread.
+            const std::string t = op.text.substr(0, op.text.find(" ["));
             char* ende = nullptr;
             const double z = std::strtod(t.c_str(), &ende);
             if (!t.empty() && ende && *ende == '\0') zahlen.push_back(z);

@@ -16,7 +16,6 @@
 #include "common/Form7.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
-#include "common/Systemformat.h"
 #include "common/form5.h"
 #include "core/Feldfolge.h"
 #include "core/SeqText.h"
@@ -201,7 +200,6 @@ void Berichtsdialog::fehlerzeigen() {
 }
 
 void Berichtsdialog::Ausgabentaste_Click() {
-    const common::Berichtszahlenformat zahlen;
     Ausgabentaste->setEnabled(false);
     drucksprachesetzen();
     berichtvorbereiten();
@@ -258,7 +256,6 @@ void Berichtsdialog::Ausgabentaste_Click() {
 }
 
 void Berichtsdialog::druckertaste() {
-    const common::Berichtszahlenformat zahlen;
     if (form_.druckwieausgabe)
         common::combodateisetzen(pathtext / ("Combo." + printersprache));
     else

@@ -30,12 +30,6 @@ namespace {
 
 const char* const dpräfix[3] = {"Dc", "Dt", "Dh"};
 
-// A stored number shown as the desktop writes numbers.
-std::string anzeigezahl(const std::string& text) {
-    if (text.empty()) return text;
-    return common::dezimalzeichen() == "," ? core::punktzukomma(text) : text;
-}
-
 std::string ohneleer(const std::string& t) { return core::entferneleerzeichen(t); }
 
 // A class list's text: its entry, or the bare class letter shown without one.
@@ -495,7 +489,7 @@ bool Form0::basisdatenlesen() {
     if (typ >= 0 && typ < static_cast<int16_t>(Bauform.size()) && Bauform[typ])
         Bauform[typ]->setChecked(true);
     schienenkopfzeigen();
-    for (int i = 0; i < 17; ++i) setzen(i, anzeigezahl(b.wert[i]));
+    for (int i = 0; i < 17; ++i) setzen(i, b.wert[i]);
     wählen(UCombo, b.utext);
     wählen(Qcombo, b.qtext);
     wählen(Pcombo, b.Ptext);
@@ -514,8 +508,8 @@ bool Form0::basisdatenlesen() {
         Basisdatenwert[12]->setEnabled(v.eingebbar);
         Basisdatenwert[13]->setEnabled(v.eingebbar);
         if (!v.eingebbar) {
-            setzen(12, anzeigezahl(v.vconst));
-            setzen(13, anzeigezahl(v.v3));
+            setzen(12, v.vconst);
+            setzen(13, v.v3);
         }
     }
     if (!b.stufenlast.empty()) {
@@ -787,7 +781,7 @@ void Form0::basiswertprüfen(int i, bool& cancel) {
     }
     const Wertprüfung p = basiswertgrenzen(i, e, core::textzuzahl(text(1)));
     if (!p.ok) {
-        if (!p.ersatz.empty()) setzen(i, anzeigezahl(p.ersatz));
+        if (!p.ersatz.empty()) setzen(i, p.ersatz);
         common::messageausgeben(p.meldung);
         return zurückweisen(false);
     }
@@ -899,8 +893,8 @@ void Form0::Windoption_Click(int index) {
     // While the page is filled the stored speeds stand.
     if (noentry) return;
     const Windvorgabe v = windvorgabe(index);
-    setzen(12, anzeigezahl(v.vconst));
-    setzen(13, anzeigezahl(v.v3));
+    setzen(12, v.vconst);
+    setzen(13, v.v3);
     Basisdatenwert[12]->setEnabled(v.eingebbar);
     Basisdatenwert[13]->setEnabled(v.eingebbar);
     change = true;

@@ -117,7 +117,6 @@ bool Projektfenster::laden() {
     z.noentry = z.change = false;
     const QScreen* bildschirm = QGuiApplication::primaryScreen();
     fensterbreiteanpassen(bildschirm ? platform::pixelsToTwips(bildschirm->geometry().width()) : 0);
-    common::ermittledezimalzeichen();
     common::datenpfadlesen(z.path00, z.path0);
     if (form_.ordnervorübergabe) ordnereinrichten();
     z.tastenindex = -1;

@@ -48,11 +48,10 @@ class Skizzen : public project::Anschlusszeichnungen {
     }
 };
 
-// A printed number as the C locale writes it ("1,100.84 [mm**2]" gives 1100.84).
+// A printed number ("1100.84 [mm**2]" gives 1100.84): a thousands sign ends it.
 double zahl(const std::string& text) {
     std::string z;
     for (char c : text) {
-        if (c == ',') continue;
         if (!std::isdigit(static_cast<unsigned char>(c)) && c != '.' && c != '-') break;
         z += c;
     }

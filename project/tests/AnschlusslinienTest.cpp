@@ -79,9 +79,9 @@ TEST_F(Anschlusslinien, TwoSidedBoltLinesByHand) {
     anschlusskraftausgabe(y, w, ziel);
     const std::string a = "  " + t(199), g = "  " + t(196) + "  " + t(199);
     EXPECT_EQ(r->texts(), (std::vector<std::string>{
-                              t(182), a + "  -Y:      Fextern  =  60,000  <=  70,000  (Ft1,Rd)",
-                              g + "  +Y:  Fsd = 5,000  <=   48,000  (FsRd)",
-                              g + "   -Y:  Fsd = 5,000  <=   40,000  (FsRd)"}));
+                              t(182), a + "  -Y:      Fextern  =  60.000  <=  70.000  (Ft1,Rd)",
+                              g + "  +Y:  Fsd = 5.000  <=   48.000  (FsRd)",
+                              g + "   -Y:  Fsd = 5.000  <=   40.000  (FsRd)"}));
     EXPECT_FLOAT_EQ(y, static_cast<float>(r->CurrentY()));
     fehlerblock(false, 365);
 
@@ -91,7 +91,7 @@ TEST_F(Anschlusslinien, TwoSidedBoltLinesByHand) {
     w.gleit = 1;
     anschlusskraftausgabe(y, w, ziel);
     EXPECT_EQ(r->texts(), (std::vector<std::string>{
-                              t(182), a + "  +Y:      Fextern  =  50,000  <=  70,000  (Ft1,Rd)"}));
+                              t(182), a + "  +Y:      Fextern  =  50.000  <=  70.000  (Ft1,Rd)"}));
 
     // Tension above Ft,Rd (60 > 55) and a preload of 60 (-Y: FsRd 0 < 5): both lines fail,
     // one red text and one entry; +Y keeps (60 - 40)·0.4 = 8.
@@ -99,9 +99,9 @@ TEST_F(Anschlusslinien, TwoSidedBoltLinesByHand) {
     w = zweiseitig();
     w.FtRd = 55, w.Fpd = 60;
     anschlusskraftausgabe(y, w, ziel);
-    EXPECT_TRUE(gedruckt(a + "  -Y:      Fextern  =  60,000  >  55,000  (Ft1,Rd)"));
-    EXPECT_TRUE(gedruckt(g + "  +Y:  Fsd = 5,000  <=   8,000  (FsRd)"));
-    EXPECT_TRUE(gedruckt(g + "   -Y:  Fsd = 5,000   >   0,000  (FsRd)"));
+    EXPECT_TRUE(gedruckt(a + "  -Y:      Fextern  =  60.000  >  55.000  (Ft1,Rd)"));
+    EXPECT_TRUE(gedruckt(g + "  +Y:  Fsd = 5.000  <=   8.000  (FsRd)"));
+    EXPECT_TRUE(gedruckt(g + "   -Y:  Fsd = 5.000   >   0.000  (FsRd)"));
     fehlerblock(true, 365);
 }
 
@@ -127,25 +127,25 @@ TEST_F(Anschlusslinien, CornerBoltLinesByHand) {
         r->texts(),
         (std::vector<std::string>{
             t(182),
-            b + " n (+Y), " + t199 + " (+X) :         Fextern  =  12,000  <=  12,000  (Ft2,Rd)",
-            s + "  1 (-Y), " + t199 + " (+X) :  Fsd = 5,000  <=   35,600  (FsRd)",
-            s + "  1 (-Y), " + t199 + " (-X) :  Fsd = 0,000  <=   38,000  (FsRd)",
-            s + " n (+Y), " + t199 + " (+X) :  Fsd = 5,000  <=   35,200  (FsRd)",
-            s + " n (+Y), " + t199 + " (-X) :  Fsd = 0,000  <=   35,200  (FsRd)"}));
+            b + " n (+Y), " + t199 + " (+X) :         Fextern  =  12.000  <=  12.000  (Ft2,Rd)",
+            s + "  1 (-Y), " + t199 + " (+X) :  Fsd = 5.000  <=   35.600  (FsRd)",
+            s + "  1 (-Y), " + t199 + " (-X) :  Fsd = 0.000  <=   38.000  (FsRd)",
+            s + " n (+Y), " + t199 + " (+X) :  Fsd = 5.000  <=   35.200  (FsRd)",
+            s + " n (+Y), " + t199 + " (-X) :  Fsd = 0.000  <=   35.200  (FsRd)"}));
     fehlerblock(false, 365);
 
     // A tension above the preload gives a negative FsRd: (8 - 11)·0.4 = -1.2 fails.
     neu();
     w.Fpd = 8;
     gleitnachweisausgabe(y, w, ziel);
-    EXPECT_TRUE(gedruckt(s + "  1 (-Y), " + t199 + " (+X) :  Fsd = 5,000   >   -1,200  (FsRd)"));
+    EXPECT_TRUE(gedruckt(s + "  1 (-Y), " + t199 + " (+X) :  Fsd = 5.000   >   -1.200  (FsRd)"));
     fehlerblock(true, 365);
 
     // γRs of 0 cannot be proved: every slip line fails with the message, one entry.
     neu();
     w.Fpd = 100, w.gammaRs = 0;
     gleitnachweisausgabe(y, w, ziel);
-    EXPECT_TRUE(gedruckt(s + "  1 (-Y), " + t199 + " (+X) :  Fsd = 5,000   >   " + t(399)));
+    EXPECT_TRUE(gedruckt(s + "  1 (-Y), " + t199 + " (+X) :  Fsd = 5.000   >   " + t(399)));
     fehlerblock(true, 365);
     keinunendlich();
 }
@@ -162,12 +162,12 @@ struct Eckfall {
 TEST_F(Anschlusslinien, GoverningCornerBoltAndItsLabel) {
     // clang-format off
     const std::vector<Eckfall> fälle{
-        {"bolt 4", {0.01f, 0.02f, 0.015f, 0.03f}, 1, 0, " n (+Y), {} (-X) :         Fextern  =  ", "30,000", 4},
-        {"all equal: bolt 1", {0.02f, 0.02f, 0.02f, 0.02f}, 1, 0, "  1 (-Y), {} (+X) :         Fextern  =  ", "20,000", 4},
-        {"one column: 2 and 4 never", {0.01f, 0.05f, 0.02f, 0.05f}, 1, 1, "  n (+Y):           Fextern  =  ", "20,000", 2},
-        {"one column: bolt 1", {0.03f, 0.05f, 0.02f, 0.05f}, 1, 1, "  1 (-Y):            Fextern  =  ", "30,000", 2},
-        {"rows along X: bolt 2", {0.01f, 0.03f, 0.02f, 0.01f}, 2, 0, "  1 (-X), {} (-Y) :         Fextern  =  ", "30,000", 4},
-        {"rows along X: bolt 3", {0.01f, 0.01f, 0.02f, 0.01f}, 2, 0, " n (+X), {} (+Y) :         Fextern  =  ", "20,000", 4},
+        {"bolt 4", {0.01f, 0.02f, 0.015f, 0.03f}, 1, 0, " n (+Y), {} (-X) :         Fextern  =  ", "30.000", 4},
+        {"all equal: bolt 1", {0.02f, 0.02f, 0.02f, 0.02f}, 1, 0, "  1 (-Y), {} (+X) :         Fextern  =  ", "20.000", 4},
+        {"one column: 2 and 4 never", {0.01f, 0.05f, 0.02f, 0.05f}, 1, 1, "  n (+Y):           Fextern  =  ", "20.000", 2},
+        {"one column: bolt 1", {0.03f, 0.05f, 0.02f, 0.05f}, 1, 1, "  1 (-Y):            Fextern  =  ", "30.000", 2},
+        {"rows along X: bolt 2", {0.01f, 0.03f, 0.02f, 0.01f}, 2, 0, "  1 (-X), {} (-Y) :         Fextern  =  ", "30.000", 4},
+        {"rows along X: bolt 3", {0.01f, 0.01f, 0.02f, 0.01f}, 2, 0, " n (+X), {} (+Y) :         Fextern  =  ", "20.000", 4},
     };
     // clang-format on
     for (const Eckfall& f : fälle) {
@@ -182,7 +182,7 @@ TEST_F(Anschlusslinien, GoverningCornerBoltAndItsLabel) {
         gleitnachweisausgabe(y, w, ziel);
         std::string label = f.label;
         if (const auto p = label.find("{}"); p != std::string::npos) label.replace(p, 2, t(199));
-        EXPECT_TRUE(gedruckt("  " + t(228) + label + f.wert + "  <=  50,000  (Ft1,Rd)"));
+        EXPECT_TRUE(gedruckt("  " + t(228) + label + f.wert + "  <=  50.000  (Ft1,Rd)"));
         std::size_t schlupf = 0;
         for (const std::string& s : r->texts()) schlupf += s.rfind("  " + t(196), 0) == 0;
         EXPECT_EQ(schlupf, f.schlupfzeilen);
@@ -241,17 +241,17 @@ TEST_F(Anschlusslinien, RatioLinesByHandNurMaxAndAll) {
         spannungsausgabe7(y, w, ziel);
         EXPECT_EQ(punktlabels(), f.gedruckt);
         EXPECT_TRUE(gedruckt(t(57)));
-        EXPECT_TRUE(gedruckt("Abs(Sigma) =       150,0"));
-        EXPECT_TRUE(gedruckt(t(62) + "  0,712"));
-        EXPECT_TRUE(gedruckt("128,2"));
-        EXPECT_TRUE(gedruckt("290,5"));
-        EXPECT_TRUE(gedruckt(t(62) + "  0,801"));
-        EXPECT_TRUE(gedruckt(t(62) + "  1,029"));
+        EXPECT_TRUE(gedruckt("Abs(Sigma) =       150.0"));
+        EXPECT_TRUE(gedruckt(t(62) + "  0.712"));
+        EXPECT_TRUE(gedruckt("128.2"));
+        EXPECT_TRUE(gedruckt("290.5"));
+        EXPECT_TRUE(gedruckt(t(62) + "  0.801"));
+        EXPECT_TRUE(gedruckt(t(62) + "  1.029"));
         EXPECT_TRUE(gedruckt(" > 1.0"));
         EXPECT_TRUE(gedruckt(" <= 1.0"));
-        EXPECT_EQ(gedruckt("225,0"), !f.nurMax);  // point 5 passes and is no maximum
-        EXPECT_EQ(gedruckt("Abs(Sigma) =       50,0"), !f.nurMax);
-        EXPECT_EQ(gedruckt("20,0"), !f.nurMax);
+        EXPECT_EQ(gedruckt("225.0"), !f.nurMax);  // point 5 passes and is no maximum
+        EXPECT_EQ(gedruckt("Abs(Sigma) =       50.0"), !f.nurMax);
+        EXPECT_EQ(gedruckt("20.0"), !f.nurMax);
         fehlerblock(true, 364);
         EXPECT_FLOAT_EQ(y, static_cast<float>(r->CurrentY()));
         keinunendlich();
@@ -259,11 +259,11 @@ TEST_F(Anschlusslinien, RatioLinesByHandNurMaxAndAll) {
     // Columns of the line.
     spalte("Pt 3", 0);
     spalte("Abs(Tau) =", 9);
-    spalte("60,0", 40, true);
-    spalte("128,2", 58, true);
-    spalte("Abs(Sigma) =       150,0", 65);
-    spalte("213,6", 115, true);
-    spalte(t(62) + "  0,712", 123);
+    spalte("60.0", 40, true);
+    spalte("128.2", 58, true);
+    spalte("Abs(Sigma) =       150.0", 65);
+    spalte("213.6", 115, true);
+    spalte(t(62) + "  0.712", 123);
     spalte(" > 1.0", 162);
     // Heading 2 mm below y; the first point below it.
     const platform::DrawOp* kopf = r->findText(t(57));
@@ -276,8 +276,8 @@ TEST_F(Anschlusslinien, RatioLinesByHandNurMaxAndAll) {
     ziel.nurMax = false;
     float y = 30;
     spannungsausgabe7(y, w, ziel);
-    EXPECT_TRUE(gedruckt("250,0"));
-    EXPECT_TRUE(gedruckt("322,7"));
+    EXPECT_TRUE(gedruckt("250.0"));
+    EXPECT_TRUE(gedruckt("322.7"));
 }
 
 TEST_F(Anschlusslinien, RatioLineTextsKeepTheirGapsInEveryLanguage) {
@@ -309,8 +309,8 @@ TEST_F(Anschlusslinien, RatioLineTextsKeepTheirGapsInEveryLanguage) {
                 if (s && op.y == s->y && op.x > s->x && (!n || op.x < n->x)) n = &op;
             return std::pair{s ? s->x + r->TextWidth(s->text) : 0.0, n ? n->x : 0.0};
         };
-        EXPECT_NEAR(nächster("50,0").second, 98, 1e-6);
-        for (const char* sigma : {"190,3", "1.190,3"}) {
+        EXPECT_NEAR(nächster("50.0").second, 98, 1e-6);
+        for (const char* sigma : {"190.3", "1190.3"}) {
             const auto [ende, vergleich] = nächster(sigma);
             EXPECT_NEAR(vergleich, ende, 1e-4) << sigma;
         }
@@ -433,21 +433,21 @@ TEST_F(Anschlusslinien, WeldLinesByHandWithFlangeLimitsAtBothWelds) {
     float y = 30;
     spannungsausgabe8(y, w, ziel);
     EXPECT_EQ(punktlabels(), (std::vector<int>{1, 3, 4, 7}));
-    EXPECT_TRUE(gedruckt(" <= 322,7"));
-    EXPECT_TRUE(gedruckt(" <= 250,0"));
-    EXPECT_TRUE(gedruckt(" >   90,9"));
-    EXPECT_TRUE(gedruckt(t(62) + "  211,66"));
-    EXPECT_TRUE(gedruckt(t(62) + "  210,0"));
-    EXPECT_TRUE(gedruckt(t(62) + "  103,923"));
-    EXPECT_TRUE(gedruckt(t(62) + "  190,0"));
-    spalte("-60,0", 102, true);
+    EXPECT_TRUE(gedruckt(" <= 322.7"));
+    EXPECT_TRUE(gedruckt(" <= 250.0"));
+    EXPECT_TRUE(gedruckt(" >   90.9"));
+    EXPECT_TRUE(gedruckt(t(62) + "  211.66"));
+    EXPECT_TRUE(gedruckt(t(62) + "  210.0"));
+    EXPECT_TRUE(gedruckt(t(62) + "  103.923"));
+    EXPECT_TRUE(gedruckt(t(62) + "  190.0"));
+    spalte("-60.0", 102, true);
     spalte("Tau =", 84);
     // Three digits reach past the label's "=": the value moves behind it.
-    spalte("105,0", 9 + r->TextWidth("Abs(Sigma | ) = Abs(Tau | ) =") + common::textabstand);
-    spalte(t(62) + "  210,0", 110);
-    spalte(" <= 213,6", 155);
-    EXPECT_TRUE(gedruckt(" <= 213,6"));
-    EXPECT_TRUE(gedruckt(" <= 90,9"));  // point 7, σ 0, against the web's limit
+    spalte("105.0", 9 + r->TextWidth("Abs(Sigma | ) = Abs(Tau | ) =") + common::textabstand);
+    spalte(t(62) + "  210.0", 110);
+    spalte(" <= 213.6", 155);
+    EXPECT_TRUE(gedruckt(" <= 213.6"));
+    EXPECT_TRUE(gedruckt(" <= 90.9"));  // point 7, σ 0, against the web's limit
     fehlerblock(true, 364);
     EXPECT_FLOAT_EQ(y, static_cast<float>(r->CurrentY()));
     keinunendlich();
@@ -458,7 +458,7 @@ TEST_F(Anschlusslinien, WeldLinesByHandWithFlangeLimitsAtBothWelds) {
     spannungsausgabe8(y, w, ziel);
     EXPECT_EQ(punktlabels(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     std::size_t oben = 0;
-    for (const std::string& s : r->texts()) oben += s == " <= 322,7";
+    for (const std::string& s : r->texts()) oben += s == " <= 322.7";
     EXPECT_EQ(oben, 2u);
 }
 
@@ -552,7 +552,7 @@ TEST(AnschlusslinienPdf, OneCombinationReadsBackFromThePdf) {
     common::druckersetzen(nullptr);
     QLocale::setDefault(QLocale::c());
     const std::string text = common::test::pdftext(pdf);
-    for (const char* s : {"Fextern", "60,000", "55,000", "Abs(Sigma)", "150,0", "290,5", "1,029"})
+    for (const char* s : {"Fextern", "60.000", "55.000", "Abs(Sigma)", "150.0", "290.5", "1.029"})
         EXPECT_NE(text.find(s), std::string::npos) << s;
     for (const char* s : {"inf", "nan", "#"}) EXPECT_EQ(text.find(s), std::string::npos) << s;
     EXPECT_EQ(lauf.fehlerliste.size(), 3u);  // bolts, ratio lines, weld lines

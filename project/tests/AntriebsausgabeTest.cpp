@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <cmath>
 #include <optional>
+#include <regex>
 
 #include "common/Fenster.h"
 #include "common/Module1.h"
@@ -147,7 +148,7 @@ TEST_F(Antriebsausgabe, PrintsTheStoredValuesAtTheirPlaces) {
     EXPECT_FALSE(text("  Antriebe mechanisch gekoppelt"));
     // phi5 in Symbol at X 10, half a millimetre above its value at X 18.
     const DrawOp* phi5 = rec.findText("φ5");
-    const DrawOp* wert5 = rec.findText("=  2,0");
+    const DrawOp* wert5 = rec.findText("=  2.0");
     ASSERT_TRUE(phi5 && wert5);
     EXPECT_EQ(phi5->fontName, "Symbol");
     EXPECT_EQ(wert5->fontName, "Times New Roman");
@@ -155,7 +156,7 @@ TEST_F(Antriebsausgabe, PrintsTheStoredValuesAtTheirPlaces) {
     EXPECT_NEAR(wert5->x, 18, 1e-6);
     EXPECT_NEAR(wert5->y - phi5->y, 0.5, 1e-6);
     const DrawOp* beschl =
-        rec.findText("Beschleunigung  0,3 [m/s**2];  Verzögerung  0,25 [m/s**2]");
+        rec.findText("Beschleunigung  0.3 [m/s**2];  Verzögerung  0.25 [m/s**2]");
     ASSERT_TRUE(beschl);
     EXPECT_NEAR(beschl->x, 10, 1e-6);
     EXPECT_EQ(beginnend("Fahrgeschwindigkeit"),
@@ -163,7 +164,7 @@ TEST_F(Antriebsausgabe, PrintsTheStoredValuesAtTheirPlaces) {
                                         "Fahrgeschwindigkeit  20 [m/min]"}));
     // Trolley travel drive with its motor, then the emergency braking of both.
     EXPECT_TRUE(text("Fahrmotor  KF 20"));
-    EXPECT_TRUE(text("Beschleunigung  0,2 [m/s**2];  Verzögerung  0,15 [m/s**2]"));
+    EXPECT_TRUE(text("Beschleunigung  0.2 [m/s**2];  Verzögerung  0.15 [m/s**2]"));
     EXPECT_TRUE(text("Notbremsung (NOT-HALT)"));
     EXPECT_TRUE(text("Kranfahrwerk  Summe der Bremskräfte  12 [kN]"));
     EXPECT_TRUE(text("Katzfahrwerk  Summe der Bremskräfte  4 [kN]"));
@@ -192,14 +193,14 @@ TEST_F(Antriebsausgabe, PrintsTheStoredValuesAtTheirPlaces) {
               (std::vector<std::string>{
                   "Fmax =  80 [kN] ;    Umax =  100 [mm] ;   Puffermasse =  3 [kg]",
                   "Fmax =  40 [kN] ;    Umax =  60 [mm] ;   Puffermasse =  2 [kg]"}));
-    const DrawOp* xi = rec.findText("ξ =   0,55      φ7 =   1,285");
+    const DrawOp* xi = rec.findText("ξ =   0.55      φ7 =   1.285");
     ASSERT_TRUE(xi);
     EXPECT_EQ(xi->fontName, "Symbol");
     EXPECT_NEAR(xi->x, 10, 1e-6);
-    EXPECT_TRUE(text("ξ =   0,5      φ7 =   1,53"));
+    EXPECT_TRUE(text("ξ =   0.5      φ7 =   1.53"));
     // phi L: the letter 8 mm, its index and value 10 mm below the heading above them.
     const DrawOp* phiL = rec.findText("φ");
-    const DrawOp* indexL = rec.findText("L = 1,1");
+    const DrawOp* indexL = rec.findText("L = 1.1");
     const DrawOp* kopfL = rec.findText("Dynamischer Beiwert");
     ASSERT_TRUE(phiL && indexL && kopfL);
     EXPECT_NEAR(phiL->y - kopfL->y, 8, 1e-6);
@@ -213,26 +214,28 @@ TEST_F(Antriebsausgabe, PrintsTheStoredValuesAtTheirPlaces) {
     EXPECT_GT(common::ausgabe().CurrentY(), kopfL->y + 20);
 }
 
-TEST_F(Antriebsausgabe, DecimalCommaInEveryPrintLanguage) {
+TEST_F(Antriebsausgabe, DecimalPointInEveryPrintLanguage) {
     struct Fall {
         std::string sprache, geschwindigkeit, phiL;
     };
-    for (const Fall& f : {Fall{"D", "Fahrgeschwindigkeit  1,25 [m/min]", "L = 1,1"},
-                          Fall{"E", "Travel speed  1,25 [m/min]", "L = 1,1"},
-                          Fall{"F", "Vitesse de translation  1,25 [m/min]", "L = 1,1"}}) {
+    for (const Fall& f : {Fall{"D", "Fahrgeschwindigkeit  1.25 [m/min]", "L = 1.1"},
+                          Fall{"E", "Travel speed  1.25 [m/min]", "L = 1.1"},
+                          Fall{"F", "Vitesse de translation  1.25 [m/min]", "L = 1.1"}}) {
         SCOPED_TRACE(f.sprache);
         sprache(f.sprache);
         test::schreibe(ordner.path() / "texte" / ("Combo." + f.sprache), combotext);
         Antriebsdaten a = beispiel();
         a.wert[0] = "1.25";
-        // A value stored with a comma prints as it stands.
+        // A value stored with a comma prints with a point too.
         a.wert[12] = "80,5";
         drucken(antriebsdatentext(a), false, f.sprache);
         EXPECT_TRUE(ergebnis);
         EXPECT_TRUE(text(f.geschwindigkeit));
         EXPECT_TRUE(text(f.phiL));
-        EXPECT_EQ(beginnend("Fmax").front().substr(0, 20), "Fmax =  80,5 [kN] ; ");
-        for (const std::string& t : r->texts()) EXPECT_EQ(t.find('.'), std::string::npos) << t;
+        EXPECT_EQ(beginnend("Fmax").front().substr(0, 20), "Fmax =  80.5 [kN] ; ");
+        // No number with a decimal comma, on the German desktop the fixture sets.
+        const std::regex komma("[0-9],[0-9]");
+        for (const std::string& t : r->texts()) EXPECT_FALSE(std::regex_search(t, komma)) << t;
     }
 }
 
@@ -325,10 +328,10 @@ TEST_F(Antriebsausgabe, EmptyValuesLeaveOutOnlyTheOptionalLines) {
     a.satz = {"", "", "", ""};
     drucken(a);
     EXPECT_EQ(beginnend("Beschleunigung"),
-              std::vector<std::string>{"Beschleunigung   [m/s**2];  Verzögerung  0,25 [m/s**2]"});
+              std::vector<std::string>{"Beschleunigung   [m/s**2];  Verzögerung  0.25 [m/s**2]"});
     EXPECT_EQ(beginnend("Summe der Antriebskräfte"),
-              std::vector<std::string>{"Summe der Antriebskräfte  110,5 [kN]"});
-    const DrawOp* brems = r->findText("Summe der Bremskräfte  3,5 [kN]");
+              std::vector<std::string>{"Summe der Antriebskräfte  110.5 [kN]"});
+    const DrawOp* brems = r->findText("Summe der Bremskräfte  3.5 [kN]");
     ASSERT_TRUE(brems);
     EXPECT_NEAR(brems->x, 10, 1e-6);
     EXPECT_EQ(beginnend("Summe der Bremskräfte").size(), 1u);

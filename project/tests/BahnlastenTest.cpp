@@ -145,7 +145,7 @@ TEST_F(BahnlasttabellenTest, ClassBoxAndFactorTable) {
     ASSERT_NE(titel, nullptr);
     EXPECT_TRUE(titel->bold);
     // phi6 = 0.5 (1 + 1.15) = 1.075; masks "#0.##0" and "#0.#0" give fixed decimals.
-    const char* wert[] = {"1.10", "1,150", "0,500", "1.0", "1,50", "1,075", "1.0", "1,25"};
+    const char* wert[] = {"1.10", "1.150", "0.500", "1.0", "1.50", "1.075", "1.0", "1.25"};
     const char* index[] = {"1", "2", "3", "4", "5", "6", "6", "7"};
     for (int i = 1; i <= 8; ++i) {
         SCOPED_TRACE(i);
@@ -179,10 +179,10 @@ TEST_F(BahnlasttabellenTest, FourWheelLoadsByPositionAndWheel) {
     EXPECT_TRUE(textAt(*r, " Qh2.2min", 149, 117));
     EXPECT_TRUE(textAt(*r, " Qc2.1max", 121, 133));
     EXPECT_TRUE(textAt(*r, " Qh1.2min", 93, 149));
-    EXPECT_TRUE(endetbei("12.345,68", 88, 109));
-    EXPECT_TRUE(endetbei("-8,13", 172, 125));
-    EXPECT_TRUE(endetbei("11,00", 144, 141));
-    EXPECT_TRUE(endetbei("0,00", 172, 157));
+    EXPECT_TRUE(endetbei("12345.68", 88, 109));
+    EXPECT_TRUE(endetbei("-8.13", 172, 125));
+    EXPECT_TRUE(endetbei("11.00", 144, 141));
+    EXPECT_TRUE(endetbei("0.00", 172, 157));
 
     r->clear();
     radlasttabelle4(100, q, true);
@@ -195,7 +195,7 @@ TEST_F(BahnlasttabellenTest, HorizontalForceTables) {
     hltabelle(20, 15.5f);
     EXPECT_EQ(boxWidth(*r, 0, 20, 175, 28), dick);
     EXPECT_TRUE(textAt(*r, t(421) + " (+X, -X)", 2, 21));
-    EXPECT_TRUE(endetbei("15,50", 172, 21));
+    EXPECT_TRUE(endetbei("15.50", 172, 21));
 
     r->setCurrentY(40);
     hbtabelle(80.25f, 60);
@@ -204,10 +204,10 @@ TEST_F(BahnlasttabellenTest, HorizontalForceTables) {
     EXPECT_TRUE(textAt(*r, t(434), 2, 45));
     EXPECT_TRUE(textAt(*r, "HB2min", 133.25, 53));
     // Both rails get the same forces.
-    EXPECT_TRUE(endetbei("80,25", 42, 53));
-    EXPECT_TRUE(endetbei("80,25", 130, 53));
-    EXPECT_TRUE(endetbei("60,00", 86, 53));
-    EXPECT_TRUE(endetbei("60,00", 173, 53));
+    EXPECT_TRUE(endetbei("80.25", 42, 53));
+    EXPECT_TRUE(endetbei("80.25", 130, 53));
+    EXPECT_TRUE(endetbei("60.00", 86, 53));
+    EXPECT_TRUE(endetbei("60.00", 173, 53));
 
     r->setCurrentY(70);
     httabelle({1.5f, -2.25f}, {3, 4}, 16, 18);
@@ -216,9 +216,9 @@ TEST_F(BahnlasttabellenTest, HorizontalForceTables) {
     EXPECT_TRUE(textAt(*r, t(16), 2, 83));
     EXPECT_TRUE(textAt(*r, t(18), 2, 91));
     EXPECT_TRUE(textAt(*r, "HT2", 126, 83));
-    EXPECT_TRUE(endetbei("1,50", 114, 83));
-    EXPECT_TRUE(endetbei("-2,25", 170, 83));
-    EXPECT_TRUE(endetbei("4,00", 170, 91));
+    EXPECT_TRUE(endetbei("1.50", 114, 83));
+    EXPECT_TRUE(endetbei("-2.25", 170, 83));
+    EXPECT_TRUE(endetbei("4.00", 170, 91));
 }
 
 TEST_F(BahnlasttabellenTest, SkewingTableAndClosingTable) {
@@ -227,11 +227,11 @@ TEST_F(BahnlasttabellenTest, SkewingTableAndClosingTable) {
     EXPECT_EQ(boxWidth(*r, 0, 14, 175, 30), dick);
     for (double x : {21.0, 59.5, 98.0, 136.5}) EXPECT_EQ(lineWidth(*r, x, 22, x, 30), dünn);
     EXPECT_TRUE(textAt(*r, t(288) + ": " + t(287) + " -X ; " + t(17), 2, 15));
-    EXPECT_TRUE(textAt(*r, "S    -12,35", 2, 23));
+    EXPECT_TRUE(textAt(*r, "S    -12.35", 2, 23));
     EXPECT_TRUE(textAt(*r, "HS1.2", 60.5, 23));
-    EXPECT_TRUE(endetbei("2,50", 96.5, 23));
-    EXPECT_TRUE(endetbei("-3,00", 135, 23));
-    EXPECT_TRUE(endetbei("1234,50", 173.5, 23));
+    EXPECT_TRUE(endetbei("2.50", 96.5, 23));
+    EXPECT_TRUE(endetbei("-3.00", 135, 23));
+    EXPECT_TRUE(endetbei("1234.50", 173.5, 23));
 
     r->clear();
     r->setCurrentY(50);
@@ -241,8 +241,8 @@ TEST_F(BahnlasttabellenTest, SkewingTableAndClosingTable) {
     EXPECT_EQ(lineWidth(*r, 63, 53, 63, 85), dünn);
     EXPECT_TRUE(textAt(*r, " Qc2.2min", 149, 54));
     EXPECT_TRUE(textAt(*r, " Qc1.1min", 65, 70));
-    EXPECT_TRUE(endetbei("1,00", 88, 62));
-    EXPECT_TRUE(endetbei("8,50", 172, 78));
+    EXPECT_TRUE(endetbei("1.00", 88, 62));
+    EXPECT_TRUE(endetbei("8.50", 172, 78));
 }
 
 }  // namespace

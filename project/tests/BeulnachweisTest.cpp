@@ -174,12 +174,12 @@ TEST_F(Beulzeilen, ProofLinePlacesItsColumnsAndComparesTheAbsoluteStress) {
     ASSERT_NE(text(t(59) + "  (Pt2-Pt3):"), nullptr);
     EXPECT_EQ(text(t(59) + "  (Pt2-Pt3):")->y, 20);
     EXPECT_EQ(text("Abs(Sigma-x) = ")->x, x0 - 18);
-    const DrawOp* wert = text("150,3");  // "##,##0.0" of 150.25 in single precision
+    const DrawOp* wert = text("150.3");  // "##,##0.0" of 150.25 in single precision
     ASSERT_NE(wert, nullptr);
-    EXPECT_NEAR(wert->x + r->TextWidth("150,3"), x0 + 20, 1e-9);
+    EXPECT_NEAR(wert->x + r->TextWidth("150.3"), x0 + 20, 1e-9);
     EXPECT_EQ(wert->y, 20);
     // 100·150.25/200 = 75.125 → "75,1"
-    const DrawOp* vergleich = text("<=   200,0   (75,1%)");
+    const DrawOp* vergleich = text("<=   200.0   (75.1%)");
     ASSERT_NE(vergleich, nullptr);
     EXPECT_EQ(vergleich->x, x0 + 25);
     EXPECT_EQ(vergleich->y, 20);
@@ -189,11 +189,11 @@ TEST_F(Beulzeilen, ProofLinePlacesItsColumnsAndComparesTheAbsoluteStress) {
     sigma[5] = 300;
     beulverhältnisausgabe(y, x0, 4, 5, sigma, 250, versagt);
     EXPECT_TRUE(versagt);
-    EXPECT_NE(text(">  250,0   (120,0%)"), nullptr);  // 100·300/250 = 120
+    EXPECT_NE(text(">  250.0   (120.0%)"), nullptr);  // 100·300/250 = 120
     // Exactly at the limit: "<=" and 100 %.
     sigma[6] = -250;
     beulverhältnisausgabe(y, x0, 5, 6, sigma, 250, versagt);
-    EXPECT_NE(text("<=   250,0   (100,0%)"), nullptr);
+    EXPECT_NE(text("<=   250.0   (100.0%)"), nullptr);
     EXPECT_TRUE(rot().empty());
 }
 
@@ -208,7 +208,7 @@ TEST_F(Beulzeilen, LimitZeroPrintsNoLineInTheSingleGirderProgramAndNoInfinity) {
     EXPECT_FALSE(versagt);
     beulverhältnisausgabe(y, 60, 2, 3, sigma, 0, versagt);
     EXPECT_TRUE(versagt);
-    EXPECT_NE(text(">  0,0"), nullptr);
+    EXPECT_NE(text(">  0.0"), nullptr);
     for (const std::string& s : r->texts()) {
         EXPECT_EQ(s.find("inf"), std::string::npos) << s;
         EXPECT_EQ(s.find("nan"), std::string::npos) << s;
@@ -256,8 +256,8 @@ TEST_F(Beulzeilen, IsectionValuesAndOneFailureBlockForTwoFailedLines) {
     beulzeileausgabe(p, sigma, lauf, "A1 Träger 1");
     // σ(6) is the free edge, less compressed than σ(3).
     EXPECT_TRUE(dialoge.wasShown("Programmierfehler Beulen1"));
-    EXPECT_NE(text("<=   298,6   (87,1%)"), nullptr);  // 100·260/298.59 = 87.08
-    EXPECT_NE(text(">  138,1   (217,3%)"), nullptr);   // 100·300/138.05 = 217.3
+    EXPECT_NE(text("<=   298.6   (87.1%)"), nullptr);  // 100·260/298.59 = 87.08
+    EXPECT_NE(text(">  138.1   (217.3%)"), nullptr);   // 100·300/138.05 = 217.3
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{"A1 Träger 1 " + t(363)});
     EXPECT_TRUE(lauf.fehlervermerkt);

@@ -1,6 +1,6 @@
 #pragma once
-// Fixture of report print tests: a recorder as the output object at y 20, German number
-// format, the shipped print texts and messages of ZProjekt and scripted boxes.
+// Fixture of report print tests: a recorder as the output object at y 20, the German
+// desktop, the shipped print texts and messages of ZProjekt and scripted boxes.
 #include <gtest/gtest.h>
 
 #include <QLocale>

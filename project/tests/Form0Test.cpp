@@ -95,7 +95,7 @@ TEST_F(Form0Test, AcceptWritesBothFilesByteForByteAndTheyReadBack) {
     EXPECT_EQ(seite->ACombo->currentText().toStdString(), "A6");
     EXPECT_EQ(seite->DCombo[0]->currentText().toStdString(), "Dc6");
     EXPECT_EQ(wert(13), "15");
-    EXPECT_EQ(wert(9), "0,2");
+    EXPECT_EQ(wert(9), "0.2");
     EXPECT_EQ(meldungen(), std::vector<std::string>{"M252"});
     haupt.dialoge.clear();
     press(seite->Übernehmen);
@@ -118,7 +118,7 @@ TEST_F(Form0Test, AcceptWritesBothFilesByteForByteAndTheyReadBack) {
     haupt.dialoge.clear();
     Form0& s = öffnen();
     EXPECT_TRUE(s.Bauform[4]->isChecked());
-    EXPECT_EQ(wert(3), "0,3");
+    EXPECT_EQ(wert(3), "0.3");
     EXPECT_EQ(wert(12), "10");
     EXPECT_EQ(wert(13), "15");
     EXPECT_TRUE(s.Basisdatenwert[12]->isEnabled());
@@ -183,7 +183,7 @@ TEST_F(Form0Test, ValueChecksThroughTheInputs) {
     const Fall fälle[] = {
         {2, "16", true, "16", ""},        {2, "8000,5", false, "8000.5", "M2"},
         {10, "120", false, "125", "M2"},  {10, "130", true, "130", ""},
-        {11, "100", false, "110", "M2"},  {7, "0.5", false, "1,0", "M2"},
+        {11, "100", false, "110", "M2"},  {7, "0.5", false, "1.0", "M2"},
         {3, "1.01", false, "1.01", "M2"}, {1, "20000", true, "20000", ""},
         {5, "25", false, "25", "M2"},     {5, "20", true, "20", ""},
         {14, "0.5", false, "0.5", "M2"},  {16, "1", false, "1", "M2"},
@@ -306,7 +306,7 @@ TEST_F(Form0Test, ClassListsAndOptionsSetTheirValues) {
     öffnen();
     ASSERT_TRUE(eingeben(2, "20"));
     chooseRow(seite->UCombo, 1);
-    EXPECT_EQ(wert(2), "31,5");
+    EXPECT_EQ(wert(2), "31.5");
     EXPECT_TRUE(seite->change);
     // The list at the window's right edge, with the focus given back to box 2 by the U class.
     chooseRow(seite->DCombo[2], 3);
@@ -314,8 +314,8 @@ TEST_F(Form0Test, ClassListsAndOptionsSetTheirValues) {
     // Outdoors: the wind inputs are shown.
     press(seite->Ortsoption[1]);
     seite->Windoption[1]->click();
-    EXPECT_EQ(wert(12), "13,3");
-    EXPECT_EQ(wert(13), "20,0");
+    EXPECT_EQ(wert(12), "13.3");
+    EXPECT_EQ(wert(13), "20.0");
     EXPECT_FALSE(seite->Basisdatenwert[12]->isEnabled());
     seite->Windoption[3]->click();
     EXPECT_EQ(wert(12), "");
@@ -324,7 +324,7 @@ TEST_F(Form0Test, ClassListsAndOptionsSetTheirValues) {
     EXPECT_EQ(wert(12), "10");
     seite->change = false;
     seite->schienenzustand[2]->click();
-    EXPECT_EQ(wert(9), "0,2");
+    EXPECT_EQ(wert(9), "0.2");
     EXPECT_FALSE(seite->change);
 }
 
@@ -402,7 +402,7 @@ TEST_F(Form0Test, LoadSpectrumComputedAcceptedAndDiscarded) {
     press(s.Verwerfen);
     EXPECT_EQ(s.KollektivList1->count(), 3);
     // The result box shows the stored kQ as value 3 shows it.
-    EXPECT_EQ(s.netwert[2]->text().toStdString(), "0,265");
+    EXPECT_EQ(s.netwert[2]->text().toStdString(), "0.265");
     EXPECT_EQ(s.netwert[2]->text(), s.Basisdatenwert[3]->text());
     EXPECT_EQ(liste(s.KollektivList2), liste(s.KollektivList4));
 }

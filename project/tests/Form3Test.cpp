@@ -261,7 +261,7 @@ TEST_F(Form3Test, CurveViewGivesXiOfTheThreeCurves) {
     // two points: 0.5; (50, 10) progressive: k = 1, (10 + 100) · 50 / 2 / (50 · 100) = 0.55;
     // (10, 90) degressive: k = 0, (450 + 8550) / 10000 = 0.9. φ7 = 1.25 + 0.7 (ξ − 0.5).
     const Fall fälle[] = {
-        {{}, "0,5", "1.25"}, {{{"50", "10"}}, "0,55", "1.285"}, {{{"10", "90"}}, "0,9", "1.53"}};
+        {{}, "0.5", "1.25"}, {{{"50", "10"}}, "0.55", "1.285"}, {{{"10", "90"}}, "0.9", "1.53"}};
     for (const auto& f : fälle) {
         Form3& s = öffnen();
         s.Kranpuffer[2]->click();

@@ -55,33 +55,33 @@ Katzradfaktoren faktoren() {
 }
 
 TEST_F(Katzradzeilen, LegendOfEachCombinationInBothPrograms) {
-    const std::string γA = "γp1  =1,22|γp2  =1,34|γp4  =1,34|γrisk  =1,1";
-    const std::string γB = "γp1  =1,16|γp2  =1,22|γp4  =1,22|γp5  =1,22|γrisk  =1,1";
-    const std::string γC = "γp1  =1,1|γp2  =1,1|γp7  =1,1|γrisk  =1,1";
-    const std::string acc = "acc = -0,3[m/sec**2]";
+    const std::string γA = "γp1  =1.22|γp2  =1.34|γp4  =1.34|γrisk  =1.1";
+    const std::string γB = "γp1  =1.16|γp2  =1.22|γp4  =1.22|γp5  =1.22|γrisk  =1.1";
+    const std::string γC = "γp1  =1.1|γp2  =1.1|γp7  =1.1|γrisk  =1.1";
+    const std::string acc = "acc = -0.3[m/sec**2]";
     struct Fall {
         int16_t gruppe, nummer;
         const char* index;
         std::vector<std::string> zeilen;
     };
     const Fall fälle[] = {
-        {1, 1, "x", {"Φ1  =1,1|Φ2  =1,2|Φ5x  =1,5|Φpos  =1,15|" + acc, γA}},
-        {1, 3, "y", {"Φ1  = 1.0|Φ5ka  =1,25|Φ5y  =1,5|Φpos  =1,15|" + acc, γA}},
-        {2, 1, "x", {"Φ1  =1,1|Φ2  =1,2|Φ5x  =1,5|Φpos  =1,15|" + acc, γB}},
-        {2, 3, "x", {"Φ1  = 1.0|Φ5ka  =1,25|Φ5x  =1,5|Φpos  =1,15|" + acc, γB}},
+        {1, 1, "x", {"Φ1  =1.1|Φ2  =1.2|Φ5x  =1.5|Φpos  =1.15|" + acc, γA}},
+        {1, 3, "y", {"Φ1  = 1.0|Φ5ka  =1.25|Φ5y  =1.5|Φpos  =1.15|" + acc, γA}},
+        {2, 1, "x", {"Φ1  =1.1|Φ2  =1.2|Φ5x  =1.5|Φpos  =1.15|" + acc, γB}},
+        {2, 3, "x", {"Φ1  = 1.0|Φ5ka  =1.25|Φ5x  =1.5|Φpos  =1.15|" + acc, γB}},
         // The single-girder form has no direction letter.
-        {1, 1, "", {"Φ1  =1,1|Φ2  =1,2|Φ5  =1,5|Φpos  =1,15|" + acc, γA}},
-        {3, 1, "x", {"Φ1  =1,1|Φ2  =1,35", γC}},
-        {3, 3, "x", {"Φ1  =1,1|Φ6  = 1.0", γC}},
+        {1, 1, "", {"Φ1  =1.1|Φ2  =1.2|Φ5  =1.5|Φpos  =1.15|" + acc, γA}},
+        {3, 1, "x", {"Φ1  =1.1|Φ2  =1.35", γC}},
+        {3, 3, "x", {"Φ1  =1.1|Φ6  = 1.0", γC}},
         // Φ6 = (1.2 + 1) × 0.5 = 1.1; the test wind's γp5 1.16.
         {3,
          4,
          "y",
-         {"Φ1  =1,1|Φ5y  =1,5|Φ6  =1,1|" + acc,
-          "γp1  =1,1|γp2  =1,1|γp5  =1,16|γp7  =1,1|γrisk  =1,1"}},
-        {3, 5, "x", {"Φ1  = 1.0|Φ7  =1,6|" + acc, γC}},
-        {3, 7, "x", {"Φ1  = 1.0|Φ5x  =1,5|Φ5ka  =1,25|" + acc, γC}},
-        {3, 8, "x", {"Φ1  = 1.0|ΦL  = 1,4", γC}},
+         {"Φ1  =1.1|Φ5y  =1.5|Φ6  =1.1|" + acc,
+          "γp1  =1.1|γp2  =1.1|γp5  =1.16|γp7  =1.1|γrisk  =1.1"}},
+        {3, 5, "x", {"Φ1  = 1.0|Φ7  =1.6|" + acc, γC}},
+        {3, 7, "x", {"Φ1  = 1.0|Φ5x  =1.5|Φ5ka  =1.25|" + acc, γC}},
+        {3, 8, "x", {"Φ1  = 1.0|ΦL  = 1.4", γC}},
     };
     for (const Fall& f : fälle) {
         r->clear();

@@ -74,13 +74,13 @@ TEST_F(Kopftraegerlinien, VonMisesRowByHand) {
     // fystegkt 235 ≠ fystegaussenkt 355: the worst of 1–2 and of 3–4.
     EXPECT_EQ(punkte(), (std::vector<int>{1, 3}));
     // √(180² + 3·45²) = 196.15 against 235/1.045 = 224.88: 87.2 %.
-    EXPECT_NEAR(ende("-180,0"), 35, 1e-6);
-    EXPECT_NEAR(ende("45,0"), 65, 1e-6);
-    EXPECT_NEAR(ende("196,2"), 108, 1e-6);
+    EXPECT_NEAR(ende("-180.0"), 35, 1e-6);
+    EXPECT_NEAR(ende("45.0"), 65, 1e-6);
+    EXPECT_NEAR(ende("196.2"), 108, 1e-6);
     EXPECT_TRUE(gedruckt(" <= "));
-    EXPECT_TRUE(gedruckt("224,9   (87,2%)"));
+    EXPECT_TRUE(gedruckt("224.9   (87.2%)"));
     // 200 against 355/1.045 = 339.71: 58.9 %.
-    EXPECT_TRUE(gedruckt("339,7   (58,9%)"));
+    EXPECT_TRUE(gedruckt("339.7   (58.9%)"));
     EXPECT_TRUE(rot().empty());
     EXPECT_TRUE(lauf.fehlerliste.empty());
 }
@@ -227,11 +227,11 @@ TEST_F(Kopftraegerlinien, WeldRatioRowByHand) {
     spannungsausgabe6(w, z);
     EXPECT_EQ(r->texts()[0], t(57));
     EXPECT_EQ(punkte(), (std::vector<int>{1, 2}));
-    EXPECT_NEAR(ende("80,0"), 40, 1e-6);
-    EXPECT_NEAR(ende("128,2"), 58, 1e-6);
-    EXPECT_TRUE(gedruckt("Abs(Sigma) =     100,0"));
-    EXPECT_NEAR(ende("213,6"), 115, 1e-6);
-    EXPECT_TRUE(gedruckt(t(62) + "  0,609"));
+    EXPECT_NEAR(ende("80.0"), 40, 1e-6);
+    EXPECT_NEAR(ende("128.2"), 58, 1e-6);
+    EXPECT_TRUE(gedruckt("Abs(Sigma) =     100.0"));
+    EXPECT_NEAR(ende("213.6"), 115, 1e-6);
+    EXPECT_TRUE(gedruckt(t(62) + "  0.609"));
     EXPECT_TRUE(gedruckt(" <= 1.0"));
     EXPECT_TRUE(rot().empty());
 }
@@ -246,8 +246,8 @@ TEST_F(Kopftraegerlinien, WeldRatioRowsNurMaxShowEveryFailingPoint) {
     Berichtsziel z = ziel(true);
     spannungsausgabe6(kasten(s, tu), z);
     EXPECT_EQ(punkte(), (std::vector<int>{1, 2, 3}));
-    EXPECT_TRUE(gedruckt(t(62) + "  1,667"));
-    EXPECT_TRUE(gedruckt(t(62) + "  1,033"));
+    EXPECT_TRUE(gedruckt(t(62) + "  1.667"));
+    EXPECT_TRUE(gedruckt(t(62) + "  1.033"));
     EXPECT_EQ(platform::test::textsOf(*r, "  > 1.0").size(), 2u);
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(364)});
@@ -293,11 +293,11 @@ TEST_F(Kopftraegerlinien, ShearRowsOfThe2025Edition) {
     Berichtsziel alle = ziel(false), z = ziel(true);
     schubausgabe1(w, alle);
     EXPECT_EQ(punkte(), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_NEAR(ende("-100,0"), 75, 1e-6);
-    EXPECT_TRUE(gedruckt(t(62) + "  173,205"));
-    EXPECT_TRUE(gedruckt(" <= 200,0"));
-    EXPECT_TRUE(gedruckt(t(62) + "  242,487"));
-    EXPECT_EQ(platform::test::textsOf(*r, " >   200,0").size(), 2u);
+    EXPECT_NEAR(ende("-100.0"), 75, 1e-6);
+    EXPECT_TRUE(gedruckt(t(62) + "  173.205"));
+    EXPECT_TRUE(gedruckt(" <= 200.0"));
+    EXPECT_TRUE(gedruckt(t(62) + "  242.487"));
+    EXPECT_EQ(platform::test::textsOf(*r, " >   200.0").size(), 2u);
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(364)});
     // "Nur  Max": the largest |τw| (3) and the other failing point (4).
     neu();
@@ -317,8 +317,8 @@ TEST_F(Kopftraegerlinien, ShearRowsOfThe2025Edition) {
     w.hkttyp = 2;
     schubausgabe2(w, z);
     EXPECT_EQ(punkte(), (std::vector<int>{1}));
-    EXPECT_NEAR(ende("60,0"), 75, 1e-6);
-    EXPECT_TRUE(gedruckt(t(62) + "  103,923"));
+    EXPECT_NEAR(ende("60.0"), 75, 1e-6);
+    EXPECT_TRUE(gedruckt(t(62) + "  103.923"));
 }
 
 TEST_F(Kopftraegerlinien, BoxPanelsByHand) {
@@ -338,11 +338,11 @@ TEST_F(Kopftraegerlinien, BoxPanelsByHand) {
     EXPECT_TRUE(gedruckt(kopf + "2-Pt1" + rest));
     EXPECT_TRUE(gedruckt(kopf + "4-Pt2" + rest));
     EXPECT_EQ(r->texts().size(), 6u);
-    EXPECT_NEAR(ende("120,0"), W + 15, 1e-6);
-    const DrawOp* v = r->findText("<=     169,4   (70,8%)");
+    EXPECT_NEAR(ende("120.0"), W + 15, 1e-6);
+    const DrawOp* v = r->findText("<=     169.4   (70.8%)");
     ASSERT_NE(v, nullptr);
     EXPECT_NEAR(v->x, W + 18, 1e-6);
-    EXPECT_TRUE(gedruckt("<=     224,3   (35,7%)"));
+    EXPECT_TRUE(gedruckt("<=     224.3   (35.7%)"));
     EXPECT_TRUE(rot().empty());
 
     // Equal stresses: web 1 takes point 2. ψ = 1, kσ = 4, λ = 1.09902, ρ = 0.72996,
@@ -352,9 +352,9 @@ TEST_F(Kopftraegerlinien, BoxPanelsByHand) {
     w.sigma = s;
     beulausgabe1(w, z);
     EXPECT_TRUE(gedruckt(kopf + "1-Pt2" + rest));
-    EXPECT_TRUE(gedruckt(" >     155,9   (128,2%)"));
+    EXPECT_TRUE(gedruckt(" >     155.9   (128.2%)"));
     // The flange 2 to 4 holds: ψ = −0.25 → −200 against 224.3 is 89.2 %.
-    EXPECT_TRUE(gedruckt("<=     224,3   (89,2%)"));
+    EXPECT_TRUE(gedruckt("<=     224.3   (89.2%)"));
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(363)});
 
@@ -368,7 +368,7 @@ TEST_F(Kopftraegerlinien, BoxPanelsByHand) {
     w.sigma = s;
     beulausgabe1(w, z);
     EXPECT_TRUE(gedruckt(kopf + "2-Pt1" + rest));
-    EXPECT_TRUE(gedruckt("<=     155,9   (0,0%)"));  // σ1 = 0: ψ = 1, as above
+    EXPECT_TRUE(gedruckt("<=     155.9   (0.0%)"));  // σ1 = 0: ψ = 1, as above
 }
 
 TEST_F(Kopftraegerlinien, SuspensionCranePanels) {
@@ -395,11 +395,11 @@ TEST_F(Kopftraegerlinien, SuspensionCranePanels) {
     beulausgabe2(w, z);
     EXPECT_EQ(r->texts()[0], t(58));
     EXPECT_TRUE(gedruckt(kopf + "4-Pt3" + rest));
-    EXPECT_TRUE(gedruckt("<=     222,3   (45,0%)"));
+    EXPECT_TRUE(gedruckt("<=     222.3   (45.0%)"));
     EXPECT_TRUE(gedruckt(kopf + "4-Pt2" + rest));
-    EXPECT_TRUE(gedruckt("<=     338,9   (8,9%)"));
-    EXPECT_NEAR(ende("100,0"), 72, 1e-6);
-    const DrawOp* web = r->findText("<=     222,3   (45,0%)");
+    EXPECT_TRUE(gedruckt("<=     338.9   (8.9%)"));
+    EXPECT_NEAR(ende("100.0"), 72, 1e-6);
+    const DrawOp* web = r->findText("<=     222.3   (45.0%)");
     ASSERT_NE(web, nullptr);
     EXPECT_NEAR(web->x, 75, 1e-6);
     EXPECT_EQ(r->texts().size(), 7u);
@@ -415,7 +415,7 @@ TEST_F(Kopftraegerlinien, SuspensionCranePanels) {
     beulausgabe2(w, z);
     EXPECT_EQ(r->texts().size(), 4u);
     EXPECT_TRUE(gedruckt(kopf + "2-Pt1" + rest));
-    EXPECT_TRUE(gedruckt("<=     338,9   (26,6%)"));
+    EXPECT_TRUE(gedruckt("<=     338.9   (26.6%)"));
 
     // σ(8) equal to σ(4): the web uses 3 and 4; only the heading when all is in tension.
     neu();

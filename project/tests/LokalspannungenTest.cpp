@@ -90,16 +90,16 @@ TEST_F(Lokalspannungen, HandValuesOfBothRolledFlangeHalves) {
     // Rolled flanges have no web stress: no line of point 3.
     EXPECT_EQ(gang(),
               (std::vector<std::string>{
-                  "60", "2: 163,0 | <=   224,9   (72,5%)", "1: 193,1 | <=   224,9   (85,9%)",
-                  "0: 181,9 | <=   224,9   (80,9%)", "61", "2: 117,2 | <=   224,9   (52,1%)",
-                  "1: 143,5 | <=   224,9   (63,8%)", "0: 146,0 | <=   224,9   (64,9%)"}));
+                  "60", "2: 163.0 | <=   224.9   (72.5%)", "1: 193.1 | <=   224.9   (85.9%)",
+                  "0: 181.9 | <=   224.9   (80.9%)", "61", "2: 117.2 | <=   224.9   (52.1%)",
+                  "1: 143.5 | <=   224.9   (63.8%)", "0: 146.0 | <=   224.9   (64.9%)"}));
     EXPECT_TRUE(rot().empty());
     EXPECT_TRUE(lauf.fehlerliste.empty());
     // Values end at 108, the comparison starts at 113.
-    const platform::DrawOp* wert = r->findText("163,0");
-    const platform::DrawOp* vergleich = r->findText("<=   224,9   (72,5%)");
+    const platform::DrawOp* wert = r->findText("163.0");
+    const platform::DrawOp* vergleich = r->findText("<=   224.9   (72.5%)");
     ASSERT_TRUE(wert && vergleich);
-    EXPECT_NEAR(wert->x + r->TextWidth("163,0"), 108, 1e-6);
+    EXPECT_NEAR(wert->x + r->TextWidth("163.0"), 108, 1e-6);
     EXPECT_NEAR(vergleich->x, 113, 1e-6);
     EXPECT_NEAR(wert->y, vergleich->y, 1e-6);
     EXPECT_EQ(r->FontSize(), 10);
@@ -147,13 +147,13 @@ TEST_F(Lokalspannungen, WebPointFollowsTheProvedGirdersCode) {
     const std::vector<Fall> fälle = {
         // Box: web point 6, r = 20/((600-500)/2) = 0.4: σe = 90 - (90-95)·0.4 = 92,
         // √(182² + 30² - 182·30) = √28564 = 169.0; √(125² + 60² + 125·60) = √26725 = 163.5.
-        {1, "169,0", "163,5", true},
+        {1, "169.0", "163.5", true},
         // Above 100: web point 2, σe = 90 - 10·0.4 = 86: √(176² + 900 - 176·30) = 163.1;
         // σx = 80 + 30 = 110: √(12100 + 3600 + 6600) = 149.3.
-        {103, "163,1", "149,3", true},
+        {103, "163.1", "149.3", true},
         // 51 to 59: web point 9 passed in, r = 20/(600/2): σe = 90 - 20/15 = 88.667,
         // √(178.667² + 900 - 178.667·30) = 165.7; σx = 100: √(10000 + 3600 + 6000) = 140.0.
-        {55, "165,7", "140,0", false},
+        {55, "165.7", "140.0", false},
     };
     for (const Fall& f : fälle) {
         r->clear();
@@ -172,7 +172,7 @@ TEST_F(Lokalspannungen, WebPointFollowsTheProvedGirdersCode) {
         if (f.punkt3) {
             // F·σz3 = 40·1.5 = 60 against 235/1.045 = 224.88: 26.7 %
             ASSERT_EQ(g.end() - zwei, 5) << f.qtyp;
-            EXPECT_EQ(zwei[4], "3: 60,0 | <=   224,9   (26,7%)") << f.qtyp;
+            EXPECT_EQ(zwei[4], "3: 60.0 | <=   224.9   (26.7%)") << f.qtyp;
         } else {
             EXPECT_EQ(g.end() - zwei, 4) << f.qtyp;
         }
@@ -189,7 +189,7 @@ TEST_F(Lokalspannungen, CompressedEdgeIsComparedByItsMagnitude) {
     ausgeben(false);
     const std::vector<std::string> g = gang();
     ASSERT_GE(g.size(), 2u);
-    EXPECT_EQ(g[1], "2: -237,0 | >    224,9   (105,4%)");
+    EXPECT_EQ(g[1], "2: -237.0 | >    224.9   (105.4%)");
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(367)});
     EXPECT_TRUE(lauf.fehlervermerkt);
@@ -210,9 +210,9 @@ TEST_F(Lokalspannungen, NurMaxPrintsEveryFailingLineAndReportsOnce) {
     // Half 1's passing point 2 is left out, its failing lines are printed.
     EXPECT_EQ(gang(),
               (std::vector<std::string>{
-                  "60", "1: 262,7 | >    224,9   (116,8%)", "0: 254,6 | >    224,9   (113,2%)",
-                  "61", "2: 246,0 | >    224,9   (109,4%)", "1: 318,3 | >    224,9   (141,5%)",
-                  "0: 328,0 | >    224,9   (145,8%)"}));
+                  "60", "1: 262.7 | >    224.9   (116.8%)", "0: 254.6 | >    224.9   (113.2%)",
+                  "61", "2: 246.0 | >    224.9   (109.4%)", "1: 318.3 | >    224.9   (141.5%)",
+                  "0: 328.0 | >    224.9   (145.8%)"}));
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
     EXPECT_EQ(lauf.fehlerliste.size(), 1u);
 }
@@ -222,7 +222,7 @@ TEST_F(Lokalspannungen, AtTheLimitPassesAndZeroDivisorsFailWithAMessage) {
     hprofil(w, sigma, 0, 0);
     sigma[1] = kS235, sigma[5] = kS235;
     ausgeben(false);
-    EXPECT_EQ(gang()[1], "2: 224,9 | <=   224,9   (100,0%)");
+    EXPECT_EQ(gang()[1], "2: 224.9 | <=   224.9   (100.0%)");
     EXPECT_TRUE(lauf.fehlerliste.empty());
 
     // A box whose flange is no wider than the gap between the webs has no wheel position
@@ -237,7 +237,7 @@ TEST_F(Lokalspannungen, AtTheLimitPassesAndZeroDivisorsFailWithAMessage) {
     ausgeben(false);
     const std::vector<std::string> g = gang();
     EXPECT_NE(std::find(g.begin(), g.end(), "1: | >    " + t(399)), g.end());
-    EXPECT_NE(std::find(g.begin(), g.end(), "3: 60,0 | >    " + t(399)), g.end());
+    EXPECT_NE(std::find(g.begin(), g.end(), "3: 60.0 | >    " + t(399)), g.end());
     keinunendlich();
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(367)});
 }

@@ -130,9 +130,9 @@ TEST_F(Nachweiszeilen, VonMisesLineShowsHandValues) {
     Vergleichsspannungswerte w{sigma, tau, 0, 1, 8, 235, 235, 235, 235};
     Berichtsziel ziel{lauf, fehlertext0, true};
     vergleichsspannungausgabe1(w, grenze, ziel);
-    EXPECT_TRUE(gedruckt("-180,0"));
-    EXPECT_TRUE(gedruckt("196,2"));
-    EXPECT_TRUE(gedruckt("224,9   (87,2%)"));
+    EXPECT_TRUE(gedruckt("-180.0"));
+    EXPECT_TRUE(gedruckt("196.2"));
+    EXPECT_TRUE(gedruckt("224.9   (87.2%)"));
     EXPECT_TRUE(gedruckt(" <= "));
     EXPECT_NEAR(grenze[3], 224.88, 1e-2);
     EXPECT_TRUE(lauf.fehlerliste.empty());
@@ -144,7 +144,7 @@ TEST_F(Nachweiszeilen, VonMisesLineShowsHandValues) {
 // masks' places, 100 · 240 / 224.8804 = 106.7 %.
 TEST_F(Nachweiszeilen, VonMisesFailureShowsItsFailureInTheDigits) {
     const std::vector<std::pair<float, std::vector<std::string>>> fälle{
-        {224.93f, {"224,93", "224,88   (100,02%)"}}, {240.0f, {"240,0", "224,9   (106,7%)"}}};
+        {224.93f, {"224.93", "224.88   (100.02%)"}}, {240.0f, {"240.0", "224.9   (106.7%)"}}};
     for (const auto& [vm, texte] : fälle) {
         SCOPED_TRACE(vm);
         r->clear();
@@ -168,8 +168,8 @@ TEST_F(Nachweiszeilen, VonMisesCombinedCheckOnLastBoxPoint) {
     Vergleichsspannungswerte w{sigma, tau, 80, 31, 9, 235, 235, 235, 235};
     Berichtsziel ziel{lauf, fehlertext0, true};
     vergleichsspannungausgabe1(w, grenze, ziel);
-    EXPECT_TRUE(gedruckt("sigma-sec = 80,0"));
-    EXPECT_TRUE(gedruckt(t(62) + "   0,19"));
+    EXPECT_TRUE(gedruckt("sigma-sec = 80.0"));
+    EXPECT_TRUE(gedruckt(t(62) + "   0.19"));
     EXPECT_TRUE(gedruckt(" <=          1.0"));
 }
 
@@ -186,7 +186,7 @@ TEST_F(Nachweiszeilen, VonMisesPointNoRuleNamesTakesTheWeakestPlate) {
         Berichtsziel ziel{lauf, fehlertext0, false};
         vergleichsspannungausgabe1(w, grenze, ziel);
         EXPECT_NEAR(grenze[13], 224.88, 1e-2) << s13;
-        EXPECT_EQ(gedruckt("224,9   (88,9%)"), !versagt) << s13;
+        EXPECT_EQ(gedruckt("224.9   (88.9%)"), !versagt) << s13;
         EXPECT_EQ(lauf.fehlerliste.size(), versagt ? 1u : 0u) << s13;
         EXPECT_FALSE(gedruckt(t(399))) << s13;
     }
@@ -213,20 +213,20 @@ TEST_F(Nachweiszeilen, RatioAndWeldLinesShowHandValues) {
     Berichtsziel ziel{lauf, fehlertext0, true};
     spannungsausgabe2(w, ziel);
     EXPECT_TRUE(gedruckt(t(57)));
-    EXPECT_TRUE(gedruckt("71,4"));
-    EXPECT_TRUE(gedruckt("128,2   (55,7%)"));
-    EXPECT_TRUE(gedruckt("Abs(Sigma-X) =          120,0"));
-    EXPECT_TRUE(gedruckt("59,5"));
-    EXPECT_TRUE(gedruckt(t(62) + "   0,86"));
+    EXPECT_TRUE(gedruckt("71.4"));
+    EXPECT_TRUE(gedruckt("128.2   (55.7%)"));
+    EXPECT_TRUE(gedruckt("Abs(Sigma-X) =          120.0"));
+    EXPECT_TRUE(gedruckt("59.5"));
+    EXPECT_TRUE(gedruckt(t(62) + "   0.86"));
     EXPECT_TRUE(gedruckt(" <=          1.0"));
     EXPECT_EQ(punktlabels(), std::vector<int>{3});
     r->clear();
     spannungsausgabe3(w, ziel);
-    EXPECT_TRUE(gedruckt("35,4"));
-    EXPECT_TRUE(gedruckt(" <= 213,6"));
-    EXPECT_TRUE(gedruckt("60,0"));
-    EXPECT_TRUE(gedruckt(t(62) + "  125,698"));
-    EXPECT_TRUE(gedruckt(" <= 200,0"));
+    EXPECT_TRUE(gedruckt("35.4"));
+    EXPECT_TRUE(gedruckt(" <= 213.6"));
+    EXPECT_TRUE(gedruckt("60.0"));
+    EXPECT_TRUE(gedruckt(t(62) + "  125.698"));
+    EXPECT_TRUE(gedruckt(" <= 200.0"));
     EXPECT_TRUE(lauf.fehlerliste.empty());
 }
 
@@ -349,15 +349,15 @@ TEST_F(Nahtzeilendruck, WebWeldRatioLinesShowHandValues) {
     spannungsausgabe4(w, ziel);
     EXPECT_EQ(punktlabels(), (std::vector<int>{2, 6}));
     EXPECT_TRUE(gedruckt(t(57)));
-    EXPECT_NEAR(ende("57,1"), 45, 0.01);
-    EXPECT_TRUE(gedruckt("128,2   (44,6%)"));
-    EXPECT_TRUE(gedruckt("Abs(Sigma-X) =          80,0"));
-    EXPECT_TRUE(gedruckt("213,6   (37,4%)"));
+    EXPECT_NEAR(ende("57.1"), 45, 0.01);
+    EXPECT_TRUE(gedruckt("128.2   (44.6%)"));
+    EXPECT_TRUE(gedruckt("Abs(Sigma-X) =          80.0"));
+    EXPECT_TRUE(gedruckt("213.6   (37.4%)"));
     EXPECT_TRUE(gedruckt("Sigma-Z ="));
-    EXPECT_NEAR(ende("36,1"), 45, 0.01);  // capped throat; 30,3 with the given one
-    EXPECT_FALSE(gedruckt("30,3"));
-    EXPECT_TRUE(gedruckt("213,6   (16,9%)"));
-    EXPECT_TRUE(gedruckt(t(62) + "   0,304"));
+    EXPECT_NEAR(ende("36.1"), 45, 0.01);  // capped throat; 30,3 with the given one
+    EXPECT_FALSE(gedruckt("30.3"));
+    EXPECT_TRUE(gedruckt("213.6   (16.9%)"));
+    EXPECT_TRUE(gedruckt(t(62) + "   0.304"));
     EXPECT_TRUE(gedruckt(" <=        1.0"));
     EXPECT_TRUE(lauf.fehlerliste.empty());
     EXPECT_TRUE(rot().empty());
@@ -368,7 +368,7 @@ TEST_F(Nahtzeilendruck, WebWeldRatioLinesShowHandValues) {
     spannungsausgabe4(w, ziel);
     EXPECT_EQ(punktlabels(), (std::vector<int>{2, 6}));
     EXPECT_FALSE(gedruckt("Sigma-Z ="));
-    EXPECT_FALSE(gedruckt(t(62) + "   0,339"));
+    EXPECT_FALSE(gedruckt(t(62) + "   0.339"));
 }
 
 struct Versagensfall {
@@ -412,13 +412,13 @@ TEST_F(Nahtzeilendruck, ProfileWeldLinesShowHandValues) {
     Berichtsziel ziel{lauf, fehlertext0, true};
     trägerverhältnisausgabe(w, ziel);
     EXPECT_EQ(punktlabels(), std::vector<int>{7});
-    EXPECT_NEAR(ende("50,0"), 42, 0.01);
-    EXPECT_TRUE(gedruckt("128,2   (39,0%)"));
-    EXPECT_TRUE(gedruckt("213,6   (46,8%)"));
+    EXPECT_NEAR(ende("50.0"), 42, 0.01);
+    EXPECT_TRUE(gedruckt("128.2   (39.0%)"));
+    EXPECT_TRUE(gedruckt("213.6   (46.8%)"));
     EXPECT_TRUE(gedruckt("Abs(Sig-Z) ="));
-    EXPECT_NEAR(ende("25,0"), 42, 0.01);
-    EXPECT_TRUE(gedruckt("192,3   (13,0%)"));  // 0.9·213.6 with w = 0
-    EXPECT_TRUE(gedruckt(t(62) + "   0,449"));
+    EXPECT_NEAR(ende("25.0"), 42, 0.01);
+    EXPECT_TRUE(gedruckt("192.3   (13.0%)"));  // 0.9·213.6 with w = 0
+    EXPECT_TRUE(gedruckt(t(62) + "   0.449"));
     EXPECT_TRUE(gedruckt(" <=          1.0"));
     EXPECT_TRUE(lauf.fehlerliste.empty());
 
@@ -431,12 +431,12 @@ TEST_F(Nahtzeilendruck, ProfileWeldLinesShowHandValues) {
     spannungsausgabe1(w, ziel);
     EXPECT_EQ(punktlabels(), std::vector<int>{9});
     EXPECT_TRUE(gedruckt("Sigma |  = "));
-    EXPECT_NEAR(ende("-40,0"), 35, 0.01);
+    EXPECT_NEAR(ende("-40.0"), 35, 0.01);
     EXPECT_TRUE(gedruckt("Abs(Sigma |)  <="));
-    EXPECT_NEAR(ende("213,6"), 75, 0.01);
-    EXPECT_NEAR(ende("40,0"), 102, 0.01);
-    EXPECT_TRUE(gedruckt(t(62) + "  80,0"));
-    EXPECT_TRUE(gedruckt(" <= 180,0"));
+    EXPECT_NEAR(ende("213.6"), 75, 0.01);
+    EXPECT_NEAR(ende("40.0"), 102, 0.01);
+    EXPECT_TRUE(gedruckt(t(62) + "  80.0"));
+    EXPECT_TRUE(gedruckt(" <= 180.0"));
     const std::vector<std::string> texte = r->texts();
     EXPECT_EQ(std::count(texte.begin(), texte.end(), "_"), 2);  // two perpendicular marks
     EXPECT_TRUE(lauf.fehlerliste.empty());
@@ -451,11 +451,11 @@ TEST_F(Nahtzeilendruck, WebWeld2025LinesAndVariants) {
     EXPECT_EQ(punktlabels(), (std::vector<int>{2, 6}));
     EXPECT_TRUE(gedruckt(t(57)));
     EXPECT_TRUE(gedruckt("Sigma |  =  Tau |  = "));
-    EXPECT_NEAR(ende("26,8"), 45, 0.01);
-    EXPECT_TRUE(gedruckt("60,0"));
-    EXPECT_TRUE(gedruckt("-60,0"));
-    EXPECT_TRUE(gedruckt(t(62) + "  116,917"));
-    EXPECT_TRUE(gedruckt(" <= 200,0"));
+    EXPECT_NEAR(ende("26.8"), 45, 0.01);
+    EXPECT_TRUE(gedruckt("60.0"));
+    EXPECT_TRUE(gedruckt("-60.0"));
+    EXPECT_TRUE(gedruckt(t(62) + "  116.917"));
+    EXPECT_TRUE(gedruckt(" <= 200.0"));
     EXPECT_TRUE(lauf.fehlerliste.empty());
 
     // Point 7 alone, without the heading.
@@ -465,7 +465,7 @@ TEST_F(Nahtzeilendruck, WebWeld2025LinesAndVariants) {
     spannungsausgabe5(w, ziel);
     EXPECT_EQ(punktlabels(), std::vector<int>{7});
     EXPECT_FALSE(gedruckt(t(57)));
-    EXPECT_TRUE(gedruckt("60,0"));
+    EXPECT_TRUE(gedruckt("60.0"));
 
     // Without the σ⊥ part a load above the σ⊥ limit fails only through σv.
     r->clear();

@@ -653,8 +653,8 @@ TEST(Regeldruck, FrequenciesArePrintedAsTheLowerBoundsTheEditorSets) {
     const struct {
         const char* label;
         const char* wert;
-    } zeilen[] = {{"Eigenfrequenz vertikal", "2,2  [Hz]"},
-                  {"Eigenfrequenz horizontal", "1,2  [Hz]"}};
+    } zeilen[] = {{"Eigenfrequenz vertikal", "2.2  [Hz]"},
+                  {"Eigenfrequenz horizontal", "1.2  [Hz]"}};
     for (const auto& z : zeilen) {
         const platform::DrawOp* label = r.findText(z.label);
         ASSERT_NE(label, nullptr) << z.label;

@@ -124,7 +124,7 @@ TEST_F(Zweizellerseite, TwoCellStiffenersAndNamedRailFromThePage) {
     EXPECT_TRUE(hat("160"));
     EXPECT_TRUE(hat("240"));
     QLocale::setDefault(vorher);
-    EXPECT_TRUE(hat("60x60,5x6"));  // one line, the system's decimal sign
+    EXPECT_TRUE(hat("60x60.5x6"));  // one line, a decimal point on the German desktop too
     for (int p = 9; p <= 15; ++p) EXPECT_TRUE(hat("P" + std::to_string(p))) << p;
     EXPECT_FALSE(hat("P16"));
     // The A55 of the rail table: head 55 wide, 65 high.

@@ -66,13 +66,13 @@ TEST(QuerschnittsblattPdf, BoxSectionSheetPrintsAsPdfFromThePreview) {
     EXPECT_NE(text.find("Längen in [mm], Spannungen in [kN/mm**2]"), std::string::npos);
     // Area by hand: 2 x 500 x 20 + 2 x 1000 x 10 = 40000; centroid of the symmetric box at
     // half its height of 1040 from the underside.
-    EXPECT_NE(text.find("40.000,0 [mm**2]"), std::string::npos) << text;
-    EXPECT_NE(text.find("520,000 [mm]"), std::string::npos) << text;
+    EXPECT_NE(text.find("40000.0 [mm**2]"), std::string::npos) << text;
+    EXPECT_NE(text.find("520.000 [mm]"), std::string::npos) << text;
     // IY = 2 x 500 x 20^3 / 12 + 2 x 500 x 20 x 510^2 + 2 x 10 x 1000^3 / 12 = 6869333333,
     // IZ = 2 x 20 x 500^3 / 12 + 2 x (1000 x 10^3 / 12 + 1000 x 10 x 205^2) = 1257333333
     // (webs 400 apart in the clear), printed with seven significant digits.
-    EXPECT_NE(text.find("6.869.334.000,0 [mm**4]"), std::string::npos) << text;
-    EXPECT_NE(text.find("1.257.333.000,0 [mm**4]"), std::string::npos) << text;
+    EXPECT_NE(text.find("6869334000.0 [mm**4]"), std::string::npos) << text;
+    EXPECT_NE(text.find("1257333000.0 [mm**4]"), std::string::npos) << text;
     EXPECT_NE(text.find("Einheitsspannungen x 1000 in den Spannungspunkten"), std::string::npos);
 }
 

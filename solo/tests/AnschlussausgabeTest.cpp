@@ -217,7 +217,7 @@ TEST_F(Anschlussausgabe, BoltValuesScatterOfTheGroupAndTheTcLine) {
     // 245 · 640 / 1000 = 156.8, FV,max 0.7 Fy = 109.76; FA(1) = (156.8/1.001 - 100 · 1.2)
     // / 0.13292 = 275.69, Foff(1) = 100 · 0.8 / 1.001 / 0.86708 = 92.17; with 0.1: 350.93,
     // 103.69.
-    for (const char* wert : {"1,100.84", "109.76", "275.69", "92.17", "350.93", "103.69"})
+    for (const char* wert : {"1100.84", "109.76", "275.69", "92.17", "350.93", "103.69"})
         EXPECT_TRUE(gedruckt(wert, true)) << wert;
     EXPECT_TRUE(gedruckt(t(237) + "     s = 0.1"));
     EXPECT_TRUE(gedruckt(t(236) + "  A, B, C1:     s = 0.2 ;"));

@@ -25,15 +25,15 @@ TEST_F(Anschlusskraft, BoltLinesWithTheSingleGirderTexts) {
     project::anschlusskraftausgabe(y, w, ziel);
     const std::string a = "  " + t(199), g = "  " + t(196) + "  " + t(199);
     EXPECT_EQ(r->texts(), (std::vector<std::string>{
-                              t(182), a + "  -Y:      Fextern  =  60,000  <=  70,000  (Ft2,Rd)",
-                              g + "  +Y:  Fsd = 30,000  <=   50,000  (FsRd)",
-                              g + "   -Y:  Fsd = 30,000  <=   40,909  (FsRd)"}));
+                              t(182), a + "  -Y:      Fextern  =  60.000  <=  70.000  (Ft2,Rd)",
+                              g + "  +Y:  Fsd = 30.000  <=   50.000  (FsRd)",
+                              g + "   -Y:  Fsd = 30.000  <=   40.909  (FsRd)"}));
     EXPECT_TRUE(lauf.fehlerliste.empty());
     // A γRs of 0 cannot be proved: both slip lines fail with the message, one red block.
     r->clear();
     w.gammaRs = 0;
     project::anschlusskraftausgabe(y, w, ziel);
-    EXPECT_TRUE(gedruckt(g + "  +Y:  Fsd = 30,000   >   " + t(399)));
+    EXPECT_TRUE(gedruckt(g + "  +Y:  Fsd = 30.000   >   " + t(399)));
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(365)});
     keinunendlich();

@@ -666,8 +666,8 @@ TEST_F(Anschlussseitenfenster, ViewPrintsThePageFromACopyThatIsGoneAfterwards) {
         if (op.kind == platform::DrawOp::Kind::Text && &op != label &&
             std::abs(op.pageY - label->pageY) < 0.01)
             zeile.push_back(op.text);
-    // German desktop: "90,00".
-    EXPECT_EQ(zeile, std::vector<std::string>{"90,00"});
+    // A decimal point on the German desktop too.
+    EXPECT_EQ(zeile, std::vector<std::string>{"90.00"});
     EXPECT_FALSE(fs::exists(inst.projekt() / "KtAnschluss0"));
     EXPECT_EQ(bytesOf(inst.projekt() / "KtAnschluss"), geliefert);
     EXPECT_EQ(feld(4), "90");

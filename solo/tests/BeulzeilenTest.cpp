@@ -31,9 +31,9 @@ TEST_F(Beulzeilen, IsectionWebAndOutstandByHand) {
     p.steghöhe = 800, p.stegdicke = 6, p.gurtdicke = 20, p.gurtbreite = 306;
     project::beulzeileausgabe(p, sigma, lauf, fehlertext0, project::einträgerbeulen);
     EXPECT_TRUE(gedruckt(t(59) + "  (Pt3-Pt4):"));
-    EXPECT_TRUE(gedruckt("<=   224,3   (53,5%)"));
+    EXPECT_TRUE(gedruckt("<=   224.3   (53.5%)"));
     EXPECT_TRUE(gedruckt(t(59) + "  (Pt2-Pt3):"));
-    EXPECT_TRUE(gedruckt("<=   162,7   (73,8%)"));
+    EXPECT_TRUE(gedruckt("<=   162.7   (73.8%)"));
     EXPECT_TRUE(rot().empty());
     EXPECT_TRUE(lauf.fehlerliste.empty());
 

@@ -315,7 +315,7 @@ TEST_F(Statikdruck, ConnectionOfBothEndCarriagesIndoors) {
     EXPECT_FLOAT_EQ(v.gammars, 1.21f);
     EXPECT_FLOAT_EQ(v.anschlussnaht[1], 7);  // 8 on 10 mm prints 7
     EXPECT_EQ(deltasumme, 1);
-    EXPECT_TRUE(gedruckt("7,0 " + t(63) + " [mm], "));
+    EXPECT_TRUE(gedruckt("7.0 " + t(63) + " [mm], "));
     Schnittkrafttabelle C;
     r->clear();
     anschlussnachweis(d, v, kombinationswerte(0, true), endträgerzeile(0), endträgerzeile(7), C,
@@ -327,8 +327,8 @@ TEST_F(Statikdruck, ConnectionOfBothEndCarriagesIndoors) {
     // Ft1,Rd governs; A1 and A3 take its first element, C3 to C7 the second, per end carriage.
     std::vector<std::string> erste, zweite;
     for (const std::string& s : r->texts()) {
-        if (s.find("50,000  (Ft1,Rd)") != std::string::npos) erste.push_back(s);
-        if (s.find("40,000  (Ft1,Rd)") != std::string::npos) zweite.push_back(s);
+        if (s.find("50.000  (Ft1,Rd)") != std::string::npos) erste.push_back(s);
+        if (s.find("40.000  (Ft1,Rd)") != std::string::npos) zweite.push_back(s);
     }
     EXPECT_EQ(erste.size(), 4u);
     EXPECT_EQ(zweite.size(), 10u);
@@ -362,13 +362,13 @@ TEST_F(Statikdruck, BoltTensionCountsTheAxialForceOnlyWhereItPulls) {
         std::vector<std::string> zeilen;
     } fälle[] = {
         {40,
-         {a + "  +Y:      Fextern  =  -51,617  <=  50,000  (Ft1,Rd)",
-          g + "  +Y:  Fsd = 46,925   >   37,591  (FsRd)",
-          g + "   -Y:  Fsd = 46,925   >   39,918  (FsRd)"}},
+         {a + "  +Y:      Fextern  =  -51.617  <=  50.000  (Ft1,Rd)",
+          g + "  +Y:  Fsd = 46.925   >   37.591  (FsRd)",
+          g + "   -Y:  Fsd = 46.925   >   39.918  (FsRd)"}},
         {-40,
-         {a + "  +Y:      Fextern  =  173,622  >  50,000  (Ft1,Rd)",
-          g + "  +Y:  Fsd = 46,925   >   -18,254  (FsRd)",
-          g + "   -Y:  Fsd = 46,925   >   -15,927  (FsRd)"}},
+         {a + "  +Y:      Fextern  =  173.622  >  50.000  (Ft1,Rd)",
+          g + "  +Y:  Fsd = 46.925   >   -18.254  (FsRd)",
+          g + "   -Y:  Fsd = 46.925   >   -15.927  (FsRd)"}},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.n);
@@ -516,7 +516,7 @@ TEST_F(Statikdruck, CantileversBySideLengthAndCorrection) {
     kragarmnachweis(kragarme(4000, 3000, 24000), w, p, T, lauf, deltasumme, true);
     EXPECT_TRUE(w.daten.kran.boolkragarm);
     EXPECT_TRUE(gedruckt(t(37) + " : " + t(372)));
-    EXPECT_TRUE(gedruckt(t(40) + "  3.900,0 [mm]"));
+    EXPECT_TRUE(gedruckt(t(40) + "  3900.0 [mm]"));
     EXPECT_EQ(beginnend(t(379)).size(), 1u);  // side 2 shorter than 3 400
     EXPECT_EQ(deltasumme, 3);
     EXPECT_EQ(lauf.inhaltstitel[9], "    " + t(372));
@@ -553,7 +553,7 @@ TEST_F(Statikdruck, CantileversBySideLengthAndCorrection) {
         EXPECT_TRUE(r->findText(t(text), true)) << text;
         EXPECT_EQ(leer.spannungsaufrufe, 0);
         if (text == 378) {
-            EXPECT_TRUE(gedruckt(t(378) + " 0,15"));
+            EXPECT_TRUE(gedruckt(t(378) + " 0.15"));
         }
         // Body size, not the heading's 16: the line with its factor stays on the page.
         EXPECT_EQ(r->findText(t(text), true)->fontSize, 12) << text;
@@ -608,7 +608,7 @@ TEST_F(Statikdruck, EndCarriagesByChoiceGuidanceAndBufferStrokes) {
         for (std::size_t i = 0; i + 2 < v.size(); ++i)
             if (v[i].rfind("Pt ", 0) == 0 && v[i + 1] == "Sigma =") {
                 ++punkte;
-                EXPECT_NE(v[i + 2], "0,0") << v[i];
+                EXPECT_NE(v[i + 2], "0.0") << v[i];
             }
         EXPECT_GT(punkte, 0);
     }
@@ -623,13 +623,13 @@ TEST_F(Statikdruck, EndCarriagesByChoiceGuidanceAndBufferStrokes) {
     EXPECT_EQ(beginnend(t(167)).size(), 4u);
     EXPECT_EQ(beginnend("C4 " + t(171)).size(), 2u);
     EXPECT_EQ(beginnend("B5  (" + t(173) + " - X)").size(), 2u);
-    EXPECT_EQ(beginnend(t(260) + ":   50,0 <  umax =50,0 [mm]").size(), 2u);
+    EXPECT_EQ(beginnend(t(260) + ":   50.0 <  umax =50.0 [mm]").size(), 2u);
     // Above the limit: 261 in red and one failure per end carriage.
     r->clear();
     lauf = {};
     d.pufferweg = 50.5f;
     kopfträgernachweis(d, w, A, B, lauf, deltasumme, true);
-    EXPECT_EQ(beginnend(t(260) + ":    50,5  >  umax =  50,0  [mm]").size(), 2u);
+    EXPECT_EQ(beginnend(t(260) + ":    50.5  >  umax =  50.0  [mm]").size(), 2u);
     const auto rote = rot();
     EXPECT_EQ(std::count(rote.begin(), rote.end(), t(261)), 2);
     for (int kt : {1, 2})
@@ -682,20 +682,20 @@ TEST_F(Statikdruck, SuspensionEndCarriageOfKind1ProvesItsPanelsByHand) {
     EXPECT_EQ(project::test::beulgang(*r), (std::vector<std::string>{"7-3", "3-4", "2-3"}));
     // Flange 200 × 10, ψ 1: kσ 4, σe = 190 000 · (10/200)² = 475, λ = √(235/4/475) = 0.3517,
     // ρ 1.05, R = 235 · 1.05/1.1 = 224.32.
-    EXPECT_TRUE(gedruckt("<=   224,3   (44,6%)"));
+    EXPECT_TRUE(gedruckt("<=   224.3   (44.6%)"));
     // Outstand (510 − 200)/2 − 5 = 150 × 10, ψ 1: kσ 0.43, σe 844.44, λ 0.8045,
     // ρ = 1.474 − 0.677 · 0.8045 = 0.9294, R 198.55.
-    EXPECT_TRUE(gedruckt("<=   198,5   (50,4%)"));
+    EXPECT_TRUE(gedruckt("<=   198.5   (50.4%)"));
     // Web 500 × 5, ψ 0: kσ 7.81, σe 19, λ = √(235/7.81/19) = 1.2584, ρ = 0.6220, R 132.89
     // (a depth of kthöhe − 2·og = 502 would give 133.8).
-    EXPECT_TRUE(gedruckt("<=   132,9   (75,3%)"));
+    EXPECT_TRUE(gedruckt("<=   132.9   (75.3%)"));
     EXPECT_TRUE(lauf.fehlerliste.empty());
 
     // −150 at the flange: the web fails (150 > 132.9), one buckling entry.
     r->clear();
     s[3] = s[4] = s[7] = s[8] = -150;
     beulnachweisausgabe(b, s, ziel);
-    EXPECT_TRUE(gedruckt(">  132,9   (112,9%)"));
+    EXPECT_TRUE(gedruckt(">  132.9   (112.9%)"));
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(363)});
     keinunendlich();
 }
@@ -715,7 +715,7 @@ TEST_F(Statikdruck, SuspensionEndCarriageOfKind1ThroughTheProof) {
     const std::vector<std::string> g = project::test::beulgang(*r);
     EXPECT_GT(std::count(g.begin(), g.end(), "2-3"), 0);
     EXPECT_EQ(std::count(g.begin(), g.end(), "2-3"), std::count(g.begin(), g.end(), "58"));
-    EXPECT_TRUE(r->findText("322,7", true));
+    EXPECT_TRUE(r->findText("322.7", true));
     EXPECT_FALSE(r->findText(t(399), true));
     keinunendlich();
 }
@@ -852,7 +852,7 @@ TEST_F(Statikdruck, EndCarriageBasicCaseRowsCarryTheirLabels) {
         EXPECT_FALSE(t(text).empty()) << text;
     EXPECT_EQ(t(167), "Pufferstoß Katze");
     for (const auto& [marke, wert] : std::vector<std::pair<int, std::string>>{
-             {42, "1,100000e+1"}, {167, "7,000000e+0"}, {66, "3,000000e+0"}}) {
+             {42, "1.100000e+1"}, {167, "7.000000e+0"}, {66, "3.000000e+0"}}) {
         const std::vector<double> marken = zeilenhöhe(t(marke));
         const std::vector<double> werte = zeilenhöhe(wert);
         ASSERT_EQ(marken.size(), 2u) << marke;  // side A and side B

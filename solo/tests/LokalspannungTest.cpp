@@ -52,10 +52,10 @@ TEST_F(Lokalspannung, BothFlangeHalvesOfTheUnderslungTrolleyByHand) {
     project::lokalspannungausgabe1(w, alle);
     const std::vector<std::string> v = werte();
     ASSERT_EQ(v.size(), 8u);
-    EXPECT_EQ(v[0], "280,7 >    224,9   (124,8%)");
-    EXPECT_EQ(v[1], "297,8 >    224,9   (132,4%)");
-    EXPECT_EQ(v[2], "213,4 <=   224,9   (94,9%)");
-    EXPECT_EQ(v[3], "303,9 >    224,9   (135,1%)");
+    EXPECT_EQ(v[0], "280.7 >    224.9   (124.8%)");
+    EXPECT_EQ(v[1], "297.8 >    224.9   (132.4%)");
+    EXPECT_EQ(v[2], "213.4 <=   224.9   (94.9%)");
+    EXPECT_EQ(v[3], "303.9 >    224.9   (135.1%)");
     EXPECT_TRUE(gedruckt(t(60)));
     EXPECT_TRUE(gedruckt(t(61)));
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
@@ -92,8 +92,8 @@ TEST_F(Lokalspannung, AngleTrolleyFlangeByHand) {
     EXPECT_TRUE(gedruckt(t(301)));
     EXPECT_TRUE(gedruckt(t(54) + "2:  sigma-vm (Sigma; 0.75*Sigma-X2) = "));
     EXPECT_EQ(werte(), (std::vector<std::string>{
-                           "30,6 <=   224,9   (13,6%)", "155,2 <=   224,9   (69,0%)",
-                           "112,8 <=   224,9   (50,2%)", "124,8 <=   224,9   (55,5%)"}));
+                           "30.6 <=   224.9   (13.6%)", "155.2 <=   224.9   (69.0%)",
+                           "112.8 <=   224.9   (50.2%)", "124.8 <=   224.9   (55.5%)"}));
     EXPECT_TRUE(lauf.fehlerliste.empty());
 
     w.zusatzbreite = 50;
@@ -113,9 +113,9 @@ TEST_F(Lokalspannung, AngleTrolleyFlangeLimitsAndFailures) {
     lokalspannungausgabe2(w, ziel);
     const std::vector<std::string> v = werte();
     ASSERT_EQ(v.size(), 3u);
-    EXPECT_EQ(v[0], "30,6 <=   150,0   (20,4%)");
-    EXPECT_EQ(v[1].rfind("155,2 >    150,0", 0), 0u) << v[1];
-    EXPECT_EQ(v[2].rfind("112,8 >    100,0", 0), 0u) << v[2];
+    EXPECT_EQ(v[0], "30.6 <=   150.0   (20.4%)");
+    EXPECT_EQ(v[1].rfind("155.2 >    150.0", 0), 0u) << v[1];
+    EXPECT_EQ(v[2].rfind("112.8 >    100.0", 0), 0u) << v[2];
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(3)});
 

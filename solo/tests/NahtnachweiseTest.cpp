@@ -47,9 +47,9 @@ TEST_F(Nahtnachweise, WebWeldRatioUnderTheTrolleyWheelByHand) {
     project::Berichtsziel ziel{lauf, fehlertext0, true};
     project::spannungsausgabe4(w, ziel);
     EXPECT_TRUE(gedruckt(t(57)));
-    EXPECT_TRUE(gedruckt("71,4"));
-    EXPECT_TRUE(gedruckt("70,0"));
-    EXPECT_TRUE(gedruckt(t(62) + "   0,549"));
+    EXPECT_TRUE(gedruckt("71.4"));
+    EXPECT_TRUE(gedruckt("70.0"));
+    EXPECT_TRUE(gedruckt(t(62) + "   0.549"));
     EXPECT_TRUE(lauf.fehlerliste.empty());
     keinunendlich();
 }
@@ -72,10 +72,10 @@ TEST_F(Nahtnachweise, AngleTrolleyWeldAtPointThreeByHand) {
     spannungsausgabe3(w, ziel);
     EXPECT_TRUE(gedruckt(t(57)));
     EXPECT_EQ(punktlabels(), std::vector<int>{3});
-    EXPECT_TRUE(gedruckt("35,4"));
-    EXPECT_TRUE(gedruckt("60,0"));
-    EXPECT_TRUE(gedruckt(t(62) + "  125,698"));
-    EXPECT_TRUE(gedruckt(" <= 213,6"));
+    EXPECT_TRUE(gedruckt("35.4"));
+    EXPECT_TRUE(gedruckt("60.0"));
+    EXPECT_TRUE(gedruckt(t(62) + "  125.698"));
+    EXPECT_TRUE(gedruckt(" <= 213.6"));
     EXPECT_TRUE(rot().empty());
     EXPECT_TRUE(lauf.fehlerliste.empty());
     keinunendlich();
@@ -89,9 +89,9 @@ TEST_F(Nahtnachweise, AngleTrolleyWeldFailsOnceAndOnAZeroDivisor) {
     w.nahtdicke = 5, w.blechdicke = 6, w.länge = 200, w.kraft = -50;
     project::Berichtsziel ziel{lauf, fehlertext0, true};
     spannungsausgabe3(w, ziel);
-    EXPECT_TRUE(gedruckt("35,4"));  // the sign of the force does not change |σ⊥|
-    EXPECT_TRUE(gedruckt(" >   30,0"));
-    EXPECT_TRUE(gedruckt(" >   120,0"));
+    EXPECT_TRUE(gedruckt("35.4"));  // the sign of the force does not change |σ⊥|
+    EXPECT_TRUE(gedruckt(" >   30.0"));
+    EXPECT_TRUE(gedruckt(" >   120.0"));
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(364)});
 
@@ -119,9 +119,9 @@ TEST_F(Nahtnachweise, EndCarriageShearWeldsByHand) {
     project::Berichtsziel alle{lauf, fehlertext0, false};
     project::schubausgabe1(w, alle);
     EXPECT_EQ(punktlabels(), (std::vector<int>{1, 2, 3, 4}));
-    EXPECT_TRUE(gedruckt("-80,0"));  // τw keeps its sign
-    EXPECT_TRUE(gedruckt(t(62) + "  138,564"));
-    EXPECT_TRUE(gedruckt(" <= 213,6"));
+    EXPECT_TRUE(gedruckt("-80.0"));  // τw keeps its sign
+    EXPECT_TRUE(gedruckt(t(62) + "  138.564"));
+    EXPECT_TRUE(gedruckt(" <= 213.6"));
     EXPECT_TRUE(lauf.fehlerliste.empty());
     keinunendlich();
 }
@@ -176,11 +176,11 @@ TEST_F(Nahtnachweise, AngleTrolleyPlateWeldAgainstTheGivenLimit) {
         spannungsausgabe1(w, ziel);
         EXPECT_EQ(punktlabels(), std::vector<int>{11});
         if (f.grenze > 0) {
-            EXPECT_TRUE(gedruckt("-40,0"));
+            EXPECT_TRUE(gedruckt("-40.0"));
             EXPECT_TRUE(gedruckt(f.vergleich));
-            EXPECT_TRUE(gedruckt("64,0"));
-            EXPECT_TRUE(gedruckt(t(62) + "  117,847"));
-            EXPECT_TRUE(gedruckt(" <= 213,6"));
+            EXPECT_TRUE(gedruckt("64.0"));
+            EXPECT_TRUE(gedruckt(t(62) + "  117.847"));
+            EXPECT_TRUE(gedruckt(" <= 213.6"));
         } else {
             EXPECT_TRUE(gedruckt(t(399)));
         }
@@ -217,10 +217,10 @@ TEST_F(Nahtnachweise, WebWeldsOfThe2025EditionByVariant) {
         spannungsausgabe5(w, ziel);
         EXPECT_EQ(punktlabels(), f.punkte);
         EXPECT_EQ(gedruckt(t(57)), f.kopf);
-        EXPECT_EQ(gedruckt("23,9"), f.senkrecht);
+        EXPECT_EQ(gedruckt("23.9"), f.senkrecht);
         if (f.grenze > 0) {
-            EXPECT_TRUE(gedruckt(t(62) + "  91,42"));
-            EXPECT_EQ(gedruckt(t(62) + "  81,521"), f.variante != 7);
+            EXPECT_TRUE(gedruckt(t(62) + "  91.42"));
+            EXPECT_EQ(gedruckt(t(62) + "  81.521"), f.variante != 7);
         }
         EXPECT_EQ(lauf.fehlerliste.size(), f.versagt ? 1u : 0u);
         keinunendlich();
@@ -241,9 +241,9 @@ TEST_F(Nahtnachweise, AngleTrolleyRatioAtPointThreeByHand) {
     const Fall fälle[] = {
         {1,
          1,
-         {"60,0", "128,2   (46,8%)", "213,6   (46,8%)", "30,0", "213,6   (14,0%)",
-          t(62) + "   0,524"}},
-        {0, 0, {"71,4", "35,7", "192,3   (18,6%)", t(62) + "   0,651"}},
+         {"60.0", "128.2   (46.8%)", "213.6   (46.8%)", "30.0", "213.6   (14.0%)",
+          t(62) + "   0.524"}},
+        {0, 0, {"71.4", "35.7", "192.3   (18.6%)", t(62) + "   0.651"}},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.doppelkehlnaht);
@@ -278,11 +278,11 @@ TEST_F(Nahtnachweise, EndCarriageRatioLinesAndTheirSelection) {
         project::Berichtsziel ziel{lauf, fehlertext0, f.nurMax};
         spannungsausgabe6(w, ziel);
         EXPECT_EQ(punktlabels(), f.punkte);
-        EXPECT_TRUE(gedruckt("71,4"));
-        EXPECT_TRUE(gedruckt(t(62) + "  1,012"));
+        EXPECT_TRUE(gedruckt("71.4"));
+        EXPECT_TRUE(gedruckt(t(62) + "  1.012"));
         EXPECT_TRUE(gedruckt("  > 1.0"));
-        EXPECT_TRUE(gedruckt(t(62) + "  0,696"));
-        EXPECT_TRUE(gedruckt("322,7"));
+        EXPECT_TRUE(gedruckt(t(62) + "  0.696"));
+        EXPECT_TRUE(gedruckt("322.7"));
         EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
         EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(364)});
     }
@@ -300,12 +300,12 @@ TEST_F(Nahtnachweise, SuspensionCraneEndCarriageShearWelds) {
         std::vector<std::string> texte;
     };
     const Fall fälle[] = {
-        {2, 5, 5, false, {1, 2, 5, 6}, {"60,0", t(62) + "  103,923"}},
-        {2, 5, 5, true, {6}, {"60,0"}},  // equal maxima: the last point
+        {2, 5, 5, false, {1, 2, 5, 6}, {"60.0", t(62) + "  103.923"}},
+        {2, 5, 5, true, {6}, {"60.0"}},  // equal maxima: the last point
         {2, 0, 5, false, {}, {}},        // the heading alone
-        {1, 4, 5, false, {2, 3, 6, 7}, {"48,0", t(62) + "  83,138", "60,0"}},
-        {1, 4, 0, false, {3, 7}, {"60,0"}},
-        {1, 0, 5, false, {2, 6}, {"48,0"}},
+        {1, 4, 5, false, {2, 3, 6, 7}, {"48.0", t(62) + "  83.138", "60.0"}},
+        {1, 4, 0, false, {3, 7}, {"60.0"}},
+        {1, 0, 5, false, {2, 6}, {"48.0"}},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(std::to_string(f.typ) + " " + std::to_string(f.naht1) + " " +
@@ -316,7 +316,7 @@ TEST_F(Nahtnachweise, SuspensionCraneEndCarriageShearWelds) {
         EXPECT_TRUE(gedruckt(t(57)));
         EXPECT_EQ(punktlabels(), f.punkte);
         for (const std::string& text : f.texte) EXPECT_TRUE(gedruckt(text)) << text;
-        EXPECT_FALSE(gedruckt("-60,0"));  // printed without its sign
+        EXPECT_FALSE(gedruckt("-60.0"));  // printed without its sign
         EXPECT_TRUE(lauf.fehlerliste.empty());
     }
 }
@@ -345,10 +345,10 @@ TEST_F(Nahtnachweise, ConnectionWeldLimitsByPointAndNurMaxKeepsFailures) {
         std::vector<std::string> texte;
     };
     const Fall fälle[] = {
-        {true, true, 1, 3, {" <= 250,0", " <= 322,7", " >   213,6", t(62) + "  600,999"}},
-        {true, false, 1, 10, {" <= 250,0", " <= 322,7", " >   213,6"}},
-        {false, true, 1, 3, {"250,0", "322,7", t(62) + "  0,888", " > 1.0"}},
-        {false, true, 0, 3, {"225,0", "290,5"}},
+        {true, true, 1, 3, {" <= 250.0", " <= 322.7", " >   213.6", t(62) + "  600.999"}},
+        {true, false, 1, 10, {" <= 250.0", " <= 322.7", " >   213.6"}},
+        {false, true, 1, 3, {"250.0", "322.7", t(62) + "  0.888", " > 1.0"}},
+        {false, true, 0, 3, {"225.0", "290.5"}},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(std::to_string(f.v2025) + std::to_string(f.nurMax) +

@@ -269,10 +269,10 @@ TEST_F(Optimum, CasesRunInOrderAndTheCheapestUpperRowIsChosen) {
     const std::string name3 = s().Querschnitt_Regeln->itemText(zeile(3)).toStdString();
     const Zeile zeilen[] = {
         {1, "Fehler/Error  -9", "--", false},
-        {2, s().Querschnitt_Regeln->itemText(zeile(2)).toStdString(), "1.500,00", true},
+        {2, s().Querschnitt_Regeln->itemText(zeile(2)).toStdString(), "1500.00", true},
         {3, name3, "--", false},
         {4, "Fehler/Error  -3", "--", false},
-        {5, s().Querschnitt_Regeln->itemText(zeile(5)).toStdString(), "1.500,00", true},
+        {5, s().Querschnitt_Regeln->itemText(zeile(5)).toStdString(), "1500.00", true},
         {6, "Fehler/Error  -9", "--", false}};
     for (const Zeile& z : zeilen) {
         SCOPED_TRACE(z.code);
@@ -300,7 +300,7 @@ TEST_F(Optimum, ALowerCostLaterMovesTheChoice) {
     s().OpStart->click();
     bisfertig();
     EXPECT_EQ(protokoll(), (std::vector<std::string>{"2", "5"}));
-    EXPECT_EQ(text(s().kostenlabel[ergebniszeile(5)]), "1.999,50");
+    EXPECT_EQ(text(s().kostenlabel[ergebniszeile(5)]), "1999.50");
     EXPECT_TRUE(s().ErgebnisOption[ergebniszeile(5)]->isChecked());
     EXPECT_FALSE(s().ErgebnisOption[ergebniszeile(2)]->isChecked());
 }
@@ -323,8 +323,8 @@ TEST_F(Winkelkatze, ARunTakesTheFormsOfItsRailPositionEachInItsRow) {
         std::vector<std::pair<int, std::string>> zeilen;  // code, cost shown
         int beste;
     };
-    for (const Fall& fall : {Fall{1, {"212", "215"}, {{212, "5,00"}, {215, "3,00"}}, 215},
-                             Fall{2, {"222", "225"}, {{222, "2,00"}, {225, "4,00"}}, 222}}) {
+    for (const Fall& fall : {Fall{1, {"212", "215"}, {{212, "5.00"}, {215, "3.00"}}, 215},
+                             Fall{2, {"222", "225"}, {{222, "2.00"}, {225, "4.00"}}, 222}}) {
         SCOPED_TRACE(fall.schienenort);
         fs::remove(opt() / "ersatz.log");
         if (fall.schienenort == 2) {
@@ -382,8 +382,8 @@ TEST_F(Winkelkatze, AFormAtTheTenthPlaceHasItsResultRow) {
     EXPECT_EQ(protokoll(), (std::vector<std::string>{"18", "19"}));
     ASSERT_EQ(ergebniszeile(18), 0);
     ASSERT_EQ(ergebniszeile(19), 1);
-    EXPECT_EQ(text(s().kostenlabel[0]), "4,00");
-    EXPECT_EQ(text(s().kostenlabel[1]), "2,00");
+    EXPECT_EQ(text(s().kostenlabel[0]), "4.00");
+    EXPECT_EQ(text(s().kostenlabel[1]), "2.00");
     EXPECT_EQ(text(s().ergebnislabel[1]), s().Querschnitt_Regeln->itemText(9).toStdString());
     EXPECT_TRUE(s().ErgebnisOption[1]->isChecked());
     for (int r = 2; r < 9; ++r) EXPECT_FALSE(sichtbar(s().kostenlabel[r])) << r;
@@ -573,7 +573,7 @@ TEST_F(Winkelkatze, StartFromAnOpenPanelSavesItsForm) {
     bisfertig();
     EXPECT_EQ(gespeichert, (std::vector<int16_t>{215, 215}));
     EXPECT_EQ(protokoll(), std::vector<std::string>{"215"});
-    EXPECT_EQ(text(s().kostenlabel[ergebniszeile(215)]), "4,00");
+    EXPECT_EQ(text(s().kostenlabel[ergebniszeile(215)]), "4.00");
 }
 
 // With edits on the panel neither another form nor the other rail position is taken.
@@ -768,7 +768,6 @@ TEST_F(Ergebnis, ViewPrintsTheResultsSheetAsPdf) {
     ASSERT_GT(A, 22500);
     char masse[32];
     std::snprintf(masse, sizeof masse, "%.1f [kg/m]", 4.65348 + A * 7.85e-3);
-    std::replace(masse, masse + sizeof masse, '.', ',');  // the German number format
     for (const std::string& t : {std::string("HT 420"), std::string("Sigma-X"), std::string(masse)})
         EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
     EXPECT_EQ(text.find("nan"), std::string::npos);
@@ -800,10 +799,9 @@ void Optimum::echterlauf(const std::string& programm, const fs::path& echt) {
     if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
         f->grab().save(
             QString::fromStdString((fs::path(ordner) / ("Optimum_" + programm + ".png")).string()));
-    // The cost as shown ("1,51"), as a number.
+    // The cost as shown ("1.51"), as a number.
     const auto kosten = [this](int r) {
-        return std::stod(
-            s().kostenlabel[r]->text().replace('.', "").replace(',', '.').toStdString());
+        return std::stod(s().kostenlabel[r]->text().toStdString());
     };
     const int r = s().gewählteZeile();
     ASSERT_GE(r, 0);

@@ -486,7 +486,7 @@ TEST_F(Querschnittsblatt, ValuesStandAfterTheirLabelsInEveryLanguage) {
         rec->setFontSize(op.fontSize);
         return op.x + rec->TextWidth(op.text);
     };
-    const DrawOp& fläche = text("20,000.0 [mm**2]");
+    const DrawOp& fläche = text("20000.0 [mm**2]");
     EXPECT_NEAR(ende(fläche) - rec->TextWidth(" [mm**2]"), 45, 1e-3);
     EXPECT_NEAR(text("-14.324 [grd]").x, ende(text(pt(8) + "=")) + common::textabstand, 1e-3);
     EXPECT_NEAR(text("50.0 [mm] ").x, ende(text(pt(233))) + common::textabstand, 1e-3);

@@ -101,7 +101,7 @@ TEST_F(Seiten, BaseDataPageShowsTheThreeSingleGirderTypesAndTheSample) {
     EXPECT_TRUE(s.Bauform[0]->isChecked());
     EXPECT_EQ(s.krantyp, 0);
     EXPECT_EQ(s.Basisdatenwert[0]->text().toStdString(), "150");
-    EXPECT_EQ(s.Basisdatenwert[3]->text().toStdString(), "0,2415");
+    EXPECT_EQ(s.Basisdatenwert[3]->text().toStdString(), "0.2415");
     EXPECT_EQ(s.Qcombo->currentText().toStdString(), "Q3");
     EXPECT_EQ(s.ZusatzText[1]->text().toStdString(), "Musterauftrag 4711");
     EXPECT_EQ(s.KollektivList1->count(), 3);
@@ -299,7 +299,7 @@ TEST_F(Seiten, AnotherKQDropsTheStoredSpectrumOnlyAfterYes) {
         const char* kq;
         std::size_t stufen;
     };
-    const Fall fälle[] = {{platform::vbNo, true, "0,2415", 3}, {platform::vbYes, false, "0.3", 0}};
+    const Fall fälle[] = {{platform::vbNo, true, "0.2415", 3}, {platform::vbYes, false, "0.3", 0}};
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.antwort);
         inst.dialoge.clear();
@@ -826,7 +826,7 @@ TEST_F(Schiansicht, XiBelowOneHalfKeepsTheBufferRow) {
     for (auto [u, f] : {std::pair{"50", "25"}, {"90", "30"}}) punkt(u, f);
     v.Plabel[3]->setText("0,9");
     bedienung::press(v.Schiergebnis);
-    EXPECT_TRUE(inst.dialoge.wasShown(meldung(2, "Schi: 0,2375")));
+    EXPECT_TRUE(inst.dialoge.wasShown(meldung(2, "Schi: 0.2375")));
     EXPECT_EQ(v.Plabel[3]->text().toStdString(), "0");
     bedienung::press(v.Übernehmen);
     EXPECT_TRUE(v.Frame_Schi->isHidden());
@@ -844,7 +844,7 @@ TEST_F(Schiansicht, RowButtonDuringTheViewTakesTheResult) {
     eingeben(14, "0.9");
     bedienung::press(s.SchiRechnen[0]);
     bedienung::press(s.Schiergebnis);
-    EXPECT_EQ(s.Plabel[3]->text().toStdString(), "0,5");
+    EXPECT_EQ(s.Plabel[3]->text().toStdString(), "0.5");
     bedienung::press(s, "tastenreihe", 2);
     EXPECT_TRUE(s.Frame_Schi->isHidden());
     EXPECT_TRUE(s.isVisible());

@@ -286,8 +286,8 @@ TEST_F(Statiktabellen, LegendValuesUseTheCommaOfTheLocale) {
     faktorenlegende(1, 1, faktoren(1), feld, 0);
     const std::vector<std::string> z = zeilen();
     ASSERT_EQ(z.size(), 2u);
-    EXPECT_EQ(z[0], "Φ1  =1,1|Φ2  =1,2|Φ5kr  =1,5|Φpos  =1|acc  = 0,2[m/sec**2]");
-    EXPECT_EQ(z[1], "γp1  =1,22|γp2  =1,34|γp4  =1,34|γrisk  =1,1");
+    EXPECT_EQ(z[0], "Φ1  =1.1|Φ2  =1.2|Φ5kr  =1.5|Φpos  =1|acc  = 0.2[m/sec**2]");
+    EXPECT_EQ(z[1], "γp1  =1.22|γp2  =1.34|γp4  =1.34|γrisk  =1.1");
 }
 
 TEST_F(Statiktabellen, PartialFactorLegendWithP1fForSuspensionCranes) {

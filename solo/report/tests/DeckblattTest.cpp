@@ -125,7 +125,7 @@ TEST_F(Deckblatt, CraneLinesByTypeAndTrolleyCount) {
     };
     const Fall fälle[] = {
         {0, {"K5", "0", "0"}, "", "", "20000", "Einträger-Brückenkran  10 t x 20 m "},
-        {0, {"K5", "K2", "K5"}, "", "", "20000", "Einträger-Brückenkran  10 t (5+2,5+5) x 20 m "},
+        {0, {"K5", "K2", "K5"}, "", "", "20000", "Einträger-Brückenkran  10 t (5+2.5+5) x 20 m "},
         {1, {"WK 5t", "0", "0"}, "", "", "20000", "Winkelkatzkran  10 t x 20 m "},
         // Ends 2000 and 3000 of a 24000 span: 24 (2 + 19 + 3).
         {2,
@@ -139,7 +139,7 @@ TEST_F(Deckblatt, CraneLinesByTypeAndTrolleyCount) {
          "1500",
          "1500",
          "16500",
-         "Einträger-Hängekran  10 t (5+5) x 16,5 (1,5+13,5+1,5) m "},
+         "Einträger-Hängekran  10 t (5+5) x 16.5 (1.5+13.5+1.5) m "},
     };
     for (const Fall& f : fälle) {
         basisdaten("100", f.span);

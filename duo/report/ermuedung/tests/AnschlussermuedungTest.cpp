@@ -149,21 +149,21 @@ TEST_F(Anschlussermuedung, WeldAndBoltDetailsOfBothGirderEndsByHand) {
     // Δσ_Rd with sm(3) 0.5: 80/1.15/0.5^(1/5) = 79.91; 71/1.15/0.5^(1/3) = 77.79;
     // 5/1.15/0.7937 = 5.48; 36/1.15/0.7937 = 39.44.
     // 13: (3.5e7 + 3.6e6 − 6e5) / 1 035 250 = 36.71.
-    EXPECT_EQ(urteil(13, 1), "36,71  <   79,91");
+    EXPECT_EQ(urteil(13, 1), "36.71  <   79.91");
     // 14, point 3 (My lever 247.5): S(Fo) = 47000/9000 + 5.8e6·247.5/Iy = 5.2222 + 4.0246;
     // S(Fu) = 0.7333 + 1.1449; Δ = 7.3685; + S(Fh) 0.1333 + 0.0416; − S(Fk) 0.0133 + 0.0416:
     // 7.4885.
-    EXPECT_EQ(urteil(14, 1), "7,49  <   77,79");
+    EXPECT_EQ(urteil(14, 1), "7.49  <   77.79");
     // 15, point 4 (lever 252.5): 5.2222 + 4.1059 − 0.7333 − 1.1680 + 0.1333 + 0.0425
     // − 0.0133 − 0.0425 = 7.5467 > 5.48.
-    EXPECT_EQ(urteil(15, 1), "7,55  >   5,48");
+    EXPECT_EQ(urteil(15, 1), "7.55  >   5.48");
     // Bolts: g = 1/4 for N, −1/(2·200) for My, −1/400 for Mz.
     // A = |1200/4| + |5.8e6/400| = 14 800; U = −300 + 1.65e6/400 = 3825; ΔF = 10 975 N;
     // Δσ = 10 975·0.1/245 = 4.48.
-    EXPECT_EQ(urteil(30, 1), "4,48  <   39,44");
+    EXPECT_EQ(urteil(30, 1), "4.48  <   39.44");
     // End 2 carries nothing: ranges of 0 pass and lower no reserve.
-    EXPECT_EQ(urteil(13, 2), "0,00  <   79,91");
-    EXPECT_EQ(urteil(30, 2), "0,00  <   39,44");
+    EXPECT_EQ(urteil(13, 2), "0.00  <   79.91");
+    EXPECT_EQ(urteil(30, 2), "0.00  <   39.44");
 
     // Detail 15 failed at end 1: text 49 in red once after its second line, one entry.
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
@@ -229,7 +229,7 @@ TEST_F(Anschlussermuedung, BoltRangeIsAMagnitude) {
     setze(1, 1, 3, My, 1e7f);
     detailwählen(d.ermüdungsspeicher, 30, 36, 3);
     drucken();
-    EXPECT_EQ(urteil(30, 1), "10,67  <   39,44");
+    EXPECT_EQ(urteil(30, 1), "10.67  <   39.44");
 }
 
 // Type 1: the bolts stand in one plane across the flange; the first row's table takes the
@@ -250,7 +250,7 @@ TEST_F(Anschlussermuedung, BoltsOfTheFlangeConnectionByHand) {
     // R1 = R2 = |(9000 − 2750 + 6444.44) − (0 − 9000 + 1833.33)| = 19 861.11;
     // R3 of the last row (no Mz share): |(−2750 + 6444.44) − 1833.33| = 1861.11;
     // Δσ = 19 861.11·0.1/245 = 8.11.
-    EXPECT_EQ(urteil(30, 1), "8,11  <   39,44");
+    EXPECT_EQ(urteil(30, 1), "8.11  <   39.44");
     keinunendlich();
 }
 
@@ -269,7 +269,7 @@ TEST_F(Anschlussermuedung, BoltRangesOfTheRowDirections) {
     const struct {
         int16_t nureineSpalte;
         const char* zeile;
-    } fälle[] = {{0, "7,50  <   39,44"}, {1, "8,47  <   39,44"}};
+    } fälle[] = {{0, "7.50  <   39.44"}, {1, "8.47  <   39.44"}};
     for (const auto& f : fälle) {
         r->clear();
         d.verbindung[1].richtung = 1;
@@ -323,7 +323,7 @@ TEST_F(Anschlussermuedung, WeldedConnectionTakesTheEndCarriageHeight) {
     d.verbindung[1].variante = 4;
     detailwählen(d.ermüdungsspeicher, 15, 71, 3);
     drucken();
-    EXPECT_EQ(urteil(15, 1), "5,19  <   77,79");
+    EXPECT_EQ(urteil(15, 1), "5.19  <   77.79");
 }
 
 // Bridge 2 without a connection file of its own has girder 1's welds on its own girder:
@@ -337,7 +337,7 @@ TEST_F(Anschlussermuedung, SecondBridgeProvesItsOwnGirderSection) {
     drucken();
     EXPECT_FALSE(gedruckt(t(38) + " 1  " + t(174)));
     EXPECT_TRUE(gedruckt(t(38) + " 2  " + t(174)));
-    EXPECT_EQ(urteil(15, 1), "0,90  <   77,79");
+    EXPECT_EQ(urteil(15, 1), "0.90  <   77.79");
 }
 
 TEST_F(Anschlussermuedung, LinesThatCannotBeFormedFail) {
@@ -354,7 +354,7 @@ TEST_F(Anschlussermuedung, LinesThatCannotBeFormedFail) {
         // A web weld of 0 leaves no weld group.
         {"weld group", 14, 20, 0, 1.15f, t(174) + " 1 " + t(366), t(399)},
         // γMf 0 gives no limit range: 7.4885 against nothing.
-        {"limit", 14, 20, 5, 0, t(174) + " 1 " + t(366), "7,49  >   " + t(399)},
+        {"limit", 14, 20, 5, 0, t(174) + " 1 " + t(366), "7.49  >   " + t(399)},
     };
     for (const Fall& f : fälle) {
         r->clear();

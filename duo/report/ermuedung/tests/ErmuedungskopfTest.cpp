@@ -91,11 +91,11 @@ TEST_F(Ermuedungskopfdruck, HeadWithPictureDescriptionFactorsAndOneLabelLine) {
     EXPECT_NE(text(common::combotextlesen(102, 1)), nullptr);
     EXPECT_NE(text(common::combotextlesen(11, 1)), nullptr);
     EXPECT_NE(text(common::combotextlesen(12, 2)), nullptr);
-    EXPECT_NE(text("1,15"), nullptr);
+    EXPECT_NE(text("1.15"), nullptr);
     EXPECT_NE(text("71 [N/mm**2],"), nullptr);
     EXPECT_NE(text("m = 3"), nullptr);
     // 71 / 1.15 / 0.5 = 123.48.
-    EXPECT_NE(text("123,48 [N/mm**2]"), nullptr);
+    EXPECT_NE(text("123.48 [N/mm**2]"), nullptr);
     EXPECT_NE(text(t(216)), nullptr);
     // One label line: text 217, Δσ with index Sd, "  =" where x says.
     ASSERT_NE(text(t(217)), nullptr);
@@ -145,7 +145,7 @@ TEST_F(Ermuedungskopfdruck, StressHistoryBlockWithAndWithoutCycles) {
     float y = 0;
     spannungsverlaufausgabe(y, {0.125f, 0.25f, 0.5f}, wege, true);
     EXPECT_NE(text(t(201)), nullptr);
-    EXPECT_NE(text("sm =  0,125"), nullptr);
+    EXPECT_NE(text("sm =  0.125"), nullptr);
     EXPECT_NE(text("(" + rules::sklassentext(0.25f) + ")"), nullptr);
     // No path has cycles: no table and no closing text.
     EXPECT_EQ(text(t(206)), nullptr);
@@ -158,10 +158,10 @@ TEST_F(Ermuedungskopfdruck, StressHistoryBlockWithAndWithoutCycles) {
     EXPECT_NE(text("  (" + t(207) + ")"), nullptr);
     EXPECT_NE(text(t(215)), nullptr);
     EXPECT_NE(text(t(57)), nullptr);
-    // Three rows: two of "1", one of "1+2"; values right-aligned at 35, 70, 105, 140 with commas.
+    // Three rows: two of "1", one of "1+2"; values right-aligned at 35, 70, 105, 140.
     EXPECT_NE(text("1+2"), nullptr);
     for (const auto& [wert, rand] : std::vector<std::pair<std::string, double>>{
-             {"500,5", 35}, {"9500,25", 70}, {"7", 105}, {"12,5", 140}}) {
+             {"500.5", 35}, {"9500.25", 70}, {"7", 105}, {"12.5", 140}}) {
         const DrawOp* op = text(wert);
         ASSERT_NE(op, nullptr) << wert;
         r->setFontSize(op->fontSize);

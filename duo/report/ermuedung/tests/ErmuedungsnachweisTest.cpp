@@ -168,7 +168,7 @@ TEST_F(Ermuedungsbeispiel, SampleCraneWheelsPassTheirContactProof) {
     };
     EXPECT_NEAR(grenze(443), 195.95, 0.02);
     EXPECT_NEAR(grenze(445), 224.86, 0.02);
-    EXPECT_TRUE(gedruckt("  = 1,1     ;   m = 10/3    ;    fft = 0,859"));
+    EXPECT_TRUE(gedruckt("  = 1.1     ;   m = 10/3    ;    fft = 0.859"));
     ASSERT_GT(z.Fradmax, 0);
     EXPECT_LT(z.Fradmax, 195.95);
     for (const std::string& f : z.fehlerliste) EXPECT_EQ(f.find(t(440)), std::string::npos) << f;
@@ -178,7 +178,7 @@ TEST_F(Ermuedungsbeispiel, SampleCraneWheelsPassTheirContactProof) {
         return s.rfind(t(461) + "  ", 0) == 0;
     });
     ASSERT_NE(vergleich, texte.end());
-    EXPECT_NE(vergleich->find("  <  195,9"), std::string::npos) << *vergleich;
+    EXPECT_NE(vergleich->find("  <  195.9"), std::string::npos) << *vergleich;
 }
 
 TEST_F(Ermuedungsbeispiel, WithoutWheelRecordsOrPathsOnlyThoseSectionsAreLeftOut) {

@@ -132,9 +132,9 @@ TEST(Radermuedung, CraneWheelProofPrintsBothLimitsAndComparesWithTheRail) {
     keinunendlich(r);
     EXPECT_NEAR(wert(r, tx(460) + " " + tx(443) + "  FRd,f = "), rad, 0.005);
     EXPECT_NEAR(wert(r, tx(460) + " " + tx(445) + "  FRd,f = "), schiene, 0.005);
-    EXPECT_TRUE(text(r, "  = 1,1     ;   m = 10/3    ;    fft = 0,812"));
-    EXPECT_TRUE(text(r, tx(461) + "  100,0  <  125,29"));
-    EXPECT_TRUE(text(r, "sc =  0,5      (Sc)"));
+    EXPECT_TRUE(text(r, "  = 1.1     ;   m = 10/3    ;    fft = 0.812"));
+    EXPECT_TRUE(text(r, tx(461) + "  100.0  <  125.29"));
+    EXPECT_TRUE(text(r, "sc =  0.5      (Sc)"));
     EXPECT_TRUE(text(r, tx(459) + "  2"));
     EXPECT_TRUE(text(r, tx(462) + "  80 %"));
     EXPECT_TRUE(rot(r).empty());
@@ -148,7 +148,7 @@ TEST(Radermuedung, OverloadedWheelFailsOnceAndEqualForceHolds) {
         fs::remove(p.akt() / "Katzrad");
         p.z.Fradmax = 130;
         auto& r = p.drucken();
-        EXPECT_TRUE(text(r, tx(461) + "  130,0  >  125,29"));
+        EXPECT_TRUE(text(r, tx(461) + "  130.0  >  125.29"));
         EXPECT_EQ(rot(r), std::vector<std::string>{tx(49)});
         EXPECT_EQ(p.z.fehlerliste, std::vector<std::string>{tx(440) + " " + tx(366)});
         EXPECT_TRUE(p.z.fehlervermerkt);
@@ -161,7 +161,7 @@ TEST(Radermuedung, OverloadedWheelFailsOnceAndEqualForceHolds) {
         const Kranradkontakt k = kranradkontaktlesen(p.z);
         p.z.Fradmax = *grenzkontaktkraft(k.FRad, k.fft[1], 0.5f);
         auto& r = p.drucken();
-        EXPECT_TRUE(text(r, tx(461) + "  180,422  <  180,422"));
+        EXPECT_TRUE(text(r, tx(461) + "  180.422  <  180.422"));
         EXPECT_TRUE(p.z.fehlerliste.empty());
         EXPECT_TRUE(rot(r).empty());
     }
@@ -183,7 +183,7 @@ TEST(Radermuedung, SuspensionCraneHalvesTheStoredWheelForce) {
         t.z.Fradmax = 100;
         auto& r = t.drucken([&](Berichtszustand& b) { radermüdung(b, d); });
         const float erwartet = ktl10 == 0 ? 50 : 25;
-        EXPECT_TRUE(text(r, tx(461) + (ktl10 == 0 ? "  50,0  " : "  25,0  "))) << ktl10;
+        EXPECT_TRUE(text(r, tx(461) + (ktl10 == 0 ? "  50.0  " : "  25.0  "))) << ktl10;
         EXPECT_EQ(t.z.Fradmax, erwartet);
     }
 }
@@ -205,7 +205,7 @@ TEST(Radermuedung, ZeroScFailsTheLineWithoutInfinity) {
     auto& r = p.drucken();
     keinunendlich(r);
     EXPECT_TRUE(text(r, tx(460) + " " + tx(443) + "  FRd,f = " + tx(399)));
-    EXPECT_TRUE(text(r, tx(461) + "  100,0  " + tx(399)));
+    EXPECT_TRUE(text(r, tx(461) + "  100.0  " + tx(399)));
     ASSERT_FALSE(p.z.fehlerliste.empty());
     EXPECT_EQ(p.z.fehlerliste.front(), tx(440) + " " + tx(366));
 }
@@ -228,10 +228,10 @@ TEST(Radermuedung, GuideRollerWithItsWidthFactor) {
     p.z.Frollenmax = 70;
     auto& r = p.drucken();
     keinunendlich(r);
-    EXPECT_TRUE(text(r, "  = 1,1     ;   m = 10/3     ;    fft = 0,882"));
+    EXPECT_TRUE(text(r, "  = 1.1     ;   m = 10/3     ;    fft = 0.882"));
     EXPECT_NEAR(wert(r, tx(460) + " " + tx(465) + "  FRd,f = "), FRd, 0.005);
-    EXPECT_TRUE(text(r, tx(461) + "  70,0  >  67,018"));
-    EXPECT_TRUE(text(r, "sc =  0,25      (Sc)"));
+    EXPECT_TRUE(text(r, tx(461) + "  70.0  >  67.018"));
+    EXPECT_TRUE(text(r, "sc =  0.25      (Sc)"));
     EXPECT_EQ(std::count(p.z.fehlerliste.begin(), p.z.fehlerliste.end(), tx(440) + " " + tx(366)),
               1);
 
@@ -293,10 +293,10 @@ TEST(Radermuedung, TrolleyWheelsPerTrolley) {
     auto& r = p.drucken();
     keinunendlich(r);
     EXPECT_TRUE(text(r, tx(87) + " T1"));
-    EXPECT_TRUE(text(r, "sc =  0,2      (Sc)"));
-    EXPECT_TRUE(text(r, "sc =  0,4      (Sc)"));
+    EXPECT_TRUE(text(r, "sc =  0.2      (Sc)"));
+    EXPECT_TRUE(text(r, "sc =  0.4      (Sc)"));
     EXPECT_TRUE(text(r, tx(459) + "  4"));
-    EXPECT_TRUE(text(r, "fft = 0,892"));
+    EXPECT_TRUE(text(r, "fft = 0.892"));
     EXPECT_NEAR(wert(r, tx(460) + " " + tx(478) + "  FRd,f = "), FRdrad, 0.01);
     // The rail line after the crane rail's.
     std::vector<double> schienen;
@@ -306,14 +306,14 @@ TEST(Radermuedung, TrolleyWheelsPerTrolley) {
     ASSERT_EQ(schienen.size(), 2u);
     EXPECT_NEAR(schienen[1], FRdschiene, 0.01);
     // 91.0874 (worked above) against the rail's 48.15: the trolley fails.
-    EXPECT_TRUE(text(r, tx(461) + "  91,087  >  48,15"));
+    EXPECT_TRUE(text(r, tx(461) + "  91.087  >  48.15"));
     EXPECT_EQ(p.z.fehlerliste, std::vector<std::string>{tx(478) + " " + tx(366)});
     EXPECT_NEAR(p.z.Fradmax, 91.0874, 0.0005);
 
     // A dirty trolley rail: fft = 0.89203 · 0.95 = 0.84743.
     Radprojekt q;
     q.ändern(q.akt() / "Katzrad", 7, "1");
-    EXPECT_TRUE(text(q.drucken(), "fft = 0,847"));
+    EXPECT_TRUE(text(q.drucken(), "fft = 0.847"));
 }
 
 TEST(Radermuedung, ThreeTrolleysTakeTheirOwnSc) {
@@ -325,9 +325,9 @@ TEST(Radermuedung, ThreeTrolleysTakeTheirOwnSc) {
     for (std::size_t t = 1; t < 3; ++t) p.d.katzmasse[t] = 3800, p.d.lastwert[t] = 20000;
     auto& r = p.drucken();
     const auto texte = r.texts();
-    for (const char* s : {"sc =  0,2      (Sc)", "sc =  0,1      (Sc)", "sc =  0,05      (Sc)"})
+    for (const char* s : {"sc =  0.2      (Sc)", "sc =  0.1      (Sc)", "sc =  0.05      (Sc)"})
         EXPECT_TRUE(text(r, s)) << s;
-    EXPECT_EQ(std::count(texte.begin(), texte.end(), "sc =  0,4      (Sc)"), 3);
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), "sc =  0.4      (Sc)"), 3);
     EXPECT_TRUE(text(r, tx(87) + " T3"));
 }
 

@@ -238,7 +238,7 @@ TEST_F(Traegernahtdruck, Detail3OfTheGirderRailPassesAndLowersTheReserve) {
     float ρ = 10;
     nahturteil(z, tab, 3, k.x, k.y, radlastschwingbreite(r, 11, kastenträger()), k.Δσ_Rd,
                "Hauptträger 1", ρ);
-    EXPECT_TRUE(gedruckt("97,01  <   98,00"));
+    EXPECT_TRUE(gedruckt("97.01  <   98.00"));
     EXPECT_TRUE(rot().empty());
     // ρ = 71 / (97.007 * 1.15) = 0.636; s = ρ³ / 2 = 0.129: class S5.
     EXPECT_NEAR(ρ, 0.6365, 1e-3);
@@ -252,15 +252,15 @@ TEST_F(Traegernahtdruck, VerdictAtTheLimitPassesAboveItOrUnformedFails) {
     const rules::Nahttabelle tab = nahttabelle({8});
     float ρ = 10;
     nahturteil(z, tab, 8, 10, 50, 80.0f, 80.0f, "Hauptträger 1 Ermüdungsnachweis", ρ);
-    EXPECT_TRUE(gedruckt("80,00  <   80,00"));
+    EXPECT_TRUE(gedruckt("80.00  <   80.00"));
     EXPECT_NEAR(ρ, 71 / (80 * 1.15), 1e-5);
     nahturteil(z, tab, 8, 10, 60, 0.0f, 80.0f, "x", ρ);
-    EXPECT_TRUE(gedruckt("0,00  <   80,00"));
+    EXPECT_TRUE(gedruckt("0.00  <   80.00"));
     EXPECT_NEAR(ρ, 71 / (80 * 1.15), 1e-5);  // a range of 0 leaves the reserve
     EXPECT_TRUE(z.fehlerliste.empty());
 
     nahturteil(z, tab, 8, 10, 70, 80.5f, 80.0f, "Hauptträger 2 Ermüdungsnachweis", ρ);
-    EXPECT_TRUE(gedruckt("80,50  >   80,00"));
+    EXPECT_TRUE(gedruckt("80.50  >   80.00"));
     nahturteil(z, tab, 8, 10, 90, std::nullopt, 80.0f, "Kopfträger 1 Ermüdungsnachweis", ρ);
     nahturteil(z, tab, 8, 10, 110, 50.0f, std::nullopt, "Kopfträger 2 Ermüdungsnachweis", ρ);
     EXPECT_EQ(rot(), (std::vector<std::string>{t(49), t(399), t(49), t(399), t(49)}));

@@ -166,7 +166,7 @@ TEST(AnschlussAusgabe, SampleConnectionVariantAWithNut) {
     EXPECT_NEAR(titel->pageX, 18, 1e-6);
     // Dimensions right-aligned at 40 mm from the origin 20 mm in: page x 60.
     EXPECT_EQ(werte(r, "BL ="), std::vector<double>{260});
-    EXPECT_NEAR(rechtsende(r, "BL =", "260,00"), 60, 1e-4);
+    EXPECT_NEAR(rechtsende(r, "BL =", "260.00"), 60, 1e-4);
     EXPECT_EQ(werte(r, "HS ="), std::vector<double>{300});
     EXPECT_FALSE(r.findText("BLm="));
     for (const auto& [label, wert] : std::vector<std::pair<std::string, double>>{{"M =", 20},
@@ -184,14 +184,14 @@ TEST(AnschlussAusgabe, SampleConnectionVariantAWithNut) {
     ASSERT_TRUE(nz4 && r.findText("nZ1  ="));
     EXPECT_LT(nz4->pageY, r.findText("nZ1  =")->pageY);
     EXPECT_EQ(werte(r, "nZ4  ="), std::vector<double>{105});
-    EXPECT_NEAR(rechtsende(r, "nZ1  =", "-105,00"), 55, 1e-4);
+    EXPECT_NEAR(rechtsende(r, "nZ1  =", "-105.00"), 55, 1e-4);
     // Lists: grade 10.9, slip factor 0.5, γ 1.1, preload 0.14, load introduction 1.
     EXPECT_TRUE(r.findText(":   10.9"));
     EXPECT_TRUE(r.findText("ss : 1.1 normales Lochspiel"));
     EXPECT_TRUE(r.findText("0.14 Drehmomentschlüssel, Reibwert gemessen;"));
     // Group of four pairs: 0.14 / √(2·4) = 0.0495, raised to 0.1.
-    EXPECT_TRUE(r.findText(t(236) + "  A, B, C1:     s = 0,14 ;"));
-    EXPECT_TRUE(r.findText(t(237) + "     s = 0,1"));
+    EXPECT_TRUE(r.findText(t(236) + "  A, B, C1:     s = 0.14 ;"));
+    EXPECT_TRUE(r.findText(t(237) + "     s = 0.1"));
     // Joint values and forces as stored.
     EXPECT_NEAR(werte(r, "Aequ =").at(0), 2062.72, 1e-9);
     const auto kb = werte(r, "Kb =");
@@ -203,12 +203,12 @@ TEST(AnschlussAusgabe, SampleConnectionVariantAWithNut) {
     EXPECT_EQ(werte(r, t(183) + "  ="), std::vector<double>{160});
     EXPECT_EQ(werte(r, t(185) + "  ="), (std::vector<double>{459.86, 537.34}));
     EXPECT_EQ(werte(r, t(186) + "  ="), (std::vector<double>{143.53, 150.21}));
-    EXPECT_NEAR(rechtsende(r, t(185) + "  =", "537,34"), 160, 1e-4);
+    EXPECT_NEAR(rechtsende(r, t(185) + "  =", "537.34"), 160, 1e-4);
     // 2025 edition: the weld metal's strength in the heading, sizes as stored.
     EXPECT_TRUE(r.findText(t(50) + ":      " + t(229) + " 355 [N/mm**2]"));
     EXPECT_EQ(werte(r, t(187)), std::vector<double>{5});
     EXPECT_EQ(werte(r, t(188)), std::vector<double>{4});
-    EXPECT_TRUE(r.findText("5,0 [mm]"));
+    EXPECT_TRUE(r.findText("5.0 [mm]"));
     EXPECT_FALSE(r.findText(t(263), true));
     // Drawings of the main window: bolt rows with the section points (origin 100 mm in,
     // 10 mm down), then the bolt section 72 mm down.
@@ -234,11 +234,11 @@ TEST(AnschlussAusgabe, GroupScatterOfTheStoredForces) {
         const char* s0;
         const char* s;
     } fälle[] = {
-        {1, "4", {}, "0,4", "0,141"},                // 0.4 / √8 = 0.14142
-        {1, "3.02", {"40", "120"}, "0,4", "0,126"},  // 0.4 / √10 = 0.12649
-        {2, "4", {}, "0,2", "0,1"},                  // 0.2 / √8 = 0.0707
-        {4, "4", {}, "0,09", "0,05"},                // 0.09 / √8 = 0.0318
-        {1, "1", {}, "0,4", "0,283"},                // 0.4 / √2 = 0.28284
+        {1, "4", {}, "0.4", "0.141"},                // 0.4 / √8 = 0.14142
+        {1, "3.02", {"40", "120"}, "0.4", "0.126"},  // 0.4 / √10 = 0.12649
+        {2, "4", {}, "0.2", "0.1"},                  // 0.2 / √8 = 0.0707
+        {4, "4", {}, "0.09", "0.05"},                // 0.09 / √8 = 0.0318
+        {1, "1", {}, "0.4", "0.283"},                // 0.4 / √2 = 0.28284
     };
     for (const auto& f : fälle) {
         Lauf l;
@@ -354,7 +354,7 @@ TEST(AnschlussAusgabe, VariantCodes) {
         EXPECT_LT(r.findText("mZ2  =")->pageY, r.findText("mZ1  =")->pageY);
         // mZ2 at 75 (page 95) on the line of nZ3, whose own value ends at 35 (page 55).
         EXPECT_EQ(werte(r, "nZ3  ="), (std::vector<double>{100, 120}));
-        EXPECT_NEAR(rechtsende(r, "mZ2  =", "120,00"), 95, 1e-4);
+        EXPECT_NEAR(rechtsende(r, "mZ2  =", "120.00"), 95, 1e-4);
         const auto& a = l.haupt.zeichnungen.aufrufe;
         ASSERT_EQ(namen(a), (std::vector<std::string>{"zeichneanschluss", "zeichneanschluss1"}));
         EXPECT_EQ(a[0].a, 1);
@@ -403,15 +403,15 @@ TEST(AnschlussAusgabe, WeldsLimitedWithoutTheEditionOf2025) {
     l.anschluss(d.text());
     const auto& r = l.drucken();
     EXPECT_TRUE(r.findText(t(50) + " (" + t(264) + ")"));
-    EXPECT_TRUE(r.findText("11,2 [mm], " + t(63)));
-    EXPECT_TRUE(r.findText("4,2 [mm], " + t(64)));
-    EXPECT_NEAR(rechtsende(r, t(187), "11,2"), 65, 1e-4);  // x 45 from the origin 20 mm in
+    EXPECT_TRUE(r.findText("11.2 [mm], " + t(63)));
+    EXPECT_TRUE(r.findText("4.2 [mm], " + t(64)));
+    EXPECT_NEAR(rechtsende(r, t(187), "11.2"), 65, 1e-4);  // x 45 from the origin 20 mm in
     // The web-connection weld 7 raises the web limit to 0.7·7 = 4.9 and prints above them.
     d.schluss = {"0", "7"};
     l.anschluss(d.text());
     const auto& r2 = l.drucken();
     EXPECT_TRUE(r2.findText(t(263) + " = 7 [mm]"));
-    EXPECT_TRUE(r2.findText("4,9 [mm], " + t(64)));
+    EXPECT_TRUE(r2.findText("4.9 [mm], " + t(64)));
     // A flag that is neither 0 nor 1 prints no line.
     d.pW = "2";
     l.anschluss(d.text());
@@ -423,8 +423,8 @@ TEST(AnschlussAusgabe, WeldsLimitedWithoutTheEditionOf2025) {
     l.anschluss(d.text());
     const auto& r3 = l.drucken();
     EXPECT_TRUE(r3.findText(t(50) + ":      " + t(229) + " 235 [N/mm**2]"));
-    EXPECT_TRUE(r3.findText("12,0 [mm]"));
-    EXPECT_TRUE(r3.findText("5,0 [mm]"));
+    EXPECT_TRUE(r3.findText("12.0 [mm]"));
+    EXPECT_TRUE(r3.findText("5.0 [mm]"));
 }
 
 TEST(AnschlussAusgabe, TwoConnectionFilesAndTheirGirders) {
@@ -440,15 +440,15 @@ TEST(AnschlussAusgabe, TwoConnectionFilesAndTheirGirders) {
         const DrawOp* zwei = r.findText(t(174) + " 2");
         ASSERT_TRUE(eins && zwei);
         EXPECT_EQ(zwei->page, eins->page + 1);
-        EXPECT_TRUE(r.findText("11,2 [mm], " + t(64)));
-        EXPECT_TRUE(r.findText("4,2 [mm], " + t(64)));
+        EXPECT_TRUE(r.findText("11.2 [mm], " + t(64)));
+        EXPECT_TRUE(r.findText("4.2 [mm], " + t(64)));
         EXPECT_EQ(l.haupt.zeichnungen.aufrufe.at(2).sprache, "11");
     }
     // Girder2 of type 103 (web 11.5, flange 19): 0.7·19 = 13.3, 1.4·11.5 = 16.1 -> 10 stays.
     schreibe(l.akt() / "Girder2", "103\r\n0\r\n300\r\n300\r\n11.5\r\n19\r\n0\r\n0\r\n");
     const auto& r = l.drucken();
-    EXPECT_TRUE(r.findText("13,3 [mm], " + t(64)));
-    EXPECT_TRUE(r.findText("10,0 [mm], " + t(64)));
+    EXPECT_TRUE(r.findText("13.3 [mm], " + t(64)));
+    EXPECT_TRUE(r.findText("10.0 [mm], " + t(64)));
     const auto& a = l.haupt.zeichnungen.aufrufe;
     ASSERT_EQ(a.size(), 4u);
     EXPECT_EQ(a[0].sprache, "11");
@@ -525,7 +525,7 @@ TEST(AnschlussAusgabe, SamplePageAsPdfThroughTheMainWindow) {
     ASSERT_TRUE(p.waitForFinished(20000));
     const std::string text = p.readAllStandardOutput().toStdString();
     for (const char* s : {"Kopfträgeranschluss", "Lochkoordinaten", "nZ4", "BL =", "Schraubengüte",
-                          "Schraubengruppe", "659.927,50", "459,86", "537,34", "Schweißnähte",
+                          "Schraubengruppe", "659927.50", "459.86", "537.34", "Schweißnähte",
                           "Gurtnähte a =", "P1"})
         EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
 }

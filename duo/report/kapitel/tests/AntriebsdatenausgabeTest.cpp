@@ -62,18 +62,18 @@ TEST_F(Antriebskapitel, SampleProjectPrintsItsDrivesAndBuffers) {
              "2 Antriebe an Rad 1.1 und 2.1   ",
              "  Antriebsmasse  250 [kg] ;  Schwerpunktabstand  400 [mm]",
              "Antriebsart:  Einstufig;  Getriebespiel normal",
-             "=  1,5",
+             "=  1.5",
              "Fahrgeschwindigkeit  40 [m/min]",
-             "Beschleunigung  0,2 [m/s**2];  Verzögerung  0,25 [m/s**2]",
+             "Beschleunigung  0.2 [m/s**2];  Verzögerung  0.25 [m/s**2]",
              "Fahrgeschwindigkeit  20 [m/min]",
-             "Beschleunigung  0,15 [m/s**2];  Verzögerung  0,2 [m/s**2]",
+             "Beschleunigung  0.15 [m/s**2];  Verzögerung  0.2 [m/s**2]",
              "Kranfahrwerk  Summe der Bremskräfte  30 [kN]",
              "Katzfahrwerk  Summe der Bremskräfte  12 [kN]",
              "Auffahrgeschwindigkeit  70 % Vmax",
              "Fmax =  60 [kN] ;    Umax =  100 [mm] ;   Puffermasse =  10 [kg]",
-             "ξ =   0,5      φ7 =   1,25",
+             "ξ =   0.5      φ7 =   1.25",
              "Fmax =  20 [kN] ;    Umax =  60 [mm] ;   Puffermasse =  5 [kg]",
-             "L = 1,1",
+             "L = 1.1",
          })
         EXPECT_TRUE(r.findText(zeile)) << zeile;
     EXPECT_FALSE(r.findText("Summe der Antriebskräfte", true));
@@ -151,7 +151,7 @@ TEST_F(Antriebskapitel, OnePageAsPdf) {
     const QString s = QString::fromUtf8(text.readAllStandardOutput());
     for (const char* zeile : {"Antriebsdaten", "Antriebsart: Einstufig; Getriebespiel normal",
                               "Auffahrgeschwindigkeit 70 % Vmax", "Pufferkennlinie A",
-                              "Puffermasse = 10 [kg]", "L = 1,1"})
+                              "Puffermasse = 10 [kg]", "L = 1.1"})
         EXPECT_TRUE(s.simplified().contains(QString::fromUtf8(zeile))) << zeile << "\n"
                                                                        << s.toStdString();
     EXPECT_TRUE(s.contains("ξ") && s.contains("φ")) << s.toStdString();

@@ -288,8 +288,8 @@ TEST(HKTDatenausgabe, BoxBelowTheRunwayWithGuideRollers) {
     EXPECT_TRUE(r.findText("Werkstoff:  S355J2 , EN 10025-2"));
     // Welds of the 2012 edition with their kind.
     EXPECT_TRUE(r.findText("Schweißnaht U-Profil / Platte"));
-    EXPECT_TRUE(r.findText("    TO-TS: 4,0 [mm]  durchgeschweißt"));
-    EXPECT_TRUE(r.findText("    TU-TS: 4,0 [mm]  Kehlnaht"));
+    EXPECT_TRUE(r.findText("    TO-TS: 4.0 [mm]  durchgeschweißt"));
+    EXPECT_TRUE(r.findText("    TU-TS: 4.0 [mm]  Kehlnaht"));
     // The 300 mm box: A = 2 x 250 x 12 + 2 x 8 x (300 - 12 - 12) = 10416 mm2; mass per metre
     // A x 7.85 / 1000 = 81.7656 kg/m; Iy = 2 x 250 x 12^3/12 + 2 x 3000 x 144^2
     // + 2 x 8 x 276^3/12 = 152520768 mm4, printed to the record's seven digits.
@@ -339,7 +339,7 @@ TEST(HKTDatenausgabe, ChannelsBesideTheRunwayWithWheelFlanges) {
     ASSERT_TRUE(ta);
     EXPECT_NEAR(ta->pageX, 100, 1e-6);
     // One weld, a fillet weld.
-    EXPECT_TRUE(r.findText("    U-TA: 4,0 [mm]  Kehlnaht"));
+    EXPECT_TRUE(r.findText("    U-TA: 4.0 [mm]  Kehlnaht"));
     EXPECT_FALSE(irgendwo(r, "TO-TS"));
     // A of both channels: 10084.14 x 7.85 / 1000 = 79.16 kg/m, not twice that.
     EXPECT_NEAR(zahl(r, "Masse je Meter    ="), 79.16, 0.005);
@@ -358,9 +358,9 @@ TEST(HKTDatenausgabe, EditionWeldFlagsAndYieldStrength) {
     ASSERT_FALSE(fy.empty());
     {
         const auto& r = t.seite("HK Kasten 300x250", 1);
-        EXPECT_TRUE(r.findText("Schweißnaht U-Profil / Platte   ;   " + fy + "  355,0 [N/mm**2] "));
-        EXPECT_TRUE(r.findText("    TO-TS: 4,0 [mm]  "));
-        EXPECT_TRUE(r.findText("    TU-TS: 4,0 [mm]  "));
+        EXPECT_TRUE(r.findText("Schweißnaht U-Profil / Platte   ;   " + fy + "  355.0 [N/mm**2] "));
+        EXPECT_TRUE(r.findText("    TO-TS: 4.0 [mm]  "));
+        EXPECT_TRUE(r.findText("    TU-TS: 4.0 [mm]  "));
     }
     // Stored fy 0 prints 235; a flag 2 with a size and the 2012 edition gives no line, a
     // size 0 its size alone.
@@ -371,12 +371,12 @@ TEST(HKTDatenausgabe, EditionWeldFlagsAndYieldStrength) {
     {
         const auto& r = t.seite("HK Kasten 300x250", 1);
         EXPECT_FALSE(irgendwo(r, "TO-TS"));
-        EXPECT_TRUE(r.findText("    TU-TS: 0,0 [mm]  "));
+        EXPECT_TRUE(r.findText("    TU-TS: 0.0 [mm]  "));
         EXPECT_TRUE(r.findText("Schweißnaht U-Profil / Platte"));
     }
     t.z.projekt.V2025 = true;
     const auto& r = t.seite("HK Kasten 300x250", 1);
-    EXPECT_TRUE(r.findText("Schweißnaht U-Profil / Platte   ;   " + fy + "  235,0 [N/mm**2] "));
+    EXPECT_TRUE(r.findText("Schweißnaht U-Profil / Platte   ;   " + fy + "  235.0 [N/mm**2] "));
 }
 
 TEST(HKTDatenausgabe, HProfileAndOpenChannelsByBogieAndGuide) {
@@ -512,7 +512,7 @@ TEST(Stabseiten, EndStrutRolledProfileAndWeldedBox) {
         EXPECT_EQ(zahl(r, "AY    = "), 5000);
         EXPECT_EQ(zahl(r, "AZ    = "), 1800);
         const DrawOp* a = wert(r, "Fläche A = ");
-        EXPECT_EQ(a->text, "7.808,1 [mm**2]");
+        EXPECT_EQ(a->text, "7808.1 [mm**2]");
         EXPECT_TRUE(r.findText("Schubflächen"));
         EXPECT_FALSE(r.opsOf(DrawOp::Kind::Line).empty());  // the strut's sketch
     }
@@ -542,7 +542,7 @@ TEST(Stabseiten, CouplingRodAndPlate) {
         const std::vector<std::pair<std::string, double>> maße = {
             {"LS   =", 2400}, {"t   =", 12}, {"H   =", 250}, {"B   =", 200}};
         for (const auto& [label, soll] : maße) EXPECT_EQ(zahl(r, label), soll) << label;
-        EXPECT_EQ(wert(r, "LS   =")->text, "2.400,0");
+        EXPECT_EQ(wert(r, "LS   =")->text, "2400.0");
         EXPECT_FALSE(r.findText("BP   ="));
         EXPECT_EQ(zahl(r, "Fläche A = "), 10224);
         EXPECT_EQ(zahl(r, "IT    = "), 112790200);
@@ -641,8 +641,8 @@ TEST(Haengeseiten, SuspensionSamplePrintsEndCarriageAndEndStrutToPdf) {
     ASSERT_TRUE(fs::exists(pdf));
     const std::string text = pdflesen(pdf);
     for (const char* soll : {"Kopfträger HK Kasten 300x250", "Abmessungen [mm]", "Massen [kg]",
-                             "Werkstoff: S355J2 , EN 10025-2", "81,77 [kg/m]", "Sigma-X",
-                             "Querstab", "HEB 200", "7.808,1 [mm**2]"})
+                             "Werkstoff: S355J2 , EN 10025-2", "81.77 [kg/m]", "Sigma-X",
+                             "Querstab", "HEB 200", "7808.1 [mm**2]"})
         EXPECT_NE(text.find(soll), std::string::npos) << soll << "\n" << text;
     // A carriage beside the runway with guide rollers on a page of its own.
     common::drucktextelesen(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" / "DatenbankPrinttxt.D");
@@ -650,7 +650,7 @@ TEST(Haengeseiten, SuspensionSamplePrintsEndCarriageAndEndStrutToPdf) {
     fs::remove(neben);
     t.pdf([](Berichtszustand& z) { HKTDatenausgabe(z, "HK U 200 Platte", 1, 3000); }, neben);
     const std::string seite = pdflesen(neben);
-    for (const char* soll : {"U200", "(Ta): S235JR , EN 10025-2", "U-TA: 4,0 [mm]", "79,16 [kg/m]"})
+    for (const char* soll : {"U200", "(Ta): S235JR , EN 10025-2", "U-TA: 4.0 [mm]", "79.16 [kg/m]"})
         EXPECT_NE(seite.find(soll), std::string::npos) << soll << "\n" << seite;
 }
 

@@ -98,11 +98,11 @@ TEST(Krandatenausgabe, CraneTypesMassesAndPageBreaks) {
     ASSERT_TRUE(mp1);
     EXPECT_TRUE(r.findText("Mu2: Kabel"));
     // Mass right-aligned at 29 mm of the body (20 mm from the paper's edge).
-    const auto* masse = r.findText("1.234,5");
+    const auto* masse = r.findText("1234.5");
     ASSERT_TRUE(masse);
     r.setFontName("Times New Roman");
     r.setFontSize(14);
-    EXPECT_NEAR(masse->pageX + r.TextWidth("1.234,5"), 20 + 29, 1e-6);
+    EXPECT_NEAR(masse->pageX + r.TextWidth("1234.5"), 20 + 29, 1e-6);
     EXPECT_GE(r.pageCount(), 2);
     // A record that would start below 258 mm starts on the next page.
     for (const DrawOp& op : r.opsOf(DrawOp::Kind::Text))
@@ -168,14 +168,14 @@ TEST(Transportgewichte, SampleRowsAndTotalAgainstAHandSum) {
             if (texte[i] == z) return texte[i + static_cast<std::size_t>(n)];
         return std::string();
     };
-    EXPECT_EQ(nach("Hauptträger 1", 2), "17,70");
-    EXPECT_EQ(nach("Hauptträger 1", 3), "0,50");
-    EXPECT_EQ(nach("Hauptträger 1", 4), "1,29");
-    EXPECT_EQ(nach("Kopfträger 1", 2), "4,70");
-    EXPECT_EQ(nach("Kopfträger 1", 3), "0,30");
-    EXPECT_EQ(nach("Kopfträger 1", 4), "0,53");
-    EXPECT_EQ(nach("Katze: 1", 2), "2,90");
-    EXPECT_EQ(nach("Katze: 1", 3), "2,05");
+    EXPECT_EQ(nach("Hauptträger 1", 2), "17.70");
+    EXPECT_EQ(nach("Hauptträger 1", 3), "0.50");
+    EXPECT_EQ(nach("Hauptträger 1", 4), "1.29");
+    EXPECT_EQ(nach("Kopfträger 1", 2), "4.70");
+    EXPECT_EQ(nach("Kopfträger 1", 3), "0.30");
+    EXPECT_EQ(nach("Kopfträger 1", 4), "0.53");
+    EXPECT_EQ(nach("Katze: 1", 2), "2.90");
+    EXPECT_EQ(nach("Katze: 1", 3), "2.05");
     // The frame: 10 rows with the head, 8 mm each.
     const auto kästen = r.opsOf(DrawOp::Kind::Box);
     ASSERT_FALSE(kästen.empty());
@@ -267,8 +267,8 @@ TEST(Funktionalitaet, SampleGirdersAgainstTheBeamFormulas) {
     EXPECT_TRUE(r.findText("Hauptträger 1"));
     EXPECT_TRUE(r.findText("Hauptträger 2"));
     // 18 m span, set A: limits 2.4 and 1.8 Hz.
-    EXPECT_NE(danach(r, " fv =").find(" > 2,40 [Hz] "), std::string::npos);
-    EXPECT_NE(danach(r, " fh =").find(" > 1,80 [Hz] "), std::string::npos);
+    EXPECT_NE(danach(r, " fv =").find(" > 2.40 [Hz] "), std::string::npos);
+    EXPECT_NE(danach(r, " fh =").find(" > 1.80 [Hz] "), std::string::npos);
     EXPECT_TRUE(t.z.fehlerliste.empty());
 }
 

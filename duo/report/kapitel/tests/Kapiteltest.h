@@ -79,14 +79,12 @@ class Kapiteltest {
 using project::test::zeilen;
 using project::test::zeilentext;
 
-// A number as printed on a German desktop.
+// A number as printed on every desktop: a decimal point and no thousands sign (a thousands
+// comma ends the number).
 inline double gedruckt(std::string text) {
     std::string t;
     for (char c : text) {
-        if (c == '.') continue;
-        if (c == ',')
-            t += '.';
-        else if ((c >= '0' && c <= '9') || c == '-')
+        if ((c >= '0' && c <= '9') || c == '-' || c == '.')
             t += c;
         else if (!t.empty())
             break;

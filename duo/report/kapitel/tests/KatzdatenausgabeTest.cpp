@@ -123,7 +123,7 @@ TEST_F(Katzseite, DoubleRailTrolleyPage) {
     EXPECT_EQ(abm->fontSize, 14);
     const DrawOp* sk = r.findText("Sk    =");
     ASSERT_TRUE(sk && daneben(r, *sk));
-    EXPECT_EQ(daneben(r, *sk)->text, "1.800,0");
+    EXPECT_EQ(daneben(r, *sk)->text, "1800.0");
     EXPECT_NEAR(rechts(*daneben(r, *sk)), 100, 1e-3);
     EXPECT_FALSE(r.findText("Li    ="));
     // Guide rollers: variant, roller spacing and play on the lines beside.
@@ -134,18 +134,18 @@ TEST_F(Katzseite, DoubleRailTrolleyPage) {
     EXPECT_NEAR(abstand->y, rollen->y, 1e-3);
     EXPECT_NEAR(abstand->x, 70, 1e-3);
     EXPECT_NEAR(rechts(*daneben(r, *abstand)), 150, 1e-3);
-    EXPECT_EQ(daneben(r, *abstand)->text, "2.000,0");
+    EXPECT_EQ(daneben(r, *abstand)->text, "2000.0");
     EXPECT_TRUE(r.findText(tx(54) + "    ="));
     EXPECT_FALSE(r.findText(tx(50)));
     // Grab: its text, the released mass and the delta m line.
     EXPECT_TRUE(r.findText(tx(10)));
     const DrawOp* summe = r.findText(tx(7) + "    =");
     ASSERT_TRUE(summe && daneben(r, *summe));
-    EXPECT_EQ(daneben(r, *summe)->text, "10.000,0");  // 9800 + 200
+    EXPECT_EQ(daneben(r, *summe)->text, "10000.0");  // 9800 + 200
     EXPECT_TRUE(r.findText(tx(12) + "    ="));
     const DrawOp* dm = r.findText("mH   =  ", true);
     ASSERT_TRUE(dm);
-    EXPECT_EQ(dm->text, "mH   =  500,00");
+    EXPECT_EQ(dm->text, "mH   =  500.00");
     EXPECT_TRUE(r.findText(tx(14) + "   HC2,  HD2"));
     EXPECT_TRUE(r.findText(tx(21) + "  Einstufig   " + tx(22) + ":"));
     const DrawOp* phi2 = r.findText("2   =  ", true);
@@ -162,11 +162,11 @@ TEST_F(Katzseite, DoubleRailTrolleyPage) {
     const DrawOp* kopf = r.findText(" 2.2");
     ASSERT_TRUE(kopf);
     EXPECT_NEAR(kopf->x, 160, 1e-3);
-    const DrawOp* letzte = r.findText("1.234,50");
+    const DrawOp* letzte = r.findText("1234.50");
     ASSERT_TRUE(letzte);
     EXPECT_NEAR(rechts(*letzte), 170, 1e-3);
     EXPECT_NEAR(letzte->y, kopf->y + 24, 1e-3);
-    const DrawOp* erste = r.findText("10,25");
+    const DrawOp* erste = r.findText("10.25");
     ASSERT_TRUE(erste);
     EXPECT_NEAR(rechts(*erste), 65, 1e-3);
     // The drawing 20 mm below the page top with the slot's arrow; the margin is back at 20.
@@ -195,13 +195,13 @@ TEST_F(Katzseite, BlocksOfTheRecordKinds) {
         EXPECT_NEAR(s2->x, 70, 1e-3);
         EXPECT_NEAR(s2->y, s1->y, 1e-3);
         EXPECT_NEAR(rechts(*daneben(r, *s1)), 55, 1e-3);
-        EXPECT_EQ(daneben(r, *s1)->text, "5,0");
+        EXPECT_EQ(daneben(r, *s1)->text, "5.0");
         EXPECT_FALSE(r.findText("FR"));
         EXPECT_TRUE(r.findText(tx(9)));
         EXPECT_FALSE(r.findText(tx(12) + "    ="));
         EXPECT_FALSE(r.findText("mH   =  ", true));
         EXPECT_FALSE(r.findText(tx(6) + "    ="));
-        EXPECT_EQ(daneben(r, *r.findText(tx(7) + "    ="))->text, "9.800,0");
+        EXPECT_EQ(daneben(r, *r.findText(tx(7) + "    ="))->text, "9800.0");
         EXPECT_TRUE(r.findText(tx(14) + "   HD2"));
         EXPECT_FALSE(irgendwo(r, tx(25)));
         EXPECT_TRUE(r.findText(tx(16)));
@@ -222,7 +222,7 @@ TEST_F(Katzseite, BlocksOfTheRecordKinds) {
         ASSERT_TRUE(r.findText(tx(1) + "  " + f.name + "  (T1)"));
         const DrawOp* li = r.findText("Li    =");
         ASSERT_TRUE(li);
-        EXPECT_EQ(daneben(r, *li)->text, "40,0");
+        EXPECT_EQ(daneben(r, *li)->text, "40.0");
         const DrawOp* la = r.findText("La    =");
         EXPECT_EQ(la != nullptr, f.la > 0);
         if (la) {
@@ -316,9 +316,9 @@ TEST_F(Katzseite, EditorSheetOfTheSameRecord) {
     EXPECT_FALSE(irgendwo(r, "(T"));
     EXPECT_NEAR(r.findText(tx(2))->pageX, 20, 1e-3);
     EXPECT_NEAR(r.findText("Y")->pageX, 17, 1e-3);
-    EXPECT_TRUE(r.findText("10,25"));
-    EXPECT_TRUE(r.findText("1.234,50"));
-    EXPECT_TRUE(r.findText("mH   =  500,00"));
+    EXPECT_TRUE(r.findText("10.25"));
+    EXPECT_TRUE(r.findText("1234.50"));
+    EXPECT_TRUE(r.findText("mH   =  500.00"));
     EXPECT_EQ(common::ausgabe().ScaleLeft(), -15);
     const double betrieb = r.findText(tx(8))->y, maße = r.findText(tx(2))->y;
     // The report sets the blocks 2 mm apart where the sheet leaves an empty line and the
@@ -339,7 +339,7 @@ TEST_F(Katzseite, OnePageAsPdf) {
     const QString s = QString::fromUtf8(text.readAllStandardOutput());
     EXPECT_TRUE(s.contains(QString::fromStdString(tx(1) + " ZK Test (T1)"))) << s.toStdString();
     EXPECT_TRUE(s.contains(QString::fromStdString(tx(25)))) << s.toStdString();
-    EXPECT_TRUE(s.contains("1.234,50"));
+    EXPECT_TRUE(s.contains("1234.50"));
     EXPECT_TRUE(s.contains("Φ") || s.contains("F")) << s.toStdString();
     EXPECT_EQ(s.count("\f"), 1);
     if (const char* ziel = std::getenv("KATZSEITE_PNG")) {

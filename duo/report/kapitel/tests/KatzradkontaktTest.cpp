@@ -97,7 +97,7 @@ TEST(Katzradkontakt, SampleTrolleyWheelWorkedByHand) {
     const double pi = 3.141592, E = 191500, nu2 = 0.28 * 0.28;
     // f1 from r3 / W = 0.125; f2 of class 1, rigid rail.
     const double f1 = (0.15 * 0.125 + 0.58) / 0.7, f2 = 0.9;
-    EXPECT_TRUE(text(r, "f1 = 0,855 ;    f2 = 0,9"));
+    EXPECT_TRUE(text(r, "f1 = 0.855 ;    f2 = 0.9"));
     // b = bh - 2 r3 = 50; the rail term governs.
     const double b = 60 - 2 * 5, Dw = 315;
     const double FRdrad = f2 * f1 * (1 - nu2) * b * Dw * std::pow(7 * 260, 2) / 1.1 * pi / E / 1000;
@@ -108,18 +108,18 @@ TEST(Katzradkontakt, SampleTrolleyWheelWorkedByHand) {
     const double FSd = 9.3195 + 71.93381;
     const double zm = 0.5 * std::sqrt(FSd * pi * 1000 * Dw * (1 - nu2) / b / E);
     EXPECT_NEAR(zm, 1.391, 0.0005);
-    EXPECT_TRUE(text(r, "zm = 1,391 [mm];    FSd0,s = 81,25  [kN]"));
+    EXPECT_TRUE(text(r, "zm = 1.391 [mm];    FSd0,s = 81.25  [kN]"));
     EXPECT_TRUE(text(r, tx(201) + ":"));
     const double schiene = (1 - 0.09) * b * Dw * std::pow(3 * 146, 2) * pi / E / 1000;
     const double rad = (1 - nu2) * b * Dw * std::pow(3 * 260, 2) * pi / E / 1000;
     EXPECT_NEAR(schiene, 45.11, 0.005);
     EXPECT_NEAR(rad, 144.87, 0.005);
-    EXPECT_TRUE(text(r, tx(445) + " = 45,11;  " + tx(479) + " = 144,87"));
+    EXPECT_TRUE(text(r, tx(445) + " = 45.11;  " + tx(479) + " = 144.87"));
     // ff3: clearance 5 below 4/3 · 4 gives g = 4 on the flanges' base L2 = 2200.
     const double alpha = 4.0 / 2200 + 0.1 * 60 / 2200 + 0.001 * 1 + 0.0015;
     EXPECT_NEAR(std::cbrt(0.005 / alpha), 0.892, 0.0005);
     // ff1 is f1 = 0.855.
-    EXPECT_TRUE(text(r, "   ff1 = 0,855;  ff2 = 1,0;  ff3 = 0,89;  ff4 = 1,0"));
+    EXPECT_TRUE(text(r, "   ff1 = 0.855;  ff2 = 1.0;  ff3 = 0.89;  ff4 = 1.0"));
 }
 
 TEST(Katzradkontakt, WithoutTrolleyWheelFileNothingIsPrinted) {
@@ -191,12 +191,12 @@ TEST(Katzradkontakt, RailHardnessZeroEndsTheChapter) {
     katzen(t, "ZK 10t", "");
     ändern(t.akt() / "Katzrad", 9, "0");
     auto& r = t.drucken(kapitel);
-    EXPECT_TRUE(text(r, "f1 = 0,855"));
+    EXPECT_TRUE(text(r, "f1 = 0.855"));
     EXPECT_FALSE(frdzeile(r));
     EXPECT_FALSE(text(r, " T2: "));
     const std::string nicht = "nicht nachgewiesen: " + tx(493);
     EXPECT_EQ(rot(r), std::vector<std::string>{nicht});
-    EXPECT_GT(text(r, nicht)->y, text(r, "f1 = 0,855")->y);
+    EXPECT_GT(text(r, nicht)->y, text(r, "f1 = 0.855")->y);
     EXPECT_EQ(t.z.fehlerliste, std::vector<std::string>{tx(87) + " T1 " + nicht});
 }
 
@@ -246,7 +246,7 @@ TEST(Katzradkontakt, PointContactOfCraneType1) {
     EXPECT_TRUE(text(r, "rk  = 300"));
     EXPECT_TRUE(text(r, "B  = 45"));
     EXPECT_TRUE(text(r, "r3w  = 8"));
-    EXPECT_TRUE(text(r, "f1 = 1,0 ;    f2 = 1,0"));
+    EXPECT_TRUE(text(r, "f1 = 1.0 ;    f2 = 1.0"));
     // b = min(60 - 10, 45 - 16) = 29; point contact: zm from rk and Dw, ν = 0.3.
     const double b = 29, Dw = 315, pi = 3.141592, E = 191500;
     const double FRd = (1 - 0.09) * b * Dw * std::pow(7 * 146, 2) / 1.1 * pi / E / 1000;
@@ -256,7 +256,7 @@ TEST(Katzradkontakt, PointContactOfCraneType1) {
     const DrawOp* z = text(r, "zm = ");
     ASSERT_TRUE(z);
     EXPECT_NEAR(gedruckt(z->text.substr(5)), zm, 0.0006);
-    EXPECT_TRUE(text(r, ";  ff4 = 0,95"));
+    EXPECT_TRUE(text(r, ";  ff4 = 0.95"));
 }
 
 // A suspension crane's trolley runs on the girder's S235 (0.6 · 235 = 141 HBW) with its
@@ -283,7 +283,7 @@ TEST(Katzradkontakt, SuspensionCraneWorkedByHand) {
     ASSERT_TRUE(text(r, "W  = 40") && text(r, "b  = 30") && text(r, "r3w  = 5"));
     EXPECT_DOUBLE_EQ(text(r, "b  = 30")->x, 124);
     // f1 from r3w / W; f2 of class 1 on an elastically bedded rail.
-    EXPECT_TRUE(text(r, "f1 = 0,855 ;    f2 = 0,95"));
+    EXPECT_TRUE(text(r, "f1 = 0.855 ;    f2 = 0.95"));
     const double pi = 3.141592, E = 210000, b = 30, Dw = 160;
     const double f1 = (0.15 * 0.125 + 0.58) / 0.7;
     const double FRd = 0.95 * f1 * 0.91 * b * Dw * std::pow(7 * 141, 2) / 1.1 * pi / E / 1000;
@@ -291,13 +291,13 @@ TEST(Katzradkontakt, SuspensionCraneWorkedByHand) {
     const double FSd = (1.103625 + 9.399426) / 4;
     const double zm = 0.5 * std::sqrt(FSd * pi * 1000 * Dw * 0.91 / b / E);
     EXPECT_NEAR(zm, 0.218, 0.0005);
-    EXPECT_TRUE(text(r, "zm = 0,218 [mm];    FSd0,s = 2,63  [kN]"));
+    EXPECT_TRUE(text(r, "zm = 0.218 [mm];    FSd0,s = 2.63  [kN]"));
     EXPECT_NEAR(0.91 * b * Dw * std::pow(3 * 141, 2) * pi / E / 1000, 11.69, 0.005);
     EXPECT_NEAR(0.91 * b * Dw * std::pow(3 * 220, 2) * pi / E / 1000, 28.46, 0.005);
-    EXPECT_TRUE(text(r, " = 11,69;  " + tx(479) + " = 28,46"));
+    EXPECT_TRUE(text(r, " = 11.69;  " + tx(479) + " = 28.46"));
     // ff3 on the wheel base L2 = 1400 without clearance and rail width: g = 4.
     EXPECT_NEAR(std::cbrt(0.005 / (4.0 / 1400 + 0.001 * 2 + 0.0015)), 0.923, 0.0005);
-    EXPECT_TRUE(text(r, "ff3 = 0,92;  ff4 = 1,0"));
+    EXPECT_TRUE(text(r, "ff3 = 0.92;  ff4 = 1.0"));
 }
 
 TEST(Katzradkontakt, OnePageAsPdf) {
@@ -310,8 +310,8 @@ TEST(Katzradkontakt, OnePageAsPdf) {
     ASSERT_TRUE(p.waitForFinished(20000));
     const QString s = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(s.contains(QString::fromStdString(tx(478)))) << s.toStdString();
-    EXPECT_TRUE(s.contains("zm = 1,391 [mm];")) << s.toStdString();
-    EXPECT_TRUE(s.contains("ff3 = 0,89")) << s.toStdString();
+    EXPECT_TRUE(s.contains("zm = 1.391 [mm];")) << s.toStdString();
+    EXPECT_TRUE(s.contains("ff3 = 0.89")) << s.toStdString();
     EXPECT_EQ(s.count("\f"), 1);
     if (const char* ziel = std::getenv("KATZRAD_PNG"))
         QProcess::execute("pdftoppm", {"-png", "-r", "80", QString::fromStdString(pdf.string()),

@@ -127,14 +127,14 @@ TEST(KT1Datenausgabe, TwoWheelRecordOfTheSample) {
     // first decimal ending at x = 50.
     const DrawOp* meter = wert(r, "Masse je Meter    =");
     ASSERT_TRUE(meter);
-    EXPECT_EQ(meter->text, "158,57  [kg/m]");
+    EXPECT_EQ(meter->text, "158.57  [kg/m]");
     r.setFontSize(meter->fontSize);
-    EXPECT_NEAR(meter->pageX + r.TextWidth("158,6"), 70, 1e-6);
+    EXPECT_NEAR(meter->pageX + r.TextWidth("158.6"), 70, 1e-6);
     EXPECT_TRUE(op(r, "Werkstoff:  S355J2 , EN 10025-2"));
     // 2025 edition: the weld strength and bare weld sizes.
-    EXPECT_TRUE(op(r, "Schweißnähte des Kastens   ;   Nahtwerkstoff fy =  355,0 [N/mm**2] "));
-    EXPECT_TRUE(op(r, "    TI-TO, TI-TU: 5,0 [mm]  "));
-    EXPECT_TRUE(op(r, "    TA-TO, TA-TU: 6,0 [mm]  "));
+    EXPECT_TRUE(op(r, "Schweißnähte des Kastens   ;   Nahtwerkstoff fy =  355.0 [N/mm**2] "));
+    EXPECT_TRUE(op(r, "    TI-TO, TI-TU: 5.0 [mm]  "));
+    EXPECT_TRUE(op(r, "    TA-TO, TA-TU: 6.0 [mm]  "));
 
     // Section values of the closed box: A = 2*300*20 + 2*410*10 = 20200;
     // IY = 2*6000*215^2 + 2*300*20^3/12 + 2*10*410^3/12 = 669968667 (kept to 8 digits);
@@ -144,7 +144,7 @@ TEST(KT1Datenausgabe, TwoWheelRecordOfTheSample) {
     EXPECT_NEAR(zahlnach(r, "YS    = "), 0, 1e-9);
     EXPECT_EQ(zahlnach(r, "ZS    = "), 225);
     EXPECT_EQ(zahlnach(r, "PSI    = "), 0);
-    EXPECT_EQ(wert(r, "ZS    = ")->text, "225,000 [mm]");
+    EXPECT_EQ(wert(r, "ZS    = ")->text, "225.000 [mm]");
     const DrawOp* p1 = wert(r, "P1");
     ASSERT_TRUE(p1);
     EXPECT_NEAR(gedruckt(p1->text.substr(0, p1->text.find('e'))) *
@@ -203,13 +203,13 @@ TEST(KT1Datenausgabe, RecordVariantsByTable) {
              EXPECT_FALSE(op(r, "D     ="));
              EXPECT_TRUE(op(r, "Werkstoff:  S355J2 , EN 10025-2"));
              EXPECT_TRUE(
-                 op(r, "Schweißnähte des Kastens   ;   Nahtwerkstoff fy =  235,0 [N/mm**2] "));
+                 op(r, "Schweißnähte des Kastens   ;   Nahtwerkstoff fy =  235.0 [N/mm**2] "));
              EXPECT_EQ(zahlnach(r, "Fläche A = "), 20200);
          }},
         {"strength stored as 0", [](auto& z) { z[23] = "0"; }, true,
          [](const auto& r) {
              EXPECT_TRUE(
-                 op(r, "Schweißnähte des Kastens   ;   Nahtwerkstoff fy =  235,0 [N/mm**2] "));
+                 op(r, "Schweißnähte des Kastens   ;   Nahtwerkstoff fy =  235.0 [N/mm**2] "));
          }},
         {"both type flags: B", [](auto& z) { z[16] = z[17] = "#TRUE#"; }, true,
          [](const auto& r) {
@@ -238,12 +238,12 @@ TEST(KT1Datenausgabe, RecordVariantsByTable) {
         {"2012 edition: notes by flag", [](auto& z) { z[27] = "1"; }, false,
          [](const auto& r) {
              EXPECT_TRUE(op(r, "Schweißnähte des Kastens"));
-             EXPECT_TRUE(op(r, "    TI-TO, TI-TU: 5,0 [mm]  durchgeschweißt"));
-             EXPECT_TRUE(op(r, "    TA-TO, TA-TU: 6,0 [mm]  Kehlnaht"));
+             EXPECT_TRUE(op(r, "    TI-TO, TI-TU: 5.0 [mm]  durchgeschweißt"));
+             EXPECT_TRUE(op(r, "    TA-TO, TA-TU: 6.0 [mm]  Kehlnaht"));
          }},
         {"2012 edition: other flag, size 0", [](auto& z) { z[28] = "2", z[25] = "0"; }, false,
          [](const auto& r) {
-             EXPECT_TRUE(op(r, "    TI-TO, TI-TU: 0,0 [mm]  "));
+             EXPECT_TRUE(op(r, "    TI-TO, TI-TU: 0.0 [mm]  "));
              EXPECT_FALSE(op(r, "    TA-TO, TA-TU:", true));
          }},
         {"sign normalisation by point 1, value 6",
@@ -260,10 +260,10 @@ TEST(KT1Datenausgabe, RecordVariantsByTable) {
              const auto t = r.texts();
              const auto p1 = std::find(t.rbegin(), t.rend(), "P1").base() - 1;  // the table's
              ASSERT_EQ(*p1, "P1");
-             EXPECT_EQ(p1[1].rfind("4,", 0), 0u) << p1[1];   // Sigma-X unchanged
-             EXPECT_EQ(p1[2].rfind("1,", 0), 0u) << p1[2];   // Tau-Y unchanged
-             EXPECT_EQ(p1[3].rfind("-9,", 0), 0u) << p1[3];  // Tau-Z changed
-             EXPECT_EQ(p1[6].rfind("-1,", 0), 0u) << p1[6];  // Sigma-Z changed
+             EXPECT_EQ(p1[1].rfind("4.", 0), 0u) << p1[1];   // Sigma-X unchanged
+             EXPECT_EQ(p1[2].rfind("1.", 0), 0u) << p1[2];   // Tau-Y unchanged
+             EXPECT_EQ(p1[3].rfind("-9.", 0), 0u) << p1[3];  // Tau-Z changed
+             EXPECT_EQ(p1[6].rfind("-1.", 0), 0u) << p1[6];  // Sigma-Z changed
          }},
     };
     for (const Fall& f : fälle) {
@@ -334,9 +334,9 @@ TEST(HProfKTDatenausgabe, HProfileRecordThroughTheBoxPage) {
     // 14907.78 mm² x 7.85 / 1000 = 117.026 kg/m, the whole number ending at x = 50.
     const DrawOp* meter = wert(r, "Masse je Meter    =");
     ASSERT_TRUE(meter);
-    EXPECT_EQ(meter->text, "117,03  [kg/m]");
+    EXPECT_EQ(meter->text, "117.03  [kg/m]");
     r.setFontSize(meter->fontSize);
-    EXPECT_NEAR(meter->pageX + r.TextWidth("117,03"), 70, 1e-6);
+    EXPECT_NEAR(meter->pageX + r.TextWidth("117.03"), 70, 1e-6);
     EXPECT_NEAR(meter->pageY, op(r, "Mr    =")->pageY + 12, 1e-6);
     // ZS = |-140.5| + 19 / 2 = 150.
     EXPECT_EQ(zahlnach(r, "ZS    = "), 150);

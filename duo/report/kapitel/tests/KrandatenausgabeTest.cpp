@@ -45,13 +45,13 @@ TEST(Krandatenausgabe, CutAndDamagedCraneData) {
         "S|1.2|1.1|X2|Y|X1|Y|1/2 = (2)|1/2 = (1)|2.2|2.1|T1|T2|Mp1|Mp2|y Mp1|x Mp2|Mu1|y0 Mu1|y1 "
         "Mu1|-x Mu1|1.1|Z|X1|R| P|H|α|";
     const std::string mp1 =
-        "Zusätzliche Einzelmassen|Mp1: Last|(1):|1.234,5| [kg]|X = |100,0|Y = |5.000,0|Z = |0,0| "
+        "Zusätzliche Einzelmassen|Mp1: Last|(1):|1234.5| [kg]|X = |100.0|Y = |5000.0|Z = |0.0| "
         "[mm]|";
     const std::string mp2 =
-        "Mp2: Kabine|(2):|800,0| [kg]|X = |200,0|Y = |3.000,0|Z = |-500,0| [mm]|";
+        "Mp2: Kabine|(2):|800.0| [kg]|X = |200.0|Y = |3000.0|Z = |-500.0| [mm]|";
     const std::string mu1 =
-        "Zusätzliche Streckenmassen|Mu1: Laufsteg|(2):|40,0| [kg/m]|X = |0,0|Y0 = |1.000,0|Y1 = "
-        "|3.000,0|Z = |0,0| [mm]|";
+        "Zusätzliche Streckenmassen|Mu1: Laufsteg|(2):|40.0| [kg/m]|X = |0.0|Y0 = |1000.0|Y1 = "
+        "|3000.0|Z = |0.0| [mm]|";
     const std::string endträger =
         "Kopfträger  ZKT2 450x300|Führung durch Spurkränze|Führungsrollen an Kopfträger "
         "2|Puffermaße P1  =  300 ;  P2 = 250 [mm]|Höhe H = 90 [mm]|";
@@ -80,20 +80,20 @@ TEST(Krandatenausgabe, CutAndDamagedCraneData) {
         {"point count beyond range", -1, 15, "40000", kopf + katzen + skizze},
         {"cut before the point count", 15, -1, "", kopf + katzen + skizze},
         {"cut between point rows", 22, -1, "",
-         kopf + katzen + skizze + mp1 + "Mp2: |():|0,0| [kg]|X = |0,0|Y = |0,0|Z = |0,0| [mm]|"},
+         kopf + katzen + skizze + mp1 + "Mp2: |():|0.0| [kg]|X = |0.0|Y = |0.0|Z = |0.0| [mm]|"},
         {"cut inside a point row", 25, -1, "",
          kopf + katzen + skizze + mp1 +
-             "Mp2: Kabine|(2):|800,0| [kg]|X = |0,0|Y = |0,0|Z = |0,0| [mm]|"},
+             "Mp2: Kabine|(2):|800.0| [kg]|X = |0.0|Y = |0.0|Z = |0.0| [mm]|"},
         {"damaged number in a point row", -1, 19, "abc",
          kopf + katzen + skizze +
-             "Zusätzliche Einzelmassen|Mp1: Last|(1):|1.234,5| [kg]|X = |0,0|Y = |0,0|Z = |0,0| "
+             "Zusätzliche Einzelmassen|Mp1: Last|(1):|1234.5| [kg]|X = |0.0|Y = |0.0|Z = |0.0| "
              "[mm]|"},
         {"cut before the distributed count", 28, -1, "", kopf + katzen + skizze + mp1 + mp2},
         {"distributed count no number", -1, 28, "x", kopf + katzen + skizze + mp1 + mp2},
         {"cut inside a distributed row", 32, -1, "",
          kopf + katzen + skizze + mp1 + mp2 +
-             "Zusätzliche Streckenmassen|Mu1: Laufsteg|(2):|40,0| [kg/m]|X = |0,0|Y0 = |0,0|Y1 = "
-             "|0,0|Z = |0,0| [mm]|"},
+             "Zusätzliche Streckenmassen|Mu1: Laufsteg|(2):|40.0| [kg/m]|X = |0.0|Y0 = |0.0|Y1 = "
+             "|0.0|Z = |0.0| [mm]|"},
         {"cut before the end carriage", 36, -1, "", kopf + katzen + skizze + mp1 + mp2 + mu1},
         {"cut in the guide flags", 38, -1, "",
          kopf + katzen + skizze + mp1 + mp2 + mu1 +

@@ -211,7 +211,7 @@ TEST(Kranradkontakt, SampleCraneWheelWorkedByHand) {
     EXPECT_TRUE(r.findText(tx(447) + ";   " + tx(450)));
     // Line contact, r3 / W = 6 / 85 = 0.071, not above 0.1: f1 = 0.85; class 2 on a rigid rail.
     const double f1 = 0.85;
-    EXPECT_TRUE(r.findText(tx(454) + "  f1 = 0,85 ;    f2 = 0,85"));
+    EXPECT_TRUE(r.findText(tx(454) + "  f1 = 0.85 ;    f2 = 0.85"));
     // b = bh - 2 r3 = 53; the rail (HBW 260) governs over the wheel (350).
     const double b = 65 - 2 * 6;
     EXPECT_NEAR(frds(260, 315, b, f1, 0.85), zahlnach(r, tx(455), "  "), 0.01);
@@ -226,7 +226,7 @@ TEST(Kranradkontakt, SampleCraneWheelWorkedByHand) {
     const double ff3 = std::cbrt(0.005 / alpha);
     EXPECT_NEAR(ff3, zahlnach(r, tx(454) + "   ff1", "ff3 = "), 0.005);
     // ff1 is f1 = 0.85.
-    EXPECT_TRUE(r.findText(tx(454) + "   ff1 = 0,85;  ff2 = 1,0;  ff3 = 0,86;  ff4 = 1,0"));
+    EXPECT_TRUE(r.findText(tx(454) + "   ff1 = 0.85;  ff2 = 1.0;  ff3 = 0.86;  ff4 = 1.0"));
     // Flange-guided: no guide rollers.
     EXPECT_FALSE(gedrucktmit(r, tx(465)));
 }
@@ -244,12 +244,12 @@ TEST(Kranradkontakt, PointContactUsesTheNarrowerWidthAndNoBedding) {
     EXPECT_FALSE(gedrucktmit(r, tx(445) + " = 2 ;  "));
     EXPECT_TRUE(r.findText(tx(446) + "  1"));
     EXPECT_TRUE(r.findText(tx(451)));
-    EXPECT_TRUE(r.findText(tx(454) + "  f1 = 1,0 ;    f2 = 1,0"));
+    EXPECT_TRUE(r.findText(tx(454) + "  f1 = 1.0 ;    f2 = 1.0"));
     // min(65 - 12, 60 - 10) = 50.
     EXPECT_NEAR(frds(260, 315, 50, 1, 1), zahlnach(r, tx(455), "  "), 0.01);
     const double X = F * 1000 * (1 - 0.09) / 210000 / (1.0 / 300 + 2.0 / 315);
     EXPECT_NEAR(0.68 * std::cbrt(X), zahlnach(r, "zm = ", "zm = "), 0.0006);
-    EXPECT_TRUE(gedrucktmit(r, ";  ff4 = 0,95"));
+    EXPECT_TRUE(gedrucktmit(r, ";  ff4 = 0.95"));
 }
 
 TEST(Kranradkontakt, GuideRollersWorkedByHand) {
@@ -262,7 +262,7 @@ TEST(Kranradkontakt, GuideRollersWorkedByHand) {
     EXPECT_TRUE(r.findText(tx(466) + "  2"));
     // f1 from the rail's r3 over the roller's W: 6 / 50 = 0.12; f2 that of the crane wheel.
     const double f1 = (0.15 * 0.12 + 0.58) / 0.7;
-    EXPECT_TRUE(r.findText(tx(454) + "  f1 = 0,854 ;    f2 = 0,85"));
+    EXPECT_TRUE(r.findText(tx(454) + "  f1 = 0.854 ;    f2 = 0.85"));
     // Steel roller (3) against the rail of HBW 260.
     const auto frd = r.findText(tx(455), true);
     ASSERT_TRUE(frd);
@@ -286,7 +286,7 @@ TEST(Kranradkontakt, GuideRollersWorkedByHand) {
     EXPECT_NEAR(referenz(300, 125, 40), zahlnach(r, tx(456) + "   " + tx(465), tx(465) + " = "),
                 0.01);
     // The roller's ff1 is its f1 = 0.854.
-    EXPECT_TRUE(r.findText(tx(454) + "   ff1 = 0,854;  ff2 = 1.0;  ff3 = 1.0;  ff4 = 1.0"));
+    EXPECT_TRUE(r.findText(tx(454) + "   ff1 = 0.854;  ff2 = 1.0;  ff3 = 1.0;  ff4 = 1.0"));
 }
 
 TEST(Kranradkontakt, RollerBlockCutShortPrintsOnlyWhatWasRead) {
@@ -366,7 +366,7 @@ TEST(Kranradkontakt, EightWheelCraneHasNoTableFactor) {
     p.schreiben("Basisdaten", b);
     const auto& r = p.drucken();
     // f1 of r3 / W = 6 / 85, not above 0.1: 0.85.
-    EXPECT_TRUE(r.findText(tx(454) + "  f1 = 0,85 ;    f2 = 1,0"));
+    EXPECT_TRUE(r.findText(tx(454) + "  f1 = 0.85 ;    f2 = 1.0"));
 }
 
 TEST(Kranradkontakt, SuspensionCraneRowsAndFactor) {
@@ -386,7 +386,7 @@ TEST(Kranradkontakt, SuspensionCraneRowsAndFactor) {
     EXPECT_TRUE(r.findText(tx(446) + "  1"));
     EXPECT_TRUE(r.findText(tx(450)));
     // 10 / 50 = 0.2: (0.15 * 0.2 + 0.58) / 0.7 = 0.8714; class 2 rigid: 0.85.
-    EXPECT_TRUE(r.findText(tx(454) + "  f1 = 0,871 ;    f2 = 0,85"));
+    EXPECT_TRUE(r.findText(tx(454) + "  f1 = 0.871 ;    f2 = 0.85"));
 }
 
 TEST(Kranradkontakt, OnePageAsPdf) {
@@ -401,7 +401,7 @@ TEST(Kranradkontakt, OnePageAsPdf) {
     const QString s = QString::fromUtf8(text.readAllStandardOutput());
     for (const std::string& t : {tx(440), tx(465), std::string("Dw = 315"), std::string("C45")})
         EXPECT_TRUE(s.contains(QString::fromStdString(t))) << t << "\n" << s.toStdString();
-    EXPECT_TRUE(s.contains("ff4 = 1,0"));
+    EXPECT_TRUE(s.contains("ff4 = 1.0"));
     if (const char* ziel = std::getenv("KRANRAD_PNG"))
         QProcess::execute("pdftoppm", {"-png", "-r", "80", QString::fromStdString(pdf.string()),
                                        QString::fromUtf8(ziel)});

@@ -46,7 +46,7 @@ TEST(Kranzeichnung, ScaleOfTheSampleAndItsLabel) {
     EXPECT_FLOAT_EQ(m->Kh, 120);
     EXPECT_EQ(m->anschluss, 0);
     const auto& r = t.drucken(zeichnekranausgabe);
-    const auto* label = r.findText("M = 1:42,7");
+    const auto* label = r.findText("M = 1:42.7");
     ASSERT_TRUE(label);
     EXPECT_NEAR(label->pageX, 30, 1e-6);
     EXPECT_NEAR(label->pageY, 20, 1e-6);

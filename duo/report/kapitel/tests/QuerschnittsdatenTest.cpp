@@ -294,7 +294,7 @@ TEST(Querschnittsdaten, BoxPageOfBothGirders) {
         r.findText("Einheitsspannungen x 1000 in den Spannungspunkten, mit Zwischenbiegung"));
     EXPECT_TRUE(r.findText("Sig-Y-sec"));
     const std::string sigma = nachletztem(r, "P2");  // -0.2E-3 times 1000
-    EXPECT_EQ(sigma.rfind("-2,0", 0), 0u) << sigma;
+    EXPECT_EQ(sigma.rfind("-2.0", 0), 0u) << sigma;
     EXPECT_EQ(sigma.substr(sigma.size() - 3), "e-1") << sigma;
     EXPECT_TRUE(endlich(r));
 
@@ -336,7 +336,7 @@ TEST(Querschnittsdaten, PageVariantsByCodeDateAndSecondaryBending) {
     schreibe(t.akt() / "Girder", datei(f));
     const auto& r4 = t.drucken([](Berichtszustand& z) { trägerergebnisausgabe(z, 1); });
     // Above 100: the last point's secondary stress and the stiffener spacing.
-    EXPECT_TRUE(r4.findText("Spannung aus Zwischenbiegung:  50,0   [N/mm**2] "));
+    EXPECT_TRUE(r4.findText("Spannung aus Zwischenbiegung:  50.0   [N/mm**2] "));
     EXPECT_NEAR(gedruckt(nach(r4, "Quersteifenabstand =")), 150, 1e-9);
 }
 
@@ -517,7 +517,7 @@ TEST(Querschnittsdaten, SamplePageAsPdf) {
     ASSERT_TRUE(p.waitForFinished(20000));
     const std::string text = p.readAllStandardOutput().toStdString();
     for (const char* s : {"HT 500 (1)", "Querschnitt: Kasten Schiene über Steg, ohne Steifen",
-                          "Metergewicht =", "313,7 [kg/m]", "Schotte", "P8", "Sigma-X"})
+                          "Metergewicht =", "313.7 [kg/m]", "Schotte", "P8", "Sigma-X"})
         EXPECT_NE(text.find(s), std::string::npos) << s;
     // Girder 2 of its own: a rolled profile with a rail of the list.
     schreibe(t.akt() / "Girder2", datei(hprofil103("-45")));
@@ -526,7 +526,7 @@ TEST(Querschnittsdaten, SamplePageAsPdf) {
     p.start("pdftotext", {"-layout", QString::fromStdString(pdf2.string()), "-"});
     ASSERT_TRUE(p.waitForFinished(20000));
     const std::string text2 = p.readAllStandardOutput().toStdString();
-    for (const char* s : {"HT 103 (2)", "HEB 300", "A45", "257,6 [kg/m]", "S235JR"})
+    for (const char* s : {"HT 103 (2)", "HEB 300", "A45", "257.6 [kg/m]", "S235JR"})
         EXPECT_NE(text2.find(s), std::string::npos) << s << "\n" << text2;
     if (const char* ansicht = std::getenv("TORVEL_ANSICHT"))
         for (const fs::path& d : {pdf, pdf2})
@@ -635,7 +635,7 @@ TEST_F(Hprofilzeichnung, WeldedLowerPart) {
     // RU scaled to 0.93 mm: its arcs but no radius label; R = 0.5 still gets its label.
     EXPECT_EQ(rec->opsOf(DrawOp::Kind::Arc).size(), 4u);
     EXPECT_FALSE(hat("5"));
-    EXPECT_TRUE(hat("0,5"));
+    EXPECT_TRUE(hat("0.5"));
     // Centroid 150 above the middle of the 30 mm bottom flange.
     const double yc = yB - (15 + 150) * k;
     EXPECT_TRUE(hatLinie(135, yc, 140, yc, 1e-3));

@@ -134,7 +134,7 @@ TEST_F(KranbahnlastenECTest, FirstPassCharacteristicValues) {
     // phi2 and phi3 of the one trolley; phi6 = (1 + 1.2) / 2.
     const double f = yvon(text(424));
     for (auto [s, i] :
-         {std::pair{"1,200", 2}, {"0,900", 3}, {"1,50", 5}, {"1,100", 6}, {"1,25", 8}})
+         {std::pair{"1.200", 2}, {"0.900", 3}, {"1.50", 5}, {"1.100", 6}, {"1.25", 8}})
         EXPECT_TRUE(textAt(*r, s, 24, f + 8 * i + 1)) << s;
     EXPECT_TRUE(r->findText(text(2) + " [mm]:  L = 18000     R = 2000"));
     EXPECT_TRUE(r->findText(text(368) + " [mm]:  H1 = 500     H2 = 700"));
@@ -143,16 +143,16 @@ TEST_F(KranbahnlastenECTest, FirstPassCharacteristicValues) {
     // Sub-position 1 at both positions (T4 = 28 + 42 > T1 = 28 + 40), factors 1:
     // Qh = H (1 + 0.1), Qc = c0 + c1 - 0.1 H.
     const double q = yvon(" Qc1.1max");
-    zeile(q + 8, {"25,00", "23,80", "21,50", "21,70"});
-    zeile(q + 24, {"33,00", "46,20", "5,50", "3,30"});
-    zeile(q + 40, {"21,50", "21,70", "25,00", "23,80"});
-    zeile(q + 56, {"5,50", "3,30", "33,00", "46,20"});
+    zeile(q + 8, {"25.00", "23.80", "21.50", "21.70"});
+    zeile(q + 24, {"33.00", "46.20", "5.50", "3.30"});
+    zeile(q + 40, {"21.50", "21.70", "25.00", "23.80"});
+    zeile(q + 56, {"5.50", "3.30", "33.00", "46.20"});
 
     // Brake case (fantr 10 < fbrems 12): HL = fbrems; HB from the buffer forces.
     EXPECT_TRUE(r->findText(text(287) + " (+X, -X);  HL : " + text(23)));
     // HT: MA = 4000 / 2000, MB = -3000 / 2000; sum 180, rail 1 at A1 128, rail 2 at A2 128:
     // xi = 0.71111; A1 0.71111 x 2, 0.28889 x 2; A2 0.28889 x -1.5, 0.71111 x -1.5.
-    horizontal("12,00", "80,00", "60,00", {"1,42", "0,58", "-0,43", "-1,07"});
+    horizontal("12.00", "80.00", "60.00", {"1.42", "0.58", "-0.43", "-1.07"});
     // The two horizontal-force diagrams, 46 mm apart.
     EXPECT_EQ(textsOf(*r, "+X").size(), 2u);
     EXPECT_NEAR(textsOf(*r, "-X")[0].pageY - textsOf(*r, "+X")[0].pageY, 46 + 34, 1e-3);
@@ -167,19 +167,19 @@ TEST_F(KranbahnlastenECTest, SecondPassDesignValuesAndClosingNote) {
     EXPECT_TRUE(textsOf(*r, "+X").empty());
     // phi1 1.1, phi2 1.2: Qh = 1.32 H, Qc = 1.1 (c0 + c1 - 0.1 H).
     const double q = yvon(" Qc1.1max");
-    zeile(q + 8, {"27,50", "26,18", "23,65", "23,87"});
-    zeile(q + 24, {"39,60", "55,44", "6,60", "3,96"});
-    zeile(q + 40, {"23,65", "23,87", "27,50", "26,18"});
-    zeile(q + 56, {"6,60", "3,96", "39,60", "55,44"});
+    zeile(q + 8, {"27.50", "26.18", "23.65", "23.87"});
+    zeile(q + 24, {"39.60", "55.44", "6.60", "3.96"});
+    zeile(q + 40, {"23.65", "23.87", "27.50", "26.18"});
+    zeile(q + 56, {"6.60", "3.96", "39.60", "55.44"});
     // The same with phi5 1.5 and phi7 1.25.
-    horizontal("18,00", "100,00", "75,00", {"2,13", "0,87", "-0,65", "-1,60"});
+    horizontal("18.00", "100.00", "75.00", {"2.13", "0.87", "-0.65", "-1.60"});
     // Closing note: (c0 + c1) 1.1 and (c0 + c8) 1.1 without the hook's share.
     const double s = yvon(text(483));
     ASSERT_GT(s, 0);
     const double n = yvon(" Qc1.1max", 1);
     ASSERT_GT(n, s);
-    zeile(n + 8, {"30,80", "30,80", "24,20", "24,20"});
-    zeile(n + 24, {"24,20", "24,20", "30,80", "30,80"});
+    zeile(n + 8, {"30.80", "30.80", "24.20", "24.20"});
+    zeile(n + 24, {"24.20", "24.20", "30.80", "30.80"});
 }
 
 TEST_F(KranbahnlastenECTest, SkewingTablesPrintEachTravelCase) {
@@ -203,10 +203,10 @@ TEST_F(KranbahnlastenECTest, SkewingTablesPrintEachTravelCase) {
     };
     const std::string kopf = text(288) + ": " + text(287);
     // -X prints travel case 2 as stored for it, with the signs of +X.
-    prüfen({{kopf + " +X ; " + text(15), "11,00", {"1,10", "2,20", "3,30", "4,40"}},
-            {kopf + " -X ; " + text(15), "27,00", {"5,10", "6,20", "7,30", "8,40"}},
-            {kopf + " +X ; " + text(17), "2,60", {"0,50", "0,60", "0,70", "0,80"}},
-            {kopf + " -X ; " + text(17), "1,20", {"0,15", "0,25", "0,35", "0,45"}}});
+    prüfen({{kopf + " +X ; " + text(15), "11.00", {"1.10", "2.20", "3.30", "4.40"}},
+            {kopf + " -X ; " + text(15), "27.00", {"5.10", "6.20", "7.30", "8.40"}},
+            {kopf + " +X ; " + text(17), "2.60", {"0.50", "0.60", "0.70", "0.80"}},
+            {kopf + " -X ; " + text(17), "1.20", {"0.15", "0.25", "0.35", "0.45"}}});
     // Equal loads on the wheels of a rail: case 2 is case 1 with the wheels of a rail swapped,
     // and the -X tables read as case 1 mirrored.
     for (std::size_t j = 1; j <= 2; ++j) {
@@ -215,8 +215,8 @@ TEST_F(KranbahnlastenECTest, SkewingTablesPrintEachTravelCase) {
                 w.ykraft[1][j][static_cast<std::size_t>(b)];
         w.ykraft[2][j][5] = w.ykraft[1][j][5];
     }
-    prüfen({{kopf + " -X ; " + text(15), "11,00", {"2,20", "1,10", "4,40", "3,30"}},
-            {kopf + " -X ; " + text(17), "2,60", {"0,60", "0,50", "0,80", "0,70"}}});
+    prüfen({{kopf + " -X ; " + text(15), "11.00", {"2.20", "1.10", "4.40", "3.30"}},
+            {kopf + " -X ; " + text(17), "2.60", {"0.60", "0.50", "0.80", "0.70"}}});
 }
 
 TEST_F(KranbahnlastenECTest, TrolleysSubPositionAndNoClosingNote) {
@@ -224,8 +224,8 @@ TEST_F(KranbahnlastenECTest, TrolleysSubPositionAndNoClosingNote) {
     w.fi3 = {1.0f, 0.5f, 0.8f};
     drucken(0, 3);
     const double f = yvon(text(424));
-    EXPECT_TRUE(textAt(*r, "1,800", 24, f + 17));
-    EXPECT_TRUE(textAt(*r, "0,500", 24, f + 25));
+    EXPECT_TRUE(textAt(*r, "1.800", 24, f + 17));
+    EXPECT_TRUE(textAt(*r, "0.500", 24, f + 25));
 
     // One trolley whose sub-position 0 governs (T1 = 30.8 + 1.2 x 40 largest):
     // Qh = 1.2 x 1.05 x H(s 0).
@@ -233,7 +233,7 @@ TEST_F(KranbahnlastenECTest, TrolleysSubPositionAndNoClosingNote) {
     w.LAMFaktorMW = 0.05f;
     for (int j = 1; j <= 4; ++j) w.radlast[static_cast<std::size_t>(j)][3] = 30;
     drucken(1);
-    zeile(yvon(" Qc1.1max") + 24, {"50,40", "37,80", "6,30", "6,30"});
+    zeile(yvon(" Qc1.1max") + 24, {"50.40", "37.80", "6.30", "6.30"});
     // lambda 0.05 is not above 0.05: no note 482, no closing table.
     EXPECT_FALSE(r->findText("    " + text(482)));
     EXPECT_FALSE(r->findText(text(483)));
@@ -281,8 +281,8 @@ TEST_F(KranbahnlastenECTest, BothPassesAsPdf) {
     const std::string gelesen = common::test::pdftext(pdf);
     for (const std::string& s :
          {text(420), text(424), text(425), text(436), std::string("Qc1.1max"),
-          std::string("Qh2.2max"), std::string("S4"), std::string("C1"), std::string("27,50"),
-          std::string("55,44"), std::string("HB2min"), std::string("-1,60"), std::string("8,40"),
+          std::string("Qh2.2max"), std::string("S4"), std::string("C1"), std::string("27.50"),
+          std::string("55.44"), std::string("HB2min"), std::string("-1.60"), std::string("8.40"),
           text(483)})
         EXPECT_NE(gelesen.find(s), std::string::npos) << s;
 }

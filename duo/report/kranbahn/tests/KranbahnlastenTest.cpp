@@ -257,7 +257,7 @@ TEST(Kranbahnlasten, VierRaederVonHandGerechnet) {
     EXPECT_TRUE(r.findText(" R2.2"));
     EXPECT_FALSE(r.findText(common::drucktext(318)));
     // The skewing line's μ0 0.3 with its leading zero, in the report's number format.
-    EXPECT_TRUE(r.findText("0,3;"));
+    EXPECT_TRUE(r.findText("0.3;"));
     for (const DrawOp& op : r.opsOf(DrawOp::Kind::Text)) {
         EXPECT_EQ(op.text.find("nan"), std::string::npos);
         EXPECT_EQ(op.text.find("inf"), std::string::npos);

@@ -86,8 +86,8 @@ TEST_F(Anschlussspannungen, OlderEditionWeldLinesSketchAndUnitStresses) {
     EXPECT_TRUE(gedruckt(t(57)));
     EXPECT_TRUE(gedruckt(t(50) + " " + t(340)));
     EXPECT_TRUE(gedruckt(t(187)));
-    EXPECT_TRUE(gedruckt("5,0 [mm], " + t(63)));
-    EXPECT_TRUE(gedruckt("4,0 [mm], " + t(64)));
+    EXPECT_TRUE(gedruckt("5.0 [mm], " + t(63)));
+    EXPECT_TRUE(gedruckt("4.0 [mm], " + t(64)));
     // The sketch's top edge 3 mm below the chapter's start, 35 mm high.
     const double o = 400 * 35.0 / 2400;
     EXPECT_GE(platform::test::lineWidth(*r, 140 - o, y0 + 3, 140 + o, y0 + 3), 1);
@@ -169,7 +169,7 @@ TEST_F(Anschlussspannungen, WeldFlagsOtherThanZeroOrOneOmitTheirLine) {
     drucken(w);
     EXPECT_FALSE(r->findText(t(187)));
     EXPECT_TRUE(gedruckt(t(188)));
-    EXPECT_TRUE(gedruckt("4,0 [mm], " + t(63)));
+    EXPECT_TRUE(gedruckt("4.0 [mm], " + t(63)));
 }
 
 TEST_F(Anschlussspannungen, The2025EditionMarksPerpendicularStressesAndItsLegend) {
@@ -177,8 +177,8 @@ TEST_F(Anschlussspannungen, The2025EditionMarksPerpendicularStressesAndItsLegend
     w.v2025 = true;
     const project::Nahtgruppe g = drucken(w);
     ASSERT_TRUE(g.gültig);
-    EXPECT_TRUE(gedruckt(t(50) + ";   " + t(229) + "  235,0 [N/mm**2] "));
-    EXPECT_TRUE(gedruckt("5,0 [mm]"));
+    EXPECT_TRUE(gedruckt(t(50) + ";   " + t(229) + "  235.0 [N/mm**2] "));
+    EXPECT_TRUE(gedruckt("5.0 [mm]"));
     const std::string legende =
         "Tau-X |  =  Sigma-X |       Tau-Y |  =  Sigma-Y |       Tau-Z |  =  Sigma-Z |";
     const DrawOp* l = r->findText(legende);
@@ -286,7 +286,7 @@ TEST(AnschlussPdf, BoltSectionAndWeldGroupReadBack) {
     const std::string text = common::test::pdftext(pdf);
     for (const std::string& t :
          {common::drucktext(37), common::drucktext(57), common::drucktext(5), std::string("Fp,d"),
-          std::string("Sigma-Z"), std::string("P10"), std::string("1,666667e-1")})
+          std::string("Sigma-Z"), std::string("P10"), std::string("1.666667e-1")})
         EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
     for (const char* t : {"inf", "nan", "#"}) EXPECT_EQ(text.find(t), std::string::npos) << t;
     EXPECT_TRUE(lauf.fehlerliste.empty());

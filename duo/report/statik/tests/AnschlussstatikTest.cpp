@@ -120,31 +120,31 @@ TEST_F(Anschlussstatik, A1BoltAndWeldLinesByHand) {
     EXPECT_EQ(zähle(t(38) + " 1 " + t(200) + " 1"), 1);
     EXPECT_EQ(zähle(t(38) + " 1 " + t(200) + " 2"), 1);
     // Trolley 1 at both ends with its axles at 3000 and 5500 mm.
-    const auto orte = platform::test::textsOf(*r, "3.000,0     5.500,0");
+    const auto orte = platform::test::textsOf(*r, "3000.0     5500.0");
     ASSERT_EQ(orte.size(), 2u);
     EXPECT_NEAR(orte.front().x, 5, 1e-6);
     // A1, rows 14 and 15 alike (no inertia rows), at both ends:
     // Qz = 1.1 (1.22·1.1·10 + 1.34·1.2·20) = 1.1 · 45.58 = 50.138 kN,
     // My = 1.1 (1.342·20 000 + 1.608·40 000) = 1.1 · 91 160 = 100 276 Nm.
-    EXPECT_EQ(zähle("5,013800e+1"), 4);
-    EXPECT_EQ(zähle("1,002760e+5"), 4);
+    EXPECT_EQ(zähle("5.013800e+1"), 4);
+    EXPECT_EQ(zähle("1.002760e+5"), 4);
     // Fextern +Y = 0.001 · 100 276 = 100.276 kN against Ft1,Rd 150 (groups A, B, C1).
-    EXPECT_EQ(zähle("  " + t(199) + "  +Y:      Fextern  =  100,276  <=  150,000  (Ft1,Rd)"), 4);
+    EXPECT_EQ(zähle("  " + t(199) + "  +Y:      Fextern  =  100.276  <=  150.000  (Ft1,Rd)"), 4);
     // Slip: Fsd = 0.2 · 50.138 = 10.028; FsRd = (200 ∓ 100.276) · 0.5 / 1.1 = 45.329 and 136.489.
     const std::string gleit = "  " + t(196) + "  " + t(199);
-    EXPECT_EQ(zähle(gleit + "  +Y:  Fsd = 10,028  <=   45,329  (FsRd)"), 4);
-    EXPECT_EQ(zähle(gleit + "   -Y:  Fsd = 10,028  <=   136,489  (FsRd)"), 4);
+    EXPECT_EQ(zähle(gleit + "  +Y:  Fsd = 10.028  <=   45.329  (FsRd)"), 4);
+    EXPECT_EQ(zähle(gleit + "   -Y:  Fsd = 10.028  <=   136.489  (FsRd)"), 4);
     // Point 2: τ = 1000 · 50.138 · 0.001 = 50.1 against 0.6 · 235 / 1.1 = 128.2; σ = 1000 ·
     // 100 276 · 1e-6 = 100.3 against 235 / 1.1 = 213.6; (50.138/128.18)² + (100.276/213.64)²
     // = 0.1530 + 0.2203 = 0.373.
-    EXPECT_GE(zähle("50,1"), 4);
-    EXPECT_GE(zähle("Abs(Sigma) =       100,3"), 4);
-    EXPECT_GE(zähle("128,2"), 4);
-    EXPECT_GE(zähle("213,6"), 4);
-    EXPECT_EQ(zähle(t(62) + "  0,373"), 4);
+    EXPECT_GE(zähle("50.1"), 4);
+    EXPECT_GE(zähle("Abs(Sigma) =       100.3"), 4);
+    EXPECT_GE(zähle("128.2"), 4);
+    EXPECT_GE(zähle("213.6"), 4);
+    EXPECT_EQ(zähle(t(62) + "  0.373"), 4);
     // C combinations other than C1 take the second resistance: C4 (both rows) and C7 give
     // 1.1 (1.1 · 20 000 + 1.1 · 40 000) = 72 600 Nm, Fextern 72.6 kN against 120.
-    EXPECT_EQ(zähle("  " + t(199) + "  +Y:      Fextern  =  72,600  <=  120,000  (Ft1,Rd)"), 6);
+    EXPECT_EQ(zähle("  " + t(199) + "  +Y:      Fextern  =  72.600  <=  120.000  (Ft1,Rd)"), 6);
     EXPECT_TRUE(z.fehlerliste.empty());
     keinunendlich();
 }
@@ -164,18 +164,18 @@ TEST_F(Anschlussstatik, AxialForceAddsToTheBoltTensionOnlyWherePulls) {
     const std::vector<Fall> fälle{
         // Type 0, N pulls: 100.276 + 0.125 · 11.8096 = 101.752; FsRd = (200 - 101.752) ·
         // 0.5 / 1.1 = 44.658 (+Y) and (200 + 100.276 - 1.4762) · 0.5 / 1.1 = 135.818 (-Y).
-        {0, 8, zug + "  +Y:      Fextern  =  101,752  <=  150,000  (Ft1,Rd)",
-         gleit + "  +Y:  Fsd = 10,028  <=   44,658  (FsRd)",
-         gleit + "   -Y:  Fsd = 10,028  <=   135,818  (FsRd)"},
+        {0, 8, zug + "  +Y:      Fextern  =  101.752  <=  150.000  (Ft1,Rd)",
+         gleit + "  +Y:  Fsd = 10.028  <=   44.658  (FsRd)",
+         gleit + "   -Y:  Fsd = 10.028  <=   135.818  (FsRd)"},
         // Type 0, N presses: it relieves no bolt, the lines of N = 0 (100.276; 45.329, 136.489).
-        {0, -8, zug + "  +Y:      Fextern  =  100,276  <=  150,000  (Ft1,Rd)",
-         gleit + "  +Y:  Fsd = 10,028  <=   45,329  (FsRd)",
-         gleit + "   -Y:  Fsd = 10,028  <=   136,489  (FsRd)"},
+        {0, -8, zug + "  +Y:      Fextern  =  100.276  <=  150.000  (Ft1,Rd)",
+         gleit + "  +Y:  Fsd = 10.028  <=   45.329  (FsRd)",
+         gleit + "   -Y:  Fsd = 10.028  <=   136.489  (FsRd)"},
         // Type 1: F2 = Qz 50.138 kN presses with K(1,2) = -0.25 and is not counted:
         // Fextern = 0.001 · 100 276 = 100.276, not 100.276 - 12.5345 = 87.742; the slip of
         // bolt 1: Fsd = 0.2 · 50.138 = 10.028, FsRd = (200 - 100.276) · 0.5 / 1.1 = 45.329.
-        {1, 0, voll + "         Fextern  =  100,276  <=  150,000  (Ft1,Rd)",
-         "  " + t(196) + voll + "  Fsd = 10,028  <=   45,329  (FsRd)", ""},
+        {1, 0, voll + "         Fextern  =  100.276  <=  150.000  (Ft1,Rd)",
+         "  " + t(196) + voll + "  Fsd = 10.028  <=   45.329  (FsRd)", ""},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(std::to_string(f.typ) + "/" + std::to_string(f.n));
@@ -248,7 +248,7 @@ TEST_F(Anschlussstatik, FailingBoltsPrintText49RedOncePerBlock) {
     const std::vector<std::string> r49 = rot();
     ASSERT_FALSE(r49.empty());
     for (const std::string& s : r49) EXPECT_EQ(s, t(49));
-    EXPECT_EQ(zähle("  " + t(199) + "  +Y:      Fextern  =  100,276  >  90,000  (Ft1,Rd)"), 4);
+    EXPECT_EQ(zähle("  " + t(199) + "  +Y:      Fextern  =  100.276  >  90.000  (Ft1,Rd)"), 4);
     // One line per failed block: A1 in both rows at both ends.
     std::vector<std::string> soll;
     for (int e = 1; e <= 2; ++e)
@@ -280,7 +280,7 @@ TEST_F(Anschlussstatik, TrolleyRowsOfTheBasicTable) {
         for (const std::string& s : f.da) EXPECT_EQ(zähle(s), 2) << s;
         for (const std::string& s : f.fehlt) EXPECT_EQ(zähle(s), 0) << s;
         // The hoist row of every trolley that exists (each 20 kN Qz at both ends).
-        EXPECT_EQ(zähle("2,000000e+1"), 2 * f.n);
+        EXPECT_EQ(zähle("2.000000e+1"), 2 * f.n);
         keinunendlich();
     }
 }
@@ -325,8 +325,8 @@ TEST_F(Anschlussstatik, WindRowAndGroupBFollowTheGirder) {
     // 1.22·1.2·20) in Qy alone: 1.1 · 3.66 = 4.026 kN.
     r->clear();
     lauf(true, 1);
-    EXPECT_EQ(zähle("3,000000e+0"), 1);
-    EXPECT_GE(zähle("4,026000e+0"), 1);
+    EXPECT_EQ(zähle("3.000000e+0"), 1);
+    EXPECT_GE(zähle("4.026000e+0"), 1);
 }
 
 TEST_F(Anschlussstatik, C1WhenAnyTrolleyHasPhi2C) {
@@ -339,7 +339,7 @@ TEST_F(Anschlussstatik, C1WhenAnyTrolleyHasPhi2C) {
     EXPECT_EQ(zähle("C1 ("), 2);
     EXPECT_EQ(zähle("2,c)"), 2);
     // C1 Qz = 1.1 (1.1·1.1·10 + 1.1·1.2·20 + 1.1·1.5·20) = 1.1 · 71.5 = 78.65 kN.
-    EXPECT_EQ(zähle("7,865000e+1"), 2);
+    EXPECT_EQ(zähle("7.865000e+1"), 2);
 
     // No φ2,C at all: no C1 block.
     r->clear();
@@ -376,7 +376,7 @@ TEST_F(Anschlussstatik, LinesLeftOutByVariantTypeAndWeldFlag) {
     anschluss.nahtnachweis = 0;
     d.anschluss = 0;
     lauf();
-    const auto zeilen = platform::test::textsOf(*r, "5,013800e+1");
+    const auto zeilen = platform::test::textsOf(*r, "5.013800e+1");
     const auto köpfe = platform::test::textsOf(*r, t(57));
     ASSERT_FALSE(zeilen.empty());
     ASSERT_FALSE(köpfe.empty());
@@ -395,13 +395,13 @@ TEST_F(Anschlussstatik, SuspensionCraneProvesTheTrolleyBufferWithItsOwnForces) {
     fall(1, 55, QZ, 1);
     lauf();
     EXPECT_EQ(zähle(t(167)), 2);
-    EXPECT_EQ(zähle("1,475730e+1"), 2);
+    EXPECT_EQ(zähle("1.475730e+1"), 2);
     EXPECT_EQ(zähle("C4 " + t(171)), 2);
     // The trolley buffer block: 1.1 · 1.1 (10 + 1.25 · 14.7573 + 20) = 58.620 kN Qz, not the
     // crane-buffer row C4 leaves (1.1 · 1.1 · 30 = 36.3 kN, printed by C4's two rows and by
     // C7 alone).
-    EXPECT_EQ(zähle("5,862041e+1"), 2);
-    EXPECT_EQ(zähle("3,630000e+1"), 6);
+    EXPECT_EQ(zähle("5.862041e+1"), 2);
+    EXPECT_EQ(zähle("3.630000e+1"), 6);
     // Connection type 1: the full bolt form and the layout with Qx first; no weld lines.
     EXPECT_GE(zähle("Qx [kN]"), 2);
     EXPECT_EQ(zähle(t(57)), 0);
@@ -535,16 +535,16 @@ TEST_F(Zweizelleranschluss, QzIsMovedToTheMainCellsCentreAndItsTorsionReachesThe
     // Mx = -100 kN · 0.170505543 m = -17050.55 Nm at end 1; end 2 turns the lever (+17050.55).
     // Moved only to the bottom flange's middle it was -4200.55.
     auto zähle = [&](const std::string& s) { return platform::test::textsOf(*r, s).size(); };
-    EXPECT_EQ(zähle("-1,000000e+2"), 2u);
-    EXPECT_EQ(zähle("-1,705055e+4"), 1u);
-    EXPECT_EQ(zähle("1,705055e+4"), 1u);
+    EXPECT_EQ(zähle("-1.000000e+2"), 2u);
+    EXPECT_EQ(zähle("-1.705055e+4"), 1u);
+    EXPECT_EQ(zähle("1.705055e+4"), 1u);
     // A1: 1.22 · 1.1 = 1.342 times the self weight, Qz -134.2 kN and Mx -22881.84 Nm;
     // τ at P9 = -134 200 N · (3.5702925e-4 + 170.505543 · 7.980591e-7) = -134 200 · 4.931028e-4
     // = -66.17 N/mm² (with the lever ys alone -134 200 · 3.905522e-4 = -52.41).
-    EXPECT_EQ(zähle("-1,342000e+2"), 4u);
-    EXPECT_EQ(zähle("-2,288184e+4"), 2u);
-    EXPECT_GE(zähle("-66,2"), 2u);
-    EXPECT_EQ(zähle("-52,4"), 0u);
+    EXPECT_EQ(zähle("-1.342000e+2"), 4u);
+    EXPECT_EQ(zähle("-2.288184e+4"), 2u);
+    EXPECT_GE(zähle("-66.2"), 2u);
+    EXPECT_EQ(zähle("-52.4"), 0u);
     keinunendlich();
 }
 }  // namespace

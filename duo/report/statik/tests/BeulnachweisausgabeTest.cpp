@@ -60,22 +60,22 @@ TEST_F(Kastenbeulen, PlainBoxValuesTransverseCheckAndOneFailureBlock) {
     // Outstand c = (600 - 500)/2 - 6 = 44, t 12, fy 355, ψ = -120/-125 = 0.96:
     // kσ = 0.57 - 0.2016 + 0.064512 = 0.43291, σe = 190000·(12/44)² = 14132.2,
     // λ = √(355/0.43291/14132.2) = 0.2409 → κ 1.05, R = 355·1.05/1.1 = 338.86; 100·125/R = 36.9
-    EXPECT_TRUE(gedruckt("<=   338,9   (36,9%)"));
+    EXPECT_TRUE(gedruckt("<=   338.9   (36.9%)"));
     // Inner flange panel 7 → 3, width B = 500: ψ = -118/-120, kσ = 8.2/(0.98333 + 1.05) = 4.0328,
     // σe = 190000·(12/500)² = 109.44, λ = 0.89686, κ = 1.474 - 0.677λ = 0.86683, R = 279.75
-    EXPECT_TRUE(gedruckt("<=   279,7   (42,9%)"));
+    EXPECT_TRUE(gedruckt("<=   279.7   (42.9%)"));
     // Web 1, 2 → 3: ψ = 100/-120 = -0.8333, kσ = 7.81 + 5.2417 + 6.7917 = 19.843,
     // σe = 190000·(6/1000)² = 6.84, λ = 1.31583, κ = 1/λ² = 0.57757, R = 123.39; 97.3 %
-    EXPECT_TRUE(gedruckt("<=   123,4   (97,3%)"));
+    EXPECT_TRUE(gedruckt("<=   123.4   (97.3%)"));
     // Web 2, 6 → 7: ψ = 98/-118, kσ = 19.7796, λ = 1.31794, κ = 0.57571, R = 122.99; 95.9 %
-    EXPECT_TRUE(gedruckt("<=   123,0   (95,9%)"));
+    EXPECT_TRUE(gedruckt("<=   123.0   (95.9%)"));
     // σy = 1000·50/200/6 = 41.67; α = 2000/1000 = 2, q = 0.2, k = 1.3;
     // λ = √(200/2000 · 235/1.3/6.84) = 1.62568, κy = 1/λ² = 0.37838, Ry = 80.84; 51.5 %
     EXPECT_TRUE(gedruckt("Abs(sigma - y) = "));
-    EXPECT_TRUE(gedruckt("41,7"));
-    EXPECT_TRUE(gedruckt("<=   80,8   (51,5%)"));
+    EXPECT_TRUE(gedruckt("41.7"));
+    EXPECT_TRUE(gedruckt("<=   80.8   (51.5%)"));
     // V = (120/123.39)^(κ⁴+1) + (41.67/80.84)^(κy⁴+1) + 41.67·120/(123.39·80.84) = 1.979
-    EXPECT_TRUE(gedruckt(t(62) + "      1,979    >       1.0  "));
+    EXPECT_TRUE(gedruckt(t(62) + "      1.979    >       1.0  "));
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{"C4 Träger 1 " + t(363)});
     EXPECT_TRUE(lauf.fehlervermerkt);
@@ -146,7 +146,7 @@ TEST_F(Kastenbeulen, RolledProfileOutstandIsAlwaysProvedWithoutInfinity) {
     auto sigma = spannungen();
     ausgeben(w, sigma, 3);
     EXPECT_EQ(gang().at(2), "3-4");
-    EXPECT_TRUE(gedruckt("<=   224,3   (55,7%)"));  // 100·125/224.32
+    EXPECT_TRUE(gedruckt("<=   224.3   (55.7%)"));  // 100·125/224.32
     // Web 2 side: c2 = 0 prints no outstand.
     r->clear();
     sigma[4] = -100;
@@ -176,25 +176,25 @@ TEST_F(Kastenbeulen, Web2PassOfTheTransverseCheckTakesWeb2sOwnTopPanel) {
                                                 "10-7", "272", "9-3", "62", "10-7", "62"}));
     // Inner flange panel, width B/2 = 400, σ1 = σ(13): ψ = -140/-145, kσ = 4.0684,
     // σe = 190000·(15/400)² = 267.19, λ = 0.57147 → κ 1.05, R = 338.86
-    EXPECT_TRUE(gedruckt("<=   338,9   (42,8%)"));
+    EXPECT_TRUE(gedruckt("<=   338.9   (42.8%)"));
     // Web 1, 11 → 9, width (80 - 40)·15 = 600, t 8, fy 355: ψ = 40/-60, kσ = 16.35,
     // σe = 33.78, λ = 0.80175, κ = 0.93121, R = 300.53; 20.0 %
-    EXPECT_TRUE(gedruckt("<=   300,5   (20,0%)"));
+    EXPECT_TRUE(gedruckt("<=   300.5   (20.0%)"));
     // Top panel of web 1, 9 → 3, width 300: ψ = -60/-140, kσ = 5.5459, σe = 135.11,
     // λ = 0.68831, κ = 1.00802, R = 325.31; 43.0 %
-    EXPECT_TRUE(gedruckt("<=   325,3   (43,0%)"));
+    EXPECT_TRUE(gedruckt("<=   325.3   (43.0%)"));
     // Top panel of web 2, 10 → 7, width 300, t 10, fy 235: ψ = -50/-130, kσ = 5.7158,
     // σe = 211.11, λ = 0.44131 → κ 1.05, R = 224.32; 58.0 %
-    EXPECT_TRUE(gedruckt("<=   224,3   (58,0%)"));
+    EXPECT_TRUE(gedruckt("<=   224.3   (58.0%)"));
     // σy = 1000·90/250/8/2 = 22.5; α = 1200/300 = 4, q = 2·250/1200, k = 0.5q + 0.5 = 0.70833,
     // σe = 135.11, λ = √(250/1200 · 355/0.70833/135.11) = 0.87908, κy = 0.87886, Ry = 283.63
-    EXPECT_TRUE(gedruckt("<=   283,6   (7,9%)"));
+    EXPECT_TRUE(gedruckt("<=   283.6   (7.9%)"));
     // Web 1: V = (140/325.31)^(1.00802⁴+1) + (22.5/283.63)^(κy⁴+1) + 22.5·140/(325.31·283.63)
     //      = 0.232
-    EXPECT_TRUE(gedruckt(t(62) + "      0,232   <=       1.0  "));
+    EXPECT_TRUE(gedruckt(t(62) + "      0.232   <=       1.0  "));
     // Web 2 with its own stress and resistance: (130/224.32)^(1.05⁴+1) + ... = 0.362 (with web
     // 1's σ and R it would be 0.206)
-    EXPECT_TRUE(gedruckt(t(62) + "      0,362   <=       1.0  "));
+    EXPECT_TRUE(gedruckt(t(62) + "      0.362   <=       1.0  "));
     EXPECT_TRUE(rot().empty());
     EXPECT_TRUE(lauf.fehlerliste.empty());
 }

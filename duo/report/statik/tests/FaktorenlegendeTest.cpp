@@ -232,12 +232,12 @@ TEST_F(Legende, AnUnprintedOrShortValueKeepsTheNextItemWhereTheValueWouldEnd) {
     EXPECT_NEAR(e[1].x, e[0].wert->x + a().TextWidth("  =1.1") + 6, 1e-3);
 }
 
-TEST_F(Legende, CommaLocaleWritesComputedValuesWithACommaAndKeepsTheFixedOne) {
+TEST_F(Legende, CommaLocaleWritesComputedAndFixedValuesWithAPoint) {
     deutsch();
     faktorenlegende(gruppeB, 3, beispiel(), 0);
     EXPECT_EQ(zeilen(), (std::vector<std::string>{
-                            "Φ1  = 1.0|Φ5ka  =1,3|Φ5kr  =1,5|Φpos  =1,15|acc = 0,25[m/sec**2]",
-                            "γp1  =1,16|γp2  =1,22|γp4  =1,22|γp5  =1,22|γrisk  =1,1"}));
+                            "Φ1  = 1.0|Φ5ka  =1.3|Φ5kr  =1.5|Φpos  =1.15|acc = 0.25[m/sec**2]",
+                            "γp1  =1.16|γp2  =1.22|γp4  =1.22|γp5  =1.22|γrisk  =1.1"}));
 }
 
 TEST_F(Legende, AnotherGroupPrintsOnlyTheEmptyLine) {

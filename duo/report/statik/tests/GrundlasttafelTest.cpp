@@ -157,10 +157,11 @@ TEST_F(Grundlasttafel, TrolleyPositionsCarryTheCantileverOffset) {
     deutsch();
     const auto k = katzen(2);
     grundlasttafeldrucken(1, tafel(), k, 250, true);
-    // 1000 + 250 and 3000 + 250 in "####,###.0#", German separators.
-    const DrawOp p0 = text("1.250,0      3.250,0");
+    // 1000 + 250 and 3000 + 250 in "####,###.0#": a decimal point and no thousands sign on
+    // the German desktop too.
+    const DrawOp p0 = text("1250.0      3250.0");
     EXPECT_NEAR(p0.x, 5, 1e-6);
-    const DrawOp p1 = text("1.350,0      3.350,0");
+    const DrawOp p1 = text("1350.0      3350.0");
     EXPECT_NEAR(p1.x, 60, 1e-6);
     EXPECT_NEAR(p0.y, p1.y, 1e-6);
     EXPECT_GT(p0.y, text(d(39)).y);
@@ -173,7 +174,7 @@ TEST_F(Grundlasttafel, ThreeTrolleysOutdoorsReachThePdf) {
     const std::string text = pdftext([&] { grundlasttafeldrucken(2, tafel(), k, 0, false); });
     // Row 8 (third trolley's inertia) and row 11 (wind) of bridge 2 with their labels.
     for (const std::string& t : {d(45) + " 3", d(66) + " - X", std::string("8.000000e+0"),
-                                 std::string("1.150000e+1"), std::string("1,200.0")})
+                                 std::string("1.150000e+1"), std::string("1200.0")})
         EXPECT_NE(text.find(t), std::string::npos) << t;
 }
 

@@ -97,7 +97,7 @@ TEST_F(Kopftraegerstatik, TrolleyBufferTravelByHand) {
     EXPECT_NEAR(p.fi7ka, 1.25, 1e-6);
 
     pufferwegausgabe(p.pufferwegkatze, 50, true, z, "Kopfträger 1 C4");
-    const std::string zeile = t(260) + ":    59,489  >  umaxka =  50,0  [mm]";
+    const std::string zeile = t(260) + ":    59.489  >  umaxka =  50.0  [mm]";
     const DrawOp* z0 = r->findText(zeile);
     ASSERT_NE(z0, nullptr);
     EXPECT_EQ(z0->color, platform::vbBlack);
@@ -112,7 +112,7 @@ TEST_F(Kopftraegerstatik, TrolleyBufferTravelByHand) {
     // Equal to the limit passes.
     r->clear();
     pufferwegausgabe(36.893f, 36.893f, false, z, "x");
-    EXPECT_TRUE(gedruckt(t(260) + ":   36,893 <  umax =36,893 [mm]"));
+    EXPECT_TRUE(gedruckt(t(260) + ":   36.893 <  umax =36.893 [mm]"));
     EXPECT_EQ(z.fehlerliste.size(), 1u);
 }
 
@@ -144,10 +144,10 @@ TEST_F(Kopftraegerstatik, OneEndCarriageThroughAllGroups) {
     // A1 row 14, Qz at section 1 (end carriage 1 reads frame index 2; every case 1 kN):
     // rows 1 and 5 = 3 kN, trolley rows 2 and 6 = 1 kN; only the one trolley is summed:
     // 1.22·1.1·3 + 1.34·1.5·0.2·3 + 1.34·1.2·1 + 1.34·1.5·0.2·1 = 4.026 + 1.206 + 1.608 + 0.402.
-    EXPECT_GE(zähle("7,242000e+0"), 1);
-    EXPECT_EQ(zähle("8,046000e+0"), 0);  // with the two absent trolleys' inertia rows
+    EXPECT_GE(zähle("7.242000e+0"), 1);
+    EXPECT_EQ(zähle("8.046000e+0"), 0);  // with the two absent trolleys' inertia rows
     // The trolley buffer of 36.893 mm against 50 mm passes.
-    EXPECT_EQ(zähle(t(260) + ":   36,893 <  umaxka =50,0 [mm]"), 1);
+    EXPECT_EQ(zähle(t(260) + ":   36.893 <  umaxka =50.0 [mm]"), 1);
     EXPECT_GE(zähle(t(57)), 1);
     EXPECT_GE(zähle(t(58)), 1);
     keineUnzahl();
@@ -212,7 +212,7 @@ TEST_F(Kopftraegerstatik, RigidGuidanceFailsTheTrolleyBufferAtEachEndCarriage) {
     kopfträgerstatik(d, z, true, zähler);
     EXPECT_EQ(zähler, 2);
     EXPECT_EQ(zähle(t(151) + " 2"), 1);
-    EXPECT_EQ(zähle(t(260) + ":    59,489  >  umaxka =  50,0  [mm]"), 1);
+    EXPECT_EQ(zähle(t(260) + ":    59.489  >  umaxka =  50.0  [mm]"), 1);
     EXPECT_EQ(zähle(t(261)), 1);
     const std::string eintrag = t(362) + " 1 " + t(361) + " C4 " + t(260);
     EXPECT_EQ(std::count(z.fehlerliste.begin(), z.fehlerliste.end(), eintrag), 1);

@@ -124,7 +124,7 @@ TEST_F(Kragarmstatik, EndStrutAndShortCantilevers) {
         rechnung.brückenwahl = f.brückenwahl;
         const int16_t deltasumme = lauf(3);
         EXPECT_TRUE(gedruckt(t(37) + " : " + t(123)));
-        EXPECT_EQ(gedruckt(t(378) + " 0,15"), f.nichtnötig);
+        EXPECT_EQ(gedruckt(t(378) + " 0.15"), f.nichtnötig);
         EXPECT_EQ(zähle(t(379)), f.kurz);
         EXPECT_EQ(zähle(t(39)), f.bewiesen);  // trolley positions of each proved end
         EXPECT_EQ(deltasumme, 3 + f.kurz + f.bewiesen);
@@ -200,10 +200,10 @@ TEST_F(Kragarmstatik, BasicRowsFromTheCantileverForcesByHand) {
     katzen(2);
     rechnung.brückenwahl = 1;
     lauf();
-    EXPECT_TRUE(gedruckt("2,880000e+3"));   // row 1 My
-    EXPECT_TRUE(gedruckt("-2,880000e+3"));  // row 2 My
-    EXPECT_TRUE(gedruckt("1,920000e+3"));   // row 3 My
-    EXPECT_TRUE(gedruckt("7,680000e+1"));   // row 6 My
+    EXPECT_TRUE(gedruckt("2.880000e+3"));   // row 1 My
+    EXPECT_TRUE(gedruckt("-2.880000e+3"));  // row 2 My
+    EXPECT_TRUE(gedruckt("1.920000e+3"));   // row 3 My
+    EXPECT_TRUE(gedruckt("7.680000e+1"));   // row 6 My
     // Section x = 5000 - 200 at end 1, 5000 + 20000 + 200 at end 2.
     EXPECT_TRUE(gedruckt(t(40) + "4800 [mm]"));
     EXPECT_TRUE(gedruckt(t(40) + "25200 [mm]"));
@@ -232,9 +232,9 @@ TEST_F(Kragarmstatik, OneAndTwoTrolleysPrintTheirRows) {
         katzen(f.n);
         lauf();
         for (const std::string& m : f.marken) EXPECT_EQ(zähle(m), 1) << m;
-        EXPECT_TRUE(gedruckt("6,000000e-1"));
-        EXPECT_EQ(gedruckt("3,330000e-1"), f.zeile3);
-        EXPECT_EQ(gedruckt("4,444000e+0"), f.zeile3);
+        EXPECT_TRUE(gedruckt("6.000000e-1"));
+        EXPECT_EQ(gedruckt("3.330000e-1"), f.zeile3);
+        EXPECT_EQ(gedruckt("4.444000e+0"), f.zeile3);
         EXPECT_FALSE(gedruckt(t(66) + " +X"));  // in a hall: no wind row, no group B
         EXPECT_FALSE(gedruckt(t(65)));
     }
@@ -251,10 +251,10 @@ TEST_F(Kragarmstatik, A1DesignRowByHand) {
     // A1 row 14: 1.1·1.22·1.5 + 1.34·1.5·0.2·0.15 + 1.34·1.2·0.7 + 1.34·1.5·0.2·0.04
     //          = 2.013 + 0.0603 + 1.1256 + 0.01608 = 3.21498;
     // row 15 with -0.2: 2.013 - 0.0603 + 1.1256 - 0.01608 = 3.06222.
-    EXPECT_TRUE(gedruckt("3,214980e+0"));
-    EXPECT_TRUE(gedruckt("3,062220e+0"));
+    EXPECT_TRUE(gedruckt("3.214980e+0"));
+    EXPECT_TRUE(gedruckt("3.062220e+0"));
     // C7: 1.1·1.5 + 1.1·1·0.7 = 2.42.
-    EXPECT_TRUE(gedruckt("2,420000e+0"));
+    EXPECT_TRUE(gedruckt("2.420000e+0"));
     // The labels of a hall crane: A1, A3 both ways, then group C.
     for (const std::string& s :
          {"A1 (" + t(22) + " + X)", "A1 (" + t(22) + " - X )", "A3 (" + t(22) + " + X)",
@@ -271,7 +271,7 @@ TEST_F(Kragarmstatik, A1DesignRowByHand) {
     lauf();
     EXPECT_EQ(zähle("C1 ("), 1);
     EXPECT_EQ(zähle("2,c)"), 1);
-    EXPECT_TRUE(gedruckt("2,816000e+0"));
+    EXPECT_TRUE(gedruckt("2.816000e+0"));
     EXPECT_EQ(zähle(t(73)), 11);
 }
 
@@ -292,13 +292,13 @@ TEST_F(Kragarmstatik, BridgeTwoPrintsAndCombinesItsLeewardWindRow) {
     EXPECT_EQ(zähle(titel(1, 1)), 0);
     EXPECT_EQ(zähle(t(66) + " -X"), 2);
     EXPECT_EQ(zähle(t(66) + " +X"), 0);
-    EXPECT_TRUE(gedruckt("1,000000e+1"));  // the printed wind row
+    EXPECT_TRUE(gedruckt("1.000000e+1"));  // the printed wind row
     EXPECT_FALSE(gedruckt("7,000000e+0"));
     // B1 and B3 row 14: 1.22·10 = 12.2 (row 11 would give 8.54), per end.
-    EXPECT_EQ(zähle("1,220000e+1"), 4);
+    EXPECT_EQ(zähle("1.220000e+1"), 4);
     EXPECT_FALSE(gedruckt("8,540000e+0"));
     // C3 static and dynamic outdoors: 1.16·0.16·10 = 1.856 (row 11: 1.2992).
-    EXPECT_EQ(zähle("1,856000e+0"), 4);
+    EXPECT_EQ(zähle("1.856000e+0"), 4);
     EXPECT_FALSE(gedruckt("1,299200e+0"));
     // Bridge 2 in group B: the direction labels of bridge 2.
     EXPECT_EQ(zähle("B1 (" + t(22) + " + X)"), 2);
@@ -365,7 +365,7 @@ TEST_F(Kragarmstatik, CantileverOfLengthZeroWithEndStrut) {
     F(1, 1, 0, 66) = 1000, F(1, 1, 4, 66) = 2e6f;
     EXPECT_EQ(lauf(), 2);
     EXPECT_TRUE(gedruckt(t(40) + "-200 [mm]"));
-    EXPECT_TRUE(gedruckt("1,000000e+0"));   // N of row 1
+    EXPECT_TRUE(gedruckt("1.000000e+0"));   // N of row 1
     EXPECT_FALSE(gedruckt("2,000000e+3"));  // its My is not printed
     keinunendlich();
 }

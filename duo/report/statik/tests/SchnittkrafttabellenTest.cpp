@@ -150,14 +150,14 @@ TEST_F(Zeilen, EndCarriageRowOfItsPoint) {
     prüfe(spalten(zahlen, layout1), 100);
 }
 
-TEST_F(Zeilen, CommaLocaleWritesTheDecimalComma) {
+TEST_F(Zeilen, CommaLocaleWritesTheDecimalPoint) {
     deutsch();
     Trägertafel t;
     fülle(t, zeile14);
     a().setFontSize(10);
     schnittkraftzeileträger(60, t, 12.25f, zeile14);
-    prüfe(spalten({"1,234500e+3", "-1,200000e-3", "0,000000e+0", "1,500000e+20", "-2,500000e-7",
-                   "1,000000e+0", "1,225000e+1"},
+    prüfe(spalten({"1.234500e+3", "-1.200000e-3", "0.000000e+0", "1.500000e+20", "-2.500000e-7",
+                   "1.000000e+0", "1.225000e+1"},
                   {31, 54.5, 78, 101.5, 125, 148.5, 172}),
           60);
 }

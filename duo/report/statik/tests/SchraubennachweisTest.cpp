@@ -167,15 +167,15 @@ TEST_F(Schraubennachweis, PreloadSlipFactorAndTheGoverningResistance) {
     a().setFontName("Times New Roman");
     const double xm = static_cast<float>(65 + a().TextWidth(t(179)));
     EXPECT_TRUE(platform::test::textAt(*r, "μ =", xm, y));
-    EXPECT_TRUE(platform::test::textAt(*r, "0,3", xm + 10, y));
+    EXPECT_TRUE(platform::test::textAt(*r, "0.3", xm + 10, y));
     EXPECT_TRUE(platform::test::textAt(*r, "γ", 120, y - 0.3));
     EXPECT_TRUE(platform::test::textAt(*r, "Rs  =", 122, y));
-    EXPECT_TRUE(platform::test::textAt(*r, "1,1", 130, y));
+    EXPECT_TRUE(platform::test::textAt(*r, "1.1", 130, y));
     // A hole factor of 1.15: γRs = 1.1 · 1.15 = 1.265, not the double of the single value.
     r->clear();
     w.anschluss.lochfaktor = 1.15f;
     drucken(w);
-    EXPECT_NE(r->findText("1,265"), nullptr);
+    EXPECT_NE(r->findText("1.265"), nullptr);
     // Ft1,Rd on the next line, its bolt-group value 50 mm further on.
     const std::string f1 = t(185) + " (A, B, C1) =";
     const DrawOp* l1 = r->findText(f1);

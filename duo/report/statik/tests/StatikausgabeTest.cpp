@@ -279,7 +279,6 @@ std::array<float, 3> misesrow(const std::vector<std::string>& abschnitt, int n) 
     if (std::distance(a, abschnitt.end()) < 7) return w;
     for (int i = 0; i < 3; ++i) {
         std::string zahl = *(a + 2 + 2 * i);
-        std::replace(zahl.begin(), zahl.end(), ',', '.');  // the test's German numbers
         w[static_cast<std::size_t>(i)] = std::stof(zahl);
     }
     return w;
@@ -323,7 +322,7 @@ TEST_F(Statiklauf, WheelOpeningCarriesBothSidesOfTheConnectionOnItsNetWeb) {
     //          σvm = √(47.75² + 3*43.18²) = 88.73
     // (the closed box printed 76.8 at point 4 and 68.5 at the span side, section 2).
     const auto s1 = abschnitt(texte, 1, A1, 1);
-    EXPECT_NE(std::find(s1.begin(), s1.end(), "2,119303e+2"), s1.end());
+    EXPECT_NE(std::find(s1.begin(), s1.end(), "2.119303e+2"), s1.end());
     const std::array<std::array<float, 3>, 2> seite1 = {
         {{47.75f, -43.18f, 88.73f}, {-69.29f, -37.60f, 95.09f}}};
     for (int n : {3, 4})

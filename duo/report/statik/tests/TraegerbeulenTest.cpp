@@ -55,20 +55,20 @@ TEST_F(Traegerbeulen, HprofileByHand) {
     // kσ = 0.57 - 0.21·0.9375 + 0.07·0.9375² = 0.43465, σe = 190000·(20/146)² = 3565.4,
     // λ = √(235/(0.43465·3565.4)) = 0.3894 ≤ 0.635 → κ 1.05, R = 235·1.05/1.1 = 224.32;
     // 100·160/224.32 = 71.3 %
-    EXPECT_TRUE(gedruckt("<=   224,3   (71,3%)"));
+    EXPECT_TRUE(gedruckt("<=   224.3   (71.3%)"));
     // Web 2 → 3: ψ = 150/-150 = -1 → kσ = 5.98·(1 + 1)² = 23.92, σe = 190000·(8/1000)² = 12.16,
     // λ = √(235/(23.92·12.16)) = 0.89885, κ = 1.474 - 0.677·0.89885 = 0.86548,
     // σRd = 235·0.86548/1.1 = 184.90; 100·150/184.90 = 81.1 %
-    EXPECT_TRUE(gedruckt("<=   184,9   (81,1%)"));
+    EXPECT_TRUE(gedruckt("<=   184.9   (81.1%)"));
     // σy = 1000·16/200/8 = 10.0. α = 3000/1000 = 3, β = 200/3000:
     // k = 0.5·2β + 0.5 + 0.266·(4 - 3) = 0.83267, λ = √(200·235/(0.83267·12.16·3000)) = 1.24390,
     // ρy = 1.474 - 0.677·1.24390 = 0.63188, σRd,y = 235·0.63188/1.1 = 134.99; 7.4 %
     EXPECT_TRUE(gedruckt("Abs(sigma - y) = "));
-    EXPECT_TRUE(gedruckt("10,0"));
-    EXPECT_TRUE(gedruckt("<=   135,0   (7,4%)"));
+    EXPECT_TRUE(gedruckt("10.0"));
+    EXPECT_TRUE(gedruckt("<=   135.0   (7.4%)"));
     // K = (150/184.90)^(1 + 0.86548⁴) + (10/134.99)^(1 + 0.63188⁴) + 10·150/(184.90·134.99)
     //   = 0.72142 + 0.04892 + 0.06010 = 0.830, printed at x0 - 18.
-    const std::string k = t(62) + "      0,83   <=       1.0  ";
+    const std::string k = t(62) + "      0.83   <=       1.0  ";
     ASSERT_TRUE(gedruckt(k));
     EXPECT_NEAR(r->findText(k)->x, project::beulspalte("3", "4") - 18, 1e-6);
     EXPECT_TRUE(rot().empty());
@@ -80,8 +80,8 @@ TEST_F(Traegerbeulen, FailingInteractionStartsAtTheLeftMarginAndIsReportedOnce) 
     // σy = 1000·64/200/8 = 40.0 ≤ 134.99 (29.6 %);
     // K = 0.72142 + (40/134.99)^1.15942 + 40·150/(184.90·134.99) = 1.206 > 1.
     ausgeben(hprofil(64), hspannungen());
-    EXPECT_TRUE(gedruckt("<=   135,0   (29,6%)"));
-    const std::string k = t(62) + "      1,206    >       1.0  ";
+    EXPECT_TRUE(gedruckt("<=   135.0   (29.6%)"));
+    const std::string k = t(62) + "      1.206    >       1.0  ";
     ASSERT_TRUE(gedruckt(k));
     EXPECT_NEAR(r->findText(k)->x, 0, 1e-6);
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
@@ -117,7 +117,7 @@ TEST_F(Traegerbeulen, WhichLinesEachCasePrints) {
     Trägerbeulwerte w = hprofil(16);
     w.brücke = 2;
     ausgeben(w, hspannungen(), 3);
-    EXPECT_TRUE(gedruckt("<=   234,3   (64,0%)"));
+    EXPECT_TRUE(gedruckt("<=   234.3   (64.0%)"));
 }
 
 // Two-cell box 311 with 14 points: web 2 from point 13, third web from point 2 to 11.
@@ -148,14 +148,14 @@ TEST_F(Traegerbeulen, ThirdWebOfTheTwoCellBoxByHand) {
     // kσ = 7.81 - 6.29·(-0.5) + 9.78·0.25 = 13.4, σe = 190000·(6/600)² = 19.0,
     // λ = √(355/(13.4·19)) = 1.18082, κ = 1.474 - 0.677·1.18082 = 0.67458,
     // σRd = 355·0.67458/1.1 = 217.71; 100·100/217.71 = 45.9 %
-    EXPECT_TRUE(gedruckt("<=   217,7   (45,9%)"));
+    EXPECT_TRUE(gedruckt("<=   217.7   (45.9%)"));
     // σy = 1000·30/250/6 = 20.0; α = 1500/600 = 2.5, β = 250/1500:
     // k = 0.5·2β + 0.5 + 0.266·(4 - 2.5) = 1.06567, λ = √(250·355/(1.06567·19·1500)) = 1.70943,
     // ρy = 1/λ² = 0.34221, σRd,y = 355·0.34221/1.1 = 110.44; 18.1 %
-    EXPECT_TRUE(gedruckt("<=   110,4   (18,1%)"));
+    EXPECT_TRUE(gedruckt("<=   110.4   (18.1%)"));
     // K = (100/217.71)^(1 + 0.67458⁴) + (20/110.44)^(1 + 0.34221⁴) + 20·100/(217.71·110.44)
     //   = 0.651
-    EXPECT_TRUE(gedruckt(t(62) + "      0,651   <=       1.0  "));
+    EXPECT_TRUE(gedruckt(t(62) + "      0.651   <=       1.0  "));
 
     // Third web in tension at its top: only the transverse line, no interaction.
     r->clear();

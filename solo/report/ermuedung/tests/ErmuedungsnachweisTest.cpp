@@ -445,11 +445,11 @@ TEST_F(Ermuedungskapitel_, LimitRangesWithAndWithoutSpectrumFactor) {
     k.kollektiv = {{1.0f, 20}, {0.5f, 80}};
     k.kqwert = 0.3f;
     ermüdungskapitel(z, k);
-    EXPECT_TRUE(gedruckt("123,48 [N/mm**2]"));
-    EXPECT_TRUE(gedruckt("147,78 [N/mm**2]"));
-    EXPECT_TRUE(gedruckt("171,25 [N/mm**2]"));
+    EXPECT_TRUE(gedruckt("123.48 [N/mm**2]"));
+    EXPECT_TRUE(gedruckt("147.78 [N/mm**2]"));
+    EXPECT_TRUE(gedruckt("171.25 [N/mm**2]"));
     EXPECT_TRUE(gedruckt(t(201)));
-    EXPECT_TRUE(gedruckt("sm =  0,25      (S4)"));
+    EXPECT_TRUE(gedruckt("sm =  0.25      (S4)"));
     keinunendlich();
 }
 
@@ -468,7 +468,7 @@ TEST_F(Ermuedungskapitel_, AngleTrolleySmConvertedByWheelCount) {
     k.tabelle[1] = {0, 71, 3, 1.0f};
     ermüdungskapitel(z, k);
     // 0.25·(2/4)^(2/3) = 0.157490 through "####0.#####0": six decimals, the last one kept.
-    EXPECT_TRUE(gedruckt("sm =  0,157490      (S5)"));
+    EXPECT_TRUE(gedruckt("sm =  0.157490      (S5)"));
     EXPECT_TRUE(gedruckt(t(270)));
 }
 
@@ -510,7 +510,7 @@ TEST_F(Ermuedungskapitel_, MetDetailsGiveTheClassLineOfTheSmallestReserve) {
     k.tabelle[8] = {0, 71, 3, 1.0f};
     ermüdungskapitel(z, k);
     // reserve 71/28.2 = 2.5177, cubed and halved 7.98: S9, not among the stored classes.
-    EXPECT_TRUE(gedruckt("28,20  <   142,00"));
+    EXPECT_TRUE(gedruckt("28.20  <   142.00"));
     EXPECT_TRUE(gedruckt(t(250) + " S9"));
     EXPECT_TRUE(z.fehlerliste.empty());
 }
@@ -531,10 +531,10 @@ TEST_F(Ermuedungskapitel_, WheelsFromTheStoredValues) {
     b.kraft.q1 = b.kraft.q2 = {0, 20, 20};
     k.katzrad.katzen = {a, b};
     ermüdungskapitel(z, k);
-    EXPECT_TRUE(gedruckt(t(460) + " " + t(445) + "  FRd,f = 555,374 [kN]"));
-    EXPECT_TRUE(gedruckt(t(461) + "  556,374  >  555,374"));
+    EXPECT_TRUE(gedruckt(t(460) + " " + t(445) + "  FRd,f = 555.374 [kN]"));
+    EXPECT_TRUE(gedruckt(t(461) + "  556.374  >  555.374"));
     EXPECT_TRUE(gedruckt(common::messagetextlesen(246)));
-    EXPECT_TRUE(gedruckt(t(461) + "  30,0  <  555,374"));  // 20 + 10, wheel 984.594
+    EXPECT_TRUE(gedruckt(t(461) + "  30.0  <  555.374"));  // 20 + 10, wheel 984.594
     EXPECT_EQ(z.fehlerliste, std::vector<std::string>{t(440) + " " + t(366)});
     keinunendlich();
 }

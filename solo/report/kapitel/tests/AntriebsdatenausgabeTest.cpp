@@ -163,7 +163,7 @@ TEST_F(Antriebskapitel, SampleCraneWheelAgainstTheFormulas) {
     ASSERT_LT(a, r->texts().size());
     EXPECT_EQ(nach("Dw = ", a), "200");
     EXPECT_EQ(nach("bh  = ", a), "65");
-    EXPECT_EQ(nach(t(454) + "  f1 = ", a), "0,85 ;    f2 = 0,85");
+    EXPECT_EQ(nach(t(454) + "  f1 = ", a), "0.85 ;    f2 = 0.85");
     const double b = 55, Dw = 200;
     // FRd,s: the rail's term, the smaller: (7 * 260)² * pi * 200 * 55 * 0.91 / 210000 / 1000
     // / 1.1 = 450.94, times 0.7225 = 325.80 kN.
@@ -203,7 +203,7 @@ TEST_F(Antriebskapitel, SampleTrolleyWheelsAgainstTheFormulas) {
         double W, b;
         const char* faktoren;
     };
-    const Rad räder[] = {{40, 30, "0,855 ;    f2 = 0,95"}, {50, 40, "0,85 ;    f2 = 0,95"}};
+    const Rad räder[] = {{40, 30, "0.855 ;    f2 = 0.95"}, {50, 40, "0.85 ;    f2 = 0.95"}};
     size_t a = index(t(478));
     ASSERT_LT(a, r->texts().size());
     EXPECT_TRUE(gedrucktab("213", a));
@@ -288,10 +288,10 @@ TEST_F(Antriebskapitel, FactorsByCase) {
         std::string krantext, katztext;
     };
     const std::vector<Fall> fälle = {
-        {"2", " 0", " 0", "18", "f1 = 0,85 ;    f2 = 0,85", "f1 = 0,925 ;    f2 = 0,95"},
-        {"4", " 0", " 0", "5", "f1 = 0,85 ;    f2 = 0,7", "f1 = 0,855 ;    f2 = 0,95"},
-        {"3", " 2", " 0", "5", "f1 = 0,85 ;    f2 = 0,95", "f1 = 0,855 ;    f2 = 0,95"},
-        {"1", " 1", " 1", "5", "f1 = 1,0 ;    f2 = 1,0", "f1 = 0,855 ;    f2 = 0,95"},
+        {"2", " 0", " 0", "18", "f1 = 0.85 ;    f2 = 0.85", "f1 = 0.925 ;    f2 = 0.95"},
+        {"4", " 0", " 0", "5", "f1 = 0.85 ;    f2 = 0.7", "f1 = 0.855 ;    f2 = 0.95"},
+        {"3", " 2", " 0", "5", "f1 = 0.85 ;    f2 = 0.95", "f1 = 0.855 ;    f2 = 0.95"},
+        {"1", " 1", " 1", "5", "f1 = 1.0 ;    f2 = 1.0", "f1 = 0.855 ;    f2 = 0.95"},
     };
     for (const Fall& f : fälle) {
         zeile("Kranrad", 10, f.kranklasse);
@@ -332,7 +332,7 @@ TEST_F(Antriebskapitel, SkewFactorByWheelClassAndCleanliness) {
     auto zeilen = project::test::zeilen(lies(satz));
     zeilen.at(3) = "2000";
     schreibe(satz, project::test::zeilentext(zeilen));
-    const std::vector<std::string> erwartet = {"1,0", "0,97", "0,92", "0,87"};
+    const std::vector<std::string> erwartet = {"1.0", "0.97", "0.92", "0.87"};
     for (int klasse = 1; klasse <= 4; ++klasse) {
         const double hand[] = {1, 0.96873, 0.91626, 0.87358};
         EXPECT_NEAR(ff3(4.0 / 2000 + 0.001 * klasse + 0.0015), hand[klasse - 1], 5e-5);
@@ -343,8 +343,8 @@ TEST_F(Antriebskapitel, SkewFactorByWheelClassAndCleanliness) {
         // ff1 is the static proof's f1.
         const std::string f1 = nach(t(454) + "  f1 = ", a);
         EXPECT_EQ(
-            nach(t(454) + "   ff1 = " + f1.substr(0, f1.find(" ;")) + ";  ff2 = 1,0;  ff3 = ", a),
-            erwartet[size_t(klasse - 1)] + ";  ff4 = 1,0")
+            nach(t(454) + "   ff1 = " + f1.substr(0, f1.find(" ;")) + ";  ff2 = 1.0;  ff3 = ", a),
+            erwartet[size_t(klasse - 1)] + ";  ff4 = 1.0")
             << klasse;
     }
     const size_t a = index(t(87) + " T2: EK 5t");
@@ -354,8 +354,8 @@ TEST_F(Antriebskapitel, SkewFactorByWheelClassAndCleanliness) {
     Antriebsdatenausgabe(z);
     const size_t b = index(t(87) + " T2: EK 5t");
     const std::string f1 = nach(t(454) + "  f1 = ", b);
-    EXPECT_EQ(nach(t(454) + "   ff1 = " + f1.substr(0, f1.find(" ;")) + ";  ff2 = 1,0;  ff3 = ", b),
-              "0,87;  ff4 = 0,95");
+    EXPECT_EQ(nach(t(454) + "   ff1 = " + f1.substr(0, f1.find(" ;")) + ";  ff2 = 1.0;  ff3 = ", b),
+              "0.87;  ff4 = 0.95");
     EXPECT_EQ(nach("zm = ", b), zm);
     EXPECT_TRUE(gedrucktab(t(451), index(t(478))));
 }
@@ -384,7 +384,7 @@ TEST_F(Antriebskapitel, NoWheelHardnessAndNoRailHardness) {
     Antriebsdatenausgabe(z);
     a = index(t(478));
     EXPECT_LT(index(t(87) + " T1: EK 10t Schwinge", a), r->texts().size());
-    EXPECT_EQ(nach(t(454) + "  f1 = ", a), "0,855 ;    f2 = 0,95");
+    EXPECT_EQ(nach(t(454) + "  f1 = ", a), "0.855 ;    f2 = 0.95");
     EXPECT_EQ(anfang(t(455) + "  ", a), r->texts().size());
     const std::string nicht = "nicht nachgewiesen: " + t(493);
     EXPECT_GT(index(nicht, anfang(t(454) + "  f1 = ", a)), anfang(t(454) + "  f1 = ", a));
@@ -409,7 +409,7 @@ TEST_F(Antriebskapitel, SuspensionCraneWheelLoadAndGuideRollers) {
     ASSERT_LT(a, r->texts().size());
     EXPECT_NEAR(wert("FSd0,s = ", "  [kN]", a), F, 0.006);
     // f2 is 1 for the suspension crane whatever the class.
-    EXPECT_NE(nach(t(454) + "  f1 = ", a).find("f2 = 1,0"), std::string::npos);
+    EXPECT_NE(nach(t(454) + "  f1 = ", a).find("f2 = 1.0"), std::string::npos);
     const size_t rollen = index(t(465), a);
     ASSERT_LT(rollen, r->texts().size());
     // The roller's ff1 is its own f1.

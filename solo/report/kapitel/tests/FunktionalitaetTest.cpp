@@ -183,8 +183,8 @@ TEST_F(FunktionsdruckTest, FrequencyAtItsLimitFailsAndTwoFailuresListOnce) {
     e.fv = e.fvgrenze;
     e.fh = 1.0f;
     funktionsdruck(z, e, 20000);
-    EXPECT_TRUE(enthält(" < 2,27 [Hz] "));
-    EXPECT_TRUE(enthält(" < 1,80 [Hz] "));
+    EXPECT_TRUE(enthält(" < 2.27 [Hz] "));
+    EXPECT_TRUE(enthält(" < 1.80 [Hz] "));
     EXPECT_EQ(rot(), (std::vector<std::string>{t(355), t(355)}));
     EXPECT_EQ(z.fehlerliste, std::vector<std::string>{t(218)});
     EXPECT_TRUE(z.fehlervermerkt);
@@ -194,7 +194,7 @@ TEST_F(FunktionsdruckTest, PassingFrequenciesAndRatios) {
     e.fv = 3.1f;
     e.fh = 2.5f;
     funktionsdruck(z, e, 20000);
-    EXPECT_TRUE(enthält(" > 2,27 [Hz] "));
+    EXPECT_TRUE(enthält(" > 2.27 [Hz] "));
     EXPECT_TRUE(rot().empty());
     EXPECT_TRUE(z.fehlerliste.empty());
     EXPECT_TRUE(gedruckt("( 1/754 )"));   // 20000 / 26.5
@@ -350,10 +350,7 @@ TEST_F(FunktionsbeispielTest, UnderslungSampleAgainstTheFormulasByHand) {
         const auto t = r->texts();
         for (size_t i = 0; i + 1 < t.size(); ++i)
             if (t[i] == label) {
-                std::string s = t[i + 1];
-                s.erase(std::remove(s.begin(), s.end(), '.'), s.end());
-                std::replace(s.begin(), s.end(), ',', '.');
-                return std::stod(s);
+                return std::stod(t[i + 1]);
             }
         ADD_FAILURE() << label;
         return 0.0;
@@ -370,8 +367,8 @@ TEST_F(FunktionsbeispielTest, UnderslungSampleAgainstTheFormulasByHand) {
     // Both above their limits: 3.006 > 2.4 and 4.619 > 1.8.
     EXPECT_GT(fv, 2.4);
     EXPECT_GT(fh, 1.8);
-    EXPECT_NE(r->findText(" > 2,40 [Hz] ", true), nullptr);
-    EXPECT_NE(r->findText(" > 1,80 [Hz] ", true), nullptr);
+    EXPECT_NE(r->findText(" > 2.40 [Hz] ", true), nullptr);
+    EXPECT_NE(r->findText(" > 1.80 [Hz] ", true), nullptr);
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(KatzdatenTest, SheetsOfTheSampleTrolleys) {
         {"sample",
          0,
          "EK 5t",
-         {"5,61 mm", "2,02", "13,20", "160,0"},
+         {"5.61 mm", "2.02", "13.20", "160.0"},
          {"L10    =", "H_max ="},
          17,
          true,
@@ -106,13 +106,13 @@ TEST_F(KatzdatenTest, SheetsOfTheSampleTrolleys) {
         {"sample",
          0,
          "EK 10t Schwinge",
-         {"L10    =", "6,95 mm", "400,0", "200,0"},
+         {"L10    =", "6.95 mm", "400.0", "200.0"},
          {},
          40,
          false,
          0},
-        {"Winkelkatzkran", 1, "WK 5t", {"H     =", "579,5", "L10    ="}, {"H_max ="}, 60, false, 9},
-        {"Hängekran", 2, "EK 5t", {"5,61 mm"}, {}, 17, true, 0},
+        {"Winkelkatzkran", 1, "WK 5t", {"H     =", "579.5", "L10    ="}, {"H_max ="}, 60, false, 9},
+        {"Hängekran", 2, "EK 5t", {"5.61 mm"}, {}, 17, true, 0},
     };
     for (const Katzfall& f : fälle) {
         SCOPED_TRACE(f.name);
@@ -202,10 +202,10 @@ TEST_F(KatzdatenTest, AngleTrolleyHeightFromTheGirder) {
         std::string girder;
         const char* höhe;
     } fälle[] = {
-        {"WK V", girder(205, 500, 12, 20, 8, 300, 400, 50), "472,0"},
-        {"WK H", girder(205, 500, 12, 20, 8, 300, 400, 50), "344,0"},
-        {"WK H", girder(112, 500, 12, 20, 8, 300, 0, 50, 300), "590,0"},
-        {"WK H", girder(105, 500, 12, 20, 8, 300, 0, 50), "344,0"},
+        {"WK V", girder(205, 500, 12, 20, 8, 300, 400, 50), "472.0"},
+        {"WK H", girder(205, 500, 12, 20, 8, 300, 400, 50), "344.0"},
+        {"WK H", girder(112, 500, 12, 20, 8, 300, 0, 50, 300), "590.0"},
+        {"WK H", girder(105, 500, 12, 20, 8, 300, 0, 50), "344.0"},
         {"WK H", girder(110, 500, 12, 20, 8, 300, 0, 50), ""},
     };
     for (const auto& f : fälle) {
@@ -219,7 +219,7 @@ TEST_F(KatzdatenTest, AngleTrolleyHeightFromTheGirder) {
             EXPECT_TRUE(text(f.höhe));
         } else {
             EXPECT_TRUE(text("H_max ="));
-            EXPECT_TRUE(text("900,0"));
+            EXPECT_TRUE(text("900.0"));
         }
         const bool horizontal = std::string(f.satz) == "WK H";
         EXPECT_EQ(text(t(47) + " =") != nullptr, horizontal);
@@ -231,7 +231,7 @@ TEST_F(KatzdatenTest, AngleTrolleyHeightFromTheGirder) {
     r->clear();
     ekatzdatenausgabe(z, 1, "WK 5t", 0, 0);
     EXPECT_TRUE(text("H_max ="));
-    EXPECT_TRUE(text("900,0"));
+    EXPECT_TRUE(text("900.0"));
 
     int16_t qtyp = 0;
     test::writeBytes(z.pathakt / "Girder", girder(213, 800, 12, 15, 8, 600, 500, 60));
@@ -248,7 +248,7 @@ TEST_F(KatzdatenTest, ZeroWheelDiameterLongTitleAndFooterText) {
         database::schreibeKatze(z.pathdb / "EKatze" / lang, database::Katzenart::einschienen, e));
     z.bearbeiter = "Meier?? Anna";
     ekatzdatenausgabe(z, 0, lang, 2, 0, "18.12.2026");
-    EXPECT_TRUE(text("100,0"));  // D of 0 printed as 100
+    EXPECT_TRUE(text("100.0"));  // D of 0 printed as 100
     const DrawOp* titel = text(t(1) + "  " + lang + "  (T3)");
     ASSERT_TRUE(titel);
     EXPECT_EQ(titel->fontSize, 18);

@@ -94,22 +94,22 @@ TEST_F(KopftrdatenblattTest, BoxPageOfTheSampleRecord) {
         drucken("KT 300x200", f.fall3, f.radstand);
         EXPECT_TRUE(inst->dialoge.shown().empty());
         EXPECT_TRUE(text(t(30) + "   KT 300x200"));
-        EXPECT_EQ(wertvon("ZS    = "), "150,000 [mm]");
-        EXPECT_EQ(wertvon("YS    = "), "0,000 [mm]");
-        EXPECT_EQ(wertvon(t(38) + "    ="), "72,35  [kg/m]");
+        EXPECT_EQ(wertvon("ZS    = "), "150.000 [mm]");
+        EXPECT_EQ(wertvon("YS    = "), "0.000 [mm]");
+        EXPECT_EQ(wertvon(t(38) + "    ="), "72.35  [kg/m]");
         const DrawOp* os = text("OS    =");
         const DrawOp* d = text("D     =");
         ASSERT_TRUE(os && d);
         EXPECT_DOUBLE_EQ(d->y, os->y);
-        EXPECT_EQ(wertvon("D     ="), "200,0");
+        EXPECT_EQ(wertvon("D     ="), "200.0");
         EXPECT_EQ(text("L1    =") != nullptr, f.fall3 == 1);
         EXPECT_EQ(text("Mf    =") != nullptr, f.fall3 == 1);
         if (f.radstand == 0) {
-            EXPECT_EQ(wertvon("R,min ="), "1.600,0");
-            EXPECT_EQ(wertvon("R,max ="), "3.200,0");
+            EXPECT_EQ(wertvon("R,min ="), "1600.0");
+            EXPECT_EQ(wertvon("R,max ="), "3200.0");
             EXPECT_FALSE(text("R ="));
         } else {
-            EXPECT_EQ(wertvon("R ="), "2.500,0");
+            EXPECT_EQ(wertvon("R ="), "2500.0");
             EXPECT_FALSE(text("R,min ="));
         }
         // Figure variant 1 with the letter of connection A, 25 mm down; origin restored.
@@ -129,10 +129,10 @@ TEST_F(KopftrdatenblattTest, WeldLinesByFlagAndEdition) {
         const char* q2;
         std::string zeile1, zeile2;
     } fälle[] = {
-        {true, "0", "1", "    TI-TO, TI-TU: 4,0 [mm]  ", "    TA-TO, TA-TU: 4,0 [mm]  "},
-        {false, "1", "0", "    TI-TO, TI-TU: 4,0 [mm]  " + t(43),
-         "    TA-TO, TA-TU: 4,0 [mm]  " + t(44)},
-        {false, "2", "0", "", "    TA-TO, TA-TU: 4,0 [mm]  " + t(44)},
+        {true, "0", "1", "    TI-TO, TI-TU: 4.0 [mm]  ", "    TA-TO, TA-TU: 4.0 [mm]  "},
+        {false, "1", "0", "    TI-TO, TI-TU: 4.0 [mm]  " + t(43),
+         "    TA-TO, TA-TU: 4.0 [mm]  " + t(44)},
+        {false, "2", "0", "", "    TA-TO, TA-TU: 4.0 [mm]  " + t(44)},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.zeile1);
@@ -143,12 +143,12 @@ TEST_F(KopftrdatenblattTest, WeldLinesByFlagAndEdition) {
             z[zQ2] = f.q2;
         });
         drucken("KT 300x200", 1, 0);
-        const std::string kopf = f.V2025 ? t(42) + "   ;   " + t(89) + "  355,0 [N/mm**2] " : t(42);
+        const std::string kopf = f.V2025 ? t(42) + "   ;   " + t(89) + "  355.0 [N/mm**2] " : t(42);
         EXPECT_TRUE(text(kopf));
         if (!f.zeile1.empty()) {
             EXPECT_TRUE(text(f.zeile1));
         }
-        EXPECT_FALSE(r->findText("    TI-TO, TI-TU: 4,0 [mm]  " + t(44)));
+        EXPECT_FALSE(r->findText("    TI-TO, TI-TU: 4.0 [mm]  " + t(44)));
         EXPECT_TRUE(text(f.zeile2));
     }
 }
@@ -160,7 +160,7 @@ TEST_F(KopftrdatenblattTest, SignRuleOlderRecordAndFooterText) {
         z[zP1SigmaZ] = "0.17743320E-05";
     });
     drucken("KT 300x200", 1, 0);
-    EXPECT_EQ(wertvon("YS    = "), "-8,136 [mm]");
+    EXPECT_EQ(wertvon("YS    = "), "-8.136 [mm]");
 
     // Older form: no marker, D and fy; the 2025 line shows 235, row 6 holds OS alone.
     projekt("sample", 0);
@@ -171,8 +171,8 @@ TEST_F(KopftrdatenblattTest, SignRuleOlderRecordAndFooterText) {
     drucken("KT 300x200", 1, 0, 0);
     EXPECT_TRUE(inst->dialoge.shown().empty());
     EXPECT_FALSE(text("D     ="));
-    EXPECT_TRUE(text(t(42) + "   ;   " + t(89) + "  235,0 [N/mm**2] "));
-    EXPECT_EQ(wertvon("ZS    = "), "150,000 [mm]");
+    EXPECT_TRUE(text(t(42) + "   ;   " + t(89) + "  235.0 [N/mm**2] "));
+    EXPECT_EQ(wertvon("ZS    = "), "150.000 [mm]");
     EXPECT_EQ(z.projektname, "Meier, Anna   18.12.2026");
 }
 
@@ -183,14 +183,14 @@ TEST_F(KopftrdatenblattTest, HandOverToTheHProfilePage) {
     drucken("HP HEB 300", 1, 2500);
     EXPECT_TRUE(inst->dialoge.shown().empty());
     EXPECT_TRUE(text(t(30) + "   HP HEB 300"));
-    EXPECT_EQ(wertvon("ZS    = "), "150,000 [mm]");
-    EXPECT_EQ(wertvon(t(38) + "    ="), "117,03  [kg/m]");
+    EXPECT_EQ(wertvon("ZS    = "), "150.000 [mm]");
+    EXPECT_EQ(wertvon(t(38) + "    ="), "117.03  [kg/m]");
     // Placed by its one-decimal form ending at x 50.
     const DrawOp* masse = wert(t(38) + "    =");
     ASSERT_TRUE(masse);
     r->setFontName(masse->fontName);
     r->setFontSize(masse->fontSize);
-    EXPECT_NEAR(masse->x, 50 - r->TextWidth("117,0"), 1e-4);
+    EXPECT_NEAR(masse->x, 50 - r->TextWidth("117.0"), 1e-4);
     EXPECT_FLOAT_EQ(ziel.ysmp, 0);
     EXPECT_FLOAT_EQ(ziel.zsmp, 140.5f);
     const DrawOp* r0 = text("R    =");
@@ -267,8 +267,8 @@ TEST_F(KopftrdatenblattTest, SuspensionPagesByPositionAndGuide) {
     } fälle[] = {
         // A 10598.56; 111.5 + 17 / 2.
         {"HK HEB 240",
-         "83,2  [kg/m]",
-         "120,000 [mm]",
+         "83.2  [kg/m]",
+         "120.000 [mm]",
          0,
          111.5f,
          true,
@@ -279,37 +279,37 @@ TEST_F(KopftrdatenblattTest, SuspensionPagesByPositionAndGuide) {
         // A 2 x 250 x 12 + 2 x 8 x (300 - 24) = 10416, 81.77 kg/m; 144 + 12 / 2 = 300 / 2;
         // welds TO-TS through-welded, TU-TS fillet (older edition).
         {"HK Kasten 300x250",
-         "81,77  [kg/m]",
-         "150,000 [mm]",
+         "81.77  [kg/m]",
+         "150.000 [mm]",
          0,
          144,
          true,
          8,
          {},
-         {"    TO-TS: 4,0 [mm]  " + t(43), "    TU-TS: 4,0 [mm]  " + t(44), t(46)},
+         {"    TO-TS: 4.0 [mm]  " + t(43), "    TU-TS: 4.0 [mm]  " + t(44), t(46)},
          {"L3    ="}},
         // A 10084.14; 94.25 + 11.5 / 2; fy 355 in place of weld 2.
         {"HK U 200 Platte",
-         "79,16  [kg/m]",
-         "100,000 [mm]",
+         "79.16  [kg/m]",
+         "100.000 [mm]",
          3.11852f,
          94.24999f,
          true,
          8,
          {"L2    =", "L4    ="},
-         {"L3    =", "    U-TA: 4,0 [mm]  " + t(44), "U200"},
+         {"L3    =", "    U-TA: 4.0 [mm]  " + t(44), "U200"},
          {}},
         // A 5685.9 -> 44.63, not 89.27; 84.5 + 11 / 2; L10 0: L1 alone, no wheel pair.
         {"HK U 180",
-         "44,63  [kg/m]",
-         "90,000 [mm]",
+         "44.63  [kg/m]",
+         "90.000 [mm]",
          -55.4633f,
          84.49997f,
          false,
          8,
          {"L2    =", "L4    ="},
          {"L3    =", "U180"},
-         {"L10    =", "89,27  [kg/m]"}},
+         {"L10    =", "89.27  [kg/m]"}},
     };
     projekt("Hängekran", 2);
     z.V2025 = false;
@@ -327,7 +327,7 @@ TEST_F(KopftrdatenblattTest, SuspensionPagesByPositionAndGuide) {
             EXPECT_EQ(wertvon("ZS    = "), f.zs);
             EXPECT_FLOAT_EQ(ziel.ysmp, f.ysmp);
             EXPECT_FLOAT_EQ(ziel.zsmp, f.zsmp);
-            EXPECT_EQ(wertvon("R     ="), "2.500,0");
+            EXPECT_EQ(wertvon("R     ="), "2500.0");
             for (const std::string& s : f.rollenzeilen)
                 EXPECT_EQ(text(s) != nullptr, fall3 == 1) << s;
             for (const std::string& s : f.immer) EXPECT_TRUE(text(s)) << s;
@@ -348,8 +348,8 @@ TEST_F(KopftrdatenblattTest, SuspensionPagesByPositionAndGuide) {
     z.V2025 = true;
     r->clear();
     HKTDatenausgabe(z, "HK Kasten 300x250", 1, 2500, ziel);
-    EXPECT_TRUE(text(t(46) + "   ;   " + t(89) + "  355,0 [N/mm**2] "));
-    EXPECT_TRUE(text("    TO-TS: 4,0 [mm]  "));
+    EXPECT_TRUE(text(t(46) + "   ;   " + t(89) + "  355.0 [N/mm**2] "));
+    EXPECT_TRUE(text("    TO-TS: 4.0 [mm]  "));
 }
 
 TEST_F(KopftrdatenblattTest, SuspensionFailures) {

@@ -81,7 +81,7 @@ TEST_F(KrandatenausgabeTest, UnderslungTrolleyCrane) {
     EXPECT_TRUE(text("Mp1: Kabine"));
     EXPECT_TRUE(text("Mu1: Laufsteg"));
     // Masses and positions right-aligned with code 3.
-    for (const char* zahl : {"800,0", "100,0", "3.000,0", "-500,0", "60,0", "16.000,0"})
+    for (const char* zahl : {"800.0", "100.0", "3000.0", "-500.0", "60.0", "16000.0"})
         EXPECT_TRUE(r->findText(zahl, true)) << zahl;
     EXPECT_TRUE(text(t(119) + "  KT 300x200"));
     EXPECT_TRUE(text(t(121)));
@@ -181,11 +181,11 @@ TEST_F(KrandatenausgabeTest, CutAndDamagedCraneData) {
         "[mm]|Tragfähigkeit =   150 [kN]|Winkel |α|  =  90 [grd]|Katzen|";
     const std::string katzen = "EK 5t (T1)   Fahrtrichtung +Y|EK 2t (T3)   Fahrtrichtung -Y|";
     const std::string mp1 =
-        "Zusätzliche Einzelmassen|Mp1: Kabine|800,0 [kg]|X = |100,0|Y = |3.000,0|Z = |-500,0 [mm]|";
-    const std::string mp2 = "Mp2: Kran|50,0 [kg]|X = |1,0|Y = |2,0|Z = |3,0 [mm]|";
+        "Zusätzliche Einzelmassen|Mp1: Kabine|800.0 [kg]|X = |100.0|Y = |3000.0|Z = |-500.0 [mm]|";
+    const std::string mp2 = "Mp2: Kran|50.0 [kg]|X = |1.0|Y = |2.0|Z = |3.0 [mm]|";
     const std::string mu1 =
-        "Zusätzliche Streckenmassen|Mu1: Laufsteg|60,0 [kg/m]|X = |0,0|Y0 = |0,0|Y1 = |16.000,0|Z "
-        "= |0,0 [mm]|";
+        "Zusätzliche Streckenmassen|Mu1: Laufsteg|60.0 [kg/m]|X = |0.0|Y0 = |0.0|Y1 = |16000.0|Z "
+        "= |0.0 [mm]|";
     const std::string endträger =
         "Kopfträger  KT 300x200|Führungsrollen an Kopfträger 1|Puffermaße P1  =  500 ;  P2 = 400 "
         "[mm]|Höhenkorrektur  H = 15 [mm]|";
@@ -225,13 +225,13 @@ TEST_F(KrandatenausgabeTest, CutAndDamagedCraneData) {
         {"point count beyond any whole number", -1, 14, "1e12", fehler + kopf + katzen},
         {"point count beyond the rows", -1, 14, "40000",
          fehler + kopf + katzen + mp1 + mp2 +
-             "Mp3: 1|0,0 [kg]|X = |60,0|Y = |0,0|Z = |0,0 [mm]|Mp4: 16000|0,0 [kg]|X = |0,0|Y = "
-             "|0,0|Z = |0,0 [mm]|Mp5: #FALSE#|0,0 [kg]|X = |500,4|Y = |15,0|Z = |0,0 [mm]|"},
+             "Mp3: 1|0.0 [kg]|X = |60.0|Y = |0.0|Z = |0.0 [mm]|Mp4: 16000|0.0 [kg]|X = |0.0|Y = "
+             "|0.0|Z = |0.0 [mm]|Mp5: #FALSE#|0.0 [kg]|X = |500.4|Y = |15.0|Z = |0.0 [mm]|"},
         {"cut between point rows", 20, -1, "", fehler + kopf + katzen + mp1},
         {"cut inside a point row", 22, -1, "", fehler + kopf + katzen + mp1},
         {"damaged number in a point row", -1, 17, "abc",
          kopf + katzen +
-             "Zusätzliche Einzelmassen|Mp1: Kabine|800,0 [kg]|X = |0,0|Y = |3.000,0|Z = |-500,0 "
+             "Zusätzliche Einzelmassen|Mp1: Kabine|800.0 [kg]|X = |0.0|Y = |3000.0|Z = |-500.0 "
              "[mm]|" +
              mp2 + mu1 + endträger + skizze},
         {"distributed count negative", -1, 25, "-3",

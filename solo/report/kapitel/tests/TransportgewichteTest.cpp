@@ -226,10 +226,7 @@ TEST_F(TransportgewichteTest, UnderslungSampleRowsByHand) {
                 for (size_t j = i + 1; j < t.size() && !t[j].empty() &&
                                        (std::isdigit(static_cast<unsigned char>(t[j][0])) != 0);
                      ++j) {
-                    std::string s = t[j];
-                    s.erase(std::remove(s.begin(), s.end(), '.'), s.end());
-                    std::replace(s.begin(), s.end(), ',', '.');
-                    v.push_back(std::stod(s));
+                    v.push_back(std::stod(t[j]));
                 }
                 return v;
             }

@@ -221,19 +221,19 @@ TEST_F(Kranbahnlastentest, KranMitUntergurtkatzeVonHand) {
 
     // The printout: rows, moment forces, buffers, skewing line and lateral forces.
     EXPECT_TRUE(gedruckt(t(12)));
-    EXPECT_TRUE(gedruckt("30,30"));
-    EXPECT_TRUE(gedruckt("9,72"));
-    EXPECT_TRUE(gedruckt("-14,58"));
-    EXPECT_TRUE(r->findText("16,717", true));
-    EXPECT_TRUE(r->findText("25,076", true));
-    EXPECT_TRUE(r->findText("18,438", true));
-    EXPECT_TRUE(r->findText("27,657", true));
-    EXPECT_TRUE(r->findText("4,830", true));
+    EXPECT_TRUE(gedruckt("30.30"));
+    EXPECT_TRUE(gedruckt("9.72"));
+    EXPECT_TRUE(gedruckt("-14.58"));
+    EXPECT_TRUE(r->findText("16.717", true));
+    EXPECT_TRUE(r->findText("25.076", true));
+    EXPECT_TRUE(r->findText("18.438", true));
+    EXPECT_TRUE(r->findText("27.657", true));
+    EXPECT_TRUE(r->findText("4.830", true));
     // The skewing line's μ0 0.2 with its leading zero, in the report's number format.
-    EXPECT_TRUE(gedruckt("0,2 ;"));
-    EXPECT_TRUE(gedruckt("0,0070 )"));
-    EXPECT_TRUE(gedruckt("-5,30"));
-    EXPECT_TRUE(gedruckt("7,00"));
+    EXPECT_TRUE(gedruckt("0.2 ;"));
+    EXPECT_TRUE(gedruckt("0.0070 )"));
+    EXPECT_TRUE(gedruckt("-5.30"));
+    EXPECT_TRUE(gedruckt("7.00"));
     EXPECT_TRUE(gedruckt(t(28) + " V =  70% Vmax)"));
     EXPECT_FALSE(gedruckt(t(481)));  // LAMFaktorMW 0.02
     keinunendlich();
@@ -301,11 +301,11 @@ TEST_F(Kranbahnlastentest, EurocodeBeideDurchgaengeVonHand) {
     Kranbahnlasten(p.auftrag, ok, 2, e);
     ASSERT_TRUE(ok);
     KranbahnlastenEC(p.auftrag, 0, 1, e);
-    for (const char* s : {"S5", "C4", "14,08", "8,34", "12,30", "16,23", "5,00", "18,44", "14,38",
-                          "9,15", "3,00", "2,85", "6,46", "5,30", "2,24", "5,01"})
+    for (const char* s : {"S5", "C4", "14.08", "8.34", "12.30", "16.23", "5.00", "18.44", "14.38",
+                          "9.15", "3.00", "2.85", "6.46", "5.30", "2.24", "5.01"})
         EXPECT_TRUE(gedruckt(s)) << s;
     EXPECT_TRUE(gedruckt(" Qc1.1max"));
-    EXPECT_TRUE(gedruckt("S    7,00"));
+    EXPECT_TRUE(gedruckt("S    7.00"));
     EXPECT_TRUE(gedruckt("HS2.1"));
     EXPECT_TRUE(r->findText("H1 = 1050     H2 = 1350", true));
     EXPECT_TRUE(r->findText("L = 12000     R = 2500", true));
@@ -314,7 +314,7 @@ TEST_F(Kranbahnlastentest, EurocodeBeideDurchgaengeVonHand) {
     r->clear();
     KranbahnlastenEC(p.auftrag, 1, 1, e);
     for (const char* s :
-         {"15,49", "19,47", "7,50", "23,05", "17,98", "13,73", "4,50", "4,27", "9,69", "5,30"})
+         {"15.49", "19.47", "7.50", "23.05", "17.98", "13.73", "4.50", "4.27", "9.69", "5.30"})
         EXPECT_TRUE(gedruckt(s)) << s;
     EXPECT_FALSE(gedruckt("S3"));
     EXPECT_FALSE(r->findText(t(483), true));  // LAMFaktorMW 0.02
@@ -337,7 +337,7 @@ TEST_F(Kranbahnlastentest, HakenlastUeberFuenfProzent) {
     KranbahnlastenEC(p.auftrag, 1, 1, e);
     EXPECT_TRUE(gedruckt("    " + t(482)));
     EXPECT_TRUE(gedruckt(t(483)));
-    EXPECT_TRUE(gedruckt("17,11"));
+    EXPECT_TRUE(gedruckt("17.11"));
     keinunendlich();
 }
 

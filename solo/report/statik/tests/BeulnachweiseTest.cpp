@@ -84,13 +84,13 @@ TEST_F(Stegbeulen, AngleTrolleyTransverseCheckByHand) {
     Stegbeulwerte w = winkelkasten();
     drucke(w, steg());
     EXPECT_EQ(gang(), (std::vector<std::string>{"7-3", "3-4", "2-3", "6-7", "272", "2-3", "62"}));
-    EXPECT_TRUE(gedruckt("<=   162,7   (73,8%)"));
+    EXPECT_TRUE(gedruckt("<=   162.7   (73.8%)"));
     EXPECT_TRUE(gedruckt("Abs(sigma - y) = "));
-    EXPECT_TRUE(gedruckt("16,7"));
-    EXPECT_TRUE(gedruckt("<=   97,1   (17,2%)"));
-    EXPECT_TRUE(gedruckt(t(62) + "      0,952   <=       1.0  "));
+    EXPECT_TRUE(gedruckt("16.7"));
+    EXPECT_TRUE(gedruckt("<=   97.1   (17.2%)"));
+    EXPECT_TRUE(gedruckt(t(62) + "      0.952   <=       1.0  "));
     // The flange between the webs under uniform -120: kσ 4, σe 475, λ 0.352, ρ 1.05, R 224.3.
-    EXPECT_TRUE(gedruckt("<=   224,3   (53,5%)"));
+    EXPECT_TRUE(gedruckt("<=   224.3   (53.5%)"));
     EXPECT_TRUE(rot().empty());
     EXPECT_TRUE(lauf.fehlerliste.empty());
     keinunendlich();
@@ -150,9 +150,9 @@ TEST_F(Stegbeulen, TwoStiffenersAt80And30PercentGivePanelsOf30_50_20Percent) {
         s[f.web2 ? 3 : 7] = -100, s[f.web2 ? 4 : 8] = -100;
         drucke(w, s);
         EXPECT_EQ(gang(), f.gang);
-        EXPECT_TRUE(gedruckt("<=   201,8   (34,7%)"));
-        EXPECT_TRUE(gedruckt("<=   124,9   (96,1%)"));
-        EXPECT_TRUE(gedruckt("<=   224,3   (62,4%)"));
+        EXPECT_TRUE(gedruckt("<=   201.8   (34.7%)"));
+        EXPECT_TRUE(gedruckt("<=   124.9   (96.1%)"));
+        EXPECT_TRUE(gedruckt("<=   224.3   (62.4%)"));
         keinunendlich();
     }
 }
@@ -172,9 +172,9 @@ TEST_F(Stegbeulen, AGoverningWeb2IsProvedWithItsOwnPlate) {
     s[3] = s[4] = -100;
     drucke(w, s);
     EXPECT_EQ(gang(), (std::vector<std::string>{"3-7", "7-8", "6-12", "12-10", "10-7"}));
-    EXPECT_TRUE(gedruckt("<=   318,2   (22,0%)"));
-    EXPECT_TRUE(gedruckt("<=   212,3   (56,5%)"));
-    EXPECT_TRUE(gedruckt("<=   338,9   (41,3%)"));
+    EXPECT_TRUE(gedruckt("<=   318.2   (22.0%)"));
+    EXPECT_TRUE(gedruckt("<=   212.3   (56.5%)"));
+    EXPECT_TRUE(gedruckt("<=   338.9   (41.3%)"));
     keinunendlich();
 }
 
@@ -269,9 +269,9 @@ TEST_F(Stegbeulen, RolledProfileWithAdditionalPlate) {
     drucke(w, steg());
     EXPECT_EQ(gang(), (std::vector<std::string>{"7-3", "3-4", "2-3"}));
     // Outstand 140×20 under -120: kσ 0.43, σe 3877.6, λ 0.461, ρ 1.05, R = 355·1.05/1.1 = 338.9.
-    EXPECT_TRUE(gedruckt("<=   338,9   (35,4%)"));
+    EXPECT_TRUE(gedruckt("<=   338.9   (35.4%)"));
     // Web 800×4: σe 4.75, λ = √(235/19.843/4.75) = 1.579, ρ 0.4011, R 85.69 (140.0 %).
-    EXPECT_TRUE(gedruckt(">  85,7   (140,0%)"));
+    EXPECT_TRUE(gedruckt(">  85.7   (140.0%)"));
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
 }
 
@@ -338,8 +338,8 @@ TEST_F(Kopfbeulen, BoxEndCarriageByHand) {
     std::array<float, 5> s{0, 50, -100, 10, 20};
     beulausgabe1({235, 500, 6, 6, 300, 10}, s, ziel);
     EXPECT_EQ(gang(), (std::vector<std::string>{"1-2", "4-2"}));
-    EXPECT_TRUE(gedruckt("<=     199,1   (50,2%)"));
-    EXPECT_TRUE(gedruckt("<=     224,3   (44,6%)"));
+    EXPECT_TRUE(gedruckt("<=     199.1   (50.2%)"));
+    EXPECT_TRUE(gedruckt("<=     224.3   (44.6%)"));
 
     // A panel without stress prints no line; one without thickness fails with text 399.
     r->clear();

@@ -354,9 +354,9 @@ TEST_F(Traegerbeweis, CombinationsOnTheKernelExample) {
     // Mz = 1.34·1.5·0.2·(6 787.557 + 37 773.95) = 17 913.73. C7: 1.1·(−66 585.93) +
     // 1.1·1·(−370 562.5) = −480 863.3. The builders sum in single precision: A1's My lands
     // one unit of the last printed digit off the exact −685 222.82.
-    EXPECT_TRUE(gedruckt("-6,852228e+5") || gedruckt("-6,852229e+5"));
-    EXPECT_TRUE(gedruckt("1,791373e+4"));
-    EXPECT_TRUE(gedruckt("-4,808633e+5"));
+    EXPECT_TRUE(gedruckt("-6.852228e+5") || gedruckt("-6.852229e+5"));
+    EXPECT_TRUE(gedruckt("1.791373e+4"));
+    EXPECT_TRUE(gedruckt("-4.808633e+5"));
     EXPECT_TRUE(gedruckt("A1 (" + t(22) + " + X)"));
     EXPECT_TRUE(gedruckt("C3 " + t(68)));
     EXPECT_TRUE(gedruckt("C3 " + t(69) + " )"));
@@ -368,7 +368,7 @@ TEST_F(Traegerbeweis, CombinationsOnTheKernelExample) {
     // Indoors: no wind row, no group B.
     EXPECT_FALSE(gedruckt(t(65)));
     EXPECT_FALSE(gedruckt(t(66)));
-    EXPECT_TRUE(gedruckt(t(260) + ":   100,0 <  umax =100,0 [mm]"));
+    EXPECT_TRUE(gedruckt(t(260) + ":   100.0 <  umax =100.0 [mm]"));
     EXPECT_NEAR(k.beschleunigungprad, 10, 1e-4);
     EXPECT_FLOAT_EQ(k.beschleunigungp, k.beschleunigungprad);
     EXPECT_FLOAT_EQ(k.fi7, 1.25f);
@@ -432,11 +432,11 @@ TEST_F(Traegerbeweis, FlangeBlockOfTheUnderslungTrolley) {
                                                : std::vector<std::string>{t(360) + " " + nicht});
         const std::string p = t(54);
         if (f.qtyp == 3 && !f.flag && f.bewiesen) {
-            for (const char* s : {" 2:  Sigma-X2 =  6,04", " 1:  Sigma-X1 =  7,65",
-                                  " 0:  Sigma-X0 =  0,21", " 3:  Sigma-Z3 =  6,24"})
+            for (const char* s : {" 2:  Sigma-X2 =  6.04", " 1:  Sigma-X1 =  7.65",
+                                  " 0:  Sigma-X0 =  0.21", " 3:  Sigma-Z3 =  6.24"})
                 EXPECT_TRUE(gedruckt(p + s)) << s;
-            EXPECT_TRUE(gedruckt("Sigma-Y1 =  3,11"));
-            EXPECT_TRUE(gedruckt("Sigma-Y0 =  -4,79"));
+            EXPECT_TRUE(gedruckt("Sigma-Y1 =  3.11"));
+            EXPECT_TRUE(gedruckt("Sigma-Y0 =  -4.79"));
         }
         bool z3 = false;
         for (const std::string& x : r->texts()) z3 = z3 || x.find("Sigma-Z3") != std::string::npos;
@@ -549,12 +549,12 @@ TEST_F(Traegerbeweis, AngleTrolleyProvesBothDirections) {
 
 TEST_F(Traegerbeweis, BufferTravelLine) {
     pufferwegausgabe(100, 100, fehlertext0, lauf);
-    EXPECT_TRUE(gedruckt(t(260) + ":   100,0 <  umax =100,0 [mm]"));
+    EXPECT_TRUE(gedruckt(t(260) + ":   100.0 <  umax =100.0 [mm]"));
     EXPECT_TRUE(rot().empty());
     EXPECT_TRUE(lauf.fehlerliste.empty());
     r->clear();
     pufferwegausgabe(110, 100, fehlertext0, lauf);
-    EXPECT_TRUE(gedruckt(t(260) + ":    110,0  >  umax =  100,0  [mm]"));
+    EXPECT_TRUE(gedruckt(t(260) + ":    110.0  >  umax =  100.0  [mm]"));
     EXPECT_EQ(rot(), std::vector<std::string>{t(261)});
     EXPECT_DOUBLE_EQ(r->findText(t(261))->x, 80);
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(260)});
@@ -1112,7 +1112,7 @@ TEST_F(Statikbeispiel, EndCarriageWeldsTakeTheRecordsOwnLimit) {
         const auto kt1 = std::find(x.begin(), x.end(), t(151) + " 1");
         ASSERT_NE(kt1, x.end());
         const auto grenze = [](const std::string& s) {
-            return s.find("322,7") != std::string::npos;
+            return s.find("322.7") != std::string::npos;
         };
         EXPECT_GT(std::count_if(kt1, x.end(), grenze), 0);
         // The kind-1 end carriage proves its panels: a web line under every buckling heading.
@@ -1207,7 +1207,6 @@ TEST(StatikBericht, CantileverSampleProvesBothSides) {
     std::string inhalt;
     statikpdf(inst, inhalt);
     // The masks as the report prints them.
-    const common::Berichtszahlenformat berichtszahlen;
     const auto m = [](double v) { return project::nachweismaske(v, "####,###.0#"); };
     for (const std::string& s :
          {common::drucktext(37) + " : " + common::drucktext(372), common::drucktext(373) + " 1",
@@ -1280,10 +1279,8 @@ TEST_F(Statikbeispiel, ConnectionPartsByVariantAndType) {
     }
 }
 
-// A printed number of the German masks ("-1,23456e+3", "1.234,5").
+// A printed number of the masks ("-1.23456e+3", "1234.5"), as on the German desktop.
 bool zahllesen(std::string s, double& x) {
-    s.erase(std::remove(s.begin(), s.end(), '.'), s.end());
-    std::replace(s.begin(), s.end(), ',', '.');
     if (s.empty() || s.find_first_not_of("+-0123456789.e ") != std::string::npos) return false;
     std::size_t n = 0;
     try {
@@ -1695,29 +1692,29 @@ TEST_F(Statikbeispiel, GirderStressesOfA1ByHand) {
         // - 32.492 = -146.2, no shear.
         {"sample",
          0,
-         {"1,525516e+0", "-4,080554e+1", "1,245349e+3", "-9,716599e+5", "3,664757e+4"},
-         {{2, 2.4876956e-4, 5.1799299e-5, 4.0208832e-7, -1.3634197e-7, -3.8616895e-7, 0, "118,3",
-           "-1,2", "118,3"},
-          {4, 0, 0, 0, 1.1705441e-7, -8.8661238e-7, 0, "-146,2", "0,0", "146,2"}}},
+         {"1.525516e+0", "-4.080554e+1", "1.245349e+3", "-9.716599e+5", "3.664757e+4"},
+         {{2, 2.4876956e-4, 5.1799299e-5, 4.0208832e-7, -1.3634197e-7, -3.8616895e-7, 0, "118.3",
+           "-1.2", "118.3"},
+          {4, 0, 0, 0, 1.1705441e-7, -8.8661238e-7, 0, "-146.2", "0.0", "146.2"}}},
         // Point 1: 1000 (-2.2632686e-7 · -3.954801e5 - 1.0838117e-8 · -1.077024e5) + 1000
         // · 3.5243397e-4 · 113.2806 = 89.508 + 1.167 + 39.924 = 130.6. Point 2: 23.511 - 7.717
         // + 11.711 = 27.5; τ 0.405 + 1.361 + 3.583 = 5.3; √(27.504² + 3 · 5.349²) = 29.0.
         {"Winkelkatzkran",
          1,
-         {"6,767845e+0", "-1,904706e+1", "-1,768776e+4", "-3,954801e+5", "-1,077024e+5",
-          "1,132806e+2"},
-         {{1, 0, 0, 0, -2.2632686e-7, -1.0838117e-8, 3.5243397e-4, "130,6", "0,0", "130,6"},
+         {"6.767845e+0", "-1.904706e+1", "-1.768776e+4", "-3.954801e+5", "-1.077024e+5",
+          "1.132806e+2"},
+         {{1, 0, 0, 0, -2.2632686e-7, -1.0838117e-8, 3.5243397e-4, "130.6", "0.0", "130.6"},
           {2, 5.9797498e-5, -7.1479939e-5, -2.0258642e-7, -5.9448166e-8, 7.1653119e-8, 1.0337699e-4,
-           "27,5", "5,3", "29,0"}}},
+           "27.5", "5.3", "29.0"}}},
         // HEB 300: k5 = -1/Wy = -150/2.5165350e8, k6 = -150/8.5625024e7. Point 1: 111.464
         // - 9.232 = 102.2. Point 2 (web): 1000 · 5.2055702e-7 · 1.870017e5 = 97.3; τ
         // 1000 (2.8930473e-4 · -24.32443 + 7.9971123e-6 · 204.1810) = -7.037 + 1.633 = -5.4;
         // √(97.345² + 3 · 5.404²) = 97.8.
         {"Hängekran",
          2,
-         {"6,770105e-1", "-2,432443e+1", "2,041810e+2", "-1,870017e+5", "5,270116e+3"},
-         {{1, 0, 0, 0, -5.9605765e-7, -1.7518244e-6, 0, "102,2", "0,0", "102,2"},
-          {2, 0, 2.8930473e-4, 7.9971123e-6, -5.2055702e-7, 0, 0, "97,3", "-5,4", "97,8"}}}};
+         {"6.770105e-1", "-2.432443e+1", "2.041810e+2", "-1.870017e+5", "5.270116e+3"},
+         {{1, 0, 0, 0, -5.9605765e-7, -1.7518244e-6, 0, "102.2", "0.0", "102.2"},
+          {2, 0, 2.8930473e-4, 7.9971123e-6, -5.2055702e-7, 0, 0, "97.3", "-5.4", "97.8"}}}};
     for (const Beispiel& b : fälle) {
         SCOPED_TRACE(b.ordner);
         r->clear();

@@ -130,7 +130,7 @@ TEST_F(Steifenrecords, ReadsTheRecordAndPrintsRedLines) {
     ASSERT_TRUE(prüfeträgerquerschnitt(ordner, 3, 0, sigma, lauf));
     // Flange: α 5 > α0, k = 9.56²/2 = 45.697, γ* 46.357; I_req = 0.092 · 46.357 · 400 · 1000 =
     // 1 705 938: 1 365 333/1 705 938 = 0.800; web 0.351.
-    EXPECT_EQ(rot(), (std::vector<std::string>{"0,8 (" + t(401) + ")", "0,351 (" + t(402) + ")"}));
+    EXPECT_EQ(rot(), (std::vector<std::string>{"0.8 (" + t(401) + ")", "0.351 (" + t(402) + ")"}));
     EXPECT_EQ(lauf.fehlerliste, (std::vector<std::string>{t(401), t(402)}));
     EXPECT_TRUE(lauf.fehlervermerkt);
 }
@@ -149,7 +149,7 @@ TEST_F(Steifenrecords, AngleTrolleyRecordLayout) {
     EXPECT_EQ(d->schottabstand, 2000);
     std::array<float, 21> sigma{};
     ASSERT_TRUE(prüfeträgerquerschnitt(ordner, 215, 1, sigma, lauf));
-    EXPECT_EQ(rot(), (std::vector<std::string>{"0,381 (" + t(403) + ")"}));
+    EXPECT_EQ(rot(), (std::vector<std::string>{"0.381 (" + t(403) + ")"}));
     // No record: nothing printed, reported to the caller.
     std::filesystem::remove(ordner / "Girder");
     r->clear();

@@ -92,11 +92,11 @@ TEST_F(Vergleichszeilen, LineShowsHandValues) {
     project::Berichtsziel ziel{lauf, fehlertext0, true};
     vergleichsspannungausgabe1(werte(3, 0, 11), grenze, ziel);
     EXPECT_TRUE(gedruckt("Pt 1"));
-    EXPECT_TRUE(gedruckt("-180,0"));
-    EXPECT_TRUE(gedruckt("45,0"));
-    EXPECT_TRUE(gedruckt("196,2"));
+    EXPECT_TRUE(gedruckt("-180.0"));
+    EXPECT_TRUE(gedruckt("45.0"));
+    EXPECT_TRUE(gedruckt("196.2"));
     EXPECT_TRUE(gedruckt(" <= "));
-    EXPECT_TRUE(gedruckt("224,9   (87,2%)"));
+    EXPECT_TRUE(gedruckt("224.9   (87.2%)"));
     // The weld points 2 and 6 hold 235/1.1 with gammasm 1.0.
     EXPECT_NEAR(grenze[2], 213.636, 1e-3);
     EXPECT_TRUE(lauf.fehlerliste.empty());
@@ -108,13 +108,13 @@ TEST_F(Vergleichszeilen, SmallUtilisationHasNoLeadingZeroButEndCarriageHas) {
     sigma[1] = 1.0345f;
     project::Berichtsziel ziel{lauf, fehlertext0, false};
     vergleichsspannungausgabe1(werte(105, 0, 1), grenze, ziel);
-    EXPECT_TRUE(gedruckt("224,9   (,5%)"));
+    EXPECT_TRUE(gedruckt("224.9   (.5%)"));
     r->clear();
     project::Kopfträgerlinienwerte kt;
     kt.sigma = sigma, kt.tau = tau, kt.punktanzahl = 4, kt.fystegkt = kt.fystegaussenkt = 235;
     kt.misesfehlertext = 3;
     project::vergleichsspannungausgabe3(kt, ziel);
-    EXPECT_TRUE(gedruckt("224,9   (0,5%)"));
+    EXPECT_TRUE(gedruckt("224.9   (0.5%)"));
 }
 
 struct Auswahlfall {
