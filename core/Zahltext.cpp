@@ -1,6 +1,10 @@
 #include "core/Zahltext.h"
 
+#include <locale.h>
+
 #include <algorithm>
+#include <clocale>
+#include <cstdlib>
 
 #include "core/NumberFormat.h"
 
@@ -36,6 +40,13 @@ float textzuzahl(std::string_view text) {
     const std::string zahl = entferneleerzeichen(text);
     if (zahl.empty()) return 0;
     return static_cast<float>(parseFileNumber(zahl).value_or(0));
+}
+
+double anfangszahl(std::string_view text) {
+    // The program's locale may be the desktop's (Qt takes it from the environment), where
+    // plain strtod would stop "12.5" at the point.
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return strtod_l(std::string(text).c_str(), nullptr, c);
 }
 
 }  // namespace torvel::core

@@ -11,5 +11,8 @@ std::string punktzukomma(std::string_view text);
 std::string kommazupunkt(std::string_view text);
 // The number a text typed with "," or "." as decimal sign stands for; 0 for no number.
 float textzuzahl(std::string_view text);
+// The number a text begins with, as strtod reads it in the C locale ("." the decimal sign,
+// whatever locale the program runs in); 0 where it begins with none.
+double anfangszahl(std::string_view text);
 
 }  // namespace torvel::core

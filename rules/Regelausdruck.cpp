@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
+
+#include "core/Zahltext.h"
 
 namespace torvel::rules {
 
@@ -45,7 +46,7 @@ int vorkommen(std::string_view text, std::string_view name, bool alle) {
     return n;
 }
 
-double zahl(std::string_view text) { return std::strtod(std::string(text).c_str(), nullptr); }
+double zahl(std::string_view text) { return core::anfangszahl(text); }
 
 std::vector<std::string_view> teile(std::string_view text) {
     std::vector<std::string_view> teile;

@@ -1,17 +1,15 @@
 #include "rules/Regelwerte.h"
 
 #include <algorithm>
-#include <cstdlib>
 
+#include "core/Zahltext.h"
 #include "database/Blechdickendaten.h"
 
 namespace torvel::rules {
 
 namespace {
 
-float zahl(std::string_view text) {
-    return static_cast<float>(std::strtod(std::string(text).c_str(), nullptr));
-}
+float zahl(std::string_view text) { return static_cast<float>(core::anfangszahl(text)); }
 
 // The items of a normalised list; empty items are passed over.
 std::vector<std::string> einträge(std::string_view regel) {

@@ -51,8 +51,8 @@ TEST(Zahlenform, NumbersShowWithAPointAndReadBackOnEveryDesktop) {
         EXPECT_EQ(core::formatMask(-1234567.25, "#,##0.00", format), "-1234567.25") << wo;
         EXPECT_EQ(zahlAlsText(0.125f), "0.125") << wo;
         EXPECT_EQ(zahlAlsText(1.5e-5f), "1.5E-05") << wo;
-        for (const std::string gezeigt : {core::formatMaskSingle(11728.2f, "###,##0.0", format),
-                                          zahlAlsText(-2.75f), zahlAlsText(1.5e-5f)}) {
+        for (const std::string& gezeigt : {core::formatMaskSingle(11728.2f, "###,##0.0", format),
+                                           zahlAlsText(-2.75f), zahlAlsText(1.5e-5f)}) {
             std::string gelesen = gezeigt;
             EXPECT_TRUE(prüfezahleingabe(gelesen)) << gezeigt << " " << wo;
             EXPECT_FLOAT_EQ(core::textzuzahl(gelesen), core::textzuzahl(gezeigt)) << wo;

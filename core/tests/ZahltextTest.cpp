@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdlib>
+#include <string>
+
 #include "core/Zahltext.h"
 
 namespace torvel::core {
@@ -18,6 +22,21 @@ TEST(Zahltext, TextToNumberWithoutADesktop) {
         {"1,2.5", 0.0f}, {"3 kN", 0.0f},  {".5", 0.5f},         {"7.", 7.0f},
     };
     for (const Fall& fall : fälle) EXPECT_FLOAT_EQ(textzuzahl(fall.text), fall.wert) << fall.text;
+}
+
+// A program runs in the desktop's locale once Qt has set it up; strtod then reads "12.5" as 12.
+TEST(Zahltext, LeadingNumberReadsThePointWhateverTheProgramsLocale) {
+    const std::string vorher = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    EXPECT_EQ(std::strtod("12.5", nullptr), 12.0);  // the locale bites plain strtod
+    const struct {
+        const char* text;
+        double wert;
+    } fälle[] = {
+        {"12.5", 12.5}, {" -3.25e2 mm", -325}, {"+.5", 0.5}, {"1,5", 1}, {"abc", 0}, {"", 0},
+    };
+    for (const auto& f : fälle) EXPECT_EQ(anfangszahl(f.text), f.wert) << f.text;
+    std::setlocale(LC_ALL, vorher.c_str());
 }
 
 TEST(Zahltext, DecimalSignsAndBlanks) {

@@ -1,18 +1,16 @@
 #include "project/files/Optimierungsregeln.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/SeqText.h"
+#include "core/Zahltext.h"
 #include "rules/Regelwerte.h"
 
 namespace torvel::project {
 
 namespace {
 
-float zahl(std::string_view text) {
-    return static_cast<float>(std::strtod(std::string(text).c_str(), nullptr));
-}
+float zahl(std::string_view text) { return static_cast<float>(core::anfangszahl(text)); }
 
 // The rules library numbers its messages below 100; the pages show them 100 higher.
 Meldung seitenmeldung(const Meldung& m) {

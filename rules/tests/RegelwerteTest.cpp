@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <fstream>
+#include <string>
 
 #include "core/tests/TempDir.h"
 #include "rules/Regelwerte.h"
@@ -45,6 +47,14 @@ TEST(Breitenwerte, MoreThanHundredKeepTheSmallestWithMessage54) {
 
 TEST(Breitenwerte, AStepOfZeroGivesTheTwoEnds) {
     EXPECT_EQ(ermittlebreitenwerte("300-500(0)").werte, (Werte{300, 500}));
+}
+
+// The programs run in the desktop's locale, where a decimal comma would stop "2.5" at the point.
+TEST(Breitenwerte, DecimalPointReadUnderACommaLocale) {
+    const std::string vorher = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    EXPECT_EQ(ermittlebreitenwerte("2.5-4(0.5),7.5").werte, (Werte{2.5, 3, 3.5, 4, 7.5}));
+    std::setlocale(LC_ALL, vorher.c_str());
 }
 
 TEST(Dickenwerte, MatchedAgainstThePlateList) {
