@@ -26,10 +26,10 @@
 #include "project/pages/Anschlusseingaben.h"
 #include "project/pages/Seitenhilfen.h"
 #include "project/pages/Zelleneditor.h"
-#include "solo/Anschlussausgabe.h"
 #include "solo/Anschlussskizzen.h"
 #include "solo/EProjekt.h"
 #include "solo/Kranseite.h"
+#include "solo/report/kapitel/Anschlussausgabe.h"
 
 namespace torvel::solo {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "solo/Anschlussausgabe.h"
+#include "solo/report/kapitel/Anschlussausgabe.h"
 
 namespace torvel::solo {
 

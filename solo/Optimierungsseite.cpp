@@ -11,7 +11,9 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/FileBytes.h"
 #include "core/FileLookup.h"
+#include "core/SeqText.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "project/pages/Seitenhilfen.h"
@@ -65,19 +67,13 @@ bool regelwerteda(const fs::path& pathopt, int von, int bis) {
     return false;
 }
 
-// Copies through a temporary name in the target's folder; false leaves the target as it was.
+// Copies through core's atomic writer; false leaves the target as it was.
 bool ersetzen(const fs::path& quelle, const fs::path& ziel) {
-    std::error_code ec;
-    const fs::path temp = ziel.parent_path() / (ziel.filename().string() + ".neu");
-    if (!fs::copy_file(quelle, temp, fs::copy_options::overwrite_existing, ec) || ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    fs::rename(temp, ziel, ec);
-    if (!ec) return true;
-    std::error_code ec2;
-    fs::remove(temp, ec2);
-    return false;
+    const auto inhalt = core::readFileBytes(quelle);
+    if (!inhalt) return false;
+    core::SeqWriter aus(ziel, core::SeqWriter::Mode::Atomic);
+    aus.bytes(*inhalt);
+    return aus.close();
 }
 
 // The result stands in the project's girder file for the length of a view; the destructor

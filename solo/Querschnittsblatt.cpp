@@ -309,25 +309,6 @@ bool gedruckt(F&& drucke) {
     }
 }
 
-bool drucken(const Blattdaten& d, const project::Querschnittswerte& w, std::string& qudatum) {
-    return gedruckt([&] { querschnittsblatt(d, w, qudatum); });
-}
-
-// A result stored in Girder, printed by drucke into the caller's output. A girder file holds
-// the shear centre only after a negative centroid line, as every girder reader reads it (the
-// angle-trolley optimiser writes a positive one without it).
-template <class F>
-Blattausgang gespeichertdrucken(const std::vector<std::string>& gespeichert, F&& drucke) {
-    Blattausgang aus;
-    const project::Querschnittswerte w = project::leseQuerschnittswerte(gespeichert);
-    if (w.stand != project::Querschnittswerte::Stand::gelesen) {
-        common::messageausgeben(17);
-        return aus;
-    }
-    aus.gerechnet = drucke(w, aus);
-    return aus;
-}
-
 }  // namespace
 
 void zeichnekastenpunkte(const Blattdaten& d, const project::Querschnittswerte& w, float& y0,
@@ -451,21 +432,19 @@ void querschnittsblatt(const Blattdaten& d, const project::Querschnittswerte& w,
     schritt(ignorieren, [&] { spannungstabelle(d, w, code); });
 }
 
+bool kastenblattgedruckt(const Blattdaten& d, const project::Querschnittswerte& w,
+                         std::string& qudatum) {
+    return gedruckt([&] { querschnittsblatt(d, w, qudatum); });
+}
+
 Blattausgang trägerergebnis0(const Blattdaten& d, const project::Querschnittswerte& w,
                              bool testansicht, common::Druckfenster& rufform) {
     Blattausgang aus;
     common::ausgabestart(6000, testansicht, rufform);
-    if (!drucken(d, w, aus.qudatum)) return aus;
+    if (!kastenblattgedruckt(d, w, aus.qudatum)) return aus;
     aus.gerechnet = true;
     common::ausgabeende(testansicht);
     return aus;
-}
-
-Blattausgang trägerergebnis0(const Blattdaten& d, const std::vector<std::string>& gespeichert) {
-    return gespeichertdrucken(gespeichert,
-                              [&](const project::Querschnittswerte& w, Blattausgang& aus) {
-                                  return drucken(d, w, aus.qudatum);
-                              });
 }
 
 }  // namespace torvel::solo
@@ -493,10 +472,6 @@ sectioncalc::Hprofilquerschnitt profil(const Blattdaten& d, const project::Quers
     p.zs = w.zs;
     p.apsi = w.apsi;
     return p;
-}
-
-bool profildrucken(const Blattdaten& d, const project::Querschnittswerte& w) {
-    return gedruckt([&] { profilblatt(d, w); });
 }
 
 }  // namespace
@@ -564,21 +539,18 @@ void profilblatt(const Blattdaten& d, const project::Querschnittswerte& w) {
     }
 }
 
+bool profilblattgedruckt(const Blattdaten& d, const project::Querschnittswerte& w) {
+    return gedruckt([&] { profilblatt(d, w); });
+}
+
 Blattausgang trägerergebnishprofil(const Blattdaten& d, const project::Querschnittswerte& w,
                                    bool testansicht, common::Druckfenster& rufform) {
     Blattausgang aus;
     common::ausgabestart(295, testansicht, rufform);
-    if (!profildrucken(d, w)) return aus;
+    if (!profilblattgedruckt(d, w)) return aus;
     common::ausgabeende(testansicht);
     aus.gerechnet = true;
     return aus;
-}
-
-Blattausgang trägerergebnishprofil(const Blattdaten& d,
-                                   const std::vector<std::string>& gespeichert) {
-    return gespeichertdrucken(gespeichert, [&](const project::Querschnittswerte& w, Blattausgang&) {
-        return profildrucken(d, w);
-    });
 }
 
 }  // namespace torvel::solo

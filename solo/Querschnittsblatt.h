@@ -63,6 +63,12 @@ float metermasse(const Blattdaten& d, int16_t qtyp, float A);
 void querschnittsblatt(const Blattdaten& d, const project::Querschnittswerte& w,
                        std::string& qudatum);
 
+// The box sheet, or the rolled sheet, on the current output object; a failure of the output
+// shows "Printererror" and gives false.
+bool kastenblattgedruckt(const Blattdaten& d, const project::Querschnittswerte& w,
+                         std::string& qudatum);
+bool profilblattgedruckt(const Blattdaten& d, const project::Querschnittswerte& w);
+
 // What the page does with a sheet: computed is querschnittgerechnet.
 struct Blattausgang {
     bool gerechnet = false;
@@ -75,19 +81,11 @@ struct Blattausgang {
 Blattausgang trägerergebnis0(const Blattdaten& d, const project::Querschnittswerte& w,
                              bool testansicht, common::Druckfenster& rufform);
 
-// The report's sheet (fall 2): the result lines stored in Girder after its inputs, printed
-// into the caller's output, which is not ended. A damaged result shows message 17.
-Blattausgang trägerergebnis0(const Blattdaten& d, const std::vector<std::string>& gespeichert);
-
 // The rolled-profile sheet (codes 102, 110) on the current output object.
 void profilblatt(const Blattdaten& d, const project::Querschnittswerte& w);
 
 // The view button's rolled sheet from the page's computed run, in an output of its own.
 Blattausgang trägerergebnishprofil(const Blattdaten& d, const project::Querschnittswerte& w,
                                    bool testansicht, common::Druckfenster& rufform);
-
-// The report's rolled sheet (fall 0): the stored result lines, into the caller's output.
-Blattausgang trägerergebnishprofil(const Blattdaten& d,
-                                   const std::vector<std::string>& gespeichert);
 
 }  // namespace torvel::solo

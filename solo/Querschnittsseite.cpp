@@ -23,6 +23,7 @@
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Laufkatzen.h"
 #include "solo/Querschnittsskizzen.h"
+#include "solo/report/kapitel/Querschnittsdaten.h"
 #include "statics/Profiltabellen.h"
 #include "statics/Schienenliste.h"
 
@@ -853,10 +854,7 @@ Blattdaten Querschnittsseite::blattdaten(const Querschnittseingaben& s) const {
 }
 
 Blattausgang Querschnittsseite::gespeichertesblatt() const {
-    const Blattdaten d = blattdaten(eingaben());
-    const project::Querschnittswerte w = project::leseQuerschnittswerte(ergebniszeilen, true);
-    return w.code == 102 || w.code == 110 ? trägerergebnishprofil(d, ergebniszeilen)
-                                          : trägerergebnis0(d, ergebniszeilen);
+    return querschnittsdaten(blattdaten(eingaben()), ergebniszeilen);
 }
 
 // The input sketch of a section type on Picture1.

@@ -76,8 +76,8 @@ class Querschnittsseite : public project::Querschnittsseitenbasis {
 
     // The page as the result sheets read it, from its inputs s.
     Blattdaten blattdaten(const Querschnittseingaben& s) const;
-    // The stored result of Girder (after querschnittsstart(1)) as its sheet, box or rolled, on
-    // the caller's output.
+    // The report's chapter "Querschnittsdaten" of the stored result of Girder (after
+    // querschnittsstart(1)), on the caller's output.
     Blattausgang gespeichertesblatt() const;
 
     // Of Combo1 the page uses 0 to 3 and 6.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <system_error>
 
 #include "core/FileBytes.h"
@@ -63,10 +62,10 @@ bool übergabeschreiben(const fs::path& datei, const fs::path& pathopt, int code
 }
 
 std::optional<Rückgabe> rückgabelesen(const fs::path& datei) {
-    std::ifstream in(datei, std::ios::binary);
-    if (!in) return std::nullopt;
+    core::SeqReader in(datei);
+    if (!in.isOpen()) return std::nullopt;
     std::string zeile;
-    std::getline(in, zeile);
+    in.readLine(zeile);
     return core::rückgabezeilelesen(zeile);
 }
 

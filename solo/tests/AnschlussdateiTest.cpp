@@ -10,7 +10,7 @@
 #include "core/Zahltext.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/pages/Anschlusseingaben.h"
-#include "solo/Anschlussausgabe.h"
+#include "solo/report/kapitel/Anschlussausgabe.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace fs = std::filesystem;

@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 #include "common/Module1.h"
@@ -746,6 +747,39 @@ TEST_F(Ergebnis, ViewRestoresGirderAndSectionCode) {
     s().ErgebnisCommand1->click();
     EXPECT_FALSE(fs::exists(inst.projekt() / "Girder"));
     EXPECT_EQ(f->querschnittsseite().qtyp, 77);
+}
+
+// The view keeps a copy of the project's girder in the optimisation folder while the result
+// stands in its place. Where that copy cannot be written in full, as on a full disk: a message
+// naming the copy, the project's girder as before and no temporary left beside the copy.
+TEST_F(Ergebnis, ViewLeavesTheProjectWhenItsGirderCannotBeKept) {
+    writeBytes(opt() / "girder2", girder);
+    const std::string eigener(64, '7');
+    writeBytes(inst.projekt() / "Girder", eigener);
+    const auto namen = [](const fs::path& ordner) {
+        std::set<std::string> n;
+        for (const auto& e : fs::directory_iterator(ordner)) n.insert(e.path().filename().string());
+        return n;
+    };
+    const auto vorher = namen(opt());
+    ASSERT_FALSE(vorher.count("girder"));
+    inst.dialoge.clear();
+    {
+        const core::test::Dateigrenze grenze(32);
+        s().ErgebnisCommand1->click();
+    }
+    EXPECT_TRUE(
+        inst.dialoge.wasShown(Soloinstallation::text(314) + " " + (opt() / "girder").string()))
+        << (inst.dialoge.texts().empty() ? "" : inst.dialoge.texts().front());
+    EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), eigener);
+    EXPECT_EQ(namen(opt()), vorher);
+
+    // With room the copy is made and the project's girder put back byte for byte.
+    inst.dialoge.clear();
+    s().ErgebnisCommand1->click();
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+    EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), eigener);
+    EXPECT_EQ(bytesOf(opt() / "girder"), eigener);
 }
 
 // The view of a result printed on a PDF printer: the result's sheet (the sample's section, its

@@ -19,6 +19,7 @@
 #include "project/pages/Querschnittslauf.h"
 #include "project/tests/Druckprobe.h"
 #include "solo/Querschnittsblatt.h"
+#include "solo/report/kapitel/Querschnittsdaten.h"
 
 namespace fs = std::filesystem;
 using namespace torvel;

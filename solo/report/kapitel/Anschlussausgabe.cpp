@@ -1,4 +1,4 @@
-#include "solo/Anschlussausgabe.h"
+#include "solo/report/kapitel/Anschlussausgabe.h"
 
 #include <set>
 #include <system_error>

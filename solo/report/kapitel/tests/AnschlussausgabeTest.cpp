@@ -17,7 +17,7 @@
 #include "project/compute/Anschlussschrauben.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/tests/Dateitext.h"
-#include "solo/Anschlussausgabe.h"
+#include "solo/report/kapitel/Anschlussausgabe.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace fs = std::filesystem;
