@@ -14,8 +14,8 @@
 #include "project/files/KranradSmc.h"
 #include "solo/Katzradspektrum.h"
 #include "solo/Kopftraegerdaten.h"
-#include "solo/Krandaten.h"
 #include "solo/Laufkatzen.h"
+#include "solo/files/Krandaten.h"
 
 namespace torvel::solo {
 

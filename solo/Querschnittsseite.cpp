@@ -19,10 +19,10 @@
 #include "project/pages/Seitenhilfen.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
 #include "solo/EProjekt.h"
-#include "solo/Girder.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Laufkatzen.h"
 #include "solo/Querschnittsskizzen.h"
+#include "solo/files/Girder.h"
 #include "statics/Profiltabellen.h"
 #include "statics/Schienenliste.h"
 

@@ -7,7 +7,7 @@
 
 #include "rules/Regelausdruck.h"
 #include "solo/Regelpruefung.h"
-#include "solo/Regelwertedatei.h"
+#include "solo/files/Regelwertedatei.h"
 
 namespace torvel::solo {
 namespace {
