@@ -12,9 +12,9 @@
 #include "project/files/Antriebsleser.h"
 #include "project/files/Katzsatz.h"
 #include "project/files/KranradSmc.h"
-#include "solo/Katzradspektrum.h"
 #include "solo/Kopftraegerdaten.h"
 #include "solo/Laufkatzen.h"
+#include "solo/compute/Katzradspektrum.h"
 #include "solo/files/Krandaten.h"
 
 namespace torvel::solo {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "rules/Regelausdruck.h"
-#include "solo/Regelpruefung.h"
+#include "solo/compute/Regelpruefung.h"
 #include "solo/files/Regelwertedatei.h"
 
 namespace torvel::solo {

@@ -1,4 +1,4 @@
-#include "solo/Regelpruefung.h"
+#include "solo/compute/Regelpruefung.h"
 
 #include "solo/files/Regelwertedatei.h"
 

@@ -1,4 +1,4 @@
-#include "solo/Nahtauswahl.h"
+#include "solo/compute/Nahtauswahl.h"
 
 #include <algorithm>
 
