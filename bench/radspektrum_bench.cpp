@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "solo/Katzradspektrum.h"
-#include "solo/Kranradspektrum.h"
+#include "solo/compute/Katzradspektrum.h"
+#include "solo/compute/Kranradspektrum.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include "project/compute/Durchbiegung.h"
 #include "project/files/Auftragsschreiber.h"
 #include "project/files/Basisdatei.h"
-#include "solo/Antriebsdaten.h"
-#include "solo/Auftragsrechnung.h"
-#include "solo/Krandaten.h"
 #include "solo/Laufkatzen.h"
+#include "solo/compute/Auftragsrechnung.h"
+#include "solo/files/Antriebsdaten.h"
+#include "solo/files/Krandaten.h"
 #include "solo/report/statik/Radlasten.h"
 #include "statics/Winkelrad.h"
 

@@ -14,7 +14,7 @@
 #include "project/pages/Projektfenster.h"
 #include "project/pages/Rahmenseite.h"
 #include "project/pages/Tastenreihe.h"
-#include "solo/Krandaten.h"
+#include "solo/files/Krandaten.h"
 
 namespace torvel::project {
 struct Basisdaten;

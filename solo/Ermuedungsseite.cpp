@@ -11,8 +11,8 @@
 #include "project/files/Katzsatz.h"
 #include "project/pages/Seitenhilfen.h"
 #include "solo/EProjekt.h"
-#include "solo/Krandaten.h"
 #include "solo/Tragwerksmwerte.h"
+#include "solo/files/Krandaten.h"
 #include "solo/report/ermuedung/Ermuedungsdaten.h"
 
 namespace torvel::solo {

@@ -21,9 +21,9 @@
 #include "project/pages/Seitenhilfen.h"
 #include "project/report/Radskizzen.h"
 #include "solo/Kopftraegerdaten.h"
-#include "solo/Krandaten.h"
 #include "solo/Laufkatzen.h"
-#include "solo/Raddaten.h"
+#include "solo/files/Krandaten.h"
+#include "solo/files/Raddaten.h"
 #include "wheelrail/Werkstofflisten.h"
 
 namespace torvel::solo {

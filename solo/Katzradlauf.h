@@ -12,10 +12,10 @@
 #include "project/files/Antriebsleser.h"
 #include "project/files/Katzsatz.h"
 #include "project/files/KranradSmc.h"
-#include "solo/Katzradspektrum.h"
 #include "solo/Kopftraegerdaten.h"
-#include "solo/Krandaten.h"
 #include "solo/Laufkatzen.h"
+#include "solo/compute/Katzradspektrum.h"
+#include "solo/files/Krandaten.h"
 
 namespace torvel::solo {
 

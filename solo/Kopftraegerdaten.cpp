@@ -6,7 +6,7 @@
 #include "database/kopftraeger/Kopftrsaetze.h"
 #include "project/files/Basisdatei.h"
 #include "project/pages/Seitenvariante.h"
-#include "solo/Krandaten.h"
+#include "solo/files/Krandaten.h"
 
 namespace torvel::solo {
 

@@ -10,7 +10,7 @@
 
 #include "project/files/Datensatzabgleich.h"
 #include "project/files/Kopftraegerleser.h"
-#include "solo/Kranradlasten.h"
+#include "solo/files/Kranradlasten.h"
 
 namespace torvel::solo {
 

@@ -13,8 +13,8 @@
 #include "project/files/KranradSmc.h"
 #include "solo/Katzradlauf.h"
 #include "solo/Kopftraegerdaten.h"
-#include "solo/Kranradermuedung.h"
-#include "solo/Kranradspektrum.h"
+#include "solo/compute/Kranradermuedung.h"
+#include "solo/compute/Kranradspektrum.h"
 #include "solo/report/kranbahn/Kranbahnrechnung.h"
 
 namespace torvel::solo {

@@ -26,10 +26,10 @@
 #include "project/pages/Seitenhilfen.h"
 #include "project/pages/Zelleneditor.h"
 #include "solo/Anschlussseite.h"
-#include "solo/Datensatzkopien.h"
 #include "solo/EProjekt.h"
-#include "solo/Girder.h"
 #include "solo/Kranplan.h"
+#include "solo/files/Datensatzkopien.h"
+#include "solo/files/Girder.h"
 
 namespace torvel::solo {
 

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "project/pages/Kranseitenbasis.h"
-#include "solo/Krandaten.h"
-#include "solo/Krandatenpruefung.h"
+#include "solo/files/Krandaten.h"
+#include "solo/files/Krandatenpruefung.h"
 
 class QCheckBox;
 class QComboBox;

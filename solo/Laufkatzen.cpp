@@ -10,9 +10,9 @@
 #include "database/Werkstoffdaten.h"
 #include "database/katzen/Katzdaten.h"
 #include "project/files/Werkstoffwerte.h"
-#include "solo/Girder.h"
-#include "solo/Krandaten.h"
-#include "solo/Raddaten.h"
+#include "solo/files/Girder.h"
+#include "solo/files/Krandaten.h"
+#include "solo/files/Raddaten.h"
 
 namespace torvel::solo {
 

@@ -19,7 +19,7 @@
 #include "rules/Querschnittsformen.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
 #include "solo/Querschnittsskizzen.h"
-#include "solo/Regelpruefung.h"
+#include "solo/compute/Regelpruefung.h"
 #include "statics/Profiltabellen.h"
 #include "statics/Schienenliste.h"
 

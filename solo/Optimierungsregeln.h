@@ -10,7 +10,7 @@
 
 #include "project/pages/Regelrahmen.h"
 #include "rules/QuRegel.h"
-#include "solo/Regelwertedatei.h"
+#include "solo/files/Regelwertedatei.h"
 
 namespace torvel::solo {
 

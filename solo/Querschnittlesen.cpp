@@ -5,7 +5,7 @@
 #include "core/Checked.h"
 #include "core/Girdersatz.h"
 #include "core/SeqText.h"
-#include "solo/Girder.h"
+#include "solo/files/Girder.h"
 
 namespace torvel::solo {
 

@@ -11,7 +11,7 @@
 #include "project/pages/Querschnittslauf.h"
 #include "sectioncalc/Querschnittsauftrag.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
-#include "solo/Girder.h"
+#include "solo/files/Girder.h"
 
 namespace torvel::common {
 class Druckfenster;

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "project/pages/Querschnittslauf.h"
-#include "solo/Girder.h"
+#include "solo/files/Girder.h"
 
 namespace torvel::solo {
 

@@ -13,7 +13,7 @@
 #include "solo/Ermuedungsseite.h"
 #include "solo/Katzradlauf.h"
 #include "solo/Kranradlauf.h"
-#include "solo/Raddaten.h"
+#include "solo/files/Raddaten.h"
 
 namespace torvel::solo {
 

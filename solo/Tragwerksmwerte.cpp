@@ -10,10 +10,10 @@
 #include "project/files/Basisdatei.h"
 #include "project/files/Kopftraegerleser.h"
 #include "rules/Ermuedung.h"
-#include "solo/Antriebsdaten.h"
-#include "solo/Girder.h"
-#include "solo/Krandaten.h"
 #include "solo/Laufkatzen.h"
+#include "solo/files/Antriebsdaten.h"
+#include "solo/files/Girder.h"
+#include "solo/files/Krandaten.h"
 
 namespace torvel::solo {
 

@@ -7,7 +7,7 @@
 #include "core/Checked.h"
 #include "core/Girderkopf.h"
 #include "core/Zahltext.h"
-#include "solo/Krandaten.h"
+#include "solo/files/Krandaten.h"
 
 namespace torvel::solo {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "project/report/Berichtsgrundlage.h"
-#include "solo/Krandaten.h"
+#include "solo/files/Krandaten.h"
 
 namespace torvel::solo {
 

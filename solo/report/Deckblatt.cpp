@@ -6,7 +6,7 @@
 #include "common/Systemformat.h"
 #include "core/Zahltext.h"
 #include "project/files/Basisdatei.h"
-#include "solo/Krandaten.h"
+#include "solo/files/Krandaten.h"
 
 namespace torvel::solo {
 

@@ -2,7 +2,7 @@
 
 #include "core/tests/TempDir.h"
 #include "project/tests/Dateitext.h"
-#include "solo/Antriebsdaten.h"
+#include "solo/files/Antriebsdaten.h"
 
 namespace torvel::solo {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "solo/Auftragsrechnung.h"
+#include "solo/compute/Auftragsrechnung.h"
 
 namespace torvel::solo {
 namespace {

@@ -21,8 +21,8 @@
 #include "rules/Nahtdaten.h"
 #include "solo/EProjekt.h"
 #include "solo/Ermuedungsseite.h"
-#include "solo/Nahtauswahl.h"
 #include "solo/Tragwerksmwerte.h"
+#include "solo/compute/Nahtauswahl.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {

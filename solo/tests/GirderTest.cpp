@@ -9,7 +9,7 @@
 #include "project/tests/Dateitext.h"
 #include "sectionengine/tests/Ausgabevarianten.h"
 #include "sectionengine/tests/Engine.h"
-#include "solo/Girder.h"
+#include "solo/files/Girder.h"
 #include "solo/tests/Girderseiten.h"
 
 namespace torvel::solo {

@@ -1,6 +1,6 @@
 #pragma once
 // Section pages the girder tests accept.
-#include "solo/Girder.h"
+#include "solo/files/Girder.h"
 
 namespace torvel::solo::test {
 

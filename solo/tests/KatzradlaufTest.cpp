@@ -11,7 +11,7 @@
 
 #include "project/files/KranradSmc.h"
 #include "solo/Katzradlauf.h"
-#include "solo/Raddaten.h"
+#include "solo/files/Raddaten.h"
 #include "solo/tests/Radprobelauf.h"
 
 namespace torvel::solo {

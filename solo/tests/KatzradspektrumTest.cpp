@@ -5,7 +5,7 @@
 
 #include "project/files/KranradSmc.h"
 #include "rules/Ermuedung.h"
-#include "solo/Katzradspektrum.h"
+#include "solo/compute/Katzradspektrum.h"
 
 namespace torvel::solo {
 namespace {

@@ -6,7 +6,7 @@
 #include "project/files/Kopftraegerleser.h"
 #include "project/tests/Dateitext.h"
 #include "solo/Kopftraegerdaten.h"
-#include "solo/Krandaten.h"
+#include "solo/files/Krandaten.h"
 #include "solo/tests/Kranprojektordner.h"
 
 namespace torvel::solo {

@@ -9,7 +9,7 @@
 #include "database/Verwendung.h"
 #include "project/files/Massenloeschen.h"
 #include "project/tests/Dateitext.h"
-#include "solo/Krandaten.h"
+#include "solo/files/Krandaten.h"
 
 namespace torvel::solo {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "core/tests/TempDir.h"
 #include "project/tests/Dateitext.h"
-#include "solo/Datensatzkopien.h"
-#include "solo/Krandatenpruefung.h"
+#include "solo/files/Datensatzkopien.h"
+#include "solo/files/Krandatenpruefung.h"
 
 namespace torvel::solo {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "project/tests/Dateitext.h"
 #include "solo/Kopftraegerdaten.h"
-#include "solo/Krandaten.h"
+#include "solo/files/Krandaten.h"
 
 namespace torvel::solo::test {
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "solo/Kranradermuedung.h"
+#include "solo/compute/Kranradermuedung.h"
 
 namespace torvel::solo {
 namespace {

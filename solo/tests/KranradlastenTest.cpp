@@ -4,7 +4,7 @@
 
 #include "project/files/Kopftraegerleser.h"
 #include "solo/Kopftraegerdaten.h"
-#include "solo/Kranradlasten.h"
+#include "solo/files/Kranradlasten.h"
 #include "solo/report/analyse/Rahmen.h"
 #include "solo/tests/Kranprojektordner.h"
 #include "solo/tests/Naehe.h"

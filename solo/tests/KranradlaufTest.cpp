@@ -13,7 +13,7 @@
 
 #include "project/files/KranradSmc.h"
 #include "solo/Kranradlauf.h"
-#include "solo/Raddaten.h"
+#include "solo/files/Raddaten.h"
 #include "solo/report/kranbahn/Kranbahnrechnung.h"
 #include "solo/tests/Radprobelauf.h"
 

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "solo/Kranradspektrum.h"
+#include "solo/compute/Kranradspektrum.h"
 
 namespace torvel::solo {
 namespace {

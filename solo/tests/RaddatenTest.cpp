@@ -14,7 +14,7 @@
 #include "project/files/Kranradfolge.h"
 #include "project/tests/Dateitext.h"
 #include "solo/Laufkatzen.h"
-#include "solo/Raddaten.h"
+#include "solo/files/Raddaten.h"
 
 namespace torvel::solo {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "rules/Regelausdruck.h"
-#include "solo/Regelpruefung.h"
-#include "solo/Regelwertedatei.h"
+#include "solo/compute/Regelpruefung.h"
+#include "solo/files/Regelwertedatei.h"
 
 namespace torvel::solo {
 namespace {

@@ -15,7 +15,7 @@
 #include "optimiser/solo/SoloRegeln.h"
 #include "project/files/Optimierungsregeln.h"
 #include "solo/Optimierungsfaelle.h"
-#include "solo/Regelwertedatei.h"
+#include "solo/files/Regelwertedatei.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {

@@ -23,7 +23,7 @@
 #include "project/pages/Form3.h"
 #include "project/pages/Seitenvariante.h"
 #include "solo/EProjekt.h"
-#include "solo/Krandaten.h"
+#include "solo/files/Krandaten.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {

@@ -13,8 +13,8 @@
 #include "project/compute/Spannungsverlauf.h"
 #include "project/tests/Dateitext.h"
 #include "rules/Ermuedung.h"
-#include "solo/Girder.h"
 #include "solo/Tragwerksmwerte.h"
+#include "solo/files/Girder.h"
 #include "solo/tests/Naehe.h"
 
 namespace torvel::solo {

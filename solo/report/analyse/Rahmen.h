@@ -6,7 +6,7 @@
 //
 // Preconditions, not checked: kt 1 or 2; span − kragarm1 − kragarm2, radstand, schika,
 // Iykt and itträger positive; anzahlkatzen 1 to 3; at most 10 masses a kind.
-#include "solo/Kranradlasten.h"
+#include "solo/files/Kranradlasten.h"
 #include "solo/report/analyse/Kernfelder.h"
 #include "solo/report/analyse/Schnittkrafttabelle.h"
 

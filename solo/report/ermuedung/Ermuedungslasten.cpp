@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "solo/Auftragsrechnung.h"
+#include "solo/compute/Auftragsrechnung.h"
 #include "solo/report/analyse/Rahmenformeln.h"
 
 namespace torvel::solo::ermuedung {

@@ -12,7 +12,7 @@
 
 #include "project/files/Katzwege.h"
 #include "rules/Nahtdaten.h"
-#include "solo/Kranradermuedung.h"
+#include "solo/compute/Kranradermuedung.h"
 #include "solo/report/Berichtszustand.h"
 #include "solo/report/ermuedung/Ermuedungsdetails.h"
 #include "solo/report/ermuedung/Ermuedungslasten.h"

@@ -1,8 +1,8 @@
 #pragma once
 // The girder as the fatigue chapter takes it from the girder reader: plates, section values
 // and unit stresses into the chapter's record. Plain C++.
-#include "solo/Girder.h"
 #include "solo/Laufkatzen.h"
+#include "solo/files/Girder.h"
 #include "solo/report/ermuedung/Ermuedungsnachweis.h"
 
 namespace torvel::solo::ermuedung {

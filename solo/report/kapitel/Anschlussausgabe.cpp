@@ -9,8 +9,8 @@
 #include "core/Girdersatz.h"
 #include "project/report/Anschlussblatt.h"
 #include "solo/Anschlussskizzen.h"
-#include "solo/Datensatzkopien.h"
-#include "solo/Girder.h"
+#include "solo/files/Datensatzkopien.h"
+#include "solo/files/Girder.h"
 
 namespace torvel::solo {
 

@@ -10,7 +10,7 @@
 
 #include "project/compute/Nahtgrenzen.h"
 #include "project/report/Anschlusszeichnungen.h"
-#include "solo/Krandatenpruefung.h"
+#include "solo/files/Krandatenpruefung.h"
 
 namespace torvel::solo {
 

@@ -11,7 +11,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "solo/Kopftraegerdaten.h"
-#include "solo/Krandaten.h"
+#include "solo/files/Krandaten.h"
 #include "solo/report/kapitel/Katzhoehe.h"
 
 namespace torvel::solo {

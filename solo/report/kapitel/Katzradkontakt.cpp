@@ -16,7 +16,7 @@
 #include "project/report/Radkontaktzeilen.h"
 #include "project/report/Radskizzen.h"
 #include "solo/Laufkatzen.h"
-#include "solo/Raddaten.h"
+#include "solo/files/Raddaten.h"
 #include "solo/report/Berichtsdatenbank.h"
 #include "solo/report/kapitel/Antriebsdatenausgabe.h"
 #include "statics/Radfaktoren.h"

@@ -6,7 +6,7 @@
 #include "database/kopftraeger/Kopftrseiten.h"
 #include "project/report/Berichtsinhalt.h"
 #include "solo/Kopftraegerdaten.h"
-#include "solo/Krandaten.h"
+#include "solo/files/Krandaten.h"
 #include "solo/report/kapitel/Katzdaten.h"
 
 namespace torvel::solo {

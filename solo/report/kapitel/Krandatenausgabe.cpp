@@ -11,9 +11,9 @@
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/report/Berichtsinhalt.h"
-#include "solo/Datensatzkopien.h"
-#include "solo/Krandaten.h"
 #include "solo/Kranplan.h"
+#include "solo/files/Datensatzkopien.h"
+#include "solo/files/Krandaten.h"
 #include "solo/report/Deckblatt.h"
 
 namespace torvel::solo {

@@ -18,9 +18,9 @@
 #include "project/files/Transportsaetze.h"
 #include "project/report/Berichtsinhalt.h"
 #include "project/report/Transporttabelle.h"
-#include "solo/Datensatzkopien.h"
-#include "solo/Girder.h"
-#include "solo/Krandaten.h"
+#include "solo/files/Datensatzkopien.h"
+#include "solo/files/Girder.h"
+#include "solo/files/Krandaten.h"
 #include "solo/report/Deckblatt.h"
 
 namespace torvel::solo {

@@ -1,7 +1,7 @@
 #include "solo/report/kranbahn/Kranbahnkapitel.h"
 
-#include "solo/Datensatzkopien.h"
-#include "solo/Krandaten.h"
+#include "solo/files/Datensatzkopien.h"
+#include "solo/files/Krandaten.h"
 #include "solo/report/kranbahn/Kranbahnlasten.h"
 #include "solo/report/kranbahn/KranbahnlastenEC.h"
 

@@ -14,7 +14,7 @@
 #include "project/files/Krandatenfolge.h"
 #include "project/report/Bahnlastpfeile.h"
 #include "project/report/Bahnlasttabellen.h"
-#include "solo/Krandaten.h"
+#include "solo/files/Krandaten.h"
 
 namespace torvel::solo {
 

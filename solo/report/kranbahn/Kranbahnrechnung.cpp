@@ -20,7 +20,7 @@
 #include "project/files/Antriebsdatei.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Krandatenfolge.h"
-#include "solo/Krandaten.h"
+#include "solo/files/Krandaten.h"
 #include "solo/report/analyse/Rahmenformeln.h"
 #include "statics/Schienenliste.h"
 

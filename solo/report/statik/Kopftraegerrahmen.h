@@ -4,7 +4,7 @@
 // the end carriages' internal forces at the connection. Plain C++; nothing is printed.
 #include <cstdint>
 
-#include "solo/Kranradlasten.h"
+#include "solo/files/Kranradlasten.h"
 #include "solo/report/analyse/Endwind.h"
 #include "solo/report/analyse/Lastfall.h"
 #include "solo/report/analyse/Rahmen.h"

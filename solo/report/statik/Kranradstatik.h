@@ -11,7 +11,7 @@
 #include "project/compute/Radkombinationen.h"
 #include "project/report/Berichtslauf.h"
 #include "solo/Kopftraegerdaten.h"
-#include "solo/Raddaten.h"
+#include "solo/files/Raddaten.h"
 #include "solo/report/kranbahn/Kranbahnrechnung.h"
 
 namespace torvel::solo::statik {

@@ -11,10 +11,10 @@
 #include "core/Zahltext.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Werkstoffwerte.h"
-#include "solo/Antriebsdaten.h"
-#include "solo/Datensatzkopien.h"
-#include "solo/Krandaten.h"
 #include "solo/Laufkatzen.h"
+#include "solo/files/Antriebsdaten.h"
+#include "solo/files/Datensatzkopien.h"
+#include "solo/files/Krandaten.h"
 #include "solo/report/analyse/Schnittkraefte.h"
 #include "solo/report/analyse/SchnittkraefteWK.h"
 

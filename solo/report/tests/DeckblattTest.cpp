@@ -12,7 +12,7 @@
 #include "project/files/Basisdatei.h"
 #include "project/tests/Dateitext.h"
 #include "project/tests/Druckprobe.h"
-#include "solo/Krandaten.h"
+#include "solo/files/Krandaten.h"
 #include "solo/report/Deckblatt.h"
 
 namespace torvel::solo {

@@ -1,4 +1,4 @@
-#include "solo/Datensatzkopien.h"
+#include "solo/files/Datensatzkopien.h"
 
 #include "core/PathName.h"
 #include "database/kopftraeger/Kopftrsaetze.h"

@@ -1,4 +1,4 @@
-#include "solo/Antriebsdaten.h"
+#include "solo/files/Antriebsdaten.h"
 
 namespace torvel::solo {
 

@@ -1,4 +1,4 @@
-#include "solo/Regelwertedatei.h"
+#include "solo/files/Regelwertedatei.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "solo/Katzradspektrum.h"
+#include "solo/compute/Katzradspektrum.h"
 
 #include <algorithm>
 #include <cmath>

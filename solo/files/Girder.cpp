@@ -1,4 +1,4 @@
-#include "solo/Girder.h"
+#include "solo/files/Girder.h"
 
 #include <cmath>
 #include <set>

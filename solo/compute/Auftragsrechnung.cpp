@@ -1,4 +1,4 @@
-#include "solo/Auftragsrechnung.h"
+#include "solo/compute/Auftragsrechnung.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "solo/Krandatenpruefung.h"
+#include "solo/files/Krandatenpruefung.h"
 
 namespace torvel::solo {
 

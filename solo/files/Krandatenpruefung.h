@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "solo/Krandaten.h"
+#include "solo/files/Krandaten.h"
 
 namespace torvel::solo {
 

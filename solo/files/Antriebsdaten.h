@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "project/files/Antriebsleser.h"
-#include "solo/Kranradlasten.h"
+#include "solo/files/Kranradlasten.h"
 
 namespace torvel::solo {
 

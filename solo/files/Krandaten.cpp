@@ -1,4 +1,4 @@
-#include "solo/Krandaten.h"
+#include "solo/files/Krandaten.h"
 
 #include <cctype>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "solo/Kranradspektrum.h"
+#include "solo/compute/Kranradspektrum.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "solo/Kranradermuedung.h"
+#include "solo/compute/Kranradermuedung.h"
 
 namespace torvel::solo {
 

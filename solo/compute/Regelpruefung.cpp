@@ -1,6 +1,6 @@
-#include "solo/Regelpruefung.h"
+#include "solo/compute/Regelpruefung.h"
 
-#include "solo/Regelwertedatei.h"
+#include "solo/files/Regelwertedatei.h"
 
 namespace torvel::solo {
 

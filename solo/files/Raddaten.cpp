@@ -1,4 +1,4 @@
-#include "solo/Raddaten.h"
+#include "solo/files/Raddaten.h"
 
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"

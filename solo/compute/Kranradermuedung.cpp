@@ -1,4 +1,4 @@
-#include "solo/Kranradermuedung.h"
+#include "solo/compute/Kranradermuedung.h"
 
 #include <cmath>
 

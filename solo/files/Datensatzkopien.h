@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "solo/Krandatenpruefung.h"
+#include "solo/files/Krandatenpruefung.h"
 
 namespace torvel::solo {
 

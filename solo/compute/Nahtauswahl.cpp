@@ -1,12 +1,12 @@
-#include "solo/Nahtauswahl.h"
+#include "solo/compute/Nahtauswahl.h"
 
 #include <algorithm>
 
 #include "core/NumberFormat.h"
 #include "database/katzen/Katzdaten.h"
-#include "solo/Datensatzkopien.h"
-#include "solo/Girder.h"
-#include "solo/Krandaten.h"
+#include "solo/files/Datensatzkopien.h"
+#include "solo/files/Girder.h"
+#include "solo/files/Krandaten.h"
 
 namespace torvel::solo {
 
