@@ -177,6 +177,34 @@ void zeichnemaßhilfslinien(float x1, float y1, float x2, float y2, const std::s
     }
 }
 
+namespace {
+
+// Where zeichnemaßaußen puts its text's top left corner; codes 1 to 4.
+bool maßaußentextort(float x, float y, float tw, int16_t code, float& textx, float& texty) {
+    switch (code) {
+        case 1:
+            textx = x + 4 - tw / 2;
+            texty = y - 4;
+            return true;
+        case 3:
+            textx = x - 4 - tw / 2;
+            texty = y - 4;
+            return true;
+        case 2:
+            textx = x + 1;
+            texty = y + 1;
+            return true;
+        case 4:
+            textx = x + 1;
+            texty = y - 5;
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
 void zeichnemaßaußen(float x, float y, float länge, float maßstab, int16_t code) {
     const float d = länge * maßstab;
     const std::string text = zahlAlsText(länge);
@@ -188,26 +216,7 @@ void zeichnemaßaußen(float x, float y, float länge, float maßstab, int16_t c
     const float dx = horizontal ? s : 0;
     const float dy = horizontal ? 0 : s;
     float textx = 0, texty = 0;
-    switch (code) {
-        case 1:
-            textx = x + 4 - tw / 2;
-            texty = y - 4;
-            break;
-        case 3:
-            textx = x - 4 - tw / 2;
-            texty = y - 4;
-            break;
-        case 2:
-            textx = x + 1;
-            texty = y + 1;
-            break;
-        case 4:
-            textx = x + 1;
-            texty = y - 5;
-            break;
-        default:
-            return;
-    }
+    if (!maßaußentextort(x, y, tw, code, textx, texty)) return;
     const float bx = x - d * dx;
     const float by = y - d * dy;
     linie(x, y, x + schwanz * dx, y + schwanz * dy);
@@ -215,6 +224,14 @@ void zeichnemaßaußen(float x, float y, float länge, float maßstab, int16_t c
     offenerpfeil(x, y, dx, dy);
     offenerpfeil(bx, by, -dx, -dy);
     druckexy(textx, texty, text);
+}
+
+Textfeld maßaußenfeld(float x, float y, float länge, int16_t code) {
+    const std::string text = zahlAlsText(länge);
+    const float tw = textbreite(text);
+    float tx = x, ty = y;
+    if (!maßaußentextort(x, y, tw, code, tx, ty)) return {x, y, x, y};
+    return {tx, ty, tx + tw, ty + texthöhe(text)};
 }
 
 namespace {
@@ -281,6 +298,21 @@ void zeichneschrittlinie(float x0, float y0, float länge, float dx1, float dy1,
     }
 }
 
+namespace {
+
+// The corners of the axis letters of zeichneachsenkreuz: Z at the tip of the up arrow, Y at
+// the right one.
+struct Achsenorte {
+    float zx, zy, yx, yy;
+};
+Achsenorte achsenorte(float x, float y, float winkel) {
+    const float sa = std::sin(winkel);
+    const float ca = std::cos(winkel);
+    return {x - 5 * sa + 1, y - 5 * ca, x + 5 * ca - 1.5f, y - 5 * sa + 1};
+}
+
+}  // namespace
+
 void zeichneachsenkreuz(float x, float y, float winkel) {
     platform::DrawingOutput& a = ausgabe();
     const double größe = a.FontSize();
@@ -294,13 +326,26 @@ void zeichneachsenkreuz(float x, float y, float winkel) {
     const float ty = y - 5 * ca;
     linie(tx, ty, tx + 2 * std::sin(winkel - b), ty + 2 * std::cos(winkel - b));
     linie(tx, ty, tx + 2 * std::sin(winkel + b), ty + 2 * std::cos(winkel + b));
-    druckexy(tx + 1, ty, "Z");
+    const Achsenorte o = achsenorte(x, y, winkel);
+    druckexy(o.zx, o.zy, "Z");
     const float ux = x + 5 * ca;
     const float uy = y - 5 * sa;
     linie(ux, uy, ux - 2 * std::cos(winkel + b), uy + 2 * std::sin(winkel + b));
     linie(ux, uy, ux - 2 * std::cos(winkel - b), uy + 2 * std::sin(winkel - b));
-    druckexy(ux - 1.5f, uy + 1, "Y");
+    druckexy(o.yx, o.yy, "Y");
     a.setFontSize(größe);
+}
+
+std::array<Textfeld, 2> achsenkreuzfelder(float x, float y, float winkel) {
+    platform::DrawingOutput& a = ausgabe();
+    const double größe = a.FontSize();
+    a.setFontSize(6);
+    const Achsenorte o = achsenorte(x, y, winkel);
+    const std::array<Textfeld, 2> f{
+        Textfeld{o.zx, o.zy, o.zx + textbreite("Z"), o.zy + texthöhe("Z")},
+        Textfeld{o.yx, o.yy, o.yx + textbreite("Y"), o.yy + texthöhe("Y")}};
+    a.setFontSize(größe);
+    return f;
 }
 
 }  // namespace torvel::common

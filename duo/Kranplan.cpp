@@ -195,7 +195,10 @@ void ZeichneDGKran(int16_t anzahlkatzen, int16_t krantyp, int16_t ktanschluss, b
 
     massen(z, 12);
 
-    // Side view of end carriage 1.
+    // Side view of end carriage 1 and the end detail, drawn 3.5 mm closer to the plan than
+    // their coordinates say, so that the sketch keeps within the page's text width.
+    constexpr double seitenrücken = 3.5;
+    z.o.setScaleLeft(z.o.ScaleLeft() + seitenrücken);
     seitenansicht(z, 179, 8, 145, 10);
     if (ktanschluss == 1) {
         z.kasten(155, 3, 8, 10);
@@ -245,6 +248,7 @@ void ZeichneDGKran(int16_t anzahlkatzen, int16_t krantyp, int16_t ktanschluss, b
         z.breite(1);
         z.maß(150, 26, 179, 26, "R1", 0);
     }
+    z.o.setScaleLeft(z.o.ScaleLeft() - seitenrücken);
     z.planschrift();
 }
 

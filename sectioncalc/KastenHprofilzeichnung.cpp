@@ -1,6 +1,7 @@
 // Scaled drawing of box sections standing on a rolled H-profile (codes 51 to 59).
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/Module3.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
@@ -99,6 +100,9 @@ void zeichnekastenhprofilpunkte(const Querschnittsbild& bild, float& start, floa
         punkt(x0 + e.BO * s / 2 + 0.5f, y0, lang, 0, 4, x0 + maxB * s / 2 + 4, y0 - 2);
         text(x0 - maxB * s / 2 - 10.5f, y0 - 2, "P8");
 
+        // Stiffeners: points, position dimensions, sizes; each size keeps clear of the texts
+        // of the stiffeners before it.
+        std::vector<Feld> belegt;
         for (int k = 1; k <= 5; ++k) {
             if (!e.art[k]) continue;
             if (k == 5) {
@@ -107,8 +111,7 @@ void zeichnekastenhprofilpunkte(const Querschnittsbild& bild, float& start, floa
                 const int nummer = K == 56 ? 9 : K == 53 ? 11 : K == 55 ? 13 : 0;
                 if (nummer > 0) text(x0 + 2, y0 - 4, "P" + std::to_string(nummer));
                 schrift(6);
-                const std::string größe = steifeneinzeilig(e, 5);
-                text(x0 - textbreite(größe) / 2, y0 + (e.TO + e.L1[5]) * s, größe);
+                obersteifengröße(steifeneinzeilig(e, 5), x0, y0 + (e.TO + e.L1[5]) * s, belegt);
                 continue;
             }
             const bool rechts = k % 2 == 1;
@@ -119,18 +122,21 @@ void zeichnekastenhprofilpunkte(const Querschnittsbild& bild, float& start, floa
             const float wert =
                 obere ? (100 - e.pos[k]) / 100 * HSv : (e.pos[k - 2] - e.pos[k]) / 100 * HSv;
             if (alpha == 0) {
-                common::zeichnemaßwert(rechts ? x0 + e.AS * s / 2 - 3 : x0 - e.AS * s / 2 + 3, yvon,
-                                       wert, s, 2);
+                const float xm = rechts ? x0 + e.AS * s / 2 - 3 : x0 - e.AS * s / 2 + 3;
+                common::zeichnemaßwert(xm, yvon, wert, s, 2);
+                belegt.push_back(common::maßwertfeld(xm, yvon, wert, s, 2));
             } else if (rechts) {
                 const float xo = x0 + maxB * s / 2 + 1;
                 if (obere) linie(xo + 1, y0 + e.TO * s, x0 + e.BO * s / 2 - xo - 1, 0);
                 const float xsteg = x0 + Wt * s / 2 - HSv * tana * (100 - e.pos[k]) / 100 * s;
                 linie(xo + 1, yk(k), xsteg - xo - 1, 0);
                 common::zeichnemaßwert(xo, yvon, wert, s, 2);
+                belegt.push_back(common::maßwertfeld(xo, yvon, wert, s, 2));
             }
             schrift(6);
             if (rechts)
-                steifengröße(e, k, x0 + e.AS * s / 2 + dk(k) - e.L1[k] * s - 0.5f, yk(k) - 1, true);
+                steifengröße(e, k, x0 + e.AS * s / 2 + dk(k) - e.L1[k] * s - 0.5f, yk(k) - 1, true,
+                             &belegt);
         }
         const int fußnummer = K == 51 ? 9 : K == 56 ? 10 : (K >= 52 && K <= 55) ? K - 41 : 0;
         linie(x0, yB - e.TU * s, -3, -3);

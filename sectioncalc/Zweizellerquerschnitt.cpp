@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/Module3.h"
 #include "sectioncalc/Kastenquerschnitt.h"
@@ -129,21 +130,27 @@ void zeichnequerschnitt01(Zweizellerquerschnitt& q, float cy0, float& cy1,
     common::zeichnemaßaußen(X(ü + q.abst / 2), yb - m * q.dug, q.dug, m, 4);
     common::zeichnemaßaußen(X(w2 + v.zellenplattendicke * q.abst3), y3, q.dog3, m, 4);
 
+    // The stiffener sizes keep clear of the position dimensions and of each other.
+    std::vector<Feld> belegt;
+    auto stellungsmaß = [&](float x, float y, float länge) {
+        common::zeichnemaßwert(x, y, länge, m, 2);
+        belegt.push_back(common::maßwertfeld(x, y, länge, m, 2));
+    };
     schrift(7);
     for (int k = 1; k <= 4; ++k) {
         const int art = static_cast<int>(q.st0[k]);
         if (art == 1 || art == 3) {
             const float xm = X(ü + q.dst1) + 3 * s;
             if (art == 1)
-                common::zeichnemaßwert(xm, y0 + m * q.dog, (100 - q.sth[1]) * q.hst * 0.01f, m, 2);
+                stellungsmaß(xm, y0 + m * q.dog, (100 - q.sth[1]) * q.hst * 0.01f);
             else
-                common::zeichnemaßwert(xm, yst(1), (q.sth[1] - q.sth[3]) * q.hst * 0.01f, m, 2);
+                stellungsmaß(xm, yst(1), (q.sth[1] - q.sth[3]) * q.hst * 0.01f);
         } else if (art == 2 || art == 4) {
             const float xm = X(ü + q.dst1 + q.abst) - 3 * s;
             if (art == 2)
-                common::zeichnemaßwert(xm, y0 + m * q.dog, (100 - q.sth[k]) * q.hst * 0.01f, m, 2);
+                stellungsmaß(xm, y0 + m * q.dog, (100 - q.sth[k]) * q.hst * 0.01f);
             else
-                common::zeichnemaßwert(xm, yst(2), (q.sth[2] - q.sth[k]) * q.hst * 0.01f, m, 2);
+                stellungsmaß(xm, yst(2), (q.sth[2] - q.sth[k]) * q.hst * 0.01f);
         }
     }
 
@@ -155,12 +162,13 @@ void zeichnequerschnitt01(Zweizellerquerschnitt& q, float cy0, float& cy1,
         e.L2[k] = q.stl2[k];
         e.t[k] = q.stdi[k];
         if (art == 1 || art == 3)
-            steifengröße(e, k, X(ü + q.dst1 + q.stl1[k]) + 0.5f * s, yst(k) - 1, g2);
+            steifengröße(e, k, X(ü + q.dst1 + q.stl1[k]) + 0.5f * s, yst(k) - 1, g2, &belegt);
         else if (art == 2 || art == 4)
-            steifengröße(e, k, X(ü + q.dst1 + q.abst - q.stl1[k]) - 0.5f * s, yst(k) - 1, !g2);
+            steifengröße(e, k, X(ü + q.dst1 + q.abst - q.stl1[k]) - 0.5f * s, yst(k) - 1, !g2,
+                         &belegt);
         else if (art == 5)
             steifengröße(e, k, X(ü + q.dst1 + q.abst / 2) + 1 + (g2 ? m * q.stl2[k] : 0),
-                         y0 + m * (q.dog + q.stl1[k]) + 0.5f, true);
+                         y0 + m * (q.dog + q.stl1[k]) + 0.5f, true, &belegt);
     }
     const float yr = y3 - m * q.hosch;
     linie(xKopf, yr, -s, -1);

@@ -2,9 +2,11 @@
 // asymmetric end carriage add or leave out, and the state the output object is left in.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "common/Fenster.h"
 #include "common/Module1.h"
@@ -339,6 +341,38 @@ TEST(KranplanPdf, PlanPrintsToThePdfPrinterWithItsNames) {
     const std::string text = common::test::pdftext(pdf);
     for (const char* t : {"S", "R", "T1", "T2", "1.1", "2.2", "Mp1", "y0 Mu1"})
         EXPECT_NE(text.find(t), std::string::npos) << t << "\n" << text;
+}
+
+// The report draws the plan from 4 mm left of the text's origin at -20, and the footer's frame
+// runs from that origin 175 mm to the right. The side view's end detail reached to x 182 of the
+// plan, 198 mm on the page, past the frame; now nothing of the plan of any box or angle crane,
+// line, circle or text, reaches past it.
+TEST_F(KranplanTest, CranePlanOfTheReportKeepsWithinTheFootersFrame) {
+    constexpr double rahmenrechts = 175 + 20;
+    for (const int16_t typ : {1, 2, 4})
+        for (const int16_t art : {0, 1, 2})
+            for (const bool asymm : {false, true}) {
+                SCOPED_TRACE(std::to_string(typ) + " " + std::to_string(art) + " " +
+                             std::to_string(asymm));
+                r->clear();
+                r->setScaleLeft(-16);
+                ZeichneDGKran(2, typ, art, asymm);
+                EXPECT_DOUBLE_EQ(r->ScaleLeft(), -16);
+                double rechts = 0;
+                for (const DrawOp& op : r->opsOf(DrawOp::Kind::Line))
+                    rechts = std::max({rechts, op.pageX, op.pageX2});
+                for (const DrawOp& op : r->opsOf(DrawOp::Kind::Box))
+                    rechts = std::max({rechts, op.pageX, op.pageX2});
+                for (const DrawOp& op : r->opsOf(DrawOp::Kind::Arc))
+                    rechts = std::max(rechts, op.pageX + op.rx);
+                for (const DrawOp& op : r->opsOf(DrawOp::Kind::Text)) {
+                    r->setFontName(op.fontName);
+                    r->setFontSize(op.fontSize);
+                    rechts = std::max(rechts, op.pageX + r->TextWidth(op.text));
+                }
+                EXPECT_GT(rechts, 180);  // the end detail is drawn
+                EXPECT_LE(rechts, rahmenrechts);
+            }
 }
 
 }  // namespace

@@ -225,4 +225,18 @@ inline std::vector<std::string> steifenüberdeckungen(const std::vector<Pdfwort>
     return v;
 }
 
+// Every two labels of a drawing (words below 9 pt) printed over each other: a point name over
+// a rail's size, an axis letter over a dimension.
+inline std::vector<std::string> beschriftungsüberdeckungen(const std::vector<Pdfwort>& wörter) {
+    static const std::regex zeichen("[[:alnum:]]");
+    std::vector<const Pdfwort*> w;
+    for (const Pdfwort& p : wörter)
+        if (p.y1 - p.y0 < 9 && std::regex_search(p.text, zeichen)) w.push_back(&p);
+    std::vector<std::string> v;
+    for (std::size_t i = 0; i < w.size(); ++i)
+        for (std::size_t j = i + 1; j < w.size(); ++j)
+            if (übereinander(*w[i], *w[j])) v.push_back(überdeckung(*w[i], *w[j]));
+    return v;
+}
+
 }  // namespace torvel::project::test

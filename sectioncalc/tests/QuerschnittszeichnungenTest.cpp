@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "sectioncalc/Querschnittszeichnungen.h"
 #include "sectioncalc/tests/Zeichnungsprobe.h"
@@ -332,5 +335,117 @@ TEST_F(Zeichnung, StiffenerSizesOfTheSampleBoxMeetNoOtherText) {
     EXPECT_EQ(std::count(texte.begin(), texte.end(), "262.5"), 4);
     ASSERT_TRUE(hat("100x0x10") && hat("50x50x5"));
     EXPECT_EQ(treffen({"100x0x10", "50x50x5"}, false), std::vector<std::string>{});
+    EXPECT_TRUE(dialoge.shown().empty());
+}
+
+// The angle-trolley sample (code 213): top flange 800x12, webs 8 and 6 in 600 apart, the short
+// web 500 high over a bottom flange 760x15, rails 50x60 on top and 30x40 at the side, St1 and
+// St2 80x0x8 at 30 %, centroid at -61.5, -170.5 turned by -0.304. "P9" stood over "30x40",
+// "15" over "P6", the axis "Y" over "600" and the web thicknesses "8" and "6" on the stiffener
+// legs' ends; now no label meets another, and no web thickness meets a stiffener leg.
+TEST_F(Zeichnung, LabelsOfTheAngleTrolleySampleMeetNoOtherLabel) {
+    felder({{0, "800"},
+            {1, "12"},
+            {2, "760"},
+            {3, "15"},
+            {4, "1200"},
+            {5, "8"},
+            {6, "6"},
+            {7, "600"},
+            {10, "60"},
+            {11, "50"},
+            {13, "500"},
+            {15, "40"},
+            {16, "30"}});
+    bild.felder.steifen[0] = {"30", "80", "0", "8", true};
+    bild.felder.steifen[1] = {"30", "80", "0", "8", true};
+    bild.ys = -61.50563f;
+    bild.zs = -170.52713f;
+    bild.apsi = -0.30433676f;
+    float start = 40, unten = 0;
+    zeichnewinkelkatzpunkte(bild, start, unten, 213, flags({1, 2}));
+    std::vector<std::string> alle;
+    for (const DrawOp& op : rec->opsOf(DrawOp::Kind::Text)) alle.push_back(op.text);
+    for (const char* t : {"P9", "P10", "30x40", "50x60", "15", "P6", "Y", "Z", "600", "8", "6"})
+        EXPECT_NE(std::find(alle.begin(), alle.end(), t), alle.end()) << t;
+    EXPECT_EQ(treffen(alle, false), std::vector<std::string>{});
+
+    // The legs of St1 and St2 at 70 % of the short web: 80 long from each web's inner face.
+    const float s = 70.0f / 1200;
+    const float y0 = 40 + 60 * s + 5;
+    const float yS = y0 + (12 + 0.7f * 500) * s;
+    const float xL = 135 - 300 * s, xR = 135 + 300 * s;
+    for (const char* dicke : {"8", "6"}) {
+        const DrawOp& op = label(dicke);
+        rec->setFontSize(op.fontSize);
+        const double x1 = op.pageX + rec->TextWidth(op.text),
+                     y1 = op.pageY + rec->TextHeight(op.text);
+        for (auto [a, b] : {std::pair{xL, xL + 80 * s}, std::pair{xR - 80 * s, xR}})
+            EXPECT_FALSE(op.pageX < b && a < x1 && op.pageY < yS && yS < y1)
+                << dicke << " at " << op.pageX << ", " << op.pageY << " on the leg at " << yS;
+    }
+    EXPECT_TRUE(dialoge.shown().empty());
+}
+
+// The box on an H-profile and the two-cell box place their stiffener sizes clear of the
+// position dimensions as the plain box does. On the H-profile box (webs 190 apart) the top
+// stiffener's size "100x0x10" stood over the dimension 262.5 of St1 at 75 %; in the two-cell box
+// St1 at 95 % of a 1000 web puts its dimension 50 (3.5 mm long) on the size standing on the leg.
+TEST_F(Zeichnung, StiffenerSizesOfTheHProfileAndTwoCellBoxesMeetNoOtherText) {
+    struct Fall {
+        const char* name;
+        std::function<void()> zeichnen;
+        std::vector<std::string> größen;
+    };
+    float start = 40, unten = 0;
+    const Fall fälle[] = {
+        {"H-profile box",
+         [&] {
+             felder({{0, "450"},
+                     {1, "12"},
+                     {2, "300"},
+                     {3, "19"},
+                     {4, "1050"},
+                     {5, "6"},
+                     {7, "190"},
+                     {14, "0"}});
+             bild.felder.hwert = {"300", "300", "11", "19", "27"};
+             bild.felder.steifen[0] = {"75", "50", "50", "5", true};
+             bild.felder.steifen[2] = {"50", "50", "50", "5", true};
+             bild.felder.steifen[4] = {"50", "100", "0", "10", true};
+             zeichnekastenhprofilpunkte(bild, start, unten, 55, flags({1, 3, 5}));
+         },
+         {"100x0x10", "50x50x5"}},
+        {"two-cell box",
+         [&] {
+             felder({{0, "600"},
+                     {1, "20"},
+                     {2, "1000"},
+                     {3, "20"},
+                     {4, "1000"},
+                     {5, "10"},
+                     {6, "10"},
+                     {7, "500"},
+                     {10, "50"},
+                     {11, "60"},
+                     {20, "300"},
+                     {21, "15"},
+                     {22, "800"},
+                     {23, "10"},
+                     {24, "250"}});
+             bild.felder.steifen[0] = {"95", "30", "30", "6", true};
+             zeichnequerschnittpunkte(bild, start, unten, 319, flags({1}));
+         },
+         {"30x30x6"}},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        rec->clear();
+        bild = Querschnittsbild{};
+        bild.pathtext = fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
+        fall.zeichnen();
+        for (const std::string& g : fall.größen) EXPECT_TRUE(hat(g)) << g;
+        EXPECT_EQ(treffen(fall.größen, false), std::vector<std::string>{});
+    }
     EXPECT_TRUE(dialoge.shown().empty());
 }

@@ -553,6 +553,8 @@ TEST_P(Beispielbericht, ContentsLanguageAndDecimalSignOfTheWholeReport) {
     EXPECT_EQ(project::test::überdeckungen(wörter), std::vector<std::string>{});
     // The stiffener sizes of the section sheets stand clear of every other label.
     EXPECT_EQ(project::test::steifenüberdeckungen(wörter), std::vector<std::string>{});
+    // Nor do any two other labels of a drawing.
+    EXPECT_EQ(project::test::beschriftungsüberdeckungen(wörter), std::vector<std::string>{});
     // The statics chapter's girder entry stands at the level of its other parts.
     const auto& titel = b.bericht->bericht.inhaltstitel;
     EXPECT_NE(std::find(titel.begin(), titel.end(), "  " + common::drucktext(38)), titel.end());
