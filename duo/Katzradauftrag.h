@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "duo/Katzradrechnung.h"
-#include "duo/Nachschlagen.h"
 #include "duo/Tragwerksermuedung.h"
+#include "duo/files/Nachschlagen.h"
 
 namespace torvel::duo {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "duo/Kranradrechnung.h"
-#include "duo/Nachschlagen.h"
+#include "duo/files/Nachschlagen.h"
 #include "project/files/Katzwege.h"
 #include "project/files/KranradSmc.h"
 

@@ -6,7 +6,7 @@
 
 #include "core/NumberFormat.h"
 #include "duo/Kranradlauf.h"
-#include "duo/Raddateien.h"
+#include "duo/files/Raddateien.h"
 #include "duo/tests/Duoinstallation.h"
 
 namespace torvel::duo {
