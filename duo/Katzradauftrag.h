@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "duo/Katzradrechnung.h"
 #include "duo/Tragwerksermuedung.h"
+#include "duo/compute/Katzradrechnung.h"
 #include "duo/files/Nachschlagen.h"
 
 namespace torvel::duo {

@@ -14,7 +14,7 @@
 #include "duo/Ermuedungsseite.h"
 #include "duo/Katzradauftrag.h"
 #include "duo/Krandatenseite.h"
-#include "duo/Kranradlauf.h"
+#include "duo/compute/Kranradlauf.h"
 #include "duo/files/Fuehrungsrollen.h"
 #include "duo/files/Krandaten.h"
 #include "platform/Twips.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tests/TempDir.h"
-#include "duo/Krandatenpruefung.h"
+#include "duo/compute/Krandatenpruefung.h"
 #include "duo/files/Basisdatenleser.h"
 #include "duo/tests/Duoinstallation.h"
 

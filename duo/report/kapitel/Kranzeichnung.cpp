@@ -19,7 +19,7 @@
 #include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrfelder.h"
-#include "duo/Stabdateien.h"
+#include "duo/compute/Stabdateien.h"
 #include "duo/files/Basisdatenleser.h"
 #include "duo/files/Krandaten.h"
 #include "duo/report/kapitel/Kapitel.h"

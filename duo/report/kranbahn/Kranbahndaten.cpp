@@ -14,7 +14,7 @@
 #include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrfelder.h"
-#include "duo/Stabdateien.h"
+#include "duo/compute/Stabdateien.h"
 #include "duo/files/Krandaten.h"
 #include "duo/files/Nachschlagen.h"
 #include "duo/report/kapitel/Komponentenleser.h"

@@ -1,4 +1,4 @@
-#include "duo/Kranradlauf.h"
+#include "duo/compute/Kranradlauf.h"
 
 #include <algorithm>
 #include <system_error>

@@ -1,4 +1,4 @@
-#include "duo/Auftragswerte.h"
+#include "duo/compute/Auftragswerte.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,8 +8,8 @@
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
-#include "duo/Katzraddaten.h"
-#include "duo/Stabdateien.h"
+#include "duo/compute/Katzraddaten.h"
+#include "duo/compute/Stabdateien.h"
 #include "duo/files/Antriebsvariante.h"
 #include "duo/files/Basisdatenleser.h"
 #include "duo/files/Kastenkopftraeger.h"

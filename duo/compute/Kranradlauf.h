@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "duo/Kranradrechnung.h"
+#include "duo/compute/Kranradrechnung.h"
 #include "duo/files/Nachschlagen.h"
 #include "project/files/Katzwege.h"
 #include "project/files/KranradSmc.h"
