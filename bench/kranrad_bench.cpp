@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "duo/Kranradrechnung.h"
+#include "duo/compute/Kranradrechnung.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "common/Module2.h"
 #include "core/Zahltext.h"
-#include "duo/Krandaten.h"
+#include "duo/files/Krandaten.h"
 #include "project/compute/Ermuedungsrechnung.h"
 #include "project/pages/Seitenhilfen.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "duo/Nachschlagen.h"
-#include "duo/Raddateien.h"
+#include "duo/files/Nachschlagen.h"
+#include "duo/files/Raddateien.h"
 #include "project/pages/Radfenster.h"
 
 class QComboBox;

@@ -4,9 +4,9 @@
 
 #include "common/Systemformat.h"
 #include "database/katzen/Katzdaten.h"
-#include "duo/Katzlesen.h"
-#include "duo/Krandaten.h"
-#include "duo/Traeger.h"
+#include "duo/files/Katzlesen.h"
+#include "duo/files/Krandaten.h"
+#include "duo/files/Traeger.h"
 
 namespace torvel::duo {
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "duo/Katzradrechnung.h"
-#include "duo/Nachschlagen.h"
 #include "duo/Tragwerksermuedung.h"
+#include "duo/compute/Katzradrechnung.h"
+#include "duo/files/Nachschlagen.h"
 
 namespace torvel::duo {
 

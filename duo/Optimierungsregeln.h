@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "duo/Regeldatei.h"
+#include "duo/files/Regeldatei.h"
 #include "project/pages/Regelrahmen.h"
 #include "statics/Schienenliste.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "duo/Traeger.h"
+#include "duo/files/Traeger.h"
 #include "project/pages/Querschnittslauf.h"
 #include "project/report/Traegerblatt.h"
 

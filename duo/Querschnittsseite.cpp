@@ -17,7 +17,7 @@
 #include "core/Feldwert.h"
 #include "core/Girderkopf.h"
 #include "duo/Querschnittspruefung.h"
-#include "duo/Traegerdatei.h"
+#include "duo/files/Traegerdatei.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"

@@ -10,8 +10,8 @@
 
 #include "duo/Querschnittsauftrag.h"
 #include "duo/Querschnittspruefung.h"
-#include "duo/Traeger.h"
 #include "duo/ZProjekt.h"
+#include "duo/files/Traeger.h"
 #include "project/pages/Querschnittsseitenbasis.h"
 
 class QCheckBox;

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <optional>
 
-#include "duo/Stabdateien.h"
 #include "duo/ZProjekt.h"
+#include "duo/compute/Stabdateien.h"
 
 namespace torvel::platform {
 class Grid;

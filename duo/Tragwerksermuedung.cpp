@@ -5,11 +5,11 @@
 #include "common/Systemformat.h"
 #include "core/Feldwert.h"
 #include "core/Girderkopf.h"
-#include "duo/Antriebsvariante.h"
-#include "duo/Kastenkopftraeger.h"
-#include "duo/Katzlesen.h"
-#include "duo/Krandaten.h"
-#include "duo/Traeger.h"
+#include "duo/files/Antriebsvariante.h"
+#include "duo/files/Kastenkopftraeger.h"
+#include "duo/files/Katzlesen.h"
+#include "duo/files/Krandaten.h"
+#include "duo/files/Traeger.h"
 #include "project/files/Kopftraegerleser.h"
 
 namespace torvel::duo {

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "duo/Katzlesen.h"
-#include "duo/Krandaten.h"
-#include "duo/Nachschlagen.h"
+#include "duo/files/Katzlesen.h"
+#include "duo/files/Krandaten.h"
+#include "duo/files/Nachschlagen.h"
 #include "project/compute/Ermuedungsrechnung.h"
 #include "project/files/Antriebsleser.h"
 

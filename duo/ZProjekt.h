@@ -12,7 +12,7 @@
 
 #include "common/Fenster.h"
 #include "common/Systemformat.h"
-#include "duo/Nachschlagen.h"
+#include "duo/files/Nachschlagen.h"
 #include "platform/Form.h"
 #include "project/pages/Hauptfenster.h"
 #include "project/pages/Projektfenster.h"

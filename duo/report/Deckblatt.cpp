@@ -5,7 +5,7 @@
 #include "common/Systemformat.h"
 #include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"
-#include "duo/Krandaten.h"
+#include "duo/files/Krandaten.h"
 #include "duo/report/Berichtsbasisdaten.h"
 
 namespace torvel::duo {

@@ -4,7 +4,7 @@
 
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
-#include "duo/Antriebsvariante.h"
+#include "duo/files/Antriebsvariante.h"
 #include "duo/tests/Duoinstallation.h"
 #include "project/files/Antriebsleser.h"
 

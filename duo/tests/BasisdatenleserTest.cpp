@@ -2,7 +2,7 @@
 
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
-#include "duo/Basisdatenleser.h"
+#include "duo/files/Basisdatenleser.h"
 #include "duo/tests/Duoinstallation.h"
 
 namespace torvel::duo {

@@ -4,7 +4,7 @@
 
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
-#include "duo/Kastenkopftraeger.h"
+#include "duo/files/Kastenkopftraeger.h"
 #include "project/tests/Dateitext.h"
 
 namespace fs = std::filesystem;

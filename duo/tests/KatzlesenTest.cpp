@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/tests/TempDir.h"
-#include "duo/Katzlesen.h"
+#include "duo/files/Katzlesen.h"
 #include "duo/tests/Duoinstallation.h"
 
 namespace torvel::duo {

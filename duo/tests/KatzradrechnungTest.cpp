@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "duo/Katzraddaten.h"
-#include "duo/Katzradrechnung.h"
+#include "duo/compute/Katzraddaten.h"
+#include "duo/compute/Katzradrechnung.h"
 #include "rules/Ermuedung.h"
 
 using namespace torvel::duo;

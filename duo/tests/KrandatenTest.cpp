@@ -3,7 +3,7 @@
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "database/Verwendung.h"
-#include "duo/Krandaten.h"
+#include "duo/files/Krandaten.h"
 #include "duo/tests/Duoinstallation.h"
 #include "project/files/Massenloeschen.h"
 

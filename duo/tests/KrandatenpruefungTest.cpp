@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/tests/TempDir.h"
-#include "duo/Basisdatenleser.h"
-#include "duo/Krandatenpruefung.h"
+#include "duo/compute/Krandatenpruefung.h"
+#include "duo/files/Basisdatenleser.h"
 #include "duo/tests/Duoinstallation.h"
 
 namespace torvel::duo {

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "core/NumberFormat.h"
-#include "duo/Kranradlauf.h"
-#include "duo/Raddateien.h"
+#include "duo/compute/Kranradlauf.h"
+#include "duo/files/Raddateien.h"
 #include "duo/tests/Duoinstallation.h"
 
 namespace torvel::duo {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "duo/Kranradrechnung.h"
+#include "duo/compute/Kranradrechnung.h"
 
 using namespace torvel::duo;
 

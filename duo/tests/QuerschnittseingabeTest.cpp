@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <map>
 
-#include "duo/Querschnittseingabe.h"
+#include "duo/compute/Querschnittseingabe.h"
 
 namespace torvel::duo {
 namespace {

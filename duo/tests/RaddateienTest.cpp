@@ -4,7 +4,7 @@
 
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
-#include "duo/Raddateien.h"
+#include "duo/files/Raddateien.h"
 #include "duo/tests/Duoinstallation.h"
 
 namespace torvel::duo {

@@ -5,7 +5,7 @@
 
 #include "core/Fortran.h"
 #include "core/tests/TempDir.h"
-#include "duo/Regeldatei.h"
+#include "duo/files/Regeldatei.h"
 #include "duo/tests/Duoinstallation.h"
 #include "duo/tests/Regelfixtur.h"
 #include "optimiser/common/RunFrame.h"

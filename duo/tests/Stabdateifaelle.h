@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/FileBytes.h"
-#include "duo/Stabdateien.h"
+#include "duo/compute/Stabdateien.h"
 
 namespace torvel::duo::test {
 

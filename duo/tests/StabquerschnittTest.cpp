@@ -9,8 +9,8 @@
 
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
-#include "duo/Stabdateien.h"
-#include "duo/Stabquerschnitt.h"
+#include "duo/compute/Stabdateien.h"
+#include "duo/compute/Stabquerschnitt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "duo/tests/Stabdateifaelle.h"
 #include "statics/Profiltabellen.h"

@@ -6,7 +6,7 @@
 
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
-#include "duo/Traeger.h"
+#include "duo/files/Traeger.h"
 #include "duo/tests/Traegerfixture.h"
 #include "project/tests/Dateitext.h"
 #include "sectionengine/tests/Ausgabevarianten.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "duo/Traeger.h"
+#include "duo/files/Traeger.h"
 #include "project/tests/Dateitext.h"
 #include "sectionengine/tests/Engine.h"
 

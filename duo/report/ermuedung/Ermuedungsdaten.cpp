@@ -6,7 +6,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/FileLookup.h"
-#include "duo/Nachschlagen.h"
+#include "duo/files/Nachschlagen.h"
 #include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Traeger2.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "duo/Katzraddaten.h"
+#include "duo/compute/Katzraddaten.h"
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/kranbahn/Radlastenberechnen.h"
 #include "duo/report/statik/Statikdaten.h"

@@ -13,7 +13,7 @@
 #include "common/Systemformat.h"
 #include "core/FileLookup.h"
 #include "core/Zahltext.h"
-#include "duo/Raddateien.h"
+#include "duo/files/Raddateien.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Krandatenleser.h"
 #include "duo/report/kapitel/Kranradwerte.h"

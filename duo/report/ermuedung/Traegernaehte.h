@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "duo/Traeger.h"
+#include "duo/files/Traeger.h"
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/ermuedung/Ermuedungsdaten.h"
 #include "duo/report/rahmen/Rahmenargumente.h"

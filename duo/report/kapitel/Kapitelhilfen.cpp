@@ -4,7 +4,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
-#include "duo/Basisdatenleser.h"
+#include "duo/files/Basisdatenleser.h"
 #include "platform/Drawing.h"
 
 namespace torvel::duo::bericht {

@@ -3,7 +3,7 @@
 // mask, right-aligned values and the two base values capacity and span.
 #include <string>
 
-#include "duo/Nachschlagen.h"
+#include "duo/files/Nachschlagen.h"
 #include "duo/report/Berichtszustand.h"
 
 namespace torvel::duo::bericht {

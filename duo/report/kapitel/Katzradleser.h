@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "duo/Nachschlagen.h"
+#include "duo/files/Nachschlagen.h"
 
 namespace torvel::duo::bericht {
 

@@ -1,6 +1,6 @@
 #include "duo/report/kapitel/Krandatenleser.h"
 
-#include "duo/Krandaten.h"
+#include "duo/files/Krandaten.h"
 #include "project/files/Krandatenfolge.h"
 
 namespace torvel::duo::bericht {

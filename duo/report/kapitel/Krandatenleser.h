@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "duo/Nachschlagen.h"
+#include "duo/files/Nachschlagen.h"
 
 namespace torvel::duo::bericht {
 

@@ -6,9 +6,9 @@
 
 #include "common/Module2.h"
 #include "core/Zahltext.h"
-#include "duo/Basisdatenleser.h"
-#include "duo/Kastenkopftraeger.h"
-#include "duo/Krandaten.h"
+#include "duo/files/Basisdatenleser.h"
+#include "duo/files/Kastenkopftraeger.h"
+#include "duo/files/Krandaten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "project/files/Kopftraegerleser.h"
 #include "statics/Radkontaktformeln.h"

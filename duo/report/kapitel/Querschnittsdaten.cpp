@@ -10,7 +10,7 @@
 #include "common/Systemformat.h"
 #include "core/Combodatei.h"
 #include "core/NumberFormat.h"
-#include "duo/Traegerdatensatz.h"
+#include "duo/files/Traegerdatensatz.h"
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "platform/Drawing.h"
 #include "project/pages/Hauptfenster.h"

@@ -1,7 +1,7 @@
 #include "duo/report/kapitel/Stabangaben.h"
 
 #include "core/Feldfolge.h"
-#include "duo/Stabdateien.h"
+#include "duo/compute/Stabdateien.h"
 #include "duo/report/kapitel/Komponentenleser.h"
 
 namespace torvel::duo::bericht {

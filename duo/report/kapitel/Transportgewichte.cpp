@@ -7,7 +7,7 @@
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
-#include "duo/Basisdatenleser.h"
+#include "duo/files/Basisdatenleser.h"
 #include "duo/report/kapitel/Kapitel.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Komponentenleser.h"

@@ -8,7 +8,7 @@
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
-#include "duo/Stabdateien.h"
+#include "duo/compute/Stabdateien.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Komponentenleser.h"
 #include "duo/report/kranbahn/Bahnlastklassen.h"

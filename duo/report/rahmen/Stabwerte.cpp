@@ -6,7 +6,7 @@
 
 #include "core/FileLookup.h"
 #include "core/Zahltext.h"
-#include "duo/Stabdateien.h"
+#include "duo/compute/Stabdateien.h"
 #include "duo/report/rahmen/Ergebnispacken.h"
 
 namespace torvel::rahmen {

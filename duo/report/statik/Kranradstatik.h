@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "duo/Raddateien.h"
+#include "duo/files/Raddateien.h"
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/kapitel/Kranradwerte.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"

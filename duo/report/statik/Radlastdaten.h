@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "duo/Traeger.h"
+#include "duo/files/Traeger.h"
 #include "duo/report/statik/Kraeftetafel.h"
 #include "project/files/Katzsatz.h"
 #include "project/report/Berichtslauf.h"

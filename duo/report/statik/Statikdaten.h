@@ -8,10 +8,10 @@
 #include <filesystem>
 #include <string>
 
-#include "duo/Katzlesen.h"
-#include "duo/Krandaten.h"
-#include "duo/Nachschlagen.h"
-#include "duo/Traeger.h"
+#include "duo/files/Katzlesen.h"
+#include "duo/files/Krandaten.h"
+#include "duo/files/Nachschlagen.h"
+#include "duo/files/Traeger.h"
 #include "project/compute/Statikeingaben.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Kopftraegerleser.h"

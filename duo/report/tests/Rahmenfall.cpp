@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "duo/Stabdateien.h"
+#include "duo/compute/Stabdateien.h"
 
 namespace torvel::rahmen::test {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/Module2.h"
-#include "duo/Raddateien.h"
+#include "duo/files/Raddateien.h"
 #include "duo/report/ermuedung/Radermuedung.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "duo/report/statik/tests/Kranradprojekt.h"

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/NumberFormat.h"
-#include "duo/Katzlesen.h"
+#include "duo/files/Katzlesen.h"
 #include "duo/report/kapitel/Kapitel.h"
 #include "project/tests/Dateitext.h"
 

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "core/tests/Combofaelle.h"
-#include "duo/Traegerdatensatz.h"
+#include "duo/files/Traegerdatensatz.h"
 #include "duo/report/kapitel/Querschnittsdaten.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "project/pages/Hauptfenster.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/FileBytes.h"
-#include "duo/Traeger.h"
+#include "duo/files/Traeger.h"
 #include "duo/report/kapitel/Traeger2.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "duo/tests/Traegerfixture.h"

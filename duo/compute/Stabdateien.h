@@ -9,7 +9,7 @@
 #include <string>
 #include <type_traits>
 
-#include "duo/Stabquerschnitt.h"
+#include "duo/compute/Stabquerschnitt.h"
 
 namespace torvel::duo {
 

@@ -1,4 +1,4 @@
-#include "duo/Traegerdatei.h"
+#include "duo/files/Traegerdatei.h"
 
 #include <chrono>
 #include <cmath>

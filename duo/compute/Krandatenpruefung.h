@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "duo/Krandaten.h"
-#include "duo/Nachschlagen.h"
+#include "duo/files/Krandaten.h"
+#include "duo/files/Nachschlagen.h"
 
 namespace torvel::duo {
 

@@ -1,4 +1,4 @@
-#include "duo/Kranradlauf.h"
+#include "duo/compute/Kranradlauf.h"
 
 #include <algorithm>
 #include <system_error>
@@ -6,13 +6,13 @@
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
-#include "duo/Antriebsvariante.h"
-#include "duo/Basisdatenleser.h"
-#include "duo/Kastenkopftraeger.h"
-#include "duo/Katzlesen.h"
-#include "duo/Krandaten.h"
-#include "duo/Raddateien.h"
-#include "duo/Traeger.h"
+#include "duo/files/Antriebsvariante.h"
+#include "duo/files/Basisdatenleser.h"
+#include "duo/files/Kastenkopftraeger.h"
+#include "duo/files/Katzlesen.h"
+#include "duo/files/Krandaten.h"
+#include "duo/files/Raddateien.h"
+#include "duo/files/Traeger.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Kopftraegerleser.h"

@@ -1,4 +1,4 @@
-#include "duo/Stabdateien.h"
+#include "duo/compute/Stabdateien.h"
 
 #include <algorithm>
 #include <cmath>

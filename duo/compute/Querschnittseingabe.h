@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "duo/Traeger.h"
+#include "duo/files/Traeger.h"
 
 namespace torvel::duo {
 

@@ -1,4 +1,4 @@
-#include "duo/Traeger.h"
+#include "duo/files/Traeger.h"
 
 #include <cmath>
 #include <optional>

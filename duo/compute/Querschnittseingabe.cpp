@@ -1,4 +1,4 @@
-#include "duo/Querschnittseingabe.h"
+#include "duo/compute/Querschnittseingabe.h"
 
 #include <algorithm>
 #include <cmath>

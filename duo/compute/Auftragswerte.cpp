@@ -1,4 +1,4 @@
-#include "duo/Auftragswerte.h"
+#include "duo/compute/Auftragswerte.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,13 +8,13 @@
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
-#include "duo/Antriebsvariante.h"
-#include "duo/Basisdatenleser.h"
-#include "duo/Kastenkopftraeger.h"
-#include "duo/Katzlesen.h"
-#include "duo/Katzraddaten.h"
-#include "duo/Krandaten.h"
-#include "duo/Stabdateien.h"
+#include "duo/compute/Katzraddaten.h"
+#include "duo/compute/Stabdateien.h"
+#include "duo/files/Antriebsvariante.h"
+#include "duo/files/Basisdatenleser.h"
+#include "duo/files/Kastenkopftraeger.h"
+#include "duo/files/Katzlesen.h"
+#include "duo/files/Krandaten.h"
 #include "project/compute/Puffermodell.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/files/Antriebsleser.h"

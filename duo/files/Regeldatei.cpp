@@ -1,4 +1,4 @@
-#include "duo/Regeldatei.h"
+#include "duo/files/Regeldatei.h"
 
 #include <algorithm>
 #include <optional>

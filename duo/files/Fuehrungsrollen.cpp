@@ -1,4 +1,4 @@
-#include "duo/Fuehrungsrollen.h"
+#include "duo/files/Fuehrungsrollen.h"
 
 #include "project/files/Kranradfolge.h"
 

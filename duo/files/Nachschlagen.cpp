@@ -1,8 +1,8 @@
-#include "duo/Nachschlagen.h"
+#include "duo/files/Nachschlagen.h"
 
 #include "core/PathName.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
-#include "duo/Basisdatenleser.h"
+#include "duo/files/Basisdatenleser.h"
 
 namespace torvel::duo {
 

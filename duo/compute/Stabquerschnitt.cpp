@@ -1,4 +1,4 @@
-#include "duo/Stabquerschnitt.h"
+#include "duo/compute/Stabquerschnitt.h"
 
 #include <algorithm>
 #include <cmath>

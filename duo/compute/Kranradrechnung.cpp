@@ -1,4 +1,4 @@
-#include "duo/Kranradrechnung.h"
+#include "duo/compute/Kranradrechnung.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "duo/Krandaten.h"
+#include "duo/files/Krandaten.h"
 
 #include <cmath>
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "duo/Kranradrechnung.h"
-#include "duo/Nachschlagen.h"
+#include "duo/compute/Kranradrechnung.h"
+#include "duo/files/Nachschlagen.h"
 #include "project/files/Katzwege.h"
 #include "project/files/KranradSmc.h"
 

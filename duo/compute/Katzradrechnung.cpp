@@ -1,4 +1,4 @@
-#include "duo/Katzradrechnung.h"
+#include "duo/compute/Katzradrechnung.h"
 
 #include <algorithm>
 #include <cfloat>

@@ -1,4 +1,4 @@
-#include "duo/Raddateien.h"
+#include "duo/files/Raddateien.h"
 
 #include "core/SeqText.h"
 #include "project/files/Zeilendatei.h"

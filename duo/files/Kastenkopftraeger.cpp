@@ -1,4 +1,4 @@
-#include "duo/Kastenkopftraeger.h"
+#include "duo/files/Kastenkopftraeger.h"
 
 namespace torvel::duo {
 

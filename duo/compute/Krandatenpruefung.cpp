@@ -1,4 +1,4 @@
-#include "duo/Krandatenpruefung.h"
+#include "duo/compute/Krandatenpruefung.h"
 
 #include <algorithm>
 

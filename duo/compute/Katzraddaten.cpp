@@ -1,4 +1,4 @@
-#include "duo/Katzraddaten.h"
+#include "duo/compute/Katzraddaten.h"
 
 #include <algorithm>
 

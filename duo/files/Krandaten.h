@@ -10,7 +10,6 @@
 
 #include "project/files/Krandatenfolge.h"
 #include "project/files/Massenloeschen.h"
-#include "project/pages/Hauptfenster.h"
 
 namespace torvel::duo {
 

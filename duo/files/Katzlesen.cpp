@@ -1,8 +1,8 @@
-#include "duo/Katzlesen.h"
+#include "duo/files/Katzlesen.h"
 
 #include "core/PathName.h"
 #include "database/katzen/Katzdaten.h"
-#include "duo/Krandaten.h"
+#include "duo/files/Krandaten.h"
 
 namespace torvel::duo {
 

@@ -1,4 +1,4 @@
-#include "duo/Basisdatenleser.h"
+#include "duo/files/Basisdatenleser.h"
 
 #include <algorithm>
 

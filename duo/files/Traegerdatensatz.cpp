@@ -1,4 +1,4 @@
-#include "duo/Traegerdatensatz.h"
+#include "duo/files/Traegerdatensatz.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "duo/Nachschlagen.h"
+#include "duo/files/Nachschlagen.h"
 #include "project/compute/Ermuedungsfestigkeit.h"
 #include "statics/Radkontaktformeln.h"
 
