@@ -7,8 +7,6 @@ namespace torvel::common {
 
 core::NumberLocale systemZahlenformat() { return {".", ""}; }
 
-std::string mitdezimalzeichen(std::string text) { return text; }
-
 std::string zahlAlsText(float wert) { return core::numberTextSingle(wert, systemZahlenformat()); }
 
 namespace {

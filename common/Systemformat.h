@@ -12,9 +12,6 @@ namespace torvel::common {
 // row of numbers), so that no number reads two ways.
 core::NumberLocale systemZahlenformat();
 
-// A number text with "." as decimal point as numbers are shown: as it stands.
-std::string mitdezimalzeichen(std::string text);
-
 // A single-precision number as the system turns it into text, with its decimal point.
 std::string zahlAlsText(float wert);
 

@@ -21,8 +21,6 @@ namespace fs = std::filesystem;
 constexpr int16_t antriebsartgruppe = 4;
 const char* const grundschrift = "Times New Roman";
 
-std::string komma(std::string s) { return common::mitdezimalzeichen(std::move(s)); }
-
 // Heading margin, an empty line, the text, body margin.
 void überschrift(platform::DrawingOutput& a, int text) {
     a.setScaleLeft(-18);
@@ -51,17 +49,17 @@ void kopf(platform::DrawingOutput& a) {
 void kraftzeile(platform::DrawingOutput& a, int text, const std::string& wert) {
     if (wert.empty()) return;
     a.setCurrentX(10);
-    a.Print(drucktext(text) + "  " + komma(wert) + " [kN]");
+    a.Print(drucktext(text) + "  " + wert + " [kN]");
 }
 
 // Speed, acceleration pair, drive and braking forces from value i on.
 void fahrwerte(platform::DrawingOutput& a, const Antriebsdaten& d, size_t i) {
     const auto& w = d.wert;
-    a.Print(drucktext(135) + "  " + komma(w[i]) + " [m/min]");
+    a.Print(drucktext(135) + "  " + w[i] + " [m/min]");
     a.setCurrentX(10);
     if (!w[i + 1].empty() || !w[i + 2].empty())
-        a.Print(drucktext(136) + "  " + komma(w[i + 1]) + " [m/s**2];  " + drucktext(137) + "  " +
-                komma(w[i + 2]) + " [m/s**2]");
+        a.Print(drucktext(136) + "  " + w[i + 1] + " [m/s**2];  " + drucktext(137) + "  " +
+                w[i + 2] + " [m/s**2]");
     kraftzeile(a, 138, w[i + 3]);
     kraftzeile(a, 139, w[i + 4]);
 }
@@ -75,9 +73,8 @@ void kranfahrantrieb(platform::DrawingOutput& a, const Antriebsdaten& d, const s
         anordnungstext = 127 + d.anordnung;
     if (anordnungstext) a.Print(drucktext(anordnungstext) + "   " + d.satz[0]);
     if (d.koppelung == 1) a.Print("  " + drucktext(130));
-    a.Print("  " + drucktext(134) + "  " + komma(d.wert[Antriebswert::antriebsmasse]) +
-            " [kg] ;  " + drucktext(277) + "  " + komma(d.wert[Antriebswert::antriebslage]) +
-            " [mm]");
+    a.Print("  " + drucktext(134) + "  " + d.wert[Antriebswert::antriebsmasse] + " [kg] ;  " +
+            drucktext(277) + "  " + d.wert[Antriebswert::antriebslage] + " [mm]");
     a.Print(drucktext(133) + "  " + art + ";  " + drucktext(131 + d.getriebespiel));
     // phi5: the Greek letter with its index half a millimetre high, the value at X 18.
     const double y = a.CurrentY();
@@ -88,7 +85,7 @@ void kranfahrantrieb(platform::DrawingOutput& a, const Antriebsdaten& d, const s
     a.setCurrentY(y);
     a.setCurrentX(18);
     a.setFontName(grundschrift);
-    a.Print("=  " + komma(d.wert[Antriebswert::fi5kr]));
+    a.Print("=  " + d.wert[Antriebswert::fi5kr]);
     a.Print();
     fahrwerte(a, d, Antriebswert::vmax);
 }
@@ -103,9 +100,9 @@ void katzfahrantrieb(platform::DrawingOutput& a, const Antriebsdaten& d, int16_t
 void notbremsung(platform::DrawingOutput& a, const Antriebsdaten& d) {
     überschrift(a, 141);
     a.Print();
-    a.Print(drucktext(126) + "  " + drucktext(139) + "  " + komma(d.wert[Antriebswert::fnotaus]) +
+    a.Print(drucktext(126) + "  " + drucktext(139) + "  " + d.wert[Antriebswert::fnotaus] +
             " [kN]");
-    a.Print(drucktext(140) + "  " + drucktext(139) + "  " + komma(d.wert[Antriebswert::fnotauska]) +
+    a.Print(drucktext(140) + "  " + drucktext(139) + "  " + d.wert[Antriebswert::fnotauska] +
             " [kN]");
 }
 
@@ -116,11 +113,11 @@ void puffer(platform::DrawingOutput& a, int titel, const std::string& name, int 
     a.setCurrentX(10);
     a.Print(drucktext(143) + "  " + std::string(1, static_cast<char>('A' + kennlinie)));
     a.setCurrentX(10);
-    a.Print("Fmax =  " + komma(w[i]) + " [kN] ;    " + "Umax =  " + komma(w[i + 1]) + " [mm] ;   " +
-            drucktext(144) + komma(w[i + 3]) + " [kg]");
+    a.Print("Fmax =  " + w[i] + " [kN] ;    " + "Umax =  " + w[i + 1] + " [mm] ;   " +
+            drucktext(144) + w[i + 3] + " [kg]");
     a.setCurrentX(10);
     a.setFontName("Symbol");
-    a.Print("x =   " + komma(w[i + 2]) + "      " + "f7 =   " + komma(w[i + 4]));
+    a.Print("x =   " + w[i + 2] + "      " + "f7 =   " + w[i + 4]);
 }
 
 void pufferdaten(platform::DrawingOutput& a, const Antriebsdaten& d, Hauptfenster* fenster) {
@@ -134,8 +131,7 @@ void pufferdaten(platform::DrawingOutput& a, const Antriebsdaten& d, Hauptfenste
     a.setCurrentY(a.CurrentY() + 12);
     a.setCurrentX(0);
     a.setFontSize(14);
-    const std::string stoß =
-        drucktext(145) + "  " + komma(d.wert[Antriebswert::vpuffer]) + " % Vmax";
+    const std::string stoß = drucktext(145) + "  " + d.wert[Antriebswert::vpuffer] + " % Vmax";
     if (d.lastführung == 0) a.Print(stoß);
     if (d.lastführung == 1) a.Print(stoß + "  " + drucktext(146));
     a.Print();
@@ -152,7 +148,7 @@ void pufferdaten(platform::DrawingOutput& a, const Antriebsdaten& d, Hauptfenste
     a.setCurrentX(10 + a.TextWidth("f"));
     a.setFontName(grundschrift);
     a.setCurrentY(y + 10);
-    a.Print("L = " + komma(d.wert[Antriebswert::fiL]));
+    a.Print("L = " + d.wert[Antriebswert::fiL]);
     a.setScaleLeft(-18);
     a.setCurrentY(y);
     a.Print();

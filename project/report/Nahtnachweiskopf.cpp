@@ -148,8 +148,7 @@ void katzwegetabelle(const Katzwege& wege, bool mitüberlagerung) {
             y = static_cast<float>(a.CurrentY());
             common::druckexy(5, y, namen[k]);
             for (size_t c = 0; c < liste.size(); ++c) {
-                const std::string wert =
-                    j < liste[c].size() ? common::mitdezimalzeichen(liste[c][j]) : std::string();
+                const std::string wert = j < liste[c].size() ? liste[c][j] : std::string();
                 common::druckexy(static_cast<float>(35.0 * (c + 1) - a.TextWidth(wert)), y, wert);
             }
             common::seitenumbruch(250, y);

@@ -44,7 +44,7 @@ struct Kontaktergebnis {
 
 // Static strength: factors, FRd,s, zm with FSd0,s; then the fatigue heading, the reference
 // forces of rail and wheel and the fatigue factors (ff4 by cleanliness 0 or 1; any other
-// leaves the line out). systemformat: the reference forces with the desktop's decimal sign.
+// leaves the line out). systemformat: the reference forces in the shown number form.
 void druckeradnachweis(const Kontaktergebnis& e, int16_t oberfläche, bool systemformat = false);
 
 // The guide roller's result lines: the roller's reference force under its own name and the

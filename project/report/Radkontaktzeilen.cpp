@@ -20,13 +20,11 @@ const std::string& t(int n) { return common::drucktext(n); }
 
 }  // namespace
 
-std::string kontakttext(std::string text) { return common::mitdezimalzeichen(std::move(text)); }
-
 std::string kontaktzahl(double wert, std::string_view maske) {
-    return kontakttext(core::formatMask(wert, maske));
+    return core::formatMask(wert, maske);
 }
 
-std::string kontaktzahl(float wert) { return kontakttext(core::numberTextSingle(wert)); }
+std::string kontaktzahl(float wert) { return core::numberTextSingle(wert); }
 
 void faktorzeilen(float xtitel, float f1, float f2) {
     zeile(xtitel, t(37) + ":");
@@ -39,8 +37,7 @@ void widerstandszeile(float FRd) {
 }
 
 void schubtiefezeile(const std::string& zm, float FSd) {
-    zeile(38, "zm = " + kontakttext(zm) + " [mm];    FSd0,s = " + kontaktzahl(FSd, "#####.0#") +
-                  "  [kN]");
+    zeile(38, "zm = " + zm + " [mm];    FSd0,s = " + kontaktzahl(FSd, "#####.0#") + "  [kN]");
 }
 
 void ermüdungszeilen(float schiene, float rad, int radtext, bool systemformat) {
@@ -59,9 +56,8 @@ std::string ff1text(std::optional<float> f1) {
 
 void ffzeile(std::optional<float> f1, double ff3, int16_t umgebung) {
     if (umgebung != 0 && umgebung != 1) return;
-    zeile(3, t(454) + ff1text(f1) + kontakttext(";  ff2 = 1.0;  ff3 = ") +
-                 kontaktzahl(ff3, "##0.0#") +
-                 kontakttext(umgebung == 0 ? ";  ff4 = 1.0" : ";  ff4 = 0.95"));
+    zeile(3, t(454) + ff1text(f1) + ";  ff2 = 1.0;  ff3 = " + kontaktzahl(ff3, "##0.0#") +
+                 (umgebung == 0 ? ";  ff4 = 1.0" : ";  ff4 = 0.95"));
 }
 
 }  // namespace torvel::project

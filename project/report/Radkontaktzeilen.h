@@ -11,10 +11,9 @@
 
 namespace torvel::project {
 
-// A number by its mask, or in its shortest form, and a typed value, each with "," for ".".
+// A number by its mask, or in its shortest form.
 std::string kontaktzahl(double wert, std::string_view maske);
 std::string kontaktzahl(float wert);
-std::string kontakttext(std::string text);
 
 // Text 37 with ":" at xtitel, then text 454 with f1 and f2 (mask "#0.0##") at x 38.
 void faktorzeilen(float xtitel, float f1, float f2);
@@ -24,7 +23,7 @@ void widerstandszeile(float FRd);
 void schubtiefezeile(const std::string& zm, float FSd);
 // Text 201 with ":" at the line start, then at x 3 text 456 with the reference forces of the
 // rail (text 445) and of the wheel, labelled by the print text radtext; systemformat: the two
-// forces with the desktop's decimal sign instead of the comma.
+// forces in the shown number form instead of the comma.
 void ermüdungszeilen(float schiene, float rad, int radtext, bool systemformat = false);
 // "   ff1 = " and the static proof's f1, which ff1 equals; the symbol f1 where there is none.
 std::string ff1text(std::optional<float> f1);

@@ -231,7 +231,7 @@ void schotte(const Kastenblattwerte& w, const sectioncalc::Querschnittsergebnis&
     if (f != Familie::F3) return;
     a().Print();
     if (!abm[15].empty()) {
-        a().Print(t(234) + "  " + common::mitdezimalzeichen(abm[15]) + "   [N/mm**2] ");
+        a().Print(t(234) + "  " + abm[15] + "   [N/mm**2] ");
     }
     if (!abm[17].empty()) {
         if (e.punkte.empty()) throw std::out_of_range("no stress point");

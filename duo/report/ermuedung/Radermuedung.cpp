@@ -75,8 +75,7 @@ void γzeile(const std::string& rest) {
 }
 
 std::string fftzeile(float fft, const char* abstand) {
-    return common::mitdezimalzeichen("  = 1.1     ;   m = 10/3") + abstand +
-           ";    fft = " + kn(fft, "#0.0##");
+    return std::string("  = 1.1     ;   m = 10/3") + abstand + ";    fft = " + kn(fft, "#0.0##");
 }
 
 void grenzzeile(int16_t text, std::optional<float> FRd, const char* maske) {

@@ -23,7 +23,6 @@ namespace torvel::duo::bericht {
 namespace fs = std::filesystem;
 using common::ausgabe;
 using common::drucktext;
-using project::kontakttext;
 using project::kontaktzahl;
 
 namespace {
@@ -95,8 +94,8 @@ void Kontaktseite::schienenblock() {
         Zeile zeile;
         // A rail width the girder file does not give is left out.
         if (träger.bh) zeile(70, "bh  = " + kontaktzahl(*träger.bh));
-        zeile(100, "r3  = " + kontakttext(rad.r3));
-        if (rad.kontakt == 1) zeile(130, "rk  = " + kontakttext(rad.rk));
+        zeile(100, "r3  = " + rad.r3);
+        if (rad.kontakt == 1) zeile(130, "rk  = " + rad.rk);
     }
     Zeile()(100, drucktext(10))(140, "HBW [N/mm**2]");
     Zeile()(68, drucktext(445) + ":")(100, rad.schienenwerkstoff)(160,
@@ -152,15 +151,12 @@ bool Kontaktseite::katzblock(std::size_t i, double& y0) {
     Zeile zeile;
     zeile(68, "Dw  = " + kontaktzahl(katze->D));
     if (krantyp == 1 || krantyp == 2) {
-        if (rad.kontakt == 0) zeile(100, "W  = " + kontakttext(satz->W));
-        if (rad.kontakt == 1)
-            zeile(100, "B  = " + kontakttext(satz->B))(130, "r3w  = " + kontakttext(satz->r3w));
+        if (rad.kontakt == 0) zeile(100, "W  = " + satz->W);
+        if (rad.kontakt == 1) zeile(100, "B  = " + satz->B)(130, "r3w  = " + satz->r3w);
     } else if (krantyp == 3) {
         if (rad.kontakt == 0)
-            zeile(100, "W  = " + kontakttext(satz->W))(124, "b  = " + kontakttext(satz->B))(
-                152, "r3w  = " + kontakttext(satz->r3w));
-        if (rad.kontakt == 1)
-            zeile(100, "b  = " + kontakttext(satz->B))(124, "rk  = " + kontakttext(satz->r3w));
+            zeile(100, "W  = " + satz->W)(124, "b  = " + satz->B)(152, "r3w  = " + satz->r3w);
+        if (rad.kontakt == 1) zeile(100, "b  = " + satz->B)(124, "rk  = " + satz->r3w);
     }
     Zeile()(100, drucktext(10))(140, "HBW [N/mm**2]");
     Zeile()(68, drucktext(87) + ":")(100, satz->werkstoff)(160, kontaktzahl(satz->hbw));

@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 using common::ausgabe;
 using common::druckexy;
 using common::drucktext;
-using project::kontakttext;
 using project::Maßangabe;
 
 namespace {
@@ -42,7 +41,7 @@ std::optional<float> endlich(float v) {
 }
 
 // A value taken from a reader, as printed.
-std::string wert(float v) { return kontakttext(core::numberTextSingle(v)); }
+std::string wert(float v) { return core::numberTextSingle(v); }
 
 Maßangabe maß(const std::string& label, const std::string& text) { return {label, text}; }
 
@@ -91,18 +90,17 @@ void radskizzen(int16_t krantyp, int16_t kontakt, int16_t führungalt) {
 
 project::Maßzeilen radmaßzeilen(int16_t krantyp, const Kranraddaten& d, const std::string& Dw,
                                 const std::string& bh) {
-    const auto k = [](const std::string& s) { return kontakttext(s); };
     const bool punkt = d.kontakt == 1;
     if (krantyp == 3)
         return punkt ? project::Maßzeilen{{maß("Dw = ", Dw), std::nullopt},
-                                          {maß("rk  = ", k(d.rk)), maß(" b  = ", k(d.b))}}
-                     : project::Maßzeilen{{maß("Dw = ", Dw), maß("W  = ", k(d.wb))},
-                                          {maß("r3w  = ", k(d.r3w)), maß(" b  = ", k(d.b))}};
+                                          {maß("rk  = ", d.rk), maß(" b  = ", d.b)}}
+                     : project::Maßzeilen{{maß("Dw = ", Dw), maß("W  = ", d.wb)},
+                                          {maß("r3w  = ", d.r3w), maß(" b  = ", d.b)}};
     if (punkt)
-        return {{maß("Dw = ", Dw), maß("B  = ", k(d.wb))},
-                {maß("rk  = ", k(d.rk)), maß("r3w  = ", k(d.r3w))},
-                {maß("r3  = ", k(d.r3)), maß("bh  = ", bh)}};
-    return {{maß("Dw = ", Dw), maß("W  = ", k(d.wb))}, {maß("r3  = ", k(d.r3)), maß("bh  = ", bh)}};
+        return {{maß("Dw = ", Dw), maß("B  = ", d.wb)},
+                {maß("rk  = ", d.rk), maß("r3w  = ", d.r3w)},
+                {maß("r3  = ", d.r3), maß("bh  = ", bh)}};
+    return {{maß("Dw = ", Dw), maß("W  = ", d.wb)}, {maß("r3  = ", d.r3), maß("bh  = ", bh)}};
 }
 
 Kranradstand kranradteil(Berichtszustand& z, const Kranraddaten& d, const Dsgwerte& g,
@@ -124,8 +122,8 @@ Kranradstand kranradteil(Berichtszustand& z, const Kranraddaten& d, const Dsgwer
                                 d.lagerung, d.oberfläche};
     project::druckeradeingaben(drucktext(441 + d.kontakt),
                                radmaßzeilen(krantyp, d, Dw, mitbh ? wert(g.kopfbreitealt) : ""),
-                               {d.radwerkstoff, d.schienenwerkstoff},
-                               {kontakttext(d.hbwRad), kontakttext(d.hbwSchiene)}, klassen);
+                               {d.radwerkstoff, d.schienenwerkstoff}, {d.hbwRad, d.hbwSchiene},
+                               klassen);
 
     Kranradstand s;
     s.f1 = project::abminderungsfaktor(d.kontakt, zahl(krantyp == 3 ? d.r3w : d.r3), zahl(d.wb));

@@ -99,7 +99,7 @@ void kapitelkopf() {
 }
 
 std::string smzeile(const std::string& wert, const std::string& klasse) {
-    return "sm =  " + common::mitdezimalzeichen(wert) + "      (" + klasse + ")";
+    return "sm =  " + wert + "      (" + klasse + ")";
 }
 
 // The sm lines and the stress-history table; returns smwinkel (0 unless converted).
@@ -248,7 +248,7 @@ void faktorzeile(const std::string& rest) {
 }
 
 std::string fftext(float f) {
-    return common::mitdezimalzeichen("  = 1.1     ;   m = 10/3    ;    fft = ") + zahl(f, "#0.0##");
+    return "  = 1.1     ;   m = 10/3    ;    fft = " + zahl(f, "#0.0##");
 }
 
 void widerstandszeile(int16_t text, std::optional<float> FRd, const char* maske) {
@@ -328,8 +328,7 @@ void kranräder(Lauf& l, const Ermüdungskapitel& k, const Ermüdungslasten& L, 
     a.setFontSize(14);
     scline(465, r.sc[3], r.cls[3]);
     a.Print("");
-    faktorzeile(common::mitdezimalzeichen("  = 1.1     ;   m = 10/3     ;    fft = ") +
-                zahl(r.f2, "#0.0##"));
+    faktorzeile("  = 1.1     ;   m = 10/3     ;    fft = " + zahl(r.f2, "#0.0##"));
     const std::optional<float> rolle = kontaktgrenzkraft(r.Fug, r.f2, r.sc[3]);
     widerstandszeile(465, rolle, "####0.0##");
     radurteil(l, Frollenmax, rolle, "####0.0##");

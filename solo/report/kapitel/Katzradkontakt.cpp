@@ -28,7 +28,6 @@ namespace fs = std::filesystem;
 using common::ausgabe;
 using common::druckexy;
 using common::drucktext;
-using project::kontakttext;
 using project::kontaktzahl;
 
 namespace {
@@ -93,8 +92,7 @@ void Katzradseite::schienenblock() const {
     if (winkel()) {
         a.setCurrentX(68);
         a.Print(drucktext(2) + "  [mm]");
-        nebeneinander(
-            {{70, "bh  = " + kontaktzahl(katzen.breite)}, {110, "r3  = " + kontakttext(rad.r3)}});
+        nebeneinander({{70, "bh  = " + kontaktzahl(katzen.breite)}, {110, "r3  = " + rad.r3}});
     }
     nebeneinander({{100, drucktext(10)}, {140, "HBW [N/mm**2]"}});
     nebeneinander(
@@ -141,7 +139,7 @@ bool Katzradseite::katzblock(std::size_t i, double& start, project::Berichtslauf
     a.setFontSize(14);
     a.setCurrentY(p);
     const bool punkt = kontakt() == 1;
-    const auto t = [](const std::string& v) { return kontakttext(v); };
+    const auto t = [](const std::string& v) { return v; };
     const std::string Dw = "Dw  = " + kontaktzahl(k.Dka);
     if (!winkel())
         if (punkt)

@@ -33,7 +33,6 @@ namespace fs = std::filesystem;
 using common::ausgabe;
 using common::druckexy;
 using common::drucktext;
-using project::kontakttext;
 using project::kontaktzahl;
 using project::Maßangabe;
 
@@ -110,7 +109,7 @@ project::Maßzeilen maßzeilen(const Kranradlage& k) {
     const auto m = [](const std::string& label, const std::string& wert) {
         return std::optional<Maßangabe>(Maßangabe{label, wert});
     };
-    const auto t = [](const std::string& s) { return kontakttext(s); };
+    const auto t = [](const std::string& s) { return s; };
     const std::string Dw = k.dsg ? kontaktzahl(k.g.Dradalt) : "";
     const bool punkt = d.kontakt == 1;
     if (k.hänge())
@@ -150,8 +149,8 @@ void kranradteil(Kranradlage& k) {
                                 d.oberfläche,
                                 !k.hänge()};
     project::druckeradeingaben(drucktext(441 + d.kontakt), maßzeilen(k),
-                               {d.radwerkstoff, d.schienenwerkstoff},
-                               {kontakttext(d.hbwRad), kontakttext(d.hbwSchiene)}, klassen);
+                               {d.radwerkstoff, d.schienenwerkstoff}, {d.hbwRad, d.hbwSchiene},
+                               klassen);
 
     const float f1 =
         alstext(project::abminderungsfaktor(d.kontakt, zahl(k.hänge() ? d.r3w : d.r3), zahl(d.wb)));
