@@ -544,11 +544,12 @@ void ermüdungssätze(Auftragsschreiber& s, const Auftragseingaben& e,
         Radlasten r;
         for (int j = 1; j <= 6; ++j) r.g[static_cast<std::size_t>(j - 1)] = last(k, j, 1);
         r.phi = dynamik(k);
-        r.L10 = k.katzL10;
+        // The angle trolley's hoist load is not halved, as in the fatigue chapter.
+        r.L10 = e.krantyp == 1 ? 0 : k.katzL10;
         dynamisch.push_back(r);
     }
     const float risiko = e.basis.risikobeiwert;
-    s.zeile(größtedynamischeradlast(dynamisch, risiko, e.krantyp == 1));
+    s.zeile(größtedynamischeradlast(dynamisch, risiko));
     s.zeile(stützweite(e) / 8 / g * e.antrieb.fi5kr * risiko);
     for (float v : schnittmomente(e, stützweite(e))) s.z(v);
     s.ende();
