@@ -47,7 +47,11 @@ bool BEWERTE(const Bewertungsregeln& br, const Entwurf& e, Bewertungsform form,
         return false;
     }
 
-    if (code < 200) FLANSCH0(r, e.BO, e.TO, e.TS2, e.AS, a.radrandabstand, k.flansch);
+    float geometrie = 0, naht7 = 0;
+    if (code < 200 && a.winkelrad)
+        winkelflansch(r, a, e, k.flansch, geometrie, naht7);
+    else if (code < 200)
+        FLANSCH0(r, e.BO, e.TO, e.TS2, e.AS, a.radrandabstand, k.flansch);
     ACCWERTE(a, k.traegermasse, e.TO + e.HS + r.schienenhoehe, k.b);
     PUFFER(a, k.traegermasse, k.p);
 
@@ -59,6 +63,8 @@ bool BEWERTE(const Bewertungsregeln& br, const Entwurf& e, Bewertungsform form,
     k.d.syrad = k.flansch(4);
     k.d.sxrand = k.flansch(5);
     k.d.stegrad = k.flansch(6);
+    k.d.flanschgeometrie = geometrie;
+    k.d.naht7laenge = naht7;
 
     k.radabstand = strafform ? (e.BO + e.AS) / 2 + e.TS1 / 2 - a.radrandabstand
                              : e.TS1 / 2 + (e.BO - e.AS) / 2 + e.AS - a.radrandabstand;

@@ -470,7 +470,6 @@ const Winkellauf winkelläufe[] = {
     {"Winkelkatzkran", "Zweizeller 800", 215, 1, "C", jörg},
     {"Winkelkatzkran", "Zweizeller 800", 215, 1, "de_DE.UTF-8", jörg},
     {"Winkelkatzkran", "Zweizeller 800", 225, 2, "de_DE.UTF-8", jörg},
-    {"Winkelkatzkran", "Zweizeller 800", 15, 1, "C", "Torvel"},
     {"Winkelkatzkran", "Zweizeller 800", 115, 2, "C", "Torvel"},
     {"Winkelkatzkran", "Zweizeller 800", 115, 2, "de_DE.UTF-8", jörg},
 };
@@ -707,6 +706,40 @@ INSTANTIATE_TEST_SUITE_P(
                       Winkellauf{"Winkelkatzkran", "Zweizeller 800", 215, 1, "C", "Torvel"},
                       Winkellauf{"Winkelkatzkran", "Zweizeller 800", 222, 2, "C", "Torvel"},
                       Winkellauf{"Winkelkatzkran", "Zweizeller 800", 225, 2, "C", "Torvel"}));
+
+class Strebennachweislauf : public Winkelübernahme {};
+
+// The sample's trolley with struts 150 from the outstand's edge (forms 15 and 115, each the only
+// form of its rail position with a rule file): the real optimiser's answer, where there is one,
+// taken over by the buttons passes every proof the static and fatigue chapters make for the
+// girder. Without an answer the form's row offers nothing and the project's girder stays.
+TEST_P(Strebennachweislauf, ResultTakenOverPassesTheGirderProofsOrNoneIsOffered) {
+    const Winkellauf& lauf = GetParam();
+    Optimierungsseite& o = f->optimierungsseite();
+    taste(3)->click();
+    o.SchienenortOption[lauf.schienenort]->click();
+    const std::string vorher = bytesOf(inst.projekt() / "Girder");
+    laufen();
+    const int zeile = o.zeilevon(lauf.code);
+    ASSERT_GE(zeile, 0);
+    if (!ergebnisdatei(opt(), lauf.code)) {
+        std::cout << "  form " << lauf.code << ": no result\n";
+        EXPECT_FALSE(o.ErgebnisOption[static_cast<std::size_t>(zeile)]->isVisibleTo(f.get()));
+        o.ErgebnisCommand2->click();
+        keinfehler();
+        EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), vorher);
+        return;
+    }
+    o.ErgebnisOption[static_cast<std::size_t>(zeile)]->click();
+    o.ErgebnisCommand2->click();
+    keinfehler();
+    EXPECT_NE(bytesOf(inst.projekt() / "Girder"), vorher);
+    trägerfehler({8, 9});
+}
+
+INSTANTIATE_TEST_SUITE_P(Formen, Strebennachweislauf,
+                         ::testing::Values(Winkellauf{"Winkelkatzkran", "Zweizeller 800", 15, 1,
+                                                      "C", "Torvel"}));
 
 // However often the optimiser runs, the fatigue page lists each weld once.
 TEST(Ermuedungsliste, EachWeldOnceAfterThreeRuns) {
