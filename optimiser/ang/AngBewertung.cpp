@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "optimiser/ang/AngNaht.h"
+#include "optimiser/common/Steifenstrafe.h"
 
 namespace torvel::optimiser::ang {
 
@@ -36,6 +37,14 @@ bool BEWERTE(const Bewertungsregeln& br, const Entwurf& e, Bewertungsform form,
                e.TO, e.TU, e.TS1, q.YS, q.ZS, q.ALPHA, k.feldgewicht, k.traegermasse, k.U);
     k.f = FUNKTIONAL(a, k.feldgewicht, q.IY, q.IZ);
     for (int i = 1; i <= VERLETZUNGSPLAETZE; ++i) k.verletzung(i) = 0.0f;
+    // The stiffeners' rigidity, the report's check, on the records the girder file will hold.
+    const statics::Steifendaten steifen = steifendaten(r, e, 5, e.HS2, e.TS2);
+    if (strafform) {
+        Strafe<Verletzung> p(k.verletzung);
+        steifenpruefen(code, a.krantyp, steifen, p);
+    } else if (JaNein p; steifenpruefen(code, a.krantyp, steifen, p)) {
+        return false;
+    }
     if (strafform) {
         solo::Verletzung g;
         if (!solo::GEBRAUCHSTAUGLICHKEIT(br.g, k.f.durchbiegung, k.f.durchbiegunglast,

@@ -398,7 +398,6 @@ TEST_P(Winkelrundlauf, ResultViewedTakenOverComputedAndPrinted) {
     if (e.code > 200)
         boxen.insert(boxen.end(),
                      {{19, e.HS2}, {17, e.schienenwerte[0]}, {16, e.schienenwerte[1]}});
-    if (e.code < 200) boxen.push_back({18, e.hmass});
     for (const auto& [i, w] : boxen)
         EXPECT_EQ(text(s.Abmessung[static_cast<std::size_t>(i)]), kurz(w))
             << "Abmessung(" << i << ")";
@@ -470,8 +469,6 @@ const Winkellauf winkelläufe[] = {
     {"Winkelkatzkran", "Zweizeller 800", 215, 1, "C", jörg},
     {"Winkelkatzkran", "Zweizeller 800", 215, 1, "de_DE.UTF-8", jörg},
     {"Winkelkatzkran", "Zweizeller 800", 225, 2, "de_DE.UTF-8", jörg},
-    {"Winkelkatzkran", "Zweizeller 800", 115, 2, "C", "Torvel"},
-    {"Winkelkatzkran", "Zweizeller 800", 115, 2, "de_DE.UTF-8", jörg},
 };
 INSTANTIATE_TEST_SUITE_P(Formen, Winkelrundlauf, ::testing::ValuesIn(winkelläufe));
 
@@ -737,9 +734,10 @@ TEST_P(Strebennachweislauf, ResultTakenOverPassesTheGirderProofsOrNoneIsOffered)
     trägerfehler({8, 9});
 }
 
-INSTANTIATE_TEST_SUITE_P(Formen, Strebennachweislauf,
-                         ::testing::Values(Winkellauf{"Winkelkatzkran", "Zweizeller 800", 15, 1,
-                                                      "C", "Torvel"}));
+INSTANTIATE_TEST_SUITE_P(
+    Formen, Strebennachweislauf,
+    ::testing::Values(Winkellauf{"Winkelkatzkran", "Zweizeller 800", 15, 1, "C", "Torvel"},
+                      Winkellauf{"Winkelkatzkran", "Zweizeller 800", 115, 2, "C", "Torvel"}));
 
 // However often the optimiser runs, the fatigue page lists each weld once.
 TEST(Ermuedungsliste, EachWeldOnceAfterThreeRuns) {
