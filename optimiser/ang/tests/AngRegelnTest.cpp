@@ -406,7 +406,9 @@ TEST(AngRestriktion, HorizontalWheelsWidenTheTopFlange) {
         float AS = 200, ok = -1;
         RESTRIKTION(b.r, v, AS, ok);
         EXPECT_EQ(ok, f.ok ? 1.0f : 0.0f) << f.was;
-        if (f.ok) EXPECT_EQ(v(3), f.BO) << f.was;
+        if (f.ok) {
+            EXPECT_EQ(v(3), f.BO) << f.was;
+        }
     }
 }
 
