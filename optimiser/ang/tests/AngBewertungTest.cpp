@@ -82,7 +82,9 @@ TEST(AngBewerte, WeakStiffenerOnWebTwoFailsAsInTheReport) {
         } else {
             EXPECT_EQ(k->verletzung(10), 0.0f) << f.steg2 << " " << f.TS2;
         }
-        if (f.schwach) EXPECT_FALSE(BEWERTE(br, e, Bewertungsform::JaNein, *k, 1e9f));
+        if (f.schwach) {
+            EXPECT_FALSE(BEWERTE(br, e, Bewertungsform::JaNein, *k, 1e9f));
+        }
     }
 }
 

@@ -371,7 +371,9 @@ TEST(AngWinkelflansch, ReportsFlangeBendingAndTheWeldBesideTheWheels) {
         winkelflansch(r, *a, e, FW, geometrie, naht);
         EXPECT_NEAR(geometrie, f.geometrie, 1e-6f) << f.n;
         EXPECT_FLOAT_EQ(naht, f.naht) << f.n;
-        if (f.sxsteg != -1) EXPECT_NEAR(FW(1), f.sxsteg, 2e-5f) << f.n;
+        if (f.sxsteg != -1) {
+            EXPECT_NEAR(FW(1), f.sxsteg, 2e-5f) << f.n;
+        }
     }
 }
 
