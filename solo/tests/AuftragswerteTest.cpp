@@ -17,8 +17,8 @@
 #include "optimiser/solo/SoloAuftrag.h"
 #include "project/pages/Optimierungslauf.h"
 #include "project/tests/Dateitext.h"
-#include "solo/Auftragswerte.h"
-#include "solo/Optimierungsfaelle.h"
+#include "solo/pages/Auftragswerte.h"
+#include "solo/pages/Optimierungsfaelle.h"
 #include "solo/tests/Kranprojektordner.h"
 #include "solo/tests/Soloinstallation.h"
 

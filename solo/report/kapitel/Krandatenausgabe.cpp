@@ -11,10 +11,10 @@
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/report/Berichtsinhalt.h"
-#include "solo/Kranplan.h"
 #include "solo/files/Datensatzkopien.h"
 #include "solo/files/Krandaten.h"
 #include "solo/report/Deckblatt.h"
+#include "solo/report/Kranplan.h"
 
 namespace torvel::solo {
 
