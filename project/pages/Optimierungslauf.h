@@ -116,10 +116,11 @@ class Optimierungslauf {
     int fall_ = 0, code_ = 0;
 };
 
-// The text of a result girder file with each material field that names a steel of the grade
-// list (by name and norm, or by name alone, blanks and case aside) in the spelling of the
-// material lists, "S355J2 , EN 10025-2"; every other record as it stands. A text that is no
-// girder file of the layout as the optimisers write it stays as it is.
+// The text of a result girder file with each material field (plates, cells, rolled chord or
+// profile) that names a steel of the grade list (by name and norm, or by name alone, blanks
+// and case aside) in the spelling of the material lists, "S355J2 , EN 10025-2"; every other
+// line byte for byte. A text that is no whole girder file of the layout, one record a line,
+// stays as it is.
 std::string werkstoffschreibweise(const std::string& text, Girderdatei art,
                                   const std::filesystem::path& werkstoffdaten);
 
