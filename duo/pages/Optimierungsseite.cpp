@@ -90,7 +90,8 @@ Regelprojekt Optimierungsseite::regelprojekt() const {
 Optimierungsseite::~Optimierungsseite() = default;
 
 void Optimierungsseite::laufanlegen() {
-    Laufrahmen::laufanlegen({"ZOPTÜbergabe.dat", "ZOPTRückgabefile0.dat", "TORVELOPTDUO"});
+    Laufrahmen::laufanlegen({"ZOPTÜbergabe.dat", "ZOPTRückgabefile0.dat", "TORVELOPTDUO", false,
+                             project::Girderdatei::zweiträger});
 }
 
 void Optimierungsseite::steuerelementeanlegen() {

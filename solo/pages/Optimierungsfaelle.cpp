@@ -11,8 +11,10 @@ namespace torvel::solo {
 namespace fs = std::filesystem;
 
 project::Optimierungsvariante optimierungsvariante(int16_t krantyp) {
+    const bool winkelkatze = krantyp == 1;
     return {"EOPTÜbergabe.dat", "EOPTRückgabefile0.dat",
-            krantyp == 1 ? "TORVELOPTANG" : "TORVELOPTSOLO", true};
+            winkelkatze ? "TORVELOPTANG" : "TORVELOPTSOLO", true,
+            winkelkatze ? project::Girderdatei::winkelkatze : project::Girderdatei::einträger};
 }
 
 std::optional<Fallbereich> fallbereich(int16_t krantyp, int strebe, int schienenort) {

@@ -81,7 +81,7 @@ bool ersetzen(const fs::path& quelle, const fs::path& ziel) {
 class Girdertausch {
   public:
     Girdertausch(const fs::path& pathakt, const fs::path& pathopt, const fs::path& ergebnis,
-                 const fs::path& werkstoffdaten)
+                 project::Girderdatei art, const fs::path& werkstoffdaten)
         : ziel_(core::findNoCase(pathakt, "Girder").value_or(pathakt / "Girder")),
           sicherung_(pathopt / "girder") {
         std::error_code ec;
@@ -90,7 +90,7 @@ class Girdertausch {
             fehlerdatei_ = sicherung_;
             return;
         }
-        getauscht_ = project::ergebniseinsetzen(ergebnis, ziel_, werkstoffdaten);
+        getauscht_ = project::ergebniseinsetzen(ergebnis, ziel_, art, werkstoffdaten);
         if (!getauscht_) fehlerdatei_ = ziel_;
     }
     ~Girdertausch() {
@@ -413,7 +413,8 @@ void Optimierungsseite::ansichtzeigen(int code) {
     Querschnittsseite& q = f_.querschnittsseite();
     const int16_t qtypvorher = q.qtyp;
     {
-        const Girdertausch tausch(z_.pathakt, z_.pathopt, *ergebnis, werkstoffdaten());
+        const Girdertausch tausch(z_.pathakt, z_.pathopt, *ergebnis,
+                                  optimierungsvariante(z_.krantyp).girderdatei, werkstoffdaten());
         if (!tausch.getauscht())
             return common::messagemittextausgeben(schreibfehler, tausch.fehlerdatei().string());
         // On the window's output, as every view of the window: the preview.
