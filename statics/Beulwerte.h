@@ -51,4 +51,19 @@ float beulbeiwertquer(float alpha, float x) {
     return static_cast<float>(x * d + e);
 }
 
+// The plate of web 1's panel under the trolley wheel: beside a rolled profile (codes 111 to 119)
+// the weaker of web 1 and the profile's web, in yield strength and thickness each.
+struct Radfeldblech {
+    float fy = 0, t = 0;
+};
+inline Radfeldblech radfeldblech(int code, float fysteg, float stegdicke, float fyprofil,
+                                 float profilstegdicke) {
+    Radfeldblech b{fysteg, stegdicke};
+    if (code > 110 && code < 120) {
+        if (fyprofil < b.fy) b.fy = fyprofil;
+        if (profilstegdicke < b.t) b.t = profilstegdicke;
+    }
+    return b;
+}
+
 }  // namespace torvel::statics

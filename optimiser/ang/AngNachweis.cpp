@@ -7,6 +7,7 @@
 #include "optimiser/common/Ermuedungsdetails.h"
 #include "optimiser/common/Nahtgut.h"
 #include "optimiser/common/Pruefform.h"
+#include "statics/Beulwerte.h"
 #include "statics/Kehlnaht.h"
 
 namespace torvel::optimiser::ang {
@@ -188,14 +189,17 @@ class Pruefung {
         return p_(slot, (-1000 * bewiesen - fb) / fb);
     }
 
-    // Upper panel of web 1 with the trolley wheel pressing on it.
+    // Upper panel of web 1 with the trolley wheel pressing on it, of the weaker plate beside a
+    // rolled profile; the wheel's stress stays on web 1.
     bool radfeld(float b, float s1, float s2) {
         const auto& d = d_;
+        const auto blech =
+            statics::radfeldblech(d.querschnittstyp, d.fysteg, d.TS1, d.fyhprofil, d.hprofil3);
         float fbx = 0, rhox = 0, fby = 0, rhoy = 0;
-        BEULEN0(d.fysteg, b, d.TS1, s1, s2, fbx, rhox);
+        BEULEN0(blech.fy, b, blech.t, s1, s2, fbx, rhox);
         if (p_(8, (-1000 * s1 - fbx) / fbx)) return true;
         const float c = (2 * d.TO + d.lastausbreitung) * d.ausbreitungsfaktor;
-        BEULEN2(d.fysteg, b, d.TS1, s1, s2, c, d.schottabstand, fby, rhoy);
+        BEULEN2(blech.fy, b, blech.t, s1, s2, c, d.schottabstand, fby, rhoy);
         const float sz = 1000 * S_(6) / c / d.TS1;
         if (p_(8, (sz - fby) / fby)) return true;
         const float s3 = sig_[3];
@@ -328,6 +332,7 @@ void nachweiswerte(const AngRegelwerte& r, const Auftragswertesatz& a, const Ent
     d.frdog2 = w.frdog2;
     d.frdprofilsteg = w.frdprofilsteg;
     d.fyprofil = w.fyprofil;
+    d.fyhprofil = r.fyhprofil;
     d.anahtug = r.anahtug;
     d.anahtog = r.anahtog;
     d.hprofil1 = r.hprofilwerte(1);

@@ -22,6 +22,7 @@ struct Nachweiswerte {
     float fymin06 = 0, fymin09 = 0, frdog2 = 0, frdprofilsteg = 0, fyprofil = 0;
     float anahtug = 0, anahtog = 0;
     float hprofil1 = 0, hprofil2 = 0, hprofil3 = 0, hprofil4 = 0;
+    float fyhprofil = 0;  // the profile's yield strength as the rules give it
     float ausbreitungsfaktor = 1, lastausbreitung = 0;
     float p1 = 0, p2 = 0, p3 = 0, p4 = 0;  // stiffener positions, per cent of HS2
     float sxsteg = 0, systeg = 0, sxrad = 0, syrad = 0, sxrand = 0, stegrad = 0;

@@ -77,6 +77,39 @@ TEST(AngNachweis, TrolleyWheelOnWebOneAgainstTheLocalLoadBucklingLimit) {
     }
 }
 
+TEST(AngNachweis, WheelPanelBesideARolledProfileTakesTheWeakerWeb) {
+    // F6 100 alone on web 1's single panel (800 deep, c = 150, a = 2000, k = 0.974 as above):
+    // sigma_z = 100000/150/6 = 111.111 on web 1 whatever the panel's plate. Beside a rolled
+    // profile (code 111) the panel is the weaker of web 1 (6, S235) and the profile's web.
+    // Profile web 5: sigma_e = 190000·(5/800)² = 7.421875, lambda = sqrt(235·150/(0.974·
+    // 7.421875·2000)) = 1.561450, rho = 1/lambda² = 0.410151, fby = 235·rho/1.1 = 87.6232;
+    // slot 8 = max(111.111/87.6232 - 1 = 0.268053, 1.268053^(1 + rho^4 = 1.028299) - 1 =
+    // 0.276610). Profile yield 150 (web 9): lambda = sqrt(150·150/(0.974·10.6875·2000)) =
+    // 1.039582, kappa = 1.474 - 0.677·lambda = 0.770209, fby = 150·kappa/1.1 = 105.0285; slot
+    // 8 = max(0.057913, 1.057913^(1 + kappa^4 = 1.351912) - 1 = 0.079080). A thicker and
+    // stronger profile web, or a code without a profile, leaves web 1's own 126.18: no breach.
+    section::Einheitsspannungen E;
+    struct Fall {
+        int code;
+        float profilsteg, fyprofil, slot8;
+    } faelle[] = {
+        {111, 5, 235, 0.276610f}, {111, 9, 150, 0.079080f}, {111, 9, 355, 0}, {11, 5, 150, 0}};
+    for (const auto& f : faelle) {
+        Nachweiswerte d = werte(E, f.code, f.code == 111 ? 10 : 8);
+        d.hprofil3 = f.profilsteg;
+        d.fyhprofil = f.fyprofil;
+        Verletzung v;
+        const Schnittgroessen S = krafte({0, 0, 0, 0, 0, 100, 0});
+        NACHWEIS(d, S, v);
+        EXPECT_NEAR(v(8), f.slot8, 2e-5f) << f.code << " " << f.profilsteg << " " << f.fyprofil;
+        for (int i = 1; i <= 22; ++i)
+            if (i != 8) {
+                EXPECT_EQ(v(i), 0.0f) << f.code << " slot " << i;
+            }
+        EXPECT_EQ(NACHWEIS1(d, S), f.slot8 > 0 ? 1 : 0) << f.code << " " << f.profilsteg;
+    }
+}
+
 TEST(AngNachweis, TopWeldOfTheNewEditionUnderTheWheelAtTheRulesThroat) {
     // Code 11, F6 alone on web 1's weld to the top flange, the rules' throat 4 over the wheel's
     // spread 2·10 + 105 = 125 (no factor), weld metal S235: fw = 235/1.1 = 213.6364.

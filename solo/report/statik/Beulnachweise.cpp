@@ -10,6 +10,7 @@
 #include "project/report/Kastenbeulen.h"
 #include "project/report/Kopftraegerlinien.h"
 #include "solo/report/statik/Statikzeilen.h"
+#include "statics/Beulwerte.h"
 
 namespace torvel::solo {
 
@@ -57,12 +58,10 @@ class Stegbeulgruppe {
 
     void vorbereiten() {
         const int q = w_.querschnittscode;
-        fyw_ = w_.fysteg1;
-        tw_ = w_.stegdicke1;
-        if (q > 110 && q < 120) {
-            if (w_.fyzusatz < fyw_) fyw_ = w_.fyzusatz;
-            if (w_.stegdicke3 < tw_) tw_ = w_.stegdicke3;
-        }
+        const auto blech =
+            statics::radfeldblech(q, w_.fysteg1, w_.stegdicke1, w_.fyzusatz, w_.stegdicke3);
+        fyw_ = blech.fy;
+        tw_ = blech.t;
         breite_ = static_cast<float>(w_.lichteweite +
                                      2.0 * w_.steghöhe * std::sin(w_.stegneigung * 0.0174533));
         for (std::size_t i = 1; i <= 5; ++i) {

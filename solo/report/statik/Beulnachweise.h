@@ -23,7 +23,7 @@ struct Stegbeulwerte {
     float fyzusatz = 0;  // the additional plate of codes 111 to 119 and 221 to 229
     float steghöhe = 0;
     float stegdicke1 = 0, stegdicke2 = 0;
-    float stegdicke3 = 0;    // codes 111 to 119
+    float stegdicke3 = 0;    // codes 111 to 119: the rolled profile's web
     float zusatzdicke = 0;   // the additional plate
     float profilbreite = 0;  // B of the rolled profile beside it (codes 111..119, 221..229)
     float lichteweite = 0;   // between the webs, before the inclination term

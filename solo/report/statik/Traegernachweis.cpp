@@ -540,6 +540,7 @@ void beulen(Trägerlauf& l, const project::Punktspannungen& s) {
     w.steghöhe = g.steghöhe;
     w.stegdicke1 = k.t12;
     w.stegdicke2 = k.t15;
+    w.stegdicke3 = k.r3;
     w.zusatzdicke = k.r4;
     if ((k.qtyp >= 111 && k.qtyp <= 119) || (k.qtyp >= 221 && k.qtyp <= 229))
         w.profilbreite = core::textzuzahl(k.hwert[1]);
