@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "duo/report/kranbahn/Schraeglaufkraefte.h"
+#include "duo/compute/Schraeglaufkraefte.h"
 #include "project/compute/Kranbahnkraefte.h"
 
 namespace torvel::duo {
