@@ -1,0 +1,35 @@
+#include "core/Zahlpruefung.h"
+
+#include <algorithm>
+#include <string>
+
+namespace torvel::core {
+
+namespace {
+
+std::string ersetze(std::string_view text, char von, char nach) {
+    std::string ergebnis(text);
+    std::replace(ergebnis.begin(), ergebnis.end(), von, nach);
+    return ergebnis;
+}
+
+}  // namespace
+
+NumberLocale systemZahlenformat() { return {".", ""}; }
+
+bool istnumerisch(std::string_view text) {
+    return parseNumber(text, systemZahlenformat()).has_value();
+}
+
+bool prüfeganzzahl(std::string_view text) {
+    return istnumerisch(text) && text.find_first_of(".,") == std::string_view::npos;
+}
+
+bool prüfezahl(std::string_view text) {
+    if (text.empty()) return true;
+    if (text.size() == 1 && (text[0] == '+' || text[0] == '-')) return true;
+    if (text.back() == '+' || text.back() == '-') return false;
+    return istnumerisch(ersetze(text, ',', '.'));
+}
+
+}  // namespace torvel::core
