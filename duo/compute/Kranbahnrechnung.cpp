@@ -1,4 +1,4 @@
-#include "duo/report/kranbahn/Kranbahnrechnung.h"
+#include "duo/compute/Kranbahnrechnung.h"
 
 #include <algorithm>
 #include <cmath>

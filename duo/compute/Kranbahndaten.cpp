@@ -1,16 +1,16 @@
-#include "duo/report/kranbahn/Kranbahndaten.h"
+#include "duo/compute/Kranbahndaten.h"
 
 #include <cmath>
 #include <optional>
 #include <set>
 
-#include "common/Eingabe.h"
 #include "core/Checked.h"
 #include "core/Feldwert.h"
 #include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
+#include "core/Zahlpruefung.h"
 #include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrfelder.h"
@@ -170,7 +170,7 @@ bool kastenkopfträgerlesen(const Kranbahnordner& o, database::Kopftrfolge& f, K
         f.überspringen(3);
     } else {
         const std::string zeile = f.text();
-        f.überspringen(common::prüfezahl(zeile) ? 7 : 4);
+        f.überspringen(core::prüfezahl(zeile) ? 7 : 4);
     }
     d.Axkt = f.zahl();
     allenrädern(d, d.Axkt * L * dichte / 2);
