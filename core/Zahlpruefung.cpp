@@ -5,16 +5,6 @@
 
 namespace torvel::core {
 
-namespace {
-
-std::string ersetze(std::string_view text, char von, char nach) {
-    std::string ergebnis(text);
-    std::replace(ergebnis.begin(), ergebnis.end(), von, nach);
-    return ergebnis;
-}
-
-}  // namespace
-
 NumberLocale systemZahlenformat() { return {".", ""}; }
 
 bool istnumerisch(std::string_view text) {
@@ -29,7 +19,9 @@ bool prüfezahl(std::string_view text) {
     if (text.empty()) return true;
     if (text.size() == 1 && (text[0] == '+' || text[0] == '-')) return true;
     if (text.back() == '+' || text.back() == '-') return false;
-    return istnumerisch(ersetze(text, ',', '.'));
+    std::string punkt(text);
+    std::replace(punkt.begin(), punkt.end(), ',', '.');
+    return istnumerisch(punkt);
 }
 
 }  // namespace torvel::core
