@@ -22,12 +22,6 @@ namespace torvel::common {
 
 namespace {
 
-std::string ersetze(std::string_view text, char von, char nach) {
-    std::string ergebnis(text);
-    std::replace(ergebnis.begin(), ergebnis.end(), von, nach);
-    return ergebnis;
-}
-
 // Text and caret of the input fields the windows use.
 QLineEdit* zeile(QWidget* feld) {
     if (auto* box = qobject_cast<QLineEdit*>(feld)) return box;
@@ -67,21 +61,6 @@ void setzecaret(QWidget* feld, int position) {
 }
 
 }  // namespace
-
-bool istnumerisch(std::string_view text) {
-    return core::parseNumber(text, systemZahlenformat()).has_value();
-}
-
-bool prüfeganzzahl(std::string_view text) {
-    return istnumerisch(text) && text.find_first_of(".,") == std::string_view::npos;
-}
-
-bool prüfezahl(std::string_view text) {
-    if (text.empty()) return true;
-    if (text.size() == 1 && (text[0] == '+' || text[0] == '-')) return true;
-    if (text.back() == '+' || text.back() == '-') return false;
-    return istnumerisch(ersetze(text, ',', '.'));
-}
 
 std::optional<std::string> zahlinnormalform(std::string_view text) {
     const std::optional<double> zahl = core::parseFileNumber(text);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Zahlpruefung.h"
 #include "core/Zahltext.h"
 
 class QLineEdit;
@@ -22,14 +23,10 @@ namespace torvel::common {
 
 struct Eingabefenster;
 
-// Whether the text is a number as the system shows one: sign, digits, a decimal point,
-// exponent, no thousands sign; blanks around it allowed.
-bool istnumerisch(std::string_view text);
-
-bool prüfeganzzahl(std::string_view text);
-// Acceptable as a number while it is being typed: as istnumerisch, with "," read as the decimal
-// point on every desktop (never as a thousands sign), so "1.234,5" is no number.
-bool prüfezahl(std::string_view text);
+// The number checks are plain, in core/Zahlpruefung.
+using core::istnumerisch;
+using core::prüfeganzzahl;
+using core::prüfezahl;
 // A typed number as its file keeps it: "." as decimal sign, no blanks, a number with an
 // exponent written out (1e5 as 100000); none for no number or no finite single value.
 std::optional<std::string> zahlinnormalform(std::string_view text);

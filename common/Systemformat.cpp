@@ -5,8 +5,6 @@
 
 namespace torvel::common {
 
-core::NumberLocale systemZahlenformat() { return {".", ""}; }
-
 std::string zahlAlsText(float wert) { return core::numberTextSingle(wert, systemZahlenformat()); }
 
 namespace {

@@ -3,14 +3,12 @@
 #include <string>
 
 #include "core/NumberFormat.h"
+#include "core/Zahlpruefung.h"
 
 namespace torvel::common {
 
-// The signs numbers are shown and printed with, in every window, sheet and report and whatever
-// the desktop's locale: a decimal point, the sign a box reads back, and no thousands sign (a
-// point or comma reads as the decimal sign in another language, a blank splits a number in a
-// row of numbers), so that no number reads two ways.
-core::NumberLocale systemZahlenformat();
+// The signs numbers are shown and printed with, plain in core/Zahlpruefung.
+using core::systemZahlenformat;
 
 // A single-precision number as the system turns it into text, with its decimal point.
 std::string zahlAlsText(float wert);

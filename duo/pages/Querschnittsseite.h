@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
+#include "duo/compute/Querschnittspruefung.h"
 #include "duo/files/Traeger.h"
 #include "duo/pages/Querschnittsauftrag.h"
-#include "duo/pages/Querschnittspruefung.h"
 #include "duo/pages/ZProjekt.h"
 #include "project/pages/Querschnittsseitenbasis.h"
 

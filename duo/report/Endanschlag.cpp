@@ -5,9 +5,9 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/Zahltext.h"
+#include "duo/compute/Komponentenleser.h"
+#include "duo/files/Krandatenleser.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
-#include "duo/report/kapitel/Komponentenleser.h"
-#include "duo/report/kapitel/Krandatenleser.h"
 #include "project/report/Kapitellauf.h"
 
 namespace torvel::duo {

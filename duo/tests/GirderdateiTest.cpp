@@ -11,12 +11,12 @@
 #include "core/Girdersatz.h"
 #include "core/tests/Girdersatzbeispiel.h"
 #include "core/tests/TempDir.h"
+#include "duo/compute/Katzradleser.h"
 #include "duo/compute/Tragwerksermuedung.h"
 #include "duo/files/Traeger.h"
 #include "duo/files/Traegerdatei.h"
 #include "duo/files/Traegerdatensatz.h"
 #include "duo/report/kapitel/Haengeseiten.h"
-#include "duo/report/kapitel/Katzradleser.h"
 #include "duo/tests/Duoinstallation.h"
 
 namespace torvel::duo {

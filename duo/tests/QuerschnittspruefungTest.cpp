@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "duo/pages/Querschnittspruefung.h"
+#include "duo/compute/Querschnittspruefung.h"
 
 namespace torvel::duo {
 namespace {

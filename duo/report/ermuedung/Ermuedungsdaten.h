@@ -9,8 +9,8 @@
 #include <string>
 
 #include "duo/compute/Katzraddaten.h"
+#include "duo/compute/Radlastenberechnen.h"
 #include "duo/report/Berichtszustand.h"
-#include "duo/report/kranbahn/Radlastenberechnen.h"
 #include "duo/report/statik/Statikdaten.h"
 #include "project/files/Katzwege.h"
 #include "rules/Nahtdaten.h"

@@ -9,8 +9,8 @@
 #include <optional>
 #include <vector>
 
+#include "duo/compute/Katzradleser.h"
 #include "duo/report/Berichtszustand.h"
-#include "duo/report/kapitel/Katzradleser.h"
 #include "project/files/Katzwege.h"
 #include "project/files/KranradSmc.h"
 #include "statics/Radkontaktformeln.h"

@@ -9,8 +9,8 @@
 #include "core/Feldwert.h"
 #include "core/FileLookup.h"
 #include "core/Girderkopf.h"
+#include "duo/files/Krandatenleser.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
-#include "duo/report/kapitel/Krandatenleser.h"
 #include "platform/Drawing.h"
 #include "project/report/Anschlussblatt.h"
 

@@ -3,9 +3,9 @@
 #include "core/Girderkopf.h"
 #include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrseiten.h"
+#include "duo/compute/Komponentenleser.h"
 #include "duo/report/kapitel/Haengeseiten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
-#include "duo/report/kapitel/Komponentenleser.h"
 #include "project/report/Berichtsinhalt.h"
 
 namespace torvel::duo::bericht {

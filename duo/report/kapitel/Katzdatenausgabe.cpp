@@ -1,8 +1,8 @@
 #include "duo/report/kapitel/Katzdatenausgabe.h"
 
 #include "database/katzen/Katzseite.h"
+#include "duo/compute/Komponentenleser.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
-#include "duo/report/kapitel/Komponentenleser.h"
 
 namespace torvel::duo::bericht {
 

@@ -1,8 +1,8 @@
 #include "duo/report/kapitel/Kopftraegerdaten.h"
 
 #include "database/kopftraeger/Kopftrseiten.h"
+#include "duo/compute/Komponentenleser.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
-#include "duo/report/kapitel/Komponentenleser.h"
 #include "project/report/Berichtsinhalt.h"
 
 namespace torvel::duo::bericht {

@@ -6,11 +6,11 @@
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrzeichnungen.h"
+#include "duo/compute/Komponentenleser.h"
 #include "duo/compute/Stabdateien.h"
 #include "duo/report/Stabskizzen.h"
 #include "duo/report/kapitel/Haengeseiten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
-#include "duo/report/kapitel/Komponentenleser.h"
 #include "platform/Drawing.h"
 
 namespace torvel::duo::bericht {

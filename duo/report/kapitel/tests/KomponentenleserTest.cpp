@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/tests/TempDir.h"
+#include "duo/compute/Komponentenleser.h"
 #include "duo/files/Traeger.h"
-#include "duo/report/kapitel/Komponentenleser.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "duo/tests/Traegerfixture.h"
 #include "project/compute/Durchbiegung.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "duo/report/kranbahn/Kranbahnrechnung.h"
+#include "duo/compute/Kranbahnrechnung.h"
 
 namespace torvel::duo {
 namespace {

@@ -1,10 +1,10 @@
-#include "duo/pages/Querschnittspruefung.h"
+#include "duo/compute/Querschnittspruefung.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "common/Eingabe.h"
+#include "core/Zahlpruefung.h"
 #include "core/Zahltext.h"
 
 namespace torvel::duo {
@@ -16,8 +16,8 @@ using Art = Feld::Art;
 // "," becomes "."; false for two decimal signs or a text that is no number.
 bool zahltext(std::string& text) {
     std::replace(text.begin(), text.end(), ',', '.');
-    return std::count(text.begin(), text.end(), '.') < 2 && common::prüfezahl(text) &&
-           text != "+" && text != "-";
+    return std::count(text.begin(), text.end(), '.') < 2 && core::prüfezahl(text) && text != "+" &&
+           text != "-";
 }
 
 bool imBereich(Art art, float v) {

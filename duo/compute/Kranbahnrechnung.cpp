@@ -1,10 +1,10 @@
-#include "duo/report/kranbahn/Kranbahnrechnung.h"
+#include "duo/compute/Kranbahnrechnung.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
 
-#include "duo/report/kranbahn/Schraeglaufkraefte.h"
+#include "duo/compute/Schraeglaufkraefte.h"
 #include "project/compute/Kranbahnkraefte.h"
 
 namespace torvel::duo {

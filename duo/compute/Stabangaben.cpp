@@ -1,8 +1,8 @@
-#include "duo/report/kapitel/Stabangaben.h"
+#include "duo/compute/Stabangaben.h"
 
 #include "core/Feldfolge.h"
+#include "duo/compute/Komponentenleser.h"
 #include "duo/compute/Stabdateien.h"
-#include "duo/report/kapitel/Komponentenleser.h"
 
 namespace torvel::duo::bericht {
 

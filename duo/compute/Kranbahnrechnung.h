@@ -1,11 +1,11 @@
 #pragma once
 // The computing stages of the runway loads after the reading stage: the trolley train
 // against either end, the result rows, the suspension-crane re-split, the drive moments,
-// the buffer forces, the trolley forces and the skewing forces.
+// the buffer forces, the trolley forces and the skewing forces. Plain C++.
 #include <array>
 #include <cstdint>
 
-#include "duo/report/kranbahn/Kranbahndaten.h"
+#include "duo/compute/Kranbahndaten.h"
 
 namespace torvel::duo {
 

@@ -1,4 +1,4 @@
-#include "duo/report/kapitel/Komponentenleser.h"
+#include "duo/compute/Komponentenleser.h"
 
 #include <cmath>
 

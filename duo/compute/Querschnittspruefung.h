@@ -1,7 +1,7 @@
 #pragma once
 // The input boxes of the girder cross-section page without a window: the check made when a box is
 // left, its key-navigation targets, and which inputs reach the section engine's record (a
-// change to one of them means the section must be computed again before it is accepted).
+// change to one of them means the section must be computed again before it is accepted). Plain C++.
 #include <array>
 #include <cstdint>
 #include <optional>

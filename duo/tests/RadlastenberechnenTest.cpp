@@ -3,7 +3,7 @@
 
 #include <numeric>
 
-#include "duo/report/kranbahn/Radlastenberechnen.h"
+#include "duo/compute/Radlastenberechnen.h"
 
 namespace torvel::duo {
 namespace {

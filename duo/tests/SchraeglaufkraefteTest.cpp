@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "duo/report/kranbahn/Schraeglaufkraefte.h"
+#include "duo/compute/Schraeglaufkraefte.h"
 
 namespace torvel::duo {
 namespace {

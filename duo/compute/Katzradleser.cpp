@@ -1,4 +1,4 @@
-#include "duo/report/kapitel/Katzradleser.h"
+#include "duo/compute/Katzradleser.h"
 
 #include <cmath>
 
@@ -7,10 +7,10 @@
 #include "core/Zahltext.h"
 #include "database/Werkstoffdaten.h"
 #include "database/katzen/Katzdaten.h"
+#include "duo/compute/Komponentenleser.h"
+#include "duo/files/Krandatenleser.h"
 #include "duo/files/Raddateien.h"
 #include "duo/files/Traegerdatei.h"
-#include "duo/report/kapitel/Komponentenleser.h"
-#include "duo/report/kapitel/Krandatenleser.h"
 #include "project/files/Krandatenfolge.h"
 #include "project/files/Werkstoffwerte.h"
 

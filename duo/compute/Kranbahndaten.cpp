@@ -1,23 +1,23 @@
-#include "duo/report/kranbahn/Kranbahndaten.h"
+#include "duo/compute/Kranbahndaten.h"
 
 #include <cmath>
 #include <optional>
 #include <set>
 
-#include "common/Eingabe.h"
 #include "core/Checked.h"
 #include "core/Feldwert.h"
 #include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
+#include "core/Zahlpruefung.h"
 #include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrfelder.h"
+#include "duo/compute/Komponentenleser.h"
 #include "duo/compute/Stabdateien.h"
 #include "duo/files/Krandaten.h"
 #include "duo/files/Nachschlagen.h"
-#include "duo/report/kapitel/Komponentenleser.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/files/Antriebsdatei.h"
 #include "project/files/Krandatenfolge.h"
@@ -170,7 +170,7 @@ bool kastenkopfträgerlesen(const Kranbahnordner& o, database::Kopftrfolge& f, K
         f.überspringen(3);
     } else {
         const std::string zeile = f.text();
-        f.überspringen(common::prüfezahl(zeile) ? 7 : 4);
+        f.überspringen(core::prüfezahl(zeile) ? 7 : 4);
     }
     d.Axkt = f.zahl();
     allenrädern(d, d.Axkt * L * dichte / 2);

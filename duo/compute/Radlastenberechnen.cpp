@@ -1,6 +1,5 @@
-#include "duo/report/kranbahn/Radlastenberechnen.h"
+#include "duo/compute/Radlastenberechnen.h"
 
-#include "duo/report/kranbahn/Kranbahnrechnung.h"
 #include "project/compute/Kranbahnkraefte.h"
 
 namespace torvel::duo {

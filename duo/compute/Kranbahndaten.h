@@ -1,13 +1,13 @@
 #pragma once
 // The runway loads' reading stage and its quantities: crane data, end-carriage record,
 // coupling, girder files, drives and trolley records turned into dead masses per wheel,
-// girder-end loads, drive and buffer values and the trolley geometry.
+// girder-end loads, drive and buffer values and the trolley geometry. Plain C++.
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
-#include "duo/report/kranbahn/Kranbahnlasten.h"
+#include "duo/compute/Kranbahnwerte.h"
 
 namespace torvel::duo {
 

@@ -1,4 +1,4 @@
-#include "duo/report/kranbahn/Schraeglaufkraefte.h"
+#include "duo/compute/Schraeglaufkraefte.h"
 
 #include <cmath>
 #include <vector>

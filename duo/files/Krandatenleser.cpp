@@ -1,4 +1,4 @@
-#include "duo/report/kapitel/Krandatenleser.h"
+#include "duo/files/Krandatenleser.h"
 
 #include "duo/files/Krandaten.h"
 #include "project/files/Krandatenfolge.h"

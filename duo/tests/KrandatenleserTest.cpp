@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/tests/TempDir.h"
-#include "duo/report/kapitel/Krandatenleser.h"
+#include "duo/files/Krandatenleser.h"
 #include "project/tests/Dateitext.h"
 
 namespace fs = std::filesystem;
