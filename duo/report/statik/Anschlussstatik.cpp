@@ -8,7 +8,7 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
-#include "duo/report/kranbahn/Schraeglaufkraefte.h"
+#include "duo/compute/Schraeglaufkraefte.h"
 #include "duo/report/statik/Anschlusskraefte.h"
 #include "duo/report/statik/Faktorenlegende.h"
 #include "duo/report/statik/KombinationenAB.h"

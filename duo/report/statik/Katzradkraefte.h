@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "duo/report/kapitel/Katzradleser.h"
+#include "duo/compute/Katzradleser.h"
 #include "project/compute/Radkombinationen.h"
 
 namespace torvel::duo::statik {

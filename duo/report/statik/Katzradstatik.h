@@ -4,8 +4,8 @@
 // groups A, B and C against the design contact force of wheel and rail.
 #include <optional>
 
+#include "duo/compute/Katzradleser.h"
 #include "duo/report/Berichtszustand.h"
-#include "duo/report/kapitel/Katzradleser.h"
 #include "duo/report/statik/Katzradkraefte.h"
 
 namespace torvel::duo::statik {

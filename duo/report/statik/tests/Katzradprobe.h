@@ -1,7 +1,7 @@
 #pragma once
 // A trolley of the trolley-wheel proof's tests: its record's wheel loads, its wheel data and
 // the values the chapter driver passes.
-#include "duo/report/kapitel/Katzradleser.h"
+#include "duo/compute/Katzradleser.h"
 #include "duo/report/statik/Katzradkraefte.h"
 
 namespace torvel::duo::statik::test {
