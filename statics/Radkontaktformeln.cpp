@@ -50,6 +50,12 @@ float punktkontaktwiderstand(int code, float Dw, float hbwRad, float hbwSchiene,
     return schiene < rad ? schiene : rad;
 }
 
+float katzradwiderstand(const Katzradkontakt& k) {
+    const float f1 = abminderungsfaktor(k.kontaktart, k.randradius, k.W);
+    const float f2 = radfaktortabelle(k.toleranzklasse, k.lagerung, k.kontaktart);
+    return punktkontaktwiderstand(k.werkstoff, k.D, k.hbwRad, k.hbwSchiene, k.b, f1, f2);
+}
+
 void linienkontaktwiderstand(float& schiene, float& rad, int code, float hbwRad, float hbwSchiene,
                              float Dw, float b) {
     const Werkstoff w = werkstoff(code);

@@ -25,6 +25,24 @@ namespace torvel::project {
 float punktkontaktwiderstand(int werkstoff, float Dw, float hbwRad, float hbwSchiene, float b,
                              float f1, float f2, bool querzahlRadAuchSchiene = false);
 
+// The static design contact force FRd,s [kN] of a trolley wheel on its running surface, as the
+// single-girder report and the angle-trolley optimiser prove it: f1 from the contact type, the
+// running surface's edge radius and the wheel's W, f2 from tolerance class, bearing and contact
+// type, on the contact width b.
+struct Katzradkontakt {
+    int kontaktart = 0;  // 0 line, 1 point contact
+    int toleranzklasse = 0, lagerung = 0;
+    float randradius = 0, W = 0, b = 0;  // [mm]
+    int werkstoff = 0;                   // the wheel's material code
+    float D = 0, hbwRad = 0, hbwSchiene = 0;
+};
+float katzradwiderstand(const Katzradkontakt& k);
+
+// The contact width of an angle trolley's wheel: the rail width less both edge radii [mm].
+inline float winkelkontaktbreite(float schienenbreite, float randradius) {
+    return schienenbreite - 2 * randradius;
+}
+
 // Reference contact forces [kN] of the fatigue proof, (1 − nu²)·b·Dw·π·(3·HBW)²/E/1000 for
 // the rail (schiene) and the wheel (rad); hardened steel takes the wheel as 1.8·HBW/0.6.
 void linienkontaktwiderstand(float& schiene, float& rad, int werkstoff, float hbwRad,

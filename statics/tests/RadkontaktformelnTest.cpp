@@ -52,6 +52,45 @@ TEST(Punktkontaktwiderstand, SmallerOfWheelAndRailTerm) {
     EXPECT_EQ(punktkontaktwiderstand(0, 400, 300, 0, 50, 1, 1), 0.0f);
 }
 
+// A trolley wheel on the angle trolley's rail, 50 mm wide with edge radius r3 and W = 40, steel
+// D = 200 on a rail of HBW 146: b = 50 − 2·r3, f1 = (0.15·r3/W + 0.58)/0.7 for line contact
+// (r3/W between 0.1 and 0.8), f2 from the table row of the tolerance class and the bearing.
+TEST(Katzradwiderstand, FactorsAndWidthFromTheWheelAndRail) {
+    struct Fall {
+        int kontaktart, toleranzklasse, lagerung;
+        float randradius, hbwRad;
+        double frd;
+        const char* text;
+    } fälle[] = {
+        // r3 5: b 40, f1 0.855357, f2 0.9; the rail (7·146)²/1.1·π·0.91·40·200/210000/1000 times
+        // 0.9·0.855357 = 79.609 is below the wheel's (210) 164.700.
+        {0, 1, 0, 5, 210, 79.6088, "79.61"},
+        // Point contact: f1 = f2 = 1, 79.6088/0.769821 = 103.412.
+        {1, 1, 0, 5, 210, 103.4120, "103.41"},
+        // r3 10: b 30, f1 (0.0375 + 0.58)/0.7 = 0.882143; class 3 on a self-aligning wheel
+        // f2 0.95: 64.997.
+        {0, 3, 2, 10, 210, 64.9972, "65.0"},
+        // A soft wheel (120) governs: 53.780.
+        {0, 1, 0, 5, 120, 53.7796, "53.78"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.text);
+        Katzradkontakt k;
+        k.kontaktart = f.kontaktart;
+        k.toleranzklasse = f.toleranzklasse;
+        k.lagerung = f.lagerung;
+        k.randradius = f.randradius;
+        k.W = 40;
+        k.b = winkelkontaktbreite(50, f.randradius);
+        k.D = 200;
+        k.hbwRad = f.hbwRad;
+        k.hbwSchiene = 146;
+        const float frd = katzradwiderstand(k);
+        EXPECT_NEAR(frd, f.frd, 2e-3);
+        EXPECT_EQ(kraft(frd), f.text);
+    }
+}
+
 TEST(Linienkontaktwiderstand, RailAndWheelReferenceForces) {
     struct Fall {
         int werkstoff;

@@ -14,7 +14,6 @@
 #include "project/report/Katzradnachweis.h"
 #include "project/report/Kombinationstitel.h"
 #include "solo/report/statik/Statikzeilen.h"
-#include "statics/Radfaktoren.h"
 #include "statics/Radkontaktformeln.h"
 
 namespace torvel::solo::statik {
@@ -147,16 +146,20 @@ std::optional<project::Katzradkrafttafel> katzradgrundkräfte(const Katzradstati
 float katzradwiderstand(const Katzradstatikeingaben& e, const Katzradwerte& w, int k) {
     const auto& r = w.rad;
     const bool winkel = e.krantyp == 1;
-    // The angle trolley's rail takes its own edge radius.
-    const float f1 = project::abminderungsfaktor(
-        r.kontaktart, winkel ? r.radmass[1] : radmass(w, k, 5), radmass(w, k, 3));
-    const float f2 = project::radfaktortabelle(
-        core::roundAwayTo<int>(core::textzuzahl(r.toleranzklasse)).value_or(0), r.lagerung,
-        r.kontaktart);
-    const float b = winkel ? w.räder.breite - 2 * r.radmass[1] : radmass(w, k, 4);
     const size_t t = static_cast<size_t>(k);
-    return project::punktkontaktwiderstand(r.radwerkstoffart[t], w.räder.katzen[t].Dka,
-                                           r.radhärte[t], w.sR, b, f1, f2);
+    project::Katzradkontakt c;
+    c.kontaktart = r.kontaktart;
+    c.toleranzklasse = core::roundAwayTo<int>(core::textzuzahl(r.toleranzklasse)).value_or(0);
+    c.lagerung = r.lagerung;
+    // The angle trolley's rail takes its own edge radius.
+    c.randradius = winkel ? r.radmass[1] : radmass(w, k, 5);
+    c.W = radmass(w, k, 3);
+    c.b = winkel ? project::winkelkontaktbreite(w.räder.breite, r.radmass[1]) : radmass(w, k, 4);
+    c.werkstoff = r.radwerkstoffart[t];
+    c.D = w.räder.katzen[t].Dka;
+    c.hbwRad = r.radhärte[t];
+    c.hbwSchiene = w.sR;
+    return project::katzradwiderstand(c);
 }
 
 namespace {
