@@ -12,10 +12,10 @@
 
 #include "project/files/Katzwege.h"
 #include "rules/Nahtdaten.h"
+#include "solo/compute/Ermuedungsdetails.h"
+#include "solo/compute/Ermuedungslasten.h"
 #include "solo/compute/Kranradermuedung.h"
 #include "solo/report/Berichtszustand.h"
-#include "solo/report/ermuedung/Ermuedungsdetails.h"
-#include "solo/report/ermuedung/Ermuedungslasten.h"
 
 namespace torvel::solo::ermuedung {
 
