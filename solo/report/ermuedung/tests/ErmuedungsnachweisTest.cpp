@@ -8,8 +8,8 @@
 
 #include "solo/compute/Ermuedungsdetails.h"
 #include "solo/compute/Ermuedungslasten.h"
+#include "solo/compute/Ermuedungstraeger.h"
 #include "solo/report/ermuedung/Ermuedungsnachweis.h"
-#include "solo/report/ermuedung/Ermuedungstraeger.h"
 #include "solo/tests/Solodruckprobe.h"
 #include "statics/Radkontaktformeln.h"
 
