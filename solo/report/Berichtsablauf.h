@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "project/report/Kapitellauf.h"
+#include "solo/compute/Kranbahnergebnis.h"
 #include "solo/report/Berichtszustand.h"
-#include "solo/report/kranbahn/Kranbahnergebnis.h"
 
 namespace torvel::solo {
 

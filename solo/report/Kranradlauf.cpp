@@ -12,12 +12,12 @@
 #include "project/files/Basisdatei.h"
 #include "project/files/Kopftraegerleser.h"
 #include "rules/Ermuedung.h"
+#include "solo/compute/Kranbahnrechnung.h"
 #include "solo/files/Antriebsdaten.h"
 #include "solo/files/Girder.h"
 #include "solo/files/Krandaten.h"
 #include "solo/files/Laufkatzen.h"
 #include "solo/files/Raddaten.h"
-#include "solo/report/kranbahn/Kranbahnrechnung.h"
 
 namespace torvel::solo {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "project/files/KranradSmc.h"
+#include "solo/compute/Kranbahnrechnung.h"
 #include "solo/files/Raddaten.h"
 #include "solo/report/Kranradlauf.h"
-#include "solo/report/kranbahn/Kranbahnrechnung.h"
 #include "solo/tests/Radprobelauf.h"
 
 namespace torvel::solo {

@@ -10,9 +10,9 @@
 #include "database/katzen/Katzseite.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
+#include "solo/compute/Katzhoehe.h"
 #include "solo/files/Kopftraegerdaten.h"
 #include "solo/files/Krandaten.h"
-#include "solo/report/kapitel/Katzhoehe.h"
 
 namespace torvel::solo {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The runway-load chapters' entry in the report run: the run's values turned into the
 // runway computation's request and back.
+#include "solo/compute/Kranbahnrechnung.h"
 #include "solo/report/Berichtsablauf.h"
-#include "solo/report/kranbahn/Kranbahnrechnung.h"
 
 namespace torvel::solo {
 

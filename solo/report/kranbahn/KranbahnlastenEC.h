@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "solo/report/kranbahn/Kranbahnrechnung.h"
+#include "solo/compute/Kranbahnrechnung.h"
 
 namespace torvel::solo {
 

@@ -10,9 +10,9 @@
 
 #include "project/compute/Radkombinationen.h"
 #include "project/report/Berichtslauf.h"
+#include "solo/compute/Kranbahnrechnung.h"
 #include "solo/files/Kopftraegerdaten.h"
 #include "solo/files/Raddaten.h"
-#include "solo/report/kranbahn/Kranbahnrechnung.h"
 
 namespace torvel::solo::statik {
 

@@ -6,10 +6,10 @@
 
 #include <cmath>
 
-#include "solo/report/ermuedung/Ermuedungsdetails.h"
-#include "solo/report/ermuedung/Ermuedungslasten.h"
+#include "solo/compute/Ermuedungsdetails.h"
+#include "solo/compute/Ermuedungslasten.h"
+#include "solo/compute/Ermuedungstraeger.h"
 #include "solo/report/ermuedung/Ermuedungsnachweis.h"
-#include "solo/report/ermuedung/Ermuedungstraeger.h"
 #include "solo/tests/Solodruckprobe.h"
 #include "statics/Radkontaktformeln.h"
 

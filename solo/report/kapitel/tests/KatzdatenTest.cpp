@@ -8,8 +8,8 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "database/katzen/Katzdaten.h"
+#include "solo/compute/Katzhoehe.h"
 #include "solo/report/kapitel/Katzdaten.h"
-#include "solo/report/kapitel/Katzhoehe.h"
 #include "solo/tests/Datenblattprobe.h"
 
 namespace torvel::solo {

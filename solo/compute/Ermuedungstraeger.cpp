@@ -1,4 +1,4 @@
-#include "solo/report/ermuedung/Ermuedungstraeger.h"
+#include "solo/compute/Ermuedungstraeger.h"
 
 #include <cstdlib>
 #include <string>

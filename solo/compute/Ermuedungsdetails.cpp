@@ -1,4 +1,4 @@
-#include "solo/report/ermuedung/Ermuedungsdetails.h"
+#include "solo/compute/Ermuedungsdetails.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "solo/report/ermuedung/Ermuedungslasten.h"
+#include "solo/compute/Ermuedungslasten.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "solo/report/kranbahn/Kranbahnrechnung.h"
+#include "solo/compute/Kranbahnrechnung.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
 #pragma once
 // The girder as the fatigue chapter takes it from the girder reader: plates, section values
-// and unit stresses into the chapter's record. No window.
+// and unit stresses into the chapter's record. Plain C++.
+#include "solo/compute/Ermuedungskapitel.h"
 #include "solo/files/Girder.h"
 #include "solo/files/Laufkatzen.h"
-#include "solo/report/ermuedung/Ermuedungsnachweis.h"
 
 namespace torvel::solo::ermuedung {
 

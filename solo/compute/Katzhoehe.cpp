@@ -1,4 +1,4 @@
-#include "solo/report/kapitel/Katzhoehe.h"
+#include "solo/compute/Katzhoehe.h"
 
 #include <cmath>
 
