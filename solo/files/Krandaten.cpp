@@ -226,13 +226,16 @@ project::Katzenwahl suchekatze(const fs::path& pathakt) {
 Kopfträgerwahl suchektname(const fs::path& pathakt) { return suchektname(krandatensatz(pathakt)); }
 
 Kopfträgerwahl suchektname(const std::optional<core::Krandatensatz>& satz) {
+    return satz ? suchektname(*satz) : Kopfträgerwahl{};
+}
+
+Kopfträgerwahl suchektname(const core::Krandatensatz& satz) {
     Kopfträgerwahl wahl;
-    if (!satz) return wahl;
-    const std::string* radstand = core::Krandatensatz::feld(satz->kopf, radstandfeld);
+    const std::string* radstand = core::Krandatensatz::feld(satz.kopf, radstandfeld);
     wahl.radstand = core::textzuzahl(radstand ? *radstand : std::string());
-    wahl.ktname = satz->kopfträger.value_or(std::string());
+    wahl.ktname = satz.kopfträger.value_or(std::string());
     const bool benannt = wahl.ktname != "0" && !wahl.ktname.empty();
-    const std::string* erstesflag = core::Krandatensatz::feld(satz->schluss, 0);
+    const std::string* erstesflag = core::Krandatensatz::feld(satz.schluss, 0);
     const std::optional<bool> spurkränze =
         benannt && erstesflag ? core::fieldBool(*erstesflag) : std::nullopt;
     wahl.ok = spurkränze.has_value();

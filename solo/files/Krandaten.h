@@ -84,6 +84,7 @@ struct Kopfträgerwahl {
 // A damaged file gives ok false with what was read.
 Kopfträgerwahl suchektname(const std::filesystem::path& pathakt);
 Kopfträgerwahl suchektname(const std::optional<core::Krandatensatz>& satz);
+Kopfträgerwahl suchektname(const core::Krandatensatz& satz);
 
 // The whole file for the proofs. Set katzrichtung, gesamtmasse and führung before: a slot
 // without a direction keeps its code, the masses are added, a guide without a flag keeps it.
