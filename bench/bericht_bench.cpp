@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "bench/Berichtbench.h"
-#include "duo/ZProjekt.h"
+#include "duo/pages/ZProjekt.h"
 #include "duo/report/Form1.h"
 #include "duo/tests/Duoinstallation.h"
 

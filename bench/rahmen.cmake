@@ -2,5 +2,5 @@
 torvel_bench(rahmen_bench
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/rahmen_bench.cpp
           ${CMAKE_SOURCE_DIR}/duo/report/tests/Rahmenfall.cpp
-  LIBS torvel_rahmen torvel_duo)
+  LIBS torvel_duoreport)
 add_dependencies(rahmen_bench NETSOLVE)

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/Berichtbench.h"
-#include "solo/EProjekt.h"
+#include "solo/pages/EProjekt.h"
 #include "solo/report/Form1.h"
 #include "solo/tests/Soloinstallation.h"
 

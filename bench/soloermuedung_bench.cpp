@@ -10,7 +10,7 @@
 
 #include "bench/Berichtbench.h"
 #include "platform/RecorderOutput.h"
-#include "solo/EProjekt.h"
+#include "solo/pages/EProjekt.h"
 #include "solo/report/Form1.h"
 #include "solo/tests/Soloinstallation.h"
 

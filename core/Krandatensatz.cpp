@@ -18,15 +18,16 @@ bool felder(SeqReader& r, std::vector<std::string>& block, int n) {
 }
 
 std::optional<std::vector<Massenzeile>> massen(SeqReader& r, int felderjezeile,
+                                               Massenanzahl zeilenzahl,
                                                std::optional<std::string>& anzahltext,
                                                std::vector<Massenzeile>& angefangen) {
     std::string text;
     if (!r.readField(text)) return std::nullopt;
     anzahltext = text;
-    const std::optional<int16_t> anzahl = fieldInt16(text);
-    if (!anzahl || *anzahl < 0) return std::nullopt;
+    const std::optional<int> anzahl = zeilenzahl(text);
+    if (!anzahl) return std::nullopt;
     std::vector<Massenzeile> zeilen;
-    for (int16_t i = 0; i < *anzahl; ++i) {
+    for (int i = 0; i < *anzahl; ++i) {
         Massenzeile zeile;
         const bool benannt = r.readField(zeile.text);
         if (!benannt || !felder(r, zeile.werte, felderjezeile - 1)) {
@@ -40,11 +41,11 @@ std::optional<std::vector<Massenzeile>> massen(SeqReader& r, int felderjezeile,
 }
 
 // The blocks as far as the file or a bad count lets them go.
-void blöckelesen(SeqReader& r, const Krandatenblöcke& b, Krandatensatz& s) {
+void blöckelesen(SeqReader& r, const Krandatenblöcke& b, Massenanzahl anzahl, Krandatensatz& s) {
     if (!felder(r, s.kopf, 2 + b.werte) || !felder(r, s.katzen, 3 * b.katzen)) return;
-    s.einzelmassen = massen(r, b.einzelmassefelder, s.einzelanzahl, s.angefangen);
+    s.einzelmassen = massen(r, b.einzelmassefelder, anzahl, s.einzelanzahl, s.angefangen);
     if (!s.einzelmassen) return;
-    s.streckenmassen = massen(r, b.streckenmassefelder, s.streckenanzahl, s.angefangen);
+    s.streckenmassen = massen(r, b.streckenmassefelder, anzahl, s.streckenanzahl, s.angefangen);
     if (!s.streckenmassen) return;
     std::string kopfträger;
     if (!r.readField(kopfträger)) return;
@@ -78,14 +79,20 @@ std::vector<std::string> Krandatensatz::folge() const {
     return f;
 }
 
+std::optional<int> gespeicherteanzahl(std::string_view anzahl) {
+    const std::optional<int16_t> n = fieldInt16(anzahl);
+    if (!n || *n < 0) return std::nullopt;
+    return *n;
+}
+
 std::optional<Krandatensatz> krandatensatzlesen(const std::filesystem::path& datei,
-                                                const Krandatenblöcke& b) {
+                                                const Krandatenblöcke& b, Massenanzahl anzahl) {
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(datei, fehler)) return std::nullopt;
     SeqReader r(datei);
     if (!r.isOpen()) return std::nullopt;
     Krandatensatz s;
-    blöckelesen(r, b, s);
+    blöckelesen(r, b, anzahl, s);
     for (std::string feld; r.readField(feld);) s.danach.push_back(std::move(feld));
     return s;
 }

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Krandatenlayout.h"
@@ -17,8 +18,8 @@ struct Massenzeile {
 };
 
 // The items of the file as far as it goes. A file that ends early leaves the later members
-// short or empty; a mass table whose count is no whole number from 0 to 32767, or whose rows
-// are cut short, ends the blocks at that table.
+// short or empty; a mass table whose count gives no number of rows (Massenanzahl), or whose
+// rows are cut short, ends the blocks at that table.
 struct Krandatensatz {
     std::vector<std::string> kopf;                // editor, date, then the `werte` numbers
     static constexpr std::size_t wertbeginn = 2;  // index of the first number in kopf
@@ -42,8 +43,14 @@ struct Krandatensatz {
     std::vector<std::string> folge() const;
 };
 
+// The rows a mass table's count stands for; nullopt ends the blocks at that table.
+using Massenanzahl = std::optional<int> (*)(std::string_view anzahl);
+// The count as the files are written: a whole number from 0 to 32767 (rounded).
+std::optional<int> gespeicherteanzahl(std::string_view anzahl);
+
 // The file, or nullopt when there is no such file or it cannot be opened.
 std::optional<Krandatensatz> krandatensatzlesen(const std::filesystem::path& datei,
-                                                const Krandatenblöcke& blöcke);
+                                                const Krandatenblöcke& blöcke,
+                                                Massenanzahl anzahl = gespeicherteanzahl);
 
 }  // namespace torvel::core

@@ -1,6 +1,6 @@
 // TorvelDuo: the double-girder project program, started by the launcher.
 #include "common/DesktopMain.h"
-#include "duo/ZProjekt.h"
+#include "duo/pages/ZProjekt.h"
 
 int main(int argc, char* argv[]) {
     using namespace torvel;

@@ -1,6 +1,6 @@
 // TorvelSolo: the single-girder project program, started by the launcher.
 #include "common/DesktopMain.h"
-#include "solo/EProjekt.h"
+#include "solo/pages/EProjekt.h"
 
 int main(int argc, char* argv[]) {
     using namespace torvel;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "core/Krandatensatz.h"
 #include "core/SeqText.h"
@@ -153,6 +155,54 @@ TEST(Krandatensatz, ShortOrDamagedFileKeepsWhatLiesBeforeTheBreak) {
     }
     EXPECT_FALSE(krandatensatzlesen(dir / "fehlt", einträgerblöcke));
     EXPECT_FALSE(krandatensatzlesen(dir.path(), einträgerblöcke));
+}
+
+// A reader with a rule of its own for the counts reads the rows it gives; whatever the rule
+// gives none for ends the blocks there, as a count no stored one is does by default.
+TEST(Krandatensatz, CountRuleGivesTheRowsOfEachTable) {
+    const std::string kopf = "A\r\n1.1.2026\r\n2500\r\n90\r\n20\r\n";
+    const std::string katzen =
+        "\"K1\"\r\n#TRUE#\r\n#FALSE#\r\n\"0\"\r\n#TRUE#\r\n#FALSE#\r\n"
+        "\"0\"\r\n#TRUE#\r\n#FALSE#\r\n";
+    const std::string zeilen =
+        "\"Kabine\"\r\n800\r\n0\r\n3000\r\n0\r\n"
+        "\"Kran\"\r\n50\r\n1\r\n2\r\n3\r\n";
+    // The whole part of a count; none for one that is no number.
+    const Massenanzahl ganzteil = [](std::string_view t) -> std::optional<int> {
+        if (t.empty() || t.find_first_not_of(" -0123456789.") != std::string_view::npos)
+            return std::nullopt;
+        return std::max(0, static_cast<int>(std::stod(std::string(t))));
+    };
+    struct Fall {
+        const char* anzahl;
+        Massenanzahl regel;
+        std::optional<std::size_t> einzeln;  // rows of the point table read
+        const char* streckenanzahl;          // nullptr: not read
+    };
+    const Fall fälle[] = {
+        // Stored rounded: two rows, then the second table's count.
+        {"1.7", gespeicherteanzahl, 2, "0"},
+        // The whole part: one row, and the second row's name stands as the next count.
+        {"1.7", ganzteil, 1, "Kran"},
+        {"-1", gespeicherteanzahl, std::nullopt, nullptr},
+        {"-1", ganzteil, 0, "Kabine"},
+        {"x", ganzteil, std::nullopt, nullptr},
+    };
+    test::TempDir dir;
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.anzahl);
+        std::ofstream(dir / "Krandaten", std::ios::binary)
+            << kopf + katzen + f.anzahl + "\r\n" + zeilen + " 0 \r\n\"KT\"\r\n";
+        const auto s = krandatensatzlesen(dir / "Krandaten", einträgerblöcke, f.regel);
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->einzelanzahl, f.anzahl);
+        EXPECT_EQ(s->einzelmassen ? std::optional(s->einzelmassen->size()) : std::nullopt,
+                  f.einzeln);
+        EXPECT_EQ(s->streckenanzahl.has_value(), f.streckenanzahl != nullptr);
+        if (f.streckenanzahl) {
+            EXPECT_EQ(*s->streckenanzahl, f.streckenanzahl);
+        }
+    }
 }
 
 // Whatever ends the reading, the file's items stay in their order: the counts as stored, the

@@ -12,7 +12,7 @@
 
 #include "common/Module2.h"
 #include "common/tests/Pdfdruck.h"
-#include "duo/ZProjekt.h"
+#include "duo/pages/ZProjekt.h"
 #include "duo/report/Form1.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/tests/Bedienung.h"

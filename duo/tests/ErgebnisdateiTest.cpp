@@ -4,7 +4,7 @@
 #include "common/Module1.h"
 #include "core/tests/Combofaelle.h"
 #include "core/tests/TempDir.h"
-#include "duo/Ergebnisansicht.h"
+#include "duo/pages/Ergebnisansicht.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/RecorderOutput.h"
 

@@ -12,8 +12,8 @@
 #include <tuple>
 
 #include "common/Module2.h"
-#include "duo/Form4.h"
-#include "duo/ZProjekt.h"
+#include "duo/pages/Form4.h"
+#include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"

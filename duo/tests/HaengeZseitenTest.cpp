@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "duo/Endstabseite.h"
-#include "duo/Krandatenseite.h"
-#include "duo/ZProjekt.h"
+#include "duo/pages/Endstabseite.h"
+#include "duo/pages/Krandatenseite.h"
+#include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/tests/Bedienung.h"
 #include "project/pages/Form0.h"

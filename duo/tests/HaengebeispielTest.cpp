@@ -12,12 +12,12 @@
 #include <cstdlib>
 #include <regex>
 
-#include "duo/Anschlussseite.h"
-#include "duo/Ermuedungsseite.h"
-#include "duo/Form4.h"
-#include "duo/Raederseite.h"
-#include "duo/ZProjekt.h"
 #include "duo/files/Traeger.h"
+#include "duo/pages/Anschlussseite.h"
+#include "duo/pages/Ermuedungsseite.h"
+#include "duo/pages/Form4.h"
+#include "duo/pages/Raederseite.h"
+#include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "duo/tests/Seiteneingaben.h"
 #include "platform/PictureBox.h"

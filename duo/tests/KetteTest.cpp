@@ -6,7 +6,7 @@
 #include <QElapsedTimer>
 #include <thread>
 
-#include "duo/ZProjekt.h"
+#include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "launcher/Projektliste.h"
 #include "platform/FileLock.h"

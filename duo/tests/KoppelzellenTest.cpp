@@ -9,8 +9,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "duo/Koppelseite.h"
-#include "duo/ZProjekt.h"
+#include "duo/pages/Koppelseite.h"
+#include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/Grid.h"
 #include "platform/tests/Bedienung.h"

@@ -14,9 +14,9 @@
 #include <algorithm>
 
 #include "common/Module2.h"
-#include "duo/Krandatenseite.h"
-#include "duo/ZProjekt.h"
 #include "duo/files/Fuehrungsrollen.h"
+#include "duo/pages/Krandatenseite.h"
+#include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/Control.h"
 #include "platform/Grid.h"

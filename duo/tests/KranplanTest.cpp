@@ -12,7 +12,7 @@
 #include "common/Module1.h"
 #include "common/tests/Pdfdruck.h"
 #include "core/tests/TempDir.h"
-#include "duo/Kranplan.h"
+#include "duo/report/Kranplan.h"
 #include "platform/Application.h"
 #include "platform/RecorderOutput.h"
 

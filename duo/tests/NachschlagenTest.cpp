@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/tests/TempDir.h"
-#include "duo/ZProjekt.h"
 #include "duo/files/Nachschlagen.h"
+#include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 
 namespace torvel::duo {

@@ -13,7 +13,7 @@
 
 #include "common/Module2.h"
 #include "core/Fortran.h"
-#include "duo/Optimierungsregeln.h"
+#include "duo/pages/Optimierungsregeln.h"
 #include "duo/tests/Duoinstallation.h"
 #include "optimiser/common/RunFrame.h"
 #include "optimiser/duo/DuoEingabe.h"

@@ -11,7 +11,7 @@
 #include "common/Module2.h"
 #include "common/tests/Testordner.h"
 #include "core/tests/TempDir.h"
-#include "duo/Querschnittsauftrag.h"
+#include "duo/pages/Querschnittsauftrag.h"
 #include "platform/Application.h"
 #include "platform/RecorderOutput.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "duo/Querschnittspruefung.h"
+#include "duo/pages/Querschnittspruefung.h"
 
 namespace torvel::duo {
 namespace {

@@ -14,9 +14,9 @@
 
 #include "common/form5.h"
 #include "core/SeqText.h"
-#include "duo/Querschnittsseite.h"
-#include "duo/ZProjekt.h"
 #include "duo/files/Traegerdatei.h"
+#include "duo/pages/Querschnittsseite.h"
+#include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "duo/tests/Seiteneingaben.h"
 #include "platform/Control.h"

@@ -10,10 +10,10 @@
 #include <cmath>
 
 #include "core/Zahltext.h"
-#include "duo/Ermuedungsseite.h"
-#include "duo/Katzradauftrag.h"
-#include "duo/Raederseite.h"
-#include "duo/ZProjekt.h"
+#include "duo/compute/Katzradauftrag.h"
+#include "duo/pages/Ermuedungsseite.h"
+#include "duo/pages/Raederseite.h"
+#include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"

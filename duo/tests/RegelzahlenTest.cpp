@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "duo/ZProjekt.h"
+#include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/tests/Bedienung.h"
 #include "project/tests/Zahlfeldprobe.h"

@@ -9,12 +9,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "duo/Anschlussseite.h"
-#include "duo/Form4.h"
-#include "duo/Krandatenseite.h"
-#include "duo/Raederseite.h"
-#include "duo/ZProjekt.h"
 #include "duo/files/Raddateien.h"
+#include "duo/pages/Anschlussseite.h"
+#include "duo/pages/Form4.h"
+#include "duo/pages/Krandatenseite.h"
+#include "duo/pages/Raederseite.h"
+#include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/tests/Bedienung.h"
 #include "project/files/KranradSmc.h"

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "duo/Ermuedungsseite.h"
-#include "duo/Querschnittsseite.h"
-#include "duo/ZProjekt.h"
+#include "duo/pages/Ermuedungsseite.h"
+#include "duo/pages/Querschnittsseite.h"
+#include "duo/pages/ZProjekt.h"
 #include "platform/Dialogs.h"
 #include "platform/tests/Bedienung.h"
 #include "project/pages/Spannungsverlaufseite.h"

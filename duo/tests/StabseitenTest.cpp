@@ -11,9 +11,9 @@
 #include <QTest>
 
 #include "core/tests/Mutation.h"
-#include "duo/Endstabseite.h"
-#include "duo/Koppelseite.h"
-#include "duo/ZProjekt.h"
+#include "duo/pages/Endstabseite.h"
+#include "duo/pages/Koppelseite.h"
+#include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/Control.h"
 #include "platform/Grid.h"

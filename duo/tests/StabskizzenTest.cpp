@@ -6,7 +6,7 @@
 
 #include "common/Fenster.h"
 #include "common/Module1.h"
-#include "duo/Stabskizzen.h"
+#include "duo/report/Stabskizzen.h"
 #include "platform/Application.h"
 #include "platform/RecorderOutput.h"
 

@@ -1,5 +1,5 @@
 // Every command button of TorvelDuo's windows answers a click, on a sample project.
-#include "duo/ZProjekt.h"
+#include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "project/tests/Projekttasten.h"
 

@@ -3,7 +3,7 @@
 // writes the project's files as an Accept of the loaded values wrote them.
 #include <gtest/gtest.h>
 
-#include "duo/ZProjekt.h"
+#include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "project/tests/Zahlfeldprobe.h"
 

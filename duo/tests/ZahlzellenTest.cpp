@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-#include "duo/ZProjekt.h"
+#include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/Grid.h"
 #include "project/tests/Zahlfeldprobe.h"

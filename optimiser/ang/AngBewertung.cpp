@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "optimiser/ang/AngNaht.h"
+#include "optimiser/common/Steifenstrafe.h"
 
 namespace torvel::optimiser::ang {
 
@@ -36,6 +37,14 @@ bool BEWERTE(const Bewertungsregeln& br, const Entwurf& e, Bewertungsform form,
                e.TO, e.TU, e.TS1, q.YS, q.ZS, q.ALPHA, k.feldgewicht, k.traegermasse, k.U);
     k.f = FUNKTIONAL(a, k.feldgewicht, q.IY, q.IZ);
     for (int i = 1; i <= VERLETZUNGSPLAETZE; ++i) k.verletzung(i) = 0.0f;
+    // The stiffeners' rigidity, the report's check, on the records the girder file will hold.
+    const statics::Steifendaten steifen = steifendaten(r, e, 5, e.HS2, e.TS2);
+    if (strafform) {
+        Strafe<Verletzung> p(k.verletzung);
+        steifenpruefen(code, a.krantyp, steifen, p);
+    } else if (JaNein p; steifenpruefen(code, a.krantyp, steifen, p)) {
+        return false;
+    }
     if (strafform) {
         solo::Verletzung g;
         if (!solo::GEBRAUCHSTAUGLICHKEIT(br.g, k.f.durchbiegung, k.f.durchbiegunglast,
@@ -47,7 +56,11 @@ bool BEWERTE(const Bewertungsregeln& br, const Entwurf& e, Bewertungsform form,
         return false;
     }
 
-    if (code < 200) FLANSCH0(r, e.BO, e.TO, e.TS2, e.AS, a.radrandabstand, k.flansch);
+    float geometrie = 0, naht7 = 0;
+    if (code < 200 && a.winkelrad)
+        winkelflansch(r, a, e, k.flansch, geometrie, naht7);
+    else if (code < 200)
+        FLANSCH0(r, e.BO, e.TO, e.TS2, e.AS, a.radrandabstand, k.flansch);
     ACCWERTE(a, k.traegermasse, e.TO + e.HS + r.schienenhoehe, k.b);
     PUFFER(a, k.traegermasse, k.p);
 
@@ -59,6 +72,8 @@ bool BEWERTE(const Bewertungsregeln& br, const Entwurf& e, Bewertungsform form,
     k.d.syrad = k.flansch(4);
     k.d.sxrand = k.flansch(5);
     k.d.stegrad = k.flansch(6);
+    k.d.flanschgeometrie = geometrie;
+    k.d.naht7laenge = naht7;
 
     k.radabstand = strafform ? (e.BO + e.AS) / 2 + e.TS1 / 2 - a.radrandabstand
                              : e.TS1 / 2 + (e.BO - e.AS) / 2 + e.AS - a.radrandabstand;

@@ -1,8 +1,10 @@
 #include "optimiser/ang/AngLastfaelle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "optimiser/common/Funktional.h"
+#include "statics/Flanschbiegung.h"
 
 namespace torvel::optimiser::ang {
 
@@ -203,6 +205,26 @@ void FLANSCH0(const AngRegelwerte& r, float B, float t, float tw, float s, float
         breite = 2.0f * c0 + s + tw;
     }
     flanschwerte(c0, breite, t, tw, n, r.schotthmass, FW);
+}
+
+void winkelflansch(const AngRegelwerte& r, const Auftragswertesatz& a, const Entwurf& e,
+                   Feld<float, 6>& FW, float& geometrie, float& nahtlaenge) {
+    project::Flanschgeometrie g;
+    g.n = a.strebenabstand;
+    g.t = e.TO, g.b = e.BO, g.s = e.TS2, g.a = e.AS, g.l = e.HS;
+    const auto f = project::flanschbiegungrechnen(false, g);
+    const project::Flanschspannungen s = f.value_or(project::Flanschspannungen{});
+    FW(1) = s.sigmax0, FW(2) = s.sigmay0, FW(3) = s.sigmax1;
+    FW(4) = s.sigmay1, FW(5) = s.sigmax2, FW(6) = s.sigmaz3;
+    const float zusatz = r.querschnittstyp > 110 ? r.hprofilwerte(2) / 2 : 0;
+    nahtlaenge = e.BO + zusatz - e.AS - 2 * e.TS2 - 2 * a.strebenabstand;
+    // The shortfall of the outstand against the larger of the wheel's distance and the web,
+    // and of the weld's length, each over its own measure; a little more, so that it counts.
+    const float ueberstand = (e.BO - e.AS) / 2, noetig = std::max(g.n, g.s);
+    geometrie = 0;
+    if (!f) geometrie = 0.01f + std::max(0.0f, (noetig - ueberstand) / noetig);
+    if (a.nahtoption == 1 && !(nahtlaenge > 0))
+        geometrie = std::max(geometrie, 0.01f - nahtlaenge / e.BO);
 }
 
 std::optional<Winkelradwerte> winkelradwerte(const AngRegelwerte& r, const Auftragswertesatz& a,

@@ -72,6 +72,14 @@ void SGRLF(const Auftragswertesatz& a, int lastfall, const Schnitttabelle& U, Sc
 void FLANSCH0(const AngRegelwerte& r, float B, float t, float tw, float s, float n,
               Feld<float, 6>& FW);
 
+// With the order's wheel record, the report's local bending of the top-flange outstand next to
+// web 2 (B - s)/2 under the horizontal wheels at the struts' distance from its edge, and the
+// length of the weld of web 2 beside them, B (with half the H-profile's flange above 110) less
+// s, both web-2 thicknesses and twice that distance. `geometrie` is 0 when the flange formulas
+// take the outstand and (in the 2025 edition) the weld has a length, else a positive shortfall.
+void winkelflansch(const AngRegelwerte& r, const Auftragswertesatz& a, const Entwurf& e,
+                   Feld<float, 6>& FW, float& geometrie, float& nahtlaenge);
+
 // Accelerations and the buffer deceleration as for the single girder (no side decelerations
 // without a suspension crane).
 using solo::ACCWERTE;

@@ -87,6 +87,10 @@ Ergebnis lauf(const Uebergabe& u) {
     }
     auto a = std::make_unique<Auftragswertesatz>();
     leseAuftrag(u.ORDNER, r->schienenhoehe, *a);
+    if (a->winkelrad && r->querschnittstyp < 200) {
+        r->radrandabstand = a->strebenabstand;
+        r->naht2025 = a->nahtoption == 1;
+    }
     Bewertungsregeln br = bewertungsregeln(*r, *a);
     // The stiffener layout of the proofs follows the transfer file's case number.
     br.uebergabetyp = u.QUERSCHNITTSTYP;

@@ -130,6 +130,8 @@ class Pruefung {
 
         // Wheel on the top-flange outstand next to web 2.
         if (q < 200) {
+            if (p_(15, d.flanschgeometrie)) return true;
+            if (d.naht2025 == 1 && d.naht7laenge > 0 && untennaht7()) return true;
             if (grenze(4, sv_[7], d.frdog2)) return true;
             const float F7 = S_(7), qr = 0.75f * F7;
             float sx = 1000 * s[7] + qr * d.sxsteg, sy = qr * d.systeg;
@@ -157,6 +159,18 @@ class Pruefung {
                                      d.TS1, d.nahtlaenge, S_(6));
         if (!n.gültig) return p_(19, KEINE_ZAHL);
         return p_(19, (std::fabs(n.senkrecht) - n.grenze) / n.grenze) ||
+               p_(19, (n.sigmav - d.fwnaht) / d.fwnaht);
+    }
+
+    // The weld of web 2 to the top flange beside the horizontal wheels, the report's 2025
+    // formula: the wheel force pulls, σ⊥ against fy / 1.1 of web 2, σv against fw.
+    bool untennaht7() {
+        const auto& d = d_;
+        const statics::Naht2025 n = statics::stegnaht2025grenzrechnen(
+            1000 * tau_[7], d.fysteg2 / 1.1f, d.fwnaht, nahtmindestens(d.anahtog), d.TS2,
+            d.naht7laenge, S_(7));
+        if (!n.gültig) return p_(19, KEINE_ZAHL);
+        return p_(19, (n.senkrecht - n.grenze) / n.grenze) ||
                p_(19, (n.sigmav - d.fwnaht) / d.fwnaht);
     }
 

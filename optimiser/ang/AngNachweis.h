@@ -30,6 +30,10 @@ struct Nachweiswerte {
     // forces: the weld metal's fw and the wheel's spreading length 2·TO + the rail's spreading.
     int naht2025 = 0;
     float fwnaht = 0, nahtlaenge = 0;
+    // Codes below 200 with the report's wheel values: how far the outstand next to web 2 falls
+    // short of the report's flange-bending formulas and of the weld there (0 when both take
+    // it), and that weld's length beside the horizontal wheels.
+    float flanschgeometrie = 0, naht7laenge = 0;
 };
 
 // Fills the design part of `d` from the rule values, the design, its limits and its section.

@@ -1,5 +1,6 @@
 #include "optimiser/ang/AngRegeln.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -106,6 +107,15 @@ void RESTRIKTION(const AngRegelwerte& r, Indexvektor& index, float& AS, float& r
     else
         rhs = 2.0f * (r.tanstegwinkel * s.wert(1) + r.ueberstandoben + s.wert(2) + s.wert(8)) + AS;
     if (s.wert(3) < rhs && !s.anheben(3, rhs)) restriktionok = 0.0f;
+    if (code > 200 || !(r.radrandabstand > 0)) return;
+    const float n = r.radrandabstand, TS2 = s.wert(8);
+    // One millimetre more than the bounds, which the formulas exclude.
+    float breite = AS + 2 * std::max(n, TS2) + 1;
+    if (r.naht2025) {
+        const float zusatz = hprofilQuerschnitt(code) ? r.hprofilwerte(2) / 2 : 0;
+        breite = std::max(breite, AS + 2 * (TS2 + n) - zusatz + 1);
+    }
+    if (s.wert(3) < breite && !s.anheben(3, breite)) restriktionok = 0.0f;
 }
 
 void GRNAM(const AngRegelwerte& r, const Indexvektor& index, float AS, Entwurf& e) {

@@ -38,6 +38,12 @@ struct AngRegelwerte : Regelgrund<16> {
     Feld<int32_t, 10> materialzeilen[4], materialanfang[4];
     Feld<float, WERKSTOFFZELLEN> materialwerte;
 
+    // Codes below 200 with the order's wheel record: the horizontal wheels' distance from the
+    // edge of the top flange's outstand next to web 2, and whether the 2025 weld beside them
+    // is proved (0: no such wheels).
+    float radrandabstand = 0;
+    bool naht2025 = false;
+
     // Entries of the stiffener list of search slot `slot` (12 to 16).
     int steifeneintraege(int slot) const { return listenlaenge(slot - 3) / 4; }
 };
@@ -57,8 +63,10 @@ inline int variablenzahl(const AngRegelwerte& r) { return 11 + r.steifenlistenza
 // the run with the rule file's code.
 void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, AngRegelwerte& r);
 
-// Applies the dependency rules once in table order, then the top flange width rule; raises
-// positions, sets the stiffener slots and AS. Variable 7 is AS, 8 is TS2 (list 7).
+// Applies the dependency rules once in table order, then the top flange width rule and, with
+// horizontal wheels, the outstand they need: beyond their distance and the web (the flange
+// bending's range) and, for the 2025 weld, room for a weld beside them; raises positions,
+// sets the stiffener slots and AS. Variable 7 is AS, 8 is TS2 (list 7).
 // restriktionok 0 at the first rule that cannot be met.
 void RESTRIKTION(const AngRegelwerte& r, Indexvektor& index, float& AS, float& restriktionok);
 

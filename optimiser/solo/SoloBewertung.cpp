@@ -6,11 +6,11 @@
 #include "optimiser/common/Funktional.h"
 #include "optimiser/common/Nahtgut.h"
 #include "optimiser/common/Pruefform.h"
+#include "optimiser/common/Steifenstrafe.h"
 #include "optimiser/common/Werkstoffsuche.h"
 #include "optimiser/solo/SoloLauf.h"
 #include "sectionengine/TORVELCALCEFORM.h"
 #include "statics/Flanschbiegung.h"
-#include "statics/Steifenpruefung.h"
 
 namespace torvel::optimiser::solo {
 
@@ -129,36 +129,10 @@ void querschnitte(const Bewertungsregeln& r, const Entwurf& e, Bewertungskontext
 
 bool endlich(float v) { return std::isfinite(v); }
 
-// The stiffener records of the candidate as the girder file will hold them.
-statics::Steifendaten steifendaten(const Bewertungsregeln& r, const Entwurf& e) {
-    statics::Steifendaten d;
-    d.stegwinkel = r.stegwinkel;
-    d.ogurtdicke = e.TO;
-    d.steghöhe = e.HS;
-    d.stegdicke = d.steg2dicke = e.TS1;
-    d.schottbreite = e.AS;
-    d.schottabstand = r.schottabstand;
-    for (int k = 1; k <= 3; ++k) {
-        if (r.steifennummer(k) == 0) continue;
-        auto& s = d.steifen[static_cast<std::size_t>(d.anzahl++)];
-        s[0] = static_cast<float>(r.steifennummer(k));
-        for (int j = 1; j <= 4; ++j) s[static_cast<std::size_t>(j)] = e.steifenwerte(j, k);
-    }
-    return d;
-}
-
-// The stiffeners' rigidity, the report's check: I_req / I_st − 1 of each too weak one in the
-// buckling slot 10. The stress ratio across the top flange is taken as 1, its largest.
+// The stiffeners' rigidity, the report's check, on the records the girder file will hold.
 template <class Pr>
 bool steifen(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwurf& e, Pr& p) {
-    const statics::Steifenmängel m =
-        statics::einträgersteifenmängel(static_cast<int16_t>(r.querschnittstyp),
-                                        static_cast<int16_t>(a.krantyp), steifendaten(r, e), 1.0);
-    for (int16_t i = 0; i < m.anzahl; ++i) {
-        const auto& v = m.liste[static_cast<std::size_t>(i)].verhältnis;
-        if (p(10, v && *v > 0 ? static_cast<float>(1 / *v - 1) : KEINE_ZAHL)) return true;
-    }
-    return false;
+    return steifenpruefen(r.querschnittstyp, a.krantyp, steifendaten(r, e, 3, e.HS, e.TS1), p);
 }
 
 }  // namespace

@@ -298,7 +298,7 @@ void Laufrahmen::ErgebnisCommand2_Click() {
     if (code < 0) return;
     const fs::path ergebnis = ergebnisdatei(code);
     const std::string vorigername = trägername();
-    if (!ergebnisübernehmen(ergebnis, z_.pathakt, werkstoffdaten()))
+    if (!ergebnisübernehmen(ergebnis, z_.pathakt, dateien_.girderdatei, werkstoffdaten()))
         return common::messagemittextausgeben(v_.übernahmefehler, ergebnis.string());
     übernommen(vorigername);
     Frame_Optimierung2->hide();

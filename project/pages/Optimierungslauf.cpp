@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <system_error>
 
 #include "core/FileBytes.h"
 #include "core/FileLookup.h"
+#include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "database/Werkstoffdaten.h"
@@ -159,7 +161,90 @@ void Optimierungslauf::beenden() {
     if (prozess_.id() != 0 && prozess_.isRunning()) prozess_.end();
 }
 
-std::string werkstoffschreibweise(const std::string& text, const fs::path& werkstoffdaten) {
+namespace {
+
+// The record of each field of a walk, in file order: one a line in the optimisers' files.
+class Satzstellen {
+  public:
+    static constexpr bool liest = false;
+    bool zahl(std::string& feld) { return merke(&feld); }
+    bool text(std::string& feld) { return merke(&feld); }
+    bool klartext(std::string& feld) { return merke(&feld); }
+    bool leertext(std::string& feld) { return merke(&feld); }
+    bool fy(std::string& feld) { return merke(&feld); }
+    bool ganz(int& wert) { return merke(&wert); }
+    bool nummer(int& wert) { return merke(&wert); }
+    std::map<const void*, std::size_t> stelle;
+    std::size_t sätze = 0;
+
+  private:
+    bool merke(const void* feld) {
+        stelle[feld] = sätze++;
+        return true;
+    }
+};
+
+// The lines of a text, each with its end.
+std::vector<std::string> zeilenmitende(const std::string& text) {
+    std::vector<std::string> zeilen;
+    for (std::size_t anfang = 0; anfang < text.size();) {
+        const std::size_t ende = std::min(text.find('\n', anfang), text.size() - 1) + 1;
+        zeilen.push_back(text.substr(anfang, ende - anfang));
+        anfang = ende;
+    }
+    return zeilen;
+}
+
+// The girder file read in full, one record a line, with the records of its material fields
+// that `name` spells otherwise as the writer writes them; every other line byte for byte.
+template <class Lesung, class Gang, class Zeilen, class Felder, class Name>
+std::string werkstoffeumschreiben(const std::string& text, Lesung l, Gang gang, Zeilen zeilen,
+                                  Felder felder, const Name& name) {
+    std::vector<std::string> alt = zeilenmitende(text);
+    Satzstellen stellen;
+    gang(stellen, l.satz);
+    if (l.stand != core::Girderstand::ganz || l.sätze != alt.size() || stellen.sätze != alt.size())
+        return text;
+    std::vector<std::size_t> umgeschrieben;
+    for (std::string* feld : felder(l.satz))
+        if (const auto n = name(*feld)) {
+            *feld = *n;
+            umgeschrieben.push_back(stellen.stelle.at(feld));
+        }
+    const std::vector<std::string> neu = zeilen(l.satz);
+    if (neu.size() != alt.size()) return text;
+    std::string aus;
+    for (std::size_t i = 0; i < alt.size(); ++i) {
+        if (std::find(umgeschrieben.begin(), umgeschrieben.end(), i) == umgeschrieben.end()) {
+            aus += alt[i];
+            continue;
+        }
+        std::size_t inhalt = alt[i].size();
+        while (inhalt > 0 && (alt[i][inhalt - 1] == '\n' || alt[i][inhalt - 1] == '\r')) --inhalt;
+        aus += neu[i] + alt[i].substr(inhalt);
+    }
+    return aus;
+}
+
+std::vector<std::string*> zweiträgerwerkstoffe(core::Girdersatz& s) {
+    std::vector<std::string*> f;
+    for (std::string& w : s.werkstoff) f.push_back(&w);
+    for (std::string& w : s.zellwerkstoff) f.push_back(&w);
+    f.push_back(&s.htext[2]);
+    return f;
+}
+
+std::vector<std::string*> einträgerwerkstoffe(core::Einträgersatz& s) {
+    std::vector<std::string*> f;
+    for (std::string& w : s.werkstoff) f.push_back(&w);
+    f.push_back(&s.profilwerkstoff);
+    return f;
+}
+
+}  // namespace
+
+std::string werkstoffschreibweise(const std::string& text, Girderdatei art,
+                                  const fs::path& werkstoffdaten) {
     const auto tabelle = database::leseWerkstoffdaten(werkstoffdaten);
     if (!tabelle) return text;
     const auto listentext = [&](const std::string& name) -> std::optional<std::string> {
@@ -171,44 +256,35 @@ std::string werkstoffschreibweise(const std::string& text, const fs::path& werks
             if (database::werkstoffschlüssel(s.name) == schlüssel) return s.name + " , " + s.norm;
         return std::nullopt;
     };
-    std::string aus;
-    std::size_t anfang = 0;
-    while (anfang < text.size()) {
-        std::size_t ende = text.find('\n', anfang);
-        ende = ende == std::string::npos ? text.size() : ende + 1;
-        std::string zeile = text.substr(anfang, ende - anfang);
-        anfang = ende;
-        std::size_t schluss = zeile.size();
-        while (schluss > 0 && (zeile[schluss - 1] == '\n' || zeile[schluss - 1] == '\r')) --schluss;
-        const std::size_t auf = zeile.find_first_not_of(' ');
-        if (auf != std::string::npos && auf + 1 < schluss && zeile[auf] == '"' &&
-            zeile[schluss - 1] == '"') {
-            const std::string innen = zeile.substr(auf + 1, schluss - auf - 2);
-            if (innen.find('"') == std::string::npos)
-                if (const auto name = listentext(innen))
-                    zeile = zeile.substr(0, auf + 1) + *name + zeile.substr(schluss - 1);
-        }
-        aus += zeile;
-    }
-    return aus;
+    if (art == Girderdatei::zweiträger)
+        return werkstoffeumschreiben(
+            text, core::girdersatzlesen(text),
+            [](Satzstellen& g, core::Girdersatz& s) { core::girdersatzgang(g, s); },
+            [](const core::Girdersatz& s) { return core::girdersatzzeilen(s); },
+            zweiträgerwerkstoffe, listentext);
+    return werkstoffeumschreiben(
+        text, core::einträgersatzlesen(text, art == Girderdatei::winkelkatze),
+        [](Satzstellen& g, core::Einträgersatz& s) { core::einträgersatzgang(g, s); },
+        [](const core::Einträgersatz& s) { return core::einträgersatzzeilen(s); },
+        einträgerwerkstoffe, listentext);
 }
 
-bool ergebniseinsetzen(const fs::path& ergebnis, const fs::path& ziel,
+bool ergebniseinsetzen(const fs::path& ergebnis, const fs::path& ziel, Girderdatei art,
                        const fs::path& werkstoffdaten) {
     const auto inhalt = core::readFileBytes(ergebnis);
     if (!inhalt) return false;
     core::SeqWriter aus(ziel, core::SeqWriter::Mode::Atomic);
-    aus.bytes(werkstoffschreibweise(*inhalt, werkstoffdaten));
+    aus.bytes(werkstoffschreibweise(*inhalt, art, werkstoffdaten));
     return aus.close();
 }
 
-bool ergebnisübernehmen(const fs::path& ergebnis, const fs::path& pathakt,
+bool ergebnisübernehmen(const fs::path& ergebnis, const fs::path& pathakt, Girderdatei art,
                         const fs::path& werkstoffdaten) {
     std::error_code ec;
     const auto quelle = core::findNoCase(ergebnis.parent_path(), ergebnis.filename().string());
     if (!quelle || !fs::is_regular_file(*quelle, ec)) return false;
     const fs::path ziel = core::findNoCase(pathakt, "Girder").value_or(pathakt / "Girder");
-    if (!ergebniseinsetzen(*quelle, ziel, werkstoffdaten)) return false;
+    if (!ergebniseinsetzen(*quelle, ziel, art, werkstoffdaten)) return false;
     if (const auto zwei = core::findNoCase(pathakt, "Girder2")) fs::remove(*zwei, ec);
     return true;
 }

@@ -15,11 +15,15 @@
 
 namespace torvel::project {
 
+// The layout of the girder files an optimiser writes.
+enum class Girderdatei { zweiträger, einträger, winkelkatze };
+
 struct Optimierungsvariante {
     std::string übergabedatei;   // in the user work folder, e.g. "ZOPTÜbergabe.dat"
     std::string rückgabedatei;   // in the optimisation folder, e.g. "ZOPTRückgabefile0.dat"
     std::string optimierer;      // program in exefiles, e.g. "TORVELOPTDUO"
     bool falldruckform = false;  // the transfer file's code set off by blanks
+    Girderdatei girderdatei = Girderdatei::zweiträger;
 };
 
 // The row status of an optimiser that ended without a return line.
@@ -112,21 +116,23 @@ class Optimierungslauf {
     int fall_ = 0, code_ = 0;
 };
 
-// The text of a result girder file with each quoted record that names a steel of the grade
-// list (by name and norm, or by name alone, blanks and case aside) in the spelling of the
-// material lists, "S355J2 , EN 10025-2"; every other record as it stands.
-std::string werkstoffschreibweise(const std::string& text,
+// The text of a result girder file with each material field (plates, cells, rolled chord or
+// profile) that names a steel of the grade list (by name and norm, or by name alone, blanks
+// and case aside) in the spelling of the material lists, "S355J2 , EN 10025-2"; every other
+// line byte for byte. A text that is no whole girder file of the layout, one record a line,
+// stays as it is.
+std::string werkstoffschreibweise(const std::string& text, Girderdatei art,
                                   const std::filesystem::path& werkstoffdaten);
 
 // A result girder file, its materials spelled as the lists do, written over `ziel` through a
 // temporary name beside it; false leaves `ziel` as it was.
 bool ergebniseinsetzen(const std::filesystem::path& ergebnis, const std::filesystem::path& ziel,
-                       const std::filesystem::path& werkstoffdaten);
+                       Girderdatei art, const std::filesystem::path& werkstoffdaten);
 
 // The take-over: the result girder file (ergebniseinsetzen) replaces `Girder`; only then
 // `Girder2` goes. False, with the project unchanged, when the result is missing or the
 // project folder cannot be written.
 bool ergebnisübernehmen(const std::filesystem::path& ergebnis, const std::filesystem::path& pathakt,
-                        const std::filesystem::path& werkstoffdaten);
+                        Girderdatei art, const std::filesystem::path& werkstoffdaten);
 
 }  // namespace torvel::project

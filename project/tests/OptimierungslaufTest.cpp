@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <set>
@@ -269,20 +270,23 @@ TEST(Ergebnisuebernahme, GirderReplacedOnlyWhenTheCopyStands) {
     schreibe(opt / "Girder15.dat", "  15\r\n   300\r\n  12.50\r\n");
 
     // Missing result: nothing changes.
-    EXPECT_FALSE(ergebnisübernehmen(opt / "Girder13.dat", pro, t.path() / "Werkstoffdaten"));
+    EXPECT_FALSE(ergebnisübernehmen(opt / "Girder13.dat", pro, Girderdatei::zweiträger,
+                                    t.path() / "Werkstoffdaten"));
     EXPECT_EQ(lies(pro / "Girder"), "alt 1\r\n");
     EXPECT_EQ(lies(pro / "Girder2"), "alt 2\r\n");
 
     // The copy cannot be written in full, as on a full disk: nothing changes.
     {
         const core::test::Dateigrenze grenze(8);
-        EXPECT_FALSE(ergebnisübernehmen(opt / "Girder15.dat", pro, t.path() / "Werkstoffdaten"));
+        EXPECT_FALSE(ergebnisübernehmen(opt / "Girder15.dat", pro, Girderdatei::zweiträger,
+                                        t.path() / "Werkstoffdaten"));
     }
     EXPECT_EQ(lies(pro / "Girder"), "alt 1\r\n");
     EXPECT_EQ(lies(pro / "Girder2"), "alt 2\r\n");
     EXPECT_EQ(dateien(pro), (std::set<std::string>{"Girder", "Girder2", "optimierung"}));
 
-    EXPECT_TRUE(ergebnisübernehmen(opt / "girder15.DAT", pro, t.path() / "Werkstoffdaten"));
+    EXPECT_TRUE(ergebnisübernehmen(opt / "girder15.DAT", pro, Girderdatei::zweiträger,
+                                   t.path() / "Werkstoffdaten"));
     EXPECT_EQ(lies(pro / "Girder"), lies(opt / "Girder15.dat"));
     EXPECT_FALSE(fs::exists(pro / "Girder2"));
     EXPECT_EQ(dateien(pro), (std::set<std::string>{"Girder", "optimierung"}));  // no temporary
@@ -290,35 +294,143 @@ TEST(Ergebnisuebernahme, GirderReplacedOnlyWhenTheCopyStands) {
 
 // The optimisers name a steel as the rule page lists it ("S355J2,EN10025-2", or the name
 // alone); the girder file taken over names it as the material lists do.
-TEST(Ergebnisuebernahme, MaterialsTakeTheSpellingOfTheMaterialLists) {
+class Werkstoffschreibweise : public ::testing::Test {
+  protected:
     core::test::TempDir t;
     const fs::path werkstoffe = t.path() / "Werkstoffdaten";
-    schreibe(werkstoffe,
-             "\"S235JR\",\"EN 10025-2\",1\r\n\"16\",\"360\",\"235\"\r\n"
-             "\"S355J2\",\"EN 10025-2\",1\r\n\"16\",\"470\",\"355\"\r\n"
-             "\"17.12.2026\",\"Torvel\"\r\n");
+    void SetUp() override {
+        schreibe(werkstoffe,
+                 "\"S235JR\",\"EN 10025-2\",1\r\n\"16\",\"360\",\"235\"\r\n"
+                 "\"S355J2\",\"EN 10025-2\",1\r\n\"16\",\"470\",\"355\"\r\n"
+                 "\"17.12.2026\",\"Torvel\"\r\n");
+    }
+    // A girder file an optimiser wrote for the samples.
+    static std::string ausgabe(const std::string& datei) {
+        return lies(fs::path(TORVEL_SOURCE_DIR) / "optimiser/common/tests/beispielausgaben" /
+                    datei);
+    }
+};
+
+// `text` with each whole CR LF line `alt` as `neu`, in the order given.
+std::string zeilenersetzt(const std::string& text,
+                          const std::vector<std::pair<std::string, std::string>>& ersatz) {
+    std::vector<std::string> zeilen;
+    for (std::size_t p = 0; p < text.size();) {
+        const std::size_t e = text.find("\r\n", p);
+        zeilen.push_back(text.substr(p, e - p));
+        p = e == std::string::npos ? text.size() : e + 2;
+    }
+    for (const auto& [alt, neu] : ersatz)
+        for (std::string& z : zeilen)
+            if (z == alt) z = neu;
+    std::string aus;
+    for (const std::string& z : zeilen) aus += z + "\r\n";
+    return aus;
+}
+
+TEST_F(Werkstoffschreibweise, MaterialFieldsOfEveryOptimisersFileTakeTheListSpelling) {
+    const std::vector<std::pair<std::string, std::string>> liste = {
+        {" \"S355J2,EN10025-2\"", " \"S355J2 , EN 10025-2\""},
+        {" \"S235JR,EN10025-2\"", " \"S235JR , EN 10025-2\""},
+        {" \"S235JR\"", " \"S235JR , EN 10025-2\""},
+        {" \"S355J2\"", " \"S355J2 , EN 10025-2\""},
+    };
+    // Walls, the top chord of a rolled profile, the angle trolley's four materials and its
+    // profile's: every girder file stored of the three optimisers.
+    const std::pair<const char*, Girderdatei> optimierer[] = {
+        {"TORVELOPTDUO", Girderdatei::zweiträger},
+        {"TORVELOPTSOLO", Girderdatei::einträger},
+        {"TORVELOPTANG", Girderdatei::winkelkatze},
+    };
+    for (const auto& [programm, art] : optimierer) {
+        const fs::path ordner =
+            fs::path(TORVEL_SOURCE_DIR) / "optimiser/common/tests/beispielausgaben" / programm;
+        int dateien = 0;
+        for (const auto& e : fs::recursive_directory_iterator(ordner)) {
+            std::string name = e.path().filename().string();
+            std::transform(name.begin(), name.end(), name.begin(), ::tolower);
+            if (name.rfind("girder", 0) != 0) continue;
+            ++dateien;
+            const std::string datei = e.path().string();
+            const std::string gelesen = lies(e.path());
+            const std::string geschrieben = werkstoffschreibweise(gelesen, art, werkstoffe);
+            EXPECT_NE(geschrieben, gelesen) << datei;
+            EXPECT_EQ(geschrieben, zeilenersetzt(gelesen, liste)) << datei;
+            // The quality and the editor stay.
+            for (const char* bleibt : {"Z35/Z25 (EN10164)", "Administrator", "Torvel", "HEB"})
+                EXPECT_EQ(geschrieben.find(bleibt) == std::string::npos,
+                          gelesen.find(bleibt) == std::string::npos)
+                    << datei << " " << bleibt;
+        }
+        EXPECT_GT(dateien, 0) << programm;
+    }
+}
+
+TEST_F(Werkstoffschreibweise, NamesByCaseAloneOrUnlistedInTheMaterialFieldsOnly) {
+    const std::string datei = ausgabe("TORVELOPTDUO/Zweiträger/35/Girder35.dat");
+    // The walls' four materials in the file: S355J2, then S235JR three times.
+    const auto mit = [&](const std::vector<std::pair<std::string, std::string>>& ersatz) {
+        return zeilenersetzt(datei, ersatz);
+    };
     struct Fall {
-        const char *gelesen, *geschrieben;
+        std::vector<std::pair<std::string, std::string>> gelesen, geschrieben;
     };
     const Fall fälle[] = {
-        {" \"S355J2,EN10025-2\"\r\n", " \"S355J2 , EN 10025-2\"\r\n"},
-        {" \"s235jr\"\r\n", " \"S235JR , EN 10025-2\"\r\n"},
-        {"\"S235JR , EN 10025-2\"\r\n", "\"S235JR , EN 10025-2\"\r\n"},
-        {" \"S460M,EN10025-4\"\r\n", " \"S460M,EN10025-4\"\r\n"},  // not in the list
-        {" \"Meier Anna\"\r\n", " \"Meier Anna\"\r\n"},
-        {"   355.\r\n", "   355.\r\n"},
-        {" \"S355J2\"", " \"S355J2 , EN 10025-2\""},  // last line without its end
+        // Letter case aside.
+        {{{" \"S355J2\"", " \"s355j2\""}}, {{" \"S355J2\"", " \"S355J2 , EN 10025-2\""}}},
+        // Already in the list's spelling.
+        {{{" \"S355J2\"", " \"S355J2 , EN 10025-2\""}},
+         {{" \"S355J2\"", " \"S355J2 , EN 10025-2\""}}},
+        // Not in the list.
+        {{{" \"S355J2\"", " \"S460M,EN10025-4\""}}, {{" \"S355J2\"", " \"S460M,EN10025-4\""}}},
+        // A steel's name in the editor's field is no material.
+        {{{" \"Torvel\"", " \"S355J2\""}},
+         {{" \"S355J2\"", " \"S355J2 , EN 10025-2\""}, {" \"Torvel\"", " \"S355J2\""}}},
     };
-    for (const Fall& f : fälle)
-        EXPECT_EQ(werkstoffschreibweise(f.gelesen, werkstoffe), f.geschrieben);
-    // Without a grade list every record stays.
-    EXPECT_EQ(werkstoffschreibweise(" \"S235JR\"\r\n", t.path() / "fehlt"), " \"S235JR\"\r\n");
+    for (const Fall& f : fälle) {
+        auto geschrieben = f.geschrieben;
+        geschrieben.push_back({" \"S235JR\"", " \"S235JR , EN 10025-2\""});
+        EXPECT_EQ(werkstoffschreibweise(mit(f.gelesen), Girderdatei::zweiträger, werkstoffe),
+                  mit(geschrieben))
+            << f.gelesen[0].second;
+    }
+}
 
+// A file that is no whole girder file of the layout, one record a line, or no grade list,
+// leaves every record as it stands.
+TEST_F(Werkstoffschreibweise, DamagedFileStaysAsItIs) {
+    const std::string datei = ausgabe("TORVELOPTDUO/Zweiträger/15/Girder15.dat");
+    ASSERT_NE(datei.find(" \"S235JR\"\r\n"), std::string::npos);
+    std::string zweiaufeiner = datei;
+    zweiaufeiner.replace(zweiaufeiner.find("\r\n"), 2, ",");
+    const std::string fälle[] = {
+        datei.substr(0, datei.find(" \"Torvel\"")),  // cut after the materials
+        zweiaufeiner,                                // two records on the first line
+        " \"S235JR\"\r\n",                           // a record alone
+    };
+    for (const std::string& f : fälle) {
+        EXPECT_EQ(werkstoffschreibweise(f, Girderdatei::zweiträger, werkstoffe), f);
+        // A double girder's file is none of the single girder.
+        EXPECT_EQ(werkstoffschreibweise(f, Girderdatei::einträger, werkstoffe), f);
+    }
+    EXPECT_EQ(werkstoffschreibweise(datei, Girderdatei::einträger, werkstoffe), datei);
+    EXPECT_EQ(werkstoffschreibweise(datei, Girderdatei::zweiträger, t.path() / "fehlt"), datei);
+    // Without its last line end the file is whole still.
+    const std::string ohneende = datei.substr(0, datei.size() - 2);
+    const std::string geschrieben =
+        zeilenersetzt(datei, {{" \"S235JR\"", " \"S235JR , EN 10025-2\""}});
+    EXPECT_EQ(werkstoffschreibweise(ohneende, Girderdatei::zweiträger, werkstoffe),
+              geschrieben.substr(0, geschrieben.size() - 2));
+}
+
+TEST_F(Werkstoffschreibweise, TakeOverWritesTheListSpelling) {
     const fs::path pro = t.path() / "projekt";
     fs::create_directories(pro);
-    schreibe(t.path() / "Girder11.dat", "   11\r\n \"S355J2,EN10025-2\"\r\n \"Torvel\"\r\n");
-    ASSERT_TRUE(ergebnisübernehmen(t.path() / "Girder11.dat", pro, werkstoffe));
-    EXPECT_EQ(lies(pro / "Girder"), "   11\r\n \"S355J2 , EN 10025-2\"\r\n \"Torvel\"\r\n");
+    const std::string datei = ausgabe("TORVELOPTSOLO/sample/2/Girder2");
+    schreibe(t.path() / "Girder2", datei);
+    ASSERT_TRUE(ergebnisübernehmen(t.path() / "Girder2", pro, Girderdatei::einträger, werkstoffe));
+    EXPECT_EQ(lies(pro / "Girder"),
+              zeilenersetzt(datei, {{" \"S355J2,EN10025-2\"", " \"S355J2 , EN 10025-2\""}}));
 }
 
 }  // namespace

@@ -67,18 +67,14 @@ void katzräderauflasten(const std::vector<Radstellung>& katzen, float x, float 
     }
 }
 
-float größtedynamischeradlast(const std::vector<Radlasten>& katzen, float risiko,
-                              bool summehalbiert) {
+float größtedynamischeradlast(const std::vector<Radlasten>& katzen, float risiko) {
     float größte = 0;
     for (const Radlasten& k : katzen) {
-        const bool halb = k.L10 != 0;
-        const float q = halb && !summehalbiert ? 0.5f : 1.0f;
+        const float q = k.L10 != 0 ? 0.5f : 1.0f;
         for (std::size_t w = 0; w < 2; ++w) {
             const float G = 1.1f * k.g[w];
             for (std::size_t haken : {w + 2, w + 4}) {
-                float v = q * k.phi * k.g[haken] + G;
-                if (halb && summehalbiert) v /= 2;
-                größte = std::max(größte, v);
+                größte = std::max(größte, q * k.phi * k.g[haken] + G);
             }
         }
     }

@@ -35,15 +35,13 @@ void katzräderauflasten(const std::vector<Radstellung>& katzen, float x, float 
 
 // The fatigue chapter's design wheel load of case 1 times risk: each wheel's own mass times
 // 1.1 beside its hoist loads (hook positions 1 and 2) times the trolley's φ, the hoist load
-// halved where L10 is not 0 (the chapter's angle trolley passes 0). summehalbiert: the sum
-// halved instead, as the angle trolley's order file still takes it.
+// halved where L10 is not 0 (the chapter and the order file pass 0 for the angle trolley).
 struct Radlasten {
     std::array<float, 6> g{};  // g1 to g6 of case 1
     float phi = 1;
     float L10 = 0;
 };
-float größtedynamischeradlast(const std::vector<Radlasten>& katzen, float risiko,
-                              bool summehalbiert = false);
+float größtedynamischeradlast(const std::vector<Radlasten>& katzen, float risiko);
 
 // Record B5 of an underslung-trolley or suspension crane: of each wheel's own load with its
 // hoist load in hook position 1 or 2 (case 3, halved where L10 is above 0) the pair of the

@@ -1,6 +1,6 @@
 #include "solo/files/Berichtsdateien.h"
 
-#include "solo/Kopftraegerdaten.h"
+#include "solo/files/Kopftraegerdaten.h"
 
 namespace torvel::solo {
 

@@ -10,8 +10,8 @@
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "project/files/Katzenplaetze.h"
-#include "solo/Kopftraegerdaten.h"
-#include "solo/Laufkatzen.h"
+#include "solo/files/Kopftraegerdaten.h"
+#include "solo/files/Laufkatzen.h"
 
 namespace torvel::solo {
 

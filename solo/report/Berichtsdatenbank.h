@@ -1,7 +1,7 @@
 #pragma once
 // The report's database folders as the record readers take them (apart from the report state,
 // whose header the window's moc reads).
-#include "solo/Kopftraegerdaten.h"
+#include "solo/files/Kopftraegerdaten.h"
 #include "solo/report/Berichtszustand.h"
 
 namespace torvel::solo {

@@ -31,9 +31,9 @@
 #include "platform/tests/LayoutCheck.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/pages/Zelleneditor.h"
-#include "solo/Anschlussseite.h"
-#include "solo/EProjekt.h"
-#include "solo/Kranseite.h"
+#include "solo/pages/Anschlussseite.h"
+#include "solo/pages/EProjekt.h"
+#include "solo/pages/Kranseite.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace fs = std::filesystem;

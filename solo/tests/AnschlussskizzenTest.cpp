@@ -22,7 +22,7 @@
 #include "platform/PrinterOutput.h"
 #include "platform/RecorderOutput.h"
 #include "project/report/Anschlussblatt.h"
-#include "solo/Anschlussskizzen.h"
+#include "solo/report/Anschlussskizzen.h"
 
 namespace torvel::solo {
 namespace {

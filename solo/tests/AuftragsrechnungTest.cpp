@@ -79,8 +79,6 @@ TEST(Auftragsrechnung, LargestDynamicWheelLoad) {
     Radlasten schwer = r;
     schwer.g = {40, 5, 10, 10, 10, 10};
     EXPECT_FLOAT_EQ(größtedynamischeradlast({r, schwer}, 1), 50.0f);
-    // The angle trolley's order still halves the sum: (36 + 16.5) / 2.
-    EXPECT_FLOAT_EQ(größtedynamischeradlast({r}, 1, true), 26.25f);
 }
 
 // The pair of largest sum: wheel 2 with hook position 1 (15 + 30); two trolleys, the second's

@@ -17,8 +17,8 @@
 #include "optimiser/solo/SoloAuftrag.h"
 #include "project/pages/Optimierungslauf.h"
 #include "project/tests/Dateitext.h"
-#include "solo/Auftragswerte.h"
-#include "solo/Optimierungsfaelle.h"
+#include "solo/pages/Auftragswerte.h"
+#include "solo/pages/Optimierungsfaelle.h"
 #include "solo/tests/Kranprojektordner.h"
 #include "solo/tests/Soloinstallation.h"
 
@@ -322,7 +322,10 @@ TEST_F(Auftragswerte, AngleTrolleyRecords) {
     EXPECT_TRUE(nahe(d[3][0], -90000));
     r.zahlen(3);
     EXPECT_EQ(r.nächster(1)[0], "0");
-    r.spalte(2);
+    // The fatigue wheel load as the chapter takes it for the angle trolley, L10 60 halving
+    // nothing: own mass 1.1 · 10 beside φ 1 + 1 · 0.5 = 1.5 times hoist load 20 is 41 (the
+    // whole sum halved gave 20.5).
+    EXPECT_TRUE(nahe(r.spalte(2)[0], 41));
     r.zahlen(4);
     EXPECT_EQ(r.nächster(1)[0], "23");
     const auto i2 = r.spalte(23);

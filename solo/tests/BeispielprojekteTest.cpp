@@ -15,7 +15,7 @@
 #include "project/pages/Form0.h"
 #include "project/pages/Form3.h"
 #include "project/tests/Projektdateien.h"
-#include "solo/Form4.h"
+#include "solo/pages/Form4.h"
 #include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Soloinstallation.h"
 

@@ -11,7 +11,7 @@
 #include "core/SeqText.h"
 #include "project/pages/Berichtsdialog.h"
 #include "project/tests/Zahlfeldprobe.h"
-#include "solo/EProjekt.h"
+#include "solo/pages/EProjekt.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {

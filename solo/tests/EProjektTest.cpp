@@ -26,7 +26,7 @@
 #include "project/files/Projektstatus.h"
 #include "project/pages/Form0.h"
 #include "project/tests/Breitbildprobe.h"
-#include "solo/EProjekt.h"
+#include "solo/pages/EProjekt.h"
 #include "solo/report/Form1.h"
 #include "solo/tests/Soloinstallation.h"
 

@@ -15,7 +15,7 @@
 #include "common/Module2.h"
 #include "platform/PrinterOutput.h"
 #include "project/tests/Dateitext.h"
-#include "solo/EProjekt.h"
+#include "solo/pages/EProjekt.h"
 #include "solo/report/Form1.h"
 #include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Soloinstallation.h"

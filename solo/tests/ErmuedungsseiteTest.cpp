@@ -19,10 +19,10 @@
 #include "platform/tests/LayoutCheck.h"
 #include "project/pages/Spannungsverlaufseite.h"
 #include "rules/Nahtdaten.h"
-#include "solo/EProjekt.h"
-#include "solo/Ermuedungsseite.h"
-#include "solo/Tragwerksmwerte.h"
 #include "solo/compute/Nahtauswahl.h"
+#include "solo/compute/Tragwerksmwerte.h"
+#include "solo/pages/EProjekt.h"
+#include "solo/pages/Ermuedungsseite.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {

@@ -18,8 +18,8 @@
 #include "platform/tests/LayoutCheck.h"
 #include "project/files/Basisdatei.h"
 #include "project/pages/Radeingaben.h"
-#include "solo/EProjekt.h"
-#include "solo/Form4.h"
+#include "solo/pages/EProjekt.h"
+#include "solo/pages/Form4.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {

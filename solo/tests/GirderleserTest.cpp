@@ -6,9 +6,9 @@
 #include "core/tests/TempDir.h"
 #include "project/tests/Dateitext.h"
 #include "sectionengine/tests/Engine.h"
-#include "solo/Laufkatzen.h"
-#include "solo/Querschnittlesen.h"
 #include "solo/files/Girder.h"
+#include "solo/files/Laufkatzen.h"
+#include "solo/pages/Querschnittlesen.h"
 #include "solo/tests/Girderseiten.h"
 
 namespace torvel::solo {

@@ -5,8 +5,9 @@
 #include "core/tests/TempDir.h"
 #include "project/files/Kopftraegerleser.h"
 #include "project/tests/Dateitext.h"
-#include "solo/Kopftraegerdaten.h"
+#include "solo/files/Kopftraegerdaten.h"
 #include "solo/files/Krandaten.h"
+#include "solo/report/Kranradfuehrung.h"
 #include "solo/tests/Kranprojektordner.h"
 
 namespace torvel::solo {

@@ -14,7 +14,7 @@
 #include "platform/Drawing.h"
 #include "platform/tests/RecorderQuery.h"
 #include "project/tests/Druckprobe.h"
-#include "solo/Kranplan.h"
+#include "solo/report/Kranplan.h"
 
 namespace torvel::solo {
 namespace {

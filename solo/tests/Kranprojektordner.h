@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "project/tests/Dateitext.h"
-#include "solo/Kopftraegerdaten.h"
+#include "solo/files/Kopftraegerdaten.h"
 #include "solo/files/Krandaten.h"
 
 namespace torvel::solo::test {

@@ -3,9 +3,9 @@
 #include <type_traits>
 
 #include "project/files/Kopftraegerleser.h"
-#include "solo/Kopftraegerdaten.h"
+#include "solo/compute/analyse/Rahmen.h"
+#include "solo/files/Kopftraegerdaten.h"
 #include "solo/files/Kranradlasten.h"
-#include "solo/report/analyse/Rahmen.h"
 #include "solo/tests/Kranprojektordner.h"
 #include "solo/tests/Naehe.h"
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "project/files/KranradSmc.h"
-#include "solo/Kranradlauf.h"
 #include "solo/files/Raddaten.h"
+#include "solo/report/Kranradlauf.h"
 #include "solo/report/kranbahn/Kranbahnrechnung.h"
 #include "solo/tests/Radprobelauf.h"
 

@@ -15,9 +15,9 @@
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/pages/Zelleneditor.h"
-#include "solo/Anschlussseite.h"
-#include "solo/EProjekt.h"
-#include "solo/Kranseite.h"
+#include "solo/pages/Anschlussseite.h"
+#include "solo/pages/EProjekt.h"
+#include "solo/pages/Kranseite.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {

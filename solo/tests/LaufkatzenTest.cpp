@@ -4,7 +4,7 @@
 
 #include "core/tests/TempDir.h"
 #include "project/tests/Dateitext.h"
-#include "solo/Laufkatzen.h"
+#include "solo/files/Laufkatzen.h"
 #include "solo/tests/Kranprojektordner.h"
 
 namespace torvel::solo {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "solo/report/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo::test {
 

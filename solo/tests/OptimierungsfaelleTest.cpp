@@ -11,7 +11,7 @@
 
 #include "core/tests/TempDir.h"
 #include "platform/Process.h"
-#include "solo/Optimierungsfaelle.h"
+#include "solo/pages/Optimierungsfaelle.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {

@@ -22,7 +22,7 @@
 #include "optimiser/solo/SoloRegeln.h"
 #include "platform/Form.h"
 #include "platform/tests/LayoutCheck.h"
-#include "solo/Optimierungsregeln.h"
+#include "solo/pages/Optimierungsregeln.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {

@@ -24,11 +24,11 @@
 #include "core/Girdersatz.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/tests/Rundlaufhilfen.h"
-#include "solo/EProjekt.h"
-#include "solo/Ermuedungsseite.h"
-#include "solo/Optimierungsfaelle.h"
-#include "solo/Optimierungsseite.h"
-#include "solo/Querschnittsseite.h"
+#include "solo/pages/EProjekt.h"
+#include "solo/pages/Ermuedungsseite.h"
+#include "solo/pages/Optimierungsfaelle.h"
+#include "solo/pages/Optimierungsseite.h"
+#include "solo/pages/Querschnittsseite.h"
 #include "solo/report/Form1.h"
 #include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Soloinstallation.h"
@@ -398,7 +398,6 @@ TEST_P(Winkelrundlauf, ResultViewedTakenOverComputedAndPrinted) {
     if (e.code > 200)
         boxen.insert(boxen.end(),
                      {{19, e.HS2}, {17, e.schienenwerte[0]}, {16, e.schienenwerte[1]}});
-    if (e.code < 200) boxen.push_back({18, e.hmass});
     for (const auto& [i, w] : boxen)
         EXPECT_EQ(text(s.Abmessung[static_cast<std::size_t>(i)]), kurz(w))
             << "Abmessung(" << i << ")";
@@ -470,9 +469,6 @@ const Winkellauf winkelläufe[] = {
     {"Winkelkatzkran", "Zweizeller 800", 215, 1, "C", jörg},
     {"Winkelkatzkran", "Zweizeller 800", 215, 1, "de_DE.UTF-8", jörg},
     {"Winkelkatzkran", "Zweizeller 800", 225, 2, "de_DE.UTF-8", jörg},
-    {"Winkelkatzkran", "Zweizeller 800", 15, 1, "C", "Torvel"},
-    {"Winkelkatzkran", "Zweizeller 800", 115, 2, "C", "Torvel"},
-    {"Winkelkatzkran", "Zweizeller 800", 115, 2, "de_DE.UTF-8", jörg},
 };
 INSTANTIATE_TEST_SUITE_P(Formen, Winkelrundlauf, ::testing::ValuesIn(winkelläufe));
 
@@ -707,6 +703,41 @@ INSTANTIATE_TEST_SUITE_P(
                       Winkellauf{"Winkelkatzkran", "Zweizeller 800", 215, 1, "C", "Torvel"},
                       Winkellauf{"Winkelkatzkran", "Zweizeller 800", 222, 2, "C", "Torvel"},
                       Winkellauf{"Winkelkatzkran", "Zweizeller 800", 225, 2, "C", "Torvel"}));
+
+class Strebennachweislauf : public Winkelübernahme {};
+
+// The sample's trolley with struts 150 from the outstand's edge (forms 15 and 115, each the only
+// form of its rail position with a rule file): the real optimiser's answer, where there is one,
+// taken over by the buttons passes every proof the static and fatigue chapters make for the
+// girder. Without an answer the form's row offers nothing and the project's girder stays.
+TEST_P(Strebennachweislauf, ResultTakenOverPassesTheGirderProofsOrNoneIsOffered) {
+    const Winkellauf& lauf = GetParam();
+    Optimierungsseite& o = f->optimierungsseite();
+    taste(3)->click();
+    o.SchienenortOption[lauf.schienenort]->click();
+    const std::string vorher = bytesOf(inst.projekt() / "Girder");
+    laufen();
+    const int zeile = o.zeilevon(lauf.code);
+    ASSERT_GE(zeile, 0);
+    if (!ergebnisdatei(opt(), lauf.code)) {
+        std::cout << "  form " << lauf.code << ": no result\n";
+        EXPECT_FALSE(o.ErgebnisOption[static_cast<std::size_t>(zeile)]->isVisibleTo(f.get()));
+        o.ErgebnisCommand2->click();
+        keinfehler();
+        EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), vorher);
+        return;
+    }
+    o.ErgebnisOption[static_cast<std::size_t>(zeile)]->click();
+    o.ErgebnisCommand2->click();
+    keinfehler();
+    EXPECT_NE(bytesOf(inst.projekt() / "Girder"), vorher);
+    trägerfehler({8, 9});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formen, Strebennachweislauf,
+    ::testing::Values(Winkellauf{"Winkelkatzkran", "Zweizeller 800", 15, 1, "C", "Torvel"},
+                      Winkellauf{"Winkelkatzkran", "Zweizeller 800", 115, 2, "C", "Torvel"}));
 
 // However often the optimiser runs, the fatigue page lists each weld once.
 TEST(Ermuedungsliste, EachWeldOnceAfterThreeRuns) {

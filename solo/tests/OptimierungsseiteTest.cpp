@@ -31,9 +31,9 @@
 #include "platform/tests/LayoutCheck.h"
 #include "project/pages/Optimierungslauf.h"
 #include "project/pages/Querschnittslauf.h"
-#include "solo/EProjekt.h"
-#include "solo/Optimierungsseite.h"
-#include "solo/Querschnittsseite.h"
+#include "solo/pages/EProjekt.h"
+#include "solo/pages/Optimierungsseite.h"
+#include "solo/pages/Querschnittsseite.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {

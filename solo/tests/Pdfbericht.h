@@ -12,7 +12,7 @@
 
 #include "common/tests/Pdfdruck.h"
 #include "platform/tests/Bedienung.h"
-#include "solo/EProjekt.h"
+#include "solo/pages/EProjekt.h"
 #include "solo/report/Form1.h"
 #include "solo/tests/Soloinstallation.h"
 

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "core/tests/TempDir.h"
-#include "solo/Querschnittlesen.h"
+#include "solo/pages/Querschnittlesen.h"
 
 namespace torvel::solo {
 namespace {

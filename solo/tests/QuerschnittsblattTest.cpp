@@ -18,7 +18,7 @@
 #include "platform/RecorderOutput.h"
 #include "project/pages/Querschnittslauf.h"
 #include "project/tests/Druckprobe.h"
-#include "solo/Querschnittsblatt.h"
+#include "solo/report/Querschnittsblatt.h"
 #include "solo/report/kapitel/Querschnittsdaten.h"
 
 namespace fs = std::filesystem;

@@ -8,7 +8,7 @@
 
 #include "core/tests/Combofaelle.h"
 #include "core/tests/TempDir.h"
-#include "solo/Querschnittssatz.h"
+#include "solo/pages/Querschnittssatz.h"
 
 namespace torvel::solo {
 namespace {

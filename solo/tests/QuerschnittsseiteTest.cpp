@@ -19,8 +19,8 @@
 #include "platform/RecorderOutput.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
-#include "solo/EProjekt.h"
-#include "solo/Querschnittsseite.h"
+#include "solo/pages/EProjekt.h"
+#include "solo/pages/Querschnittsseite.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {

@@ -8,7 +8,7 @@
 #include "common/Module1.h"
 #include "platform/Application.h"
 #include "platform/RecorderOutput.h"
-#include "solo/Querschnittsskizzen.h"
+#include "solo/pages/Querschnittsskizzen.h"
 
 using namespace torvel;
 using platform::DrawOp;

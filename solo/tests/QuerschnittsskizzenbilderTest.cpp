@@ -5,7 +5,7 @@
 #include <string>
 
 #include "drawings/tests/Skizzenbild.h"
-#include "solo/Querschnittsskizzen.h"
+#include "solo/pages/Querschnittsskizzen.h"
 
 namespace torvel::solo {
 namespace {

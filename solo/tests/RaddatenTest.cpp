@@ -13,7 +13,7 @@
 #include "core/tests/TempDir.h"
 #include "project/files/Kranradfolge.h"
 #include "project/tests/Dateitext.h"
-#include "solo/Laufkatzen.h"
+#include "solo/files/Laufkatzen.h"
 #include "solo/files/Raddaten.h"
 
 namespace torvel::solo {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/tests/TempDir.h"
-#include "solo/Katzradlauf.h"
+#include "solo/report/Katzradlauf.h"
 
 namespace torvel::solo::test {
 

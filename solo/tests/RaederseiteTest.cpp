@@ -14,9 +14,9 @@
 #include "platform/tests/LayoutCheck.h"
 #include "project/pages/Spannungsverlaufseite.h"
 #include "rules/Ermuedung.h"
-#include "solo/EProjekt.h"
-#include "solo/Ermuedungsseite.h"
-#include "solo/Raederseite.h"
+#include "solo/pages/EProjekt.h"
+#include "solo/pages/Ermuedungsseite.h"
+#include "solo/pages/Raederseite.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {

@@ -14,8 +14,8 @@
 #include "optimiser/common/RunFrame.h"
 #include "optimiser/solo/SoloRegeln.h"
 #include "project/files/Optimierungsregeln.h"
-#include "solo/Optimierungsfaelle.h"
 #include "solo/files/Regelwertedatei.h"
+#include "solo/pages/Optimierungsfaelle.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {

@@ -22,8 +22,8 @@
 #include "project/pages/Form0.h"
 #include "project/pages/Form3.h"
 #include "project/pages/Seitenvariante.h"
-#include "solo/EProjekt.h"
 #include "solo/files/Krandaten.h"
+#include "solo/pages/EProjekt.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {

@@ -1,6 +1,6 @@
 // Every command button of TorvelSolo's windows answers a click, on a sample project.
 #include "project/tests/Projekttasten.h"
-#include "solo/EProjekt.h"
+#include "solo/pages/EProjekt.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {

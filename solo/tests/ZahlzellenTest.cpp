@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "project/tests/Zahlfeldprobe.h"
-#include "solo/EProjekt.h"
+#include "solo/pages/EProjekt.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {

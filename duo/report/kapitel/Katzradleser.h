@@ -1,7 +1,7 @@
 #pragma once
 // The report's readers of the trolley wheels: the trolley rail's material from the girder, the
 // project's trolley-wheel file and the trolleys' wheels from the crane data, the girder file
-// and the trolley records. Plain C++; the drives chapter, the static wheel proofs and the
+// and the trolley records. The drives chapter, the static wheel proofs and the
 // fatigue chapter call them. A value a reader could not read is left out, never guessed.
 #include <array>
 #include <cstdint>

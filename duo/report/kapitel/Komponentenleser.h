@@ -2,7 +2,7 @@
 // The report's readers of single component records and project files, reduced to what the
 // transport chapter, the functionality chapter and the end-stop check need: transport masses
 // and sizes, end-carriage widths, the drives' and buffers' masses, the girders' weight per
-// length. Plain C++; a name from the data that is no plain file name counts as missing.
+// length. A name from the data that is no plain file name counts as missing.
 #include <array>
 #include <cstdint>
 #include <filesystem>

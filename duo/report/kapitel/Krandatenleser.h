@@ -1,7 +1,7 @@
 #pragma once
 // The report's readers of the crane-data file Krandaten: trolley slots, the leading values
 // with end carriage and guide kind, the trolleys for the end-stop check, and everything the
-// transport and functionality chapters compute with. Plain C++; none writes anything.
+// transport and functionality chapters compute with; none writes anything.
 #include <array>
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 // What the crane-wheel proof takes of crane data, base data and end carriage (track
 // clearance, rail head width, wheel diameter, guide kind and guide width) and of the runway
-// loads (the design forces of wheel and guide roller). Plain C++; prints nothing.
+// loads (the design forces of wheel and guide roller); prints nothing.
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
 #pragma once
 // The scaled crane drawing of the report: what it reads of the crane data, the end carriage,
-// the trolleys, the girders and the coupling, and the scale it draws at. Plain C++.
+// the trolleys, the girders and the coupling, and the scale it draws at.
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 // What the transport chapter and the functionality chapter take from the project's strut
 // files Endstab and Koppel: items counted in file order, numbers by the field rules. An item
 // missing or unreadable up to the last one taken gives nothing, damage after it does not; a
-// missing file gives what an unreadable one gives. Plain C++.
+// missing file gives what an unreadable one gives.
 #include <filesystem>
 #include <optional>
 

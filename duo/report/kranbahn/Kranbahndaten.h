@@ -1,7 +1,7 @@
 #pragma once
 // The runway loads' reading stage and its quantities: crane data, end-carriage record,
 // coupling, girder files, drives and trolley records turned into dead masses per wheel,
-// girder-end loads, drive and buffer values and the trolley geometry. Plain C++.
+// girder-end loads, drive and buffer values and the trolley geometry.
 #include <array>
 #include <cstdint>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #pragma once
 // The computing stages of the runway loads after the reading stage: the trolley train
 // against either end, the result rows, the suspension-crane re-split, the drive moments,
-// the buffer forces, the trolley forces and the skewing forces. Plain C++.
+// the buffer forces, the trolley forces and the skewing forces.
 #include <array>
 #include <cstdint>
 

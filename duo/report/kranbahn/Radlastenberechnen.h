@@ -1,6 +1,6 @@
 #pragma once
 // The wheel-load engine of the static and fatigue proofs: the load of every crane wheel in
-// two cases from the bridge's masses and the trolleys' wheel loads. Plain C++.
+// two cases from the bridge's masses and the trolleys' wheel loads.
 #include <array>
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 // Skewing forces of the double-girder crane with four or eight wheels, for both directions
-// of travel and the two wheel-load cases. Plain C++.
+// of travel and the two wheel-load cases.
 #include <array>
 #include <cstdint>
 

@@ -1,9 +1,10 @@
 #include "duo/report/rahmen/Loeserlauf.h"
 
-#include <fstream>
+#include <string>
 
 #include "core/Fortran.h"
 #include "core/NumberFormat.h"
+#include "core/SeqText.h"
 #include "platform/Process.h"
 
 namespace torvel::rahmen {
@@ -16,20 +17,19 @@ namespace {
 
 bool systemschreiben(const fs::path& datei, const Rahmenmodell& m, const Gesamtmatrix& K,
                      const Lastmatrix& P) {
-    std::ofstream aus(datei, std::ios::binary | std::ios::trunc);
-    if (!aus) return false;
+    core::SeqWriter aus(datei);
+    if (!aus.isOpen()) return false;
     const int n = m.freiheitsgrade;
     auto frei = [&](int d) { return m.gleichungsnummern[static_cast<std::size_t>(d)] > 0; };
-    aus << m.reduziertegleichungsanzahl << ',' << LASTFÄLLE << "\r\n";
+    aus.line(std::to_string(m.reduziertegleichungsanzahl) + ',' + std::to_string(LASTFÄLLE));
     for (int r = 1; r <= n; ++r)
         if (frei(r))
             for (int s = 1; s <= n; ++s)
-                if (frei(s)) aus << systemzahl(K(r, s)) << "\r\n";
+                if (frei(s)) aus.line(systemzahl(K(r, s)));
     for (int lc = 1; lc <= LASTFÄLLE; ++lc)
         for (int d = 1; d <= n; ++d)
-            if (frei(d)) aus << systemzahl(P(lc, d)) << "\r\n";
-    aus.close();
-    return static_cast<bool>(aus);
+            if (frei(d)) aus.line(systemzahl(P(lc, d)));
+    return aus.close();
 }
 
 // The solution of this system: NS = N and 67 right-hand sides, every value a number.

@@ -1,7 +1,7 @@
 #pragma once
 // The basic internal forces of one girder-to-end-carriage connection from the member forces
 // of the bridge frame: rows 1 to 19 of the connection's table in kN and N·m, in the axes of
-// the connection. Plain C++; nothing is printed.
+// the connection; nothing is printed.
 #include <cstdint>
 
 #include "duo/report/kranbahn/Kranbahnlasten.h"

@@ -1,7 +1,6 @@
 #pragma once
 // The governing trolley and wheel of a girder: of all trolleys and their wheels on the
 // bridge's girder, the one with the largest wheel load from own weight and hoist load.
-// Plain C++.
 #include <cstdint>
 #include <span>
 

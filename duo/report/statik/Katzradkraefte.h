@@ -1,7 +1,7 @@
 #pragma once
 // The trolley-wheel static proof's computation: the governing accelerations, the grouping of
 // identical trolleys, the characteristic wheel forces of one trolley (rows 1 to 5) and the
-// design contact force of its wheels. Plain C++.
+// design contact force of its wheels.
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 // The load combinations of groups A and B (regular loads, and regular with occasional
 // loads): per combination and member one evaluator that writes the design rows 14 and 15
 // (group B of the girder: row 14 alone) from the basic rows of the member's table, and for
-// the girder the design load R of the governing trolley wheel. Plain C++.
+// the girder the design load R of the governing trolley wheel.
 #include <cstdint>
 #include <span>
 

@@ -2,7 +2,7 @@
 // The load combinations of group C (C1, C3, C4, C6, C7) for girder (also its cantilevers),
 // end carriage and girder-to-end-carriage connection. Each writes design row 14 (C4 also row
 // 15) of the member's table and, for the girder, the design wheel load R; γn scales last.
-// Plain C++; nothing is printed or kept.
+// Nothing is printed or kept.
 #include <cstdint>
 #include <span>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The frame every load-combination evaluator follows: a design row is built per component
 // from its fixed part, one addition per trolley and the risk coefficient last, each step
-// stored in the precision of the table. Plain C++.
+// stored in the precision of the table.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>

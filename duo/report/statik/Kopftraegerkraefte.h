@@ -1,6 +1,6 @@
 #pragma once
 // The basic internal forces of one end carriage from the solved bridge frame: rows 1 to 19 at
-// the five section points, in kN and Nm. Plain C++; nothing is printed.
+// the five section points, in kN and Nm; nothing is printed.
 #include <cstdint>
 
 #include "duo/report/kranbahn/Kranbahnlasten.h"

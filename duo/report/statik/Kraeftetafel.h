@@ -1,6 +1,6 @@
 #pragma once
 // The design-force tables of the member proofs: rows of basic actions and combination
-// results by six components, and the values of the governing trolley wheel. Plain C++.
+// results by six components, and the values of the governing trolley wheel.
 #include <cstdint>
 
 #include "duo/report/rahmen/Tafel.h"

@@ -2,7 +2,7 @@
 // The crane-wheel forces of the static wheel proof: the girder-end forces of the frame
 // analysis per girder and end carriage, spread onto the wheels as the rows of the
 // wheel-force table, the guide-roller forces, and the design maxima of wheel and guide
-// roller that the fatigue chapter reads. Plain C++; prints nothing.
+// roller that the fatigue chapter reads; prints nothing.
 #include <array>
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,5 @@
 #pragma once
 // Stresses at the stress points of a girder or end-carriage section for one design row.
-// Plain C++.
 #include <cstdint>
 
 #include "duo/report/statik/Kraeftetafel.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The data of the static strength chapter: base, crane, end-carriage, connection, trolley,
 // girder and drive values read from the project and the database, the yield strengths of
-// every plate and the bridge geometry derived from them. Plain C++; it shows nothing, a
+// every plate and the bridge geometry derived from them. It shows nothing, a
 // failure comes back as the message the chapter shows.
 #include <array>
 #include <cstdint>

@@ -18,7 +18,7 @@ std::string steifen() {
     const float lage[4] = {25, 25, 60, 60};
     for (int m = 1; m <= 4; ++m) o << m << NL << lage[m - 1] << NL << 3 * m - 2 << NL << 3 << NL;
     o << 48 << NL;
-    for (int m = 1; m <= 4; ++m) o << "60 6 0 0.004 80 8 0 0.007 100 10 0 0.011" << NL;
+    for (int m = 1; m <= 4; ++m) o << "60 0 6 0.004 80 0 8 0.007 100 0 10 0.011" << NL;
     return o.str();
 }
 

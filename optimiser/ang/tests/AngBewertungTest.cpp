@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 #include "AngFaelle.h"
 #include "optimiser/ang/AngBewertung.h"
+#include "statics/Steifenpruefung.h"
 
 // Allocations of the test program so far (counted in SoloBewertungTest.cpp).
 long allokationszaehler();
@@ -45,6 +47,45 @@ TEST(AngBewerte, WorkedDesignWeightCostAndArea) {
     EXPECT_EQ(allokationszaehler(), vorher);
     // The pass/fail form never admits a design at or above its bound.
     EXPECT_FALSE(BEWERTE(br, e, Bewertungsform::JaNein, *k, 2.061724f * 0.999f));
+}
+
+// The stiffeners' rigidity as the report checks the girder file's records: St1 on web 1 and
+// St2 on web 2 at mid-height of HS 800, a panel 2000 long. A flat bar 20 × 3 on web 2 (TS2 8)
+// has I_st = 3 · 20³ / 3 = 8000 mm⁴, far below 0.092 γ* · 800 · 8³: slot 10 holds
+// I_req / I_st - 1 of web 2's plate and the pass/fail form rejects; a bar 100 × 10
+// (I_st 3.33e6) passes. With TS2 = TS1 the report proves web 1's record alone.
+TEST(AngBewerte, WeakStiffenerOnWebTwoFailsAsInTheReport) {
+    struct Fall {
+        int steg2, TS2;  // list positions: St2 20 × 3 or 100 × 10, TS2 8 or 6
+        bool schwach;
+    } faelle[] = {{1, 1, true}, {2, 1, false}, {1, 2, false}};
+    for (const auto& f : faelle) {
+        test::AngRegelbau b = regeln(15);
+        b.liste(1, {800}).liste(2, {6}).liste(3, {600}).liste(4, {10}).liste(5, {400});
+        b.liste(6, {8}).liste(7, {8, 6});
+        b.steifen(1, 50, {100, 0, 10, 0.01f})
+            .steifen(2, 50, {20, 0, 3, 0.001f, 100, 0, 10, 0.01f})
+            .steifen(3, 25, {100, 0, 10, 0.01f})
+            .steifen(4, 25, {100, 0, 10, 0.01f});
+        auto a = auftrag({});
+        const Bewertungsregeln br = bewertungsregeln(b.r, *a);
+        Entwurf e;
+        GRNAM(b.r, test::index({1, 1, 1, 1, 1, 1, f.TS2, 1, 1, 1, 1, 1, f.steg2, 1, 1}), 300.0f, e);
+        auto k = std::make_unique<Bewertungskontext>();
+        BEWERTE(br, e, Bewertungsform::Strafe, *k);
+        const std::array<float, 5> st2 = {2, 50, e.steifenwerte(2, 2), e.steifenwerte(3, 2),
+                                          e.steifenwerte(4, 2)};
+        const auto befund = statics::stegsteifenbefund(st2, 800, e.TS2, 2000);
+        if (f.schwach) {
+            ASSERT_TRUE(befund && *befund && **befund < 0.5) << f.steg2;
+            EXPECT_NEAR(k->verletzung(10), 1 / **befund - 1, 1e-3 / **befund);
+        } else {
+            EXPECT_EQ(k->verletzung(10), 0.0f) << f.steg2 << " " << f.TS2;
+        }
+        if (f.schwach) {
+            EXPECT_FALSE(BEWERTE(br, e, Bewertungsform::JaNein, *k, 1e9f));
+        }
+    }
 }
 
 TEST(AngBewerte, PenaltyZeroExactlyWhenThePassFailFormAdmits) {

@@ -25,8 +25,8 @@ struct AngRegelOptionen {
         "1\r\n\"S235JR\" 3 1\r\n"
         "1\r\n\"S355J2+N\" 3 8\r\n";
     std::string regeln = "0\r\n";
-    std::string steifen =  // one list (St1 at 25 %) of three entries
-        "1\r\n1\r\n25\r\n1\r\n3\r\n12\r\n60 6 0 10 80 8 0 12 100 10 0 15\r\n";
+    std::string steifen =  // one list (St1 at 25 %) of three flat bars
+        "1\r\n1\r\n25\r\n1\r\n3\r\n12\r\n60 0 6 10 80 0 8 12 100 0 10 15\r\n";
     std::string schluss;  // weld material record
 };
 

@@ -342,5 +342,40 @@ TEST(AngFlansch0, OutstandOverHalfTheProfileFlangeWithRolledProfiles) {
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(FW(i), D(i)) << i;
 }
 
+// The report's flange bending under the horizontal wheels: flange 500 × 10, web 2 6 mm, AS 300,
+// so the outstand (500 - 300)/2 = 100. Wheels 50 from its edge: μ = 50/(100 - 6) = 0.531915,
+// ν = 0.6, sxsteg = 1000/10²·(0.194 μ² + 0.48 μ + 0.123 - 0.5 atan(1.625)) = -0.763630; the weld
+// beside them 500 - 300 - 2·6 - 2·50 = 88 long. At 100 from the edge the formulas take no
+// wheel (shortfall 0.01 + 0/100, no stresses); at 95 the 2025 weld has -2 mm (0.01 + 2/500).
+TEST(AngWinkelflansch, ReportsFlangeBendingAndTheWeldBesideTheWheels) {
+    struct Fall {
+        float n;
+        int nahtoption;
+        float sxsteg, geometrie, naht;
+    } faelle[] = {
+        {50, 1, -0.763630f, 0, 88},
+        {100, 0, 0, 0.01f, -12},
+        {95, 1, -1, 0.014f, -2},
+        {95, 0, -1, 0, -2},
+    };
+    for (const auto& f : faelle) {
+        AngRegelwerte r;
+        r.querschnittstyp = 15;
+        auto a = auftrag();
+        a->strebenabstand = f.n;
+        a->nahtoption = f.nahtoption;
+        Entwurf e;
+        e.BO = 500, e.TO = 10, e.TS2 = 6, e.AS = 300, e.HS = 800;
+        Feld<float, 6> FW;
+        float geometrie = -1, naht = 0;
+        winkelflansch(r, *a, e, FW, geometrie, naht);
+        EXPECT_NEAR(geometrie, f.geometrie, 1e-6f) << f.n;
+        EXPECT_FLOAT_EQ(naht, f.naht) << f.n;
+        if (f.sxsteg != -1) {
+            EXPECT_NEAR(FW(1), f.sxsteg, 2e-5f) << f.n;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace torvel::optimiser::ang

@@ -368,6 +368,50 @@ TEST(AngRestriktion, RulesWithAsAndTs2ThenTheTopFlangeWidthRule) {
     }
 }
 
+// Horizontal wheels n from the edge of the outstand next to web 2 widen the top flange beyond
+// its own rule (AS 200, TS1 6; BO list 300 to 600):
+//   the flange bending needs (BO - AS)/2 > n and > TS2: BO >= AS + 2·max(n, TS2) + 1;
+//   the 2025 weld beside the wheels needs BO (+ half the H-profile's flange, 100) - AS - 2 TS2
+//   - 2 n > 0: BO >= AS + 2 (TS2 + n) - 100 + 1.
+TEST(AngRestriktion, HorizontalWheelsWidenTheTopFlange) {
+    struct Fall {
+        const char* was;
+        int code;
+        float n;
+        bool naht2025;
+        int TS2;  // list position: 5, 6, 8
+        bool ok;
+        int BO;  // list position after the rules
+    } faelle[] = {
+        // 2·(20 + 6 + 5) + 200 = 262: BO 300 without wheels
+        {"no wheels", 15, 0, true, 1, true, 1},
+        // 200 + 2·148 + 1 = 497: BO 500
+        {"flange bending", 15, 148, false, 3, true, 3},
+        // weld 200 + 2·(8 + 148) + 1 = 513: BO 600
+        {"weld beside the wheels", 15, 148, true, 3, true, 4},
+        // weld 200 + 2·(5 + 148) + 1 = 507, flange 497: BO 600
+        {"weld with TS2 5", 15, 148, true, 1, true, 4},
+        // H-profile: weld 200 + 312 - 100 + 1 = 413, flange 497: BO 500
+        {"H-profile gives the weld room", 115, 148, true, 3, true, 3},
+        // 200 + 2·250 + 1 = 701 beyond the list
+        {"beyond the list", 15, 250, false, 1, false, 1},
+        // codes from 200 on carry no horizontal wheels on the outstand
+        {"box form above 200", 215, 148, true, 3, true, 1},
+    };
+    for (const auto& f : faelle) {
+        AngRegelbau b = basis(f.code);
+        b.r.radrandabstand = f.n;
+        b.r.naht2025 = f.naht2025;
+        Indexvektor v = test::index({1, 1, 1, 1, 1, 1, f.TS2});
+        float AS = 200, ok = -1;
+        RESTRIKTION(b.r, v, AS, ok);
+        EXPECT_EQ(ok, f.ok ? 1.0f : 0.0f) << f.was;
+        if (f.ok) {
+            EXPECT_EQ(v(3), f.BO) << f.was;
+        }
+    }
+}
+
 TEST(AngRestriktion, StiffenerTargetsAndStFiveByTheLastDigit) {
     struct Fall {
         int code, ziel, slot;  // slot 0: no effect

@@ -1,7 +1,7 @@
 #pragma once
 // The record of the fatigue chapter from the project's files: weld-detail table, stress
 // history and collective, crane data, end carriage, girder, connection with its weld and bolt
-// factors, trolleys with their flange bending, drives. Plain C++.
+// factors, trolleys with their flange bending, drives. No window.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -9,8 +9,8 @@
 
 #include "project/compute/Nahtgruppe.h"
 #include "project/compute/Schraubenbild.h"
-#include "solo/Kopftraegerdaten.h"
 #include "solo/files/Berichtsdateien.h"
+#include "solo/files/Kopftraegerdaten.h"
 #include "solo/report/ermuedung/Ermuedungsnachweis.h"
 
 namespace torvel::solo::ermuedung {

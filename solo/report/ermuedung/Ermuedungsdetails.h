@@ -2,7 +2,7 @@
 // The stress ranges of the single girder's fatigue proofs: the girder's weld details at their
 // stress points, the wheel pressure on the web, the connection welds and the end carriage at
 // both girder ends, the bolts of the connection, the S class of the chapter's smallest
-// reserve, the angle trolley's converted sm and the trolley wheels' design force. Plain C++;
+// reserve, the angle trolley's converted sm and the trolley wheels' design force. No window;
 // N/mm², kN, mm. A range that cannot be formed (a divisor 0) is nothing.
 #include <array>
 #include <cstdint>

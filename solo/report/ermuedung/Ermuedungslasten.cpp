@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "solo/compute/Auftragsrechnung.h"
-#include "solo/report/analyse/Rahmenformeln.h"
+#include "solo/compute/analyse/Rahmenformeln.h"
 
 namespace torvel::solo::ermuedung {
 

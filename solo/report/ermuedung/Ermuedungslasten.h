@@ -1,7 +1,7 @@
 #pragma once
 // The loads of the fatigue chapter of a single-girder crane: heights, the design wheel load
 // with the local bottom-flange stresses and the internal forces of the upper and the lower
-// load state at both girder ends and at the examined girder section. Plain C++; mm, kN,
+// load state at both girder ends and at the examined girder section. No window; mm, kN,
 // kN·mm, kg, m/s².
 #include <array>
 #include <cstdint>

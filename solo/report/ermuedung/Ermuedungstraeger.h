@@ -1,8 +1,8 @@
 #pragma once
 // The girder as the fatigue chapter takes it from the girder reader: plates, section values
-// and unit stresses into the chapter's record. Plain C++.
-#include "solo/Laufkatzen.h"
+// and unit stresses into the chapter's record. No window.
 #include "solo/files/Girder.h"
+#include "solo/files/Laufkatzen.h"
 #include "solo/report/ermuedung/Ermuedungsnachweis.h"
 
 namespace torvel::solo::ermuedung {

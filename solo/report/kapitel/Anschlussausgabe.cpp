@@ -8,9 +8,9 @@
 #include "core/FileLookup.h"
 #include "core/Girdersatz.h"
 #include "project/report/Anschlussblatt.h"
-#include "solo/Anschlussskizzen.h"
 #include "solo/files/Datensatzkopien.h"
 #include "solo/files/Girder.h"
+#include "solo/report/Anschlussskizzen.h"
 
 namespace torvel::solo {
 

@@ -12,9 +12,9 @@
 #include "project/compute/Durchbiegung.h"
 #include "project/files/Antriebsdatei.h"
 #include "project/report/Berichtsinhalt.h"
-#include "solo/Laufkatzen.h"
 #include "solo/files/Girder.h"
 #include "solo/files/Krandaten.h"
+#include "solo/files/Laufkatzen.h"
 #include "solo/report/Berichtsdatenbank.h"
 #include "solo/report/Deckblatt.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The height H of an angle trolley on the project's girder, worked out from the girder file
-// Girder. Plain C++.
+// Girder. No window.
 #include <cstdint>
 #include <filesystem>
 #include <optional>

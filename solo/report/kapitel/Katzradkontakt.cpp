@@ -15,7 +15,7 @@
 #include "project/report/Nachweisdruck.h"
 #include "project/report/Radkontaktzeilen.h"
 #include "project/report/Radskizzen.h"
-#include "solo/Laufkatzen.h"
+#include "solo/files/Laufkatzen.h"
 #include "solo/files/Raddaten.h"
 #include "solo/report/Berichtsdatenbank.h"
 #include "solo/report/kapitel/Antriebsdatenausgabe.h"

@@ -5,7 +5,7 @@
 #include "common/Module2.h"
 #include "database/kopftraeger/Kopftrseiten.h"
 #include "project/report/Berichtsinhalt.h"
-#include "solo/Kopftraegerdaten.h"
+#include "solo/files/Kopftraegerdaten.h"
 #include "solo/files/Krandaten.h"
 #include "solo/report/kapitel/Katzdaten.h"
 

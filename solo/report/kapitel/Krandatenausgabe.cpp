@@ -1,6 +1,8 @@
 #include "solo/report/kapitel/Krandatenausgabe.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "common/Module1.h"
 #include "common/Module2.h"
@@ -11,10 +13,10 @@
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/report/Berichtsinhalt.h"
-#include "solo/Kranplan.h"
 #include "solo/files/Datensatzkopien.h"
 #include "solo/files/Krandaten.h"
 #include "solo/report/Deckblatt.h"
+#include "solo/report/Kranplan.h"
 
 namespace torvel::solo {
 
@@ -23,32 +25,44 @@ namespace {
 platform::DrawingOutput& a() { return common::ausgabe(); }
 const std::string& t(int16_t n) { return common::drucktext(n); }
 
-// The items of the crane-data file in their order, each taken leniently; a file that ends
-// early is an error of the chapter.
-class Kranfolge {
-  public:
-    explicit Kranfolge(const core::Krandatensatz& satz) : felder_(satz.folge()) {}
-    std::string text() {
-        if (nächstes_ == felder_.size()) throw std::runtime_error("Krandaten");
-        return felder_[nächstes_++];
-    }
-    float zahl() { return core::textzuzahl(text()); }
-    // A count, its fraction dropped; one beyond any whole number is an error like a missing one.
-    int ganzzahl() {
-        const auto v = core::truncateTo<int>(zahl());
-        if (!v) throw std::runtime_error("Krandaten");
-        return *v;
-    }
-    // A stored Boolean: "#TRUE#" or -1.
-    bool wahr() {
-        const std::string w = text();
-        return w == "#TRUE#" || core::textzuzahl(w) != 0;
-    }
+// An item the file holds; one it does not hold, as in a file that ends early, is an error
+// of the chapter.
+const std::string& feld(const std::string* f) {
+    if (!f) throw std::runtime_error("Krandaten");
+    return *f;
+}
+const std::string& feld(const std::vector<std::string>& block, std::size_t i) {
+    return feld(core::Krandatensatz::feld(block, i));
+}
+const std::string& feld(const std::optional<std::string>& f) { return feld(f ? &*f : nullptr); }
 
-  private:
-    std::vector<std::string> felder_;
-    std::size_t nächstes_ = 0;
-};
+float zahl(const std::string& f) { return core::textzuzahl(f); }
+// A stored Boolean: "#TRUE#" or a number other than 0.
+bool wahr(const std::string& f) { return f == "#TRUE#" || core::textzuzahl(f) != 0; }
+
+// The rows a mass count stands for as this chapter takes it: its fraction dropped, none below
+// zero; a count beyond any whole number stands for none and ends the blocks.
+std::optional<int> zeilenanzahl(std::string_view anzahl) {
+    const auto n = core::truncateTo<int>(core::textzuzahl(anzahl));
+    if (!n) return std::nullopt;
+    return std::max(*n, 0);
+}
+
+// The rows of a mass table, an error where the count is missing or stands for none.
+int anzahl(const std::optional<std::string>& text) {
+    const auto n = zeilenanzahl(feld(text));
+    if (!n) throw std::runtime_error("Krandaten");
+    return *n;
+}
+
+// Row i of a mass table; of one the file breaks off in, the rows it holds.
+const core::Massenzeile& zeile(const core::Krandatensatz& s,
+                               const std::optional<std::vector<core::Massenzeile>>& tabelle,
+                               int i) {
+    const std::vector<core::Massenzeile>& zeilen = tabelle ? *tabelle : s.angefangen;
+    if (i >= static_cast<int>(zeilen.size())) throw std::runtime_error("Krandaten");
+    return zeilen[static_cast<std::size_t>(i)];
+}
 
 std::string str(float v) { return core::strTextSingle(v); }
 
@@ -99,30 +113,32 @@ void winkelzeile(const std::string& alpha) {
     bei(y, breite + 2, "  =  " + alpha + project::gradeinheit());
 }
 
-int16_t katzen(Kranfolge& f) {
+// Each slot: its name, the "+ Y" flag, the "- Y" flag.
+int16_t katzen(const core::Krandatensatz& s) {
     unterkopf(115);
     a().setCurrentY(a().CurrentY() - 5);
     int16_t gedruckt = 0;
-    for (int i = 1; i <= 3; ++i) {
-        const std::string name = f.text();
-        f.wahr();
-        const bool minus = f.wahr();
+    for (std::size_t k = 0; k < static_cast<std::size_t>(krandatenblöcke.katzen); ++k) {
+        const std::string& name = feld(s.katzen, 3 * k);
+        const bool minus = wahr(feld(s.katzen, 3 * k + 2));
         if (name == "0") continue;
-        a().Print(name + " (T" + std::to_string(i) + ")   " + t(116) + (minus ? " -Y" : " +Y"));
+        a().Print(name + " (T" + std::to_string(k + 1) + ")   " + t(116) + (minus ? " -Y" : " +Y"));
         ++gedruckt;
     }
     return gedruckt;
 }
 
-void punktmassen(Kranfolge& f) {
-    const int n = f.ganzzahl();
+void punktmassen(const core::Krandatensatz& s) {
+    const int n = anzahl(s.einzelanzahl);
     if (n < 1) return;
     unterkopf(117);
     for (int i = 1; i <= n; ++i) {
         float y = 0;
         common::seitenumbruch(258, y);
-        const std::string name = f.text();
-        const float m = f.zahl(), x = f.zahl(), yp = f.zahl(), zp = f.zahl();
+        const core::Massenzeile& z = zeile(s, s.einzelmassen, i - 1);
+        const std::string& name = z.text;
+        const float m = zahl(feld(z.werte, 0)), x = zahl(feld(z.werte, 1)),
+                    yp = zahl(feld(z.werte, 2)), zp = zahl(feld(z.werte, 3));
         a().Print("Mp" + std::to_string(i) + ": " + name);
         const double h = a().CurrentY();
         wert(h, 10, "", 20, m, " [kg]");
@@ -132,16 +148,19 @@ void punktmassen(Kranfolge& f) {
     }
 }
 
-void streckenmassen(Kranfolge& f) {
-    const int m = f.ganzzahl();
+void streckenmassen(const core::Krandatensatz& s) {
+    const int m = anzahl(s.streckenanzahl);
     if (m <= 0) return;
     float y = 0;
     common::seitenumbruch(245, y);
     unterkopf(118);
     for (int i = 1; i <= m; ++i) {
         common::seitenumbruch(258, y);
-        const std::string name = f.text();
-        const float q = f.zahl(), x = f.zahl(), y0 = f.zahl(), y1 = f.zahl(), zp = f.zahl();
+        const core::Massenzeile& z = zeile(s, s.streckenmassen, i - 1);
+        const std::string& name = z.text;
+        const float q = zahl(feld(z.werte, 0)), x = zahl(feld(z.werte, 1)),
+                    y0 = zahl(feld(z.werte, 2)), y1 = zahl(feld(z.werte, 3)),
+                    zp = zahl(feld(z.werte, 4));
         a().Print("Mu" + std::to_string(i) + ": " + name);
         const double h = a().CurrentY();
         wert(h, 10, "", 20, q, " [kg/m]");
@@ -166,22 +185,25 @@ void führung(int16_t krantyp, int g) {
     a().Print(t(text));
 }
 
-void kopfträger(Berichtszustand& z, Kranfolge& f) {
+// The end carriage's name, then the tail: the guide flags, a number, the buffer stops, the
+// height correction.
+void kopfträger(Berichtszustand& z, const core::Krandatensatz& s) {
     float y = 0;
     common::seitenumbruch(245, y);
     z.Hkorrektur = false;
-    const std::string name = f.text();
+    const std::string& name = feld(s.kopfträger);
     if (name == "0" || name.empty()) return;
     a().setScaleLeft(-18);
     a().Print();
     a().Print(t(119) + "  " + name);
     a().setScaleLeft(-20);
+    const auto flags = static_cast<std::size_t>(krandatenblöcke.führungsflags);
     int g = 0;
-    for (int i = 1; i <= 3; ++i)
-        if (f.wahr()) g = i;
+    for (std::size_t k = 0; k < flags; ++k)
+        if (wahr(feld(s.schluss, k))) g = static_cast<int>(k + 1);
     führung(z.krantyp, g);
-    f.text();
-    const std::string puffer = f.text();
+    const std::size_t pufferfeld = flags + static_cast<std::size_t>(krandatenblöcke.zahlenvortext);
+    const std::string& puffer = feld(s.schluss, pufferfeld);
     const size_t punkt = puffer.find('.');
     const std::string p1 = punkt == std::string::npos ? puffer : puffer.substr(0, punkt);
     const std::string p2 = punkt == std::string::npos ? puffer : puffer.substr(punkt + 1);
@@ -192,7 +214,7 @@ void kopfträger(Berichtszustand& z, Kranfolge& f) {
             z.ktanschluss = art->anschluss;
         z.Hkorrektur = true;
     }
-    const float hkorr = f.zahl();
+    const float hkorr = zahl(feld(s.schluss, pufferfeld + 1));
     if (z.Hkorrektur || z.krantyp == 2) {
         common::seitenumbruch(280, y);
         a().Print();
@@ -228,12 +250,12 @@ void krandatenausgabeET(Berichtszustand& z) {
     a().setCurrentY(70);
     const double y3 = a().CurrentY();
     a().Print(t(111) + "  " + spannweite + " [mm]");
-    const auto satz = core::krandatensatzlesen(krandatenpfad(z.projekt.pathakt), krandatenblöcke);
+    const auto satz =
+        core::krandatensatzlesen(krandatenpfad(z.projekt.pathakt), krandatenblöcke, zeilenanzahl);
     if (!satz) return;
-    Kranfolge f(*satz);
-    f.text();
-    f.text();
-    const std::string radstand = f.text(), wert4 = f.text(), spurspiel = f.text();
+    const std::size_t w0 = core::Krandatensatz::wertbeginn;
+    const std::string &radstand = feld(satz->kopf, w0), &wert4 = feld(satz->kopf, w0 + 1),
+                      &spurspiel = feld(satz->kopf, w0 + 2);
     const double y4 = a().CurrentY();
     bei(y3, 90, t(112) + "   " + radstand + " [mm]");
     a().setCurrentY(y4);
@@ -255,10 +277,10 @@ void krandatenausgabeET(Berichtszustand& z) {
     a().Print();
     if (z.krantyp == 0) winkelzeile(wert4);
 
-    const int16_t gedruckt = katzen(f);
-    punktmassen(f);
-    streckenmassen(f);
-    kopfträger(z, f);
+    const int16_t gedruckt = katzen(*satz);
+    punktmassen(*satz);
+    streckenmassen(*satz);
+    kopfträger(z, *satz);
     skizze(z, gedruckt);
 }
 

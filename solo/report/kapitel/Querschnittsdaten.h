@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "solo/Querschnittsblatt.h"
+#include "solo/report/Querschnittsblatt.h"
 
 namespace torvel::solo {
 

@@ -20,8 +20,8 @@
 #include "project/files/Antriebsdatei.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Krandatenfolge.h"
+#include "solo/compute/analyse/Rahmenformeln.h"
 #include "solo/files/Krandaten.h"
-#include "solo/report/analyse/Rahmenformeln.h"
 #include "statics/Schienenliste.h"
 
 namespace torvel::solo {

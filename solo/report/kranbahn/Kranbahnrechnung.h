@@ -2,12 +2,12 @@
 // The crane runway loads of a single-girder crane to EN 15011, computed: the project's crane
 // data, girder, end-carriage, drive and trolley records turned into the wheel loads of the four
 // crane wheels (crane alone and trolleys at both hook approaches), corrected for the frame,
-// with the drive moments, buffer forces and skewing forces. Plain C++; nothing is printed.
+// with the drive moments, buffer forces and skewing forces. No window; nothing is printed.
 #include <array>
 #include <cstdint>
 #include <filesystem>
 
-#include "solo/Kopftraegerdaten.h"
+#include "solo/files/Kopftraegerdaten.h"
 #include "solo/report/kranbahn/Kranbahnergebnis.h"
 
 namespace torvel::solo {

@@ -11,8 +11,8 @@
 #include "common/Fenster.h"
 #include "project/report/Berichtslauf.h"
 #include "solo/compute/Anschlussvorbereitung.h"
-#include "solo/report/analyse/Kernfelder.h"
-#include "solo/report/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/analyse/Kernfelder.h"
+#include "solo/compute/analyse/Schnittkrafttabelle.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
 #include "solo/report/statik/Nachweispunkte.h"
 

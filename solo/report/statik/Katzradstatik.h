@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "project/compute/Radkombinationen.h"
-#include "solo/Laufkatzen.h"
+#include "solo/files/Laufkatzen.h"
 #include "solo/report/statik/Kranradstatik.h"
 
 namespace torvel::solo::statik {

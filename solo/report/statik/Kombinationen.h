@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "solo/report/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo::statik {
 

@@ -7,7 +7,7 @@
 
 #include "project/report/Berichtslauf.h"
 #include "project/report/Faktorenlegende.h"
-#include "solo/report/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/analyse/Schnittkrafttabelle.h"
 #include "solo/report/statik/Kombinationen.h"
 
 namespace torvel::solo::statik {

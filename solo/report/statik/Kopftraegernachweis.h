@@ -10,8 +10,8 @@
 
 #include "project/files/Kopftraegerleser.h"
 #include "project/report/Berichtslauf.h"
-#include "solo/report/analyse/Kernfelder.h"
-#include "solo/report/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/analyse/Kernfelder.h"
+#include "solo/compute/analyse/Schnittkrafttabelle.h"
 #include "solo/report/statik/Beulnachweise.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
 

@@ -1,14 +1,14 @@
 #pragma once
 // The loads the girder hands to both end carriages: two frame passes (with the wind case for
 // outdoor cranes) copied into one table per end carriage, and the two skewing tables; then
-// the end carriages' internal forces at the connection. Plain C++; nothing is printed.
+// the end carriages' internal forces at the connection. No window; nothing is printed.
 #include <cstdint>
 
+#include "solo/compute/analyse/Endwind.h"
+#include "solo/compute/analyse/Lastfall.h"
+#include "solo/compute/analyse/Rahmen.h"
+#include "solo/compute/analyse/Schnittkrafttabelle.h"
 #include "solo/files/Kranradlasten.h"
-#include "solo/report/analyse/Endwind.h"
-#include "solo/report/analyse/Lastfall.h"
-#include "solo/report/analyse/Rahmen.h"
-#include "solo/report/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo::statik {
 

@@ -7,8 +7,8 @@
 
 #include "project/report/Berichtslauf.h"
 #include "project/report/Nachweisdruck.h"
-#include "solo/report/analyse/Kragarm.h"
-#include "solo/report/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/analyse/Kragarm.h"
+#include "solo/compute/analyse/Schnittkrafttabelle.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
 
 namespace torvel::solo::statik {

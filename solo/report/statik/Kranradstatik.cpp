@@ -16,6 +16,7 @@
 #include "project/report/Kranradnachweis.h"
 #include "solo/files/Krandaten.h"
 #include "solo/files/Raddaten.h"
+#include "solo/report/Kranradfuehrung.h"
 #include "solo/report/kranbahn/Kranbahnlasten.h"
 #include "solo/report/statik/Faktorlegende.h"
 #include "solo/report/statik/Statikzeilen.h"

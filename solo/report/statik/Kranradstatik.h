@@ -10,7 +10,7 @@
 
 #include "project/compute/Radkombinationen.h"
 #include "project/report/Berichtslauf.h"
-#include "solo/Kopftraegerdaten.h"
+#include "solo/files/Kopftraegerdaten.h"
 #include "solo/files/Raddaten.h"
 #include "solo/report/kranbahn/Kranbahnrechnung.h"
 

@@ -5,7 +5,7 @@
 
 #include "project/compute/Punktspannung.h"
 #include "project/files/Kopftraegerleser.h"
-#include "solo/report/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo::statik {
 

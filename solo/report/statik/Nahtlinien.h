@@ -7,7 +7,7 @@
 #include <span>
 
 #include "project/report/Nachweisdruck.h"
-#include "solo/report/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo {
 

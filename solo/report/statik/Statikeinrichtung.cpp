@@ -11,12 +11,12 @@
 #include "core/Zahltext.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Werkstoffwerte.h"
-#include "solo/Laufkatzen.h"
+#include "solo/compute/analyse/Schnittkraefte.h"
+#include "solo/compute/analyse/SchnittkraefteWK.h"
 #include "solo/files/Antriebsdaten.h"
 #include "solo/files/Datensatzkopien.h"
 #include "solo/files/Krandaten.h"
-#include "solo/report/analyse/Schnittkraefte.h"
-#include "solo/report/analyse/SchnittkraefteWK.h"
+#include "solo/files/Laufkatzen.h"
 
 namespace torvel::solo::statik {
 

@@ -1,14 +1,14 @@
 #pragma once
 // The set-up of the static chapter: the project's data through the readers, the checks of the
 // girder against the trolley wheels and its welds, the derived geometry, the yield strengths
-// and the governing trolley position. Plain C++; what it cannot read it reports, it prints
+// and the governing trolley position. No window; what it cannot read it reports, it prints
 // nothing.
 #include <cstdint>
 #include <filesystem>
 #include <string>
 
-#include "solo/Kopftraegerdaten.h"
 #include "solo/files/Berichtsdateien.h"
+#include "solo/files/Kopftraegerdaten.h"
 #include "solo/report/statik/Statikkontext.h"
 
 namespace torvel::solo::statik {

@@ -1,7 +1,7 @@
 #pragma once
 // What the sections of the static chapter share during one run: the project's data as the
 // set-up reads them, the derived values, the force tables and the combination state. One
-// record per run, started empty; nothing survives the run. Plain C++.
+// record per run, started empty; nothing survives the run. No window.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -12,10 +12,10 @@
 #include "project/files/Antriebsleser.h"
 #include "project/files/Katzsatz.h"
 #include "project/files/Kopftraegerleser.h"
+#include "solo/compute/analyse/Kernfelder.h"
+#include "solo/compute/analyse/Schnittkrafttabelle.h"
 #include "solo/files/Girder.h"
 #include "solo/files/Kranradlasten.h"
-#include "solo/report/analyse/Kernfelder.h"
-#include "solo/report/analyse/Schnittkrafttabelle.h"
 #include "statics/Flanschbiegung.h"
 
 namespace torvel::solo::statik {

@@ -15,7 +15,7 @@
 #include "project/report/Lokalspannungen.h"
 #include "project/report/Nachweisdruck.h"
 #include "project/report/Spannungsnachweise.h"
-#include "solo/report/analyse/Wind.h"
+#include "solo/compute/analyse/Wind.h"
 #include "solo/report/statik/Beulnachweise.h"
 #include "solo/report/statik/Faktorlegende.h"
 #include "solo/report/statik/Kombinationen.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "duo/ZProjekt.h"
+#include "duo/pages/ZProjekt.h"
 #include "duo/report/kapitel/Anschlussausgabe.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "platform/Drawing.h"

@@ -16,7 +16,7 @@
 #include "project/tests/Beulgang.h"
 #include "project/tests/Dateitext.h"
 #include "project/tests/Haengekasten.h"
-#include "solo/report/analyse/Schnittkraefte.h"
+#include "solo/compute/analyse/Schnittkraefte.h"
 #include "solo/report/statik/Anschlussnachweis.h"
 #include "solo/report/statik/Flanschblock.h"
 #include "solo/report/statik/StatikNachweis.h"

@@ -1,0 +1,146 @@
+#include "duo/pages/Ermuedungsseite.h"
+
+#include <QPushButton>
+#include <algorithm>
+#include <memory>
+
+#include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "core/Zahltext.h"
+#include "duo/files/Krandaten.h"
+#include "project/compute/Ermuedungsrechnung.h"
+#include "project/pages/Seitenhilfen.h"
+
+namespace torvel::duo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool vorhanden(const fs::path& datei) {
+    std::error_code fehler;
+    return fs::is_regular_file(datei, fehler);
+}
+
+// A girder file, its name in either case.
+fs::path trägerdatei(const fs::path& pathakt, const std::string& name) {
+    const fs::path gross = pathakt / name;
+    if (vorhanden(gross)) return gross;
+    std::string klein = name;
+    klein[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(klein[0])));
+    return pathakt / klein;
+}
+
+}  // namespace
+
+project::Tragwerksvariante Ermuedungsseite::variante(ZProjekt& fenster) {
+    project::Tragwerksvariante t;
+    project::Projektzustand& z = fenster.z;
+    t.fertig = [&fenster](int i) { return static_cast<bool>(fenster.fertigvektor[i]); };
+    auto anschluss = std::make_shared<int16_t>(0);
+    t.trägerlesen = [&fenster, &z, anschluss] {
+        fenster.qtyp = qtypbestimmen(z.krantyp, trägercode(trägerdatei(z.pathakt, "Girder")),
+                                     trägercode(trägerdatei(z.pathakt, "Girder2")));
+        const Kopfträgerwahl kt = sucheKtname(z.pathakt);
+        *anschluss = fenster.ktanschluss;
+        if (kt.ok) sucheKtAtyp(fenster.db, z.krantyp, kt.ktname, *anschluss);
+    };
+    t.angeboten = [&fenster, &z, anschluss](int naht) {
+        return nahtangeboten(z.krantyp, fenster.qtyp, *anschluss, naht);
+    };
+    t.nahtdatenlesen = [&fenster] { return fenster.ermüdungsnahtdatenlesen(); };
+    t.rechnetragwerksmwerte = [this] { rechnetragwerksmwerte(); };
+    t.tastezeigen = [&fenster] { fenster.tastenreihe(42)->show(); };
+    t.namebearbeiter = fenster.namebearbeiter;
+    t.Datum = fenster.Datum;
+    t.Frame_Übernahme = fenster.Frame_Übernahme;
+    t.Übernehmen = fenster.Übernehmen;
+    project::Spannungsverlaufvariante& v = t.spannungsverlauf;
+    v.links = 0;
+    v.oben = 800;
+    const auto basis = [&z] {
+        project::Basisdaten b;
+        project::basisdatenlesen(z.pathakt / "Basisdaten", b);
+        return b;
+    };
+    v.spannweite = [&z, basis] { return core::textzuzahl(basis().wert[1]); };
+    v.kollektivleer = [basis] { return basis().stufenlast.empty(); };
+    v.katzpuffer = [&fenster, &z] {
+        std::array<float, 2> P{0, 0};
+        const Krandatenlesung kd = krandatenlesen(z.pathakt, fenster.db.katzordner(z.krantyp));
+        const std::size_t punkt = kd.p1p2.find('.');
+        if (punkt == std::string::npos) {
+            P[0] = P[1] = core::textzuzahl(kd.p1p2);
+        } else {
+            P[0] = core::textzuzahl(kd.p1p2.substr(0, punkt));
+            P[1] = core::textzuzahl(kd.p1p2.substr(punkt + 1));
+        }
+        return P;
+    };
+    v.katzordner = [&fenster, &z] { return fenster.db.katzordner(z.krantyp); };
+    return t;
+}
+
+Ermuedungsseite::Ermuedungsseite(ZProjekt& fenster)
+    : project::Tragwerksseite(fenster, fenster, variante(fenster)), f_(fenster), z_(fenster.z) {}
+
+Basiswerte basiswerte(const project::Basisdaten& b) {
+    Basiswerte w;
+    w.tragfähigkeit = core::textzuzahl(b.wert[0]);
+    w.arbeitsspiele = core::textzuzahl(b.wert[2]);
+    w.kQ = core::textzuzahl(b.wert[3]);
+    w.kranweg = core::textzuzahl(b.wert[4]);
+    w.P = b.Ptext.size() > 1 ? static_cast<int>(core::textzuzahl(b.Ptext.substr(1, 1))) : 0;
+    for (std::size_t j = 0; j < b.stufenlast.size() && j < b.stufenanteil.size(); ++j)
+        w.kollektiv.emplace_back(core::textzuzahl(b.stufenlast[j]),
+                                 core::textzuzahl(b.stufenanteil[j]));
+    return w;
+}
+
+void Ermuedungsseite::rechnetragwerksmwerte() {
+    project::Basisdaten b;
+    if (!project::basisdatenlesen(z_.pathakt / "Basisdaten", b).ok()) {
+        common::messagemittextausgeben(project::meldungDateifehlt,
+                                       (z_.pathakt / "Basisdaten").string());
+        return;
+    }
+    Tragwerksauftrag a;
+    a.pathakt = z_.pathakt;
+    a.pathtext = z_.pathtext;
+    a.krantyp = z_.krantyp;
+    a.span = core::textzuzahl(b.wert[1]);
+    a.basis = basiswerte(b);
+    z_.tragfähigkeit = a.basis.tragfähigkeit;
+    a.überlagert = spannungsverlauf().überlagert();
+    a.prozent = spannungsverlauf().prozent();
+    a.fahrten = spannungsverlauf().fahrten();
+    a.heute = common::heute();
+    if (std::all_of(a.fahrten.begin(), a.fahrten.end(), [](const auto& f) { return f.empty(); }))
+        return;
+    const Tragwerkslesung l = tragwerkseingaben(a, f_.db);
+    if (!l.eingaben) return meldung(l.meldung);
+    smwerteübernehmen(project::rechnetragwerksmwerte(*l.eingaben));
+}
+
+void Ermuedungsseite::smwerteübernehmen(const project::Ermuedungsergebnis& e) {
+    switch (e.fehler) {
+        case project::Ermuedungsfehler::nichtszurechnen:
+            return;
+        case project::Ermuedungsfehler::kranfahrgeschwindigkeit:
+            return meldung(300);
+        case project::Ermuedungsfehler::stützweite:
+            return meldung(301);
+        case project::Ermuedungsfehler::keiner:
+            break;
+    }
+    bool bezugfehlt = false;
+    for (int i = 1; i <= 3; ++i) {
+        if (e.sm[i - 1])
+            smsetzen(i, *e.sm[i - 1]);
+        else
+            bezugfehlt = true;
+    }
+    if (bezugfehlt) meldung(302);
+}
+
+}  // namespace torvel::duo

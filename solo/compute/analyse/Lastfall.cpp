@@ -1,0 +1,199 @@
+#include "solo/compute/analyse/Lastfall.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace torvel::solo {
+
+namespace {
+
+void plus(Schnittkrafttabelle& T, int c, int r, double v) {
+    T(c, r) = static_cast<float>(T(c, r) + v);
+}
+
+struct Hebel {
+    double L, a, b, e, aF, bF, LF;
+};
+
+// Skewing row 9 of both sides from the skewing forces; the connection forces go to sgr.
+void schräglauf(const Lastfalldaten& d, const Hebel& m, double h, Schnittkrafttabelle& A,
+                Schnittkrafttabelle& B, Schnittkrafttabelle& sgr) {
+    const int k = d.kt;
+    const bool symmetrisch = d.krantyp == 2 || (d.krantyp == 0 && !d.KtAsymm);
+    const auto& tab = symmetrisch ? d.schräglauftabelle1 : d.schräglauftabelle2;
+    const double YA = tab[k][k == 1 ? 2 : 4];
+    const double YB = tab[k][k == 1 ? 1 : 3];
+    const double S = tab[k][5];
+    const double L = m.L;
+    const double v = k == 1 ? 1.0 : -1.0;
+    const bool diese = d.führung == k;
+    const bool andere = d.führung != 0 && !diese;
+    auto setze = [](Schnittkrafttabelle& T, int c, double w) { T(c, 9) = static_cast<float>(w); };
+    if (symmetrisch) {
+        const bool eigene = d.krantyp == 2 || d.führung == 0 || diese;
+        const double YAS = eigene ? S + YA : YA;
+        setze(A, 3, -YAS * h);
+        setze(B, 3, YB * h);
+        setze(A, 1, -YAS);
+        setze(B, 1, YB);
+        setze(B, 5, v * YB * L / 2);
+        if (d.führung == 0)
+            setze(A, 5, v * (S + YA) * L / 2);
+        else if (d.krantyp == 0 && diese)
+            setze(A, 5, v * (S * d.führungsweite / 2 + YA * L / 2));
+        else if (d.krantyp == 0 && andere)
+            setze(A, 5, v * YA * L / 2);
+        else if (d.krantyp == 2 && d.führung == 1)
+            setze(A, 5, v * (S * d.führungsweite / 2 + YA * L / 2));
+    } else {
+        const bool eigene = d.führung == 0 || diese;
+        const double YBS = eigene ? S + YB : YB;
+        setze(B, 3, v * YBS * h);
+        setze(A, 3, -v * YA * h);
+        setze(B, 1, v * YBS);
+        setze(A, 1, -v * YA);
+        setze(A, 5, YA * m.a);
+        if (d.führung == 0)
+            setze(B, 5, S * m.b + YB * m.b);
+        else if (diese)
+            setze(B, 5, S * m.bF + YB * m.b);
+        else if (andere)
+            setze(B, 5, YB * m.b);
+    }
+    // The resultant of both sides: the jump between them, the same form for both models and
+    // end carriages and for all three components.
+    sgr(1, 9) = static_cast<float>(-static_cast<double>(A(1, 9)) + B(1, 9));
+    sgr(3, 9) = static_cast<float>(-static_cast<double>(A(3, 9)) + B(3, 9));
+    sgr(5, 9) = static_cast<float>(-static_cast<double>(A(5, 9)) + B(5, 9));
+}
+
+}  // namespace
+
+void lastfalltabelle(const Lastfalldaten& d, Schnittkrafttabelle& A, Schnittkrafttabelle& B,
+                     Schnittkrafttabelle& sgr1, Schnittkrafttabelle& sgr2, float& zhebelkt,
+                     float& Deltaradkraftkt) {
+    Schnittkrafttabelle& sgr = d.kt == 1 ? sgr1 : sgr2;
+    const bool eins = d.kt == 1;
+    Hebel m;
+    m.L = d.radstand;
+    m.a = static_cast<double>(d.radstand) - d.SR - d.ylage;
+    m.b = static_cast<double>(d.SR) + d.ylage;
+    m.e = (static_cast<double>(d.führungsweite) - d.radstand) / 2.0;
+    m.aF = m.a + m.e;
+    m.bF = m.b + m.e;
+    m.LF = 0;
+    if (d.führung == 0) m.LF = d.radstand;
+    if (d.krantyp == 2) m.LF = d.führungsweite;
+    if (d.führung == d.kt) m.LF = d.führungsweite;
+    const double L = m.L, a = m.a, b = m.b, aF = m.aF, bF = m.bF, LF = m.LF;
+    const double q = d.ktfläche / 1000.0 * 7.85 * 9.81;
+    const double t = d.anschlusslänge;
+
+    if (d.krantyp != 2) zhebelkt = static_cast<float>(d.kthöhe / 2.0 + d.lichtehöhe);
+    const double h = zhebelkt;
+
+    for (int c = 0; c < 6; ++c)
+        for (int r = 0; r <= 15; ++r) A(c, r) = B(c, r) = 0.0f;
+
+    double masse = static_cast<double>(d.länge) * d.ktfläche * 7.85 / 1000000.0 +
+                   2.0 * (static_cast<double>(d.antriebsmasse) + d.puffergewicht + d.kopfplatte);
+    if (d.antriebsindex != 0) masse -= d.antriebsmasse;
+    Deltaradkraftkt = static_cast<float>(h * masse / d.radstand / 1000.0);
+
+    const double Td = d.antriebsmasse * 9.81 * d.antriebslage / 1000.0;
+    const bool antriebA = d.antriebsindex == 0 || d.antriebsindex == 2;
+    const bool antriebB = d.antriebsindex == 0 || d.antriebsindex == 1;
+    if (antriebA) A(3, 1) = static_cast<float>(eins ? Td : -Td);
+    if (antriebB) B(3, 1) = static_cast<float>(eins ? -Td : Td);
+    const double Md = static_cast<double>(d.antriebsmasse) * d.antriebslage / 1000.0;
+    if (antriebA) A(5, 5) = static_cast<float>(Md);
+    if (antriebB) B(5, 5) = static_cast<float>(-Md);
+
+    const double überstand = static_cast<double>(d.länge) - d.radstand;
+    A(4, 1) = static_cast<float>(
+        -q * (a / 1000.0) * (a / 1000.0) / 2.0 + q * überstand * überstand / 2000000.0 +
+        (static_cast<double>(d.kopfplatte) + d.puffergewicht) * 9.81 * überstand / 2000.0);
+    for (int r = 1; r <= 4; ++r) {
+        plus(A, 4, r, sgr(2, r) * b / L * a);
+        B(4, r) = A(4, r);
+    }
+
+    const double v = eins ? 1.0 : -1.0;
+    for (int r = 1; r <= 12; ++r) {
+        const double R = sgr(2, r);
+        A(2, r) = static_cast<float>(v * R * b / L);
+        B(2, r) = static_cast<float>(-v * R * a / L);
+        const double My = sgr(4, r);
+        plus(A, 4, r, v * My * a / L);
+        plus(B, 4, r, -v * My * b / L);
+        const double F = sgr(0, r);
+        if (d.antriebsindex == 1) {
+            B(0, r) = static_cast<float>(-F);
+        } else if (d.antriebsindex == 2) {
+            A(0, r) = static_cast<float>(F);
+        } else if (d.antriebsindex == 0) {
+            B(0, r) = static_cast<float>(-F / 2.0);
+            A(0, r) = static_cast<float>(F / 2.0);
+        }
+        const double Mz = sgr(5, r);
+        plus(A, 5, r, v * Mz * a / L);
+        plus(B, 5, r, -v * Mz * b / L);
+        if (LF != 0) {
+            plus(A, 3, r, -Mz * h / LF);
+            plus(B, 3, r, -Mz * h / LF);
+            plus(A, 1, r, -Mz / LF);
+            plus(B, 1, r, -Mz / LF);
+        }
+    }
+
+    if (LF != 0) {
+        const double F = sgr(1, 10);
+        plus(A, 1, 10, v * F * bF / LF);
+        plus(B, 1, 10, -v * F * aF / LF);
+        plus(A, 5, 10, -F * bF / LF * aF);
+        plus(B, 5, 10, -F * aF / LF * bF);
+        plus(A, 3, 10, v * F * h * bF / LF);
+        plus(B, 3, 10, -v * F * h * aF / LF);
+    }
+
+    schräglauf(d, m, h, A, B, sgr);
+
+    const double f = (L - t) / L;
+    const double gl = LF != 0 ? (LF - t) / LF : 0.0;
+    const double fA = (a - t / 2.0) / a, fB = (b - t / 2.0) / b;
+    const double gA = LF != 0 ? (aF - t / 2.0) / aF : 0.0;
+    const double gB = LF != 0 ? (bF - t / 2.0) / bF : 0.0;
+    double myA = f, myB = f, mzA = f, mzB = f;
+    const bool geführt = d.führung == d.kt;
+    if (d.krantyp == 0 && geführt) {
+        mzA = mzB = gl;
+    } else if (d.krantyp == 2 && geführt && d.kt == 2) {
+        mzA = mzB = gl;
+    } else if (d.krantyp == 1) {
+        myA = fA;
+        myB = fB;
+        mzA = geführt ? gA : fA;
+        mzB = geführt ? gB : fB;
+    }
+    for (int r = 1; r <= 12; ++r) {
+        A(4, r) = static_cast<float>(A(4, r) * myA);
+        B(4, r) = static_cast<float>(B(4, r) * myB);
+        A(5, r) = static_cast<float>(A(5, r) * mzA);
+        B(5, r) = static_cast<float>(B(5, r) * mzB);
+    }
+
+    if (d.psikt != 0) {
+        const double c = std::cos(static_cast<double>(d.psikt));
+        const double s = std::sin(static_cast<double>(d.psikt));
+        for (Schnittkrafttabelle* T : {&A, &B})
+            for (int r = 1; r <= 15; ++r) {
+                const double Qy = (*T)(1, r), Qz = (*T)(2, r), My = (*T)(4, r), Mz = (*T)(5, r);
+                (*T)(1, r) = static_cast<float>(Qy * c + Qz * s);
+                (*T)(2, r) = static_cast<float>(Qz * c - Qy * s);
+                (*T)(4, r) = static_cast<float>(My * c + Mz * s);
+                (*T)(5, r) = static_cast<float>(Mz * c - My * s);
+            }
+    }
+}
+
+}  // namespace torvel::solo

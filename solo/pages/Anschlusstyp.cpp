@@ -1,0 +1,38 @@
+#include "solo/pages/Anschlusstyp.h"
+
+#include <system_error>
+
+#include "common/Module2.h"
+#include "core/FileLookup.h"
+#include "database/anschluss/Anschlussdaten.h"
+
+namespace torvel::solo {
+
+bool prüfeanschlusstyp(const Anschlussfenster& w, const std::vector<bool>& fertig) {
+    if (fertig.size() <= 4 || !fertig[2] || !fertig[4]) return false;
+    const auto typ = anschlusstyp(w, true);
+    if (!typ) return false;
+    const auto datei = core::resolveNoCase(w.pathakt / "KtAnschluss");
+    const database::Anschlusslesung l = database::leseAnschluss(datei);
+    if (l.stand < database::Lesestand::code) return false;
+    const database::Anschlusscode& c = l.satz.code;
+    if (c.variante == database::varianteD || (c.richtung == 0) == (*typ != 1)) return false;
+    common::messageausgeben(992);
+    std::error_code fehler;
+    std::filesystem::remove(datei, fehler);
+    return true;
+}
+
+std::vector<std::string> anschlussauswahl(const std::filesystem::path& pathdbanschl,
+                                          int16_t ktanschluss, int16_t krantyp) {
+    using database::Anschlussart;
+    std::vector<std::string> namen = database::anschlussnamen(
+        pathdbanschl, ktanschluss == 1 ? Anschlussart::verbund : Anschlussart::seitlich);
+    if (krantyp == 2)
+        std::erase_if(namen, [&](const std::string& name) {
+            return database::leseAnschluss(pathdbanschl / name).satz.nureineSpalte == 1;
+        });
+    return namen;
+}
+
+}  // namespace torvel::solo

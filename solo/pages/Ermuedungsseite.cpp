@@ -1,0 +1,172 @@
+#include "solo/pages/Ermuedungsseite.h"
+
+#include <QPushButton>
+#include <QWidget>
+
+#include "common/Form2.h"
+#include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "core/Zahltext.h"
+#include "project/files/Basisdatei.h"
+#include "project/files/Katzsatz.h"
+#include "project/pages/Seitenhilfen.h"
+#include "solo/compute/Tragwerksmwerte.h"
+#include "solo/files/Krandaten.h"
+#include "solo/pages/EProjekt.h"
+#include "solo/report/ermuedung/Ermuedungsdaten.h"
+
+namespace torvel::solo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool basislesen(const fs::path& pathakt, project::Basisdaten& b) {
+    return project::basisdatenlesen(pathakt / "Basisdaten", b, project::einträgerformat).ok();
+}
+
+}  // namespace
+
+project::Tragwerksvariante Ermuedungsseite::variante(EProjekt& f, Ermuedungsseite* seite) {
+    project::Tragwerksvariante t;
+    project::Projektzustand& z = f.z;
+    t.bauart = project::Trägerbauart::einträger;
+    t.naht23 = true;
+    t.katalogneu = true;
+    t.meldung63still = true;
+    t.fertig = [&f](int i) {
+        return static_cast<bool>(f.fertigvektor[static_cast<std::size_t>(i)]);
+    };
+    t.trägerlesen = [&f, &z, seite] {
+        seite->filter.krantyp = z.krantyp;
+        seite->filter.qtyp = qtyplesen(z.pathakt);
+        ktanschlusslesen(z.pathakt, {f.pathdbkt, f.pathdbHprofKt, f.pathdbhkt}, z.krantyp,
+                         seite->filter);
+    };
+    t.angeboten = [seite](int naht) { return nahtangeboten(seite->filter, naht); };
+    t.nahtdatenlesen = [seite] { return seite->nahtdatenlesen(); };
+    t.rechnetragwerksmwerte = [seite] {
+        if (seite->smrechnung) seite->smrechnung(*seite);
+    };
+    t.tastezeigen = [&f] { f.tastenreihe(42)->show(); };
+    t.namebearbeiter = f.namebearbeiter;
+    t.Datum = f.Datum;
+    t.Frame_Übernahme = f.Frame_Übernahme;
+    t.Übernehmen = f.Übernehmen;
+
+    project::Spannungsverlaufvariante& v = t.spannungsverlauf;
+    v.links = 0;
+    v.oben = 800;
+    v.meldungprozent = 200;
+    v.meldung60still = true;
+    v.berichtsfehler = [seite](int16_t m) {
+        if (seite->berichtsfehler)
+            seite->berichtsfehler(m);
+        else
+            common::messageausgeben(m);
+    };
+    v.spannweite = [&z] {
+        project::Basisdaten b;
+        basislesen(z.pathakt, b);
+        return core::textzuzahl(b.wert[1]);
+    };
+    v.kollektivleer = [&z] {
+        project::Basisdaten b;
+        basislesen(z.pathakt, b);
+        return b.stufenlast.empty();
+    };
+    v.katzpuffer = [&f, &z] {
+        Kranstatik w;
+        kranlesenstatikET({z.pathakt, f.pathdbek, f.pathdbwk, z.krantyp}, w);
+        const project::Endanschläge e = project::endanschläge(w.pufferstop);
+        return std::array<float, 2>{e.links, e.rechts};
+    };
+    v.katzordner = [&f, &z] { return z.krantyp == 1 ? f.pathdbwk : f.pathdbek; };
+    v.katzmaße = [](const fs::path& satz, project::Katzmaße& m) {
+        return katzmaßelesenET(satz, m.laenge, m.bezug);
+    };
+    return t;
+}
+
+Ermuedungsseite::Ermuedungsseite(EProjekt& fenster)
+    : project::Tragwerksseite(fenster, fenster, variante(fenster, this)), f_(fenster) {
+    smrechnung = [](Ermuedungsseite& s) { s.tragwerksmwerterechnen(); };
+}
+
+void Ermuedungsseite::tragwerksmwerterechnen() {
+    const project::Projektzustand& z = f_.z;
+    Tragwerksauftrag a;
+    a.pathakt = z.pathakt;
+    a.pathtext = z.pathtext;
+    a.db = Datenbankpfade(z.pathdb);
+    a.krantyp = z.krantyp;
+    a.fertig = f_.fertigvektor;
+    a.fahrten = spannungsverlauf().fahrten();
+    a.prozent = spannungsverlauf().prozent();
+    a.überlagert = spannungsverlauf().überlagert();
+    a.heute = common::heute();
+    const Tragwerkslauf lauf = rechnetragwerksmwerte(a);
+    if (lauf.werte.meldung != 0) {
+        common::msgbx(*this, common::messagetextlesen(lauf.werte.meldung), 2);
+        return;
+    }
+    if (!lauf.werte.gerechnet) return;
+    for (int i = 0; i < 3; ++i) smsetzen(i + 1, lauf.werte.sm[static_cast<std::size_t>(i)]);
+}
+
+void Ermuedungsseite::ermüdungstart() {
+    f_.Frame_Übernahme->hide();
+    project::Projektzustand& z = f_.z;
+    project::Basisdaten b;
+    if (!basislesen(z.pathakt, b)) {
+        common::messagemittextausgeben(project::meldungDateifehlt,
+                                       (z.pathakt / "Basisdaten").string());
+    } else {
+        risikowert = core::textzuzahl(b.wert[7]);
+    }
+    if (risikowert >= 1.2f) meldung(177);
+    z.change = false;
+}
+
+void Ermuedungsseite::berichtsstart(project::Berichtslauf& lauf) {
+    berichtsfehler = [&lauf](int16_t m) { lauf.fehlereintragen(common::messagetextlesen(m)); };
+    tragwerkstart(1);
+    berichtsfehler = nullptr;
+}
+
+void Ermuedungsseite::ermüdungsnachweis(Berichtszustand& b) {
+    const project::Projektzustand& z = f_.z;
+    ermuedung::Ermüdungsauftrag a;
+    a.fertig = f_.fertigvektor;
+    for (std::size_t i : {0u, 1u, 2u, 4u, 5u})
+        if (i >= a.fertig.size() || !a.fertig[i]) return common::messageausgeben(15);
+    berichtsstart(b);
+    if (!ermüdungsnahtdatenschreiben()) return;
+    a.pathakt = z.pathakt;
+    a.pathtext = z.pathtext;
+    a.regelordner = f_.pathdbregeln;
+    a.materialordner = f_.pathdbmaterial;
+    a.db = Datenbankpfade(z.pathdb);
+    a.krantyp = z.krantyp;
+    a.v2025 = z.V2025;
+    a.risikowert = f_.risikofaktor;  // read again at the report start
+    a.heute = common::heute();
+    a.dateien = b.dateien.get();
+    ermuedung::Ermüdungskapitel k;
+    const ermuedung::Ermüdungsdatenstand s = ermuedung::ermüdungskapitellesen(a, k);
+    if (s.still) return;
+    if (s.meldung != 0) return common::msgbx(*this, common::messagetextlesen(s.meldung), 2);
+    ermuedung::ermüdungskapitel(b, k);
+}
+
+project::Nahtdatenladung Ermuedungsseite::nahtdatenlesen() {
+    project::Projektzustand& z = f_.z;
+    project::Nahtdatenladung l = project::nahtdatenladen(z.pathakt, f_.pathdbregeln, true);
+    if (!l.projektkopieschreiben) return l;
+    const fs::path kopie = rules::nahtdatenpfad(z.pathakt);
+    if (!rules::schreibeNahtdaten(kopie, z.bearbeiter, common::heute(), l.tabelle, l.sm, true))
+        common::messagemittextausgeben(project::meldungNichtgeschrieben, kopie.string());
+    return l;
+}
+
+}  // namespace torvel::solo

@@ -1,0 +1,60 @@
+#include "solo/report/Kranradfuehrung.h"
+
+#include "core/Krandatensatz.h"
+#include "core/PathName.h"
+#include "core/Zahltext.h"
+#include "project/files/Basisdatei.h"
+#include "project/pages/Seitenvariante.h"
+#include "solo/files/Krandaten.h"
+
+namespace torvel::solo {
+
+namespace fs = std::filesystem;
+
+bool Dsglesen(const Datenbankpfade& db, const fs::path& pathakt, const std::string& ktname,
+              Dsgwerte& w) {
+    const auto kran = core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
+    if (!kran) return false;
+    project::Krandatenwerte f;
+    const float radstand = f.zahl(kran->kopf, radstandfeld);
+    f.zahl(kran->kopf, radstandfeld + 1);
+    w.spurspielalt = f.zahl(kran->kopf, radstandfeld + 2);
+    if (!f.gut()) return false;
+    const Kopfträgerwahl kt = suchektname(*kran);
+    if (!kt.ok) return false;
+    w.führungalt = kt.fall3;
+
+    project::Basisdaten b;
+    const auto& variante = project::einträgervariante();
+    if (!project::basisdatenlesen(pathakt / "Basisdaten", b, variante.basisformat()).ok())
+        return false;
+    if (const int16_t typ = variante.krantypausflags(b.typbool); typ >= 0) w.krantyp = typ;
+    w.kopfbreitealt = core::textzuzahl(b.wert[8]);
+
+    float masse = 0;
+    if (w.krantyp == 2) {
+        if (!core::isSinglePathComponent(ktname)) return false;
+        const auto h = project::hktlesen(db.pathdbhkt / ktname, radstand, w.führungalt, masse);
+        if (!h) return false;
+        w.führungsweite = h->führungsweite;
+        w.Dradalt = h->Drad;
+        w.ktl10 = h->ktl10;
+        return true;
+    }
+    const auto satz = kopftrsatz(db, ktname);
+    if (!satz) return false;
+    if (satz->hprofil) {
+        // The H-profile record is read without the wheel base: the guide width stays.
+        const auto h = project::HProfktlesenET(satz->datei, 0, 0, masse);
+        if (!h) return false;
+        w.Dradalt = h->Drad;
+        return true;
+    }
+    const auto k = ktlesenET(satz->datei, radstand, 0, masse);
+    if (!k) return false;
+    w.führungsweite = k->führungsweite;
+    w.Dradalt = k->Drad;
+    return true;
+}
+
+}  // namespace torvel::solo
