@@ -31,8 +31,11 @@ void massenschreiben(core::SeqWriter& w, const std::vector<Massenzeile>& zeilen,
 }
 
 Katzenwahl suchekatze(const fs::path& krandaten, const core::Krandatenblöcke& b) {
+    return suchekatze(core::krandatensatzlesen(krandaten, b));
+}
+
+Katzenwahl suchekatze(const std::optional<core::Krandatensatz>& satz) {
     Katzenwahl wahl;
-    const std::optional<core::Krandatensatz> satz = core::krandatensatzlesen(krandaten, b);
     if (!satz) return wahl;
     // The named trolleys close up in slot order, so that the first anzahlkatzen entries are
     // the trolleys wherever an empty slot stood; the empty slots follow as "0". The slots

@@ -32,6 +32,8 @@ struct Katzenwahl {
 // The trolleys named in the file in slot order, closed up over empty slots, direction 1 for
 // "- Y"; no file: none. A damaged file gives the slots read before the damage.
 Katzenwahl suchekatze(const std::filesystem::path& krandaten, const core::Krandatenblöcke& b);
+// The same on a file read before; nothing read: none.
+Katzenwahl suchekatze(const std::optional<core::Krandatensatz>& satz);
 
 // "," as "."; an empty text stays empty.
 std::string mitpunkt(std::string text);

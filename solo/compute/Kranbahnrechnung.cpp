@@ -163,8 +163,8 @@ void basisdaten(const Kranbahnauftrag& a, Bahnlauf& w) {
         w.ktanschlussmasse = project::anschlussmasselesen(a.pathakt);
 }
 
-void krandatenerst(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
-    const core::Krandatensatz k = krandatensatz(a);
+void krandatenerst(const core::Krandatensatz& k, const Kranbahnauftrag& a, Bahnlauf& w,
+                   Kranbahnergebnis& e) {
     e.radstand = zahl(feld(k.kopf, 2));
     w.kranwert1 = zahl(feld(k.kopf, 3));
     w.kranwert2 = zahl(feld(k.kopf, 4));
@@ -174,8 +174,8 @@ void krandatenerst(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
 }
 
 // Height, width and connection kind of the end carriage, before the girder is read.
-void kopfträgererst(const Kranbahnauftrag& a, Bahnlauf& w) {
-    const auto satz = kopftrsatz(a.db, suchektname(a.pathakt).ktname);
+void kopfträgererst(const core::Krandatensatz& k, const Kranbahnauftrag& a, Bahnlauf& w) {
+    const auto satz = kopftrsatz(a.db, suchektname(k).ktname);
     if (!satz) abbrechen(Kranbahnstand::fehlerimmer);
     Satz s(satz->datei);
     s.texte(2);
@@ -289,9 +289,8 @@ struct Seitenlasten {
     }
 };
 
-void krandatenzweit(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e,
-                    const Trägerwerte& g) {
-    const core::Krandatensatz k = krandatensatz(a);
+void krandatenzweit(const core::Krandatensatz& k, const Kranbahnauftrag& a, Bahnlauf& w,
+                    Kranbahnergebnis& e, const Trägerwerte& g) {
     for (int i = 0; i < krandatenblöcke.werte; ++i)
         zahl(feld(k.kopf, 2 + static_cast<std::size_t>(i)));
     w.anzahlkatzen = 0;
@@ -749,10 +748,12 @@ Kranbahnstand kranbahnrechnen(const Kranbahnauftrag& a, Kranbahnergebnis& e,
     w.krantyp = a.krantyp;
     try {
         basisdaten(a, w);
-        krandatenerst(a, w, e);
-        if (a.krantyp != 2) kopfträgererst(a, w);
+        // The crane data read once for the three steps that take them.
+        const core::Krandatensatz k = krandatensatz(a);
+        krandatenerst(k, a, w, e);
+        if (a.krantyp != 2) kopfträgererst(k, a, w);
         const Trägerwerte g = trägermasse(a, w);
-        krandatenzweit(a, w, e, g);
+        krandatenzweit(k, a, w, e, g);
         kopfträgerzweit(a, w, e);
         antriebe(a, w, e);
         eigenlast(w, e);

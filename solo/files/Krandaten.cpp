@@ -215,19 +215,27 @@ void krandatenleeren(Kranprojekt& p, Krandatenseite& s) {
     p.change = false;
 }
 
-project::Katzenwahl suchekatze(const fs::path& pathakt) {
-    return project::suchekatze(krandatenpfad(pathakt), krandatenblöcke);
+std::optional<core::Krandatensatz> krandatensatz(const fs::path& pathakt) {
+    return core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
 }
 
-Kopfträgerwahl suchektname(const fs::path& pathakt) {
+project::Katzenwahl suchekatze(const fs::path& pathakt) {
+    return project::suchekatze(krandatensatz(pathakt));
+}
+
+Kopfträgerwahl suchektname(const fs::path& pathakt) { return suchektname(krandatensatz(pathakt)); }
+
+Kopfträgerwahl suchektname(const std::optional<core::Krandatensatz>& satz) {
+    return satz ? suchektname(*satz) : Kopfträgerwahl{};
+}
+
+Kopfträgerwahl suchektname(const core::Krandatensatz& satz) {
     Kopfträgerwahl wahl;
-    const auto satz = core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
-    if (!satz) return wahl;
-    const std::string* radstand = core::Krandatensatz::feld(satz->kopf, radstandfeld);
+    const std::string* radstand = core::Krandatensatz::feld(satz.kopf, radstandfeld);
     wahl.radstand = core::textzuzahl(radstand ? *radstand : std::string());
-    wahl.ktname = satz->kopfträger.value_or(std::string());
+    wahl.ktname = satz.kopfträger.value_or(std::string());
     const bool benannt = wahl.ktname != "0" && !wahl.ktname.empty();
-    const std::string* erstesflag = core::Krandatensatz::feld(satz->schluss, 0);
+    const std::string* erstesflag = core::Krandatensatz::feld(satz.schluss, 0);
     const std::optional<bool> spurkränze =
         benannt && erstesflag ? core::fieldBool(*erstesflag) : std::nullopt;
     wahl.ok = spurkränze.has_value();
@@ -236,10 +244,14 @@ Kopfträgerwahl suchektname(const fs::path& pathakt) {
 }
 
 void kranlesenstatikET(const Kranprojekt& p, Kranstatik& w) {
+    kranlesenstatikET(p, krandatensatz(p.pathakt), w);
+}
+
+void kranlesenstatikET(const Kranprojekt& p, const std::optional<core::Krandatensatz>& satz,
+                       Kranstatik& w) {
     w.kragarm1 = 0;
     w.kragarm2 = 0;
     w.ok = false;
-    const auto satz = core::krandatensatzlesen(krandatenpfad(p.pathakt), krandatenblöcke);
     if (!satz) return;
     project::Krandatenwerte f;
     w.radstand = f.zahl(satz->kopf, radstandfeld);
@@ -281,13 +293,18 @@ void kranlesenstatikET(const Kranprojekt& p, Kranstatik& w) {
 }
 
 Kranstatik kranstatiklesen(const fs::path& pathakt, const Datenbankpfade& db, int16_t krantyp) {
+    return kranstatiklesen(pathakt, db, krantyp, krandatensatz(pathakt));
+}
+
+Kranstatik kranstatiklesen(const fs::path& pathakt, const Datenbankpfade& db, int16_t krantyp,
+                           const std::optional<core::Krandatensatz>& satz) {
     Kranprojekt p;
     p.pathakt = pathakt;
     p.pathdbek = db.pathdbek;
     p.pathdbwk = db.pathdbwk;
     p.krantyp = krantyp;
     Kranstatik w;
-    kranlesenstatikET(p, w);
+    kranlesenstatikET(p, satz, w);
     return w;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,10 @@ void krandatenset(Kranprojekt& p, Krandatenseite& s,
 
 void krandatenleeren(Kranprojekt& p, Krandatenseite& s);
 
+// The file as its blocks, read once for the readers below that take it; nothing when it is
+// missing or cannot be read.
+std::optional<core::Krandatensatz> krandatensatz(const std::filesystem::path& pathakt);
+
 project::Katzenwahl suchekatze(const std::filesystem::path& pathakt);
 
 struct Kopfträgerwahl {
@@ -78,6 +83,8 @@ struct Kopfträgerwahl {
 };
 // A damaged file gives ok false with what was read.
 Kopfträgerwahl suchektname(const std::filesystem::path& pathakt);
+Kopfträgerwahl suchektname(const std::optional<core::Krandatensatz>& satz);
+Kopfträgerwahl suchektname(const core::Krandatensatz& satz);
 
 // The whole file for the proofs. Set katzrichtung, gesamtmasse and führung before: a slot
 // without a direction keeps its code, the masses are added, a guide without a flag keeps it.
@@ -99,6 +106,8 @@ struct Kranstatik {
     int16_t führung = 0;
 };
 void kranlesenstatikET(const Kranprojekt& p, Kranstatik& w);
+void kranlesenstatikET(const Kranprojekt& p, const std::optional<core::Krandatensatz>& satz,
+                       Kranstatik& w);
 struct Datenbankpfade;
 struct Katzauftrag;
 // The kind of the trolley records of the crane type: angle trolleys for type 1.
@@ -106,6 +115,8 @@ database::Katzenart katzenart(int16_t krantyp);
 // The same for the project at pathakt, with the trolley records of the database folders.
 Kranstatik kranstatiklesen(const std::filesystem::path& pathakt, const Datenbankpfade& db,
                            int16_t krantyp);
+Kranstatik kranstatiklesen(const std::filesystem::path& pathakt, const Datenbankpfade& db,
+                           int16_t krantyp, const std::optional<core::Krandatensatz>& satz);
 // The order for the trolleys the file names (a slot with a name other than "0"), with their
 // directions and the buffer stops, over the given span, support distance and end-carriage width.
 Katzauftrag katzauftrag(const Kranstatik& kd, int16_t krantyp, float span, float stützweite,

@@ -151,6 +151,7 @@ void Ermuedungsseite::ermüdungsnachweis(Berichtszustand& b) {
     a.v2025 = z.V2025;
     a.risikowert = f_.risikofaktor;  // read again at the report start
     a.heute = common::heute();
+    a.dateien = b.dateien.get();
     ermuedung::Ermüdungskapitel k;
     const ermuedung::Ermüdungsdatenstand s = ermuedung::ermüdungskapitellesen(a, k);
     if (s.still) return;

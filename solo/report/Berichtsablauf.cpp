@@ -1,5 +1,6 @@
 #include "solo/report/Berichtsablauf.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "common/Module1.h"
@@ -8,6 +9,7 @@
 #include "core/Girderkopf.h"
 #include "core/Zahltext.h"
 #include "solo/files/Krandaten.h"
+#include "solo/report/Berichtsdatenbank.h"
 
 namespace torvel::solo {
 
@@ -34,7 +36,18 @@ bool geschweisstesblatt(int16_t c) { return c < 100 || c > 200 || (c >= 111 && c
 
 Berichtsablauf::Berichtsablauf(Berichtszustand& z, common::Druckfenster& fenster,
                                const Berichtsauswahl& w, const Kapitelprozeduren& p)
-    : Kapitelschritte(z, fenster, w, "EProjektPrinttxt", p), w_(w) {}
+    : Kapitelschritte(z, fenster, w, "EProjektPrinttxt", p), w_(w) {
+    z_.dateien.reset();
+}
+
+Berichtsablauf::~Berichtsablauf() { z_.dateien.reset(); }
+
+const Berichtsdateien& Berichtsablauf::dateien() {
+    if (!z_.dateien)
+        z_.dateien = std::make_shared<const Berichtsdateien>(
+            berichtsdateienlesen(z_.projekt.pathakt, berichtsdatenbank(z_), z_.krantyp));
+    return *z_.dateien;
+}
 
 void Berichtsablauf::krandaten() {
     if (p_.krandatenausgabeET) kapitel(2, [&] { p_.krandatenausgabeET(z_); });
@@ -42,7 +55,7 @@ void Berichtsablauf::krandaten() {
 
 void Berichtsablauf::kopfträgerdaten() {
     z_.kapitelgedruckt[3] = 0;
-    const Kopfträgerwahl kt = suchektname(z_.projekt.pathakt);
+    const Kopfträgerwahl kt = dateien().kopfträger;
     if (!kt.ok) return;
     const auto& blatt = z_.krantyp == 2 ? p_.HKTDatenausgabe : p_.KT1Datenausgabe;
     if (!blatt) return;
@@ -83,7 +96,7 @@ void Berichtsablauf::querschnitte() {
 }
 
 void Berichtsablauf::katzdaten() {
-    const project::Katzenwahl k = suchekatze(z_.projekt.pathakt);
+    const project::Katzenwahl k = dateien().katzen;
     if (k.anzahlkatzen <= 0) return;
     katzenkapitel(k.anzahlkatzen, {k.katzname[0], k.katzname[1], k.katzname[2]},
                   p_.ekatzdatenausgabe ? std::function<void(int16_t, const std::string&)>(
@@ -105,14 +118,20 @@ bool Berichtsablauf::anschlussfertig(bool melden) {
 
 void Berichtsablauf::statik() {
     if (!anschlussfertig(true) || !p_.StatikNachweis) return;
-    kapitel(8, [&] { p_.StatikNachweis(z_, versatz_, w_.nurmax, w_.ktwahl); });
+    kapitel(8, [&] {
+        dateien();
+        p_.StatikNachweis(z_, versatz_, w_.nurmax, w_.ktwahl);
+    });
 }
 
 void Berichtsablauf::ermüdung() {
-    if (anschlussfertig(false) && p_.ermüdungsnachweis)
-        kapitel(9, [&] { p_.ermüdungsnachweis(z_); });
+    if (!anschlussfertig(false) || !p_.ermüdungsnachweis) return;
+    kapitel(9, [&] {
+        dateien();
+        p_.ermüdungsnachweis(z_);
+    });
 }
 
-int16_t Berichtsablauf::katzenanzahl() { return suchekatze(z_.projekt.pathakt).anzahlkatzen; }
+int16_t Berichtsablauf::katzenanzahl() { return dateien().katzen.anzahlkatzen; }
 
 }  // namespace torvel::solo

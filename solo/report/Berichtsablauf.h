@@ -58,6 +58,7 @@ class Berichtsablauf
   public:
     Berichtsablauf(Berichtszustand& z, common::Druckfenster& fenster, const Berichtsauswahl& w,
                    const Kapitelprozeduren& p);
+    ~Berichtsablauf() override;
 
     int16_t deltasumme() const { return versatz_; }
 
@@ -71,6 +72,8 @@ class Berichtsablauf
   private:
     int16_t katzenanzahl() override;
     bool anschlussfertig(bool melden);
+    // The project's files, read at the first chapter that takes them and kept for the run.
+    const Berichtsdateien& dateien();
 
     const Berichtsauswahl w_;
 };

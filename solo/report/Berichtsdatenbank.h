@@ -17,4 +17,21 @@ inline Datenbankpfade datenbankpfade(const Berichtszustand& z) {
     return db;
 }
 
+// The database folders the report's chapters read the records from: the project's database,
+// with the folders the main window set instead.
+inline Datenbankpfade berichtsdatenbank(const Berichtszustand& z) {
+    Datenbankpfade db(z.projekt.pathdb);
+    if (!z.pathdbkt.empty()) db.pathdbkt = z.pathdbkt;
+    if (!z.pathdbHprofKt.empty()) db.pathdbHprofKt = z.pathdbHprofKt;
+    if (!z.pathdbhkt.empty()) db.pathdbhkt = z.pathdbhkt;
+    if (!z.pathdbek.empty()) db.pathdbek = z.pathdbek;
+    if (!z.pathdbwk.empty()) db.pathdbwk = z.pathdbwk;
+    return db;
+}
+
+// The run's files when they were read for the report's project and crane type, else read now.
+inline Berichtsdateien berichtsdateien(const Berichtszustand& z) {
+    return berichtsdateien(z.dateien.get(), z.projekt.pathakt, berichtsdatenbank(z), z.krantyp);
+}
+
 }  // namespace torvel::solo

@@ -3,8 +3,10 @@
 // 2 suspension crane, and what its chapters leave for the later ones.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "project/report/Berichtsgrundlage.h"
+#include "solo/files/Berichtsdateien.h"
 #include "solo/files/Krandaten.h"
 
 namespace torvel::solo {
@@ -15,6 +17,8 @@ struct Berichtszustand : project::Berichtsgrundlage {
     // Left by the crane-data chapter.
     bool KtAsymm = false, Hkorrektur = false;
     int16_t ktanschluss = 0;
+    // The project's files as the run in progress read them; empty outside a run.
+    std::shared_ptr<const Berichtsdateien> dateien;
 };
 
 // The crane-data readers' view of the report's project.

@@ -20,7 +20,7 @@ bool Dsglesen(const Datenbankpfade& db, const fs::path& pathakt, const std::stri
     f.zahl(kran->kopf, radstandfeld + 1);
     w.spurspielalt = f.zahl(kran->kopf, radstandfeld + 2);
     if (!f.gut()) return false;
-    const Kopfträgerwahl kt = suchektname(pathakt);
+    const Kopfträgerwahl kt = suchektname(*kran);
     if (!kt.ok) return false;
     w.führungalt = kt.fall3;
 

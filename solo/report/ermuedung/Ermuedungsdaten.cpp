@@ -61,10 +61,9 @@ bool detailsgewählt(const rules::Nahttabelle& t) {
 }
 
 // Span, collective and kQ of the base data.
-bool basisdaten(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
-    project::Basisdaten b;
-    if (!project::basisdatenlesen(a.pathakt / "Basisdaten", b, project::einträgerformat).ok())
-        return false;
+bool basisdaten(const Berichtsdateien& d, Ermüdungskapitel& k) {
+    if (!d.basisdatenlesung.ok()) return false;
+    const project::Basisdaten& b = d.basisdaten;
     k.lasten.span = core::textzuzahl(b.wert[1]);
     k.kqwert = core::textzuzahl(b.wert[3]);
     k.kollektiv.clear();
@@ -308,8 +307,8 @@ void radsmc(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
 
 // The crane wheels' contact values and the inputs of their fatigue forces; false when the
 // wheel block or the runway loads cannot be formed.
-bool kranradwerte(const Ermüdungsauftrag& a, const project::Antriebswerte& aw,
-                  Ermüdungskapitel& k) {
+bool kranradwerte(const Ermüdungsauftrag& a, const Kopfträgerwahl& kt,
+                  const project::Antriebswerte& aw, Ermüdungskapitel& k) {
     Kranradteil& t = k.kranrad;
     const auto c = statik::kranradkontaktlesen(a.db, a.pathakt, a.krantyp);
     if (!c) return false;
@@ -329,7 +328,6 @@ bool kranradwerte(const Ermüdungsauftrag& a, const project::Antriebswerte& aw,
     r.antriebsindex = aw.antriebsindex;
     bool ohneKontaktzeile = false;
     if (a.krantyp == 2) {
-        const Kopfträgerwahl kt = suchektname(a.pathakt);
         ohneKontaktzeile = kt.ok && core::isSinglePathComponent(kt.ktname) &&
                            database::satzkennung(a.db.pathdbhkt / kt.ktname).value_or(0) < 2;
     }
@@ -435,9 +433,10 @@ Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdun
     e.krantyp = a.krantyp;
     e.risikowert = a.risikowert;
     k.details.krantyp = a.krantyp;
-    if (!basisdaten(a, k)) return stand;
+    const Berichtsdateien dateien = berichtsdateien(a.dateien, a.pathakt, a.db, a.krantyp);
+    if (!basisdaten(dateien, k)) return stand;
 
-    const Kranstatik kd = kranstatiklesen(a.pathakt, a.db, a.krantyp);
+    const Kranstatik& kd = dateien.kran;
     if (!kd.ok) return stand;
     kranübernehmen(kd, e);
     project::Massensummen summen;
@@ -466,7 +465,8 @@ Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdun
     e.φK = aw.fi5kr > 0 ? aw.fi5kr : 2.0f;
 
     radsmc(a, k);
-    if (k.kranrad.kranrad && k.kranrad.smc && !kranradwerte(a, aw, k)) return stand;
+    if (k.kranrad.kranrad && k.kranrad.smc && !kranradwerte(a, dateien.kopfträger, aw, k))
+        return stand;
     if (k.katzrad.katzrad && k.kranrad.smc && !katzradwerte(a, a.materialordner, k)) return stand;
     stand.meldung = 0;
     return stand;

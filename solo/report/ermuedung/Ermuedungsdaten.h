@@ -9,6 +9,7 @@
 
 #include "project/compute/Nahtgruppe.h"
 #include "project/compute/Schraubenbild.h"
+#include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
 #include "solo/report/ermuedung/Ermuedungsnachweis.h"
 
@@ -24,6 +25,8 @@ struct Ermüdungsauftrag {
     bool v2025 = true;
     float risikowert = 1;
     std::string heute;  // dd.mm.yyyy
+    // Base and crane data as the report run read them; none or another project's: read here.
+    const Berichtsdateien* dateien = nullptr;
 };
 
 // How the reading ended: 0 read; 15 a status flag (0, 1, 2, 4, 5) missing; 21 a file or record

@@ -6,6 +6,7 @@
 #include "common/Systemformat.h"
 #include "platform/Drawing.h"
 #include "project/report/Nachweisdruck.h"
+#include "solo/report/Berichtsdatenbank.h"
 #include "solo/report/statik/Flanschblock.h"
 #include "solo/report/statik/Statikabschnitte.h"
 #include "solo/report/statik/Statikeinrichtung.h"
@@ -40,13 +41,9 @@ Statikauftrag auftrag(const Berichtszustand& z) {
     a.pathakt = z.projekt.pathakt;
     a.pathtext = z.projekt.pathtext;
     a.pathdbmaterial = z.projekt.pathdb / "Material";
-    a.db = Datenbankpfade(z.projekt.pathdb);
-    if (!z.pathdbkt.empty()) a.db.pathdbkt = z.pathdbkt;
-    if (!z.pathdbHprofKt.empty()) a.db.pathdbHprofKt = z.pathdbHprofKt;
-    if (!z.pathdbhkt.empty()) a.db.pathdbhkt = z.pathdbhkt;
-    if (!z.pathdbek.empty()) a.db.pathdbek = z.pathdbek;
-    if (!z.pathdbwk.empty()) a.db.pathdbwk = z.pathdbwk;
+    a.db = berichtsdatenbank(z);
     a.krantyp = z.krantyp;
+    a.dateien = berichtsdateien(z);
     a.v2025 = z.projekt.V2025;
     a.heute = common::heute();
     return a;

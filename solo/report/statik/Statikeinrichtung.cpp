@@ -35,8 +35,7 @@ bool istdatei(const fs::path& p) {
 Statikstand fehlen() { return {meldungDatenfehlen, {}}; }
 
 void basisdaten(const Statikauftrag& a, Statikkontext& k) {
-    project::Basisdaten b;
-    project::basisdatenlesen(a.pathakt / "Basisdaten", b, project::einträgerformat);
+    const project::Basisdaten& b = a.dateien.basisdaten;
     std::array<std::string, 18> wert;
     std::copy(b.wert.begin(), b.wert.end(), wert.begin());
     project::Statikbasiswerte w;
@@ -58,7 +57,7 @@ void basisdaten(const Statikauftrag& a, Statikkontext& k) {
 }
 
 bool krandaten(const Statikauftrag& a, Statikkontext& k) {
-    const Kranstatik w = kranstatiklesen(a.pathakt, a.db, a.krantyp);
+    const Kranstatik& w = a.dateien.kran;
     if (!w.ok) return false;
     k.kragarm1 = w.kragarm1;
     k.kragarm2 = w.kragarm2;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
 #include "solo/report/statik/Statikkontext.h"
 
@@ -20,6 +21,7 @@ struct Statikauftrag {
     bool v2025 = true;
     std::string heute;                 // dd.mm.yyyy
     std::array<std::string, 4> hwert;  // the rail boxes of the section page; empty: the file's
+    Berichtsdateien dateien;           // base and crane data as the report run read them
 };
 
 // How a step of the set-up ends: the data-missing exit (message 21), message 265 (the wheels
@@ -34,8 +36,9 @@ struct Statikstand {
 inline constexpr int16_t meldungDatenfehlen = 21, meldungRadpassung = 265, meldungNahtdicke = 254,
                          meldungWerkstoff = 341, meldungWertebereich = 342;
 
-// Base data, crane data, end carriage (crane type 0: ktanschluss from its record), connection,
-// trolleys and girder, then the checks of the girder against the wheels and welds.
+// Base data and crane data from the run's files, end carriage (crane type 0: ktanschluss from its
+// record), connection, trolleys and girder, then the checks of the girder against the wheels and
+// welds.
 Statikstand eingabeteil1(const Statikauftrag& a, Statikkontext& k);
 // Derived values, drives and buffers, yield strengths.
 Statikstand eingabeteil2(const Statikauftrag& a, Statikkontext& k);

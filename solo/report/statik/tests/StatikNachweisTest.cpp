@@ -605,6 +605,7 @@ class Statikbeispiel : public test::Solodruckprobe {
         a.pathdbmaterial = z.projekt.pathdb / "Material";
         a.db = Datenbankpfade(z.projekt.pathdb);
         a.krantyp = z.krantyp;
+        a.dateien = berichtsdateienlesen(a.pathakt, a.db, a.krantyp);
         return a;
     }
     // The set-up of a run on z's project up to the governing trolley position.

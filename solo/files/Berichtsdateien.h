@@ -1,0 +1,42 @@
+#pragma once
+// The project's files the static and fatigue chapters take, read once per report run: the
+// base data and the crane data with the trolleys and end carriage it names. The run reads
+// them before the first chapter that needs them and hands them down; a chapter called on
+// its own reads them itself. Plain C++.
+#include <cstdint>
+#include <filesystem>
+
+#include "project/files/Basisdatei.h"
+#include "project/files/Krandatenfolge.h"
+#include "solo/files/Krandaten.h"
+
+namespace torvel::solo {
+
+struct Berichtsdateien {
+    // What the files were read for: the project folder, the folder of the trolley records
+    // the crane data's names are checked against, the crane type.
+    std::filesystem::path pathakt, katzordner;
+    int16_t krantyp = 0;
+
+    project::Basisdaten basisdaten;  // left empty when the file cannot be read
+    project::Dateilesung basisdatenlesung;
+    Kranstatik kran;
+    Kopfträgerwahl kopfträger;
+    project::Katzenwahl katzen;
+
+    // True when the files were read for this project, trolley folder and crane type.
+    bool für(const std::filesystem::path& projekt, const std::filesystem::path& katzen,
+             int16_t typ) const;
+};
+
+// Each file opened once: Basisdaten, then Krandaten for the crane data, the end carriage
+// and the trolleys it names.
+Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const Datenbankpfade& db,
+                                     int16_t krantyp);
+// The record handed down when it was read for this project, the trolley folder of db and
+// the crane type; else the files read now.
+Berichtsdateien berichtsdateien(const Berichtsdateien* gelesen,
+                                const std::filesystem::path& pathakt, const Datenbankpfade& db,
+                                int16_t krantyp);
+
+}  // namespace torvel::solo
