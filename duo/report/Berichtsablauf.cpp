@@ -1,12 +1,14 @@
 #include "duo/report/Berichtsablauf.h"
 
 #include <exception>
+#include <memory>
 
 #include "common/Fenster.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "duo/files/Krandatenleser.h"
 #include "duo/report/Auftragsdaten.h"
+#include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/Deckblatt.h"
 #include "duo/report/Endanschlag.h"
 #include "duo/report/ermuedung/Ermuedungsnachweis.h"
@@ -64,7 +66,17 @@ Kapitelprozeduren kapitelprozeduren() {
 
 Berichtsablauf::Berichtsablauf(Berichtszustand& z, common::Druckfenster& fenster,
                                const Berichtsauswahl& w, const Kapitelprozeduren& p)
-    : Kapitelschritte(z, fenster, w, "ZProjektPrinttxt", p), w_(w) {}
+    : Kapitelschritte(z, fenster, w, "ZProjektPrinttxt", p), w_(w) {
+    z_.dateien.reset();
+}
+
+Berichtsablauf::~Berichtsablauf() { z_.dateien.reset(); }
+
+void Berichtsablauf::dateienlesen() {
+    if (!berichtsdateien(z_))
+        z_.dateien = std::make_shared<const Berichtsdateien>(
+            berichtsdateienlesen(z_.projekt.pathakt, berichtskatzordner(z_)));
+}
 
 void Berichtsablauf::vorbereiten() {
     Kapitelschritte::vorbereiten();
@@ -150,12 +162,19 @@ void Berichtsablauf::katzdaten() {
 }
 
 void Berichtsablauf::statik() {
-    if (p_.statikausgabe) kapitel(8, [&] { p_.statikausgabe(z_, versatz_, tabellen_); });
+    if (!p_.statikausgabe) return;
+    kapitel(8, [&] {
+        dateienlesen();
+        p_.statikausgabe(z_, versatz_, tabellen_);
+    });
 }
 
 void Berichtsablauf::ermüdung() {
-    if (p_.ermüdungsnachweis)
-        kapitel(9, [&] { p_.ermüdungsnachweis(z_, w_.box[8] ? 1 : 0, tabellen_); });
+    if (!p_.ermüdungsnachweis) return;
+    kapitel(9, [&] {
+        dateienlesen();
+        p_.ermüdungsnachweis(z_, w_.box[8] ? 1 : 0, tabellen_);
+    });
 }
 
 }  // namespace torvel::duo

@@ -67,6 +67,7 @@ class Berichtsablauf
   public:
     Berichtsablauf(Berichtszustand& z, common::Druckfenster& fenster, const Berichtsauswahl& w,
                    const Kapitelprozeduren& p);
+    ~Berichtsablauf() override;
 
     // Failures and flags cleared, the connection checked for the proof chapters.
     void vorbereiten() override;
@@ -87,6 +88,8 @@ class Berichtsablauf
     bool ausgelassen(int16_t box) const override { return block_ && box >= 8 && box <= 12; }
     int16_t katzenanzahl() override { return katzenlesen().anzahl; }
     Katzenslots katzenlesen();
+    // Base and crane data, read at the first chapter that takes them and kept for the run.
+    void dateienlesen();
 
     const Berichtsauswahl w_;
     rahmen::Rahmentabellen tabellen_;

@@ -2,16 +2,31 @@
 
 #include "common/Module2.h"
 #include "core/Zahltext.h"
+#include "duo/files/Nachschlagen.h"
 #include "project/files/Basisdatei.h"
 
 namespace torvel::duo {
 
 namespace fs = std::filesystem;
 
+fs::path berichtskatzordner(const Berichtszustand& z) {
+    return Datenbankordner(z.projekt.pathdb).katzordner(z.krantyp);
+}
+
+const Berichtsdateien* berichtsdateien(const Berichtszustand& z) {
+    return berichtsdateien(z.dateien.get(), z.projekt.pathakt, berichtskatzordner(z));
+}
+
 bool bdlesenausgabe(Berichtszustand& z, Berichtsbasisdaten& b) {
     const fs::path datei = z.projekt.pathakt / "Basisdaten";
-    project::Basisdaten d;
-    const project::Dateilesung lesung = project::basisdatenlesen(datei, d);
+    project::Basisdaten gelesen;
+    project::Dateilesung lesung;
+    const Berichtsdateien* lauf = berichtsdateien(z);
+    if (lauf)
+        lesung = lauf->basisdatenlesung;
+    else
+        lesung = project::basisdatenlesen(datei, gelesen);
+    const project::Basisdaten& d = lauf ? lauf->basisdaten : gelesen;
     if (lesung.stand == project::Dateilesung::Stand::fehlt) {
         common::messagemittextausgeben(100, datei.string());
         return false;

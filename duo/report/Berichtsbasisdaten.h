@@ -3,6 +3,7 @@
 // crane type from its two flags and the load spectrum aligned for printing.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "duo/report/Berichtszustand.h"
@@ -23,8 +24,14 @@ struct Berichtsbasisdaten {
     std::array<bool, 4> wind{};
 };
 
-// The whole file into b; sets the crane type and, when the file has steps, both spectrum
-// lists. Missing: message 100 with the path; missing or damaged: false, nothing changed.
+// The folder of the trolley records the report's crane data are checked against.
+std::filesystem::path berichtskatzordner(const Berichtszustand& z);
+// The run's files when they were read for the report's project and crane type, else none.
+const Berichtsdateien* berichtsdateien(const Berichtszustand& z);
+
+// The whole file into b (the run's read of it when there is one); sets the crane type and, when the
+// file has steps, both spectrum lists. Missing: message 100 with the path; missing or damaged:
+// false, nothing changed.
 bool bdlesenausgabe(Berichtszustand& z, Berichtsbasisdaten& b);
 
 // Pads a value so that its decimal point stands 18 blank widths from the start; a value

@@ -3,9 +3,11 @@
 // window at load and what its chapters read and leave during a run.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "duo/files/Berichtsdateien.h"
 #include "project/report/Berichtsgrundlage.h"
 
 namespace torvel::duo {
@@ -32,6 +34,8 @@ struct Berichtszustand : project::Berichtsgrundlage {
     // A chapter that sends the user back to a tab of the main window sets it (-1 none); the
     // run ends after that chapter and the report window closes.
     int16_t verlassen = -1;
+    // The project's files as the run in progress read them; empty outside a run.
+    std::shared_ptr<const Berichtsdateien> dateien;
 };
 
 }  // namespace torvel::duo

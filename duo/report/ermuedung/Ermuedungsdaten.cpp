@@ -69,6 +69,7 @@ Ermüdungsende kapiteldatenlesen(Berichtszustand& z, Ermüdungsdaten& d) {
     a.heute = common::heute();
     a.basis = d.s.basis;
     a.werkstoffe = false;
+    a.dateien = berichtsdateien(z);
     const statik::Statikfehler f = statik::statikdatenlesen(a, d.s);
     if (f.meldung == statik::MELDUNG_EINGABEN) return ende(MELDUNG_UNVOLLSTÄNDIG);
     // The wheel distances are checked below on the chapter's own geometry.

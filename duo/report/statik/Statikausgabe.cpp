@@ -84,6 +84,7 @@ Statikauftrag auftrag(Berichtszustand& z) {
     a.radstand1 = z.radstand1;
     a.heute = common::heute();
     bdlesenstatik(z, a.basis);
+    a.dateien = berichtsdateien(z);
     return a;
 }
 

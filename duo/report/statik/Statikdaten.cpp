@@ -315,7 +315,9 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d) {
     d.krantyp = a.krantyp;
     d.basis = a.basis;
 
-    d.kran = krandatenlesen(a.pathakt, a.db.katzordner(a.krantyp));
+    const fs::path& katzordner = a.db.katzordner(a.krantyp);
+    const Berichtsdateien* gelesen = berichtsdateien(a.dateien, a.pathakt, katzordner);
+    d.kran = gelesen ? gelesen->kran : krandatenlesen(a.pathakt, katzordner);
     if (!d.kran.gelesen) return fehler(MELDUNG_EINGABEN);
     d.führung = std::max<int16_t>(d.kran.führung, 0);
     d.summen.gesamtmasse = d.kran.zusatzmasse;

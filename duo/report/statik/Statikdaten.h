@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "duo/files/Berichtsdateien.h"
 #include "duo/files/Katzlesen.h"
 #include "duo/files/Krandaten.h"
 #include "duo/files/Nachschlagen.h"
@@ -96,6 +97,8 @@ struct Statikauftrag {
     std::string heute;    // dd.mm.yyyy, for girder files without a date
     project::Statikbasiswerte basis;
     bool werkstoffe = true;  // false: no yield strengths (the fatigue chapter)
+    // Crane data as the report run read them; none or another project's: read here.
+    const Berichtsdateien* dateien = nullptr;
 };
 
 // The failure that ends the chapter: a message box with message `meldung` and `text` after

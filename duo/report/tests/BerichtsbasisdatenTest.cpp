@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/tests/TempDir.h"
 #include "duo/report/Berichtsbasisdaten.h"
 #include "platform/Dialogs.h"
@@ -155,6 +157,38 @@ TEST_F(BdlesenTest, StaticValuesOfTheProofs) {
     EXPECT_EQ(w.klassenfaktor, 1);
     EXPECT_TRUE(w.halle);
     EXPECT_EQ(w.windgeschwindigkeit, 0);
+}
+
+// In a report run the proofs take the base data from the run's read, even after the file
+// changed; the record read for another project or crane type serves nothing and the file is
+// read again.
+TEST_F(BdlesenTest, TheProofsTakeTheRunsReadOfTheBaseData) {
+    b.wert[1] = "18000";
+    b.Ptext = "P3";
+    schreiben();
+    z.krantyp = 1;
+    z.dateien = std::make_shared<const Berichtsdateien>(
+        berichtsdateienlesen(z.projekt.pathakt, berichtskatzordner(z)));
+    b.wert[1] = "12000";
+    b.Ptext = "P5";
+    schreiben();
+
+    project::Statikbasiswerte w;
+    bdlesenstatik(z, w);
+    EXPECT_DOUBLE_EQ(w.span, 18000);
+    float kq = 0;
+    int16_t pklasse = 0;
+    bdlesenermüdung(z, kq, pklasse);
+    EXPECT_EQ(pklasse, 3);
+
+    // Crane type 3 takes its trolleys from another folder: the file as it is now.
+    z.krantyp = 3;
+    bdlesenstatik(z, w);
+    EXPECT_DOUBLE_EQ(w.span, 12000);
+    z.krantyp = 1;
+    z.projekt.pathakt = ordner / "anderes";
+    bdlesenstatik(z, w);
+    EXPECT_EQ(w.span, 0);
 }
 
 }  // namespace

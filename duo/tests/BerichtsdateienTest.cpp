@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "duo/files/Berichtsdateien.h"
+#include "duo/tests/Duoinstallation.h"
+#include "project/files/Basisdatei.h"
+
+namespace torvel::duo {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A project with two trolleys around an empty slot, one point mass of 500 kg and 200 kg/m
+// from 1000 to 6000 mm, guide rollers 2, and base data with a span of 18000 mm.
+struct Berichtsprojekt {
+    test::Duoinstallation inst;
+    fs::path katzordner = inst.datenbank() / "ZKatze";
+    Berichtsprojekt() {
+        Krandaten d;
+        d.wert = {"1000", "200", "", "", "", "", "", ""};
+        d.katze[0] = {"ZK 10t", false, true};
+        d.katze[1] = {"0", true, false};
+        d.katze[2] = {"ZK 20t", true, false};
+        d.einzelmassen = {{"Kabine", {"1", "500", "0", "2000", "0"}}};
+        d.streckenmassen = {{"Laufsteg", {"1", "200", "0", "1000", "6000", "0"}}};
+        d.kopfträger = "ZKT2 450x300";
+        d.führung = {false, false, true};
+        EXPECT_TRUE(krandatenschreiben(inst.projekt() / "Krandaten", d));
+        project::Basisdaten b;
+        b.typbool = {true, false};
+        b.wert[1] = "18000";
+        b.Ptext = "P3";
+        EXPECT_TRUE(project::basisdatenschreiben(inst.projekt() / "Basisdaten", b));
+    }
+};
+
+// The record holds what the chapters' readers give: the base values and the crane data with
+// the trolleys closed up over the empty slot and the masses summed.
+TEST(Berichtsdateien, HoldTheBaseAndCraneDataAsTheReadersGiveThem) {
+    Berichtsprojekt p;
+    const Berichtsdateien d = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+    ASSERT_TRUE(d.basisdatenlesung.ok());
+    EXPECT_EQ(d.basisdaten.wert[1], "18000");
+    EXPECT_EQ(d.basisdaten.Ptext, "P3");
+    ASSERT_TRUE(d.kran.gelesen);
+    EXPECT_EQ(d.kran.anzahlkatzen, 2);
+    EXPECT_EQ(d.kran.katzname[1], "ZK 20t");
+    // 500 kg at a point and 200 kg/m over 6000 − 1000 mm: 500 + 200 · 5.0 = 1500 kg.
+    EXPECT_FLOAT_EQ(d.kran.zusatzmasse, 1500);
+    EXPECT_EQ(d.kran.kopfträger, "ZKT2 450x300");
+    EXPECT_EQ(d.kran.führung, 2);
+    EXPECT_FLOAT_EQ(d.kran.wert0, 1000);
+}
+
+// A chapter takes the run's record when it was read for its project and trolley folder, even
+// after the files changed; for anything else it gets none and reads the files itself.
+TEST(Berichtsdateien, TheRunsRecordServesOnlyTheProjectItWasReadFor) {
+    Berichtsprojekt p;
+    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+    fs::remove(p.inst.projekt() / "Krandaten");
+    fs::remove(p.inst.projekt() / "Basisdaten");
+    EXPECT_EQ(berichtsdateien(&lauf, p.inst.projekt(), p.katzordner), &lauf);
+
+    struct Fall {
+        const Berichtsdateien* gelesen;
+        fs::path projekt, katzordner;
+    };
+    for (const Fall& f : {Fall{nullptr, p.inst.projekt(), p.katzordner},
+                          Fall{&lauf, p.inst.projekt(), p.inst.datenbank() / "ZHKatze"},
+                          Fall{&lauf, p.inst.daten() / "ZPROJEKTE" / "anderes", p.katzordner}})
+        EXPECT_EQ(berichtsdateien(f.gelesen, f.projekt, f.katzordner), nullptr)
+            << f.projekt << " " << f.katzordner;
+
+    // Read again now, the files are gone.
+    const Berichtsdateien neu = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+    EXPECT_FALSE(neu.kran.gelesen);
+    EXPECT_EQ(neu.basisdatenlesung.stand, project::Dateilesung::Stand::fehlt);
+}
+
+}  // namespace
+}  // namespace torvel::duo
