@@ -1,6 +1,5 @@
 #include "solo/report/statik/Statikabschnitte.h"
 
-#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -8,7 +7,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/FileLookup.h"
-#include "project/compute/Nahtgruppe.h"
+#include "solo/compute/Endnahtspannungen.h"
 #include "solo/report/statik/Traegernachweis.h"
 
 namespace torvel::solo::statik {
@@ -262,26 +261,26 @@ Anschlussdaten anschlussdaten(const Statikkontext& k) {
     kopieren(k.radort, d.radort);
     d.führung = k.führung;
 
-    // The welded girder end: the welded variant has no HS and takes the end carriage's height.
-    project::Endnahtwerte n;
-    n.aF = w.naht[0], n.aS = w.naht[1];
-    n.bo = g.ogurtbreite, n.bu = g.ugurtbreite, n.to = g.ogurtdicke, n.tu = g.ugurtdicke;
-    n.hA = w.variante == 4 ? k.kt.kthöhe : w.HS;
-    n.bi = g.schottbreite, n.ts = g.stegdicke, n.winkel = g.stegwinkel, n.H = k.h;
-    n.aA = w.steganschluss;
-    project::Nahtgruppe gruppe;
-    if (k.ktanschluss != 1 && project::nahtspannungen(n, k.v2025, gruppe)) {
-        d.nahtspannung = gruppe.P;
-        d.nahtspannunggültig = true;
-    }
+    Endnahtgrundwerte e;
+    e.ktanschluss = k.ktanschluss;
+    e.anschlussart = w.variante;
+    e.aF = w.naht[0], e.aS = w.naht[1], e.aA = w.steganschluss;
+    e.HS = w.HS, e.kthöhe = k.kt.kthöhe;
+    e.bo = g.ogurtbreite, e.bu = g.ugurtbreite, e.to = g.ogurtdicke, e.tu = g.ugurtdicke;
+    e.bi = g.schottbreite, e.ts = g.stegdicke, e.stegwinkel = g.stegwinkel, e.H = k.h;
+    e.z = k.z;
+    e.v2025 = k.v2025;
+    const Endnahtspannungen n = endnahtspannungen(e);
+    d.nahtspannung = n.P;
+    d.nahtspannunggültig = n.gültig;
     Nachweisquerschnitt& q = d.querschnitt;
     q.bo = g.ogurtbreite;
     q.bu = g.ugurtbreite;
-    q.hw = std::min(n.hA, n.H);
+    q.hw = n.hw;
     q.bi = g.schottbreite;
     q.alpha = g.stegwinkel;
     q.hg = k.krantyp != 1 ? k.h : k.qtyp > 200 ? g.steghöhe - g.steg2höhe : 0;
-    q.zc = d.nahtspannunggültig ? gruppe.zs : k.z;
+    q.zc = n.zc;
     return d;
 }
 
