@@ -103,29 +103,15 @@ class Schreiber {
     }
 };
 
-// Walks a satz as read and notes the address of each field of its first `n` records.
-class Zähler {
-  public:
-    static constexpr bool liest = false;
-    explicit Zähler(std::size_t n) : n_(n) {}
-    bool zahl(std::string& feld) { return merke(&feld); }
-    bool klartext(std::string& feld) { return merke(&feld); }
-    bool leertext(std::string& feld) { return merke(&feld); }
-    bool text(std::string& feld) { return merke(&feld); }
-    bool fy(std::string& feld) { return merke(&feld); }
-    bool ganz(int& wert) { return merke(&wert); }
-    bool nummer(int& wert) { return merke(&wert); }
-    std::set<const void*> felder;
-
-  private:
-    bool merke(const void* feld) {
-        if (n_ == 0) return false;
-        --n_;
-        felder.insert(feld);
-        return true;
-    }
-    std::size_t n_;
-};
+// The fields of the first `sätze` records of a walk, by address.
+template <class Satz, class Gang>
+std::set<const void*> felder(Satz& s, std::size_t sätze, Gang gang) {
+    Girderstellen g(sätze);
+    gang(g, s);
+    std::set<const void*> f;
+    for (const auto& [feld, satz] : g.stelle) f.insert(feld);
+    return f;
+}
 
 Girderlesung lesen(SeqReader r) {
     Leser l(std::move(r));
@@ -200,9 +186,7 @@ Girderlesung girdersatzlesen(std::string bytes) {
 }
 
 std::set<const void*> girderfelder(Girderlesung& l) {
-    Zähler z(l.sätze);
-    girdersatzgang(z, l.satz);
-    return std::move(z.felder);
+    return felder(l.satz, l.sätze, [](Girderstellen& g, auto& s) { girdersatzgang(g, s); });
 }
 
 std::vector<std::string> girdersatzzeilen(const Girdersatz& s, Girderform form) {
@@ -241,9 +225,7 @@ Einträgerlesung einträgersatzlesen(std::string bytes, bool winkelkatze) {
 }
 
 std::set<const void*> einträgerfelder(Einträgerlesung& l) {
-    Zähler z(l.sätze);
-    einträgersatzgang(z, l.satz);
-    return std::move(z.felder);
+    return felder(l.satz, l.sätze, [](Girderstellen& g, auto& s) { einträgersatzgang(g, s); });
 }
 
 std::vector<std::string> einträgersatzzeilen(const Einträgersatz& s) {
@@ -283,9 +265,7 @@ std::size_t walzträgereingabe(const Walzträgersatz& s) {
 }
 
 std::set<const void*> walzträgerfelder(Walzträgerlesung& l) {
-    Zähler z(l.sätze);
-    walzträgersatzgang(z, l.satz);
-    return std::move(z.felder);
+    return felder(l.satz, l.sätze, [](Girderstellen& g, auto& s) { walzträgersatzgang(g, s); });
 }
 
 }  // namespace torvel::core

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -204,6 +205,32 @@ class Girderfeldgang {
   private:
     SeqReader r_;
     std::string letztes_;
+};
+
+// A Gang of the walks that reads and writes nothing: it notes the record (from 0, the line in
+// the optimisers' files) of every field it passes, by address, and ends the walk after
+// `höchstens` records; so a reading tells which fields its file held.
+class Girderstellen {
+  public:
+    static constexpr bool liest = false;
+    explicit Girderstellen(std::size_t höchstens = SIZE_MAX) : höchstens_(höchstens) {}
+    bool zahl(std::string& feld) { return merke(&feld); }
+    bool text(std::string& feld) { return merke(&feld); }
+    bool klartext(std::string& feld) { return merke(&feld); }
+    bool leertext(std::string& feld) { return merke(&feld); }
+    bool fy(std::string& feld) { return merke(&feld); }
+    bool ganz(int& wert) { return merke(&wert); }
+    bool nummer(int& wert) { return merke(&wert); }
+    std::map<const void*, std::size_t> stelle;
+    std::size_t sätze = 0;  // records passed
+
+  private:
+    bool merke(const void* feld) {
+        if (sätze == höchstens_) return false;
+        stelle[feld] = sätze++;
+        return true;
+    }
+    std::size_t höchstens_;
 };
 
 // dd.mm.yyyy with a day and month that exist, as yyyymmdd.

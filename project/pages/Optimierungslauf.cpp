@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <system_error>
 
 #include "core/FileBytes.h"
@@ -163,27 +162,6 @@ void Optimierungslauf::beenden() {
 
 namespace {
 
-// The record of each field of a walk, in file order: one a line in the optimisers' files.
-class Satzstellen {
-  public:
-    static constexpr bool liest = false;
-    bool zahl(std::string& feld) { return merke(&feld); }
-    bool text(std::string& feld) { return merke(&feld); }
-    bool klartext(std::string& feld) { return merke(&feld); }
-    bool leertext(std::string& feld) { return merke(&feld); }
-    bool fy(std::string& feld) { return merke(&feld); }
-    bool ganz(int& wert) { return merke(&wert); }
-    bool nummer(int& wert) { return merke(&wert); }
-    std::map<const void*, std::size_t> stelle;
-    std::size_t sätze = 0;
-
-  private:
-    bool merke(const void* feld) {
-        stelle[feld] = sätze++;
-        return true;
-    }
-};
-
 // The lines of a text, each with its end.
 std::vector<std::string> zeilenmitende(const std::string& text) {
     std::vector<std::string> zeilen;
@@ -201,7 +179,7 @@ template <class Lesung, class Gang, class Zeilen, class Felder, class Name>
 std::string werkstoffeumschreiben(const std::string& text, Lesung l, Gang gang, Zeilen zeilen,
                                   Felder felder, const Name& name) {
     std::vector<std::string> alt = zeilenmitende(text);
-    Satzstellen stellen;
+    core::Girderstellen stellen;
     gang(stellen, l.satz);
     if (l.stand != core::Girderstand::ganz || l.sätze != alt.size() || stellen.sätze != alt.size())
         return text;
@@ -259,12 +237,12 @@ std::string werkstoffschreibweise(const std::string& text, Girderdatei art,
     if (art == Girderdatei::zweiträger)
         return werkstoffeumschreiben(
             text, core::girdersatzlesen(text),
-            [](Satzstellen& g, core::Girdersatz& s) { core::girdersatzgang(g, s); },
+            [](core::Girderstellen& g, core::Girdersatz& s) { core::girdersatzgang(g, s); },
             [](const core::Girdersatz& s) { return core::girdersatzzeilen(s); },
             zweiträgerwerkstoffe, listentext);
     return werkstoffeumschreiben(
         text, core::einträgersatzlesen(text, art == Girderdatei::winkelkatze),
-        [](Satzstellen& g, core::Einträgersatz& s) { core::einträgersatzgang(g, s); },
+        [](core::Girderstellen& g, core::Einträgersatz& s) { core::einträgersatzgang(g, s); },
         [](const core::Einträgersatz& s) { return core::einträgersatzzeilen(s); },
         einträgerwerkstoffe, listentext);
 }
