@@ -5,8 +5,6 @@
 
 namespace torvel::common {
 
-std::string zahlAlsText(float wert) { return core::numberTextSingle(wert, systemZahlenformat()); }
-
 namespace {
 
 QString kurzformat(const QLocale& locale) {

@@ -7,11 +7,10 @@
 
 namespace torvel::common {
 
-// The signs numbers are shown and printed with, plain in core/Zahlpruefung.
+// The signs numbers are shown and printed with and a number's text with them, plain in
+// core/Zahlpruefung.
 using core::systemZahlenformat;
-
-// A single-precision number as the system turns it into text, with its decimal point.
-std::string zahlAlsText(float wert);
+using core::zahlAlsText;
 
 // Today's date as files keep it whatever the desktop's locale: dd.mm.yyyy, the form of the
 // shipped data and the one every reader takes for a date.

@@ -7,6 +7,8 @@ namespace torvel::core {
 
 NumberLocale systemZahlenformat() { return {".", ""}; }
 
+std::string zahlAlsText(float wert) { return numberTextSingle(wert, systemZahlenformat()); }
+
 bool istnumerisch(std::string_view text) {
     return parseNumber(text, systemZahlenformat()).has_value();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The signs numbers are shown with and the check whether a text is a number as the system
-// shows one. Plain C++.
+// The signs numbers are shown with, a number's text with them and the check whether a text is
+// a number as the system shows one. Plain C++.
+#include <string>
 #include <string_view>
 
 #include "core/NumberFormat.h"
@@ -12,6 +13,9 @@ namespace torvel::core {
 // point or comma reads as the decimal sign in another language, a blank splits a number in a
 // row of numbers), so that no number reads two ways.
 NumberLocale systemZahlenformat();
+
+// A single-precision number as the system turns it into text, with its decimal point.
+std::string zahlAlsText(float wert);
 
 // Whether the text is a number as the system shows one: sign, digits, a decimal point,
 // exponent, no thousands sign; blanks around it allowed.

@@ -112,6 +112,19 @@ std::vector<bool> zweiträgerflags(int16_t krantyp) {
     return {krantyp == 1 || krantyp == 4, krantyp == 2 || krantyp == 4};
 }
 
+int16_t einträgertyp(const std::vector<bool>& flags) {
+    int16_t typ = -1;
+    for (std::size_t i = 0; i < flags.size() && i < 3; ++i)
+        if (flags[i]) typ = static_cast<int16_t>(i);
+    return typ;
+}
+
+std::vector<bool> einträgerflags(int16_t krantyp) {
+    std::vector<bool> f(3, false);
+    if (krantyp >= 0 && krantyp < 3) f[static_cast<std::size_t>(krantyp)] = true;
+    return f;
+}
+
 std::string basisdatentext(const Basisdaten& b, const Basisdatenformat& f) {
     std::string text;
     Zeilen z(text);

@@ -66,6 +66,10 @@ Dateilesung zusatzdatenlesen(const std::filesystem::path& datei, Zusatzdaten& z)
 // 2 "Zweiträger8", 3 "Hänge/Z", 4 "Ztr/U".
 int16_t zweiträgertyp(bool flag1, bool flag2);
 std::vector<bool> zweiträgerflags(int16_t krantyp);
+// Crane type of the single-girder program from its three flags, the last one set (-1 when none
+// is), and back: 0 "Einträger/U", 1 "Einträger/W", 2 "Hänge/E".
+int16_t einträgertyp(const std::vector<bool>& flags);
+std::vector<bool> einträgerflags(int16_t krantyp);
 
 // Replaces the file with the text (its lines ended by CR LF) through a temporary file: false
 // leaves the old file as it was.

@@ -36,17 +36,11 @@ std::vector<Krantypoption> Einträgervariante::krantypen() const {
 }
 
 std::vector<bool> Einträgervariante::typflags(int16_t krantyp) const {
-    std::vector<bool> f(3, false);
-    if (krantyp >= 0 && krantyp < 3) f[static_cast<std::size_t>(krantyp)] = true;
-    return f;
+    return einträgerflags(krantyp);
 }
 
-// The last flag set wins.
 int16_t Einträgervariante::krantypausflags(const std::vector<bool>& f) const {
-    int16_t typ = -1;
-    for (std::size_t i = 0; i < f.size() && i < 3; ++i)
-        if (f[i]) typ = static_cast<int16_t>(i);
-    return typ;
+    return einträgertyp(f);
 }
 
 // The angle trolley has no asymmetric end carriage; the suspension crane's H correction is

@@ -70,6 +70,22 @@ TEST(Basisdatei, CraneTypesAndTheirFlags) {
     EXPECT_EQ(zweiträgertyp(true, true), 4);
 }
 
+// The single girder's three flags: one a type, the last one set wins, none is no type; a
+// type outside 0 to 2 sets none.
+TEST(Basisdatei, SingleGirderCraneTypesAndTheirFlags) {
+    for (int16_t typ = 0; typ <= 2; ++typ) EXPECT_EQ(einträgertyp(einträgerflags(typ)), typ);
+    struct Fall {
+        std::vector<bool> flags;
+        int16_t typ;
+    };
+    for (const Fall& f : {Fall{{true, false, true}, 2}, Fall{{true, true, false}, 1},
+                          Fall{{false, false, false}, -1}, Fall{{}, -1}, Fall{{true}, 0},
+                          Fall{{false, false, false, true}, -1}})
+        EXPECT_EQ(einträgertyp(f.flags), f.typ) << ::testing::PrintToString(f.flags);
+    EXPECT_EQ(einträgerflags(3), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(einträgerflags(-1), (std::vector<bool>{false, false, false}));
+}
+
 TEST(Basisdatei, EmptyCapacityIsZeroOtherEmptyValuesEmptyLines) {
     Basisdaten b = beispiel();
     b.wert[0] = "";

@@ -22,9 +22,9 @@
 #include "project/report/Radskizzen.h"
 #include "solo/files/Kopftraegerdaten.h"
 #include "solo/files/Krandaten.h"
+#include "solo/files/Kranradfuehrung.h"
 #include "solo/files/Laufkatzen.h"
 #include "solo/files/Raddaten.h"
-#include "solo/report/Kranradfuehrung.h"
 #include "wheelrail/Werkstofflisten.h"
 
 namespace torvel::solo {

@@ -9,11 +9,11 @@
 #include "common/Module2.h"
 #include "project/pages/Seitenhilfen.h"
 #include "project/pages/Spannungsverlaufseite.h"
+#include "solo/compute/Katzradlauf.h"
+#include "solo/compute/Kranradlauf.h"
 #include "solo/files/Raddaten.h"
 #include "solo/pages/EProjekt.h"
 #include "solo/pages/Ermuedungsseite.h"
-#include "solo/report/Katzradlauf.h"
-#include "solo/report/Kranradlauf.h"
 
 namespace torvel::solo {
 

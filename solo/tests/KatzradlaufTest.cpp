@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "project/files/KranradSmc.h"
+#include "solo/compute/Katzradlauf.h"
 #include "solo/files/Raddaten.h"
-#include "solo/report/Katzradlauf.h"
 #include "solo/tests/Radprobelauf.h"
 
 namespace torvel::solo {

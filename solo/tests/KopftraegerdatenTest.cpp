@@ -7,7 +7,7 @@
 #include "project/tests/Dateitext.h"
 #include "solo/files/Kopftraegerdaten.h"
 #include "solo/files/Krandaten.h"
-#include "solo/report/Kranradfuehrung.h"
+#include "solo/files/Kranradfuehrung.h"
 #include "solo/tests/Kranprojektordner.h"
 
 namespace torvel::solo {

@@ -13,8 +13,8 @@
 
 #include "project/files/KranradSmc.h"
 #include "solo/compute/Kranbahnrechnung.h"
+#include "solo/compute/Kranradlauf.h"
 #include "solo/files/Raddaten.h"
-#include "solo/report/Kranradlauf.h"
 #include "solo/tests/Radprobelauf.h"
 
 namespace torvel::solo {

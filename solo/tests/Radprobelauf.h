@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/tests/TempDir.h"
-#include "solo/report/Katzradlauf.h"
+#include "solo/compute/Katzradlauf.h"
 
 namespace torvel::solo::test {
 

@@ -11,9 +11,9 @@
 #include "common/Systemformat.h"
 #include "core/FileLookup.h"
 #include "duo/compute/Radlastenberechnen.h"
+#include "duo/files/Traeger2bildung.h"
 #include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
-#include "duo/report/kapitel/Traeger2.h"
 #include "duo/report/rahmen/Rahmenberechnung.h"
 #include "duo/report/statik/Anschlussspannungen.h"
 #include "duo/report/statik/Anschlussstatik.h"
@@ -303,7 +303,7 @@ void statikausgabe(Berichtszustand& z, int16_t& deltasumme, rahmen::Rahmentabell
         return;
     }
     // Girder 2 takes girder 1's section; the status vector stays as the project has it.
-    if (!fertig[6]) bericht::girder2bilden(akt);
+    if (!fertig[6]) girder2bilden(akt);
 
     Statikdaten d;
     if (const Statikfehler f = statikdatenlesen(auftrag(z), d)) {

@@ -5,6 +5,7 @@
 
 #include "core/FileBytes.h"
 #include "duo/files/Traeger.h"
+#include "duo/files/Traeger2bildung.h"
 #include "duo/report/kapitel/Traeger2.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "duo/tests/Traegerfixture.h"

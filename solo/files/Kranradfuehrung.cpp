@@ -1,10 +1,9 @@
-#include "solo/report/Kranradfuehrung.h"
+#include "solo/files/Kranradfuehrung.h"
 
 #include "core/Krandatensatz.h"
 #include "core/PathName.h"
 #include "core/Zahltext.h"
 #include "project/files/Basisdatei.h"
-#include "project/pages/Seitenvariante.h"
 #include "solo/files/Krandaten.h"
 
 namespace torvel::solo {
@@ -25,10 +24,9 @@ bool Dsglesen(const Datenbankpfade& db, const fs::path& pathakt, const std::stri
     w.führungalt = kt.fall3;
 
     project::Basisdaten b;
-    const auto& variante = project::einträgervariante();
-    if (!project::basisdatenlesen(pathakt / "Basisdaten", b, variante.basisformat()).ok())
+    if (!project::basisdatenlesen(pathakt / "Basisdaten", b, project::einträgerformat).ok())
         return false;
-    if (const int16_t typ = variante.krantypausflags(b.typbool); typ >= 0) w.krantyp = typ;
+    if (const int16_t typ = project::einträgertyp(b.typbool); typ >= 0) w.krantyp = typ;
     w.kopfbreitealt = core::textzuzahl(b.wert[8]);
 
     float masse = 0;

@@ -11,11 +11,11 @@
 
 #include "project/compute/Katzradspektrum.h"
 #include "project/files/KranradSmc.h"
+#include "solo/compute/Katzradlauf.h"
 #include "solo/compute/Kranbahnrechnung.h"
 #include "solo/compute/Kranradermuedung.h"
 #include "solo/compute/Kranradspektrum.h"
 #include "solo/files/Kopftraegerdaten.h"
-#include "solo/report/Katzradlauf.h"
 
 namespace torvel::solo {
 

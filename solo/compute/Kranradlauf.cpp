@@ -1,12 +1,11 @@
-#include "solo/report/Kranradlauf.h"
+#include "solo/compute/Kranradlauf.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "common/Eingabe.h"
-#include "common/Systemformat.h"
 #include "core/FileLookup.h"
 #include "core/PathName.h"
+#include "core/Zahlpruefung.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Basisdatei.h"
@@ -197,7 +196,7 @@ Kranradlauf rechnekranrad(const Kranradauftrag& a, project::Radseite& seite) {
             project::smwertübernehmen(
                 seite, k + 3, project::smctext(gespeichert.smc[static_cast<std::size_t>(k)]));
     for (std::size_t i = 1; i <= 3; ++i)
-        seite.ADKrRad[i] = common::zahlAlsText(gespeichert.ADKrRadwert[i]);
+        seite.ADKrRad[i] = core::zahlAlsText(gespeichert.ADKrRadwert[i]);
 
     const Kranradlesung l =
         kranradspektrumlesen(a, gespeichert.ADKrRadwert[1], gespeichert.ADKrRadwert[2]);

@@ -1,8 +1,8 @@
-#include "solo/report/Katzradlauf.h"
+#include "solo/compute/Katzradlauf.h"
 
 #include <algorithm>
 
-#include "common/Systemformat.h"
+#include "core/Zahlpruefung.h"
 #include "core/Zahltext.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Basisdatei.h"
@@ -159,7 +159,7 @@ Katzradlauf rechnekatzrad(const Katzradauftrag& a, project::Radseite& seite) {
             project::smwertübernehmen(
                 seite, k + 3, project::smctext(gespeichert.smc[static_cast<std::size_t>(k)]));
     for (std::size_t i = 1; i <= 3; ++i)
-        seite.ADKrRad[i] = common::zahlAlsText(gespeichert.ADKrRadwert[i]);
+        seite.ADKrRad[i] = core::zahlAlsText(gespeichert.ADKrRadwert[i]);
 
     const Katzradlesung l = katzradspektrumlesen(a, gespeichert.ADKrRadwert[3]);
     lauf.hängekopfträger = l.hängekopfträger;

@@ -1,6 +1,6 @@
 #pragma once
 // The crane wheels' rail and guide data of a single-girder project, read with the crane type
-// the single-girder page variant takes from the base data.
+// of its base data.
 #include <filesystem>
 #include <string>
 
