@@ -5,15 +5,20 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <cstdlib>
 
 #include "common/Module1.h"
+#include "common/Module2.h"
 #include "common/form5.h"
 #include "core/tests/FileModes.h"
 #include "core/tests/Ordnerstand.h"
 #include "duo/files/Krandaten.h"
 #include "duo/pages/ZProjekt.h"
+#include "duo/report/kapitel/Anschlussausgabe.h"
+#include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/FileLock.h"
 #include "platform/RecorderOutput.h"
@@ -796,6 +801,31 @@ TEST_P(ZProjektSprachen, TextsCompleteAndEveryRowFits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, ZProjektSprachen, ::testing::Values("D", "E", "F"));
+
+// The sample's connection chapter printed into a PDF file with the window's own connection
+// drawings, read back as text.
+TEST(AnschlussAusgabe, SamplePageAsPdfThroughTheMainWindow) {
+    bericht::test::Kapiteltest l("Zweiträger", 1);
+    l.z.projekt.printersprache = "D";
+    common::combodateisetzen(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" / "Combo.D");
+    ZProjekt fenster;
+    l.z.rufendeform = &fenster;
+    const fs::path pdf = l.ordner.path() / "anschluss.pdf";
+    l.pdf([](Berichtszustand& b) { bericht::AnschlussAusgabe(b, 2); }, pdf);
+    if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
+        fs::copy_file(pdf, fs::path(ordner) / "Anschluss.pdf",
+                      fs::copy_options::overwrite_existing);
+    // The window keeps the girder's section type for its drawings.
+    EXPECT_EQ(fenster.qtyp, 11);
+    QProcess p;
+    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const std::string text = p.readAllStandardOutput().toStdString();
+    for (const char* s : {"Kopfträgeranschluss", "Lochkoordinaten", "nZ4", "BL =", "Schraubengüte",
+                          "Schraubengruppe", "659927.50", "459.86", "537.34", "Schweißnähte",
+                          "Gurtnähte a =", "P1"})
+        EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+}
 
 }  // namespace
 }  // namespace torvel::duo

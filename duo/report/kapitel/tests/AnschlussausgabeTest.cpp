@@ -1,17 +1,15 @@
 // The connection chapter on the recorder: the variants by their codes, one and two files,
 // "Tc" 0, the weld block of both editions, the scatter of the bolt group and the drawings
-// asked of the main window; the sample's page as PDF.
+// asked of the main window (the sample's PDF page with the real window's drawings:
+// duo/tests/ZProjektTest).
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "duo/pages/ZProjekt.h"
 #include "duo/report/kapitel/Anschlussausgabe.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "platform/Drawing.h"
@@ -507,25 +505,4 @@ TEST(AnschlussAusgabe, WeldedConnectionMissingFilesAndErrors) {
         fs::remove(l.akt() / "Girder");
         EXPECT_THROW(l.drucken(), std::runtime_error);
     }
-}
-
-TEST(AnschlussAusgabe, SamplePageAsPdfThroughTheMainWindow) {
-    Lauf l;
-    duo::ZProjekt fenster;
-    l.z.rufendeform = &fenster;
-    const fs::path pdf = l.ordner.path() / "anschluss.pdf";
-    l.pdf([](duo::Berichtszustand& b) { AnschlussAusgabe(b, 2); }, pdf);
-    if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
-        fs::copy_file(pdf, fs::path(ordner) / "Anschluss.pdf",
-                      fs::copy_options::overwrite_existing);
-    // The window keeps the girder's section type for its drawings.
-    EXPECT_EQ(fenster.qtyp, 11);
-    QProcess p;
-    p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
-    ASSERT_TRUE(p.waitForFinished(20000));
-    const std::string text = p.readAllStandardOutput().toStdString();
-    for (const char* s : {"Kopfträgeranschluss", "Lochkoordinaten", "nZ4", "BL =", "Schraubengüte",
-                          "Schraubengruppe", "659927.50", "459.86", "537.34", "Schweißnähte",
-                          "Gurtnähte a =", "P1"})
-        EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
 }
