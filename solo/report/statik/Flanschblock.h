@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "project/report/Berichtslauf.h"
-#include "solo/report/statik/Statikkontext.h"
+#include "solo/compute/Statikkontext.h"
 #include "statics/Winkelrad.h"
 
 namespace torvel::solo::statik {

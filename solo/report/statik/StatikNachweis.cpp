@@ -6,10 +6,10 @@
 #include "common/Systemformat.h"
 #include "platform/Drawing.h"
 #include "project/report/Nachweisdruck.h"
+#include "solo/compute/Statikeinrichtung.h"
 #include "solo/report/Berichtsdatenbank.h"
 #include "solo/report/statik/Flanschblock.h"
 #include "solo/report/statik/Statikabschnitte.h"
-#include "solo/report/statik/Statikeinrichtung.h"
 #include "solo/report/statik/Statikzeilen.h"
 #include "solo/report/statik/Traegernachweis.h"
 
@@ -46,6 +46,7 @@ Statikauftrag auftrag(const Berichtszustand& z) {
     a.dateien = berichtsdateien(z);
     a.v2025 = z.projekt.V2025;
     a.heute = common::heute();
+    a.listentext = common::combotextlesen;
     return a;
 }
 

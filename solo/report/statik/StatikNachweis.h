@@ -7,8 +7,8 @@
 #include <string>
 
 #include "project/report/Berichtslauf.h"
+#include "solo/compute/Statikkontext.h"
 #include "solo/report/Berichtszustand.h"
-#include "solo/report/statik/Statikkontext.h"
 
 namespace torvel::solo::statik {
 

@@ -5,6 +5,8 @@
 // its section's input from the record and writes back what later sections read.
 #include <cstdint>
 
+#include "solo/compute/Statikeinrichtung.h"
+#include "solo/compute/Statikkontext.h"
 #include "solo/report/statik/Anschlussnachweis.h"
 #include "solo/report/statik/Katzradstatik.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
@@ -12,8 +14,6 @@
 #include "solo/report/statik/Kopftraegerrahmen.h"
 #include "solo/report/statik/Kragarmnachweis.h"
 #include "solo/report/statik/Kranradstatik.h"
-#include "solo/report/statik/Statikeinrichtung.h"
-#include "solo/report/statik/Statikkontext.h"
 
 namespace torvel::solo::statik {
 

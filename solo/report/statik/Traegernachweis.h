@@ -8,9 +8,9 @@
 
 #include "project/report/Berichtslauf.h"
 #include "project/report/Faktorenlegende.h"
+#include "solo/compute/Statikkontext.h"
 #include "solo/report/statik/Kombinationen.h"
 #include "solo/report/statik/Kragarmnachweis.h"
-#include "solo/report/statik/Statikkontext.h"
 
 namespace torvel::solo::statik {
 

@@ -12,15 +12,16 @@
 #include <tuple>
 #include <vector>
 
+#include "common/Module2.h"
 #include "project/files/Antriebsleser.h"
 #include "project/tests/Beulgang.h"
 #include "project/tests/Dateitext.h"
+#include "solo/compute/Statikeinrichtung.h"
 #include "solo/compute/analyse/Schnittkraefte.h"
 #include "solo/report/statik/Anschlussnachweis.h"
 #include "solo/report/statik/Flanschblock.h"
 #include "solo/report/statik/StatikNachweis.h"
 #include "solo/report/statik/Statikabschnitte.h"
-#include "solo/report/statik/Statikeinrichtung.h"
 #include "solo/report/statik/Traegernachweis.h"
 #include "solo/tests/Naehe.h"
 #include "solo/tests/Solodruckprobe.h"
@@ -603,6 +604,7 @@ class Statikbeispiel : public test::Solodruckprobe {
         a.db = Datenbankpfade(z.projekt.pathdb);
         a.krantyp = z.krantyp;
         a.dateien = berichtsdateienlesen(a.pathakt, a.db, a.krantyp);
+        a.listentext = common::combotextlesen;
         return a;
     }
     // The set-up of a run on z's project up to the governing trolley position.

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
+#include "solo/compute/Statikkontext.h"
 #include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
-#include "solo/report/statik/Statikkontext.h"
 
 namespace torvel::solo::statik {
 
@@ -22,6 +22,7 @@ struct Statikauftrag {
     std::string heute;                 // dd.mm.yyyy
     std::array<std::string, 4> hwert;  // the rail boxes of the section page; empty: the file's
     Berichtsdateien dateien;           // base and crane data as the report run read them
+    project::Listentext listentext;    // the program's combo texts (the connection's factors)
 };
 
 // How a step of the set-up ends: the data-missing exit (message 21), message 265 (the wheels

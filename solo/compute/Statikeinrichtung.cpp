@@ -1,11 +1,10 @@
-#include "solo/report/statik/Statikeinrichtung.h"
+#include "solo/compute/Statikeinrichtung.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
 
-#include "common/Module2.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/Zahltext.h"
@@ -270,8 +269,8 @@ Statikstand eingabeteil1(const Statikauftrag& a, Statikkontext& k) {
         if (const auto art =
                 sucheKtAtyp({a.db.pathdbkt, a.db.pathdbHprofKt, a.db.pathdbhkt}, k.ktname))
             k.ktanschluss = art->anschluss;
-    project::anschlusslesen(a.pathakt, 1, k.ktanschluss, a.krantyp, k.anschluss,
-                            common::combotextlesen, project::einträgerlesen);
+    project::anschlusslesen(a.pathakt, 1, k.ktanschluss, a.krantyp, k.anschluss, a.listentext,
+                            project::einträgerlesen);
     k.anschlussnahtfestigkeit = static_cast<float>(k.anschluss.naht[2] / 1.1);
     if (!katzen(a, k)) return fehlen();
     if (a.krantyp == 1) k.hatpufferstop = katzlesenpufferstop(a.db, k.katzname[0]).has_value();
