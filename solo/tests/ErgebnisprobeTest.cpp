@@ -240,5 +240,22 @@ TEST(Ergebnisprobe, ErgebnisAufEinerKopie) {
     }
 }
 
+// The angle trolley's result in its own layout: the sample's girder passes as shipped and
+// fails once the trolley has struts (C1 at 109.51 kN above F_Rd 79.61, worked by hand above).
+TEST(Ergebnisprobe, WinkelkatzergebnisMitUndOhneStreben) {
+    for (const bool streben : {false, true}) {
+        SCOPED_TRACE(streben);
+        Soloinstallation inst("Winkelkatzkran");
+        if (streben) test::strebeeins(inst.daten() / "DATENBANK");
+        const Ergebnisprobeauftrag a = auftrag(inst, 1);
+        const std::string girder = bytesOf(inst.projekt() / "Girder");
+        const fs::path ergebnis = inst.projekt() / "optimierung" / "girder215";
+        writeBytes(ergebnis, girder);
+        EXPECT_EQ(katzradbewiesen(a, ergebnis), !streben);
+        EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), girder);
+        EXPECT_TRUE(fs::is_empty(a.arbeitsordner));
+    }
+}
+
 }  // namespace
 }  // namespace torvel::solo
