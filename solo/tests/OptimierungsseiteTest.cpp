@@ -306,6 +306,33 @@ TEST_F(Optimum, ALowerCostLaterMovesTheChoice) {
     EXPECT_FALSE(s().ErgebnisOption[ergebniszeile(2)]->isChecked());
 }
 
+// A cheaper result the page's proof refuses (its girder file cut short, which the report's
+// set-up cannot read) shows its form and "--", the report's failure entry as its tip and no
+// option; the dearer result whose girder passes (the sample's own) is the one chosen.
+TEST_F(Optimum, ARefusedCheaperResultLeavesTheChoiceToTheProvedOne) {
+    modus(2, "ok 1500");
+    modus(5, "ok 1600");
+    writeBytes(opt() / "girder2", "    2\r\n  300\r\n");
+    writeBytes(opt() / "girder5", bytesOf(inst.projekt() / "Girder"));
+    öffnen();
+    bedienung::press(f->tastenreihe(3));
+    s().OpStart->click();
+    bisfertig();
+    const int r2 = ergebniszeile(2), r5 = ergebniszeile(5);
+    ASSERT_GE(r2, 0);
+    ASSERT_GE(r5, 0);
+    EXPECT_EQ(s().ergebnislabel[r2]->text(), s().Querschnitt_Regeln->itemText(zeile(2)));
+    EXPECT_EQ(text(s().kostenlabel[r2]), "--");
+    EXPECT_EQ(s().kostenlabel[r2]->toolTip().toStdString(),
+              "Katzräder: Statische Festigkeit\nNachweis nicht erfüllt!");
+    EXPECT_FALSE(sichtbar(s().ErgebnisOption[r2]));
+    EXPECT_EQ(text(s().kostenlabel[r5]), "1600.00");
+    EXPECT_TRUE(s().kostenlabel[r5]->toolTip().isEmpty());
+    EXPECT_TRUE(s().ErgebnisOption[r5]->isChecked());
+    EXPECT_TRUE(sichtbar(s().ErgebnisCommand2));
+    EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
+}
+
 // Two cells: a run takes the forms of its rail position alone, its results one below the other
 // from the first row, each under its form's name. Over the web 212 and 215 run and show, 222
 // and 225 (half the H-profile) do not run; over half the H-profile the other two, in rows 1
