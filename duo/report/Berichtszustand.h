@@ -38,4 +38,9 @@ struct Berichtszustand : project::Berichtsgrundlage {
     std::shared_ptr<const Berichtsdateien> dateien;
 };
 
+// Krandaten's fields, and the file read with the crane type's trolleys: the run's read when
+// it was made for the report's project and crane type, else the file read now.
+Kransatz berichtskransatz(const Berichtszustand& z);
+Krandatenlesung berichtskrandaten(const Berichtszustand& z);
+
 }  // namespace torvel::duo
