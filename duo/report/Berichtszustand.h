@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "duo/files/Basisdatenleser.h"
 #include "duo/files/Berichtsdateien.h"
 #include "project/report/Berichtsgrundlage.h"
 
@@ -42,5 +43,7 @@ struct Berichtszustand : project::Berichtsgrundlage {
 // it was made for the report's project and crane type, else the file read now.
 Kransatz berichtskransatz(const Berichtszustand& z);
 Krandatenlesung berichtskrandaten(const Berichtszustand& z);
+// Basisdaten as the chapters' own reader gives them, from the run's read likewise.
+std::optional<Basisdatenlesung> berichtsbasislesung(const Berichtszustand& z);
 
 }  // namespace torvel::duo

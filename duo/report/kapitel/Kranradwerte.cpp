@@ -33,7 +33,7 @@ void Dsglesen(Berichtszustand& z, const std::string& ktname, float radstand, Dsg
         w.führungalt = kd->führung[0] ? 0 : 1;
         w.krandaten = true;
     }
-    if (const auto b = basisdatenlesen(pathakt)) {
+    if (const auto b = berichtsbasislesung(z)) {
         z.krantyp = b->krantyp;
         w.kopfbreitealt = core::textzuzahl(b->textf[8]);
         w.basisdaten = true;

@@ -570,7 +570,7 @@ void zeichnekranausgabe(Berichtszustand& z) {
         10, 20,
         "M = 1:" + core::formatMaskSingle(1 / m->s, "###,###,##0.0", common::systemZahlenformat()));
     stirnansicht(*m);
-    const auto b = basisdatenlesen(z.projekt.pathakt);
+    const auto b = berichtsbasislesung(z);
     if (!b) return;
     brückenansicht(*m, core::textzuzahl(b->textf[8]));
 }

@@ -181,9 +181,13 @@ TEST_F(BdlesenTest, TheProofsTakeTheRunsReadOfTheBaseData) {
     int16_t pklasse = 0;
     bdlesenermüdung(z, kq, pklasse);
     EXPECT_EQ(pklasse, 3);
+    ASSERT_TRUE(berichtsbasislesung(z));
+    EXPECT_EQ(berichtsbasislesung(z)->Ptext, "P3");
 
     // Crane type 3 takes its trolleys from another folder: the file as it is now.
     z.krantyp = 3;
+    ASSERT_TRUE(berichtsbasislesung(z));
+    EXPECT_EQ(berichtsbasislesung(z)->Ptext, "P5");
     bdlesenstatik(z, w);
     EXPECT_DOUBLE_EQ(w.span, 12000);
     z.krantyp = 1;
