@@ -147,9 +147,14 @@ std::optional<Laufkatzwerte> katzelesen(const fs::path& ordner, const std::strin
 
 Katzradträger trägerlesenkatzrad(const fs::path& pathakt, const Datenbankordner& db,
                                  int16_t krantyp) {
+    return trägerlesenkatzrad(kransatzlesen(pathakt), pathakt, db, krantyp);
+}
+
+Katzradträger trägerlesenkatzrad(const Kransatz& krandaten, const fs::path& pathakt,
+                                 const Datenbankordner& db, int16_t krantyp) {
     Katzradträger t;
     std::array<int16_t, 3> flags{};
-    katzenanzahllesen(pathakt, t.anzahl, t.namen, flags);
+    katzenanzahllesen(krandaten, t.anzahl, t.namen, flags);
     if (krantyp == 1 || krantyp == 2) t.bh = schienenbreite(pathakt);
     for (std::size_t i = 0; i < 3 && static_cast<int>(i) < t.anzahl; ++i)
         t.katzen[i] = katzelesen(db.katzordner(krantyp), t.namen[i], krantyp);

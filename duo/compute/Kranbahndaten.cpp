@@ -48,9 +48,12 @@ void allenrädern(Kranbahndaten& d, float m) {
 
 bool krandatenlesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w,
                     std::string& ktname) {
-    const auto p = bericht::satzpfad(o.pathakt, "Krandaten");
-    if (!p) return false;
-    const auto s = core::krandatensatzlesen(*p, krandatenblöcke);
+    Kransatz s = o.krandaten ? *o.krandaten : std::nullopt;
+    if (!s) {
+        const auto p = bericht::satzpfad(o.pathakt, "Krandaten");
+        if (!p) return false;
+        s = core::krandatensatzlesen(*p, krandatenblöcke);
+    }
     if (!s) return false;
     project::Krandatenwerte f;
     std::size_t wert = core::Krandatensatz::wertbeginn;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "duo/compute/Kranbahnwerte.h"
+#include "duo/files/Krandaten.h"
 
 namespace torvel::duo {
 
@@ -51,6 +52,9 @@ struct Kranbahnordner {
     // The main window's asymmetric end carriage.
     bool KtAsymm = false;
     float radstand1 = 0;
+    // Krandaten as the report run read them; none, or a run that could not read them: the
+    // file is looked up and read here.
+    const Kransatz* krandaten = nullptr;
 };
 
 // Reads every input after the base data (span etc. already in w). False when a file the run

@@ -15,8 +15,14 @@ fs::path basisdatenpfad(const fs::path& pathakt) { return pathakt / "Basisdaten"
 
 std::optional<Basisdatenlesung> basisdatenlesen(const fs::path& pathakt) {
     project::Basisdaten d;
-    if (!project::basisdatenlesen(basisdatenpfad(pathakt), d, project::zweiträgerformat).ok())
-        return std::nullopt;
+    const project::Dateilesung l =
+        project::basisdatenlesen(basisdatenpfad(pathakt), d, project::zweiträgerformat);
+    return basisdatenlesen(d, l);
+}
+
+std::optional<Basisdatenlesung> basisdatenlesen(const project::Basisdaten& d,
+                                                const project::Dateilesung& l) {
+    if (!l.ok()) return std::nullopt;
     Basisdatenlesung b;
     b.name = core::encodeCommas(d.bearbeiter);
     b.eingegeben = d.datum;

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "project/files/Basisdatei.h"
+
 namespace torvel::duo {
 
 struct Basisdatenlesung {
@@ -28,6 +30,9 @@ std::filesystem::path basisdatenpfad(const std::filesystem::path& pathakt);
 
 // Nothing when the file is missing or damaged.
 std::optional<Basisdatenlesung> basisdatenlesen(const std::filesystem::path& pathakt);
+// The same from the file read once as d with the result l (a report run's read).
+std::optional<Basisdatenlesung> basisdatenlesen(const project::Basisdaten& d,
+                                                const project::Dateilesung& l);
 
 // The numbers of the optimiser order: all 0 (factor 1, indoors) without base data.
 struct Auftragsbasisdaten {

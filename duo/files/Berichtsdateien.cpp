@@ -13,7 +13,8 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
     d.pathakt = pathakt;
     d.katzordner = katzordner;
     d.basisdatenlesung = project::basisdatenlesen(pathakt / "Basisdaten", d.basisdaten);
-    d.kran = krandatenlesen(pathakt, katzordner);
+    d.kransatz = kransatzlesen(pathakt);
+    d.kran = krandatenlesen(d.kransatz, katzordner);
     return d;
 }
 

@@ -16,7 +16,8 @@ struct Berichtsdateien {
 
     project::Basisdaten basisdaten;  // left empty when the file cannot be read
     project::Dateilesung basisdatenlesung;
-    Krandatenlesung kran;
+    Kransatz kransatz;     // Krandaten's fields, for the chapters' own readers of them
+    Krandatenlesung kran;  // read from kransatz
 
     // True when the files were read for this project and trolley folder.
     bool für(const std::filesystem::path& projekt, const std::filesystem::path& katzen) const;

@@ -49,8 +49,15 @@ bool krandatenschreiben(const fs::path& datei, Krandaten& d) {
     return w.close();
 }
 
+Kransatz kransatzlesen(const fs::path& pathakt) {
+    return core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
+}
+
 std::optional<Krandaten> krandatenladen(const fs::path& datei) {
-    const auto satz = core::krandatensatzlesen(datei, krandatenblöcke);
+    return krandatenladen(core::krandatensatzlesen(datei, krandatenblöcke));
+}
+
+std::optional<Krandaten> krandatenladen(const Kransatz& satz) {
     if (!satz) return std::nullopt;
     project::Krandatenwerte f;
     Krandaten d;
@@ -121,8 +128,11 @@ bool radstandlesen(const fs::path& pathakt, int16_t krantyp, float& radstand1, b
 }
 
 Krandatenlesung krandatenlesen(const fs::path& pathakt, const fs::path& katzordner) {
+    return krandatenlesen(kransatzlesen(pathakt), katzordner);
+}
+
+Krandatenlesung krandatenlesen(const Kransatz& satz, const fs::path& katzordner) {
     Krandatenlesung l;
-    const auto satz = core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
     if (!satz) return l;
     project::Krandatenwerte f;
     l.wert0 = f.zahl(satz->kopf, erstewert);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krandatensatz.h"
 #include "project/files/Krandatenfolge.h"
 #include "project/files/Massenloeschen.h"
 
@@ -35,8 +36,14 @@ std::filesystem::path krandatenpfad(const std::filesystem::path& pathakt);
 // written. Values 4 and 5 are cut at their first "." (the given data are changed so).
 bool krandatenschreiben(const std::filesystem::path& datei, Krandaten& daten);
 
+// The file's fields as read once, for the readers below that take them; none when the file
+// cannot be read.
+using Kransatz = std::optional<core::Krandatensatz>;
+Kransatz kransatzlesen(const std::filesystem::path& pathakt);
+
 // The whole file; nothing when it is missing or ends before value 7.
 std::optional<Krandaten> krandatenladen(const std::filesystem::path& datei);
+std::optional<Krandaten> krandatenladen(const Kransatz& satz);
 
 // Trolleys named; no file: none.
 project::Katzenwahl suchekatze(const std::filesystem::path& pathakt);
@@ -73,5 +80,6 @@ struct Krandatenlesung {
 };
 Krandatenlesung krandatenlesen(const std::filesystem::path& pathakt,
                                const std::filesystem::path& katzordner);
+Krandatenlesung krandatenlesen(const Kransatz& satz, const std::filesystem::path& katzordner);
 
 }  // namespace torvel::duo

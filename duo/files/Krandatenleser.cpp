@@ -1,6 +1,5 @@
 #include "duo/files/Krandatenleser.h"
 
-#include "duo/files/Krandaten.h"
 #include "project/files/Krandatenfolge.h"
 
 namespace torvel::duo::bericht {
@@ -8,10 +7,6 @@ namespace torvel::duo::bericht {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::optional<core::Krandatensatz> krandatensatz(const fs::path& pathakt) {
-    return core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
-}
 
 // Passes over both mass tables; one the file breaks off in ends the taking.
 void massenübergehen(project::Krandatenwerte& f, const core::Krandatensatz& s) {
@@ -24,8 +19,12 @@ void massenübergehen(project::Krandatenwerte& f, const core::Krandatensatz& s) 
 
 void katzenanzahllesen(const fs::path& pathakt, int16_t& anzahl, Katzennamen& namen,
                        std::array<int16_t, 3>& minusY) {
+    katzenanzahllesen(kransatzlesen(pathakt), anzahl, namen, minusY);
+}
+
+void katzenanzahllesen(const Kransatz& s, int16_t& anzahl, Katzennamen& namen,
+                       std::array<int16_t, 3>& minusY) {
     anzahl = 0;
-    const auto s = krandatensatz(pathakt);
     if (!s) return;
     project::Krandatenwerte f;
     for (std::size_t i = 0; i < 3; ++i) {
@@ -39,7 +38,11 @@ void katzenanzahllesen(const fs::path& pathakt, int16_t& anzahl, Katzennamen& na
 
 void krandatenwertelesen(const fs::path& pathakt, std::string& ktname, int16_t& dateiflag,
                          int16_t& führungsflag, float& wert0, float& wert1) {
-    const auto s = krandatensatz(pathakt);
+    krandatenwertelesen(kransatzlesen(pathakt), ktname, dateiflag, führungsflag, wert0, wert1);
+}
+
+void krandatenwertelesen(const Kransatz& s, std::string& ktname, int16_t& dateiflag,
+                         int16_t& führungsflag, float& wert0, float& wert1) {
     if (!s) {
         dateiflag = 0;
         return;
@@ -56,7 +59,7 @@ void krandatenwertelesen(const fs::path& pathakt, std::string& ktname, int16_t& 
 bool krandatenkatzenlesen(const fs::path& pathakt, std::string& pufferzeile, int16_t& anzahl,
                           Katzennamen& namen, std::array<int16_t, 3>& richtung,
                           std::string& ktname) {
-    const auto s = krandatensatz(pathakt);
+    const auto s = kransatzlesen(pathakt);
     if (!s) return false;
     project::Krandatenwerte f;
     anzahl = 0;
@@ -74,8 +77,11 @@ bool krandatenkatzenlesen(const fs::path& pathakt, std::string& pufferzeile, int
 
 bool krandatenlesenausgabe(const fs::path& pathakt, const Datenbankordner& db, int16_t krantyp,
                            Krandatenausgabe& a) {
+    return krandatenlesenausgabe(pathakt, krandatenlesen(pathakt, db.katzordner(krantyp)), a);
+}
+
+bool krandatenlesenausgabe(const fs::path& pathakt, const Krandatenlesung& l, Krandatenausgabe& a) {
     a.zusatzmasse = 0;
-    const Krandatenlesung l = krandatenlesen(pathakt, db.katzordner(krantyp));
     if (!fs::exists(krandatenpfad(pathakt))) return false;
     a.wert0 = l.wert0;
     a.wert1 = l.wert1;

@@ -40,7 +40,7 @@ Kapitelprozeduren kapitelprozeduren() {
     p.krandatenwertelesen = [](Berichtszustand& z, std::string& name, bool& ok, int16_t& fall3,
                                float& r, float& r1) {
         int16_t dateiflag = 1;
-        bericht::krandatenwertelesen(z.projekt.pathakt, name, dateiflag, fall3, r, r1);
+        bericht::krandatenwertelesen(berichtskransatz(z), name, dateiflag, fall3, r, r1);
         ok = dateiflag != 0;
     };
     p.KT1Datenausgabe = bericht::KT1Datenausgabe;
@@ -51,7 +51,7 @@ Kapitelprozeduren kapitelprozeduren() {
     p.ermüdungsnachweis = ermuedung::ermüdungsnachweis;
     p.katzenanzahllesen = [](Berichtszustand& z, Katzenslots& k) {
         std::array<int16_t, 3> minusY{};
-        bericht::katzenanzahllesen(z.projekt.pathakt, k.anzahl, k.name, minusY);
+        bericht::katzenanzahllesen(berichtskransatz(z), k.anzahl, k.name, minusY);
         for (size_t i = 0; i < minusY.size(); ++i) k.minusY[i] = minusY[i] != 0;
     };
     p.HKTDatenausgabe = bericht::HKTDatenausgabe;
@@ -80,6 +80,7 @@ void Berichtsablauf::dateienlesen() {
 
 void Berichtsablauf::vorbereiten() {
     Kapitelschritte::vorbereiten();
+    dateienlesen();
     tabellen_ = rahmen::Rahmentabellen{};
     z_.verlassen = -1;
     block_ = (w_.box[8] || w_.box[9]) && !anschlussvorhanden();

@@ -69,7 +69,8 @@ class Berichtsablauf
                    const Kapitelprozeduren& p);
     ~Berichtsablauf() override;
 
-    // Failures and flags cleared, the connection checked for the proof chapters.
+    // Failures and flags cleared, the connection checked for the proof chapters, the
+    // project's files read for the chapters.
     void vorbereiten() override;
     bool blockiert() const { return block_; }
     int16_t kapitelversatz() const { return versatz_; }
@@ -88,7 +89,8 @@ class Berichtsablauf
     bool ausgelassen(int16_t box) const override { return block_ && box >= 8 && box <= 12; }
     int16_t katzenanzahl() override { return katzenlesen().anzahl; }
     Katzenslots katzenlesen();
-    // Base and crane data, read at the first chapter that takes them and kept for the run.
+    // Base and crane data, read before the first chapter and kept for the run; read again by
+    // the proof chapters when a chapter changed the crane type.
     void dateienlesen();
 
     const Berichtsauswahl w_;

@@ -17,6 +17,22 @@ const Berichtsdateien* berichtsdateien(const Berichtszustand& z) {
     return berichtsdateien(z.dateien.get(), z.projekt.pathakt, berichtskatzordner(z));
 }
 
+Kransatz berichtskransatz(const Berichtszustand& z) {
+    const Berichtsdateien* lauf = berichtsdateien(z);
+    return lauf ? lauf->kransatz : kransatzlesen(z.projekt.pathakt);
+}
+
+Krandatenlesung berichtskrandaten(const Berichtszustand& z) {
+    const Berichtsdateien* lauf = berichtsdateien(z);
+    return lauf ? lauf->kran : krandatenlesen(z.projekt.pathakt, berichtskatzordner(z));
+}
+
+std::optional<Basisdatenlesung> berichtsbasislesung(const Berichtszustand& z) {
+    const Berichtsdateien* lauf = berichtsdateien(z);
+    return lauf ? basisdatenlesen(lauf->basisdaten, lauf->basisdatenlesung)
+                : basisdatenlesen(z.projekt.pathakt);
+}
+
 bool bdlesenausgabe(Berichtszustand& z, Berichtsbasisdaten& b) {
     const fs::path datei = z.projekt.pathakt / "Basisdaten";
     project::Basisdaten gelesen;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "duo/files/Basisdatenleser.h"
 #include "duo/files/Berichtsdateien.h"
 #include "project/report/Berichtsgrundlage.h"
 
@@ -37,5 +38,12 @@ struct Berichtszustand : project::Berichtsgrundlage {
     // The project's files as the run in progress read them; empty outside a run.
     std::shared_ptr<const Berichtsdateien> dateien;
 };
+
+// Krandaten's fields, and the file read with the crane type's trolleys: the run's read when
+// it was made for the report's project and crane type, else the file read now.
+Kransatz berichtskransatz(const Berichtszustand& z);
+Krandatenlesung berichtskrandaten(const Berichtszustand& z);
+// Basisdaten as the chapters' own reader gives them, from the run's read likewise.
+std::optional<Basisdatenlesung> berichtsbasislesung(const Berichtszustand& z);
 
 }  // namespace torvel::duo

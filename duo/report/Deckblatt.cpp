@@ -22,7 +22,7 @@ bool lastzeile(Berichtszustand& z) {
     std::string q, l;
     bdlesendeckblatt(z, q, l);
     const float Q = core::textzuzahl(q), L = core::textzuzahl(l);
-    const project::Katzenwahl katzen = suchekatze(z.projekt.pathakt);
+    const project::Katzenwahl katzen = project::suchekatze(berichtskransatz(z));
     const int n = katzen.anzahlkatzen;
     std::array<float, 3> t{};
     const bool hänge = z.krantyp == 3 || z.krantyp == 4;

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "duo/files/Berichtsdateien.h"
+#include "duo/files/Krandatenleser.h"
 #include "duo/tests/Duoinstallation.h"
 #include "project/files/Basisdatei.h"
 
@@ -76,6 +77,42 @@ TEST(Berichtsdateien, TheRunsRecordServesOnlyTheProjectItWasReadFor) {
     const Berichtsdateien neu = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
     EXPECT_FALSE(neu.kran.gelesen);
     EXPECT_EQ(neu.basisdatenlesung.stand, project::Dateilesung::Stand::fehlt);
+}
+
+// The report's readers of Krandaten give from the run's fields what the file held when the run
+// read it; the same readers on the file find it gone.
+TEST(Berichtsdateien, TheCraneDataReadersTakeTheRunsFields) {
+    Berichtsprojekt p;
+    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+    fs::remove(p.inst.projekt() / "Krandaten");
+
+    std::string ktname;
+    int16_t dateiflag = 1, führung = 0;
+    float r0 = 0, r1 = 0;
+    bericht::krandatenwertelesen(lauf.kransatz, ktname, dateiflag, führung, r0, r1);
+    EXPECT_EQ(dateiflag, 1);
+    EXPECT_EQ(ktname, "ZKT2 450x300");
+    EXPECT_EQ(führung, 1);  // the wheel flanges' flag is not set
+    EXPECT_FLOAT_EQ(r0, 1000);
+    EXPECT_FLOAT_EQ(r1, 200);
+
+    int16_t anzahl = 0;
+    bericht::Katzennamen namen;
+    std::array<int16_t, 3> minusY{};
+    bericht::katzenanzahllesen(lauf.kransatz, anzahl, namen, minusY);
+    EXPECT_EQ(anzahl, 2);
+    EXPECT_EQ(namen, (bericht::Katzennamen{"ZK 10t", "0", "ZK 20t"}));
+    EXPECT_EQ(minusY, (std::array<int16_t, 3>{1, 0, 0}));
+
+    const auto geladen = krandatenladen(lauf.kransatz);
+    ASSERT_TRUE(geladen);
+    EXPECT_EQ(geladen->wert[0], "1000");
+    EXPECT_EQ(geladen->kopfträger, "ZKT2 450x300");
+
+    bericht::krandatenwertelesen(p.inst.projekt(), ktname, dateiflag, führung, r0, r1);
+    EXPECT_EQ(dateiflag, 0);
+    bericht::katzenanzahllesen(p.inst.projekt(), anzahl, namen, minusY);
+    EXPECT_EQ(anzahl, 0);
 }
 
 }  // namespace

@@ -194,8 +194,8 @@ void katzrad(Berichtszustand& z, const Radermüdungsdaten& d, const project::Rad
 
 void katzräder(Berichtszustand& z, const Radermüdungsdaten& d, const project::Radsmclesung& s) {
     auto& a = ausgabe();
-    const auto träger =
-        bericht::trägerlesenkatzrad(z.projekt.pathakt, bericht::datenbank(z), z.krantyp);
+    const auto träger = bericht::trägerlesenkatzrad(berichtskransatz(z), z.projekt.pathakt,
+                                                    bericht::datenbank(z), z.krantyp);
     const auto rad =
         bericht::katzradlesen(z.projekt.pathakt, z.projekt.pathdb / "Material", z.krantyp);
     const std::string fehlertext0 = drucktext(textKatzräder);

@@ -37,7 +37,7 @@ int16_t kopfträgeranschluss(const Berichtszustand& z) {
     std::string ktname;
     int16_t dateiflag = 1, führung = 0;
     float r0 = 0, r1 = 0;
-    krandatenwertelesen(z.projekt.pathakt, ktname, dateiflag, führung, r0, r1);
+    krandatenwertelesen(berichtskransatz(z), ktname, dateiflag, führung, r0, r1);
     int16_t anschluss = 0;
     if (dateiflag != 0) sucheKtAtyp(datenbank(z), z.krantyp, ktname, anschluss);
     return anschluss;

@@ -123,7 +123,7 @@ void funktionalität(Berichtszustand& z) {
     bdlesendeckblatt(z, last, spantext);
     float L = core::textzuzahl(spantext);
     Krandatenausgabe k;
-    const bool gelesen = krandatenlesenausgabe(z.projekt.pathakt, db, typ, k);
+    const bool gelesen = krandatenlesenausgabe(z.projekt.pathakt, berichtskrandaten(z), k);
     if (typ == 3) L = L - k.wert1 - k.wert2;
     if (!gelesen) return unvollständig();
     const Antriebswahl antrieb = antriebswahl(z.projekt.pathakt);

@@ -43,7 +43,7 @@ void rechtsbündig(float x, const std::string& text) {
 }
 
 bool bdlesendeckblatt(const Berichtszustand& z, std::string& tragfähigkeit, std::string& span) {
-    const auto b = basisdatenlesen(z.projekt.pathakt);
+    const auto b = berichtsbasislesung(z);
     if (!b) {
         common::messagemittextausgeben(100, basisdatenpfad(z.projekt.pathakt).string());
         return false;

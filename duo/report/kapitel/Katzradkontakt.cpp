@@ -218,7 +218,7 @@ void katzradkontaktausgabe(Berichtszustand& z) {
     if (!satzpfad(z.projekt.pathakt, "katzrad")) return;
     const fs::path material = z.projekt.pathdb / "Material";
     Kontaktseite s{z, z.krantyp, {}, {}};
-    s.träger = trägerlesenkatzrad(z.projekt.pathakt, datenbank(z), z.krantyp);
+    s.träger = trägerlesenkatzrad(berichtskransatz(z), z.projekt.pathakt, datenbank(z), z.krantyp);
     const auto rad = katzradlesen(z.projekt.pathakt, material, z.krantyp);
     if (rad && !rad->materialdatei)
         platform::dialogs().msgBox((material / "Werkstoffgrunddaten").string() + " fehlt/missing!",

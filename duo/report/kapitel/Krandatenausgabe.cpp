@@ -97,7 +97,7 @@ void kranskizze(Berichtszustand& z, int16_t anzahl) {
     std::string ktname;
     int16_t dateiflag = 1, führung = 0;
     float r0 = 0, r1 = 0;
-    krandatenwertelesen(z.projekt.pathakt, ktname, dateiflag, führung, r0, r1);
+    krandatenwertelesen(berichtskransatz(z), ktname, dateiflag, führung, r0, r1);
     sucheKtAtyp(datenbank(z), z.krantyp, ktname, z.ktanschluss);
     a.setScaleTop(a.ScaleTop() - 20);
     a.setScaleLeft(a.ScaleLeft() + 4);
@@ -219,8 +219,7 @@ void krandatenausgabe(Berichtszustand& z) {
     std::error_code fehler;
     if (!fs::is_regular_file(datei, fehler)) return;
     // A file that cannot be opened prints as an empty one.
-    const core::Krandatensatz s =
-        core::krandatensatzlesen(datei, krandatenblöcke).value_or(core::Krandatensatz{});
+    const core::Krandatensatz s = berichtskransatz(z).value_or(core::Krandatensatz{});
     project::Krandatenwerte f;
     std::array<std::string, 4> k;
     for (std::size_t i = 0; i < k.size(); ++i)

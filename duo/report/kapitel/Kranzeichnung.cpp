@@ -57,8 +57,7 @@ bool kopfträgerlesen(Kranmodell& m, const fs::path& datei) {
     return f.gut();
 }
 
-bool krandatenlesen(Kranmodell& m, const fs::path& pathakt) {
-    const auto s = core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
+bool krandatenlesen(Kranmodell& m, const Kransatz& s) {
     if (!s) return false;
     project::Krandatenwerte f;
     m.R = f.zahl(s->kopf, core::Krandatensatz::wertbeginn);
@@ -216,12 +215,13 @@ std::optional<Kranmodell> kranmodelllesen(const Berichtszustand& z) {
     m.krantyp = z.krantyp;
     std::string ktname;
     int16_t dateiflag = 1, führung = 0;
-    krandatenwertelesen(akt, ktname, dateiflag, führung, m.R, m.R1);
+    const Kransatz krandaten = berichtskransatz(z);
+    krandatenwertelesen(krandaten, ktname, dateiflag, führung, m.R, m.R1);
     if (dateiflag == 0) return std::nullopt;
     const Datenbankordner db = datenbank(z);
     const auto kt = satzpfad(m.krantyp == 2 ? db.pathdbZkt4 : db.pathdbZkt2, ktname);
     if (!kt || !kopfträgerlesen(m, *kt)) return std::nullopt;
-    if (!krandatenlesen(m, akt)) return std::nullopt;
+    if (!krandatenlesen(m, krandaten)) return std::nullopt;
     for (int i = 0; i < m.n; ++i)
         if (!katzelesen(m.katzen[static_cast<std::size_t>(i)], m.S, db.pathdbZk))
             return std::nullopt;
@@ -570,7 +570,7 @@ void zeichnekranausgabe(Berichtszustand& z) {
         10, 20,
         "M = 1:" + core::formatMaskSingle(1 / m->s, "###,###,##0.0", common::systemZahlenformat()));
     stirnansicht(*m);
-    const auto b = basisdatenlesen(z.projekt.pathakt);
+    const auto b = berichtsbasislesung(z);
     if (!b) return;
     brückenansicht(*m, core::textzuzahl(b->textf[8]));
 }

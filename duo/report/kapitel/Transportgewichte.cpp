@@ -45,7 +45,7 @@ void transportgewichte(Berichtszustand& z) {
     bdlesendeckblatt(z, last, spantext);
     const float s = core::textzuzahl(spantext);
     Krandatenausgabe k;
-    krandatenlesenausgabe(z.projekt.pathakt, db, typ, k);
+    krandatenlesenausgabe(z.projekt.pathakt, berichtskrandaten(z), k);
     const Koppelwerte kp = typ == 2 ? koppel(z.projekt.pathakt) : Koppelwerte{};
 
     Kopftrtransport kt;

@@ -297,8 +297,8 @@ void katzradstatikausgabe(Berichtszustand& z, Katzradeingaben& e,
 }
 
 void Katzradstatik(Berichtszustand& z, Katzradeingaben& e) {
-    const auto träger =
-        bericht::trägerlesenkatzrad(z.projekt.pathakt, bericht::datenbank(z), z.krantyp);
+    const auto träger = bericht::trägerlesenkatzrad(berichtskransatz(z), z.projekt.pathakt,
+                                                    bericht::datenbank(z), z.krantyp);
     const auto rad =
         bericht::katzradlesen(z.projekt.pathakt, z.projekt.pathdb / "Material", z.krantyp);
     katzradstatikausgabe(z, e, träger, rad);

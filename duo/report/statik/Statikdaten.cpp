@@ -8,6 +8,7 @@
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
+#include "database/Werkstoffdaten.h"
 #include "duo/files/Antriebsvariante.h"
 #include "duo/files/Kastenkopftraeger.h"
 #include "project/compute/Nahtgruppe.h"
@@ -130,10 +131,12 @@ struct Blech {
 // A material text that names no steel ("0" or empty) has no plate to look up.
 bool ohnewerkstoff(const std::string& w) { return w.find_first_not_of(" 0") == std::string::npos; }
 
+// The material table read once for all plates.
 Statikfehler streckgrenzensuchen(const fs::path& tabelle, const std::vector<Blech>& bleche) {
+    const auto werkstoffe = database::leseWerkstoffdaten(tabelle);
     for (const Blech& b : bleche) {
         if (ohnewerkstoff(b.werkstoff)) continue;
-        if (!project::werkstoffwertsuchen(tabelle, b.werkstoff, b.dicke, b.fy))
+        if (!werkstoffe || !project::streckgrenzesuchen(*werkstoffe, b.werkstoff, b.dicke, b.fy))
             return fehler(MELDUNG_WERKSTOFF, b.werkstoff + " - " + b.bauteil + ", t = " +
                                                  core::numberTextSingle(b.dicke) + " mm");
     }

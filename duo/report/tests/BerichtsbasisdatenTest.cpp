@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/tests/TempDir.h"
+#include "duo/files/Krandatenleser.h"
 #include "duo/report/Berichtsbasisdaten.h"
 #include "platform/Dialogs.h"
 #include "project/files/Basisdatei.h"
@@ -180,15 +181,49 @@ TEST_F(BdlesenTest, TheProofsTakeTheRunsReadOfTheBaseData) {
     int16_t pklasse = 0;
     bdlesenermüdung(z, kq, pklasse);
     EXPECT_EQ(pklasse, 3);
+    ASSERT_TRUE(berichtsbasislesung(z));
+    EXPECT_EQ(berichtsbasislesung(z)->Ptext, "P3");
 
     // Crane type 3 takes its trolleys from another folder: the file as it is now.
     z.krantyp = 3;
+    ASSERT_TRUE(berichtsbasislesung(z));
+    EXPECT_EQ(berichtsbasislesung(z)->Ptext, "P5");
     bdlesenstatik(z, w);
     EXPECT_DOUBLE_EQ(w.span, 12000);
     z.krantyp = 1;
     z.projekt.pathakt = ordner / "anderes";
     bdlesenstatik(z, w);
     EXPECT_EQ(w.span, 0);
+}
+
+// The chapters' readers of Krandaten take the run's read of it, even after the file changed;
+// for another crane type (another trolley folder) the file is read again as it is now.
+TEST_F(BdlesenTest, TheChaptersTakeTheRunsReadOfTheCraneData) {
+    schreiben();
+    Krandaten k;
+    k.wert = {"5000", "4000", "", "", "", "", "", ""};
+    for (Katzplatz& platz : k.katze) platz = {"0", true, false};
+    k.kopfträger = "ZKT2 450x300";
+    ASSERT_TRUE(krandatenschreiben(ordner / "Krandaten", k));
+    z.krantyp = 1;
+    z.dateien = std::make_shared<const Berichtsdateien>(
+        berichtsdateienlesen(z.projekt.pathakt, berichtskatzordner(z)));
+    k.wert[0] = "3000";
+    k.kopfträger = "ZKT2 500x300 B";
+    ASSERT_TRUE(krandatenschreiben(ordner / "Krandaten", k));
+
+    const auto radstand = [&] {
+        std::string ktname;
+        int16_t dateiflag = 1, führung = 0;
+        float r0 = 0, r1 = 0;
+        bericht::krandatenwertelesen(berichtskransatz(z), ktname, dateiflag, führung, r0, r1);
+        return std::pair{r0, ktname};
+    };
+    EXPECT_EQ(radstand(), std::pair(5000.0f, std::string("ZKT2 450x300")));
+    EXPECT_FLOAT_EQ(berichtskrandaten(z).wert0, 5000);
+    z.krantyp = 3;
+    EXPECT_EQ(radstand(), std::pair(3000.0f, std::string("ZKT2 500x300 B")));
+    EXPECT_FLOAT_EQ(berichtskrandaten(z).wert0, 3000);
 }
 
 }  // namespace
