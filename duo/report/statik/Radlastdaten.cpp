@@ -44,8 +44,7 @@ void flanschzeilen(int16_t q, const project::Flanschspannungen& f) {
 
 }  // namespace
 
-Radlastwerte radlastdaten(const Radlastauftrag& a) {
-    const Radlastwerte w = radlastwerte(a);
+void radlastdatendrucken(const Radlastauftrag& a, const Radlastwerte& w) {
     const Trägerwerte& t = *a.träger;
     const int16_t q = a.qtyp;
     const bool gewalzt = q > 110 && q < 120;
@@ -86,7 +85,7 @@ Radlastwerte radlastdaten(const Radlastauftrag& a) {
     o.setCurrentY(w.zweiebenen ? 100 : 85);
 
     // Local bending of the bottom flange.
-    if (a.krantyp != 3 && a.krantyp != 4) return w;
+    if (a.krantyp != 3 && a.krantyp != 4) return;
     project::zeichneflanschpunkte(q < 10);
     o.setFontSize(12);
     o.Print();
@@ -105,6 +104,11 @@ Radlastwerte radlastdaten(const Radlastauftrag& a) {
     // The basic load table follows at 70 mm, but never over the flange lines just printed.
     o.setCurrentY(std::max(o.CurrentY(), 70.0));
     o.setCurrentX(0);
+}
+
+Radlastwerte radlastdaten(const Radlastauftrag& a) {
+    const Radlastwerte w = radlastwerte(a);
+    radlastdatendrucken(a, w);
     return w;
 }
 

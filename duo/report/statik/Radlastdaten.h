@@ -18,8 +18,10 @@ struct Radlastauftrag : Radlastvorgabe {
     project::Berichtslauf* lauf = nullptr;
 };
 
-// Computes the block and prints it on the current output object; trolleys on the bottom
-// flange (crane types 3 and 4) print no h and no L.
+// Prints the block of w on the current output object; trolleys on the bottom flange (crane
+// types 3 and 4) print no h and no L.
+void radlastdatendrucken(const Radlastauftrag& a, const Radlastwerte& w);
+// Computes the block and prints it.
 Radlastwerte radlastdaten(const Radlastauftrag& a);
 
 // The sketches of the wheel-load introduction: 2 a single-web section beside the wheel
