@@ -27,8 +27,14 @@ void summe(const rahmen::Trägertafel& F, int16_t b, Trägertafel& T, int zeile,
 // The run over both bridges: what a combination leaves for the next, also across bridges.
 class Bemessung {
   public:
-    Bemessung(int16_t krantyp, const Statikdaten& d, const Statikrechnung& r)
-        : krantyp_(krantyp), d_(d), r_(r), p_(r.nachweisparameter), katzen_(trägerkatzen(d, r)) {}
+    Bemessung(int16_t krantyp, const std::filesystem::path& pathakt, const Statikdaten& d,
+              const Statikrechnung& r)
+        : krantyp_(krantyp),
+          pathakt_(pathakt),
+          d_(d),
+          r_(r),
+          p_(r.nachweisparameter),
+          katzen_(trägerkatzen(d, r)) {}
 
     Trägerbrückenwerte brücke(int16_t i);
 
@@ -36,10 +42,12 @@ class Bemessung {
     void gruppe(Trägergruppenwerte& g);
     bool auswerten(int16_t g, int16_t c);
     Trägerrichtung richtung(int16_t r);
+    Verdrehung verdrehung() const;
 
     bool halle() const { return p_[9] != 0; }
 
     int16_t krantyp_;
+    const std::filesystem::path& pathakt_;
     const Statikdaten& d_;
     const Statikrechnung& r_;
     const std::array<float, 17>& p_;
@@ -78,6 +86,7 @@ Trägerbrückenwerte Bemessung::brücke(int16_t i) {
         w.gruppe = g;
         gruppe(w);
     }
+    if (q_ == 103) b.verdrehung = verdrehung();
     return b;
 }
 
@@ -110,6 +119,9 @@ void Bemessung::gruppe(Trägergruppenwerte& w) {
         // Groups A and C4 prove both directions, group B and the rest of C row 14 only.
         k.richtungen.push_back(richtung(zeile14));
         if (g == 1 || (g == 3 && c == 5)) k.richtungen.push_back(richtung(zeile15));
+        if (g == 1 && c == 1)
+            for (Trägerrichtung& r : k.richtungen)
+                r.steifenbefunde = trägerquerschnittprüfen(pathakt_, i_, q_, r.s.σ);
         w.kombinationen.push_back(std::move(k));
     }
 }
@@ -147,6 +159,20 @@ Trägerrichtung Bemessung::richtung(int16_t r) {
     return w;
 }
 
+Verdrehung Bemessung::verdrehung() const {
+    Verdrehungsprüfung e;
+    e.L = d_.stützweite;
+    e.I = p_[static_cast<std::size_t>(11 + i_)];
+    e.z = p_[static_cast<std::size_t>(13 + i_)];
+    for (int t = 0; t < höchstkatzen; ++t) {
+        const project::Katzwerte& katze = katzwert(katzen_, t);
+        const auto ti = static_cast<std::size_t>(t);
+        for (std::size_t c = 1; c <= 12; ++c) e.R[c][ti] = katze.radlast[c][3];
+        e.phi[ti] = katze.fi2;
+    }
+    return verdrehungrechnen(e);
+}
+
 }  // namespace
 
 void grundlastfälleTräger(int16_t brücke, int16_t krantyp, const rahmen::Trägertafel& F,
@@ -173,10 +199,11 @@ std::span<const project::Katzwerte> trägerkatzen(const Statikdaten& d, const St
         .first(std::min(n, d.katzen.katzen.size()));
 }
 
-std::vector<Trägerbrückenwerte> trägerbemessung(int16_t krantyp, const Statikdaten& d,
-                                                const Statikrechnung& r) {
+std::vector<Trägerbrückenwerte> trägerbemessung(int16_t krantyp,
+                                                const std::filesystem::path& pathakt,
+                                                const Statikdaten& d, const Statikrechnung& r) {
     const auto wahl = static_cast<int16_t>(r.nachweisparameter[1]);
-    Bemessung bemessung(krantyp, d, r);
+    Bemessung bemessung(krantyp, pathakt, d, r);
     std::vector<Trägerbrückenwerte> brücken;
     for (int16_t i = 1; i <= 2; ++i)
         if (wahl == 0 || wahl == i) brücken.push_back(bemessung.brücke(i));

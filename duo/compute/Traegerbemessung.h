@@ -4,6 +4,8 @@
 // direction, the design forces, the design wheel load and the stresses at the section points.
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "duo/compute/Radlasteinleitung.h"
 #include "duo/compute/Statikdaten.h"
 #include "duo/compute/Statikrechnung.h"
+#include "duo/compute/Traegerbefunde.h"
 #include "duo/compute/rahmen/Elementlasten.h"
 #include "project/compute/Punktspannung.h"
 
@@ -30,6 +33,9 @@ struct Trägerrichtung {
     // The stress the section codes 31 to 99 give at the last point; every other code keeps
     // the value of the row before, from combination to combination and bridge to bridge.
     float Rspannung = 0;
+    // A1: the failed stiffener checks with these stresses; none when the girder file cannot
+    // be read (and for the other combinations).
+    std::optional<std::vector<Steifenbefund>> steifenbefunde;
 };
 
 // One combination as its evaluator leaves it, with the accelerations, the test-load
@@ -55,11 +61,14 @@ struct Trägerbrückenwerte {
     Trägertafel grundlast;  // the basic rows, crane type 3's row 1 before row 0 is taken off
     Radlastwerte radlast;
     std::array<Trägergruppenwerte, 3> gruppen;  // A, B, C
+    std::optional<Verdrehung> verdrehung;       // the rolled girder 103 under the rail loads
 };
 
-// The bridges that entry 1 of r.nachweisparameter chooses (0 both), in order.
-std::vector<Trägerbrückenwerte> trägerbemessung(int16_t krantyp, const Statikdaten& d,
-                                                const Statikrechnung& r);
+// The bridges that entry 1 of r.nachweisparameter chooses (0 both), in order; the girder
+// files are read from pathakt.
+std::vector<Trägerbrückenwerte> trägerbemessung(int16_t krantyp,
+                                                const std::filesystem::path& pathakt,
+                                                const Statikdaten& d, const Statikrechnung& r);
 
 // The trolleys the girder proof combines: the first of d.katzen, as many as entry 2 of
 // r.nachweisparameter counts, at most three.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/tests/TempDir.h"
 #include "duo/compute/Traegerbemessung.h"
 
 namespace torvel::duo::statik {
@@ -23,13 +24,14 @@ class Traegerbemessung : public ::testing::Test {
         r.tabellen = tabellen.get();
         r.nachweisparameter[1] = 1;   // bridge 1 only
         r.nachweisparameter[9] = -1;  // under roof
-        d.basis.risikobeiwert = 1;  // γn
+        d.basis.risikobeiwert = 1;    // γn
         d.qtyp0[1] = 50;
         Trägerwerte& t = d.träger[1];
         t.npu = 1;
         t.ehs = {{0, 0, 0, 0, 0.001f, 0, 0}};
     }
 
+    core::test::TempDir ordner;  // a project folder without girder files
     std::unique_ptr<rahmen::Rahmentabellen> tabellen;
     Statikdaten d;
     Statikrechnung r;
@@ -42,7 +44,7 @@ std::vector<int16_t> nummern(const Trägergruppenwerte& g) {
 }
 
 TEST_F(Traegerbemessung, CombinationsUnderRoofAndTheDeadLoadOfA1) {
-    const std::vector<Trägerbrückenwerte> b = trägerbemessung(1, d, r);
+    const std::vector<Trägerbrückenwerte> b = trägerbemessung(1, ordner.path(), d, r);
     ASSERT_EQ(b.size(), 1u);
     EXPECT_EQ(b[0].brücke, 1);
     // The basic row 1 sums the cases 1, 66 and 4 in kN·m: 100 000 / 1000.
@@ -67,6 +69,26 @@ TEST_F(Traegerbemessung, CombinationsUnderRoofAndTheDeadLoadOfA1) {
     }
     EXPECT_EQ(A1.richtungen[0].zeile, zeile14);
     EXPECT_EQ(A1.richtungen[1].zeile, zeile15);
+    // The stiffener checks of A1 need the girder file, which this project lacks; only the
+    // rolled girder 103 has its twist checked.
+    EXPECT_FALSE(A1.richtungen[0].steifenbefunde);
+    EXPECT_FALSE(b[0].verdrehung);
+}
+
+// The twist of the rolled girder 103: 2 G I_T / L is not defined for a span of 0, which
+// fails the check.
+TEST_F(Traegerbemessung, TwistOfTheRolledGirderWithoutSpanFails) {
+    d.qtyp0[1] = 103;
+    d.stützweite = 0;
+    const std::vector<Trägerbrückenwerte> b = trägerbemessung(1, ordner.path(), d, r);
+    ASSERT_EQ(b.size(), 1u);
+    ASSERT_TRUE(b[0].verdrehung);
+    EXPECT_FALSE(b[0].verdrehung->gültig);
+    EXPECT_TRUE(b[0].verdrehung->versagt);
+    // A rolled girder has no longitudinal stiffeners: A1 finds nothing to check.
+    const Trägerrichtung& A1 = b[0].gruppen[0].kombinationen[0].richtungen[0];
+    ASSERT_TRUE(A1.steifenbefunde);
+    EXPECT_TRUE(A1.steifenbefunde->empty());
 }
 
 TEST_F(Traegerbemessung, BridgeChoice) {
@@ -74,7 +96,8 @@ TEST_F(Traegerbemessung, BridgeChoice) {
          {std::pair{0, std::vector<int16_t>{1, 2}}, std::pair{2, std::vector<int16_t>{2}}}) {
         r.nachweisparameter[1] = static_cast<float>(wahl);
         std::vector<int16_t> brücken;
-        for (const Trägerbrückenwerte& b : trägerbemessung(1, d, r)) brücken.push_back(b.brücke);
+        for (const Trägerbrückenwerte& b : trägerbemessung(1, ordner.path(), d, r))
+            brücken.push_back(b.brücke);
         EXPECT_EQ(brücken, soll) << wahl;
     }
 }

@@ -58,8 +58,7 @@ class Nachweis {
     void richtungszeile(const Trägerkombinationswerte& k, const Trägerrichtung& r);
     void legende(const Trägerkombinationswerte& k);
     void spannungsnachweise(const Trägerrichtung& r, std::span<float> grenze);
-    void beulen(const Trägerkombinationswerte& k, const Trägerrichtung& r);
-    void verdrehung(int16_t i);
+    void beulen(const Trägerrichtung& r);
 
     bool halle() const { return p_[9] != 0; }
     const Trägerwerte& t() const { return d_.träger[static_cast<std::size_t>(i_)]; }
@@ -91,7 +90,7 @@ void Nachweis::brücke(const Trägerbrückenwerte& b, int16_t& deltasumme) {
     float x = 0, y = 0;
     project::teilsicherheitszeile(x, y);
     for (const Trägergruppenwerte& g : b.gruppen) gruppe(g);
-    if (q_ == 103) verdrehung(i_);
+    if (b.verdrehung) verdrehungdrucken(*b.verdrehung, z_);
     umbruch(0);
 }
 
@@ -184,7 +183,7 @@ void Nachweis::richtungszeile(const Trägerkombinationswerte& k, const Trägerri
 
     std::vector<float> grenze(r.s.σ.size(), 0.0f);
     spannungsnachweise(r, grenze);
-    beulen(k, r);
+    beulen(r);
 
     if (g == gruppeA && c == 1) {
         std::string& info = infotext();
@@ -302,7 +301,7 @@ void Nachweis::spannungsnachweise(const Trägerrichtung& r, std::span<float> gre
     umbruch(240);
 }
 
-void Nachweis::beulen(const Trägerkombinationswerte& kw, const Trägerrichtung& r) {
+void Nachweis::beulen(const Trägerrichtung& r) {
     const project::Punktspannungen& s = r.s;
     const Trägerwerte& t = this->t();
     const auto i = static_cast<std::size_t>(i_);
@@ -328,29 +327,7 @@ void Nachweis::beulen(const Trägerkombinationswerte& kw, const Trägerrichtung&
     b.fysteg3 = fy(7), b.Ts3 = t.Ts3;
     Beulbericht bericht{z_, fehlertext0_, infotext(), z_.krantyp};
     trägerbeulnachweis(b, s.σ, bericht);
-    const bool hprofil = q_ == 102 || q_ == 103 || q_ == 110;
-    if (!hprofil && kw.gruppe == gruppeA && kw.nummer == 1) {
-        Querschnittsprüfung e;
-        e.pathakt = z_.projekt.pathakt;
-        e.trägernummer = i_;
-        e.qtyp = q_;
-        e.sigma = s.σ;
-        prüfeträgerquerschnitt(e, z_);
-    }
-}
-
-void Nachweis::verdrehung(int16_t i) {
-    Verdrehungsprüfung e;
-    e.L = d_.stützweite;
-    e.I = p_[static_cast<std::size_t>(11 + i)];
-    e.z = p_[static_cast<std::size_t>(13 + i)];
-    for (int t = 0; t < höchstkatzen; ++t) {
-        const project::Katzwerte& katze = katzwert(katzen_, t);
-        const auto ti = static_cast<std::size_t>(t);
-        for (std::size_t c = 1; c <= 12; ++c) e.R[c][ti] = katze.radlast[c][3];
-        e.phi[ti] = katze.fi2;
-    }
-    prüfeverdrehung(e, z_);
+    if (r.steifenbefunde) steifenbefundedrucken(*r.steifenbefunde, z_);
 }
 
 }  // namespace
@@ -408,7 +385,8 @@ std::optional<float> beschriftungdrucken(int16_t gruppe, int16_t nummer, int zei
 
 void trägerstatik(Berichtszustand& z, const Statikdaten& d, Statikrechnung& r,
                   int16_t& deltasumme) {
-    const std::vector<Trägerbrückenwerte> brücken = trägerbemessung(z.krantyp, d, r);
+    const std::vector<Trägerbrückenwerte> brücken =
+        trägerbemessung(z.krantyp, z.projekt.pathakt, d, r);
     Nachweis nachweis(z, d, r);
     for (const Trägerbrückenwerte& b : brücken) nachweis.brücke(b, deltasumme);
 }
