@@ -18,7 +18,6 @@
 #include "duo/report/statik/Traegerbeulen.h"
 #include "duo/report/statik/Traegerpruefungen.h"
 #include "platform/Drawing.h"
-#include "project/compute/Puffermodell.h"
 #include "project/report/Faktorzeilen.h"
 #include "project/report/Kombinationstitel.h"
 #include "project/report/Lokalspannungen.h"
