@@ -9,7 +9,7 @@
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
 #include "duo/report/ermuedung/Ermuedungskopf.h"
-#include "duo/report/statik/Radlastdaten.h"
+#include "duo/compute/Radlasteinleitung.h"
 #include "platform/Drawing.h"
 #include "statics/Flanschbiegung.h"
 

@@ -1,6 +1,5 @@
 #include "duo/report/statik/Grundlasttafel.h"
 
-#include <cmath>
 #include <string>
 
 #include "common/Module1.h"
@@ -11,39 +10,6 @@
 #include "platform/Drawing.h"
 
 namespace torvel::duo::statik {
-
-namespace {
-
-constexpr int punkt = 2;  // mid-span result point
-
-// Row = the sum of the given load cases, component by component, rounded when stored.
-template <class... Fall>
-void summe(const rahmen::Trägertafel& F, int16_t b, Trägertafel& T, int zeile, Fall... fall) {
-    for (int c = 0; c < komponenten; ++c) {
-        double s = 0;
-        for (int L : {fall...}) s += F(b, c, L, punkt);
-        T(zeile, c) = static_cast<float>(s);
-    }
-}
-
-}  // namespace
-
-void grundlastfälleTräger(int16_t brücke, int16_t krantyp, const rahmen::Trägertafel& F,
-                          Trägertafel& T) {
-    T.null();
-    if (krantyp == 3) summe(F, brücke, T, 0, 66);
-    summe(F, brücke, T, 1, 1, 66, 4);
-    for (int m = 1; m <= 3; ++m) {
-        int L = 6 * m + 1;
-        if (std::abs(F(brücke, 4, L, punkt)) < std::abs(F(brücke, 4, L + 3, punkt))) L += 3;
-        summe(F, brücke, T, m + 1, L);
-        summe(F, brücke, T, m + 5, L + 22);
-    }
-    summe(F, brücke, T, 5, 23, 67, 26);
-    summe(F, brücke, T, 11, 52 + brücke);
-    for (int z = 0; z <= 15; ++z)
-        for (int c = 0; c < komponenten; ++c) T(z, c) = static_cast<float>(T(z, c) / 1000.0);
-}
 
 void grundlasttafeldrucken(int16_t brücke, const Trägertafel& T,
                            std::span<const project::Katzwerte> katzen, float versatz, bool halle) {

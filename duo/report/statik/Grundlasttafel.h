@@ -1,20 +1,14 @@
 #pragma once
-// The girder's basic load table: the internal forces of the basic load cases at mid-span
-// from the solved frame, in kN and Nm, and their printout at the head of the girder proof.
+// The girder's basic load table at the head of its proof: the internal forces of the basic
+// load cases at mid-span in kN and Nm (grundlastfälleTräger, duo/compute/Traegerbemessung).
 #include <cstdint>
 #include <span>
 
-#include "duo/report/rahmen/Elementlasten.h"
-#include "duo/report/statik/Kraeftetafel.h"
+#include "duo/compute/Kraeftetafel.h"
+#include "duo/compute/Traegerbemessung.h"
 #include "project/files/Katzsatz.h"
 
 namespace torvel::duo::statik {
-
-// Rows 0 to 11 of T for bridge brücke (1, 2) from result point 2 of the frame results;
-// every other row 0. Row 0 holds case 66 for crane type 3 only. The load cases of the
-// trolley rows are chosen by the larger |My| (ties the first), the inertia rows follow.
-void grundlastfälleTräger(int16_t brücke, int16_t krantyp, const rahmen::Trägertafel& F,
-                          Trägertafel& T);
 
 // The printed table: trolley positions, headings, row labels and the basic rows that the
 // number of trolleys and the hall leave. versatz is added to the wheel positions

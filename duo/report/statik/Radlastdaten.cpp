@@ -1,15 +1,12 @@
 #include "duo/report/statik/Radlastdaten.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
-#include "core/Zahltext.h"
 #include "drawings/Skizzenzeichner.h"
-#include "duo/report/statik/Huellkurven.h"
 #include "platform/Drawing.h"
 #include "project/report/Flanschpunkte.h"
 #include "project/report/Nachweisdruck.h"
@@ -17,10 +14,6 @@
 namespace torvel::duo::statik {
 
 namespace {
-
-constexpr int32_t datum636 = 20230414;
-
-float zahl(const std::string& t) { return static_cast<float>(core::textzuzahl(t)); }
 
 void wertzeile(const std::string& label, float wert, const std::string& einheit) {
     common::druckewertmittext(60, 38, 1, wert, label, "=", einheit);
@@ -51,42 +44,13 @@ void flanschzeilen(int16_t q, const project::Flanschspannungen& f) {
 
 }  // namespace
 
-bool vordatum636(const std::string& qudatum) {
-    int t = 0, m = 0, j = 0;
-    char p1 = 0, p2 = 0;
-    if (std::sscanf(qudatum.c_str(), "%d%c%d%c%d", &t, &p1, &m, &p2, &j) != 5 || p1 != '.' ||
-        p2 != '.')
-        return false;
-    return j * 10000 + m * 100 + t < datum636;
-}
-
-Radlastwerte radlastdaten(const Radlastauftrag& a) {
-    Radlastwerte w;
+void radlastdatendrucken(const Radlastauftrag& a, const Radlastwerte& w) {
     const Trägerwerte& t = *a.träger;
-    const int16_t q = a.qtyp, i = a.brücke;
+    const int16_t q = a.qtyp;
     const bool gewalzt = q > 110 && q < 120;
-    const bool unterflansch = a.krantyp == 3 || a.krantyp == 4;
-    Maßgebendesrad& rad = w.rad;
+    const Maßgebendesrad& rad = w.rad;
     platform::DrawingOutput& o = common::ausgabe();
 
-    // 1. Rolled sections.
-    if (gewalzt) {
-        w.b1 = (t.hwerte[1][i] - t.hwerte[3][i]) / 2;
-        w.b2 = t.ogurtbreite + w.b1 - t.schottbreite - t.steg2dicke;
-    }
-    // 2, 3. Envelope and load length; the flange envelope runs here so that the lines below
-    // show this bridge's wheel.
-    if (unterflansch) {
-        rad = hüllkurveflansch(i, a.katzen, a.katzspur);
-    } else {
-        rad = hüllkurveträger(i, a.katzen, t.schho, q < 300 ? t.ogurtdicke : t.To3, a.katzspur);
-        if (gewalzt) rad.l = static_cast<float>(rad.l + 2 * (t.hwerte[3][i] - t.ogurtdicke));
-        rad.s = 1;
-    }
-    if (q != 103 && q > 30 && (q < 111 || (q > 120 && q < 300)))
-        rad.l = static_cast<float>(rad.l + t.schottbreite);
-
-    // 4. Sketch.
     const float ybild = static_cast<float>(o.CurrentY() - 8);
     if ((q > 10 && q < 30) || gewalzt || q > 300)
         zeichneradbild(2, 88, ybild);
@@ -95,7 +59,6 @@ Radlastwerte radlastdaten(const Radlastauftrag& a) {
     else if (q == 103)
         zeichneradbild(4, 98, ybild);
 
-    // 5, 6. Heading and wheel loads.
     o.setFontSize(13);
     o.setCurrentY(o.CurrentY() + 8);
     o.PrintOnLine(common::drucktext(350));
@@ -110,66 +73,28 @@ Radlastwerte radlastdaten(const Radlastauftrag& a) {
     wertzeile("R(" + common::drucktext(43) + ")", rad.Q, " [kN]");
     wertzeile("r", rad.D / 2, " [mm]");
 
-    // 7 to 10. Load introduction; bottom-flange trolleys have none to print.
-    const float nahtabstand = zahl(t.nahtabstand);
-    const float c = 1 + nahtabstand / 100;
-    const auto lastlinien = [&](bool drucken) {
-        if (drucken && (nahtabstand != 0 || gewalzt))
+    using Art = Einleitungszeile::Art;
+    for (const Einleitungszeile& z : w.einleitung) {
+        if (z.art == Art::gurtkopf)
             o.Print(common::drucktext(TEXT_LASTEINLEITUNG_GURT) + ":");
-        if (drucken && q != 110 && q != 120) {
-            float h = t.schho + t.ogurtdicke;
-            if (gewalzt) h = t.schho + t.hwerte[3][i];
-            if (q >= 300) h = t.schho + t.To3;
-            wertzeile("h", h, " [mm]");
-        }
-        if (drucken && (q < 110 || q > 120)) wertzeile("L", rad.l, " [mm]");
-        if (gewalzt) {
-            w.L2 = c * (t.hwerte[0][i] + rad.l - 2 * t.hwerte[3][i]);
-            rad.l = c * rad.l;
-            if (!drucken) return;
-            wertzeile("L", rad.l, " [mm]");
+        else if (z.art == Art::nahtkopf)
             o.Print(common::drucktext(TEXT_LASTEINLEITUNG_NAHT) + ":");
-            wertzeile("h", t.hwerte[0][i] / 2 + t.schho, " [mm]");
-            wertzeile("L", w.L2, " [mm]");
-            return;
-        }
-        w.L2 = rad.l;
-        if (nahtabstand == 0) return;
-        if (drucken) o.Print(common::drucktext(TEXT_LASTEINLEITUNG_NAHT) + ":");
-        if (vordatum636(t.qudatum)) {
-            w.L2 = rad.l + 2 * nahtabstand;
-            if (drucken) wertzeile("h", t.schho + t.ogurtdicke + nahtabstand, " [mm]");
-        } else {
-            w.L2 = c * rad.l;
-            rad.l = w.L2;
-            if (drucken && q < 300) wertzeile("h", t.schho + t.ogurtdicke, " [mm]");
-            if (drucken && q > 300) wertzeile("h", t.schho + t.To3, " [mm]");
-        }
-        if (drucken) wertzeile("L", w.L2, " [mm]");
-    };
-    lastlinien(!unterflansch);
+        else
+            wertzeile(z.art == Art::h ? "h" : "L", z.wert, " [mm]");
+    }
+    o.setCurrentY(w.zweiebenen ? 100 : 85);
 
-    // 11.
-    o.setCurrentY(nahtabstand != 0 || gewalzt ? 100 : 85);
-
-    // 12. Local bending of the bottom flange.
-    if (!unterflansch) return w;
+    // Local bending of the bottom flange.
+    if (a.krantyp != 3 && a.krantyp != 4) return;
     project::zeichneflanschpunkte(q < 10);
     o.setFontSize(12);
-    float n = 0;
-    if (rad.k >= 0 && static_cast<std::size_t>(rad.k) < a.katzen.size())
-        n = a.katzen[static_cast<std::size_t>(rad.k)].katzLi;
-    const project::Flanschgeometrie g{
-        n, t.ugurtdicke, t.ugurtbreite, t.stegdicke, t.schottbreite, t.steghöhe, t.flanschneigung};
-    const auto f = project::flanschbiegungrechnen(project::gewalzterflansch(q), g, w.meldungen);
-    if (f) w.flansch = *f;
     o.Print();
     if (t.flanschneigung == 1) o.Print(common::drucktext(245));
     o.Print(common::drucktext(244));
     o.setFontSize(10);
     flanschzeilen(q, w.flansch);
     // Local stresses of 0 would let the girder proof pass without the wheel's flange bending.
-    if (!f && a.lauf)
+    if (!w.flanschnachgewiesen && a.lauf)
         project::nichtnachgewiesen(*a.lauf, common::drucktext(360) + " " + std::to_string(a.brücke),
                                    project::textFlanschgeometrie);
     if (q < 10) {
@@ -179,6 +104,11 @@ Radlastwerte radlastdaten(const Radlastauftrag& a) {
     // The basic load table follows at 70 mm, but never over the flange lines just printed.
     o.setCurrentY(std::max(o.CurrentY(), 70.0));
     o.setCurrentX(0);
+}
+
+Radlastwerte radlastdaten(const Radlastauftrag& a) {
+    const Radlastwerte w = radlastwerte(a);
+    radlastdatendrucken(a, w);
     return w;
 }
 

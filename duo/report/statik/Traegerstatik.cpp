@@ -8,21 +8,16 @@
 #include "common/Form2.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "duo/compute/Kombinationsrahmen.h"
+#include "duo/compute/Traegerbemessung.h"
 #include "duo/report/statik/Faktorenlegende.h"
 #include "duo/report/statik/Grundlasttafel.h"
-#include "duo/report/statik/KombinationenAB.h"
-#include "duo/report/statik/KombinationenC.h"
-#include "duo/report/statik/Kombinationsrahmen.h"
 #include "duo/report/statik/Kopftraegerstatik.h"
-#include "duo/report/statik/Punktspannungen.h"
 #include "duo/report/statik/Radlastdaten.h"
 #include "duo/report/statik/Schnittkrafttabellen.h"
 #include "duo/report/statik/Traegerbeulen.h"
-#include "duo/report/statik/Traegerkombination.h"
 #include "duo/report/statik/Traegerpruefungen.h"
 #include "platform/Drawing.h"
-#include "project/compute/Antriebsbeschleunigung.h"
-#include "project/compute/Puffermodell.h"
 #include "project/report/Faktorzeilen.h"
 #include "project/report/Kombinationstitel.h"
 #include "project/report/Lokalspannungen.h"
@@ -49,32 +44,22 @@ void umbruch(int16_t grenze) { project::umbruchzeile(grenze); }
 class Nachweis {
   public:
     Nachweis(Berichtszustand& z, const Statikdaten& d, Statikrechnung& r)
-        : z_(z), d_(d), r_(r), p_(r.nachweisparameter) {}
+        : z_(z), d_(d), r_(r), p_(r.nachweisparameter), katzen_(trägerkatzen(d, r)) {}
 
-    void brücke(int16_t i, int16_t& deltasumme);
+    void brücke(const Trägerbrückenwerte& b, int16_t& deltasumme);
 
   private:
     void inhalt(int16_t i, int16_t& deltasumme);
     void überschrift(int16_t i);
-    void radlasten(int16_t i);
-    void gruppe(int16_t g);
-    bool auswerten(int16_t g, int16_t c);
-    void kombination(int16_t g, int16_t c);
-    void beschriftung(int16_t g, int16_t c, int r);
-    void richtungszeile(int16_t g, int16_t c, int r);
-    void legende(int16_t g, int16_t c);
-    void spannungsnachweise(int r, const project::Punktspannungen& s, std::span<float> grenze);
-    void beulen(int16_t g, int16_t c, int r, const project::Punktspannungen& s);
-    void verdrehung(int16_t i);
+    void radlasten(const Trägerbrückenwerte& b);
+    void gruppe(const Trägergruppenwerte& g);
+    void kombination(const Trägerkombinationswerte& k);
+    void richtungszeile(const Trägerkombinationswerte& k, const Trägerrichtung& r);
+    void legende(const Trägerkombinationswerte& k);
+    void spannungsnachweise(const Trägerrichtung& r, std::span<float> grenze);
+    void beulen(const Trägerrichtung& r);
 
-    std::span<const project::Katzwerte> katzen() const {
-        const auto n = static_cast<std::size_t>(katzenzahl(anzahlkatzen()));
-        return std::span<const project::Katzwerte>(d_.katzen.katzen)
-            .first(std::min(n, d_.katzen.katzen.size()));
-    }
-    int16_t anzahlkatzen() const { return static_cast<int16_t>(p_[2]); }
     bool halle() const { return p_[9] != 0; }
-    float gammaN() const { return d_.basis.risikobeiwert; }
     const Trägerwerte& t() const { return d_.träger[static_cast<std::size_t>(i_)]; }
     float fy(int k) const {
         return r_.streckgrenzen[static_cast<std::size_t>(i_)][static_cast<std::size_t>(k)];
@@ -85,34 +70,26 @@ class Nachweis {
     const Statikdaten& d_;
     Statikrechnung& r_;
     const std::array<float, 17>& p_;
+    std::span<const project::Katzwerte> katzen_;
 
     int16_t i_ = 1, q_ = 0;
-    Trägertafel T_;
-    Radlastvektor R_;
-    Radlastwerte w_;
-    float a1_ = 0, a_ = 0, adyn_ = 0, vorzeichen_ = 1;
-    float weg_ = 0, fi7_ = 0;
-    float Rspannung_ = 0;  // kept from row to row: only some section codes set it
+    const Radlastwerte* w_ = nullptr;  // of the bridge being printed
+    float vorzeichen_ = 1;             // the legend's sign, kept until a label sets one
     std::string fehlertext0_, infotext_;
 };
 
-void Nachweis::brücke(int16_t i, int16_t& deltasumme) {
-    i_ = i;
-    q_ = d_.qtyp0[static_cast<std::size_t>(i)];
-    inhalt(i, deltasumme);
-    if (r_.tabellen)
-        grundlastfälleTräger(i, z_.krantyp, r_.tabellen->trägerschnittkräfte, T_);
-    else
-        T_ = Trägertafel{};
-    überschrift(i);
-    radlasten(i);
-    grundlasttafeldrucken(i, T_, katzen(), p_[16], halle());
+void Nachweis::brücke(const Trägerbrückenwerte& b, int16_t& deltasumme) {
+    i_ = b.brücke;
+    q_ = b.qtyp;
+    w_ = &b.radlast;
+    inhalt(i_, deltasumme);
+    überschrift(i_);
+    radlasten(b);
+    grundlasttafeldrucken(i_, b.grundlast, katzen_, p_[16], halle());
     float x = 0, y = 0;
     project::teilsicherheitszeile(x, y);
-    if (z_.krantyp == 3)
-        for (int c = 0; c < komponenten; ++c) T_(1, c) = T_(1, c) - T_(0, c);
-    for (int16_t g = gruppeA; g <= gruppeC; ++g) gruppe(g);
-    if (q_ == 103) verdrehung(i);
+    for (const Trägergruppenwerte& g : b.gruppen) gruppe(g);
+    if (b.verdrehung) verdrehungdrucken(*b.verdrehung, z_);
     umbruch(0);
 }
 
@@ -138,108 +115,61 @@ void Nachweis::überschrift(int16_t i) {
     zeile(drucktext(38) + " " + std::to_string(i));
 }
 
-void Nachweis::radlasten(int16_t i) {
+void Nachweis::radlasten(const Trägerbrückenwerte& b) {
     Radlastauftrag auftrag;
-    auftrag.brücke = i;
+    auftrag.brücke = b.brücke;
     auftrag.krantyp = z_.krantyp;
-    auftrag.qtyp = q_;
+    auftrag.qtyp = b.qtyp;
     auftrag.träger = &t();
-    auftrag.katzen = katzen();
+    auftrag.katzen = katzen_;
     auftrag.katzspur = d_.katzen.katzspur;
     auftrag.lauf = &z_;
-    w_ = radlastdaten(auftrag);
-    if (common::Infofenster* f = z_.infofenster) project::flanschmeldungenzeigen(w_.meldungen, *f);
-    r_.maßgebendekatze = w_.rad.k;
-    r_.deltaG = w_.rad.dG;
-    r_.deltaQ = w_.rad.dQ;
+    radlastdatendrucken(auftrag, b.radlast);
+    if (common::Infofenster* f = z_.infofenster)
+        project::flanschmeldungenzeigen(b.radlast.meldungen, *f);
+    r_.maßgebendekatze = b.radlast.rad.k;
+    r_.deltaG = b.radlast.rad.dG;
+    r_.deltaQ = b.radlast.rad.dQ;
 }
 
-void Nachweis::gruppe(int16_t g) {
+void Nachweis::gruppe(const Trägergruppenwerte& g) {
     auto& a = ausgabe();
-    const project::Antriebswerte& w = d_.antrieb;
     umbruch(220);
     a.setFontSize(14);
     zeile();
-    if (g == gruppeA) {
-        project::kombinationsgruppentitel(g);
-        zeile();
-        a1_ = w.acc;
-        a_ = w.beschleunigung;
-    } else if (g == gruppeB) {
-        if (halle()) return;
-        project::kombinationsgruppentitel(g);
-        const project::Fahrbeschleunigungen b = project::antriebsbeschleunigung(
-            w.acc, w.beschleunigung, w.verz, w.fantr, w.fbrems, p_[10], d_.summen.gesamtmasse,
-            d_.summen.gesamtlastmasse);
-        a1_ = b.a1;
-        a_ = b.a;
-        if (!(a1_ >= 0) && i_ == 1)
-            if (common::Infofenster* f = z_.infofenster)
-                common::msgbx(*f, common::messagetextlesen(meldungAnfahren), 1);
-        zeile();
-    } else {
-        project::kombinationsgruppentitel(g);
-        zeile();
-    }
-    const int16_t letzte = g == gruppeC ? 7 : 3;
-    for (int16_t c = 1; c <= letzte; ++c) {
-        if (c == 2 || !auswerten(g, c)) continue;
-        kombination(g, c);
-    }
-}
-
-// Runs the combination's evaluator; false for C1 without any φ2,C.
-bool Nachweis::auswerten(int16_t g, int16_t c) {
-    Trägerkombination k;
-    k.brücke = i_;
-    k.anzahlkatzen = anzahlkatzen();
-    k.daten = {katzen(), gammaN(), d_.antrieb.fi5kr, d_.basis.klassenfaktor};
-    k.antrieb = &d_.antrieb;
-    k.gesamtmasse = d_.summen.gesamtmasse;
-    k.gesamtlastmasse = d_.summen.gesamtlastmasse;
-    k.halle = halle();
-    k.prüflaststatisch = p_[5];
-    k.prüflastdynamisch = p_[6];
-    k.W = r_.rahmenmaxwert;
-    Kombinationsstand s{a1_, a_, adyn_, fi7_, weg_};
-    const bool ausgewertet = trägerkombination(g, c, k, T_, w_.rad, R_, s);
-    a_ = s.a;
-    adyn_ = s.adyn;
-    fi7_ = s.fi7;
-    weg_ = s.weg;
-    return ausgewertet;
-}
-
-void Nachweis::kombination(int16_t g, int16_t c) {
-    auto& a = ausgabe();
-    // Groups A and C4 print both directions, group B and the rest of C row 14 only.
-    const bool zwei = g == gruppeA || (g == gruppeC && c == 5);
-    a.setFontSize(14);
-    if (c > 1) zeile();
-    umbruch(230);
-    richtungszeile(g, c, zeile14);
-    if (!zwei) return;
-    umbruch(240);
+    if (!g.nachgewiesen) return;
+    project::kombinationsgruppentitel(g.gruppe);
+    if (g.anfahrengegenwind)
+        if (common::Infofenster* f = z_.infofenster)
+            common::msgbx(*f, common::messagetextlesen(meldungAnfahren), 1);
     zeile();
-    a.setFontSize(14);
-    if (c > 1) zeile();
-    umbruch(230);
-    richtungszeile(g, c, zeile15);
+    for (const Trägerkombinationswerte& k : g.kombinationen) kombination(k);
 }
 
-void Nachweis::beschriftung(int16_t g, int16_t c, int r) {
-    if (const auto d = beschriftungdrucken(g, c, r, i_, a_, a1_)) vorzeichen_ = *d;
-}
-
-void Nachweis::richtungszeile(int16_t g, int16_t c, int r) {
+void Nachweis::kombination(const Trägerkombinationswerte& k) {
     auto& a = ausgabe();
-    beschriftung(g, c, r);
-    legende(g, c);
+    for (std::size_t n = 0; n < k.richtungen.size(); ++n) {
+        if (n > 0) {
+            umbruch(240);
+            zeile();
+        }
+        a.setFontSize(14);
+        if (k.nummer > 1) zeile();
+        umbruch(230);
+        richtungszeile(k, k.richtungen[n]);
+    }
+}
+
+void Nachweis::richtungszeile(const Trägerkombinationswerte& k, const Trägerrichtung& r) {
+    auto& a = ausgabe();
+    const int16_t g = k.gruppe, c = k.nummer;
+    if (const auto d = beschriftungdrucken(g, c, r.zeile, i_, k.a, k.a1)) vorzeichen_ = *d;
+    legende(k);
 
     umbruch(250);
     a.setFontSize(12);
     schnittkraftkopf(3);
-    schnittkraftzeileträger(static_cast<float>(a.CurrentY()), T_, R_(r), static_cast<int16_t>(r));
+    schnittkraftzeileträger(static_cast<float>(a.CurrentY()), k.T, r.R, r.zeile);
     zeile(drucktext(z_.krantyp == 3 ? 73 : 48));
 
     const char buchstabe = static_cast<char>('A' + g - 1);
@@ -250,12 +180,9 @@ void Nachweis::richtungszeile(int16_t g, int16_t c, int r) {
     fehlertext0_ = drucktext(360) + " " + std::to_string(i_) + ", " + drucktext(361) + " " +
                    buchstabe + nummer;
 
-    const Trägerwerte& t = this->t();
-    project::Punktspannungen s(static_cast<std::size_t>(std::max<int>(t.npu, 17)));
-    punktspannungenträger(q_, T_, R_(r), static_cast<int16_t>(r), t.ehs, t.npu, s, Rspannung_);
-    std::vector<float> grenze(s.σ.size(), 0.0f);
-    spannungsnachweise(r, s, grenze);
-    beulen(g, c, r, s);
+    std::vector<float> grenze(r.s.σ.size(), 0.0f);
+    spannungsnachweise(r, grenze);
+    beulen(r);
 
     if (g == gruppeA && c == 1) {
         std::string& info = infotext();
@@ -268,30 +195,31 @@ void Nachweis::richtungszeile(int16_t g, int16_t c, int r) {
     if (g == gruppeC && c == 5) {
         umbruch(245);
         zeile();
-        pufferwegausgabe(weg_, d_.antrieb.uMax, false, z_, fehlertext0_);
+        pufferwegausgabe(k.weg, d_.antrieb.uMax, false, z_, fehlertext0_);
     }
 }
 
-void Nachweis::legende(int16_t g, int16_t c) {
+void Nachweis::legende(const Trägerkombinationswerte& k) {
     const project::Antriebswerte& w = d_.antrieb;
-    Legendenfaktoren f =
-        legendenfaktoren(katzen(), anzahlkatzen(), w, d_.basis.klassenfaktor, halle(), gammaN());
-    f.fi7 = fi7_;
-    f.accA = vorzeichen_ * (c == 1 ? w.acc : w.beschleunigung);
-    f.accB = vorzeichen_ * (c == 1 ? a1_ : a_);
-    f.accprobe = adyn_;
-    faktorenlegende(g, c, f, 0);
+    const int16_t anzahlkatzen = static_cast<int16_t>(p_[2]);
+    Legendenfaktoren f = legendenfaktoren(katzen_, anzahlkatzen, w, d_.basis.klassenfaktor, halle(),
+                                          d_.basis.risikobeiwert);
+    f.fi7 = k.fi7;
+    f.accA = vorzeichen_ * (k.nummer == 1 ? w.acc : w.beschleunigung);
+    f.accB = vorzeichen_ * (k.nummer == 1 ? k.a1 : k.a);
+    f.accprobe = k.adyn;
+    faktorenlegende(k.gruppe, k.nummer, f, 0);
 }
 
-void Nachweis::spannungsnachweise(int r, const project::Punktspannungen& s,
-                                  std::span<float> grenze) {
+void Nachweis::spannungsnachweise(const Trägerrichtung& r, std::span<float> grenze) {
+    const project::Punktspannungen& s = r.s;
     const Trägerwerte& t = this->t();
     const int16_t q = q_, n = t.npu;
     project::Berichtsziel ziel{z_, fehlertext0_, z_.nurmax};
     project::Vergleichsspannungswerte v;
     v.sigma = s.σ;
     v.tau = s.τ;
-    v.sigmasek = Rspannung_;
+    v.sigmasek = r.Rspannung;
     v.qtyp = q;
     v.punktanzahl = n;
     v.fyug = fy(1), v.fyog = fy(2), v.fysteg1 = fy(3), v.fysteg2 = fy(4);
@@ -302,9 +230,8 @@ void Nachweis::spannungsnachweise(int r, const project::Punktspannungen& s,
 
     const int16_t kt = z_.krantyp;
     const bool unterflansch = kt == 3 || kt == 4;
-    const float F = R_(r);
-    const auto& rad = w_.rad;
-    const float katzLi = katzwert(katzen(), rad.k).katzLi;
+    const float F = r.R;
+    const float katzLi = katzwert(katzen_, w_->rad.k).katzLi;
     if (unterflansch) {
         project::Lokalspannungswerte l;
         l.radlast1 = l.radlast2 = F;
@@ -315,7 +242,7 @@ void Nachweis::spannungsnachweise(int r, const project::Punktspannungen& s,
         l.stegpunkt = n;
         l.grenzspannung = grenze;
         l.fysteg1 = fy(3);
-        l.flansch = w_.flansch;
+        l.flansch = w_->flansch;
         l.qtyp = q;
         project::lokalspannungausgabe1(l, ziel);
     }
@@ -330,7 +257,7 @@ void Nachweis::spannungsnachweise(int r, const project::Punktspannungen& s,
     nw.a = t.amassog1;
     nw.w = t.ognaht0;
     nw.d = t.ognaht1;
-    nw.l = w_.L2;
+    nw.l = w_->L2;
     nw.F = F;
     const auto naht = [&](float fy1, float fy2, float t1, float t2) {
         nw.fy1 = fy1, nw.fy2 = fy2, nw.t1 = t1, nw.t2 = t2;
@@ -373,7 +300,8 @@ void Nachweis::spannungsnachweise(int r, const project::Punktspannungen& s,
     umbruch(240);
 }
 
-void Nachweis::beulen(int16_t g, int16_t c, int r, const project::Punktspannungen& s) {
+void Nachweis::beulen(const Trägerrichtung& r) {
+    const project::Punktspannungen& s = r.s;
     const Trägerwerte& t = this->t();
     const auto i = static_cast<std::size_t>(i_);
     Trägerbeulwerte b;
@@ -390,38 +318,15 @@ void Nachweis::beulen(int16_t g, int16_t c, int r, const project::Punktspannunge
     k.qtyp = q_;
     k.stegwinkel = t.stegwinkel;
     k.ogurtbreite = t.ogurtbreite;
-    k.lastlänge = w_.rad.l;
-    k.radlast = R_(r);
-    k.b1 = w_.b1, k.b2 = w_.b2;
+    k.lastlänge = w_->rad.l;
+    k.radlast = r.R;
+    k.b1 = w_->b1, k.b2 = w_->b2;
     b.brücke = i_;
     b.stützweite = d_.stützweite;
     b.fysteg3 = fy(7), b.Ts3 = t.Ts3;
     Beulbericht bericht{z_, fehlertext0_, infotext(), z_.krantyp};
     trägerbeulnachweis(b, s.σ, bericht);
-    const bool hprofil = q_ == 102 || q_ == 103 || q_ == 110;
-    if (!hprofil && g == gruppeA && c == 1) {
-        Querschnittsprüfung e;
-        e.pathakt = z_.projekt.pathakt;
-        e.trägernummer = i_;
-        e.qtyp = q_;
-        e.sigma = s.σ;
-        prüfeträgerquerschnitt(e, z_);
-    }
-}
-
-void Nachweis::verdrehung(int16_t i) {
-    Verdrehungsprüfung e;
-    e.L = d_.stützweite;
-    e.I = p_[static_cast<std::size_t>(11 + i)];
-    e.z = p_[static_cast<std::size_t>(13 + i)];
-    const auto k = katzen();
-    for (int t = 0; t < höchstkatzen; ++t) {
-        const project::Katzwerte& katze = katzwert(k, t);
-        const auto ti = static_cast<std::size_t>(t);
-        for (std::size_t c = 1; c <= 12; ++c) e.R[c][ti] = katze.radlast[c][3];
-        e.phi[ti] = katze.fi2;
-    }
-    prüfeverdrehung(e, z_);
+    if (r.steifenbefunde) steifenbefundedrucken(*r.steifenbefunde, z_);
 }
 
 }  // namespace
@@ -479,10 +384,10 @@ std::optional<float> beschriftungdrucken(int16_t gruppe, int16_t nummer, int zei
 
 void trägerstatik(Berichtszustand& z, const Statikdaten& d, Statikrechnung& r,
                   int16_t& deltasumme) {
-    const auto wahl = static_cast<int16_t>(r.nachweisparameter[1]);
+    const std::vector<Trägerbrückenwerte> brücken =
+        trägerbemessung(z.krantyp, z.projekt.pathakt, d, r);
     Nachweis nachweis(z, d, r);
-    for (int16_t i = 1; i <= 2; ++i)
-        if (wahl == 0 || wahl == i) nachweis.brücke(i, deltasumme);
+    for (const Trägerbrückenwerte& b : brücken) nachweis.brücke(b, deltasumme);
 }
 
 }  // namespace torvel::duo::statik

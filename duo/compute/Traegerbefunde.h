@@ -1,0 +1,57 @@
+#pragma once
+// The girder's checks beside its stress proofs: the stiffness of its longitudinal stiffeners
+// and the twist of a rolled girder under the wheel forces at the rail head, as findings.
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "statics/Steifenpruefung.h"
+
+namespace torvel::duo::statik {
+
+using statics::Steifendaten;
+
+// Sections without longitudinal stiffeners to check, and the rolled ones whose file has
+// another layout.
+bool steifenprüfungentfällt(int16_t qtyp);
+
+// Reads the girder file up to the diaphragm spacing; nothing when it is missing, ends early
+// or holds more than five stiffeners.
+std::optional<Steifendaten> steifendatenlesen(const std::filesystem::path& girder, int16_t qtyp);
+
+// One failed check: 'A' top flange, 'B' first web, 'C' second web.
+struct Steifenbefund {
+    char prüfung = 'A';
+    int16_t text = 0;
+    std::optional<double> verhältnis;  // I_st / I_req; none for a zero plate or stress ratio
+};
+// The failed checks in the order A, B, C, with the stresses of combination A1.
+std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, const Steifendaten& d,
+                                         std::span<const float> sigma);
+// The failed checks of girder trägernummer's file (2: Girder2) in folder pathakt; none for a
+// section without checks, nothing when the file cannot be read.
+std::optional<std::vector<Steifenbefund>> trägerquerschnittprüfen(
+    const std::filesystem::path& pathakt, int16_t trägernummer, int16_t qtyp,
+    std::span<const float> sigma);
+
+inline constexpr int16_t verdrehungsmeldung = 281;  // twist above 2 G I_T / L
+
+struct Verdrehungsprüfung {
+    float L = 0;  // girder length [mm]
+    float I = 0;  // torsion constant [mm⁴]
+    float z = 0;  // rail head above the shear centre [mm]
+    // R[c][k]: wheel force of row c (1..12) of trolley layer k at the rail head [kN].
+    std::array<std::array<float, 3>, 13> R{};
+    std::array<float, 3> phi{};  // factors of rows 5..12
+};
+struct Verdrehung {
+    bool gültig = false;  // L and I positive, the values finite
+    float MR = 0, Fmax = 0, M = 0;
+    bool versagt = false;
+};
+Verdrehung verdrehungrechnen(const Verdrehungsprüfung& e);
+
+}  // namespace torvel::duo::statik
