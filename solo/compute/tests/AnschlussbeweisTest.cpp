@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "solo/compute/Anschlussbeweis.h"
+#include "solo/compute/tests/Kombinationsprobe.h"
 
 using namespace torvel::solo;
 using namespace torvel::solo::statik;
@@ -35,19 +36,6 @@ Anschlussvorbereitung vorbereitung(float ftrdA) {
     return v;
 }
 
-Kombinationswerte kombinationswerte() {
-    Kombinationswerte w;
-    w.daten.kran = {0, false, 1};
-    w.daten.katzen.anzahlkatzen = 1;
-    w.daten.katzen.fi2 = {1.2f, 1.2f, 1.2f};
-    w.daten.katzen.fi5kr = 1.5f;
-    w.legende.hallenbetrieb = true;
-    w.puffer = {40, 70, 50, 100, 0.5f, 0, 5000, 500, 5000, 0, 24000, 17000, 4000, 3000};
-    w.acc = 0.2f, w.beschleunigung = 0.3f, w.verz = 0.3f;
-    w.fstatpl = 1.1f, w.fdynpl = 1.1f, w.notverz = 0.5f, w.fiL = 1;
-    return w;
-}
-
 // The dead load alone: Qy 10 kN and Mz −1 000 N·m in the end carriage's axes.
 Schnittkrafttabelle eigengewicht() {
     Schnittkrafttabelle S;
@@ -57,7 +45,7 @@ Schnittkrafttabelle eigengewicht() {
 
 TEST(Anschlussbeweis, SchraubenzugAusA1) {
     Schnittkrafttabelle C;
-    const Anschlussbeweis e = anschlussbeweis(daten(), vorbereitung(50), kombinationswerte(),
+    const Anschlussbeweis e = anschlussbeweis(daten(), vorbereitung(50), test::kombinationsprobe(0),
                                               eigengewicht(), eigengewicht(), C);
     const Anschlussende& ende = e.enden[1];
     // Connection row 1: N = Qy = 10, My = 350·10 = 3 500, Mz = 1 000.
@@ -77,14 +65,14 @@ TEST(Anschlussbeweis, SchraubenzugAusA1) {
     EXPECT_FLOAT_EQ(ende.kombinationen.back().schrauben.zug.grenze, 40);
 
     // Against 10 kN the tension fails.
-    const Anschlussbeweis f = anschlussbeweis(daten(), vorbereitung(10), kombinationswerte(),
+    const Anschlussbeweis f = anschlussbeweis(daten(), vorbereitung(10), test::kombinationsprobe(0),
                                               eigengewicht(), eigengewicht(), C);
     EXPECT_TRUE(f.enden[1].kombinationen.front().schrauben.versagt());
 }
 
 TEST(Anschlussbeweis, KombinationenBeiderKopftraeger) {
     Schnittkrafttabelle C;
-    const Anschlussbeweis e = anschlussbeweis(daten(), vorbereitung(50), kombinationswerte(),
+    const Anschlussbeweis e = anschlussbeweis(daten(), vorbereitung(50), test::kombinationsprobe(0),
                                               eigengewicht(), eigengewicht(), C);
     // Indoors: no group B; without a grounded load no C1; C6 belongs to kind 1.
     const std::vector<std::pair<int16_t, int16_t>> soll{{1, 1}, {1, 3}, {3, 3}, {3, 4},
@@ -107,12 +95,12 @@ TEST(Anschlussbeweis, GeschweisstOhneSchraubenGeschraubtOhneFaktoren) {
     Schnittkrafttabelle C;
     Anschlussnachweisdaten d = daten();
     d.anschlussart = 4;
-    const Anschlussbeweis geschweißt = anschlussbeweis(d, vorbereitung(50), kombinationswerte(),
-                                                       eigengewicht(), eigengewicht(), C);
+    const Anschlussbeweis geschweißt = anschlussbeweis(
+        d, vorbereitung(50), test::kombinationsprobe(0), eigengewicht(), eigengewicht(), C);
     Anschlussvorbereitung v = vorbereitung(50);
     v.schraubengültig = false;
     const Anschlussbeweis ohne =
-        anschlussbeweis(daten(), v, kombinationswerte(), eigengewicht(), eigengewicht(), C);
+        anschlussbeweis(daten(), v, test::kombinationsprobe(0), eigengewicht(), eigengewicht(), C);
     for (const Anschlussbeweis* e : {&geschweißt, &ohne})
         for (const Anschlusskombination& k : e->enden[1].kombinationen)
             EXPECT_FALSE(k.schraubengeprüft);

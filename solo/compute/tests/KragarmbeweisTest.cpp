@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "solo/compute/Kragarmbeweis.h"
+#include "solo/compute/tests/Kombinationsprobe.h"
 
 using namespace torvel::solo;
 using namespace torvel::solo::statik;
@@ -22,19 +23,8 @@ Kragarmnachweisdaten kragarme() {
     return d;
 }
 
-Kombinationswerte hängekran() {
-    Kombinationswerte w;
-    w.daten.kran = {2, false, 1};
-    w.daten.katzen.anzahlkatzen = 1;
-    w.legende.hallenbetrieb = true;
-    w.puffer = {40, 70, 50, 100, 0.5f, 0, 5000, 500, 5000, 0, 24000, 17000, 4000, 3000};
-    w.acc = 0.2f, w.beschleunigung = 0.3f, w.verz = 0.3f;
-    w.fstatpl = 1.1f, w.fdynpl = 1.1f, w.notverz = 0.5f, w.fiL = 1;
-    return w;
-}
-
 TEST(Kragarmbeweis, WurzelLastfallUndA1) {
-    Kombinationswerte w = hängekran();
+    Kombinationswerte w = test::kombinationsprobe(2);
     const Kragarmbeweis e = kragarmbeweis(kragarme(), w);
     ASSERT_TRUE(e.nachgewiesen);
     EXPECT_TRUE(w.daten.kran.boolkragarm);
@@ -58,7 +48,7 @@ TEST(Kragarmbeweis, WurzelLastfallUndA1) {
 }
 
 TEST(Kragarmbeweis, KombinationenDesKragarms) {
-    Kombinationswerte w = hängekran();
+    Kombinationswerte w = test::kombinationsprobe(2);
     const Kragarmbeweis e = kragarmbeweis(kragarme(), w);
     const Kragarmseite& s = e.seiten[1];
     // Indoors no group B; no grounded load (C1); C6 is the emergency stop, C8 not built.
@@ -71,13 +61,13 @@ TEST(Kragarmbeweis, KombinationenDesKragarms) {
 }
 
 TEST(Kragarmbeweis, OhneKragarmOderZuKurz) {
-    Kombinationswerte w = hängekran();
+    Kombinationswerte w = test::kombinationsprobe(2);
     w.daten.kran.krantyp = 0;
     EXPECT_FALSE(kragarmbeweis(kragarme(), w).nachgewiesen);
     EXPECT_FALSE(w.daten.kran.boolkragarm);
 
     // Both shorter than 0.15·16 500 = 2 475.
-    Kombinationswerte h = hängekran();
+    Kombinationswerte h = test::kombinationsprobe(2);
     Kragarmnachweisdaten d = kragarme();
     d.kern.span = 20000, d.kragarm1 = 2000, d.kragarm2 = 1500;
     const Kragarmbeweis e = kragarmbeweis(d, h);
