@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "solo/compute/Feldkopie.h"
+
 namespace torvel::solo::statik {
 
 int16_t kopfträgerpunkte(int16_t kttyp, int16_t krantyp, int16_t indexe) {
@@ -62,6 +64,41 @@ Kopfträgerbeweis kopfträgerbeweis(const Kopfträgernachweisdaten& d, const Kom
         }
     }
     return e;
+}
+
+Kopfträgernachweisdaten kopfträgernachweisdaten(const Statikkontext& k, float pufferweg) {
+    Kopfträgernachweisdaten d;
+    d.Ktwahl = k.Ktwahl;
+    d.krantyp = k.krantyp;
+    d.KtAsymm = k.KtAsymm;
+    d.führung = k.führung;
+    d.anzahlkatzen = k.anzahlkatzen;
+    kopieren(k.radort, d.radort);
+    d.kttyp = k.kt.hprofil ? 3 : 0;
+    d.indexe = static_cast<int16_t>(k.kt.ehskt.size());
+    d.hkttyp = k.kt.hkttyp;
+    d.v2025 = k.v2025;
+    Kopfträgerquerschnitt& q = d.querschnitt;
+    q.ehskt = k.kt.ehskt;
+    q.ktnaht = k.kt.ktnaht;
+    q.ktnahttyp = k.kt.ktnahttyp;
+    q.stegdickekt = k.kt.stegdickekt;
+    q.stegaussenkt = k.kt.stegaussenkt;
+    q.ogurtdickekt = k.kt.ogurtdickekt;
+    q.ugurtdickekt = k.kt.ugurtdickekt;
+    q.steghöhekt = k.kt.steghöhekt;
+    q.schottbreitekt = k.kt.schottbreitekt;
+    q.ktrbreite = k.kt.ktrbreite;
+    q.kthöhe = k.kt.kthöhe;
+    q.KtrAS = k.kt.KtrAS;
+    q.fyktog = k.fyogurtkt;
+    q.fyktsteg = k.fystegkt;
+    q.fyktug = k.fyugurtkt;
+    q.fyktstegaussen = k.fystegaussenkt;
+    q.fyktnaht = k.kt.fyktnaht;
+    d.pufferweg = pufferweg;
+    d.umaxka = k.antrieb.umaxka;
+    return d;
 }
 
 }  // namespace torvel::solo::statik

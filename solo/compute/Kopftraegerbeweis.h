@@ -10,6 +10,7 @@
 #include "project/compute/Punktspannung.h"
 #include "project/files/Kopftraegerleser.h"
 #include "solo/compute/Kombinationsplan.h"
+#include "solo/compute/Statikkontext.h"
 #include "solo/compute/analyse/Kernfelder.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
 
@@ -40,6 +41,9 @@ struct Kopfträgernachweisdaten {
     Kopfträgerquerschnitt querschnitt;
     float pufferweg = 0, umaxka = 0;  // trolley buffer stroke and its limit [mm]
 };
+
+// The proof's input from the record and the frame passes' trolley buffer stroke.
+Kopfträgernachweisdaten kopfträgernachweisdaten(const Statikkontext& k, float pufferweg);
 
 int16_t kopfträgerpunkte(int16_t kttyp, int16_t krantyp, int16_t indexe);
 

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "solo/compute/Feldkopie.h"
+
 namespace torvel::solo::statik {
 
 Kragarmbefund kragarmbefund(float kragarm1, float kragarm2, float stützweite, float Hkorrwert) {
@@ -82,6 +84,37 @@ Kragarmbeweis kragarmbeweis(const Kragarmnachweisdaten& d, Kombinationswerte& w)
     if (e.befund != Kragarmbefund::prüfen) return e;
     for (int16_t s = 1; s <= 2; ++s) seiterechnen(d, w, s, e.seiten[static_cast<std::size_t>(s)]);
     return e;
+}
+
+Kragarmnachweisdaten kragarmnachweisdaten(const Statikkontext& k) {
+    Kragarmnachweisdaten d;
+    Kragarmdaten& r = d.kern;
+    r.span = k.span;
+    kopieren(k.radort, r.radort);
+    kopieren(k.katzradlast, r.katzradlast);
+    r.anzahlkatzen = k.anzahlkatzen;
+    r.anzahlpunktmassen = k.anzahlpunktmassen;
+    kopieren(k.punktmassen, r.punktmassen);
+    r.anzahlvertMassen = k.anzahlvertMassen;
+    kopieren(k.vertMassen, r.vertMassen);
+    r.h = k.h;
+    r.zsmp = k.z;
+    r.metergewicht = k.q;
+    kopieren(k.katzl7, r.katzl7);
+    kopieren(k.katzl8, r.katzl8);
+    kopieren(k.katzwindfläche, r.katzwindfläche);
+    r.lastwindfläche = k.lastwindfläche;
+    r.v3 = k.v3;
+    r.cabrücke = k.cabrücke;
+    r.calast = k.calast;
+    d.kragarm1 = k.kragarm1;
+    d.kragarm2 = k.kragarm2;
+    d.ktrbreite = k.kt.ktrbreite;
+    d.Hkorrwert = k.Hkorrwert;
+    d.qtyp = k.qtyp;
+    d.v2025 = k.v2025;
+    d.anzahlkatzen = k.anzahlkatzen;
+    return d;
 }
 
 }  // namespace torvel::solo::statik

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "solo/compute/Kombinationsplan.h"
+#include "solo/compute/Statikkontext.h"
 #include "solo/compute/analyse/Kernfelder.h"
 #include "solo/compute/analyse/Kragarm.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
@@ -34,6 +35,9 @@ struct Kragarmnachweisdaten {
     bool v2025 = false;
     int16_t anzahlkatzen = 1;
 };
+
+// The input from the record; side and root abscissa are set per side.
+Kragarmnachweisdaten kragarmnachweisdaten(const Statikkontext& k);
 
 // One load combination built: the loop's state after building it and the cantilever table
 // with the combination in rows 15 and 16.
