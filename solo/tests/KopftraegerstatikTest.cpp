@@ -13,7 +13,7 @@
 #include "solo/report/statik/Anschlussnachweis.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
 #include "solo/report/statik/Kopftraegernachweis.h"
-#include "solo/report/statik/Kopftraegerrahmen.h"
+#include "solo/compute/Kopftraegerrahmen.h"
 #include "solo/report/statik/Kragarmnachweis.h"
 #include "solo/tests/Naehe.h"
 #include "solo/tests/Solodruckprobe.h"

@@ -100,11 +100,6 @@ Stegbeulwerte hängebeulwerte(const Kopfträgerquerschnitt& q) {
     return b;
 }
 
-int16_t kopfträgerpunkte(int16_t kttyp, int16_t krantyp, int16_t indexe) {
-    if (krantyp == 2) return indexe;
-    return kttyp == 3 ? 6 : 4;
-}
-
 namespace {
 
 class Kopfträgerproof {
@@ -119,7 +114,7 @@ class Kopfträgerproof {
 
     void drucke(Kopfträgerdrucker p, const project::Punktspannungen& s,
                 const std::string& fehlertext0);
-    void tafel(int t, const Schnittkrafttabelle& T, int16_t kombizeile,
+    void tafel(int t, const Kopfträgerseite& seite, int16_t kombizeile,
                const std::string& fehlertext0);
 
   private:
@@ -235,7 +230,7 @@ void Kopfträgerproof::drucke(Kopfträgerdrucker p, const project::Punktspannung
     }
 }
 
-void Kopfträgerproof::tafel(int t, const Schnittkrafttabelle& T, int16_t kombizeile,
+void Kopfträgerproof::tafel(int t, const Kopfträgerseite& seite, int16_t kombizeile,
                             const std::string& fehlertext0) {
     platform::DrawingOutput& a = aus();
     if (t == 1) {
@@ -247,18 +242,15 @@ void Kopfträgerproof::tafel(int t, const Schnittkrafttabelle& T, int16_t kombiz
         zeile(drucktext(169));
     }
     schnittkraftkopfET(1);
-    tafelzeile(T, kombizeile);
+    tafelzeile(seite.T, kombizeile);
     umbruch(250);
     zeile(drucktext(155));
-    project::Punktspannungen s(static_cast<size_t>(n_ > 0 ? n_ : 0));
-    if (static_cast<int>(d_.querschnitt.ehskt.size()) >= n_)
-        punktspannungen(T, kombizeile, d_.querschnitt.ehskt, n_, s, 0);
     const Kopfträgerdruckfolge f = kopfträgerdrucker(d_.kttyp, d_.krantyp, d_.hkttyp, d_.v2025);
-    for (Kopfträgerdrucker p : f.spannung) drucke(p, s, fehlertext0);
+    for (Kopfträgerdrucker p : f.spannung) drucke(p, seite.s, fehlertext0);
     umbruch(240);
     zeile();
     zeile(drucktext(58));
-    for (Kopfträgerdrucker p : f.beulen) drucke(p, s, fehlertext0);
+    for (Kopfträgerdrucker p : f.beulen) drucke(p, seite.s, fehlertext0);
 }
 
 void kennwerte(const Kopfträgernachweisdaten& d, const Schnittkrafttabelle& T, int t, int16_t kt,
@@ -293,15 +285,13 @@ void kennwerte(const Kopfträgernachweisdaten& d, const Schnittkrafttabelle& T, 
 void kopfträgernachweis(const Kopfträgernachweisdaten& d, const Kombinationswerte& w,
                         Schnittkrafttabelle (&sgrktA)[3], Schnittkrafttabelle (&sgrktB)[3],
                         project::Berichtslauf& lauf, int16_t& deltasumme, bool nurmax) {
+    const Kopfträgerbeweis e = kopfträgerbeweis(d, w, sgrktA, sgrktB);
     platform::DrawingOutput& a = aus();
     const bool hallenbetrieb = w.legende.hallenbetrieb;
     Kopfträgerproof proof(d, w, lauf, nurmax);
-    Kombinationszustand z;
-    std::string fehlertext0;
     for (int16_t kt = 1; kt <= 2; ++kt) {
-        if (d.Ktwahl != 0 && d.Ktwahl != kt) continue;
-        Schnittkrafttabelle& A = sgrktA[kt];
-        Schnittkrafttabelle& B = sgrktB[kt];
+        const Kopfträgerende& ende = e.enden[static_cast<std::size_t>(kt)];
+        if (!ende.gewählt) continue;
         umbruch(15);
         const std::string titel = drucktext(151) + " " + std::to_string(kt);
         statikinhalt(lauf, deltasumme, "  " + titel);
@@ -323,27 +313,19 @@ void kopfträgernachweis(const Kopfträgernachweisdaten& d, const Kombinationswe
         zeile(drucktext(170));
         zeile(drucktext(242));
         zeile(drucktext(46));
-        kennwerte(d, A, 1, kt, hallenbetrieb);
-        kennwerte(d, B, 2, kt, hallenbetrieb);
+        kennwerte(d, sgrktA[kt], 1, kt, hallenbetrieb);
+        kennwerte(d, sgrktB[kt], 2, kt, hallenbetrieb);
 
-        Kombinationsplan plan{
-            Nachweisteil::kopfträger, d.krantyp, hallenbetrieb, d.führung, kt, 0, w.legende.fi2c};
-        for (z.gruppe = 1; z.gruppe <= 3; ++z.gruppe) {
-            const std::string L(1, static_cast<char>('A' + z.gruppe - 1));
+        auto k = ende.kombinationen.begin();
+        for (int16_t gruppe = 1; gruppe <= 3; ++gruppe) {
+            const std::string L(1, static_cast<char>('A' + gruppe - 1));
             project::kombinationsgruppenabstand();
-            project::kombinationsgruppentitel(z.gruppe);
-            gruppenbeschleunigung(w, z);
-            const int16_t anzahl = kombinationsanzahl(plan, z.gruppe);
-            for (z.lfindex = 1; z.lfindex <= anzahl; ++z.lfindex) {
-                if (!kombinationgebaut(plan, z.gruppe, z.lfindex)) continue;
-                kombinationbauen(Nachweisteil::kopfträger, w, z, A, 1);
-                kombinationbauen(Nachweisteil::kopfträger, w, z, B, 2);
-                fehlertext0 = drucktext(362) + " " + std::to_string(kt) + " " + drucktext(361) +
-                              " " + L +
-                              kombinationsnummer(Nachweisteil::kopfträger, z.gruppe, z.lfindex);
-                z.kombizeile = kombinationszeile(A);
-                if (z.gruppe != 3 && z.lfindex != 9)
-                    z.richtungsfaktor = richtungsfaktor(z.kombizeile);
+            project::kombinationsgruppentitel(gruppe);
+            for (; k != ende.kombinationen.end() && k->z.gruppe == gruppe; ++k) {
+                const Kombinationszustand& z = k->z;
+                const std::string fehlertext0 =
+                    drucktext(362) + " " + std::to_string(kt) + " " + drucktext(361) + " " + L +
+                    kombinationsnummer(Nachweisteil::kopfträger, z.gruppe, z.lfindex);
                 a.setFontSize(14);
                 if (z.lfindex != 1) zeile();
                 // The first table's test at 240 follows the legend: the head ends above it.
@@ -354,8 +336,8 @@ void kopfträgernachweis(const Kopfträgernachweisdaten& d, const Kombinationswe
                 kombinationslegende(w, z, kopfträger);
                 umbruch(250);
                 a.setFontSize(12);
-                proof.tafel(1, A, z.kombizeile, fehlertext0);
-                proof.tafel(2, B, z.kombizeile, fehlertext0);
+                proof.tafel(1, k->A, z.kombizeile, fehlertext0);
+                proof.tafel(2, k->B, z.kombizeile, fehlertext0);
                 if (z.gruppe == 3 && (z.lfindex == 5 || z.lfindex == 6)) {
                     umbruch(245);
                     zeile();

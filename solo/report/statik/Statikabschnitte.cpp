@@ -1,6 +1,5 @@
 #include "solo/report/statik/Statikabschnitte.h"
 
-#include <cstring>
 #include <memory>
 
 #include "common/Fenster.h"
@@ -8,23 +7,10 @@
 #include "common/Module2.h"
 #include "core/FileLookup.h"
 #include "solo/compute/Endnahtspannungen.h"
+#include "solo/compute/Feldkopie.h"
 #include "solo/report/statik/Traegernachweis.h"
 
 namespace torvel::solo::statik {
-
-namespace {
-
-// Arrays of the same float layout, whatever their nesting.
-template <class Q, class Z>
-void kopieren(const Q& q, Z& z) {
-    static_assert(sizeof(Q) == sizeof(Z));
-    std::memcpy(&z, &q, sizeof(Q));
-}
-
-// The hoist-load heights the end carriages take: katzl9 for the angle trolley, else katzl8.
-const Katzhöhen& lasthöhe(const Statikkontext& k) { return k.krantyp == 1 ? k.katzl9 : k.katzl8; }
-
-}  // namespace
 
 Kombinationswerte kombinationswerte(const Statikkontext& k) {
     Kombinationswerte w;
@@ -43,181 +29,6 @@ Kombinationswerte kombinationswerte(const Statikkontext& k) {
     w.fiL = k.fiL;
     w.schika = k.antrieb.schika;
     return w;
-}
-
-Kopfträgerrahmendaten kopfträgerrahmendaten(const Statikkontext& k) {
-    Kopfträgerrahmendaten d;
-    Rahmendaten& r = d.rahmen;
-    const project::Antriebswerte& a = k.antrieb;
-    r.span = k.span;
-    r.kragarm1 = k.kragarm1;
-    r.kragarm2 = k.kragarm2;
-    r.führung = k.führung;
-    kopieren(k.radort, r.radort);
-    kopieren(k.katzradlast, r.katzradlast);
-    kopieren(k.katzradmoment, r.katzradmoment);
-    r.anzahlkatzen = k.anzahlkatzen;
-    r.anzahlpunktmassen = k.anzahlpunktmassen;
-    kopieren(k.punktmassen, r.punktmassen);
-    r.anzahlvertMassen = k.anzahlvertMassen;
-    kopieren(k.vertMassen, r.vertMassen);
-    r.trägerhöhe = k.h;
-    r.zträger = k.zträger;
-    r.metergewicht = k.q;
-    kopieren(k.katzl7, r.katzl7);
-    kopieren(lasthöhe(k), r.katzl8);
-    r.ktfläche = k.kt.ktfläche;
-    r.ktrbreite = k.kt.ktrbreite;
-    r.vmaxka = a.vmaxka;
-    r.vpuffer = a.vpuffer;
-    r.schika = a.schika;
-    r.fpumaxka = a.fpumaxka;
-    r.umaxka = a.umaxka;
-    r.starreführung = k.starreführung;
-    r.radstand = k.radstand;
-    r.gesamtmasse = k.gesamtmasse;
-    r.antriebsindex = a.antriebsindex;
-    r.antriebslage = a.antriebslage;
-    r.antriebsmasse = a.antriebsmasse;
-    r.SR = k.SR;
-    r.ylage = k.ylage;
-    r.zkopfträger = k.zkopfträger;
-    r.Iykt = k.kt.Iykt;
-    r.itträger = k.träger.ait;
-    r.krantyp = k.krantyp;
-    r.KtAsymm = k.KtAsymm;
-    r.ktanschluss = k.ktanschluss;
-
-    Endwinddaten& w = d.wind;
-    w.span = k.span;
-    w.kragarm1 = k.kragarm1;
-    w.kragarm2 = k.kragarm2;
-    kopieren(k.radort, w.radort);
-    w.anzahlkatzen = k.anzahlkatzen;
-    w.h = k.h;
-    w.zsmp = k.z;
-    kopieren(k.katzl7, w.katzl7);
-    kopieren(lasthöhe(k), w.lasthöhe);
-    kopieren(k.katzwindfläche, w.katzwindfläche);
-    w.lastwindfläche = k.lastwindfläche;
-    w.v3 = k.v3;
-    w.cabrücke = k.cabrücke;
-    w.calast = k.calast;
-    w.kthöhe = k.kt.kthöhe;
-    w.krantyp = k.krantyp;
-    w.ktanschluss = k.ktanschluss;
-
-    d.hallenbetrieb = k.hallenbetrieb;
-    d.schräglauf = {k.spurspiel,        k.basiswert8, k.basiswert9,   k.L, k.radstand, k.führung,
-                    k.kt.führungsweite, a.mkoppelung, a.antriebsindex};
-    return d;
-}
-
-Lastfalldaten lastfalldaten(const Statikkontext& k) {
-    Lastfalldaten d;
-    const project::Antriebswerte& a = k.antrieb;
-    d.radstand = k.radstand;
-    d.SR = k.SR;
-    d.führung = k.führung;
-    d.führungsweite = k.kt.führungsweite;
-    d.ylage = k.ylage;
-    d.ktfläche = k.kt.ktfläche;
-    d.kthöhe = k.kt.kthöhe;
-    d.länge = k.kt.länge;
-    d.lichtehöhe = k.kt.lichtehöhe;
-    d.antriebsindex = a.antriebsindex;
-    d.antriebsmasse = a.antriebsmasse;
-    d.antriebslage = a.antriebslage;
-    d.puffergewicht = a.puffergewicht;
-    d.kopfplatte = k.kt.kopfplatte;
-    d.anschlusslänge = k.anschluss.BL;
-    d.psikt = k.kt.psikt;
-    d.krantyp = k.krantyp;
-    d.KtAsymm = k.KtAsymm;
-    return d;
-}
-
-float kopfträgerrechnen(Statikkontext& k) {
-    Kopfträgerrahmen r;
-    kopfträgerrahmenrechnen(kopfträgerrahmendaten(k), k.kranradlast, r);
-    Kopfträgerlastfälle f;
-    f.zhebelkt = k.zhebelkt;
-    kopfträgerlastfälle(lastfalldaten(k), r, f);
-    k.sgr1 = r.sgr1;
-    k.sgr2 = r.sgr2;
-    for (int kt = 1; kt <= 2; ++kt) {
-        k.sgrktA[kt] = f.sgrktA[kt];
-        k.sgrktB[kt] = f.sgrktB[kt];
-    }
-    k.zhebelkt = f.zhebelkt;
-    k.Deltaradkraftkt = f.Deltaradkraftkt;
-    return r.pufferweg;
-}
-
-Kopfträgernachweisdaten kopfträgernachweisdaten(const Statikkontext& k, float pufferweg) {
-    Kopfträgernachweisdaten d;
-    d.Ktwahl = k.Ktwahl;
-    d.krantyp = k.krantyp;
-    d.KtAsymm = k.KtAsymm;
-    d.führung = k.führung;
-    d.anzahlkatzen = k.anzahlkatzen;
-    kopieren(k.radort, d.radort);
-    d.kttyp = k.kt.hprofil ? 3 : 0;
-    d.indexe = static_cast<int16_t>(k.kt.ehskt.size());
-    d.hkttyp = k.kt.hkttyp;
-    d.v2025 = k.v2025;
-    Kopfträgerquerschnitt& q = d.querschnitt;
-    q.ehskt = k.kt.ehskt;
-    q.ktnaht = k.kt.ktnaht;
-    q.ktnahttyp = k.kt.ktnahttyp;
-    q.stegdickekt = k.kt.stegdickekt;
-    q.stegaussenkt = k.kt.stegaussenkt;
-    q.ogurtdickekt = k.kt.ogurtdickekt;
-    q.ugurtdickekt = k.kt.ugurtdickekt;
-    q.steghöhekt = k.kt.steghöhekt;
-    q.schottbreitekt = k.kt.schottbreitekt;
-    q.ktrbreite = k.kt.ktrbreite;
-    q.kthöhe = k.kt.kthöhe;
-    q.KtrAS = k.kt.KtrAS;
-    q.fyktog = k.fyogurtkt;
-    q.fyktsteg = k.fystegkt;
-    q.fyktug = k.fyugurtkt;
-    q.fyktstegaussen = k.fystegaussenkt;
-    q.fyktnaht = k.kt.fyktnaht;
-    d.pufferweg = pufferweg;
-    d.umaxka = k.antrieb.umaxka;
-    return d;
-}
-
-Kragarmnachweisdaten kragarmnachweisdaten(const Statikkontext& k) {
-    Kragarmnachweisdaten d;
-    Kragarmdaten& r = d.kern;
-    r.span = k.span;
-    kopieren(k.radort, r.radort);
-    kopieren(k.katzradlast, r.katzradlast);
-    r.anzahlkatzen = k.anzahlkatzen;
-    r.anzahlpunktmassen = k.anzahlpunktmassen;
-    kopieren(k.punktmassen, r.punktmassen);
-    r.anzahlvertMassen = k.anzahlvertMassen;
-    kopieren(k.vertMassen, r.vertMassen);
-    r.h = k.h;
-    r.zsmp = k.z;
-    r.metergewicht = k.q;
-    kopieren(k.katzl7, r.katzl7);
-    kopieren(k.katzl8, r.katzl8);
-    kopieren(k.katzwindfläche, r.katzwindfläche);
-    r.lastwindfläche = k.lastwindfläche;
-    r.v3 = k.v3;
-    r.cabrücke = k.cabrücke;
-    r.calast = k.calast;
-    d.kragarm1 = k.kragarm1;
-    d.kragarm2 = k.kragarm2;
-    d.ktrbreite = k.kt.ktrbreite;
-    d.Hkorrwert = k.Hkorrwert;
-    d.qtyp = k.qtyp;
-    d.v2025 = k.v2025;
-    d.anzahlkatzen = k.anzahlkatzen;
-    return d;
 }
 
 void kragarmnachweis(Statikkontext& k, project::Berichtslauf& lauf, int16_t& deltasumme) {

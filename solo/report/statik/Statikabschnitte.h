@@ -1,17 +1,17 @@
 #pragma once
 // The sections of the static chapter after the girder proof, fed from the run's record: the
-// end-carriage frame and load cases, the end-carriage proof, the connection proof and the wheel
-// proofs. Each builds
-// its section's input from the record and writes back what later sections read.
+// cantilever, end-carriage and connection proofs and the wheel proofs. Each builds its
+// section's input from the record (the end carriages' frame and the proofs' inputs in
+// solo/compute) and writes back what later sections read.
 #include <cstdint>
 
+#include "solo/compute/Kopftraegerrahmen.h"
 #include "solo/compute/Statikeinrichtung.h"
 #include "solo/compute/Statikkontext.h"
 #include "solo/report/statik/Anschlussnachweis.h"
 #include "solo/report/statik/Katzradstatik.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
 #include "solo/report/statik/Kopftraegernachweis.h"
-#include "solo/report/statik/Kopftraegerrahmen.h"
 #include "solo/report/statik/Kragarmnachweis.h"
 #include "solo/report/statik/Kranradstatik.h"
 
@@ -20,17 +20,6 @@ namespace torvel::solo::statik {
 // The combination values of the end-carriage, connection and cantilever proofs.
 Kombinationswerte kombinationswerte(const Statikkontext& k);
 
-// The frame passes of both end carriages and their load cases: sgr1, sgr2 (rows 1..15 with
-// the skewing row 9 of both end carriages), sgrktA, sgrktB, zhebelkt, Deltaradkraftkt and
-// the crane-wheel loads. Returns the trolley buffer stroke.
-Kopfträgerrahmendaten kopfträgerrahmendaten(const Statikkontext& k);
-Lastfalldaten lastfalldaten(const Statikkontext& k);
-float kopfträgerrechnen(Statikkontext& k);
-
-Kopfträgernachweisdaten kopfträgernachweisdaten(const Statikkontext& k, float pufferweg);
-
-// The cantilever proof's input; side and root abscissa are set by the section.
-Kragarmnachweisdaten kragarmnachweisdaten(const Statikkontext& k);
 // The cantilever proof of a suspension crane with cantilevers, on the girder proof's
 // printers; fills kragarmtabelle and sets boolkragarm.
 void kragarmnachweis(Statikkontext& k, project::Berichtslauf& lauf, int16_t& deltasumme);

@@ -1,9 +1,11 @@
 #pragma once
 // The loads the girder hands to both end carriages: two frame passes (with the wind case for
 // outdoor cranes) copied into one table per end carriage, and the two skewing tables; then
-// the end carriages' internal forces at the connection. No window; nothing is printed.
+// the end carriages' internal forces at the connection; their inputs from the run's record.
+// Plain C++.
 #include <cstdint>
 
+#include "solo/compute/Statikkontext.h"
 #include "solo/compute/analyse/Endwind.h"
 #include "solo/compute/analyse/Lastfall.h"
 #include "solo/compute/analyse/Rahmen.h"
@@ -51,5 +53,13 @@ struct Kopfträgerlastfälle {
     float zhebelkt = 0, Deltaradkraftkt = 0;   // of the last pass, as the wheel proof takes them
 };
 void kopfträgerlastfälle(Lastfalldaten d, Kopfträgerrahmen& r, Kopfträgerlastfälle& e);
+
+// The frame passes' and the load cases' inputs from the record.
+Kopfträgerrahmendaten kopfträgerrahmendaten(const Statikkontext& k);
+Lastfalldaten lastfalldaten(const Statikkontext& k);
+// The frame passes of both end carriages and their load cases into the record: sgr1, sgr2
+// (rows 1..15 with the skewing row 9 of both end carriages), sgrktA, sgrktB, zhebelkt,
+// Deltaradkraftkt and the crane-wheel loads. Returns the trolley buffer stroke.
+float kopfträgerrechnen(Statikkontext& k);
 
 }  // namespace torvel::solo::statik
