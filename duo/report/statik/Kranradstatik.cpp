@@ -140,8 +140,8 @@ void radlastzeilenausgabe(const Lauf& l, float y, int zeile) {
     if (l.d.widerstand.FRdFR != 0) rechts(165, y, radzahl(l.d.tafel(9, zeile), "#####0.#0"));
 }
 
-// The wheel heads and the values of row zeile below them; the values' line.
-float kranradzeilen(const Lauf& l, int zeile) {
+// The wheel heads and a combination's forces below them; the values' line.
+float kranradzeilen(const Lauf& l, const project::Radkraftzeile& F) {
     auto& a = ausgabe();
     const float y = float(a.CurrentY());
     if (l.krantyp == 2) {
@@ -155,7 +155,7 @@ float kranradzeilen(const Lauf& l, int zeile) {
     const float y1 = float(a.CurrentY());
     for (int i = 1; i <= l.räder; ++i)
         rechts(float(l.krantyp == 2 ? 15 * i + 12 : 25 * i + 25), y1,
-               radzahl(l.d.tafel(i, zeile), "#####0.#0"));
+               radzahl(F[std::size_t(i)], "#####0.#0"));
     return y1;
 }
 
@@ -175,16 +175,18 @@ project::Kranradlastwerte lastwerte(const Lauf& l) {
     return w;
 }
 
-// The factor legend for combination z of group g in pass s.
-Legendenfaktoren legende(const Lauf& l, int g, int z, int s) {
+// The factor legend for combination k in pass s, from the values it was formed with.
+Legendenfaktoren legende(const Lauf& l, const project::Kranradkombinationsnachweis& k, int s) {
     const Kranraddruck& d = l.d;
-    Legendenfaktoren f = project::kranradlegende(lastwerte(l), d.tafel.risikowert);
-    const float b = d.beschleunigung, bw = l.beschleunigungwrad, c3 = l.beschleunigunglfc3;
+    const project::Kranradlastwerte& w = k.werte;
+    const int g = k.gruppe, z = k.nummer;
+    Legendenfaktoren f = project::kranradlegende(w, d.tafel.risikowert);
+    const float b = d.beschleunigung, bw = w.aB3, c3 = w.aProbe;
     f.accprobe = c3, f.accnot = d.notverz;
     if ((g == 1 || g == 3) && z == 1) {
-        f.accA = s * d.acc, f.accB = s * l.accwrad;
+        f.accA = s * d.acc, f.accB = s * w.aB1;
     } else if (g == 2 && z == 1) {
-        f.accA = f.accB = s * l.accwrad;
+        f.accA = f.accB = s * w.aB1;
     } else if (g != 3) {
         f.accA = s * b, f.accB = s * bw;
     } else if (z == 5) {
@@ -202,9 +204,9 @@ float beschleunigungprobe(const Kranraddruck& d) {
     return float(double(d.beschleunigung) * (double(d.gesamtmasse) + d.gesamtlastmasse) / nenner);
 }
 
-// Forms combination z of group g; group B's accelerations are taken with its combinations,
-// the test load's with C4.
-void berechne(Lauf& l, int g, int z) {
+// The values combination z of group g is formed with; group B's accelerations are taken with
+// its combinations, the test load's with C4.
+project::Kranradlastwerte berechne(Lauf& l, int g, int z) {
     Kranraddruck& d = l.d;
     if (g == 2) {
         const project::Fahrbeschleunigungen b =
@@ -214,18 +216,17 @@ void berechne(Lauf& l, int g, int z) {
         l.beschleunigungwrad = b.a;
     }
     if (g == 3 && z == 4) l.beschleunigunglfc3 = beschleunigungprobe(d);
-    project::kranradkombination(g, z, d.tafel, lastwerte(l));
+    return lastwerte(l);
 }
 
-// Group B's guide rollers against the largest guide force of skewing.
-void führungsrollenkombination(Lauf& l) {
-    const int j = l.krantyp == 2 ? 9 : 5;
+// Group B's design guide force: the largest guide force of skewing.
+float führungskraft(const Kranraddruck& d, int16_t krantyp) {
+    const int j = krantyp == 2 ? 9 : 5;
     float F = 0;
     for (std::size_t r = 1; r <= 2; ++r)
         for (std::size_t k = 1; k <= 2; ++k)
-            F = std::max(F, std::fabs(l.d.ykraft[r][k][std::size_t(j)]));
-    F = float(double(F) * 1.16 * l.d.tafel.risikowert);
-    project::kranradb5(l.prüfung, 166, l.d.tafel.risikowert, F);
+            F = std::max(F, std::fabs(d.ykraft[r][k][std::size_t(j)]));
+    return float(double(F) * 1.16 * d.tafel.risikowert);
 }
 
 void lastzeilen(Lauf& l) {
@@ -277,7 +278,7 @@ void lastzeilen(Lauf& l) {
 void kranradausgabe(Berichtszustand& z, Kranraddruck& d) {
     auto& a = ausgabe();
     Lauf l{d, d.tafel.krantyp, räderzahl(d.tafel.krantyp),
-           project::kranradprüfung(d.widerstand.FRdRad, d.widerstand.FRdFR, &z, false)};
+           project::kranradprüfung(d.widerstand.FRdRad, d.widerstand.FRdFR, &z)};
     project::kranradüberschrift();
     a.Print(drucktext(457));
     a.Print(drucktext(46));
@@ -287,23 +288,37 @@ void kranradausgabe(Berichtszustand& z, Kranraddruck& d) {
 
     std::array<project::Katzwerte, 3> k{};
     for (std::size_t t = 0; t < 3; ++t) k[t].fi2c = d.fi2c[t];
-    const project::Kranradgang gang{d.hallenbetrieb, d.widerstand.FRdFR != 0, mitC1(k)};
-    const auto bilde = [&](int g, int zk, int) {
-        berechne(l, g, zk);
-        project::kombinationsumbruch(240, 250);
-    };
-    const auto drucke = [&](int g, int zk, int pass) {
+    project::Kranradnachweisauftrag auftrag;
+    auftrag.gang = {d.hallenbetrieb, d.widerstand.FRdFR != 0, mitC1(k)};
+    auftrag.FRdRad = d.widerstand.FRdRad;
+    auftrag.FRdFR = d.widerstand.FRdFR;
+    auftrag.räder = l.räder;
+    auftrag.führungskraft = führungskraft(d, l.krantyp);
+    const project::Kranradnachweis n = project::kranradnachweis(
+        auftrag, d.tafel, [&](int g, int zk) { return berechne(l, g, zk); },
+        [](const project::Radkrafttafel& t, int pass) {
+            const float rolle = std::fabs(t(9, pass));
+            return rolle > 0.01f ? std::optional(rolle) : std::nullopt;
+        });
+
+    const auto drucke = [&](const project::Kranradkombinationsnachweis& k) {
+        const int g = k.gruppe, zk = k.nummer, pass = k.pass;
         const bool start = zk == 1 || (g == 1 && d.beschleunigung == d.acc) ||
-                           (g == 2 && l.beschleunigungwrad == l.accwrad);
+                           (g == 2 && k.werte.aB3 == k.werte.aB1);
         project::kranradtitel(g, zk, pass, start, false);
         const int s = pass == 15 ? 1 : -1;
-        faktorenlegende(int16_t(g), int16_t(zk), legende(l, g, zk, s), 1);
-        const float rolle = std::fabs(d.tafel(9, pass));
-        project::kranradergebnis(
-            l.prüfung, d.tafel, pass, l.räder, [&](int zeile) { return kranradzeilen(l, zeile); },
-            rolle > 0.01f ? std::optional(rolle) : std::nullopt);
+        faktorenlegende(int16_t(g), int16_t(zk), legende(l, k, s), 1);
+        project::kranradergebnis(l.prüfung, k, [&](const project::Kranradkombinationsnachweis& k) {
+            return kranradzeilen(l, k.F);
+        });
     };
-    project::kranradkombinationen(gang, bilde, drucke, [&] { führungsrollenkombination(l); });
+    project::kranradkombinationen(
+        n,
+        [](const project::Kranradkombinationsnachweis&) { project::kombinationsumbruch(240, 250); },
+        drucke,
+        [&](const project::Kranradkombinationsnachweis& k) {
+            project::kranradb5(l.prüfung, 166, d.tafel.risikowert, *k.rolle);
+        });
     project::kranradabschluss(l.prüfung);
 }
 
