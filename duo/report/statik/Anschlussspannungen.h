@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "duo/report/statik/Statikdaten.h"
+#include "duo/compute/Statikdaten.h"
 #include "project/compute/Nahtgruppe.h"
 #include "project/report/Spannungsnachweise.h"
 

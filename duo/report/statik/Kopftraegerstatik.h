@@ -7,9 +7,9 @@
 #include <span>
 #include <string>
 
+#include "duo/compute/rahmen/Rahmenargumente.h"
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
-#include "duo/report/rahmen/Rahmenargumente.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Katzsatz.h"
 #include "project/files/Kopftraegerleser.h"
