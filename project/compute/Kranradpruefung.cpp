@@ -21,6 +21,14 @@ int kranradletztekombination(const Kranradgang& g, int gruppe) {
     return gruppe == 3 ? 8 : gruppe == 2 && g.rollen ? 9 : 3;
 }
 
+float kranradkontaktbreite(bool hängekran, float laufbreite, float bh, float r3, float W, float r3w,
+                           int kontakt) {
+    if (hängekran) return laufbreite;
+    const float b = bh - 2 * r3;
+    const float punktbreite = W - 2 * r3w;
+    return kontakt == 1 && punktbreite < b ? punktbreite : b;
+}
+
 Kontaktvergleich kontaktvergleich(float F, float FRd, bool nurUnterhalbErfüllt) {
     Kontaktvergleich v;
     v.F = F;

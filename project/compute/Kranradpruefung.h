@@ -28,6 +28,12 @@ bool kranradgruppeläuft(const Kranradgang& g, int gruppe);
 // The highest combination number of the group: A 3, B 3 (9 with guide rollers), C 8.
 int kranradletztekombination(const Kranradgang& g, int gruppe);
 
+// Contact width b [mm] of a crane wheel: a suspension crane's running width, else the rail
+// head bh less its edge radii r3, for point contact (kontakt 1) at most the wheel's width W
+// less its own radii r3w.
+float kranradkontaktbreite(bool hängekran, float laufbreite, float bh, float r3, float W, float r3w,
+                           int kontakt);
+
 // One force against its design contact force.
 struct Kontaktvergleich {
     float F = 0;           // [kN]

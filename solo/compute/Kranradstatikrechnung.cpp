@@ -25,13 +25,7 @@ Radkontaktwerte radkontaktwerte(const Kranraddaten& d, float bh, int16_t krantyp
     k.f1 = project::abminderungsfaktor(d.kontakt, krantyp == 2 ? r3w : r3, W);
     k.f2 = project::radfaktortabelle(core::roundAwayTo<int>(zahl(d.toleranzklasse)).value_or(0),
                                      d.lagerung, d.kontakt, krantyp == 2);
-    if (krantyp == 2) {
-        k.b = zahl(d.b);
-    } else {
-        k.b = bh - 2 * r3;
-        const float b2 = W - 2 * r3w;
-        if (d.kontakt == 1 && b2 < k.b) k.b = b2;
-    }
+    k.b = project::kranradkontaktbreite(krantyp == 2, zahl(d.b), bh, r3, W, r3w, d.kontakt);
     return k;
 }
 
