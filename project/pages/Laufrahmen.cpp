@@ -29,6 +29,14 @@ constexpr const char* FO2 = "Frame_Optimierung2";
 constexpr int lh = 255;
 constexpr int zeilenanfang = 1560, zeilenhöhe = 420;
 
+// A row's option unchecked and hidden; the others of the frame keep their state.
+void optionverbergen(QRadioButton* o) {
+    o->setAutoExclusive(false);
+    o->setChecked(false);
+    o->setAutoExclusive(true);
+    o->hide();
+}
+
 }  // namespace
 
 bool formenlesen(std::initializer_list<QComboBox*> listen, const fs::path& datei,
@@ -185,10 +193,7 @@ Optimierungslauf::Start Laufrahmen::fallstarten(int16_t versatz, int ab, bool er
         for (int r = 0; r < v_.zeilen; ++r) {
             ergebnislabel[r]->hide();
             kostenlabel[r]->hide();
-            ErgebnisOption[r]->setAutoExclusive(false);
-            ErgebnisOption[r]->setChecked(false);
-            ErgebnisOption[r]->setAutoExclusive(true);
-            ErgebnisOption[r]->hide();
+            optionverbergen(ErgebnisOption[r]);
             zeilen_[static_cast<std::size_t>(r)] = {};
         }
         ErgebnisCommand1->hide();
@@ -227,11 +232,22 @@ void Laufrahmen::ergebnislesen(const Rückgabe& r) {
     if (row >= 0 && row < v_.zeilen && form >= 0) {
         Ergebniszeile z = ergebniszeile(st(formen_->itemText(form)), r, format);
         z.code = code;
+        std::string grund;
+        if (z.angeboten)
+            if (const auto nicht = nichtbewiesen(code)) {
+                // As a result without cost: "--", no option.
+                grund = *nicht;
+                z.angeboten = false;
+                z.kosten = 0;
+                z.kostentext = "--";
+            }
         zeilen_[static_cast<std::size_t>(row)] = z;
+        for (QLabel* l : {ergebnislabel[row], kostenlabel[row]}) l->setToolTip(qs(grund));
         ergebnislabel[row]->setText(qs(z.text));
         ergebnislabel[row]->show();
         kostenlabel[row]->setText(qs(z.kostentext));
         kostenlabel[row]->show();
+        if (!grund.empty()) optionverbergen(ErgebnisOption[row]);
         if (z.angeboten) {
             ErgebnisCommand1->show();
             ErgebnisCommand2->show();

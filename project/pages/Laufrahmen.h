@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "project/pages/Optimierungslauf.h"
@@ -103,6 +104,12 @@ class Laufrahmen {
     virtual bool lückenlos() const { return false; }
     // The optimiser's result file of a case.
     virtual std::filesystem::path ergebnisdatei(int code) = 0;
+    // Why the result of a case is not offered although it has a cost, shown as its row's tip;
+    // nothing when it is offered.
+    virtual std::optional<std::string> nichtbewiesen(int code) {
+        (void)code;
+        return std::nullopt;
+    }
     virtual void ansichtzeigen(int code) = 0;
     // The database's grade list, whose spelling the materials of a result take.
     virtual std::filesystem::path werkstoffdaten() const = 0;

@@ -6,6 +6,7 @@
 #include "common/Module2.h"
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
+#include "project/compute/Katzradpruefung.h"
 #include "project/report/Nachweisdruck.h"
 
 namespace torvel::project {
@@ -33,28 +34,20 @@ void katzradnachweiszeile(const Katzradkrafttafel& t, int räder, float FRd,
         const std::string wert = radzahl(t(k, 6), "#####0.#0");
         common::druckexy(static_cast<float>(25 * k + 25 - a.TextWidth(wert)), y2, wert);
     }
-    float Fmax = 0;
-    bool hebtab = false;
-    for (int k = 1; k <= 4; ++k) {
-        Fmax = std::max(Fmax, t(k, 6));
-        hebtab = hebtab || t(k, 6) < 0;
-    }
+    const Katzradurteil u = katzradurteil(t, FRd);
     if (FRd > 0) {
-        const float ausnutzung = static_cast<float>(100.0 * Fmax / FRd);
+        const float ausnutzung = static_cast<float>(100.0 * u.Fmax / FRd);
         const std::string prozent = "(" + radzahl(ausnutzung, "#####0.0#") + "%)";
-        const bool erfüllt = Fmax < FRd;
-        common::druckexy(135, y2, (erfüllt ? "<  " : ">  ") + FRdtext + "  " + prozent);
-        if (!erfüllt) {
-            versagen = true;
-            rotdrucken(drucktext(49));
-        }
+        common::druckexy(135, y2, (u.erfüllt ? "<  " : ">  ") + FRdtext + "  " + prozent);
     } else {
         // Without a contact force there is nothing to compare with: the check fails.
         common::druckexy(135, y2, ">  " + FRdtext + "  " + drucktext(399));
+    }
+    if (!u.erfüllt) {
         versagen = true;
         rotdrucken(drucktext(49));
     }
-    if (hebtab) {
+    if (u.abgehoben) {
         lauf.fehlereintragen(drucktext(478) + ": " + drucktext(458));
         rotdrucken(drucktext(458));
     }
@@ -69,24 +62,18 @@ void katzradkombinationen(
         float y = 0;
         common::seitenumbruch(grenze, y);
     };
-    for (int16_t gruppe = 1; gruppe <= 3; ++gruppe) {
-        umbruch(220);
-        a.setFontSize(14);
-        a.Print();
-        if (gruppe == 2 && !mitB) continue;
-        kombinationsgruppentitel(gruppe);
-        const int16_t letzte = gruppe == 3 ? 8 : 3;
-        for (int16_t nummer = 1; nummer <= letzte; ++nummer) {
-            // One pass for C1, the static test load and C7.
-            const bool einmal =
-                !zweiseitig || (gruppe == 3 && (nummer == 1 || nummer == 3 || nummer == 8));
-            for (float s : {1.0f, -1.0f}) {
-                if (s < 0 && einmal) break;
-                umbruch(230);
-                if (!eine(gruppe, nummer, s)) break;
-            }
-        }
-    }
+    katzradkombinationsfolge(
+        mitB, zweiseitig,
+        [&](int16_t gruppe, bool mit) {
+            umbruch(220);
+            a.setFontSize(14);
+            a.Print();
+            if (mit) kombinationsgruppentitel(gruppe);
+        },
+        [&](int16_t gruppe, int16_t nummer, float s) {
+            umbruch(230);
+            return eine(gruppe, nummer, s);
+        });
 }
 
 }  // namespace torvel::project

@@ -24,10 +24,10 @@ void rotdrucken(const std::string& text);
 void katzradnachweiszeile(const Katzradkrafttafel& t, int räder, float FRd,
                           const std::string& FRdtext, bool& versagen, Berichtslauf& lauf, float y2);
 
-// The load combinations of a trolley-wheel proof under their group headings: A1 to A3, B1 to
-// B3 (mitB), C1 to C8, each for the sign +1 and, with zweiseitig, -1 (C1, C3 and C8 for +1
-// only). eine prints combination (gruppe, nummer) for sign s after a page-break check; false
-// ends that combination's passes.
+// The load combinations of a trolley-wheel proof in the order of katzradkombinationsfolge,
+// each group after a page-break check under its heading (none for a group B left out). eine
+// prints combination (gruppe, nummer) for sign s after a page-break check; false ends that
+// combination's passes.
 void katzradkombinationen(bool mitB, bool zweiseitig,
                           const std::function<bool(int16_t gruppe, int16_t nummer, float s)>& eine);
 

@@ -11,6 +11,7 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "common/Systemformat.h"
 #include "core/FileBytes.h"
 #include "core/FileLookup.h"
 #include "core/SeqText.h"
@@ -21,7 +22,9 @@
 #include "solo/files/Laufkatzen.h"
 #include "solo/pages/Auftragswerte.h"
 #include "solo/pages/EProjekt.h"
+#include "solo/pages/Ergebnisprobe.h"
 #include "solo/pages/Querschnittsseite.h"
+#include "solo/report/Berichtsdatenbank.h"
 
 namespace torvel::solo {
 
@@ -404,6 +407,36 @@ bool Optimierungsseite::lückenlos() const { return z_.krantyp == 1; }
 fs::path Optimierungsseite::ergebnisdatei(int code) {
     return solo::ergebnisdatei(z_.pathopt, code)
         .value_or(z_.pathopt / ("girder" + std::to_string(code)));
+}
+
+std::optional<std::string> Optimierungsseite::nichtbewiesen(int code) {
+    // Without a result file there is nothing to prove; view and take-over name it.
+    const auto ergebnis = solo::ergebnisdatei(z_.pathopt, code);
+    if (!ergebnis) return std::nullopt;
+    Datenbankpfade fenster;
+    fenster.pathdbkt = f_.pathdbkt;
+    fenster.pathdbHprofKt = f_.pathdbHprofKt;
+    fenster.pathdbhkt = f_.pathdbhkt;
+    fenster.pathdbek = f_.pathdbek;
+    fenster.pathdbwk = f_.pathdbwk;
+    Ergebnisprobeauftrag a;
+    statik::Statikauftrag& b = a.bericht;
+    b.pathakt = z_.pathakt;
+    b.pathtext = z_.pathtext;
+    b.pathdbmaterial = z_.pathdb / "Material";
+    b.db = berichtsdatenbank(z_.pathdb, fenster);
+    b.krantyp = z_.krantyp;
+    b.v2025 = z_.V2025;
+    b.heute = common::heute();
+    b.listentext = common::combotextlesen;
+    a.girderdatei = optimierungsvariante(z_.krantyp).girderdatei;
+    a.werkstoffdaten = werkstoffdaten();
+    a.arbeitsordner = common::temporärordner();
+    if (katzradbewiesen(a, *ergebnis)) return std::nullopt;
+    // The failure list's entry of the report, in the page's language.
+    const fs::path texte = z_.pathtext / ("EProjektPrinttxt." + z_.oberflächensprache);
+    const auto text = [&](int16_t n) { return common::messagetextlesen(texte, n); };
+    return text(478) + ": " + text(37) + "\n" + text(49);
 }
 
 void Optimierungsseite::ansichtzeigen(int code) {

@@ -62,6 +62,8 @@ class Optimierungsseite : public project::Optimierungsseitenbasis {
     bool fallfolgt() override;
     void nächsterfall() override { OpStart_Click(); }
     std::filesystem::path ergebnisdatei(int code) override;
+    // A result whose girder fails the report's trolley-wheel static proof.
+    std::optional<std::string> nichtbewiesen(int code) override;
     void ansichtzeigen(int code) override;
     std::filesystem::path werkstoffdaten() const override;
     std::string trägername() const override;

@@ -19,14 +19,18 @@ inline Datenbankpfade datenbankpfade(const Berichtszustand& z) {
 
 // The database folders the report's chapters read the records from: the project's database,
 // with the folders the main window set instead.
-inline Datenbankpfade berichtsdatenbank(const Berichtszustand& z) {
-    Datenbankpfade db(z.projekt.pathdb);
-    if (!z.pathdbkt.empty()) db.pathdbkt = z.pathdbkt;
-    if (!z.pathdbHprofKt.empty()) db.pathdbHprofKt = z.pathdbHprofKt;
-    if (!z.pathdbhkt.empty()) db.pathdbhkt = z.pathdbhkt;
-    if (!z.pathdbek.empty()) db.pathdbek = z.pathdbek;
-    if (!z.pathdbwk.empty()) db.pathdbwk = z.pathdbwk;
+inline Datenbankpfade berichtsdatenbank(const std::filesystem::path& pathdb,
+                                        const Datenbankpfade& fenster) {
+    Datenbankpfade db(pathdb);
+    if (!fenster.pathdbkt.empty()) db.pathdbkt = fenster.pathdbkt;
+    if (!fenster.pathdbHprofKt.empty()) db.pathdbHprofKt = fenster.pathdbHprofKt;
+    if (!fenster.pathdbhkt.empty()) db.pathdbhkt = fenster.pathdbhkt;
+    if (!fenster.pathdbek.empty()) db.pathdbek = fenster.pathdbek;
+    if (!fenster.pathdbwk.empty()) db.pathdbwk = fenster.pathdbwk;
     return db;
+}
+inline Datenbankpfade berichtsdatenbank(const Berichtszustand& z) {
+    return berichtsdatenbank(z.projekt.pathdb, datenbankpfade(z));
 }
 
 // The run's files when they were read for the report's project and crane type, else read now.

@@ -5,12 +5,15 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -24,6 +27,7 @@
 #include "core/Girdersatz.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/tests/Rundlaufhilfen.h"
+#include "solo/files/Raddaten.h"
 #include "solo/pages/EProjekt.h"
 #include "solo/pages/Ermuedungsseite.h"
 #include "solo/pages/Optimierungsfaelle.h"
@@ -348,6 +352,74 @@ std::vector<Lauf> jeformeinmal() {
     return v;
 }
 INSTANTIATE_TEST_SUITE_P(Formen, Nachweislauf, ::testing::ValuesIn(jeformeinmal()));
+
+// The sample with its trolley wheels softened to HBW 30 in its Katzrad file: the real
+// optimiser's answer, which passes the girder's own proofs, fails the report's trolley-wheel
+// static proof (F_Rd falls with the square of the hardness, to a fiftieth of the shipped HBW
+// 210's). Its row shows the form and "--", the report's failure entry as its tip, and offers
+// no option, view or take-over; the project's girder stays byte for byte and no copy of the
+// project is left behind.
+class Katzradversagen : public Rundlaufbasis<Lauf> {
+  protected:
+    void SetUp() override {
+        Katzraddaten d;
+        ASSERT_TRUE(katzradrücklesen(inst.projekt(), 0, d).ok());
+        for (auto& satz : d.satz)
+            if (!satz.hbw.empty()) satz.hbw = "30";
+        ASSERT_TRUE(katzradschreiben(inst.projekt(), d, 0));
+        starten("TORVELOPTSOLO", TORVELOPTSOLO_PROGRAMM);
+    }
+    static std::vector<std::string> proben() {
+        std::vector<std::string> n;
+        for (const auto& e : fs::directory_iterator(common::temporärordner()))
+            if (e.path().filename().string().rfind("ergebnisprobe-", 0) == 0)
+                n.push_back(e.path().string());
+        return n;
+    }
+};
+
+TEST_P(Katzradversagen, FailingResultIsShownButNotOffered) {
+    const Lauf& lauf = GetParam();
+    Optimierungsseite& o = f->optimierungsseite();
+    taste(3)->click();
+    const std::string vorher = bytesOf(inst.projekt() / "Girder");
+    laufen();
+    ASSERT_TRUE(ergebnisdatei(opt(), lauf.code));
+    const int zeile = o.zeilevon(lauf.code);
+    ASSERT_GE(zeile, 0);
+    const std::size_t r = static_cast<std::size_t>(zeile);
+    const int form = o.Querschnitt_Regeln->findData(lauf.code);
+    ASSERT_GE(form, 0);
+    EXPECT_EQ(o.ergebnislabel[r]->text(), o.Querschnitt_Regeln->itemText(form));
+    EXPECT_EQ(o.kostenlabel[r]->text().toStdString(), "--");
+    const std::string grund = "Katzräder: Statische Festigkeit\nNachweis nicht erfüllt!";
+    EXPECT_EQ(o.ergebnislabel[r]->toolTip().toStdString(), grund);
+    EXPECT_EQ(o.kostenlabel[r]->toolTip().toStdString(), grund);
+    EXPECT_FALSE(o.ErgebnisOption[r]->isVisibleTo(f.get()));
+    EXPECT_FALSE(o.ErgebnisOption[r]->isChecked());
+    EXPECT_FALSE(o.ErgebnisCommand1->isVisibleTo(f.get()));
+    EXPECT_FALSE(o.ErgebnisCommand2->isVisibleTo(f.get()));
+    EXPECT_EQ(proben(), std::vector<std::string>{});
+    if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS")) {
+        f->grab().save(QString::fromStdString(std::string(ordner) + "/katzradversagen.png"));
+        QToolTip::showText(o.kostenlabel[r]->mapToGlobal(QPoint(5, 5)), o.kostenlabel[r]->toolTip(),
+                           o.kostenlabel[r]);
+        QTest::qWait(300);
+        if (QScreen* bild = QGuiApplication::primaryScreen())
+            bild->grabWindow(0).save(
+                QString::fromStdString(std::string(ordner) + "/katzradversagen_tipp.png"));
+    }
+    // Neither button does anything then: nothing is chosen.
+    o.ErgebnisCommand1->click();
+    o.ErgebnisCommand2->click();
+    keinfehler();
+    EXPECT_FALSE(common::vorschaufenster().isVisible());
+    EXPECT_EQ(bytesOf(inst.projekt() / "Girder"), vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formen, Katzradversagen,
+                         ::testing::Values(Lauf{"sample", "HT 420", 1, 16000, 15800, 0, true, "C",
+                                                "Torvel"}));
 
 // One form of the sample, its rail position (1 over the web, 2 over half an H-profile), the
 // locale of the test and of the programs it starts and the user. The forms below 200 belong

@@ -1,69 +1,15 @@
 #pragma once
 // The static proof of the trolley wheels of a single-girder crane, one section of the static
-// chapter: per trolley the basic wheel forces from its record, the combinations of groups A,
-// B and C and their check against the design contact force on the girder flange or the angle
-// trolley's rail.
-#include <array>
-#include <cstdint>
+// chapter: the proof computed (solo/compute/Katzradbeweis.h) and printed per trolley, its
+// table of basic wheel forces and the combinations of groups A, B and C with their check
+// against the design contact force on the girder flange or the angle trolley's rail.
 #include <filesystem>
 #include <optional>
 
-#include "project/compute/Radkombinationen.h"
-#include "solo/files/Laufkatzen.h"
+#include "solo/compute/Katzradbeweis.h"
 #include "solo/report/statik/Kranradstatik.h"
 
 namespace torvel::solo::statik {
-
-// What the static chapter hands to the proof (its argument names; arrays per trolley).
-struct Katzradstatikeingaben {
-    int16_t krantyp = 0;
-    bool hallenbetrieb = true;
-    std::array<float, 3> fi2{}, fi2c{};  // fi2c 0: no C1 for that trolley
-    float fi7 = 0, fiL = 0, fipos = 1, fstatpl = 0, fdynpl = 0, fi5kr = 0;
-    std::array<project::Hubfaktoren, 3> hub{};                // fi5ka and deltaf
-    std::array<float, 3> katzmasse{}, lastwert{}, katzlam{};  // [kg]
-    float acc = 0, verz = 0, fantr = 0, fbrems = 0, notverz = 0;
-    float gesamtmasse = 0, gesamtlastmasse = 0, gesamtwindlast = 0;
-    std::array<float, 3> katzwindfläche{};
-    float lastwindfläche = 0, v3 = 0, cabrücke = 0, calast = 0;
-    float ugurtbreite = 0;  // [mm]
-    std::array<float, 3> katzl7{}, katzl8{}, katzl9{}, katzl10{};
-    float beschleunigungprad = 0;
-    int16_t starreführung = 0;
-    float gammarisk = 1;
-};
-
-// What the proof reads: trolleys and wheel loads, the wheels page's Katzrad and the strength
-// value of the running surface (girder material, crane types 0 and 2).
-struct Katzradwerte {
-    Katzräder räder;
-    Katzradeingaben rad;
-    float sR = 0;
-};
-std::optional<Katzradwerte> katzradwertelesen(const Datenbankpfade& db,
-                                              const std::filesystem::path& pathakt,
-                                              const std::filesystem::path& pathdbmaterial,
-                                              int16_t krantyp);
-
-// Which trolley's proof covers trolley k: k itself, 0 when equal to the first, 1 when the third
-// equals the second (same record, wheel material, W unless point contact, b_r, r3w).
-std::array<int16_t, 3> nachweiskatzen(const Katzradwerte& w);
-
-// The accelerations of the proof: governing a (acc or verz, else from the larger drive force),
-// and under wind start a_A, brake a_B and governing a_W (0 in a hall).
-struct Katzbeschleunigungen {
-    float a = 0, aA = 0, aB = 0, aW = 0;
-};
-Katzbeschleunigungen katzbeschleunigungen(const Katzradstatikeingaben& e);
-
-// Basic wheel forces of trolley k (columns 1..5); its lever e in hebel. Nothing when a
-// wheel-force sum it divides by is 0.
-std::optional<project::Katzradkrafttafel> katzradgrundkräfte(const Katzradstatikeingaben& e,
-                                                             const Katzradwerte& w, int k,
-                                                             float& hebel);
-
-// F_Rd [kN] of trolley k's wheel on its running surface.
-float katzradwiderstand(const Katzradstatikeingaben& e, const Katzradwerte& w, int k);
 
 // Prints the section; without w the heading and message 21.
 void katzradstatikausgabe(const Katzradstatikeingaben& e, const std::optional<Katzradwerte>& w,

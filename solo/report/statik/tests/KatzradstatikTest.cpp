@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "project/report/Katzradnachweis.h"
@@ -159,6 +160,70 @@ TEST(Katzradstatik, NachweiskatzenUndBeschleunigung) {
     e.verz = 0.6f;
     e.acc = 0.2f;
     EXPECT_NEAR(statik::katzbeschleunigungen(e).a, 0.6, 1e-6);
+}
+
+// The record in a hall, one trolley, lever 200: the combinations in the order the chapter
+// prints them (no group B, no C1 with φ2,c 0, C3 static and C7 once), and A1 +X by hand
+// with fi5kr 0 (no acceleration terms): wheel 1 1.22·1.1·10 + 1.34·1.2·22 = 48.796, wheel 2
+// the same (its shares only change sign), below F_Rd 92.81.
+TEST(Katzradbeweis, KombinationenInDruckfolgeUndA1VonHand) {
+    const statik::Katzradbeweis r = statik::katzradbeweis(eingaben(), katze());
+    ASSERT_EQ(r.katzen.size(), 1u);
+    ASSERT_TRUE(r.katzen[0].probe);
+    const statik::Katzradprobe& p = *r.katzen[0].probe;
+    EXPECT_EQ(p.hebel, 200);
+    EXPECT_NEAR(p.FRd, 92.81, 0.01);
+    // (group, number, sign) by the walk's numbers: C 3 and 4 the static and the dynamic test
+    // load, 5 the buffers, 7 the emergency stop, 8 C7.
+    std::vector<std::tuple<int, int, float>> folge;
+    for (const auto& c : p.kombinationen) folge.emplace_back(c.gruppe, c.nummer, c.s);
+    const std::vector<std::tuple<int, int, float>> erwartet = {
+        {1, 1, 1},  {1, 1, -1}, {1, 3, 1},  {1, 3, -1}, {3, 3, 1},  {3, 4, 1},
+        {3, 4, -1}, {3, 5, 1},  {3, 5, -1}, {3, 7, 1},  {3, 7, -1}, {3, 8, 1}};
+    EXPECT_EQ(folge, erwartet);
+    const statik::Katzradkombination& a1 = p.kombinationen[0];
+    EXPECT_NEAR(a1.a, 0.4, 1e-6);
+    EXPECT_NEAR(a1.tafel(1, 6), 1.22 * 1.1 * 10 + 1.34 * 1.2 * 22, 1e-4);
+    EXPECT_NEAR(a1.tafel(2, 6), a1.tafel(1, 6), 1e-6);
+    EXPECT_NEAR(a1.urteil.Fmax, 1.22 * 1.1 * 12 + 1.34 * 1.2 * 24, 1e-4);  // wheel 3
+    EXPECT_TRUE(a1.urteil.bestanden());
+    EXPECT_TRUE(r.bestanden());
+}
+
+// What fails the section: a force at F_Rd or above (a soft running surface), no F_Rd, a wheel
+// lifting (a negative dead load, the force below 0), a trolley whose wheel loads sum to 0.
+// A trolley without wheel hardness is not proved and fails nothing.
+TEST(Katzradbeweis, WasDenAbschnittVersagenLaesst) {
+    struct Fall {
+        const char* name;
+        void (*ändern)(Katzradwerte&);
+        bool versagt, abgehoben;
+    };
+    const Fall fälle[] = {
+        {"as shipped", [](Katzradwerte&) {}, false, false},
+        {"soft flange", [](Katzradwerte& w) { w.sR = 60; }, true, false},
+        {"no F_Rd", [](Katzradwerte& w) { w.räder.katzen[0].Dka = 0; }, true, false},
+        {"wheel lifts",
+         [](Katzradwerte& w) {
+             w.räder.katzen[0].radlast[1] = {0, -60, 12};
+         },
+         false, true},
+        {"no shares",
+         [](Katzradwerte& w) {
+             w.räder.katzen[0].radlast[1] = {0, 0, 0};
+         },
+         true, false},
+        {"no wheel data", [](Katzradwerte& w) { w.rad.radhärte[0] = 0; }, false, false},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Katzradwerte w = katze();
+        f.ändern(w);
+        const statik::Katzradbeweis r = statik::katzradbeweis(eingaben(), w);
+        EXPECT_EQ(r.versagt, f.versagt);
+        EXPECT_EQ(r.abgehoben, f.abgehoben);
+        EXPECT_EQ(r.bestanden(), !f.versagt && !f.abgehoben);
+    }
 }
 
 class Katzradausgabetest : public Solodruckprobe {

@@ -1,0 +1,84 @@
+#include "solo/pages/Ergebnisprobe.h"
+
+#include <QString>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <system_error>
+
+#include "core/FileLookup.h"
+#include "solo/compute/Katzradbeweis.h"
+#include "solo/compute/analyse/Wind.h"
+#include "solo/files/Berichtsdateien.h"
+#include "solo/report/statik/Statikabschnitte.h"
+#include "solo/report/statik/Traegernachweis.h"
+
+namespace torvel::solo {
+
+namespace fs = std::filesystem;
+using statik::Statikkontext;
+
+namespace {
+
+// The project's files, without its sub-folders; false when one cannot be copied.
+bool projektkopieren(const fs::path& von, const fs::path& nach) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(von, ec)) {
+        if (!e.is_regular_file(ec)) continue;
+        if (!fs::copy_file(e.path(), nach / e.path().filename(), ec)) return false;
+    }
+    return !ec;
+}
+
+// What the girder proof leaves for the trolley-wheel proof, by its own builders: φ7 and the
+// deceleration of the crane on its buffers (C4) and, outdoors, the total wind load.
+void trägerwerte(Statikkontext& k) {
+    Schnittkrafttabelle T = k.T;
+    statik::Winkelkatzwerte R{};
+    const statik::Pufferergebnis p =
+        statik::kombiC4(statik::kombinationsdaten(k), T, statik::kranpuffer(k), R);
+    k.fi7 = p.fi7;
+    k.beschleunigungprad = p.pufferverzögerung;
+    if (k.hallenbetrieb) return;
+    Winddaten w;
+    w.L = k.L;
+    w.kragarm1 = k.kragarm1;
+    w.kragarm2 = k.kragarm2;
+    w.anzahlkatzen = k.anzahlkatzen;
+    w.h = k.h;
+    std::copy(k.katzwindfläche, k.katzwindfläche + 3, w.katzwindfläche);
+    w.lastwindfläche = k.lastwindfläche;
+    w.v3 = k.v3;
+    w.cabrücke = k.cabrücke;
+    w.calast = k.calast;
+    w.krantyp = k.krantyp;
+    k.gesamtwindlast = auflagerkräfte(w, T).gesamtwindlast;
+}
+
+}  // namespace
+
+std::optional<statik::Katzradbeweis> katzradprobe(statik::Statikauftrag a) {
+    a.dateien = berichtsdateienlesen(a.pathakt, a.db, a.krantyp);
+    Statikkontext k;
+    if (statik::eingabeteil1(a, k) || statik::eingabeteil2(a, k) || statik::kernvoraussetzungen(k))
+        return std::nullopt;
+    trägerwerte(k);
+    const auto w = statik::katzradwertelesen(a.db, a.pathakt, a.pathdbmaterial, a.krantyp);
+    if (!w) return std::nullopt;
+    return statik::katzradbeweis(statik::katzradstatikeingaben(k), *w);
+}
+
+bool katzradbewiesen(const Ergebnisprobeauftrag& a, const fs::path& ergebnis) {
+    if (!core::findNoCase(a.bericht.pathakt, "Katzrad")) return true;
+    QTemporaryDir ordner(
+        QString::fromStdString((a.arbeitsordner / "ergebnisprobe-XXXXXX").string()));
+    if (!ordner.isValid()) return false;
+    statik::Statikauftrag kopie = a.bericht;
+    kopie.pathakt = ordner.path().toStdString();
+    if (!projektkopieren(a.bericht.pathakt, kopie.pathakt) ||
+        !project::ergebnisübernehmen(ergebnis, kopie.pathakt, a.girderdatei, a.werkstoffdaten))
+        return false;
+    const auto beweis = katzradprobe(kopie);
+    return beweis && beweis->bestanden();
+}
+
+}  // namespace torvel::solo

@@ -1,0 +1,34 @@
+#pragma once
+// The proof of an optimiser's result girder before the optimisation page offers it: on a copy
+// of the project that holds the result as its girder, written as the take-over writes it, the
+// static chapter's set-up and its trolley-wheel proof. The project's own files stay untouched.
+#include <filesystem>
+#include <optional>
+
+#include "project/pages/Optimierungslauf.h"
+#include "solo/compute/Katzradbeweis.h"
+#include "solo/compute/Statikeinrichtung.h"
+
+namespace torvel::solo {
+
+// The report run's folders and settings (pathakt the project's folder; the run's files are
+// read by the proof), how the take-over writes a result and the folder the copy is made in.
+struct Ergebnisprobeauftrag {
+    statik::Statikauftrag bericht;
+    project::Girderdatei girderdatei = project::Girderdatei::einträger;
+    std::filesystem::path werkstoffdaten;  // the grade list the take-over spells materials by
+    std::filesystem::path arbeitsordner;
+};
+
+// The report's trolley-wheel static proof of the project in a.pathakt, after the static
+// chapter's set-up and what its girder proof hands on; nothing when the set-up or the
+// proof's files cannot be read.
+std::optional<statik::Katzradbeweis> katzradprobe(statik::Statikauftrag a);
+
+// Whether that proof passes on the result girder file, in a copy of the project: every
+// combination's largest wheel force below F_Rd, no wheel lifting. True for a project without
+// a Katzrad file, which the report does not prove; false when the copy cannot be made or
+// the proof cannot be made on it.
+bool katzradbewiesen(const Ergebnisprobeauftrag& a, const std::filesystem::path& ergebnis);
+
+}  // namespace torvel::solo
