@@ -1,7 +1,5 @@
 #include "project/report/Kranradnachweis.h"
 
-#include <cmath>
-
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "platform/Drawing.h"
@@ -31,13 +29,12 @@ void rechts(float x, float y, const std::string& text) {
 }
 
 // "<" or ">" against FRdtext at (x, y) with the utilisation; text 49 in red on failure.
-void vergleich(Kranradprüfung& p, float x, float y, float F, float FRd, const std::string& FRdtext,
-               const char* maske) {
-    const bool versagt = p.nurUnterhalbErfüllt ? !(F < FRd) : F >= FRd;
+void vergleich(Kranradprüfung& p, float x, float y, const Kontaktvergleich& v,
+               const std::string& FRdtext, const char* maske) {
     druckexy(x, y,
-             std::string(versagt ? ">  " : "<  ") + FRdtext + "  (" +
-                 radzahl(F / FRd * 100, maske) + "%)");
-    if (!versagt) return;
+             std::string(v.versagt ? ">  " : "<  ") + FRdtext + "  (" +
+                 radzahl(v.auslastung, maske) + "%)");
+    if (!v.versagt) return;
     rotdrucken(drucktext(textVersagt));
     p.versagt = true;
 }
@@ -55,42 +52,29 @@ void kranradüberschrift() {
     a.Print("");
 }
 
-bool kranradkombinationläuft(const Kranradgang& g, int gruppe, int nummer, int pass) {
-    if (nummer == 2) return false;
-    if (gruppe == 1) return nummer <= 3;
-    if (gruppe == 2) {
-        if (nummer == 9) return g.rollen && pass == 15;
-        return (nummer == 1 || nummer == 3) && !g.hallenbetrieb;
-    }
-    if (nummer == 6 || nummer > 8 || (nummer == 1 && !g.mitC1)) return false;
-    return pass == 15 || !(nummer == 1 || nummer == 3 || nummer == 8);
-}
-
-void kranradkombinationen(const Kranradgang& g,
-                          const std::function<void(int gruppe, int nummer, int pass)>& bilde,
-                          const std::function<void(int gruppe, int nummer, int pass)>& drucke,
-                          const std::function<void()>& b5) {
+void kranradkombinationen(const Kranradnachweis& n,
+                          const std::function<void(const Kranradkombinationsnachweis&)>& vorher,
+                          const std::function<void(const Kranradkombinationsnachweis&)>& drucke,
+                          const std::function<void(const Kranradkombinationsnachweis&)>& b5) {
     auto& a = ausgabe();
+    auto k = n.kombinationen.begin();
     for (int gruppe = 1; gruppe <= 3; ++gruppe) {
         umbruch(220);
         a.setFontSize(14);
         a.Print("");
-        if (gruppe == 2 && g.hallenbetrieb && !g.rollen) continue;
+        if (!kranradgruppeläuft(n.gang, gruppe)) continue;
         kombinationsgruppentitel(gruppe);
-        const int letzte = gruppe == 3 ? 8 : gruppe == 2 && g.rollen ? 9 : 3;
-        for (int nummer = 1; nummer <= letzte; ++nummer)
-            for (int pass = 15; pass <= 16; ++pass) {
-                if (!kranradkombinationläuft(g, gruppe, nummer, pass)) continue;
-                bilde(gruppe, nummer, pass);
-                a.setFontSize(14);
-                if (nummer > 1) a.Print("");
-                if (gruppe == 2 && nummer == 9) {
-                    b5();
-                    continue;
-                }
-                drucke(gruppe, nummer, pass);
-                if (!(gruppe == 3 && nummer == 8)) umbruch(240);
+        for (; k != n.kombinationen.end() && k->gruppe == gruppe; ++k) {
+            if (vorher) vorher(*k);
+            a.setFontSize(14);
+            if (k->nummer > 1) a.Print("");
+            if (gruppe == 2 && k->nummer == 9) {
+                b5(*k);
+                continue;
             }
+            drucke(*k);
+            if (!(gruppe == 3 && k->nummer == 8)) umbruch(240);
+        }
     }
 }
 
@@ -117,49 +101,41 @@ void kranradtitel(int gruppe, int nummer, int pass, bool start, bool unterKopfC)
     ausgabe().Print(std::string(gruppe == 1 ? "A" : "B") + std::to_string(nummer) + " (" + text);
 }
 
-Kranradprüfung kranradprüfung(float FRdRad, float FRdFR, Berichtslauf* lauf,
-                              bool nurUnterhalbErfüllt) {
+Kranradprüfung kranradprüfung(float FRdRad, float FRdFR, Berichtslauf* lauf) {
     Kranradprüfung p;
     p.FRdRad = FRdRad;
     p.FRdFR = FRdFR;
     p.FRdRadtext = radzahl(FRdRad, "####0.0#");
     p.FRdFRtext = radzahl(FRdFR, "####0.0#");
     p.lauf = lauf;
-    p.nurUnterhalbErfüllt = nurUnterhalbErfüllt;
     return p;
 }
 
-void kranradrollenzeile(Kranradprüfung& p, float F) {
+void kranradrollenzeile(Kranradprüfung& p, const Kontaktvergleich& v) {
     const float y = static_cast<float>(ausgabe().CurrentY());
     druckexy(37, y, drucktext(textRolle));
-    rechts(79, y, radzahl(F, "#####0.#0"));
-    vergleich(p, 85, y, F, p.FRdFR, p.FRdFRtext, "#####0.#0");
+    rechts(79, y, radzahl(v.F, "#####0.#0"));
+    vergleich(p, 85, y, v, p.FRdFRtext, "#####0.#0");
 }
 
-void kranradergebnis(Kranradprüfung& p, const Radkrafttafel& t, int zeile, int räder,
-                     const std::function<float(int zeile)>& zeilen, std::optional<float> rolle) {
+void kranradergebnis(Kranradprüfung& p, const Kranradkombinationsnachweis& k,
+                     const std::function<float(const Kranradkombinationsnachweis& k)>& zeilen) {
     auto& a = ausgabe();
     umbruch(250);
     a.setFontSize(12);
     if (a.CurrentY() > 15) a.setCurrentY(a.CurrentY() - 3);
-    const float y = zeilen(zeile);
-    float Fmax = 0, Fneg = 0;
-    for (int i = 1; i <= räder; ++i) {
-        const float F = t(i, zeile);
-        if (F > Fmax) Fmax = F;
-        if (F < 0) Fneg = F;
-    }
-    vergleich(p, 135, y, Fmax, p.FRdRad, p.FRdRadtext, "#####0.0#");
-    if (Fneg < 0) {
+    const float y = zeilen(k);
+    vergleich(p, 135, y, k.rad, p.FRdRadtext, "#####0.0#");
+    if (k.abgehoben) {
         if (p.lauf)
             p.lauf->fehlereintragen(drucktext(textÜberschrift) + ": " + drucktext(textAbheben));
         p.abgehoben = true;
         rotdrucken(drucktext(textAbheben));
     }
-    if (p.FRdFR != 0 && rolle) kranradrollenzeile(p, *rolle);
+    if (k.rolle) kranradrollenzeile(p, *k.rolle);
 }
 
-void kranradb5(Kranradprüfung& p, int titeltext, float risikowert, float F) {
+void kranradb5(Kranradprüfung& p, int titeltext, float risikowert, const Kontaktvergleich& v) {
     auto& a = ausgabe();
     a.Print("B5 " + drucktext(titeltext));
     a.setFontSize(9);
@@ -172,7 +148,7 @@ void kranradb5(Kranradprüfung& p, int titeltext, float risikowert, float F) {
     common::druckesymbol("g", "risk", x, y);
     druckexy(x, y, gleich(risikowert));
     a.setFontSize(12);
-    kranradrollenzeile(p, F);
+    kranradrollenzeile(p, v);
 }
 
 void kranradabschluss(const Kranradprüfung& p) {

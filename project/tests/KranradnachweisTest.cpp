@@ -29,8 +29,8 @@ TEST_F(Kranradnachweis, PassRulesOfBothPrograms) {
     for (const auto& f : fälle) {
         r->clear();
         Berichtslauf lauf;
-        Kranradprüfung p = kranradprüfung(200, 100, &lauf, f.nurUnterhalb);
-        kranradrollenzeile(p, f.F);
+        Kranradprüfung p = kranradprüfung(200, 100, &lauf);
+        kranradrollenzeile(p, kontaktvergleich(f.F, 100, f.nurUnterhalb));
         kranradabschluss(p);
         const std::string fall =
             std::to_string(f.F) + (f.nurUnterhalb ? " strict" : " at or above");
@@ -52,16 +52,17 @@ TEST_F(Kranradnachweis, LiftingWheel) {
     for (bool mitLauf : {true, false}) {
         r->clear();
         Berichtslauf lauf;
-        Kranradprüfung p = kranradprüfung(100, 0, mitLauf ? &lauf : nullptr, false);
+        Kranradprüfung p = kranradprüfung(100, 0, mitLauf ? &lauf : nullptr);
+        Kranradnachweisauftrag a;
+        a.FRdRad = 100;
+        Kranradkombinationsnachweis k;
+        kranradprüfen(a, tafel, 7.0f, k);
         int gerufen = 0;
-        kranradergebnis(
-            p, tafel, 15, 4,
-            [&](int zeile) {
-                EXPECT_EQ(zeile, 15);
-                ++gerufen;
-                return 50.0f;
-            },
-            7.0f);
+        kranradergebnis(p, k, [&](const Kranradkombinationsnachweis& z) {
+            EXPECT_EQ(z.pass, 15);
+            ++gerufen;
+            return 50.0f;
+        });
         EXPECT_EQ(gerufen, 1);
         EXPECT_TRUE(p.abgehoben);
         EXPECT_FALSE(p.versagt);

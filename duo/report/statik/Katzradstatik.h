@@ -1,12 +1,13 @@
 #pragma once
 // The static proof of the trolley wheels, the last section of the chapter "Statische
 // Festigkeit": per trolley the characteristic wheel forces, then every load combination of
-// groups A, B and C against the design contact force of wheel and rail.
+// groups A, B and C against the design contact force of wheel and rail, computed by
+// duo/compute/Katzradstatikrechnung and printed.
 #include <optional>
 
 #include "duo/compute/Katzradleser.h"
 #include "duo/report/Berichtszustand.h"
-#include "duo/report/statik/Katzradkraefte.h"
+#include "duo/compute/Katzradkraefte.h"
 
 namespace torvel::duo::statik {
 

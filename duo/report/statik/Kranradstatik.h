@@ -1,11 +1,12 @@
 #pragma once
 // The static proof of the crane wheels and guide rollers at the end of the chapter
-// "Statische Festigkeit": the wheel-force table, the load combinations of groups A, B and C
-// and their comparison with the design contact forces of wheel and guide roller.
+// "Statische Festigkeit": its data read, the proof computed by duo/compute/Kranradstatikrechnung
+// and printed.
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "duo/compute/Kranradstatikrechnung.h"
 #include "duo/compute/rahmen/Elementlasten.h"
 #include "duo/files/Raddateien.h"
 #include "duo/report/Berichtszustand.h"
@@ -42,12 +43,6 @@ struct Kranradstatikeingaben {
     float fi7 = 0;             // out: φ7 of the crane buffers
 };
 
-// Design contact forces of crane wheel and guide roller [kN]; FRdFR 0: no guide rollers.
-struct Kranradwiderstand {
-    float FRdRad = 0, FRdFR = 0;
-    int16_t anzahlFR = 1;
-};
-
 // True when the project's Kranrad holds a guide-roller block behind the wheel block.
 bool kranradlesen(const Berichtszustand& z);
 
@@ -60,31 +55,11 @@ struct Kranradsatz {
     bool radblock = false;  // false: no file, or its wheel block cannot be read whole
 };
 Kranradsatz kranradsatzlesen(Berichtszustand& z);
-// Contact width b [mm] of the crane wheel: the suspension crane's running width, else the
-// rail head bh less its edge radii, for point contact at most the wheel's B less its own.
-float kranradkontaktbreite(int16_t krantyp, const Kranraddaten& d, float bh);
 // FRdRad 0 when Kranrad is missing or its wheel block cannot be read; FRdFR is then left
 // as passed.
 void kranradwiderstandlesen(Berichtszustand& z, Kranradwiderstand& w, int16_t hkttyp);
 
-// What the printout reads of the computation half.
-struct Kranraddruck {
-    project::Radkrafttafel tafel;
-    Schräglauftabelle ykraft{};
-    Kranradwiderstand widerstand;
-    int16_t anzahlkatzen = 1;
-    bool hallenbetrieb = true;
-    std::array<float, 3> fi2{}, fi2c{};
-    std::array<project::Hubfaktoren, 3> hub{};
-    float fipos = 1, fstatpl = 1.25f, fdynpl = 1.1f, fi7 = 0, fi5kr = 0, fiL = 0;
-    float beschleunigung = 0, gesamtmasse = 0, gesamtlastmasse = 0;
-    float acc = 0, verz = 0, fantr = 0, fbrems = 0, notverz = 0, fahrwiderstand = 0;
-    float beschleunigungp = 0;  // buffer deceleration of the crane
-    int16_t starreführung = 0;
-    float ktl10 = 0;
-};
-
-// Prints the proof on the output object; failures go into z's failure list.
+// Computes the proof and prints it on the output object; failures go into z's failure list.
 void kranradausgabe(Berichtszustand& z, Kranraddruck& d);
 
 // The whole proof: drive data, buffer, contact forces, runway loads, wheel forces, and in

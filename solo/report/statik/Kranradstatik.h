@@ -1,8 +1,7 @@
 #pragma once
 // The static proof of the crane wheels and guide rollers of a single-girder crane, one section
-// of the static chapter: the basic wheel forces from the runway loads and the connection
-// forces, the combinations of groups A, B and C, and their check against the design contact
-// force of wheel and guide roller.
+// of the static chapter: the contact forces read, the proof computed by
+// solo/compute/Kranradstatikrechnung and printed.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -11,22 +10,9 @@
 #include "project/compute/Radkombinationen.h"
 #include "project/report/Berichtslauf.h"
 #include "solo/compute/Kranbahnrechnung.h"
-#include "solo/files/Kopftraegerdaten.h"
-#include "solo/files/Raddaten.h"
+#include "solo/compute/Kranradstatikrechnung.h"
 
 namespace torvel::solo::statik {
-
-// Design contact forces [kN] of one crane wheel and one guide roller (FRdRolle 0: no guide
-// rollers or no guide-roller block) and the number of guide rollers.
-struct Kranradwiderstand {
-    float FRdRad = 0, FRdRolle = 0;
-    float AnzahlFR = 0;  // 0 until a guide-roller block is read
-};
-
-// From the crane-wheel file's values and what Dsglesen read; hkttyp the suspension-crane end
-// carriage's type.
-Kranradwiderstand kranradwiderstand(const Kranraddaten& d, const Dsgwerte& g, int16_t krantyp,
-                                    int16_t hkttyp);
 
 // From the crane data, the end-carriage record and the project's Kranrad. Nothing when a file
 // or the record is missing or the wheel block cannot be read whole.
@@ -34,50 +20,12 @@ std::optional<Kranradwiderstand> kranradwiderstandlesen(const Datenbankpfade& db
                                                         const std::filesystem::path& pathakt,
                                                         int16_t krantyp);
 
-// The crane wheels' contact values of the fatigue chapter: factors(1) f1·ff3 (0.95 times on an
-// unclean surface), factors(2) the guide roller's f1, the reference contact forces of wheel,
-// rail and guide roller [kN] (roller 0 without guide rollers or their block).
-struct Kranradkontakt {
-    float faktor1 = 0, faktor2 = 0;
-    float Frad = 0, Fschiene = 0, Frolle = 0;
-};
-// Nothing when a file or the record is missing, the wheel block cannot be read or the skew
-// reference length is 0.
+// The crane wheels' contact values of the fatigue chapter from the same files. Nothing when
+// a file or the record is missing, the wheel block cannot be read or the skew reference
+// length is 0.
 std::optional<Kranradkontakt> kranradkontaktlesen(const Datenbankpfade& db,
                                                   const std::filesystem::path& pathakt,
                                                   int16_t krantyp);
-// From the values read: spurspiel s, wheel base a and guide distance of the crane data.
-std::optional<Kranradkontakt> kranradkontakt(const Kranraddaten& d, const Dsgwerte& g,
-                                             int16_t krantyp, float radstand);
-
-// Connection forces of one end carriage: load case 1..12, component 0..5.
-using Anschlusskräfte = std::array<std::array<float, 6>, 13>;
-
-// What the static chapter hands to the proof (its argument names).
-struct Kranradstatikeingaben {
-    int16_t krantyp = 0;
-    Anschlusskräfte sgr1{}, sgr2{};
-    float zhebelkt = 0, Deltaradkraftkt = 0;
-    int16_t anzahlrad = 2;  // suspension crane: 4 when the end carriage's ktl10 is positive
-    int16_t anzahlkatzen = 1;
-    int16_t starreführung = 0;
-    std::array<float, 3> fi2c{};
-    std::array<project::Hubfaktoren, 3> hub{};  // fi5ka and deltaf per trolley
-    float fi5kr = 0, fipos = 1, fiL = 0, fstatpl = 0, fdynpl = 0, fi7 = 0;
-    float acc = 0, accw = 0, accwrad = 0, beschleunigung = 0, beschleunigungw = 0,
-          beschleunigungwrad = 0, beschleunigungp = 0, beschleunigunglfc3 = 0, notverz = 0;
-    bool hallenbetrieb = true;
-    float gesamtmasse = 0, gesamtlastmasse = 0;
-    float ylage = 0, SR = 0;
-    float gammarisk = 1;
-};
-
-// The basic wheel forces: wheels 1..4 and the guide roller 5, basic cases 1..12, from the
-// runway loads (dead load, lifting-attachment share, wheel base, guide) and the connection
-// forces. Nothing on a zero wheel base, anzahlrad or guide width.
-std::optional<project::Radkrafttafel> kranradgrundkräfte(const Kranradstatikeingaben& e,
-                                                         const Kranbahnergebnis& b,
-                                                         const Kranradwiderstand& w);
 
 // Where the section goes: the run's failure list and contents.
 struct Radnachweisziel {
@@ -86,7 +34,8 @@ struct Radnachweisziel {
     bool nachweisnichterfüllt = false;  // out
 };
 
-// Prints the section for the basic forces t on the current output object.
+// Computes the proof for the basic forces t and prints the section on the current output
+// object.
 void kranradausgabe(const Kranradstatikeingaben& e, const Kranbahnergebnis& b,
                     const Kranradwiderstand& w, project::Radkrafttafel& t, Radnachweisziel& ziel);
 

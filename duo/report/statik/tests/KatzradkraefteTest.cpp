@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "duo/report/statik/Katzradkraefte.h"
+#include "duo/compute/Katzradkraefte.h"
 #include "duo/report/statik/tests/Katzradprobe.h"
 
 namespace torvel::duo::statik {

@@ -24,41 +24,10 @@ class Katzradprobe : public Druckprobe {
         common::messagedateisetzen(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" /
                                    "ZProjektMessages.D");
         z.krantyp = 1;
-        träger.anzahl = 1;
-        träger.namen = {"ZK 20t", "ZK 20t", "ZK 20t"};
-        träger.bh = 60;
-        for (auto& k : träger.katzen) k = katze();
-        // FRd 171.87 kN of a cast-iron wheel Dw 315 HBW 260 on rail HBW 146 (see
-        // Katzradkraefte).
-        rad = raddaten(0);
-        rad.schienenhbw = 146;
-        for (auto& s : rad.satz) {
-            s->werkstoffgruppe = 1;
-            s->hbw = 260;
-        }
-        e = eingaben();
-        e.hallenbetrieb = true;
-        e.acc = e.verz = 0.2f;
-        e.accka = e.verzka = 0.1f;
-        e.fi2 = {1.2f, 1.2f, 1.2f};
-        e.fi2c = {1.3f, 1.3f, 1.3f};
-        e.fi5kr = 1.5f;
-        for (auto& h : e.hub) {
-            h.fi5ka = {0, 1.1f, 1.2f};
-            h.deltaf = {0, 0.5f, 0.6f, 0.4f};
-        }
-        e.fiL = 1.4f;
-        e.notverz = 0.5f;
-        e.fnotauska = 10;
-        e.gesamtmasse = 40000;
-        e.gesamtkatzmasse = 5000;
-        e.gesamtlastmasse = 20000;
-        e.span = 20000;
-        e.vmax = 40;
-        e.vpuffer = 70;
-        e.fpumax = 20;
-        e.uMax = 50;
-        e.schi = 0.5f;
+        const Katzradfall f;
+        träger = f.träger;
+        rad = f.rad;
+        e = f.e;
     }
     void drucken() { katzradstatikausgabe(z, e, träger, rad); }
     // The texts drawn, in order.

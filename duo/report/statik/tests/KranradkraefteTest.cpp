@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "duo/report/statik/Kranradkraefte.h"
+#include "duo/compute/Kranradkraefte.h"
 
 namespace torvel::duo::statik {
 namespace {

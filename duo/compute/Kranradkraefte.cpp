@@ -1,4 +1,4 @@
-#include "duo/report/statik/Kranradkraefte.h"
+#include "duo/compute/Kranradkraefte.h"
 
 #include <algorithm>
 #include <cmath>

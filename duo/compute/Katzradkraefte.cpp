@@ -1,4 +1,4 @@
-#include "duo/report/statik/Katzradkraefte.h"
+#include "duo/compute/Katzradkraefte.h"
 
 #include <algorithm>
 #include <cmath>
