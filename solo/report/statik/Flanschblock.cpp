@@ -11,7 +11,7 @@
 #include "platform/Drawing.h"
 #include "project/report/Flanschpunkte.h"
 #include "project/report/Nachweisdruck.h"
-#include "solo/report/statik/Radlasten.h"
+#include "solo/compute/Radlasten.h"
 #include "solo/report/statik/Statikzeilen.h"
 #include "statics/Flanschbiegung.h"
 

@@ -7,8 +7,8 @@
 
 #include "project/report/Berichtslauf.h"
 #include "project/report/Faktorenlegende.h"
+#include "solo/compute/Kombinationen.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
-#include "solo/report/statik/Kombinationen.h"
 
 namespace torvel::solo::statik {
 

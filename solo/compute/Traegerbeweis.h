@@ -1,0 +1,84 @@
+#pragma once
+// The girder proof of the static chapter at the governing trolley position, computed: the wind
+// of the head, the accelerations of groups A, B and C, and per combination its design forces
+// (rows 15 and 16), the angle trolley's vector, the accelerations its heading and legend read
+// and, per direction proved, the wheel forces on the flange. No window, nothing printed.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "solo/compute/Kombinationen.h"
+#include "solo/compute/Radlasten.h"
+#include "solo/compute/Statikkontext.h"
+
+namespace torvel::solo::statik {
+
+// The combination builders' data and the crane buffers of the run, as every member's proof
+// takes them.
+Kombinationsdaten kombinationsdaten(const Statikkontext& k);
+Kranpuffer kranpuffer(const Statikkontext& k);
+
+// Combinations of a group: 3 in A and B, 8 in C.
+int16_t anzahlkombinationen(int16_t gruppe);
+// Index 2 of every group, C1 without any Φ2C and C8 are not proved.
+bool kombinationentfällt(int16_t gruppe, int16_t lfindex, const Statikkontext& k);
+// 15, or 16 when |Mx| of row 16 is larger (single precision; a tie keeps 15).
+int16_t kombizeilewählen(const Schnittkrafttabelle& t);
+// The crane's acceleration under the dynamic test load.
+float prüflastbeschleunigung(const Statikkontext& k);
+
+// The angle trolley's design wheel force from the combination's R (dead and hoist part of row
+// 15 in R(1), R(2), of row 16 in R(3), R(4)) over the lever a0 of the governing trolley.
+// 0 where a lever or the wheel count is 0.
+float winkelradkraft(const Statikkontext& k, int16_t kombizeile, const Winkelkatzwerte& R);
+
+// The factors of the wheel-load combination, columns 5 to 13 of its table. filast,
+// beschleunigungw and fi7 are the combination's own.
+Radkraftfaktoren radfaktoren(const Statikkontext& k, int16_t gruppe, int16_t lfindex, float filast,
+                             float beschleunigungw, float fi7);
+// The wheel forces of the combination over every trolley; 0 where the lever gives none.
+Radkräfte kombinationsradkräfte(const Statikkontext& k, int16_t kombizeile,
+                                const Radkraftfaktoren& f);
+
+// The accelerations and φ7 as they stand after a combination's builder.
+struct Kombinationsstand {
+    float accw = 0, beschleunigungw = 0, beschleunigunglfc3 = 0, fi7 = 0;
+};
+
+// One direction of a combination: row 15 (+X) or 16 (−X).
+struct Beweisrichtung {
+    int16_t kombizeile = 15;
+    float richtungsfaktor = 0;  // the sign of the legend's accelerations
+    // False for the angle trolley's row 15 of the static test load and of C7, proved once.
+    bool bewiesen = true;
+    // Crane types 0 and 2: the combination's wheel forces on the flange; the angle trolley
+    // below code 200: its design wheel force in radkraft1.
+    Radkräfte radkraft;
+};
+
+struct Kombinationsbeweis {
+    int16_t gruppe = 0, lfindex = 0;
+    Schnittkrafttabelle T;  // the girder table with the combination's rows 15 and 16
+    Winkelkatzwerte R{};
+    float filast = 0;
+    Kombinationsstand stand;
+    std::vector<Beweisrichtung> richtungen;
+};
+
+struct Beweisgruppe {
+    bool bewiesen = true;                // group B outdoors only
+    bool beschleunigungnegativ = false;  // group B: the wind exceeds the drive (message 190)
+};
+
+struct Trägerbeweis {
+    std::array<Beweisgruppe, 3> gruppen;  // A, B, C
+    std::vector<Kombinationsbeweis> kombinationen;
+};
+
+// Outdoors, the wind into row 11 and 12 of T with gesamtwindlast and windmoment; then every
+// combination proved, in print order. Leaves in k what the later sections and the wheel
+// proofs read (T with the last combination, accw, beschleunigungw and their copies,
+// beschleunigunglfc3, beschleunigungp, beschleunigungprad, fi7, pufferwegkr).
+Trägerbeweis trägerbeweis(Statikkontext& k);
+
+}  // namespace torvel::solo::statik
