@@ -126,6 +126,14 @@ Radkräfte kombinationsradkräfte(const Statikkontext& k, int16_t kombizeile,
         .value_or(Radkräfte{});
 }
 
+project::Punktspannungen trägerspannungen(const Statikkontext& k, const Schnittkrafttabelle& T,
+                                          int16_t kombizeile, const Winkelkatzwerte& R) {
+    const int n = k.träger.npu;
+    project::Punktspannungen s(static_cast<std::size_t>(std::max(n, 20)));
+    punktspannungen(T, kombizeile, k.träger.ehs, n, s, R[static_cast<std::size_t>(kombizeile)]);
+    return s;
+}
+
 namespace {
 
 // The wind on girder, trolleys and load into rows 11 and 12 of T.
@@ -248,6 +256,7 @@ Kombinationsbeweis kombination(Kombinationslauf& l, int16_t gruppe, int16_t lfin
         r.bewiesen = !(einmal && kombizeile == 15);
         if (r.bewiesen) {
             if (gruppe != 3) l.richtungsfaktor = kombizeile == 15 ? 1.0f : -1.0f;
+            r.spannungen = trägerspannungen(k, k.T, kombizeile, l.R);
             r.radkraft = richtungsradkräfte(l, gruppe, lfindex, kombizeile);
         }
         r.richtungsfaktor = l.richtungsfaktor;

@@ -2,7 +2,8 @@
 // The girder proof of the static chapter at the governing trolley position, computed: the wind
 // of the head, the accelerations of groups A, B and C, and per combination its design forces
 // (rows 15 and 16), the angle trolley's vector, the accelerations its heading and legend read
-// and, per direction proved, the wheel forces on the flange. No window, nothing printed.
+// and, per direction proved, the stresses at the section's points and the wheel forces on the
+// flange. No window, nothing printed.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "solo/compute/Kombinationen.h"
 #include "solo/compute/Radlasten.h"
 #include "solo/compute/Statikkontext.h"
+#include "solo/compute/Zeilenspannung.h"
 
 namespace torvel::solo::statik {
 
@@ -40,6 +42,11 @@ Radkraftfaktoren radfaktoren(const Statikkontext& k, int16_t gruppe, int16_t lfi
 Radkräfte kombinationsradkräfte(const Statikkontext& k, int16_t kombizeile,
                                 const Radkraftfaktoren& f);
 
+// σ and τ at the girder's points from row kombizeile of T with R of the row as the additional
+// load; room for 20 points at least.
+project::Punktspannungen trägerspannungen(const Statikkontext& k, const Schnittkrafttabelle& T,
+                                          int16_t kombizeile, const Winkelkatzwerte& R);
+
 // The accelerations and φ7 as they stand after a combination's builder.
 struct Kombinationsstand {
     float accw = 0, beschleunigungw = 0, beschleunigunglfc3 = 0, fi7 = 0;
@@ -51,6 +58,7 @@ struct Beweisrichtung {
     float richtungsfaktor = 0;  // the sign of the legend's accelerations
     // False for the angle trolley's row 15 of the static test load and of C7, proved once.
     bool bewiesen = true;
+    project::Punktspannungen spannungen;  // at the section's points
     // Crane types 0 and 2: the combination's wheel forces on the flange; the angle trolley
     // below code 200: its design wheel force in radkraft1.
     Radkräfte radkraft;

@@ -13,7 +13,7 @@ namespace {
 // load 1 000 (row 2), crane inertia 10 (row 5), trolley inertia 20 (row 6). Indoors, one
 // trolley (2.5 kN dead, 25 kN hoist load a wheel, L8 100 from the web, L9 20 from the edge
 // of a 500 flange); φ2 1.2, Φpos 1, Φ5kr 1.5, acc 0.2, ΦL 1, γrisk 1; a 20 t crane on buffers
-// of 60 m/min at 100 %, 100 kN at 100 mm, ξ 0.5.
+// of 60 m/min at 100 %, 100 kN at 100 mm, ξ 0.5; one stress point.
 Statikkontext beispiel() {
     Statikkontext k;
     k.krantyp = 0;
@@ -43,6 +43,8 @@ Statikkontext beispiel() {
     k.gesamtmasse = 20000;
     k.antrieb.vmax = 60, k.antrieb.vpuffer = 100, k.antrieb.fpumax = 100;
     k.antrieb.uMax = k.umax = 100, k.antrieb.schi = 0.5f;
+    k.träger.npu = 1;
+    k.träger.ehs = {{0.001f, 0.002f, 0, 0, 0.0001f, 0, 0}};
     return k;
 }
 
@@ -78,6 +80,12 @@ TEST(Traegerbeweisrechnung, CombinationsIndoorsInPrintOrder) {
     // 1.34·1.5·(0.2/9.81)·(100·25)/(500 − 2·20) = 0.222710.
     EXPECT_NEAR(a1.richtungen[0].radkraft.radkraft1, 43.555 + 0.222710, 1e-4);
     EXPECT_NEAR(a1.richtungen[0].radkraft.radkraft2, 43.555 - 0.222710, 1e-4);
+    // The point stresses of the row proved: point 1 with 0.001 per kN of N, 0.0001 per Nm of
+    // My and 0.002 per kN of Qy: σ = 1000 (0.001 + 0.0001) 1 754.26 = 1 929.686,
+    // τ = 1000 · 0.002 · 1 754.26 = 3 508.52; room for 20 points.
+    EXPECT_NEAR(a1.richtungen[0].spannungen.σ[1], 1929.686, 1e-2);
+    EXPECT_NEAR(a1.richtungen[0].spannungen.τ[1], 3508.52, 1e-2);
+    EXPECT_EQ(a1.richtungen[0].spannungen.σ.size(), 21u);
 
     // C4: E = 20 000 · 0.5 / 2 = 5 000 J, u = √(5 000 / 0.5 / 1e6) = 0.1 m, F = 100 kN,
     // deceleration 1000 · 2 · 100 / 20 000 = 10 m/s², Φ7 1.25; the combinations after it read

@@ -371,15 +371,12 @@ void beulen(Trägerlauf& l, const project::Punktspannungen& s) {
     if (beulnachweisausgabe(w, s.σ, ziel)) l.k.infotext = common::messagetextlesen(988);
 }
 
-// The point stresses of row kombizeile of T and their von Mises lines; after A1 the
-// section's proportions. grenze receives the limit stresses.
-project::Punktspannungen vergleich(Trägerlauf& l, const Schnittkrafttabelle& T, bool nachA1,
-                                   std::vector<float>& grenze) {
+// The von Mises lines of the point stresses s; after A1 the section's proportions. grenze
+// receives the limit stresses.
+void vergleich(Trägerlauf& l, const project::Punktspannungen& s, bool nachA1,
+               std::vector<float>& grenze) {
     Statikkontext& k = l.k;
     const Trägerdaten& g = k.träger;
-    const int n = g.npu;
-    project::Punktspannungen s(static_cast<std::size_t>(std::max(n, 20)));
-    punktspannungen(T, l.kombizeile, g.ehs, n, s, l.R[static_cast<std::size_t>(l.kombizeile)]);
     project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
     grenze.assign(32, 0.0f);
     Vergleichswerte v;
@@ -387,7 +384,7 @@ project::Punktspannungen vergleich(Trägerlauf& l, const Schnittkrafttabelle& T,
     v.tau = s.τ;
     v.qtyp = k.qtyp;
     v.krantyp = k.krantyp;
-    v.punktanzahl = static_cast<int16_t>(n);
+    v.punktanzahl = static_cast<int16_t>(g.npu);
     v.fyug = k.fy8;
     v.fyog = k.fy10;
     v.fysteg = k.fy12;
@@ -399,7 +396,6 @@ project::Punktspannungen vergleich(Trägerlauf& l, const Schnittkrafttabelle& T,
     else if (k.qtyp > 200)
         vergleichsspannungausgabe2(v, grenze, ziel);
     if (nachA1) prüfeträgerquerschnitt(k.pathakt, k.qtyp, k.krantyp, s.σ, l.lauf);
-    return s;
 }
 
 // The buckling lines under text 58: rolled sections row by row, welded ones panel by panel.
@@ -428,7 +424,8 @@ void beweise(Trägerlauf& l, const Kombinationsbeweis& b, const Beweisrichtung& 
     const int16_t gruppe = b.gruppe, lfindex = b.lfindex;
     project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
     std::vector<float> grenze;
-    const project::Punktspannungen s = vergleich(l, b.T, gruppe == 1 && lfindex == 1, grenze);
+    const project::Punktspannungen& s = r.spannungen;
+    vergleich(l, s, gruppe == 1 && lfindex == 1, grenze);
     a.Print();
     umbruch(250);
     a.setFontSize(12);
@@ -514,7 +511,8 @@ class Trägerkragarmprüfer final : public Kragarmprüfer {
                     project::Berichtsziel& ziel) override {
         l.kombizeile = kombizeile;
         l.k.fehlertext0 = ziel.fehlertext0;
-        s = vergleich(l, T, nachA1, grenze);
+        s = trägerspannungen(l.k, T, kombizeile, l.R);
+        vergleich(l, s, nachA1, grenze);
     }
     void nähte(float wurzelradfaktor, bool, const Kombinationszustand& z,
                project::Berichtsziel& ziel) override {
