@@ -134,6 +134,33 @@ project::Punktspannungen trägerspannungen(const Statikkontext& k, const Schnitt
     return s;
 }
 
+Vergleichswerte vergleichswerte(const Statikkontext& k, const project::Punktspannungen& s) {
+    Vergleichswerte v;
+    v.sigma = s.σ;
+    v.tau = s.τ;
+    v.qtyp = k.qtyp;
+    v.krantyp = k.krantyp;
+    v.punktanzahl = k.träger.npu;
+    v.fyug = k.fy8;
+    v.fyog = k.fy10;
+    v.fysteg = k.fy12;
+    v.fysteg2 = k.fy15;
+    v.fyzusatz = k.fyr;
+    v.gammasmugwert = k.träger.gammasmugwert;
+    return v;
+}
+
+Trägervergleich trägervergleich(const Statikkontext& k, const project::Punktspannungen& s) {
+    Trägervergleich v;
+    v.grenze.assign(32, 0.0f);
+    v.geprüft = k.qtyp != 200;
+    if (k.qtyp < 200)
+        v.befund = vergleichsbefund1(vergleichswerte(k, s), k.nurmax, v.grenze);
+    else if (k.qtyp > 200)
+        v.befund = vergleichsbefund2(vergleichswerte(k, s), k.nurmax, v.grenze);
+    return v;
+}
+
 namespace {
 
 // The wind on girder, trolleys and load into rows 11 and 12 of T.
@@ -257,6 +284,7 @@ Kombinationsbeweis kombination(Kombinationslauf& l, int16_t gruppe, int16_t lfin
         if (r.bewiesen) {
             if (gruppe != 3) l.richtungsfaktor = kombizeile == 15 ? 1.0f : -1.0f;
             r.spannungen = trägerspannungen(k, k.T, kombizeile, l.R);
+            r.vergleich = trägervergleich(k, r.spannungen);
             r.radkraft = richtungsradkräfte(l, gruppe, lfindex, kombizeile);
         }
         r.richtungsfaktor = l.richtungsfaktor;

@@ -2,8 +2,8 @@
 // The girder proof of the static chapter at the governing trolley position, computed: the wind
 // of the head, the accelerations of groups A, B and C, and per combination its design forces
 // (rows 15 and 16), the angle trolley's vector, the accelerations its heading and legend read
-// and, per direction proved, the stresses at the section's points and the wheel forces on the
-// flange. No window, nothing printed.
+// and, per direction proved, the stresses at the section's points with their von Mises proof
+// and the wheel forces on the flange. No window, nothing printed.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -11,6 +11,7 @@
 #include "solo/compute/Kombinationen.h"
 #include "solo/compute/Radlasten.h"
 #include "solo/compute/Statikkontext.h"
+#include "solo/compute/Vergleichsbefund.h"
 #include "solo/compute/Zeilenspannung.h"
 
 namespace torvel::solo::statik {
@@ -47,6 +48,17 @@ Radkräfte kombinationsradkräfte(const Statikkontext& k, int16_t kombizeile,
 project::Punktspannungen trägerspannungen(const Statikkontext& k, const Schnittkrafttabelle& T,
                                           int16_t kombizeile, const Winkelkatzwerte& R);
 
+// The von Mises proof of the girder's points: none for code 200; grenze (index = point
+// number, 32 long) the limits of the points proved.
+struct Trägervergleich {
+    bool geprüft = false;
+    std::vector<float> grenze;
+    Vergleichsbefund befund;
+};
+// The section's values with the stresses s (sigma and tau point into s).
+Vergleichswerte vergleichswerte(const Statikkontext& k, const project::Punktspannungen& s);
+Trägervergleich trägervergleich(const Statikkontext& k, const project::Punktspannungen& s);
+
 // The accelerations and φ7 as they stand after a combination's builder.
 struct Kombinationsstand {
     float accw = 0, beschleunigungw = 0, beschleunigunglfc3 = 0, fi7 = 0;
@@ -59,6 +71,7 @@ struct Beweisrichtung {
     // False for the angle trolley's row 15 of the static test load and of C7, proved once.
     bool bewiesen = true;
     project::Punktspannungen spannungen;  // at the section's points
+    Trägervergleich vergleich;
     // Crane types 0 and 2: the combination's wheel forces on the flange; the angle trolley
     // below code 200: its design wheel force in radkraft1.
     Radkräfte radkraft;

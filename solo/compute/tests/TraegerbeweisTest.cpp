@@ -13,7 +13,7 @@ namespace {
 // load 1 000 (row 2), crane inertia 10 (row 5), trolley inertia 20 (row 6). Indoors, one
 // trolley (2.5 kN dead, 25 kN hoist load a wheel, L8 100 from the web, L9 20 from the edge
 // of a 500 flange); φ2 1.2, Φpos 1, Φ5kr 1.5, acc 0.2, ΦL 1, γrisk 1; a 20 t crane on buffers
-// of 60 m/min at 100 %, 100 kN at 100 mm, ξ 0.5; one stress point.
+// of 60 m/min at 100 %, 100 kN at 100 mm, ξ 0.5; plates of fy 235 and one stress point.
 Statikkontext beispiel() {
     Statikkontext k;
     k.krantyp = 0;
@@ -43,6 +43,7 @@ Statikkontext beispiel() {
     k.gesamtmasse = 20000;
     k.antrieb.vmax = 60, k.antrieb.vpuffer = 100, k.antrieb.fpumax = 100;
     k.antrieb.uMax = k.umax = 100, k.antrieb.schi = 0.5f;
+    k.fy8 = k.fy10 = k.fy12 = k.fy15 = 235;
     k.träger.npu = 1;
     k.träger.ehs = {{0.001f, 0.002f, 0, 0, 0.0001f, 0, 0}};
     return k;
@@ -86,6 +87,13 @@ TEST(Traegerbeweisrechnung, CombinationsIndoorsInPrintOrder) {
     EXPECT_NEAR(a1.richtungen[0].spannungen.σ[1], 1929.686, 1e-2);
     EXPECT_NEAR(a1.richtungen[0].spannungen.τ[1], 3508.52, 1e-2);
     EXPECT_EQ(a1.richtungen[0].spannungen.σ.size(), 21u);
+    // Its von Mises proof against the bottom flange's 235 / 1.045 = 224.880:
+    // √(1 929.686² + 3 · 3 508.52²) = 6 375.96 fails, and the line prints.
+    const Trägervergleich& v = a1.richtungen[0].vergleich;
+    EXPECT_TRUE(v.geprüft);
+    EXPECT_NEAR(v.grenze[1], 224.880, 1e-3);
+    EXPECT_TRUE(v.befund.gedruckt[1]);
+    EXPECT_TRUE(v.befund.versagt);
 
     // C4: E = 20 000 · 0.5 / 2 = 5 000 J, u = √(5 000 / 0.5 / 1e6) = 0.1 m, F = 100 kN,
     // deceleration 1000 · 2 · 100 / 20 000 = 10 m/s², Φ7 1.25; the combinations after it read

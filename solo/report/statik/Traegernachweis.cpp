@@ -371,30 +371,13 @@ void beulen(Trägerlauf& l, const project::Punktspannungen& s) {
     if (beulnachweisausgabe(w, s.σ, ziel)) l.k.infotext = common::messagetextlesen(988);
 }
 
-// The von Mises lines of the point stresses s; after A1 the section's proportions. grenze
-// receives the limit stresses.
-void vergleich(Trägerlauf& l, const project::Punktspannungen& s, bool nachA1,
-               std::vector<float>& grenze) {
+// The von Mises lines of the point stresses s as v proved them; after A1 the section's
+// proportions.
+void vergleich(Trägerlauf& l, const project::Punktspannungen& s, const Trägervergleich& v,
+               bool nachA1) {
     Statikkontext& k = l.k;
-    const Trägerdaten& g = k.träger;
     project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
-    grenze.assign(32, 0.0f);
-    Vergleichswerte v;
-    v.sigma = s.σ;
-    v.tau = s.τ;
-    v.qtyp = k.qtyp;
-    v.krantyp = k.krantyp;
-    v.punktanzahl = static_cast<int16_t>(g.npu);
-    v.fyug = k.fy8;
-    v.fyog = k.fy10;
-    v.fysteg = k.fy12;
-    v.fysteg2 = k.fy15;
-    v.fyzusatz = k.fyr;
-    v.gammasmugwert = g.gammasmugwert;
-    if (k.qtyp < 200)
-        vergleichsspannungausgabe1(v, grenze, ziel);
-    else if (k.qtyp > 200)
-        vergleichsspannungausgabe2(v, grenze, ziel);
+    if (v.geprüft) vergleichszeilen(vergleichswerte(k, s), v.befund, v.grenze, ziel);
     if (nachA1) prüfeträgerquerschnitt(k.pathakt, k.qtyp, k.krantyp, s.σ, l.lauf);
 }
 
@@ -423,9 +406,9 @@ void beweise(Trägerlauf& l, const Kombinationsbeweis& b, const Beweisrichtung& 
     const int n = g.npu;
     const int16_t gruppe = b.gruppe, lfindex = b.lfindex;
     project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
-    std::vector<float> grenze;
     const project::Punktspannungen& s = r.spannungen;
-    vergleich(l, s, gruppe == 1 && lfindex == 1, grenze);
+    const std::vector<float>& grenze = r.vergleich.grenze;
+    vergleich(l, s, r.vergleich, gruppe == 1 && lfindex == 1);
     a.Print();
     umbruch(250);
     a.setFontSize(12);
@@ -512,7 +495,7 @@ class Trägerkragarmprüfer final : public Kragarmprüfer {
         l.kombizeile = kombizeile;
         l.k.fehlertext0 = ziel.fehlertext0;
         s = trägerspannungen(l.k, T, kombizeile, l.R);
-        vergleich(l, s, nachA1, grenze);
+        vergleich(l, s, trägervergleich(l.k, s), nachA1);
     }
     void nähte(float wurzelradfaktor, bool, const Kombinationszustand& z,
                project::Berichtsziel& ziel) override {
@@ -532,7 +515,6 @@ class Trägerkragarmprüfer final : public Kragarmprüfer {
   private:
     Trägerlauf l;
     project::Punktspannungen s;
-    std::vector<float> grenze;
 };
 
 }  // namespace
