@@ -269,7 +269,6 @@ Kombinationsbeweis kombination(Kombinationslauf& l, int16_t gruppe, int16_t lfin
     b.lfindex = lfindex;
     b.T = k.T;
     b.R = l.R;
-    b.filast = l.filast;
     b.stand = {k.accw, k.beschleunigungw, k.beschleunigunglfc3, k.fi7};
     int16_t kombizeile = kombizeilewählen(k.T);
     if (k.krantyp == 1) {

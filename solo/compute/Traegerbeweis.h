@@ -81,7 +81,6 @@ struct Kombinationsbeweis {
     int16_t gruppe = 0, lfindex = 0;
     Schnittkrafttabelle T;  // the girder table with the combination's rows 15 and 16
     Winkelkatzwerte R{};
-    float filast = 0;
     Kombinationsstand stand;
     std::vector<Beweisrichtung> richtungen;
 };
