@@ -161,6 +161,24 @@ Trägervergleich trägervergleich(const Statikkontext& k, const project::Punktsp
     return v;
 }
 
+project::Lokalbefund lokalbefund(const Statikkontext& k, const project::Punktspannungen& s,
+                                 std::span<const float> grenze, const Radkräfte& rk) {
+    const auto kG = static_cast<std::size_t>(std::lround(k.maßgebendekatze));
+    project::Lokalspannungswerte w;
+    w.radlast1 = rk.radkraft1;
+    w.radlast2 = rk.radkraft2;
+    w.katzLi = k.katzl9[kG];
+    w.ugurtbreite = k.ugurtbreite;
+    w.schottbreite = k.träger.schottbreite;
+    w.sigma = s.σ;
+    w.stegpunkt = k.träger.npu;
+    w.grenzspannung = grenze;
+    w.fysteg1 = k.fy12;
+    w.flansch = k.flansch;
+    w.qtyp = k.qtyp;
+    return project::lokalbefund1(w, k.nurmax);
+}
+
 namespace {
 
 // The wind on girder, trolleys and load into rows 11 and 12 of T.
@@ -285,6 +303,8 @@ Kombinationsbeweis kombination(Kombinationslauf& l, int16_t gruppe, int16_t lfin
             r.spannungen = trägerspannungen(k, k.T, kombizeile, l.R);
             r.vergleich = trägervergleich(k, r.spannungen);
             r.radkraft = richtungsradkräfte(l, gruppe, lfindex, kombizeile);
+            if (k.krantyp != 1)
+                r.lokal = lokalbefund(k, r.spannungen, r.vergleich.grenze, r.radkraft);
         }
         r.richtungsfaktor = l.richtungsfaktor;
         b.richtungen.push_back(r);

@@ -2,12 +2,14 @@
 // The girder proof of the static chapter at the governing trolley position, computed: the wind
 // of the head, the accelerations of groups A, B and C, and per combination its design forces
 // (rows 15 and 16), the angle trolley's vector, the accelerations its heading and legend read
-// and, per direction proved, the stresses at the section's points with their von Mises proof
-// and the wheel forces on the flange. No window, nothing printed.
+// and, per direction proved, the stresses at the section's points with their von Mises proof,
+// the wheel forces on the flange and its local proof. No window, nothing printed.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "project/compute/Lokalspannung.h"
 #include "solo/compute/Kombinationen.h"
 #include "solo/compute/Radlasten.h"
 #include "solo/compute/Statikkontext.h"
@@ -59,6 +61,11 @@ struct Trägervergleich {
 Vergleichswerte vergleichswerte(const Statikkontext& k, const project::Punktspannungen& s);
 Trägervergleich trägervergleich(const Statikkontext& k, const project::Punktspannungen& s);
 
+// The local flange proof of crane types 0 and 2 under the wheel forces rk, on the point
+// stresses s and the limits grenze of their von Mises proof.
+project::Lokalbefund lokalbefund(const Statikkontext& k, const project::Punktspannungen& s,
+                                 std::span<const float> grenze, const Radkräfte& rk);
+
 // The accelerations and φ7 as they stand after a combination's builder.
 struct Kombinationsstand {
     float accw = 0, beschleunigungw = 0, beschleunigunglfc3 = 0, fi7 = 0;
@@ -75,6 +82,7 @@ struct Beweisrichtung {
     // Crane types 0 and 2: the combination's wheel forces on the flange; the angle trolley
     // below code 200: its design wheel force in radkraft1.
     Radkräfte radkraft;
+    project::Lokalbefund lokal;  // crane types 0 and 2
 };
 
 struct Kombinationsbeweis {

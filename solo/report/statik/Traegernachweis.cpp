@@ -403,7 +403,6 @@ void beweise(Trägerlauf& l, const Kombinationsbeweis& b, const Beweisrichtung& 
     Statikkontext& k = l.k;
     platform::DrawingOutput& a = aus();
     const Trägerdaten& g = k.träger;
-    const int n = g.npu;
     const int16_t gruppe = b.gruppe, lfindex = b.lfindex;
     project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
     const project::Punktspannungen& s = r.spannungen;
@@ -419,21 +418,7 @@ void beweise(Trägerlauf& l, const Kombinationsbeweis& b, const Beweisrichtung& 
             a.setCurrentX(20);
             a.Print(text(t) + "  " + project::nachweismaske(wert, "###0.0##") + " [kN]");
         }
-        const auto kG = static_cast<std::size_t>(std::lround(k.maßgebendekatze));
-        project::Lokalspannungswerte w;
-        w.radlast1 = rk.radkraft1;
-        w.radlast2 = rk.radkraft2;
-        w.katzLi = k.katzl9[kG];
-        w.ugurtbreite = k.ugurtbreite;
-        w.schottbreite = g.schottbreite;
-        w.sigma = s.σ;
-        w.stegpunkt = static_cast<int16_t>(n);
-        w.grenzspannung = grenze;
-        w.fysteg1 = k.fy12;
-        w.flansch = k.flansch;
-        w.qtyp = k.qtyp;
-        w.fehlereintrag = 3;
-        project::lokalspannungausgabe1(w, ziel);
+        project::lokalzeilen(r.lokal, 3, ziel);
     }
     if (k.krantyp == 1 && k.qtyp < 200) {
         a.setFontSize(10);
