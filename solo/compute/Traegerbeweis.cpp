@@ -179,6 +179,22 @@ project::Lokalbefund lokalbefund(const Statikkontext& k, const project::Punktspa
     return project::lokalbefund1(w, k.nurmax);
 }
 
+Winkellokalbefund winkellokalbefund(const Statikkontext& k, const project::Punktspannungen& s,
+                                    std::span<const float> grenze, float radkraft) {
+    const Trägerdaten& g = k.träger;
+    Winkellokalwerte w;
+    w.radkraft = radkraft;
+    w.randabstand = k.katzl11[static_cast<std::size_t>(k.nachweiskatze)];
+    w.gurtbreite = g.ogurtbreite;
+    w.zusatzbreite = k.qtyp < 110 ? 0.0f : k.r2;
+    w.stegabstand = g.schottbreite;
+    w.sigma = s.σ;
+    w.grenzspannung = grenze;
+    w.fysteg = k.fy15;
+    w.flansch = k.flansch;
+    return winkellokalbefund(w);
+}
+
 namespace {
 
 // The wind on girder, trolleys and load into rows 11 and 12 of T.
@@ -305,6 +321,9 @@ Kombinationsbeweis kombination(Kombinationslauf& l, int16_t gruppe, int16_t lfin
             r.radkraft = richtungsradkräfte(l, gruppe, lfindex, kombizeile);
             if (k.krantyp != 1)
                 r.lokal = lokalbefund(k, r.spannungen, r.vergleich.grenze, r.radkraft);
+            if (k.krantyp == 1 && k.qtyp < 200)
+                r.winkellokal =
+                    winkellokalbefund(k, r.spannungen, r.vergleich.grenze, r.radkraft.radkraft1);
         }
         r.richtungsfaktor = l.richtungsfaktor;
         b.richtungen.push_back(r);

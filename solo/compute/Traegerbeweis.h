@@ -14,6 +14,7 @@
 #include "solo/compute/Radlasten.h"
 #include "solo/compute/Statikkontext.h"
 #include "solo/compute/Vergleichsbefund.h"
+#include "solo/compute/Winkellokalbefund.h"
 #include "solo/compute/Zeilenspannung.h"
 
 namespace torvel::solo::statik {
@@ -66,6 +67,11 @@ Trägervergleich trägervergleich(const Statikkontext& k, const project::Punktsp
 project::Lokalbefund lokalbefund(const Statikkontext& k, const project::Punktspannungen& s,
                                  std::span<const float> grenze, const Radkräfte& rk);
 
+// The angle trolley's local flange proof under its design wheel force, on the point stresses
+// s and the limits grenze of their von Mises proof.
+Winkellokalbefund winkellokalbefund(const Statikkontext& k, const project::Punktspannungen& s,
+                                    std::span<const float> grenze, float radkraft);
+
 // The accelerations and φ7 as they stand after a combination's builder.
 struct Kombinationsstand {
     float accw = 0, beschleunigungw = 0, beschleunigunglfc3 = 0, fi7 = 0;
@@ -82,7 +88,8 @@ struct Beweisrichtung {
     // Crane types 0 and 2: the combination's wheel forces on the flange; the angle trolley
     // below code 200: its design wheel force in radkraft1.
     Radkräfte radkraft;
-    project::Lokalbefund lokal;  // crane types 0 and 2
+    project::Lokalbefund lokal;     // crane types 0 and 2
+    Winkellokalbefund winkellokal;  // the angle trolley below code 200
 };
 
 struct Kombinationsbeweis {

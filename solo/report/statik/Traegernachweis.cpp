@@ -402,11 +402,9 @@ void beulzeilen(Trägerlauf& l, const project::Punktspannungen& s) {
 void beweise(Trägerlauf& l, const Kombinationsbeweis& b, const Beweisrichtung& r) {
     Statikkontext& k = l.k;
     platform::DrawingOutput& a = aus();
-    const Trägerdaten& g = k.träger;
     const int16_t gruppe = b.gruppe, lfindex = b.lfindex;
     project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
     const project::Punktspannungen& s = r.spannungen;
-    const std::vector<float>& grenze = r.vergleich.grenze;
     vergleich(l, s, r.vergleich, gruppe == 1 && lfindex == 1);
     a.Print();
     umbruch(250);
@@ -424,18 +422,7 @@ void beweise(Trägerlauf& l, const Kombinationsbeweis& b, const Beweisrichtung& 
         a.setFontSize(10);
         a.setCurrentX(20);
         a.Print(text(300) + "  " + project::nachweismaske(rk.radkraft1, "###0.0##") + " [kN]");
-        const std::size_t kR = static_cast<std::size_t>(k.nachweiskatze);
-        Winkellokalwerte w;
-        w.radkraft = rk.radkraft1;
-        w.randabstand = k.katzl11[kR];
-        w.gurtbreite = g.ogurtbreite;
-        w.zusatzbreite = k.qtyp < 110 ? 0.0f : k.r2;
-        w.stegabstand = g.schottbreite;
-        w.sigma = s.σ;
-        w.grenzspannung = grenze;
-        w.fysteg = k.fy15;
-        w.flansch = k.flansch;
-        lokalspannungausgabe2(w, ziel);
+        winkellokalzeilen(r.winkellokal, ziel);
     }
     umbruch(240);
     a.setFontSize(10);
