@@ -1,7 +1,6 @@
 #include "project/report/Lokalspannungen.h"
 
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "common/Form2.h"
@@ -29,30 +28,11 @@ const char* const kBeschriftung[4] = {
     "3:  Sigma-Z3 = ",
 };
 
-float punkt(std::span<const float> v, int i) {
-    if (i < 0 || static_cast<std::size_t>(i) >= v.size())
-        throw std::out_of_range("Spannungspunkt " + std::to_string(i));
-    return v[static_cast<std::size_t>(i)];
-}
-
 std::string maske(double wert, const char* m) {
     return core::formatMask(wert, m, common::systemZahlenformat());
 }
 
-bool gewalzterSteg(int16_t qtyp) { return qtyp > 50 && qtyp < 60; }
-
-// The value that is compared: point 2 (an edge's normal stress) by its magnitude.
-float nachweiswert(int p, float t) { return p == 2 ? std::abs(t) : t; }
-
-bool hält(int p, float t, float grenze) {
-    return grenze > 0 && std::isfinite(grenze) && std::isfinite(t) && nachweiswert(p, t) <= grenze;
-}
-
 }  // namespace
-
-float lokalvergleich(double sx, double sy) {
-    return static_cast<float>(std::sqrt(sx * sx + sy * sy - sx * sy));
-}
 
 bool lokalpunktzeile(int p, float t, float grenze, const char* beschriftung) {
     auto& a = ausgabe();
@@ -64,11 +44,11 @@ bool lokalpunktzeile(int p, float t, float grenze, const char* beschriftung) {
         a.setCurrentX(108 - a.TextWidth(wert));
         a.Print(wert);
     }
-    const bool ok = hält(p, t, grenze);
+    const bool ok = lokalhält(p, t, grenze);
     std::string vergleich = ok ? "<=   " : ">    ";
     if (grenze > 0 && std::isfinite(grenze) && std::isfinite(t))
         vergleich += maske(grenze, "##,##0.0") + "   (" +
-                     maske(100.0 * nachweiswert(p, t) / grenze, "###.0") + "%)";
+                     maske(100.0 * lokalnachweiswert(p, t) / grenze, "###.0") + "%)";
     else
         vergleich += drucktext(kUngültig);
     common::druckexy(113, y, vergleich);
@@ -80,68 +60,25 @@ void lokalumbruch() {
     common::seitenumbruch(258, y);
 }
 
-Lokaltabelle lokalspannungenrechnen(const Lokalspannungswerte& w) {
-    Lokaltabelle T{};
-    const Flanschspannungen& f = w.flansch;
-    for (int h = 1; h <= 2; ++h) {
-        const double F = h == 1 ? w.radlast1 : w.radlast2;
-        const int rand = h == 1 ? 1 : 5;
-        int steg = rand + 1;
-        auto r = static_cast<float>(w.katzLi /
-                                    ((static_cast<double>(w.ugurtbreite) - w.schottbreite) / 2));
-        if (w.qtyp > 100) steg = 2;
-        if (gewalzterSteg(w.qtyp)) {
-            steg = w.stegpunkt;
-            r = static_cast<float>(w.katzLi / (static_cast<double>(w.ugurtbreite) / 2));
-        }
-        const double sr = punkt(w.sigma, rand), ss = punkt(w.sigma, steg);
-        // Global stress under the wheel, between the edge and the web.
-        const auto se = static_cast<float>(sr - (sr - ss) * r);
-        auto& t = T[static_cast<std::size_t>(h)];
-        t[2] = static_cast<float>(sr + 0.75 * F * f.sigmax2);
-        t[1] = lokalvergleich(static_cast<float>(se + 0.75 * F * f.sigmax1),
-                              static_cast<float>(0.75 * F * f.sigmay1));
-        t[0] = lokalvergleich(static_cast<float>(ss + 0.75 * F * f.sigmax0),
-                              static_cast<float>(0.75 * F * f.sigmay0));
-        if (f.sigmaz3 != 0) t[3] = static_cast<float>(F * f.sigmaz3);
-    }
-    return T;
-}
-
-void lokalspannungausgabe1(const Lokalspannungswerte& w, Berichtsziel& ziel) {
-    const Lokaltabelle T = lokalspannungenrechnen(w);
-    const float g1 = punkt(w.grenzspannung, 1);
-    const float grenze[4] = {punkt(w.grenzspannung, 2), g1, g1, grenzspannungrechnen(w.fysteg1)};
-    const bool mitsteg = w.flansch.sigmaz3 != 0;
-    const int K = gewalzterSteg(w.qtyp) || w.qtyp > 100 ? 2 : 3;
+void lokalzeilen(const Lokalbefund& b, int fehlereintrag, Berichtsziel& ziel) {
     auto& a = ausgabe();
     a.setFontSize(10);
     lokalumbruch();
-    bool versagt = false;
-    for (int h = 1; h <= 2; ++h) {
-        const auto& t = T[static_cast<std::size_t>(h)];
-        const auto& andere = T[static_cast<std::size_t>(3 - h)];
-        const auto gedruckt = [&](int p) {
-            if (p == 3 && !mitsteg) return false;
-            if (!hält(p, t[p], grenze[p])) return true;
-            return !ziel.nurMax || !(std::abs(andere[p]) > std::abs(t[p]));
-        };
-        if (ziel.nurMax) {
-            bool übertroffen = true;
-            for (int p = 0; p <= K; ++p)
-                übertroffen = übertroffen && std::abs(andere[p]) > std::abs(t[p]);
-            for (int p = 0; p <= 3; ++p)
-                if (p != 3 || mitsteg) übertroffen = übertroffen && hält(p, t[p], grenze[p]);
-            if (übertroffen) continue;
-        }
-        a.Print(drucktext(kHälfte + h));
+    for (std::size_t h = 1; h <= 2; ++h) {
+        if (!b.hälfte[h]) continue;
+        a.Print(drucktext(kHälfte + static_cast<int>(h)));
         for (int p : {2, 1, 0, 3}) {
-            if (!gedruckt(p)) continue;
+            const auto i = static_cast<std::size_t>(p);
+            if (!b.gedruckt[h][i]) continue;
             if (p != 2) lokalumbruch();
-            if (!lokalpunktzeile(p, t[p], grenze[p])) versagt = true;
+            lokalpunktzeile(p, b.T[h][i], b.grenze[i]);
         }
     }
-    if (versagt) nachweisfehlerblock(ziel, w.fehlereintrag);
+    if (b.versagt) nachweisfehlerblock(ziel, fehlereintrag);
+}
+
+void lokalspannungausgabe1(const Lokalspannungswerte& w, Berichtsziel& ziel) {
+    lokalzeilen(lokalbefund1(w, ziel.nurMax), w.fehlereintrag, ziel);
 }
 
 void flanschmeldungenzeigen(const std::vector<int16_t>& meldungen, common::Infofenster& fenster) {

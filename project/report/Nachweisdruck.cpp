@@ -34,11 +34,6 @@ int fehlstellen(double wert, double grenze, const char* maske, const char* antei
     return 3;
 }
 
-float punktwert(std::span<const float> werte, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < werte.size() ? werte[static_cast<std::size_t>(i)]
-                                                                : 0.0f;
-}
-
 bool alleendlich(std::initializer_list<double> werte) {
     return std::all_of(werte.begin(), werte.end(), [](double x) { return std::isfinite(x); });
 }

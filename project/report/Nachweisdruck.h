@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "project/compute/Vergleichsgrenzen.h"
 #include "project/report/Berichtslauf.h"
 
 namespace torvel::project {
@@ -27,8 +28,6 @@ std::string genauer(const char* maske, int mehr);
 // printed share above 100, so that the printed numbers show the failure. 0 when the check
 // passes or when the masks show it already.
 int fehlstellen(double wert, double grenze, const char* maske, const char* anteilmaske);
-// Element i of a point table; 0 outside it.
-float punktwert(std::span<const float> werte, int i);
 bool alleendlich(std::initializer_list<double> werte);
 void druckebei(double x, double y, const std::string& text);
 void rechtsbündigbei(double kante, double y, const std::string& text);

@@ -7,30 +7,12 @@
 #include <span>
 #include <string>
 
+#include "project/compute/Vergleichsgrenzen.h"
 #include "project/report/Berichtslauf.h"
 #include "project/report/Nachweisdruck.h"
 #include "statics/Kehlnaht.h"
 
 namespace torvel::project {
-
-// Design limit of a plate: fy / 1.045.
-float grenzspannungrechnen(float fy);
-// sqrt(sigma² + 3 tau²).
-float vergleichsspannungrechnen(float sigma, float tau);
-// The limit of a point no rule names: that of the weakest plate with a strength (fy > 0); 0
-// when none has one.
-float schwächsteplattengrenze(std::initializer_list<float> fy);
-
-// A limit group of the "Nur  Max" choice: the limit of the last point taken, the largest
-// sigma-vm so far and its point.
-struct Vergleichsgruppe {
-    float grenze = 0, größt = -1.0f;
-    int16_t punkt = 0;
-    void nimm(float f, float svm, int i);
-};
-// Groups of exactly equal limits count as one, pair by pair in order (1, 2), (1, 3), ...,
-// (2, 3), ...: the group of the smaller maximum takes the other's; on equal maxima the later.
-void gruppenangleichen(std::span<Vergleichsgruppe> gruppen);
 
 // One von Mises line of point i against grenze, "Tau =" at taux; true when the point fails. A
 // limit of 0 or less or a value that is not finite fails with text 399 in place of the limit.

@@ -9,10 +9,10 @@
 #include "project/files/Auftragsschreiber.h"
 #include "project/files/Basisdatei.h"
 #include "solo/compute/Auftragsrechnung.h"
+#include "solo/compute/Radlasten.h"
 #include "solo/files/Antriebsdaten.h"
 #include "solo/files/Krandaten.h"
 #include "solo/files/Laufkatzen.h"
-#include "solo/report/statik/Radlasten.h"
 #include "statics/Winkelrad.h"
 
 namespace torvel::solo {

@@ -1,9 +1,6 @@
 #include "solo/report/statik/Flanschblock.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
-#include <vector>
 
 #include "common/Module1.h"
 #include "common/Module2.h"
@@ -11,9 +8,7 @@
 #include "platform/Drawing.h"
 #include "project/report/Flanschpunkte.h"
 #include "project/report/Nachweisdruck.h"
-#include "solo/report/statik/Radlasten.h"
 #include "solo/report/statik/Statikzeilen.h"
-#include "statics/Flanschbiegung.h"
 
 namespace torvel::solo::statik {
 
@@ -25,9 +20,6 @@ namespace {
 constexpr int textHauptträger = 360;
 
 bool zwischen(int16_t c, int16_t von, int16_t bis) { return c >= von && c <= bis; }
-bool schienencode(int16_t c) { return zwischen(c, 111, 119) || zwischen(c, 221, 229); }
-// Codes whose flange and rail height enter the spread: below 110, 121..219, above 230.
-bool mitflansch(int16_t c) { return c < 110 || zwischen(c, 121, 219) || c > 230; }
 
 void linie(float x1, float y1, float dx, float dy) { aus().Line(x1, y1, x1 + dx, y1 + dy); }
 void marke(float x, float y, const char* s) {
@@ -58,71 +50,20 @@ void flanschwerte(const Statikkontext& k, bool mitZ3) {
         aus().Print();
 }
 
-// The flange values per kN; the flag is set when the formulas' range is left. False when the
-// formulas cannot take the geometry (the values stay 0).
-bool flanschrechnen(Statikkontext& k, const project::Flanschgeometrie& g, bool hprofil,
-                    bool flagauswerten) {
-    std::vector<int16_t> meldungen;
-    const auto f = project::flanschbiegungrechnen(hprofil, g, meldungen);
-    k.flansch = f.value_or(project::Flanschspannungen{});
-    if (flagauswerten && !meldungen.empty()) k.flanschflag = 1;
-    return f.has_value();
-}
-
-void katzsuche(Statikkontext& k) {
-    Katzsuche s;
-    suchetabellenindex(k.katzen, k.xK, k.krantyp, s);
-    k.nachweiskatze = std::clamp<int16_t>(s.katzindex, 0, 2);
-    k.maßgebendekatze = static_cast<float>(std::clamp<int16_t>(s.katzindex2, 0, 2));
-}
-
-bool unterflansch(Statikkontext& k) {
+void unterflansch(const Statikkontext& k) {
     const int16_t c = k.qtyp;
     const bool mittelsteg = zwischen(c, 50, 60) || c == 102 || c == 110;
     project::zeichneflanschpunkte(!mittelsteg);
     aus().setFontSize(12);
-    katzsuche(k);
-    const auto kG = static_cast<std::size_t>(std::lround(k.maßgebendekatze));
-    const Trägerdaten& g = k.träger;
-    bool berechnet = true;
-    if (c != 50 && c != 60) {
-        project::Flanschgeometrie geo;
-        geo.n = k.katzl9[kG];
-        geo.t = k.t8;
-        geo.b = k.ugurtbreite;
-        if (zwischen(c, 51, 59)) {
-            geo.s = g.hprofilsteg;
-            berechnet = flanschrechnen(k, geo, true, false);
-        } else {
-            geo.s = k.t12;
-            geo.l = g.steghöhe;
-            geo.a = g.schottbreite;
-            berechnet = flanschrechnen(k, geo, project::gewalzterflansch(c), true);
-        }
-    }
     aus().Print();
     if (k.flanschflag == 1) aus().Print(text(265));
     aus().Print(text(53));
     aus().setFontSize(10);
     flanschwerte(k, !(mittelsteg));
-    return berechnet;
 }
 
-bool winkelflansch(Statikkontext& k) {
-    katzsuche(k);
-    const Radpaar p = maßgebendesradpaar(k);
-    const auto kR = static_cast<std::size_t>(k.nachweiskatze);
+void winkelflansch(const Statikkontext& k) {
     const Trägerdaten& g = k.träger;
-    // The trolley's buffer-stop measure turns the wheel moments into forces on the lever c.
-    const float c = k.hatpufferstop ? statics::momentenhebel(g.schottbreite, g.ogurtbreite, k.t15,
-                                                             k.katzl11[kR])
-                                    : 0.0f;
-    const statics::Winkelradlasten w = statics::winkelradlasten(p, k.katzl7[kR], k.katzl9[kR], c);
-    k.W1 = w.wE;
-    k.W2 = w.wH;
-    k.W3 = w.wEa;
-    k.W4 = w.wHa;
-    k.Lw = lastausbreitung(k);
     aus().setFontSize(13);
     aus().Print(text(350));
     aus().Print(text(351));
@@ -130,44 +71,21 @@ bool winkelflansch(Statikkontext& k) {
     common::druckewertmittext(60, 38, 1, k.W1, text(42) + "R(1) ", "=", " [kN]");
     common::druckewertmittext(60, 38, 1, k.W2, text(43) + "R(2)", "=", " [kN]");
     common::druckewertmittext(60, 38, 1, k.katzraddm / 2, "r", "=", " [mm]");
-    const float hoch = schienencode(k.qtyp) ? k.r4 + g.schienenhöhe : k.t10 + g.schienenhöhe;
-    if (mitflansch(k.qtyp) || schienencode(k.qtyp))
+    const float hoch =
+        zusatzblechinausbreitung(k.qtyp) ? k.r4 + g.schienenhöhe : k.t10 + g.schienenhöhe;
+    if (flanschinausbreitung(k.qtyp) || zusatzblechinausbreitung(k.qtyp))
         common::druckewertmittext(60, 38, 1, hoch, "h", "=", " [mm]");
-    if (mitflansch(k.qtyp)) common::druckewertmittext(60, 38, 1, k.Lw, "L", "=", " [mm]");
-    k.spannungslänge = k.Lw;
-    aus().setCurrentY(schienencode(k.qtyp) ? 100 : 85);
-    if (k.qtyp >= 200) return true;
+    if (flanschinausbreitung(k.qtyp)) common::druckewertmittext(60, 38, 1, k.Lw, "L", "=", " [mm]");
+    aus().setCurrentY(zusatzblechinausbreitung(k.qtyp) ? 100 : 85);
+    if (k.qtyp >= 200) return;
     zeichneflanschpunkte2();
     aus().setFontSize(12);
-    project::Flanschgeometrie geo;
-    geo.n = k.katzl11[kR];
-    geo.t = k.t10;
-    geo.b = g.ogurtbreite;
-    geo.s = k.t15;
-    geo.l = g.steghöhe;
-    geo.a = g.schottbreite;
-    const bool berechnet = flanschrechnen(k, geo, false, false);
     aus().Print(text(53));
     aus().setFontSize(10);
     flanschwerte(k, true);
-    return berechnet;
 }
 
 }  // namespace
-
-Radpaar maßgebendesradpaar(const Statikkontext& k) {
-    return statics::maßgebendesradpaar(k.anzahlkatzen, [&k](int t, int e) {
-        return e <= 6 ? k.katzradlast[t][3][e] : k.katzradmoment[t][3][e - 6];
-    });
-}
-
-float lastausbreitung(const Statikkontext& k) {
-    const float schiene = k.träger.schienenhöhe;
-    float Lw = std::min(0.1f * k.katzraddm, 50.0f);
-    if (mitflansch(k.qtyp)) Lw += 2 * (k.t10 + schiene);
-    if (schienencode(k.qtyp)) Lw += 2 * (k.r4 + schiene);
-    return Lw;
-}
 
 void zeichneflanschpunkte2() {
     platform::DrawingOutput& a = aus();
@@ -220,7 +138,11 @@ void zeichneflanschpunkte2() {
 }
 
 void flanschblock(Statikkontext& k, project::Berichtslauf& lauf) {
-    const bool berechnet = k.krantyp == 1 ? winkelflansch(k) : unterflansch(k);
+    const bool berechnet = flanschrechnen(k);
+    if (k.krantyp == 1)
+        winkelflansch(k);
+    else
+        unterflansch(k);
     // Local stresses of 0 would let the girder proof pass without the wheel's flange bending.
     if (!berechnet)
         project::nichtnachgewiesen(lauf, text(textHauptträger), project::textFlanschgeometrie);

@@ -7,25 +7,17 @@
 #include <cstdint>
 
 #include "project/report/Berichtslauf.h"
+#include "solo/compute/Flanschrechnung.h"
 #include "solo/compute/Statikkontext.h"
-#include "statics/Winkelrad.h"
 
 namespace torvel::solo::statik {
-
-// The angle trolley's governing wheel pair over all trolleys of position 3.
-using Radpaar = statics::Winkelradpaar;
-Radpaar maßgebendesradpaar(const Statikkontext& k);
-// The load-spread length of the angle trolley: a tenth of the wheel diameter, at most 50,
-// plus twice the flange and rail height by section code.
-float lastausbreitung(const Statikkontext& k);
 
 // The sketch of the angle trolley's flange: wheel from below, points 0 to 3, force R upwards.
 // Scale left, scale top and the current y are restored; the y moves 10 mm and one line on.
 void zeichneflanschpunkte2();
 
-// Sets flansch, flanschflag, maßgebendekatze, nachweiskatze, W1..W4 and Lw, and prints the
-// block; a geometry the flange formulas cannot take prints a "not proved" line and enters it
-// in the run's failure list.
+// Computes the flange (flanschrechnen) and prints the block; a geometry the flange formulas cannot
+// take prints a "not proved" line and enters it in the run's failure list.
 void flanschblock(Statikkontext& k, project::Berichtslauf& lauf);
 
 }  // namespace torvel::solo::statik

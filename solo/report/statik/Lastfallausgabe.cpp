@@ -71,11 +71,4 @@ void lastfallausgabe(float& y, int16_t anzahlkatzen, const Schnittkrafttabelle& 
     }
 }
 
-void punktspannungen(const Schnittkrafttabelle& t, int16_t zeile, const project::Spannungspunkte& C,
-                     int n, project::Punktspannungen& s, float w) {
-    project::Kraftkomponenten f{};
-    for (int k = 0; k < 6; ++k) f[k] = t(k, zeile);
-    project::punktspannungen(f, C, n, w, s);
-}
-
 }  // namespace torvel::solo::statik

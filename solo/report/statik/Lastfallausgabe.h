@@ -1,10 +1,9 @@
 #pragma once
-// The internal-force and wheel-force tables of the single-girder static chapter, and the
-// stresses at the section points from one row of internal forces.
+// The internal-force and wheel-force tables of the single-girder static chapter; the stresses
+// at the section points from one row come with them (Zeilenspannung).
 #include <cstdint>
 
-#include "project/compute/Punktspannung.h"
-#include "project/files/Kopftraegerleser.h"
+#include "solo/compute/Zeilenspannung.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo::statik {
@@ -42,9 +41,5 @@ void katzradzeilenausgabe(float y, const Radkrafttabelle& t, int16_t zeile, int1
 // trolley number when there are several) and rows 1 to 8 without those of absent trolleys.
 // y becomes the y of the first row.
 void lastfallausgabe(float& y, int16_t anzahlkatzen, const Schnittkrafttabelle& t);
-
-// σ and τ at the points 1 to n from row zeile, w the additional value (R of the row).
-void punktspannungen(const Schnittkrafttabelle& t, int16_t zeile, const project::Spannungspunkte& C,
-                     int n, project::Punktspannungen& s, float w);
 
 }  // namespace torvel::solo::statik

@@ -10,23 +10,14 @@
 #include "project/report/Faktorenlegende.h"
 #include "solo/compute/Statikkontext.h"
 #include "solo/compute/Kombinationen.h"
+#include "solo/compute/Traegerbeweis.h"
 #include "solo/report/statik/Kragarmnachweis.h"
 
 namespace torvel::solo::statik {
 
-// The combination builders' data and the crane buffers of the run, as every member's proof
-// takes them.
-Kombinationsdaten kombinationsdaten(const Statikkontext& k);
-Kranpuffer kranpuffer(const Statikkontext& k);
 // The factor legend's values; the accelerations are set per combination.
 project::Legendenfaktoren legendenfaktoren(const Statikkontext& k);
 
-// Combinations of a group: 3 in A and B, 8 in C.
-int16_t anzahlkombinationen(int16_t gruppe);
-// Index 2 of every group, C1 without any Φ2C and C8 are not proved.
-bool kombinationentfällt(int16_t gruppe, int16_t lfindex, const Statikkontext& k);
-// 15, or 16 when |Mx| of row 16 is larger (single precision; a tie keeps 15).
-int16_t kombizeilewählen(const Schnittkrafttabelle& t);
 // The heading of a combination other than C1: groups A and B with their travel direction
 // (wechsel: the wind changed the acceleration and the combination is not the first), group C
 // with the text of its kind and, for the angle trolley, the direction of the row proved.
@@ -35,21 +26,14 @@ std::string kombinationskopf(int16_t gruppe, int16_t lfindex, int16_t krantyp, i
 // The identification failed proofs carry: texts 360 and 361, the letter and the number of the
 // label ("4" for C4, "3 (stat.)" and "3 (dyn.)" for the test loads).
 std::string kombinationskennung(int16_t gruppe, int16_t lfindex);
-// The crane's acceleration under the dynamic test load.
-float prüflastbeschleunigung(const Statikkontext& k);
-
-// The angle trolley's design wheel force from the combination's R (dead and hoist part of row
-// 15 in R(1), R(2), of row 16 in R(3), R(4)) over the lever a0 of the governing trolley.
-// 0 where a lever or the wheel count is 0.
-float winkelradkraft(const Statikkontext& k, int16_t kombizeile, const Winkelkatzwerte& R);
-
 // Buffer travel of C4: the line with text 260, and when the stroke exceeds umax text 261 in
 // red at x 80 with a failure entry.
 void pufferwegausgabe(float pufferwegkr, float umax, const std::string& fehlertext0,
                       project::Berichtslauf& lauf);
 
-// The section head (position, load cases, wind, cantilever rows, factor legend) and every
-// combination with its proofs. Sets fehlertext0 and the accelerations the later sections and
+// The girder proof computed (trägerbeweis) and printed: the section head (position, load
+// cases, wind, cantilever rows, factor legend) and every combination with its proofs. Sets
+// fehlertext0 and the accelerations the later sections and
 // the wheel proofs read (accw, beschleunigungw and their copies, beschleunigunglfc3,
 // beschleunigungp, beschleunigungprad, fi7, gesamtwindlast, windmoment).
 void trägernachweis(Statikkontext& k, project::Berichtslauf& lauf);

@@ -1,34 +1,17 @@
 #pragma once
-// Von Mises proof lines of the single-girder section: the limit of every point by the plates'
-// yield strengths and the lines chosen by "Nur  Max". The end carriage takes the shared rows
+// Von Mises proof lines of the single-girder section: the lines of the points the proof
+// (Vergleichsbefund) chose and its failure block. The end carriage takes the shared rows
 // (project::vergleichsspannungausgabe3).
-#include <cstdint>
 #include <span>
 
 #include "project/report/Nachweisdruck.h"
+#include "solo/compute/Vergleichsbefund.h"
 
 namespace torvel::solo {
 
-struct Vergleichswerte {
-    std::span<const float> sigma, tau;  // index = point number
-    int16_t qtyp = 0, krantyp = 0, punktanzahl = 0;
-    float fyug = 0, fyog = 0, fysteg = 0, fysteg2 = 0;
-    float fyzusatz = 0;  // additional plate of the codes 111 to 119 and 221 to 229, else 0
-    float gammasmugwert = 1.0f;
-};
-
-// The point that takes the top-flange limit besides 4 and 8; 0 for none.
-int16_t punktS1(int16_t qtyp, int16_t n);
-int16_t punktS2(int16_t qtyp, int16_t n);
-
-// fy / (1.1 gammasm); 0 when the divisor is not positive.
-float schweißgrenze(float fy, float gammasm);
-
-// Limits of every point 1..n of a section below code 200 (blocks A to D). A point that no block
-// names is held against the weakest plate.
-void grenzenbilden1(const Vergleichswerte& w, std::span<float> grenzspannung);
-// The limit a line of a section above code 200 is printed and judged with.
-float druckgrenze2(const Vergleichswerte& w, int i);
+// The lines of a computed proof; the failure block when a line fails.
+void vergleichszeilen(const Vergleichswerte& w, const Vergleichsbefund& b,
+                      std::span<const float> grenzspannung, project::Berichtsziel& ziel);
 
 // Sections below code 200; grenzspannung (index = point number, at least 21 long) receives
 // every point's limit.

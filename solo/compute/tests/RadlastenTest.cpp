@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "solo/report/statik/Radlasten.h"
+#include "solo/compute/Radlasten.h"
 
 namespace torvel::solo {
 namespace {

@@ -1,4 +1,4 @@
-#include "solo/report/statik/Radlasten.h"
+#include "solo/compute/Radlasten.h"
 
 #include <cmath>
 #include <utility>

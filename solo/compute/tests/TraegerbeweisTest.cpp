@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "solo/compute/Traegerbeweis.h"
+
+namespace torvel::solo::statik {
+namespace {
+
+// A girder table by hand, every component alike: dead weight 100 (row 1), the trolley's hoist
+// load 1 000 (row 2), crane inertia 10 (row 5), trolley inertia 20 (row 6). Indoors, one
+// trolley (2.5 kN dead, 25 kN hoist load a wheel, L8 100 from the web, L9 20 from the edge
+// of a 500 flange); φ2 1.2, Φpos 1, Φ5kr 1.5, acc 0.2, ΦL 1, γrisk 1; a 20 t crane on buffers
+// of 60 m/min at 100 %, 100 kN at 100 mm, ξ 0.5; plates of fy 235 and one stress point.
+Statikkontext beispiel() {
+    Statikkontext k;
+    k.krantyp = 0;
+    k.qtyp = 5;
+    k.L = k.span = 16000;
+    k.h = 800;
+    for (int c = 0; c < Schnittkrafttabelle::komponenten; ++c) {
+        k.T(c, 1) = 100;
+        k.T(c, 2) = 1000;
+        k.T(c, 5) = 10;
+        k.T(c, 6) = 20;
+    }
+    k.anzahlkatzen = 1;
+    project::Katzwerte katze;
+    katze.radlast[1][3] = katze.radlast[2][3] = 2.5f;
+    katze.radlast[3][3] = katze.radlast[4][3] = 25.0f;
+    k.katzen = {katze};
+    k.katzl8[0] = 100;
+    k.katzl9[0] = 20;
+    k.ugurtbreite = 500;
+    k.fi2 = {1.2f, 0, 0};
+    k.fipos = 1;
+    k.fi5kr = 1.5f;
+    k.acc = k.beschleunigung = 0.2f;
+    k.fiL = 1;
+    k.risikobeiwert = 1;
+    k.gesamtmasse = 20000;
+    k.antrieb.vmax = 60, k.antrieb.vpuffer = 100, k.antrieb.fpumax = 100;
+    k.antrieb.uMax = k.umax = 100, k.antrieb.schi = 0.5f;
+    k.fy8 = k.fy10 = k.fy12 = k.fy15 = 235;
+    k.träger.npu = 1;
+    k.träger.ehs = {{0.001f, 0.002f, 0, 0, 0.0001f, 0, 0}};
+    return k;
+}
+
+const Kombinationsbeweis& finde(const Trägerbeweis& t, int16_t gruppe, int16_t lfindex) {
+    for (const Kombinationsbeweis& b : t.kombinationen)
+        if (b.gruppe == gruppe && b.lfindex == lfindex) return b;
+    throw std::runtime_error("combination missing");
+}
+
+TEST(Traegerbeweisrechnung, CombinationsIndoorsInPrintOrder) {
+    Statikkontext k = beispiel();
+    const Trägerbeweis t = trägerbeweis(k);
+    // Indoors: no group B; C1 without Φ2C; index 2 and C8 never.
+    EXPECT_TRUE(t.gruppen[0].bewiesen);
+    EXPECT_FALSE(t.gruppen[1].bewiesen);
+    EXPECT_TRUE(t.gruppen[2].bewiesen);
+    std::vector<std::pair<int, int>> folge;
+    for (const Kombinationsbeweis& b : t.kombinationen) folge.emplace_back(b.gruppe, b.lfindex);
+    const std::vector<std::pair<int, int>> erwartet = {{1, 1}, {1, 3}, {3, 3}, {3, 4},
+                                                       {3, 5}, {3, 6}, {3, 7}};
+    EXPECT_EQ(folge, erwartet);
+
+    // A1, s = ±0.2: inertia 1.34 · 0.2 · 1 · 1.5 = 0.402;
+    // row 15 = 1.1·1.22·100 + 0.402·10 + 1.34·1.2·1000 + 0.402·20 = 1 754.26,
+    // row 16 = 134.2 − 4.02 + 1 608 − 8.04 = 1 730.14: row 15 governs, sign +1.
+    const Kombinationsbeweis& a1 = finde(t, 1, 1);
+    EXPECT_NEAR(a1.T(3, 15), 1754.26, 1e-3);
+    EXPECT_NEAR(a1.T(3, 16), 1730.14, 1e-3);
+    ASSERT_EQ(a1.richtungen.size(), 1u);
+    EXPECT_EQ(a1.richtungen[0].kombizeile, 15);
+    EXPECT_EQ(a1.richtungen[0].richtungsfaktor, 1.0f);
+    // Wheel forces of A1: V = 1.1·1.22·2.5 + 1.2·1.34·25 = 43.555; the transverse part
+    // 1.34·1.5·(0.2/9.81)·(100·25)/(500 − 2·20) = 0.222710.
+    EXPECT_NEAR(a1.richtungen[0].radkraft.radkraft1, 43.555 + 0.222710, 1e-4);
+    EXPECT_NEAR(a1.richtungen[0].radkraft.radkraft2, 43.555 - 0.222710, 1e-4);
+    // The point stresses of the row proved: point 1 with 0.001 per kN of N, 0.0001 per Nm of
+    // My and 0.002 per kN of Qy: σ = 1000 (0.001 + 0.0001) 1 754.26 = 1 929.686,
+    // τ = 1000 · 0.002 · 1 754.26 = 3 508.52; room for 20 points.
+    EXPECT_NEAR(a1.richtungen[0].spannungen.σ[1], 1929.686, 1e-2);
+    EXPECT_NEAR(a1.richtungen[0].spannungen.τ[1], 3508.52, 1e-2);
+    EXPECT_EQ(a1.richtungen[0].spannungen.σ.size(), 21u);
+    // Its von Mises proof against the bottom flange's 235 / 1.045 = 224.880:
+    // √(1 929.686² + 3 · 3 508.52²) = 6 375.96 fails, and the line prints.
+    const Trägervergleich& v = a1.richtungen[0].vergleich;
+    EXPECT_TRUE(v.geprüft);
+    EXPECT_NEAR(v.grenze[1], 224.880, 1e-3);
+    EXPECT_TRUE(v.befund.gedruckt[1]);
+    EXPECT_TRUE(v.befund.versagt);
+
+    // C4: E = 20 000 · 0.5 / 2 = 5 000 J, u = √(5 000 / 0.5 / 1e6) = 0.1 m, F = 100 kN,
+    // deceleration 1000 · 2 · 100 / 20 000 = 10 m/s², Φ7 1.25; the combinations after it read
+    // them, the ones before did not.
+    const Kombinationsbeweis& c4 = finde(t, 3, 5);
+    EXPECT_NEAR(c4.stand.beschleunigungw, 10, 1e-4);
+    EXPECT_FLOAT_EQ(c4.stand.fi7, 1.25f);
+    EXPECT_FLOAT_EQ(finde(t, 3, 7).stand.fi7, 1.25f);
+    EXPECT_FLOAT_EQ(finde(t, 3, 4).stand.beschleunigungw, 0.2f);
+    EXPECT_FLOAT_EQ(finde(t, 3, 4).stand.fi7, 0);
+    EXPECT_NEAR(k.pufferwegkr, 100, 1e-3);
+    EXPECT_NEAR(k.beschleunigungprad, 10, 1e-4);
+    // Each combination keeps its own rows; the run's table is left with the last, C7:
+    // 1.1·100 + 1.1·1·1000 = 1 210.
+    EXPECT_NEAR(k.T(3, 15), 1210, 1e-3);
+    EXPECT_NEAR(a1.T(3, 15), 1754.26, 1e-3);
+}
+
+TEST(Traegerbeweisrechnung, WindAboveTheDriveForceFlagsGroupB) {
+    // Outdoors, v3 20 m/s: q = 400 / 1.6 = 250 N/m²; girder 16 · 0.8 · 1.6 · 250 = 5 120 N,
+    // trolley 2 · 1.6 · 250 = 800 N, load 3 · 2.4 · 250 = 1 800 N: 7.72 kN against a drive force
+    // of 1 kN, so group B's acceleration 1000 · (1 − 7.72) / 20 000 is negative.
+    Statikkontext k = beispiel();
+    k.hallenbetrieb = false;
+    k.v3 = 20, k.cabrücke = 1.6f, k.lastwindfläche = 3, k.calast = 2.4f;
+    k.katzwindfläche[0] = 2;
+    k.fantr = 1;
+    const Trägerbeweis t = trägerbeweis(k);
+    EXPECT_NEAR(k.gesamtwindlast, 7.72, 1e-4);
+    EXPECT_TRUE(t.gruppen[1].bewiesen);
+    EXPECT_TRUE(t.gruppen[1].beschleunigungnegativ);
+    EXPECT_FALSE(t.gruppen[0].beschleunigungnegativ);
+    EXPECT_NEAR(finde(t, 2, 1).stand.accw, 1000 * (1 - 7.72) / 20000, 1e-5);
+    // With a drive force of 10 kN the acceleration stays positive.
+    Statikkontext stark = beispiel();
+    stark.hallenbetrieb = false;
+    stark.v3 = 20, stark.cabrücke = 1.6f, stark.lastwindfläche = 3, stark.calast = 2.4f;
+    stark.katzwindfläche[0] = 2;
+    stark.fantr = 10;
+    EXPECT_FALSE(trägerbeweis(stark).gruppen[1].beschleunigungnegativ);
+}
+
+TEST(Traegerbeweisrechnung, AngleTrolleyProvesBothDirections) {
+    // Each combination +X (row 15, sign +1) then −X (row 16, sign −1); the static test load
+    // and C7 once, on row 16.
+    Statikkontext k = beispiel();
+    k.krantyp = 1;
+    k.qtyp = 200;
+    const Trägerbeweis t = trägerbeweis(k);
+    for (const Kombinationsbeweis& b : t.kombinationen) {
+        SCOPED_TRACE(testing::Message() << b.gruppe << b.lfindex);
+        ASSERT_EQ(b.richtungen.size(), 2u);
+        EXPECT_EQ(b.richtungen[0].kombizeile, 15);
+        EXPECT_EQ(b.richtungen[1].kombizeile, 16);
+        EXPECT_EQ(b.richtungen[1].richtungsfaktor, -1.0f);
+        const bool einmal = b.gruppe == 3 && (b.lfindex == 3 || b.lfindex == 7);
+        EXPECT_EQ(b.richtungen[0].bewiesen, !einmal);
+        EXPECT_TRUE(b.richtungen[1].bewiesen);
+    }
+}
+
+}  // namespace
+}  // namespace torvel::solo::statik
