@@ -2,15 +2,13 @@
 
 #include <QString>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <system_error>
 
 #include "core/FileLookup.h"
 #include "solo/compute/Katzradbeweis.h"
-#include "solo/compute/analyse/Wind.h"
+#include "solo/compute/Traegerbeweis.h"
 #include "solo/files/Berichtsdateien.h"
 #include "solo/report/statik/Statikabschnitte.h"
-#include "solo/report/statik/Traegernachweis.h"
 
 namespace torvel::solo {
 
@@ -29,31 +27,6 @@ bool projektkopieren(const fs::path& von, const fs::path& nach) {
     return !ec;
 }
 
-// What the girder proof leaves for the trolley-wheel proof, by its own builders: φ7 and the
-// deceleration of the crane on its buffers (C4) and, outdoors, the total wind load.
-void trägerwerte(Statikkontext& k) {
-    Schnittkrafttabelle T = k.T;
-    statik::Winkelkatzwerte R{};
-    const statik::Pufferergebnis p =
-        statik::kombiC4(statik::kombinationsdaten(k), T, statik::kranpuffer(k), R);
-    k.fi7 = p.fi7;
-    k.beschleunigungprad = p.pufferverzögerung;
-    if (k.hallenbetrieb) return;
-    Winddaten w;
-    w.L = k.L;
-    w.kragarm1 = k.kragarm1;
-    w.kragarm2 = k.kragarm2;
-    w.anzahlkatzen = k.anzahlkatzen;
-    w.h = k.h;
-    std::copy(k.katzwindfläche, k.katzwindfläche + 3, w.katzwindfläche);
-    w.lastwindfläche = k.lastwindfläche;
-    w.v3 = k.v3;
-    w.cabrücke = k.cabrücke;
-    w.calast = k.calast;
-    w.krantyp = k.krantyp;
-    k.gesamtwindlast = auflagerkräfte(w, T).gesamtwindlast;
-}
-
 }  // namespace
 
 std::optional<statik::Katzradbeweis> katzradprobe(statik::Statikauftrag a) {
@@ -61,7 +34,10 @@ std::optional<statik::Katzradbeweis> katzradprobe(statik::Statikauftrag a) {
     Statikkontext k;
     if (statik::eingabeteil1(a, k) || statik::eingabeteil2(a, k) || statik::kernvoraussetzungen(k))
         return std::nullopt;
-    trägerwerte(k);
+    // The girder proof leaves φ7, the crane's buffer deceleration and the wind load the
+    // trolley-wheel proof reads.
+    statik::stellungwählen(k);
+    statik::trägerbeweis(k);
     const auto w = statik::katzradwertelesen(a.db, a.pathakt, a.pathdbmaterial, a.krantyp);
     if (!w) return std::nullopt;
     return statik::katzradbeweis(statik::katzradstatikeingaben(k), *w);
