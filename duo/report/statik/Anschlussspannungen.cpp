@@ -130,12 +130,10 @@ void anschlussspannungen(const Anschlussspannungswerte& w, project::Nahtgruppe& 
     a.setCurrentY(a.CurrentY() + 2);
     nahtzeilen(w);
 
-    // A rolled profile of code 110 has its flange width as it stands, as 102 and 103 do.
-    project::Anschlussnahtwerte n = w.naht;
-    if (w.qtyp > 110) n.ogurtbreite += w.profilwert;
-    project::anschlussquerschnitt(n, w.v2025, g);
-    // The main cell's group is on the safe side only where it proves something.
-    if (w.hauptzelle && g.gültig) {
+    const Anschlussnahtergebnis e = anschlussnahtrechnung(w);
+    g = e.gruppe;
+    const project::Anschlussnahtwerte& n = e.naht;
+    if (e.hauptzellenhinweis) {
         a.setFontSize(10);
         a.Print(drucktext(347));
         a.setFontSize(12);
