@@ -8,13 +8,13 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "duo/compute/Kopftraegerpuffer.h"
 #include "duo/compute/Schraeglaufkraefte.h"
 #include "duo/report/statik/Anschlusskraefte.h"
 #include "duo/report/statik/Faktorenlegende.h"
 #include "duo/report/statik/KombinationenAB.h"
 #include "duo/report/statik/KombinationenC.h"
 #include "duo/report/statik/Kombinationsrahmen.h"
-#include "duo/report/statik/Kopftraegerstatik.h"
 #include "duo/report/statik/Schnittkrafttabellen.h"
 #include "platform/Drawing.h"
 #include "project/compute/Antriebsbeschleunigung.h"
@@ -118,7 +118,7 @@ class Anschlussnachweis {
 
 // Trolley and crane buffers as the end-carriage proof forms them, here over the full span.
 Kopfträgerpuffer Anschlussnachweis::puffer() const {
-    Kopfträgerstatikdaten k;
+    Puffereingabe k;
     k.antrieb = d_.antrieb;
     k.span = static_cast<float>(d_.basis.span);
     k.anzahlkatzen = anzahlkatzen();
@@ -126,8 +126,7 @@ Kopfträgerpuffer Anschlussnachweis::puffer() const {
     for (std::size_t t = 0; t < vorhanden.size(); ++t) {
         k.katzmasse[t] = vorhanden[t].katzmasse;
         k.lastwert[t] = vorhanden[t].lastwert;
-        for (std::size_t rad = 1; rad <= 2; ++rad)
-            k.radort[t][1][rad] = vorhanden[t].radort[rad][1];
+        for (std::size_t rad = 1; rad <= 2; ++rad) k.radort[t][rad] = vorhanden[t].radort[rad][1];
     }
     k.gesamtmasse = d_.summen.gesamtmasse;
     k.gesamtlastmasse = d_.summen.gesamtlastmasse;

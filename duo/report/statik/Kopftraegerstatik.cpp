@@ -18,7 +18,6 @@
 #include "duo/report/statik/Schnittkrafttabellen.h"
 #include "platform/Drawing.h"
 #include "project/compute/Antriebsbeschleunigung.h"
-#include "project/compute/Puffermodell.h"
 #include "project/report/Beulnachweis.h"
 #include "project/report/Faktorenlegende.h"
 #include "project/report/Nachweisdruck.h"
@@ -443,25 +442,17 @@ void Nachweis::abschnitt(int r, int p) {
 }  // namespace
 
 Kopfträgerpuffer kopfträgerpuffer(const Kopfträgerstatikdaten& d) {
-    const project::Antriebswerte& w = d.antrieb;
-    Kopfträgerpuffer p;
-    const project::Katzpufferkraft k = project::pufferkraftberechnen(
-        project::katzpuffer(w), w.starreführung, d.gesamtkatzmasse, d.gesamtlastmasse);
-    p.katzpufferkraft = k.F;
-    p.fi7ka = k.fi7;
-    p.pufferwegkatze = k.u;
-    std::vector<project::Pufferkatze> katzen;
-    for (int t = 0; t < std::clamp<int>(d.anzahlkatzen, 0, 3); ++t) {
-        const auto i = static_cast<std::size_t>(t);
-        katzen.push_back({d.katzmasse[i], d.lastwert[i], d.radort[i][1][1], d.radort[i][1][2]});
-    }
-    const project::Pufferanprall kr = project::pufferkraftmehrmassen(
-        project::kranpuffer(w), w.starreführung, d.span, d.gesamtmasse, d.gesamtkatzmasse, katzen);
-    p.pufferkraft = kr.kraft;
-    p.pufferverzögerung = kr.verzögerung;
-    p.pufferwegkran = kr.weg;
-    p.fi7kr = kr.fi7;
-    return p;
+    Puffereingabe e;
+    e.antrieb = d.antrieb;
+    e.span = d.span;
+    e.anzahlkatzen = d.anzahlkatzen;
+    e.katzmasse = d.katzmasse;
+    e.lastwert = d.lastwert;
+    for (std::size_t t = 0; t < e.radort.size(); ++t) e.radort[t] = d.radort[t][1];
+    e.gesamtkatzmasse = d.gesamtkatzmasse;
+    e.gesamtmasse = d.gesamtmasse;
+    e.gesamtlastmasse = d.gesamtlastmasse;
+    return kopfträgerpuffer(e);
 }
 
 void pufferwegausgabe(float weg, float grenze, bool katze, project::Berichtslauf& lauf,

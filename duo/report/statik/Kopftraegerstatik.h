@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 
+#include "duo/compute/Kopftraegerpuffer.h"
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
 #include "duo/report/rahmen/Rahmenargumente.h"
@@ -44,14 +45,7 @@ struct Kopfträgerstatikdaten {
     project::Kopfträgerlinienwerte linien;
 };
 
-// What the dispatcher takes back.
-struct Kopfträgerpuffer {
-    float katzpufferkraft = 0;  // [N], negative
-    float fi7ka = 0, pufferwegkatze = 0;
-    float pufferkraft = 0, pufferverzögerung = 0, pufferwegkran = 0, fi7kr = 0;
-};
-
-// The two buffer impacts the proof works with.
+// The two buffer impacts the proof works with (kopfträgerpuffer of d's values).
 Kopfträgerpuffer kopfträgerpuffer(const Kopfträgerstatikdaten& d);
 
 // The buffer-travel line of C4: travel against its limit, on failure text 261 in red at
