@@ -7,7 +7,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "duo/report/tests/Rahmenfall.h"
+#include "duo/compute/rahmen/tests/Rahmenfall.h"
+#include "duo/report/tests/Loeserinstallation.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void RahmenberechnungAchtRaeder(benchmark::State& state) {
     }
     const fs::path wurzel = vorlage;
     {
-        const test::Installation inst(wurzel);
+        const torvel::duo::test::Löserinstallation inst(wurzel);
         test::koppelschreiben(inst.umgebung.projekt.pathakt, 0);
         auto tabellen = std::make_unique<Rahmentabellen>();
         for (auto _ : state) {

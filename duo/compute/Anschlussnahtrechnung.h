@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 
+#include "duo/compute/Statikdaten.h"
 #include "project/compute/Nahtgruppe.h"
+#include "project/compute/Statikeingaben.h"
 
 namespace torvel::duo::statik {
 
@@ -30,6 +32,11 @@ struct Anschlussnahtergebnis {
     project::Nahtgruppe gruppe;        // without table when it cannot be formed
     bool hauptzellenhinweis = false;   // the main cell's group, formed
 };
+
+// The chapter's values of girder `brücke` (1 or 2) from the static chapter's data, with the
+// connection a (its welds as the chapter limits them).
+Anschlussspannungswerte anschlussspannungswerte(const Statikdaten& d, int16_t brücke,
+                                                const project::Anschlusswerte& a, bool v2025);
 
 // A rolled profile of code 110 keeps its flange width as it stands, as 102 and 103 do.
 Anschlussnahtergebnis anschlussnahtrechnung(const Anschlussspannungswerte& w);

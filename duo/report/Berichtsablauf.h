@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "duo/compute/rahmen/Rahmenargumente.h"
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
-#include "duo/report/rahmen/Rahmenargumente.h"
 #include "project/report/Kapitellauf.h"
 
 namespace torvel::common {

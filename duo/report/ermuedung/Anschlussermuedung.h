@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "duo/compute/rahmen/Rahmenargumente.h"
 #include "duo/report/Berichtszustand.h"
-#include "duo/report/rahmen/Rahmenargumente.h"
 #include "project/compute/Nahtgruppe.h"
 #include "project/compute/Statikeingaben.h"
 #include "rules/Nahtdaten.h"

@@ -11,6 +11,7 @@
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Traeger2.h"
 #include "duo/report/statik/Rahmeneingaben.h"
+#include "duo/report/statik/Sprachtexte.h"
 
 namespace torvel::duo::ermuedung {
 
@@ -70,6 +71,7 @@ Ermüdungsende kapiteldatenlesen(Berichtszustand& z, Ermüdungsdaten& d) {
     a.basis = d.s.basis;
     a.werkstoffe = false;
     a.dateien = berichtsdateien(z);
+    a.texte = statik::sprachtexte();
     const statik::Statikfehler f = statik::statikdatenlesen(a, d.s);
     if (f.meldung == statik::MELDUNG_EINGABEN) return ende(MELDUNG_UNVOLLSTÄNDIG);
     // The wheel distances are checked below on the chapter's own geometry.

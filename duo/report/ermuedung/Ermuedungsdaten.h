@@ -10,8 +10,8 @@
 
 #include "duo/compute/Katzraddaten.h"
 #include "duo/compute/Radlastenberechnen.h"
+#include "duo/compute/Statikdaten.h"
 #include "duo/report/Berichtszustand.h"
-#include "duo/report/statik/Statikdaten.h"
 #include "project/files/Katzwege.h"
 #include "rules/Nahtdaten.h"
 

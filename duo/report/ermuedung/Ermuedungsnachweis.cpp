@@ -3,11 +3,12 @@
 #include "common/Form2.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "duo/compute/rahmen/Rahmenberechnung.h"
+#include "duo/report/Loeserstart.h"
 #include "duo/report/ermuedung/Anschlussermuedung.h"
 #include "duo/report/ermuedung/Ermuedungskopf.h"
 #include "duo/report/ermuedung/Radermuedung.h"
 #include "duo/report/ermuedung/Traegernaehte.h"
-#include "duo/report/rahmen/Rahmenberechnung.h"
 #include "duo/report/statik/Kranradstatik.h"
 #include "duo/report/statik/Rahmeneingaben.h"
 #include "platform/Drawing.h"
@@ -41,6 +42,7 @@ bool rahmenanalyse(Berichtszustand& z, Ermüdungsdaten& d, rahmen::Rahmentabelle
     u.projekt.endstabEingegeben = z.statusvektor[7];
     u.löser.pathben = z.projekt.pathben;
     u.löser.path00 = z.projekt.path00;
+    u.löser.start = löserstarten;
     const rahmen::Rahmenlauf lauf = rahmen::rahmenberechnung(a, t, u);
     if (lauf.rechnungok) return true;
     const rahmen::Rahmenfehler& f = lauf.fehler;

@@ -4,8 +4,8 @@
 // connection and the wheels.
 #include <cstdint>
 
+#include "duo/compute/rahmen/Rahmenargumente.h"
 #include "duo/report/Berichtszustand.h"
-#include "duo/report/rahmen/Rahmenargumente.h"
 
 namespace torvel::duo::ermuedung {
 

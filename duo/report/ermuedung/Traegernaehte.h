@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "duo/compute/rahmen/Rahmenargumente.h"
 #include "duo/files/Traeger.h"
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/ermuedung/Ermuedungsdaten.h"
-#include "duo/report/rahmen/Rahmenargumente.h"
 #include "project/compute/Punktspannung.h"
 #include "project/files/Katzsatz.h"
 

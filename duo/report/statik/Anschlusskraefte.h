@@ -4,9 +4,9 @@
 // the connection; nothing is printed.
 #include <cstdint>
 
+#include "duo/compute/Kraeftetafel.h"
+#include "duo/compute/rahmen/Elementlasten.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
-#include "duo/report/rahmen/Elementlasten.h"
-#include "duo/report/statik/Kraeftetafel.h"
 
 namespace torvel::duo::statik {
 

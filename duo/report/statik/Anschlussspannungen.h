@@ -4,16 +4,10 @@
 #include <cstdint>
 
 #include "duo/compute/Anschlussnahtrechnung.h"
-#include "duo/report/statik/Statikdaten.h"
 #include "project/compute/Nahtgruppe.h"
 #include "project/report/Spannungsnachweise.h"
 
 namespace torvel::duo::statik {
-
-// The chapter's values of girder `brücke` (1 or 2) from the static chapter's data, with the
-// connection a (its welds as the chapter limits them).
-Anschlussspannungswerte anschlussspannungswerte(const Statikdaten& d, int16_t brücke,
-                                                const project::Anschlusswerte& a, bool v2025);
 
 // Computes the weld group (anschlussnahtrechnung), prints the chapter from the current line
 // and leaves the group in g. A group that cannot be formed (a zero throat or area) prints a

@@ -5,11 +5,11 @@
 // output object.
 #include <cstdint>
 
+#include "duo/compute/Statikdaten.h"
+#include "duo/compute/Statikrechnung.h"
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
 #include "duo/report/statik/Schraubennachweis.h"
-#include "duo/report/statik/Statikdaten.h"
-#include "duo/report/statik/Statikrechnung.h"
 #include "project/compute/Nahtgruppe.h"
 #include "project/compute/Statikeingaben.h"
 

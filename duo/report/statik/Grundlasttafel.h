@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "duo/report/rahmen/Elementlasten.h"
-#include "duo/report/statik/Kraeftetafel.h"
+#include "duo/compute/Kraeftetafel.h"
+#include "duo/compute/rahmen/Elementlasten.h"
 #include "project/files/Katzsatz.h"
 
 namespace torvel::duo::statik {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "duo/report/statik/Kombinationsrahmen.h"
+#include "duo/compute/Kombinationsrahmen.h"
 
 namespace torvel::duo::statik {
 

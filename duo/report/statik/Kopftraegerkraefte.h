@@ -3,9 +3,9 @@
 // the five section points, in kN and Nm; nothing is printed.
 #include <cstdint>
 
+#include "duo/compute/Kraeftetafel.h"
+#include "duo/compute/rahmen/Rahmenargumente.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
-#include "duo/report/rahmen/Rahmenargumente.h"
-#include "duo/report/statik/Kraeftetafel.h"
 
 namespace torvel::duo::statik {
 

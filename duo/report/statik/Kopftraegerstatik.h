@@ -8,9 +8,9 @@
 #include <string>
 
 #include "duo/compute/Kopftraegerpuffer.h"
+#include "duo/compute/rahmen/Rahmenargumente.h"
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
-#include "duo/report/rahmen/Rahmenargumente.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Katzsatz.h"
 #include "project/files/Kopftraegerleser.h"

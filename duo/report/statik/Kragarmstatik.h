@@ -5,11 +5,11 @@
 // plate-buckling lines, printed on the report's output object.
 #include <cstdint>
 
+#include "duo/compute/Kraeftetafel.h"
+#include "duo/compute/Statikdaten.h"
+#include "duo/compute/Statikrechnung.h"
+#include "duo/compute/rahmen/Elementlasten.h"
 #include "duo/report/Berichtszustand.h"
-#include "duo/report/rahmen/Elementlasten.h"
-#include "duo/report/statik/Kraeftetafel.h"
-#include "duo/report/statik/Statikdaten.h"
-#include "duo/report/statik/Statikrechnung.h"
 
 namespace torvel::duo::statik {
 

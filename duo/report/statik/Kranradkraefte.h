@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "duo/compute/rahmen/Elementlasten.h"
+#include "duo/compute/rahmen/Tafel.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
-#include "duo/report/rahmen/Elementlasten.h"
-#include "duo/report/rahmen/Tafel.h"
 #include "project/compute/Radkombinationen.h"
 
 namespace torvel::duo::statik {

@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "duo/compute/rahmen/Elementlasten.h"
 #include "duo/files/Raddateien.h"
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/kapitel/Kranradwerte.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
-#include "duo/report/rahmen/Elementlasten.h"
 #include "project/compute/Puffermodell.h"
 #include "project/compute/Radkombinationen.h"
 

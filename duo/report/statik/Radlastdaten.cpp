@@ -9,7 +9,7 @@
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
 #include "drawings/Skizzenzeichner.h"
-#include "duo/report/statik/Huellkurven.h"
+#include "duo/compute/Huellkurven.h"
 #include "platform/Drawing.h"
 #include "project/report/Flanschpunkte.h"
 #include "project/report/Nachweisdruck.h"

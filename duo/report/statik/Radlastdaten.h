@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "duo/compute/Kraeftetafel.h"
 #include "duo/files/Traeger.h"
-#include "duo/report/statik/Kraeftetafel.h"
 #include "project/files/Katzsatz.h"
 #include "project/report/Berichtslauf.h"
 #include "statics/Flanschbiegung.h"

@@ -11,10 +11,13 @@
 #include "common/Systemformat.h"
 #include "core/FileLookup.h"
 #include "duo/compute/Radlastenberechnen.h"
+#include "duo/compute/Statikdaten.h"
+#include "duo/compute/Statikrechnung.h"
+#include "duo/compute/rahmen/Rahmenberechnung.h"
 #include "duo/report/Berichtsbasisdaten.h"
+#include "duo/report/Loeserstart.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Traeger2.h"
-#include "duo/report/rahmen/Rahmenberechnung.h"
 #include "duo/report/statik/Anschlussspannungen.h"
 #include "duo/report/statik/Anschlussstatik.h"
 #include "duo/report/statik/Katzradstatik.h"
@@ -23,8 +26,7 @@
 #include "duo/report/statik/Kranradstatik.h"
 #include "duo/report/statik/Rahmeneingaben.h"
 #include "duo/report/statik/Schraubennachweis.h"
-#include "duo/report/statik/Statikdaten.h"
-#include "duo/report/statik/Statikrechnung.h"
+#include "duo/report/statik/Sprachtexte.h"
 #include "duo/report/statik/Traegerstatik.h"
 #include "platform/Drawing.h"
 #include "project/compute/Nahtgrenzen.h"
@@ -85,6 +87,7 @@ Statikauftrag auftrag(Berichtszustand& z) {
     a.heute = common::heute();
     bdlesenstatik(z, a.basis);
     a.dateien = berichtsdateien(z);
+    a.texte = sprachtexte();
     return a;
 }
 
@@ -319,6 +322,7 @@ void statikausgabe(Berichtszustand& z, int16_t& deltasumme, rahmen::Rahmentabell
     umgebung.projekt.endstabEingegeben = fertig[7];
     umgebung.löser.pathben = z.projekt.pathben;
     umgebung.löser.path00 = z.projekt.path00;
+    umgebung.löser.start = löserstarten;
     const rahmen::Rahmenlauf lauf = rahmen::rahmenberechnung(rahmen, tabellen, umgebung);
     if (!lauf.rechnungok) {
         const rahmen::Rahmenfehler& f = lauf.fehler;

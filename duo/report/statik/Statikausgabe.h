@@ -4,8 +4,8 @@
 // fixed order, with the contents entries of the connection and wheel sections.
 #include <cstdint>
 
+#include "duo/compute/rahmen/Rahmenargumente.h"
 #include "duo/report/Berichtszustand.h"
-#include "duo/report/rahmen/Rahmenargumente.h"
 
 namespace torvel::duo::statik {
 

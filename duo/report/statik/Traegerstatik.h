@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "duo/compute/Statikdaten.h"
+#include "duo/compute/Statikrechnung.h"
 #include "duo/report/Berichtszustand.h"
-#include "duo/report/statik/Statikdaten.h"
-#include "duo/report/statik/Statikrechnung.h"
 
 namespace torvel::duo::statik {
 

@@ -8,15 +8,16 @@
 #include <memory>
 
 #include "core/tests/TempDir.h"
-#include "duo/report/rahmen/Rahmenberechnung.h"
-#include "duo/report/tests/Rahmenfall.h"
+#include "duo/compute/rahmen/Rahmenberechnung.h"
+#include "duo/compute/rahmen/tests/Rahmenfall.h"
+#include "duo/report/tests/Loeserinstallation.h"
 
 namespace torvel::rahmen {
 namespace {
 
 namespace fs = std::filesystem;
 using core::test::TempDir;
-using test::Installation;
+using Installation = duo::test::Löserinstallation;
 
 constexpr int QZ = 2, MY = 4;
 

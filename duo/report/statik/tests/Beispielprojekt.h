@@ -11,7 +11,8 @@
 
 #include "common/Module2.h"
 #include "core/tests/TempDir.h"
-#include "duo/report/statik/Statikdaten.h"
+#include "duo/compute/Statikdaten.h"
+#include "duo/report/statik/Sprachtexte.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 
@@ -49,6 +50,7 @@ inline void beispielkopieren(const std::string& beispiel, const fs::path& akt, c
     a.krantyp = 1;
     a.heute = "17.12.2026";
     a.basis.span = 18000;
+    a.texte = sprachtexte();
 }
 
 // A shipped double-girder sample project (Zweiträger unless a fixture names another) and the

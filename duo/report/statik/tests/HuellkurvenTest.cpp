@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "duo/report/statik/Huellkurven.h"
+#include "duo/compute/Huellkurven.h"
 
 namespace torvel::duo::statik {
 namespace {

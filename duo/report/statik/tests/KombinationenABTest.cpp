@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "duo/report/statik/KombinationenAB.h"
+#include "duo/compute/KombinationenAB.h"
 
 namespace torvel::duo::statik {
 namespace {

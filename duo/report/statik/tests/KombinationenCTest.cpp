@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "duo/report/statik/KombinationenC.h"
+#include "duo/compute/KombinationenC.h"
 
 namespace torvel::duo::statik {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "duo/report/statik/Punktspannungen.h"
+#include "duo/compute/Punktspannungen.h"
 
 namespace torvel::duo::statik {
 namespace {

@@ -1,0 +1,14 @@
+#pragma once
+// The chapter data's texts from the language files the report run has loaded.
+#include "common/Module2.h"
+#include "duo/compute/Statikdaten.h"
+
+namespace torvel::duo::statik {
+
+inline Statiktexte sprachtexte() {
+    return {[](int index) { return common::drucktext(index); },
+            [](int16_t nummer) { return common::messagetextlesen(nummer); },
+            common::combotextlesen};
+}
+
+}  // namespace torvel::duo::statik
