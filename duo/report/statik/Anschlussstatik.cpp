@@ -13,7 +13,7 @@
 #include "duo/compute/Kombinationsrahmen.h"
 #include "duo/compute/Kopftraegerpuffer.h"
 #include "duo/compute/Schraeglaufkraefte.h"
-#include "duo/report/statik/Anschlusskraefte.h"
+#include "duo/compute/Anschlusskraefte.h"
 #include "duo/report/statik/Faktorenlegende.h"
 #include "duo/report/statik/Schnittkrafttabellen.h"
 #include "platform/Drawing.h"

@@ -14,7 +14,7 @@
 #include "duo/compute/Punktspannungen.h"
 #include "duo/report/statik/Beulnachweisausgabe.h"
 #include "duo/report/statik/Faktorenlegende.h"
-#include "duo/report/statik/Kopftraegerkraefte.h"
+#include "duo/compute/Kopftraegerkraefte.h"
 #include "duo/report/statik/Schnittkrafttabellen.h"
 #include "platform/Drawing.h"
 #include "project/compute/Antriebsbeschleunigung.h"
