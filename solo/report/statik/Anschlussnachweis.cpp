@@ -14,7 +14,6 @@
 #include "solo/report/statik/Fehlertexte.h"
 #include "solo/report/statik/Kopftraegernachweis.h"
 #include "solo/report/statik/Lastfallausgabe.h"
-#include "solo/report/statik/Nahtlinien.h"
 #include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo::statik {
@@ -230,26 +229,6 @@ void nahtdaten(const Anschlussdaten& d, Anschlussvorbereitung& v, project::Beric
 
 }  // namespace
 
-void anschlusskräfte(const Schnittkrafttabelle& S, int16_t kt, const Anschlusshebel& h,
-                     Schnittkrafttabelle& C) {
-    const float zhebel1 = anschlusshebel(h);
-    for (int r = 1; r <= 13; ++r) {
-        C(0, r) = S(1, r);
-        C(1, r) = kt == 1 ? -S(0, r) : S(0, r);
-        C(2, r) = S(2, r);
-        C(3, r) = S(4, r);
-        if (h.ktanschluss == 1) {
-            C(4, r) = S(3, r) + zhebel1 * S(1, r);
-        } else {
-            // In the order written: torsion, Qz over half the width, Qy over the lever.
-            float m = S(3, r) + h.ktrbreite * S(2, r) / 2;
-            m = m + (h.kthöhe / 2 + h.lichtehöhe) * S(1, r);
-            C(4, r) = m;
-        }
-        C(5, r) = -S(5, r);
-    }
-}
-
 Anschlussvorbereitung anschlussdaten(const Anschlussdaten& d, project::Berichtslauf& lauf,
                                      int16_t& deltasumme) {
     Anschlussvorbereitung v = anschlussvorbereitung(d);
@@ -294,48 +273,57 @@ void grundlasten(const Anschlussdaten& d, const Schnittkrafttabelle& C, int16_t 
     }
 }
 
-void schraubenzeilen(const Anschlussdaten& d, const Anschlussvorbereitung& v,
-                     const Schnittkrafttabelle& C, const Kombinationszustand& z,
+void schraubenzeilen(const Anschlussdaten& d, const Anschlusskombination& k,
                      project::Berichtsziel& ziel) {
     platform::DrawingOutput& a = aus();
     float y = static_cast<float>(a.CurrentY());
-    if (!v.schraubengültig) {
+    if (!k.schraubengeprüft) {
         // A pattern without factors proves nothing: the bolt proof fails.
         a.setFontSize(12);
         zeile(drucktext(365) + ": " + drucktext(399));
         project::nachweisfehlerblock(ziel, 365);
         return;
     }
-    project::Schraubenlinienwerte w;
-    for (int c = 0; c < 6; ++c) w.F[static_cast<size_t>(c)] = C(c, z.kombizeile);
-    w.K1 = v.schraubenfaktor1;
-    w.Kn = v.schraubenfaktor2;
-    w.richtung = d.Richtung;
-    w.einespalte = d.nur1spalte;
-    w.Fpd = d.fpd;
-    w.FtRd = v.zug.ftrd[static_cast<size_t>(zugwiderstandselement(z.gruppe, z.lfindex))];
-    w.rdtext = v.zug.ftrdname;
-    w.mue = d.reibzahl;
-    w.gammaRs = v.gammars;
-    w.gleit = d.zusatzhinweis;
     if (d.hebel.ktanschluss == 1)
-        project::gleitnachweisausgabe(y, w, ziel);
+        project::gleitnachweisausgabe(y, k.schraubenwerte, k.schrauben, ziel);
     else
-        project::anschlusskraftausgabe(y, w, ziel);
+        project::anschlusskraftausgabe(y, k.schraubenwerte, k.schrauben, ziel);
 }
 
-void nahtzeilen(const Anschlussdaten& d, const Schnittkrafttabelle& C, const Kombinationszustand& z,
+void nahtzeilen(const Anschlussdaten& d, const Anschlusskombination& k,
                 project::Berichtsziel& ziel) {
     umbruch(240);
     float y = static_cast<float>(aus().CurrentY());
-    Anschlussnahtzeile n;
-    if (d.nahtspannunggültig) n.einheitsspannungen = d.nahtspannung;
-    n.schnittkräfte = &C;
-    n.zeile = z.kombizeile;
     if (d.v2025)
-        spannungsausgabe8(y, n, d.anschlussnaht[3] / 1.1f, d.fy12, d.fy10, d.fy8, ziel);
+        project::spannungsausgabe8(y, k.punktwerte, k.punkte, ziel);
     else
-        spannungsausgabe7(y, n, d.fy12, d.fy10, d.fy8, d.nahtart[1], ziel);
+        project::spannungsausgabe7(y, k.punktwerte, k.punkte, ziel);
+}
+
+void kombinationsdruck(const Anschlussdaten& d, const Kombinationswerte& w,
+                       const Anschlusskombination& k, int16_t kt, project::Berichtslauf& lauf,
+                       bool nurmax) {
+    platform::DrawingOutput& a = aus();
+    const Kombinationszustand& z = k.z;
+    a.setFontSize(14);
+    if (z.lfindex != 1) zeile();
+    if (z.gruppe != 3 && z.lfindex != 9) umbruch(240);
+    kombinationslabeldrucken(kombinationslabel(Nachweisteil::anschluss, z.gruppe, z.lfindex,
+                                               z.kombizeile, z.beschleunigungw != z.accw,
+                                               d.hebel.krantyp == 1));
+    kombinationslegende(w, z, kopfträger);
+    umbruch(250);
+    a.setFontSize(12);
+    schnittkraftkopfET(d.hebel.ktanschluss == 1 ? 2 : 0);
+    anschlusszeile(d, static_cast<float>(a.CurrentY()), k.C, z.kombizeile);
+    umbruch(240);
+    const std::string L(1, static_cast<char>('A' + z.gruppe - 1));
+    const std::string fehlertext0 =
+        drucktext(200) + " " + std::to_string(kt) + " " + drucktext(361) + " " + L +
+        kombinationsnummer(Nachweisteil::anschluss, z.gruppe, z.lfindex);
+    project::Berichtsziel ziel{lauf, fehlertext0, nurmax};
+    if (d.anschlussart != 4) schraubenzeilen(d, k, ziel);
+    if (k.nahtgeprüft) nahtzeilen(d, k, ziel);
 }
 
 }  // namespace
@@ -344,12 +332,10 @@ void anschlussnachweis(const Anschlussdaten& d, const Anschlussvorbereitung& v,
                        const Kombinationswerte& w, const Schnittkrafttabelle& sgr1,
                        const Schnittkrafttabelle& sgr2, Schnittkrafttabelle& C,
                        project::Berichtslauf& lauf, int16_t& deltasumme, bool nurmax) {
+    const Anschlussbeweis e = anschlussbeweis(d, v, w, sgr1, sgr2, C);
     platform::DrawingOutput& a = aus();
-    const bool hallenbetrieb = w.legende.hallenbetrieb;
-    Kombinationszustand z;
-    std::string fehlertext0;
     for (int16_t kt = 1; kt <= 2; ++kt) {
-        anschlusskräfte(kt == 1 ? sgr1 : sgr2, kt, d.hebel, C);
+        const Anschlussende& ende = e.enden[static_cast<size_t>(kt)];
         // A welded connection has only its heading line before the first end, which then
         // follows on the heading's page rather than leave the heading alone.
         umbruch(kt == 1 && d.nahtkennung == 1 ? 60 : 0);
@@ -368,45 +354,19 @@ void anschlussnachweis(const Anschlussdaten& d, const Anschlussvorbereitung& v,
         a.setFontSize(12);
         zeile(drucktext(41));
         zeile(drucktext(46));
-        grundlasten(d, C, kt, hallenbetrieb);
+        grundlasten(d, ende.C, kt, w.legende.hallenbetrieb);
 
-        Kombinationsplan plan{
-            Nachweisteil::anschluss, d.hebel.krantyp, hallenbetrieb, d.führung, kt,
-            d.hebel.ktanschluss,     w.legende.fi2c};
-        for (z.gruppe = 1; z.gruppe <= 3; ++z.gruppe) {
-            const std::string L(1, static_cast<char>('A' + z.gruppe - 1));
+        auto k = ende.kombinationen.begin();
+        for (int16_t gruppe = 1; gruppe <= 3; ++gruppe) {
             project::kombinationsgruppenabstand();
-            const int16_t anzahl = kombinationsanzahl(plan, z.gruppe);
+            const int16_t anzahl = ende.anzahl[static_cast<size_t>(gruppe)];
             if (anzahl == 0) continue;
-            project::kombinationsgruppentitel(z.gruppe);
-            gruppenbeschleunigung(w, z);
-            for (z.lfindex = 1; z.lfindex <= anzahl; ++z.lfindex) {
+            project::kombinationsgruppentitel(gruppe);
+            for (int16_t lfindex = 1; lfindex <= anzahl; ++lfindex) {
                 umbruch(220);
-                if (!kombinationgebaut(plan, z.gruppe, z.lfindex)) continue;
-                kombinationbauen(Nachweisteil::anschluss, w, z, C, 0);
-                z.kombizeile = kombinationszeile(C);
-                a.setFontSize(14);
-                if (z.lfindex != 1) zeile();
-                const bool ab = z.gruppe != 3 && z.lfindex != 9;
-                if (ab) {
-                    umbruch(240);
-                    z.richtungsfaktor = richtungsfaktor(z.kombizeile);
-                }
-                kombinationslabeldrucken(
-                    kombinationslabel(Nachweisteil::anschluss, z.gruppe, z.lfindex, z.kombizeile,
-                                      z.beschleunigungw != z.accw, d.hebel.krantyp == 1));
-                kombinationslegende(w, z, kopfträger);
-                umbruch(250);
-                a.setFontSize(12);
-                schnittkraftkopfET(d.hebel.ktanschluss == 1 ? 2 : 0);
-                anschlusszeile(d, static_cast<float>(a.CurrentY()), C, z.kombizeile);
-                umbruch(240);
-                fehlertext0 = drucktext(200) + " " + std::to_string(kt) + " " + drucktext(361) +
-                              " " + L +
-                              kombinationsnummer(Nachweisteil::anschluss, z.gruppe, z.lfindex);
-                project::Berichtsziel ziel{lauf, fehlertext0, nurmax};
-                if (d.anschlussart != 4) schraubenzeilen(d, v, C, z, ziel);
-                if (d.hebel.ktanschluss != 1 && d.nahtkennung == 0) nahtzeilen(d, C, z, ziel);
+                const bool gebaut = k != ende.kombinationen.end() && k->z.gruppe == gruppe &&
+                                    k->z.lfindex == lfindex;
+                if (gebaut) kombinationsdruck(d, w, *k++, kt, lauf, nurmax);
             }
         }
     }

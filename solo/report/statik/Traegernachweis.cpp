@@ -18,7 +18,7 @@
 #include "solo/compute/analyse/Wind.h"
 #include "solo/report/statik/Beulnachweise.h"
 #include "solo/report/statik/Faktorlegende.h"
-#include "solo/report/statik/Kombinationen.h"
+#include "solo/compute/Kombinationen.h"
 #include "solo/report/statik/Lastfallausgabe.h"
 #include "solo/report/statik/Nahtlinien.h"
 #include "solo/report/statik/Radlasten.h"

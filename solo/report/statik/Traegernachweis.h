@@ -9,7 +9,7 @@
 #include "project/report/Berichtslauf.h"
 #include "project/report/Faktorenlegende.h"
 #include "solo/compute/Statikkontext.h"
-#include "solo/report/statik/Kombinationen.h"
+#include "solo/compute/Kombinationen.h"
 #include "solo/report/statik/Kragarmnachweis.h"
 
 namespace torvel::solo::statik {

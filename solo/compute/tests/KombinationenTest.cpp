@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "solo/report/statik/Kombinationen.h"
+#include "solo/compute/Kombinationen.h"
 #include "solo/tests/Naehe.h"
 
 using namespace torvel::solo;

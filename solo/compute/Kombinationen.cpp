@@ -1,4 +1,4 @@
-#include "solo/report/statik/Kombinationen.h"
+#include "solo/compute/Kombinationen.h"
 
 #include <algorithm>
 #include <cmath>

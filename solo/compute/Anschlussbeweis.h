@@ -1,0 +1,69 @@
+#pragma once
+// The proof of the girder-to-end-carriage connection for both end carriages: the connection
+// forces from each end-carriage table and, for every load combination built, the design row
+// with the bolt checks and the checks at the ten points of the welded girder end. Plain C++;
+// the static chapter prints from the result.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "project/compute/Anschlusspruefung.h"
+#include "solo/compute/Anschlussvorbereitung.h"
+#include "solo/compute/Kombinationsplan.h"
+#include "solo/compute/analyse/Kernfelder.h"
+#include "solo/compute/analyse/Schnittkrafttabelle.h"
+
+namespace torvel::solo::statik {
+
+// Rows 1 to 13 of the connection table C from the end-carriage table S of end carriage kt;
+// rows 0, 14 to 16 are not touched.
+void anschlusskräfte(const Schnittkrafttabelle& S, int16_t kt, const Anschlusshebel& h,
+                     Schnittkrafttabelle& C);
+
+// What the proof reads besides the fixed data, by the set-up's names.
+struct Anschlussnachweisdaten : Anschlussgrundwerte {
+    // Weld stresses per unit force of component j at point i, [i][j], i = 1..10, j = 1..6;
+    // not gültig: no weld line can pass.
+    std::array<std::array<float, 7>, 11> nahtspannung{};
+    bool nahtspannunggültig = false;
+    float fy12 = 0, fy10 = 0, fy8 = 0;
+    // Trolley positions for the section heads.
+    int16_t anzahlkatzen = 1;
+    Radorte radort = {};
+    int16_t führung = 0;
+};
+
+// One load combination built and proved.
+struct Anschlusskombination {
+    // The loop's state after building it: group, running number, row proved, direction
+    // factor and the accelerations and factors its label and legend show.
+    Kombinationszustand z;
+    Schnittkrafttabelle C;  // the connection table with the combination in rows 15 and 16
+    // Bolted connections (kind other than 4) whose pattern has factor tables.
+    bool schraubengeprüft = false;
+    project::Schraubenlinienwerte schraubenwerte;
+    project::Schraubenprüfung schrauben;
+    // A welded girder end (ktanschluss other than 1) with its weld proof; the values' stress
+    // table is the data's nahtspannung.
+    bool nahtgeprüft = false;
+    project::Anschlusspunktwerte punktwerte;
+    project::Anschlusspunktprüfung punkte;
+};
+
+struct Anschlussende {
+    Schnittkrafttabelle C;            // the basic load cases (rows 1..13) the section lists
+    std::array<int16_t, 4> anzahl{};  // running numbers of groups 1..3
+    std::vector<Anschlusskombination> kombinationen;  // in the order built
+};
+
+// Both end carriages (index 1, 2) from sgr1 and sgr2, whatever the end-carriage choice. C is
+// the connection table the proof works in: its rows 0 and 14 go into the combinations as
+// given; it is left as the last combination leaves it.
+struct Anschlussbeweis {
+    std::array<Anschlussende, 3> enden;
+};
+Anschlussbeweis anschlussbeweis(const Anschlussnachweisdaten& d, const Anschlussvorbereitung& v,
+                                const Kombinationswerte& w, const Schnittkrafttabelle& sgr1,
+                                const Schnittkrafttabelle& sgr2, Schnittkrafttabelle& C);
+
+}  // namespace torvel::solo::statik
