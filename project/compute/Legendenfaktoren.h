@@ -6,6 +6,9 @@
 
 namespace torvel::project {
 
+// Group of a load combination.
+inline constexpr int16_t gruppeA = 1, gruppeB = 2, gruppeC = 3;
+
 // What the calling proof passes to the legend.
 struct Legendenfaktoren {
     int16_t anzahlkatzen = 1;

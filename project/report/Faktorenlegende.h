@@ -9,9 +9,6 @@
 
 namespace torvel::project {
 
-// Group of a load combination.
-inline constexpr int16_t gruppeA = 1, gruppeB = 2, gruppeC = 3;
-
 // Where the programs' legends differ.
 struct Legendenform {
     // 1: in group C number 6 is a second buffer combination and the emergency stop and C7

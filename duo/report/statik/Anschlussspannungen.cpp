@@ -92,32 +92,6 @@ void nichtnachweisbar(project::Berichtsziel& ziel) {
 
 }  // namespace
 
-Anschlussspannungswerte anschlussspannungswerte(const Statikdaten& d, int16_t brücke,
-                                                const project::Anschlusswerte& a, bool v2025) {
-    const auto b = static_cast<std::size_t>(brücke);
-    const Trägerwerte& g = d.träger[b];
-    Anschlussspannungswerte w;
-    w.brindex = brücke;
-    w.qtyp = d.qtyp0[b];
-    w.krantyp = d.krantyp;
-    w.v2025 = v2025;
-    w.durchgeschweisst = a.durchgeschweißt;
-    project::Anschlussnahtwerte& n = w.naht;
-    n.anschlussnaht = a.naht;
-    n.ogurtbreite = g.ogurtbreite, n.ugurtbreite = g.ugurtbreite;
-    n.ogurtdicke = g.ogurtdicke, n.ugurtdicke = g.ugurtdicke;
-    n.anschlusshöhe = a.HS;
-    n.schottbreite = g.schottbreite, n.stegdicke = g.stegdicke, n.steg2dicke = g.steg2dicke;
-    n.stegwinkel = g.stegwinkel, n.steghöheanschluss = g.steghöhe;
-    n.anschlussblechdicke = a.steganschluss;
-    w.profilwert = g.hwerte[1][b];
-    w.hauptzelle = w.qtyp > 300;
-    if (w.hauptzelle)
-        n.ugurtbreite = project::hauptzellenuntergurt(g.ugurtbreite, g.schottbreite, g.As3,
-                                                      g.stegdicke, g.steg2dicke, g.Ts3);
-    return w;
-}
-
 void anschlussspannungen(const Anschlussspannungswerte& w, project::Nahtgruppe& g,
                          project::Berichtsziel& ziel) {
     auto& a = ausgabe();
@@ -130,12 +104,10 @@ void anschlussspannungen(const Anschlussspannungswerte& w, project::Nahtgruppe& 
     a.setCurrentY(a.CurrentY() + 2);
     nahtzeilen(w);
 
-    // A rolled profile of code 110 has its flange width as it stands, as 102 and 103 do.
-    project::Anschlussnahtwerte n = w.naht;
-    if (w.qtyp > 110) n.ogurtbreite += w.profilwert;
-    project::anschlussquerschnitt(n, w.v2025, g);
-    // The main cell's group is on the safe side only where it proves something.
-    if (w.hauptzelle && g.gültig) {
+    const Anschlussnahtergebnis e = anschlussnahtrechnung(w);
+    g = e.gruppe;
+    const project::Anschlussnahtwerte& n = e.naht;
+    if (e.hauptzellenhinweis) {
         a.setFontSize(10);
         a.Print(drucktext(347));
         a.setFontSize(12);

@@ -9,16 +9,10 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
-#include "duo/compute/KombinationenAB.h"
-#include "duo/compute/KombinationenC.h"
-#include "duo/compute/Punktspannungen.h"
 #include "duo/report/statik/Beulnachweisausgabe.h"
 #include "duo/report/statik/Faktorenlegende.h"
-#include "duo/report/statik/Kopftraegerkraefte.h"
 #include "duo/report/statik/Schnittkrafttabellen.h"
 #include "platform/Drawing.h"
-#include "project/compute/Antriebsbeschleunigung.h"
-#include "project/compute/Puffermodell.h"
 #include "project/report/Beulnachweis.h"
 #include "project/report/Faktorenlegende.h"
 #include "project/report/Nachweisdruck.h"
@@ -85,19 +79,7 @@ void grundtabellen(const Kopfträgerstatikdaten& d, const Kopfträgertafel& T, i
     }
 }
 
-// The state that carries over from slot to slot and group to group.
-struct Gang {
-    int n = 1;  // end carriage of the report
-    float a1 = 0, ag = 0, a2 = 0;
-    float prüflastbeschleunigung = 0, stoßfaktor = 0;
-    float vorzeichen = 1;
-};
-
-struct Slot {
-    int16_t gruppe, nummer;
-};
-
-std::string name(const Slot& s) { return kombinationsname(s.gruppe, s.nummer); }
+std::string name(int16_t gruppe, int16_t nummer) { return kombinationsname(gruppe, nummer); }
 
 class Nachweis {
   public:
@@ -105,40 +87,34 @@ class Nachweis {
              const Kopfträgerpuffer& p)
         : d_(d), z_(z), nurmax_(nurmax), p_(p) {}
 
-    void endträger(int n, int16_t& inhaltzähler);
+    void endträger(const Kopfträgerende& ende, int16_t& inhaltzähler);
 
   private:
-    void gruppe(int16_t g);
-    bool auswerten(const Slot& s);
-    void durchgang(const Slot& s, int r, bool erster);
-    void beschriftung(const Slot& s, int r);
-    void abschnitt(int r, int p);
+    void durchgang(const Kopfträgerdurchgang& p);
+    void beschriftung(const Kopfträgerdurchgang& p);
+    void abschnitt(const Kopfträgerdurchgang& d, int p);
 
-    // The trolleys that exist: every sum runs over anzahlkatzen of them.
     std::span<const project::Katzwerte> katzen() const {
         const auto n = static_cast<std::size_t>(std::clamp<int>(d_.anzahlkatzen, 0, 3));
         return d_.katzen.first(std::min(n, d_.katzen.size()));
     }
-    Kombinationsdaten kombination() const {
-        return {katzen(), d_.risikobeiwert, d_.antrieb.fi5kr, d_.klassenfaktor};
-    }
-    void setzefehlertext(const Slot& s) {
-        fehlertext0_ =
-            drucktext(362) + " " + std::to_string(g_.n) + " " + drucktext(361) + " " + name(s);
+    void setzefehlertext(int16_t gruppe, int16_t nummer) {
+        fehlertext0_ = drucktext(362) + " " + std::to_string(n_) + " " + drucktext(361) + " " +
+                       name(gruppe, nummer);
     }
 
     const Kopfträgerstatikdaten& d_;
     Berichtszustand& z_;
     bool nurmax_;
     const Kopfträgerpuffer& p_;
-    Kopfträgertafel T_;
-    Gang g_;
+    int n_ = 1;
     std::string fehlertext0_;
 };
 
-void Nachweis::endträger(int n, int16_t& inhaltzähler) {
+void Nachweis::endträger(const Kopfträgerende& ende, int16_t& inhaltzähler) {
     auto& a = ausgabe();
-    g_.n = n;
+    const int n = ende.n;
+    n_ = n;
     if (d_.ktwahl == 0 && n == 2) umbruch(0);
     ++inhaltzähler;
     const std::size_t slot = static_cast<std::size_t>(8 + inhaltzähler);
@@ -146,20 +122,6 @@ void Nachweis::endträger(int n, int16_t& inhaltzähler) {
         z_.inhaltstitel[slot] = "  " + drucktext(151) + " " + std::to_string(n);
         z_.inhaltseite[slot] = common::ausgabeform() ? common::ausgabeform()->seitenzahl : 0;
     }
-    Kopfträgerlasten l;
-    l.rahmenseite = static_cast<int16_t>(3 - n);
-    l.anzahlkatzen = d_.anzahlkatzen;
-    l.psikt = d_.psikt;
-    l.katzpufferkraft = p_.katzpufferkraft;
-    l.pufferverzögerung = p_.pufferverzögerung;
-    l.pufferkraft = p_.pufferkraft;
-    l.gesamtmasse = d_.gesamtmasse;
-    l.gesamtlastmasse = d_.gesamtlastmasse;
-    l.starreführung = d_.antrieb.starreführung;
-    l.führung = d_.führung;
-    l.span = d_.span;
-    l.krantyp = z_.krantyp;
-    if (d_.rahmen != nullptr) kopfträgerschnittkräfte(l, *d_.rahmen, d_.schräglaufkraft, T_);
 
     a.setScaleLeft(-18);
     zeile();
@@ -179,128 +141,42 @@ void Nachweis::endträger(int n, int16_t& inhaltzähler) {
     zeile();
     a.setFontSize(12);
     for (int t : {170, 242, 46}) zeile(drucktext(t));
-    grundtabellen(d_, T_, z_.krantyp, nurmax_);
+    grundtabellen(d_, ende.T, z_.krantyp, nurmax_);
     zeile();
-    for (int16_t g = gruppeA; g <= gruppeC; ++g) gruppe(g);
-}
-
-void Nachweis::gruppe(int16_t g) {
-    project::kombinationsgruppenabstand();
-    project::kombinationsgruppentitel(g);
-    zeile();
-    const project::Antriebswerte& w = d_.antrieb;
-    if (g != gruppeB) {
-        g_.a1 = w.acc;
-        g_.ag = w.beschleunigung;
-    } else if (!d_.ohnewind) {
-        const project::Fahrbeschleunigungen b =
-            project::antriebsbeschleunigung(w.acc, w.beschleunigung, w.verz, w.fantr, w.fbrems,
-                                            d_.windkraft, d_.gesamtmasse, d_.gesamtlastmasse);
-        g_.a1 = b.a1, g_.ag = b.a, g_.a2 = b.a2;
-    } else {
-        g_.a2 = 0;
-    }
-    const int16_t letzter = g == gruppeA ? 3 : g == gruppeB ? 9 : 8;
-    for (int16_t nr = 1; nr <= letzter; ++nr) {
-        const Slot s{g, nr};
-        if (!auswerten(s)) continue;
-        const bool zwei = g != gruppeC || nr == 5;
-        durchgang(s, zeile14, true);
-        if (zwei) {
-            umbruch(240);
-            durchgang(s, zeile15, false);
+    for (int16_t g = gruppeA; g <= gruppeC; ++g) {
+        project::kombinationsgruppenabstand();
+        project::kombinationsgruppentitel(g);
+        zeile();
+        for (const Kopfträgerdurchgang& p : ende.durchgänge) {
+            if (p.gruppe != g) continue;
+            // Groups A and B name their slot before the first pass, group C in its label.
+            if (g != gruppeC && p.erster) setzefehlertext(p.gruppe, p.nummer);
+            if (!p.erster) umbruch(240);
+            durchgang(p);
         }
     }
 }
 
-// Runs the slot's evaluator; false for a slot that is left out.
-bool Nachweis::auswerten(const Slot& s) {
-    const Kombinationsdaten k = kombination();
-    const project::Antriebswerte& w = d_.antrieb;
-    const auto n = d_.anzahlkatzen;
-    const float gn = d_.risikobeiwert;
-    if (s.gruppe == gruppeA) {
-        if (s.nummer == 1) kombiA1Kopfträger(k, T_, w.acc);
-        if (s.nummer == 3) kombiA3Kopfträger(k, T_, w.beschleunigung);
-        if (s.nummer == 2) return false;
-        setzefehlertext(s);
-        return true;
-    }
-    if (s.gruppe == gruppeB) {
-        if (s.nummer == 1 && !d_.ohnewind)
-            kombiB1Kopfträger(k, T_, g_.a1, g_.a2);
-        else if (s.nummer == 3 && !d_.ohnewind)
-            kombiB3Kopfträger(k, T_, g_.ag, g_.a2);
-        else if (s.nummer == 9)
-            kombiB5Kopfträger(k, T_);
-        else
-            return false;
-        setzefehlertext(s);
-        return true;
-    }
-    switch (s.nummer) {
-        case 1:
-            // Shared with the girder and wheel proofs: C1 when the trolleys' φ2,C sum up.
-            if (!mitC1(katzen())) return false;
-            kombiC1Kopfträger(n, T_, katzen(), gn);
-            return true;
-        case 3:
-            g_.prüflastbeschleunigung = 0;
-            kombiC3Kopfträger(n, T_, katzen(), {d_.ohnewind, w.fi5kr, d_.statischeprüflast, 0, 1},
-                              gn);
-            return true;
-        case 4: {
-            const double m = d_.gesamtmasse + d_.gesamtlastmasse;
-            const double nenner = d_.gesamtmasse + d_.gesamtlastmasse * d_.dynamischeprüflast;
-            g_.prüflastbeschleunigung =
-                nenner > 0 ? static_cast<float>(m * w.beschleunigung / nenner) : 0.0f;
-            kombiC3Kopfträger(
-                n, T_, katzen(),
-                {d_.ohnewind, w.fi5kr, d_.dynamischeprüflast, g_.prüflastbeschleunigung, 2}, gn);
-            return true;
-        }
-        case 5:
-            g_.ag = p_.pufferverzögerung;
-            kombiC4Kopfträger(T_, p_.fi7kr, n, gn);
-            g_.stoßfaktor = p_.fi7kr;
-            return true;
-        case 6:
-            kombiC4Kopfträger2(T_, p_.fi7ka, n, gn);
-            g_.stoßfaktor = p_.fi7ka;
-            return true;
-        case 7:
-            kombiC6Kopfträger(n, T_, w.fi5kr, katzen(), w.notverz, gn);
-            return true;
-        case 8:
-            kombiC7Kopfträger(n, T_, w.fiL, gn);
-            return true;
-        default:
-            return false;
-    }
-}
-
-void Nachweis::beschriftung(const Slot& s, int r) {
+void Nachweis::beschriftung(const Kopfträgerdurchgang& p) {
     auto& a = ausgabe();
-    const std::string L(1, static_cast<char>('A' + s.gruppe - 1));
-    const std::string nr = std::to_string(s.nummer);
-    const bool r14 = r == zeile14;
-    if (s.gruppe != gruppeC) {
-        if (s.nummer == 9) {
+    const std::string L(1, static_cast<char>('A' + p.gruppe - 1));
+    const std::string nr = std::to_string(p.nummer);
+    const bool r14 = p.zeile == zeile14;
+    if (p.gruppe != gruppeC) {
+        if (p.nummer == 9) {
             zeile(L + "5 " + " (" + drucktext(166) + (r14 ? " + X)" : " - X)"));
             return;
         }
-        const bool A = s.gruppe == gruppeA;
-        g_.vorzeichen = (A == r14) ? 1.0f : -1.0f;
-        const bool anfahren = s.nummer == 1 || g_.ag == g_.a1;
+        const bool A = p.gruppe == gruppeA;
         const bool plus = A == r14;  // "+ X" with the starting acceleration
-        if (anfahren)
+        if (p.anfahren)
             zeile(L + nr + " (" + drucktext(22) + (plus ? " + X)" : " - X)"));
         else
             zeile(L + nr + " (" + drucktext(23) + (plus ? " - X )" : " + X )"));
         return;
     }
-    setzefehlertext(s);
-    switch (s.nummer) {
+    setzefehlertext(p.gruppe, p.nummer);
+    switch (p.nummer) {
         case 1: {
             const auto y = static_cast<float>(a.CurrentY());
             const std::string kopf = L + "1 (";
@@ -320,11 +196,10 @@ void Nachweis::beschriftung(const Slot& s, int r) {
             zeile(L + "3 " + drucktext(69) + ")");
             break;
         case 5:
-            g_.vorzeichen = r14 ? -1.0f : 1.0f;
             zeile(L + "4 " + drucktext(70) + (r14 ? " +X)" : " -X)"));
             break;
         case 6:
-            if (d_.führung == 0 || d_.führung == g_.n) zeile(L + "4 " + drucktext(171));
+            if (d_.führung == 0 || d_.führung == n_) zeile(L + "4 " + drucktext(171));
             break;
         case 7:
             zeile(L + "6 " + drucktext(149) + ")");
@@ -337,38 +212,36 @@ void Nachweis::beschriftung(const Slot& s, int r) {
     }
 }
 
-void Nachweis::durchgang(const Slot& s, int r, bool erster) {
+void Nachweis::durchgang(const Kopfträgerdurchgang& p) {
     auto& a = ausgabe();
     a.setFontSize(14);
-    if (!(erster && s.nummer == 1)) zeile();
+    if (!(p.erster && p.nummer == 1)) zeile();
     // The first section's test at 240 follows the legend: the head ends above it, with the
     // buffer travel of C4.
-    const bool puffer = s.gruppe == gruppeC && (s.nummer == 5 || s.nummer == 6);
+    const bool puffer = p.gruppe == gruppeC && (p.nummer == 5 || p.nummer == 6);
     project::kombinationsumbruch(240, 240, puffer ? 1 : 0);
-    beschriftung(s, r);
-    if (s.gruppe == gruppeC && s.nummer == 6) {
-        if (d_.führung == 3 - g_.n) return;
+    beschriftung(p);
+    if (p.gruppe == gruppeC && p.nummer == 6) {
+        if (d_.führung == 3 - n_) return;
         pufferwegausgabe(p_.pufferwegkatze, d_.antrieb.umaxka, true, z_, fehlertext0_);
     }
-    if (s.gruppe == gruppeC && s.nummer == 5)
+    if (p.gruppe == gruppeC && p.nummer == 5)
         pufferwegausgabe(p_.pufferwegkran, d_.antrieb.uMax, false, z_, fehlertext0_);
 
-    const project::Antriebswerte& w = d_.antrieb;
-    Legendenfaktoren f = legendenfaktoren(katzen(), d_.anzahlkatzen, w, d_.klassenfaktor,
+    Legendenfaktoren f = legendenfaktoren(katzen(), d_.anzahlkatzen, d_.antrieb, d_.klassenfaktor,
                                           d_.ohnewind, d_.risikobeiwert);
-    f.fi7 = g_.stoßfaktor;
-    const float v = g_.vorzeichen;
-    f.accA = v * (s.nummer == 1 ? w.acc : w.beschleunigung);
-    f.accB = v * (s.nummer == 1 ? g_.a1 : g_.ag);
-    f.accprobe = g_.prüflastbeschleunigung;
-    faktorenlegende(s.gruppe, s.nummer, f, 1);
+    f.fi7 = p.fi7;
+    f.accA = p.accA;
+    f.accB = p.accB;
+    f.accprobe = p.accprobe;
+    faktorenlegende(p.gruppe, p.nummer, f, 1);
     umbruch(250);
     a.setFontSize(12);
-    for (int p = 1; p <= 5; ++p)
-        if (abschnittgezeigt(z_.krantyp, nurmax_, p)) abschnitt(r, p);
+    for (int k = 1; k <= 5; ++k)
+        if (abschnittgezeigt(z_.krantyp, nurmax_, k)) abschnitt(p, k);
 }
 
-void Nachweis::abschnitt(int r, int p) {
+void Nachweis::abschnitt(const Kopfträgerdurchgang& d, int p) {
     auto& a = ausgabe();
     umbruch(240);
     a.setFontSize(12);
@@ -376,14 +249,12 @@ void Nachweis::abschnitt(int r, int p) {
     zeile(abschnittstitel(z_.krantyp, p));
     schnittkraftkopf(1);
     const auto y = static_cast<float>(a.CurrentY());
-    schnittkraftzeilekopfträger(y, T_, static_cast<int16_t>(r), static_cast<int16_t>(p));
+    schnittkraftzeilekopfträger(y, d.T, static_cast<int16_t>(d.zeile), static_cast<int16_t>(p));
     umbruch(250);
     zeile(drucktext(155));
 
     const int16_t n = d_.linien.punktanzahl;
-    project::Punktspannungen s(static_cast<std::size_t>(std::max<int16_t>(n, 8)));
-    punktspannungenkopfträger(T_, static_cast<int16_t>(r), static_cast<int16_t>(p),
-                              project::schnittpunkte(d_.ehskt, d_.ehsktöffnung, p), n, s);
+    const project::Punktspannungen& s = d.spannungen[static_cast<std::size_t>(p)];
     project::Kopfträgerlinienwerte w = d_.linien;
     w.sigma = s.σ;
     w.tau = s.τ;
@@ -442,28 +313,6 @@ void Nachweis::abschnitt(int r, int p) {
 
 }  // namespace
 
-Kopfträgerpuffer kopfträgerpuffer(const Kopfträgerstatikdaten& d) {
-    const project::Antriebswerte& w = d.antrieb;
-    Kopfträgerpuffer p;
-    const project::Katzpufferkraft k = project::pufferkraftberechnen(
-        project::katzpuffer(w), w.starreführung, d.gesamtkatzmasse, d.gesamtlastmasse);
-    p.katzpufferkraft = k.F;
-    p.fi7ka = k.fi7;
-    p.pufferwegkatze = k.u;
-    std::vector<project::Pufferkatze> katzen;
-    for (int t = 0; t < std::clamp<int>(d.anzahlkatzen, 0, 3); ++t) {
-        const auto i = static_cast<std::size_t>(t);
-        katzen.push_back({d.katzmasse[i], d.lastwert[i], d.radort[i][1][1], d.radort[i][1][2]});
-    }
-    const project::Pufferanprall kr = project::pufferkraftmehrmassen(
-        project::kranpuffer(w), w.starreführung, d.span, d.gesamtmasse, d.gesamtkatzmasse, katzen);
-    p.pufferkraft = kr.kraft;
-    p.pufferverzögerung = kr.verzögerung;
-    p.pufferwegkran = kr.weg;
-    p.fi7kr = kr.fi7;
-    return p;
-}
-
 void pufferwegausgabe(float weg, float grenze, bool katze, project::Berichtslauf& lauf,
                       const std::string& fehlertext0) {
     ausgabe().setFontSize(9);
@@ -472,11 +321,10 @@ void pufferwegausgabe(float weg, float grenze, bool katze, project::Berichtslauf
 
 Kopfträgerpuffer kopfträgerstatik(const Kopfträgerstatikdaten& d, Berichtszustand& z, bool nurmax,
                                   int16_t& inhaltzähler) {
-    const Kopfträgerpuffer p = kopfträgerpuffer(d);
-    Nachweis nachweis(d, z, nurmax, p);
-    for (int n = 1; n <= 2; ++n)
-        if (d.ktwahl == 0 || d.ktwahl == n) nachweis.endträger(n, inhaltzähler);
-    return p;
+    const Kopfträgerbeweis b = kopfträgerbeweis(d, z.krantyp, d.linien.punktanzahl);
+    Nachweis nachweis(d, z, nurmax, b.puffer);
+    for (const Kopfträgerende& ende : b.enden) nachweis.endträger(ende, inhaltzähler);
+    return b.puffer;
 }
 
 }  // namespace torvel::duo::statik

@@ -67,17 +67,6 @@ void tabelledrucken(const Tabelle& tab, bool typ1) {
     a.Print();
 }
 
-bool tafelnbilden(const Schraubennachweiswerte& w, Schraubennachweisergebnis& e) {
-    const project::Anschlusswerte& s = w.anschluss;
-    project::Schraubenbild b;
-    b.p = s.p, b.m = s.m, b.z = s.koordinaten, b.z2 = s.koordinaten2, b.BL = s.BL, b.BLm = s.BLm;
-    e.T = {}, e.Q = {};
-    if (w.ktanschluss == 1)
-        return project::schraubenkräfteverteilen(b, s.richtung, s.nureineSpalte == 1, w.krantyp,
-                                                 e.T, e.Q);
-    return project::schraubenbildkennwerte(b, w.ktanschluss, e.T);
-}
-
 void nichtnachweisbar(project::Berichtsziel& ziel) {
     auto& a = ausgabe();
     a.setFontSize(12);
@@ -90,7 +79,7 @@ void nichtnachweisbar(project::Berichtsziel& ziel) {
 }
 
 // Preload, slip factor and γRs on one line.
-void vorspannung(const Schraubennachweiswerte& w, Schraubennachweisergebnis& e) {
+void vorspannung(const Schraubennachweiswerte& w, const Schraubennachweisergebnis& e) {
     auto& a = ausgabe();
     const auto y = static_cast<float>(a.CurrentY());
     common::druckewert(30, 1, w.anschluss.vorspannung, "  Fp,d =", " [kN]");
@@ -101,7 +90,6 @@ void vorspannung(const Schraubennachweiswerte& w, Schraubennachweisergebnis& e) 
     common::druckexy(xm, y, "m =");
     a.setFontName("Times New Roman");
     common::druckexy(xm + 10, y, common::zahlAlsText(w.anschluss.reibungszahl));
-    e.gammaRs = 1.1 * static_cast<double>(w.anschluss.lochfaktor);
     a.setFontName("Symbol");
     common::druckexy(120, y - 0.3f, "g");
     a.setFontName("Times New Roman");
@@ -141,11 +129,10 @@ void schraubennachweis(const Schraubennachweiswerte& w, Schraubennachweisergebni
     a.setFontSize(12);
     a.setCurrentY(a.CurrentY() + 2);
 
-    e.gültig = tafelnbilden(w, e);
+    e = schraubenrechnung(w);
     if (e.gültig) {
         for (const Tabelle& t : tabellen(w, e)) tabelledrucken(t, w.ktanschluss == 1);
     } else {
-        e.T = {}, e.Q = {};
         nichtnachweisbar(ziel);
     }
 
@@ -156,10 +143,6 @@ void schraubennachweis(const Schraubennachweiswerte& w, Schraubennachweisergebni
     a.setCurrentY(a.CurrentY() + 0.3);
     grenzkraft(185, w.anschluss.Ft1);
     grenzkraft(186, w.anschluss.Ft2);
-    // A tie takes Ft1,Rd.
-    const bool erste = w.anschluss.Ft1[0] <= w.anschluss.Ft2[0];
-    e.FtRd = erste ? w.anschluss.Ft1 : w.anschluss.Ft2;
-    e.rdtext = erste ? "Ft1,Rd" : "Ft2,Rd";
 
     a.Print();
     if (w.anschluss.gleitfest == 1) a.Print(drucktext(267));

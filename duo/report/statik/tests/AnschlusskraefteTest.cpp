@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "duo/report/statik/Anschlusskraefte.h"
+#include "duo/compute/Anschlusskraefte.h"
 
 namespace torvel::duo::statik {
 namespace {

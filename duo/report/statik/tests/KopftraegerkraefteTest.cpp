@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "duo/report/statik/Kopftraegerkraefte.h"
+#include "duo/compute/Kopftraegerkraefte.h"
 
 namespace torvel::duo::statik {
 namespace {

@@ -1,4 +1,4 @@
-#include "duo/report/statik/Kopftraegerkraefte.h"
+#include "duo/compute/Kopftraegerkraefte.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "duo/compute/Kraeftetafel.h"
+#include "duo/compute/Kranbahnwerte.h"
 #include "duo/compute/rahmen/Rahmenargumente.h"
-#include "duo/report/kranbahn/Kranbahnlasten.h"
 
 namespace torvel::duo::statik {
 

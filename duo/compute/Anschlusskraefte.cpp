@@ -1,4 +1,4 @@
-#include "duo/report/statik/Anschlusskraefte.h"
+#include "duo/compute/Anschlusskraefte.h"
 
 #include <array>
 #include <cmath>

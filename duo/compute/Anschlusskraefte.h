@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "duo/compute/Kraeftetafel.h"
+#include "duo/compute/Kranbahnwerte.h"
 #include "duo/compute/rahmen/Elementlasten.h"
-#include "duo/report/kranbahn/Kranbahnlasten.h"
 
 namespace torvel::duo::statik {
 

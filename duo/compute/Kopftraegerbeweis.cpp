@@ -1,0 +1,219 @@
+#include "duo/compute/Kopftraegerbeweis.h"
+
+#include <algorithm>
+
+#include "duo/compute/KombinationenAB.h"
+#include "duo/compute/KombinationenC.h"
+#include "duo/compute/Kopftraegerkraefte.h"
+#include "duo/compute/Punktspannungen.h"
+#include "project/compute/Antriebsbeschleunigung.h"
+#include "project/compute/Legendenfaktoren.h"
+
+namespace torvel::duo::statik {
+
+namespace {
+
+using project::gruppeA;
+using project::gruppeB;
+using project::gruppeC;
+
+struct Slot {
+    int16_t gruppe, nummer;
+};
+
+class Beweis {
+  public:
+    Beweis(const Kopfträgerbeweisdaten& d, int16_t krantyp, int16_t punktanzahl,
+           const Kopfträgerpuffer& p)
+        : d_(d), krantyp_(krantyp), punktanzahl_(punktanzahl), p_(p) {}
+
+    Kopfträgerende endträger(int n);
+
+  private:
+    void gruppe(int16_t g, Kopfträgerende& ende);
+    bool auswerten(const Slot& s);
+    Kopfträgerdurchgang durchgang(const Slot& s, int r, bool erster);
+
+    // The trolleys that exist: every sum runs over anzahlkatzen of them.
+    std::span<const project::Katzwerte> katzen() const {
+        const auto n = static_cast<std::size_t>(std::clamp<int>(d_.anzahlkatzen, 0, 3));
+        return d_.katzen.first(std::min(n, d_.katzen.size()));
+    }
+    Kombinationsdaten kombination() const {
+        return {katzen(), d_.risikobeiwert, d_.antrieb.fi5kr, d_.klassenfaktor};
+    }
+
+    const Kopfträgerbeweisdaten& d_;
+    int16_t krantyp_, punktanzahl_;
+    const Kopfträgerpuffer& p_;
+    Kopfträgertafel T_;
+    // Carried from slot to slot, group to group and end carriage to end carriage.
+    float a1_ = 0, ag_ = 0, a2_ = 0, prüflastbeschleunigung_ = 0, stoßfaktor_ = 0;
+    float vorzeichen_ = 1;
+};
+
+Kopfträgerende Beweis::endträger(int n) {
+    Kopfträgerlasten l;
+    l.rahmenseite = static_cast<int16_t>(3 - n);
+    l.anzahlkatzen = d_.anzahlkatzen;
+    l.psikt = d_.psikt;
+    l.katzpufferkraft = p_.katzpufferkraft;
+    l.pufferverzögerung = p_.pufferverzögerung;
+    l.pufferkraft = p_.pufferkraft;
+    l.gesamtmasse = d_.gesamtmasse;
+    l.gesamtlastmasse = d_.gesamtlastmasse;
+    l.starreführung = d_.antrieb.starreführung;
+    l.führung = d_.führung;
+    l.span = d_.span;
+    l.krantyp = krantyp_;
+    if (d_.rahmen != nullptr) kopfträgerschnittkräfte(l, *d_.rahmen, d_.schräglaufkraft, T_);
+    Kopfträgerende ende;
+    ende.n = n;
+    ende.T = T_;
+    for (int16_t g = gruppeA; g <= gruppeC; ++g) gruppe(g, ende);
+    return ende;
+}
+
+void Beweis::gruppe(int16_t g, Kopfträgerende& ende) {
+    const project::Antriebswerte& w = d_.antrieb;
+    if (g != gruppeB) {
+        a1_ = w.acc;
+        ag_ = w.beschleunigung;
+    } else if (!d_.ohnewind) {
+        const project::Fahrbeschleunigungen b =
+            project::antriebsbeschleunigung(w.acc, w.beschleunigung, w.verz, w.fantr, w.fbrems,
+                                            d_.windkraft, d_.gesamtmasse, d_.gesamtlastmasse);
+        a1_ = b.a1, ag_ = b.a, a2_ = b.a2;
+    } else {
+        a2_ = 0;
+    }
+    const int16_t letzter = g == gruppeA ? 3 : g == gruppeB ? 9 : 8;
+    for (int16_t nr = 1; nr <= letzter; ++nr) {
+        const Slot s{g, nr};
+        if (!auswerten(s)) continue;
+        ende.durchgänge.push_back(durchgang(s, zeile14, true));
+        if (g != gruppeC || nr == 5) ende.durchgänge.push_back(durchgang(s, zeile15, false));
+    }
+}
+
+// Runs the slot's evaluator; false for a slot that is left out.
+bool Beweis::auswerten(const Slot& s) {
+    const Kombinationsdaten k = kombination();
+    const project::Antriebswerte& w = d_.antrieb;
+    const auto n = d_.anzahlkatzen;
+    const float gn = d_.risikobeiwert;
+    if (s.gruppe == gruppeA) {
+        if (s.nummer == 1) kombiA1Kopfträger(k, T_, w.acc);
+        if (s.nummer == 3) kombiA3Kopfträger(k, T_, w.beschleunigung);
+        return s.nummer != 2;
+    }
+    if (s.gruppe == gruppeB) {
+        if (s.nummer == 1 && !d_.ohnewind)
+            kombiB1Kopfträger(k, T_, a1_, a2_);
+        else if (s.nummer == 3 && !d_.ohnewind)
+            kombiB3Kopfträger(k, T_, ag_, a2_);
+        else if (s.nummer == 9)
+            kombiB5Kopfträger(k, T_);
+        else
+            return false;
+        return true;
+    }
+    switch (s.nummer) {
+        case 1:
+            // Shared with the girder and wheel proofs: C1 when the trolleys' φ2,C sum up.
+            if (!mitC1(katzen())) return false;
+            kombiC1Kopfträger(n, T_, katzen(), gn);
+            return true;
+        case 3:
+            prüflastbeschleunigung_ = 0;
+            kombiC3Kopfträger(n, T_, katzen(), {d_.ohnewind, w.fi5kr, d_.statischeprüflast, 0, 1},
+                              gn);
+            return true;
+        case 4: {
+            const double m = d_.gesamtmasse + d_.gesamtlastmasse;
+            const double nenner = d_.gesamtmasse + d_.gesamtlastmasse * d_.dynamischeprüflast;
+            prüflastbeschleunigung_ =
+                nenner > 0 ? static_cast<float>(m * w.beschleunigung / nenner) : 0.0f;
+            kombiC3Kopfträger(
+                n, T_, katzen(),
+                {d_.ohnewind, w.fi5kr, d_.dynamischeprüflast, prüflastbeschleunigung_, 2}, gn);
+            return true;
+        }
+        case 5:
+            ag_ = p_.pufferverzögerung;
+            kombiC4Kopfträger(T_, p_.fi7kr, n, gn);
+            stoßfaktor_ = p_.fi7kr;
+            return true;
+        case 6:
+            kombiC4Kopfträger2(T_, p_.fi7ka, n, gn);
+            stoßfaktor_ = p_.fi7ka;
+            return true;
+        case 7:
+            kombiC6Kopfträger(n, T_, w.fi5kr, katzen(), w.notverz, gn);
+            return true;
+        case 8:
+            kombiC7Kopfträger(n, T_, w.fiL, gn);
+            return true;
+        default:
+            return false;
+    }
+}
+
+Kopfträgerdurchgang Beweis::durchgang(const Slot& s, int r, bool erster) {
+    Kopfträgerdurchgang p;
+    p.gruppe = s.gruppe;
+    p.nummer = s.nummer;
+    p.zeile = r;
+    p.erster = erster;
+    const bool r14 = r == zeile14;
+    // The direction sign of the legend's accelerations; slots that name no direction keep
+    // the sign of the pass before.
+    if (s.gruppe != gruppeC) {
+        if (s.nummer != 9) vorzeichen_ = ((s.gruppe == gruppeA) == r14) ? 1.0f : -1.0f;
+    } else if (s.nummer == 5) {
+        vorzeichen_ = r14 ? -1.0f : 1.0f;
+    }
+    p.anfahren = s.nummer == 1 || ag_ == a1_;
+    const project::Antriebswerte& w = d_.antrieb;
+    p.fi7 = stoßfaktor_;
+    p.accA = vorzeichen_ * (s.nummer == 1 ? w.acc : w.beschleunigung);
+    p.accB = vorzeichen_ * (s.nummer == 1 ? a1_ : ag_);
+    p.accprobe = prüflastbeschleunigung_;
+    p.T = T_;
+    const int16_t n = punktanzahl_;
+    for (int16_t k = 1; k <= 5; ++k) {
+        project::Punktspannungen& sp = p.spannungen[static_cast<std::size_t>(k)];
+        sp = project::Punktspannungen(static_cast<std::size_t>(std::max<int16_t>(n, 8)));
+        punktspannungenkopfträger(T_, static_cast<int16_t>(r), k,
+                                  project::schnittpunkte(d_.ehskt, d_.ehsktöffnung, k), n, sp);
+    }
+    return p;
+}
+
+}  // namespace
+
+Kopfträgerpuffer kopfträgerpuffer(const Kopfträgerbeweisdaten& d) {
+    Puffereingabe e;
+    e.antrieb = d.antrieb;
+    e.span = d.span;
+    e.anzahlkatzen = d.anzahlkatzen;
+    e.katzmasse = d.katzmasse;
+    e.lastwert = d.lastwert;
+    for (std::size_t t = 0; t < e.radort.size(); ++t) e.radort[t] = d.radort[t][1];
+    e.gesamtkatzmasse = d.gesamtkatzmasse;
+    e.gesamtmasse = d.gesamtmasse;
+    e.gesamtlastmasse = d.gesamtlastmasse;
+    return kopfträgerpuffer(e);
+}
+
+Kopfträgerbeweis kopfträgerbeweis(const Kopfträgerbeweisdaten& d, int16_t krantyp,
+                                  int16_t punktanzahl) {
+    Kopfträgerbeweis b;
+    b.puffer = kopfträgerpuffer(d);
+    Beweis beweis(d, krantyp, punktanzahl, b.puffer);
+    for (int n = 1; n <= 2; ++n)
+        if (d.ktwahl == 0 || d.ktwahl == n) b.enden.push_back(beweis.endträger(n));
+    return b;
+}
+
+}  // namespace torvel::duo::statik

@@ -1,0 +1,182 @@
+#include "duo/compute/Kragarmbeweis.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <span>
+
+#include "duo/compute/Kombinationsrahmen.h"
+#include "duo/compute/Punktspannungen.h"
+#include "duo/compute/Traegerkombination.h"
+#include "project/compute/Antriebsbeschleunigung.h"
+#include "project/compute/Legendenfaktoren.h"
+
+namespace torvel::duo::statik {
+
+namespace {
+
+using project::gruppeA;
+using project::gruppeB;
+using project::gruppeC;
+
+class Beweis {
+  public:
+    Beweis(const Statikdaten& d, const Statikrechnung& r) : d_(d), r_(r) {}
+
+    Kragarmende ende(int16_t b, int16_t e, bool endstab);
+
+  private:
+    void gruppe(int16_t g, Kragarmende& ende);
+    bool auswerten(int16_t g, int16_t c);
+    Kragarmdurchgang durchgang(int16_t g, int16_t c, int r) const;
+
+    int n() const { return katzenzahl(d_.kran.anzahlkatzen); }
+    std::span<const project::Katzwerte> katzen() const {
+        const auto& k = d_.katzen.katzen;
+        return std::span<const project::Katzwerte>(k).first(
+            std::min(static_cast<std::size_t>(n()), k.size()));
+    }
+    float länge(int16_t e) const { return e == 1 ? d_.kragarm1 : d_.kragarm2; }
+
+    const Statikdaten& d_;
+    const Statikrechnung& r_;
+    int16_t b_ = 1;
+    Kragarmtafel T_;
+    Radlastvektor R_;
+    Maßgebendesrad rad_;
+    // What carries over from combination to combination of one bridge and end.
+    float a1_ = 0, a_ = 0, adyn_ = 0, fi7_ = 0;
+};
+
+Kragarmende Beweis::ende(int16_t b, int16_t e, bool endstab) {
+    b_ = b;
+    Kragarmende ende;
+    ende.brücke = b, ende.ende = e;
+    ende.kurz = !endstab && länge(e) < kragarmkurz * d_.stützweite;
+    if (ende.kurz) return ende;
+    const rahmen::Kragarmtafel leer;
+    const rahmen::Kragarmtafel& F = r_.tabellen ? r_.tabellen->kragarmschnittkräfte : leer;
+    kragarmgrundlasten(F, b_, e, n(), kragarmmomentfaktor(länge(e), d_.kt.ktrbreite), T_);
+    ende.T = T_;
+    // The girder proof's governing trolley values; no wheel of the cantilever carries R.
+    rad_ = Maßgebendesrad{};
+    rad_.dG = r_.deltaG;
+    rad_.dQ = r_.deltaQ;
+    rad_.s = 0;
+    R_ = Radlastvektor{};
+    a1_ = a_ = adyn_ = fi7_ = 0;
+    for (int16_t g = gruppeA; g <= gruppeC; ++g)
+        if (g != gruppeB || !d_.basis.halle) gruppe(g, ende);
+    return ende;
+}
+
+void Beweis::gruppe(int16_t g, Kragarmende& ende) {
+    const project::Antriebswerte& w = d_.antrieb;
+    int16_t letzte = 3;
+    if (g == gruppeA) {
+        a1_ = w.acc;
+        a_ = w.beschleunigung;
+    } else if (g == gruppeB) {
+        const project::Fahrbeschleunigungen f = project::antriebsbeschleunigung(
+            w.acc, w.beschleunigung, w.verz, w.fantr, w.fbrems, r_.windgesamt,
+            d_.summen.gesamtmasse, d_.summen.gesamtlastmasse);
+        a1_ = f.a1;
+        a_ = f.a;
+    } else {
+        letzte = 7;
+    }
+    for (int16_t c = 1; c <= letzte; ++c) {
+        if (c == 2 || !auswerten(g, c)) continue;
+        ende.durchgänge.push_back(durchgang(g, c, zeile14));
+        if (g == gruppeA || (g == gruppeC && c == 5))
+            ende.durchgänge.push_back(durchgang(g, c, zeile15));
+    }
+}
+
+// The combination's evaluator on the cantilever's table, without governing trolley and wind
+// value W; false for C1 without any φ2,C.
+bool Beweis::auswerten(int16_t g, int16_t c) {
+    Trägerkombination k;
+    k.brücke = b_;
+    k.anzahlkatzen = static_cast<int16_t>(n());
+    k.daten = {katzen(), d_.basis.risikobeiwert, d_.antrieb.fi5kr, d_.basis.klassenfaktor};
+    k.antrieb = &d_.antrieb;
+    k.gesamtmasse = d_.summen.gesamtmasse;
+    k.gesamtlastmasse = d_.summen.gesamtlastmasse;
+    k.halle = d_.basis.halle;
+    k.prüflaststatisch = d_.basis.prüflaststatisch;
+    k.prüflastdynamisch = d_.basis.prüflastdynamisch;
+    k.windzeile = kragarmwindzeile(b_);
+    Kombinationsstand s{a1_, a_, adyn_, fi7_, 0};
+    const bool ausgewertet = trägerkombination(g, c, k, T_, rad_, R_, s);
+    a_ = s.a;
+    adyn_ = s.adyn;
+    fi7_ = s.fi7;
+    return ausgewertet;
+}
+
+Kragarmdurchgang Beweis::durchgang(int16_t g, int16_t c, int r) const {
+    Kragarmdurchgang p;
+    p.gruppe = g, p.nummer = c, p.zeile = r;
+    p.a1 = a1_, p.a = a_, p.adyn = adyn_, p.fi7 = fi7_;
+    p.T = T_;
+    p.R = R_;
+    const Trägerwerte& t = d_.träger[static_cast<std::size_t>(b_)];
+    const int16_t q = d_.qtyp0[static_cast<std::size_t>(b_)];
+    const int16_t npu = std::max<int16_t>(t.npu, 0);
+    // Every stress array holds the points 1 to npu of the section, however many they are.
+    p.spannungen = project::Punktspannungen(static_cast<std::size_t>(npu));
+    const int punkte = std::min<int>(npu, static_cast<int>(t.ehs.size()));
+    punktspannungenträger(q, T_, R_(r), static_cast<int16_t>(r), t.ehs, punkte, p.spannungen,
+                          p.Rspannung);
+    return p;
+}
+
+}  // namespace
+
+float kragarmmomentfaktor(float L, double ktrbreite) {
+    // A tip within the end carriage leaves no cantilever beyond the proved section.
+    if (L == 0 || L <= ktrbreite / 2) return 0;
+    return static_cast<float>((L - ktrbreite / 2) / L);
+}
+
+void kragarmgrundlasten(const rahmen::Kragarmtafel& F, int16_t b, int16_t e, int n, float f,
+                        Kragarmtafel& T) {
+    T.null();
+    const int k = 3 - e;  // the element end at the cantilever's root
+    const auto summe = [&](int zeile, std::initializer_list<int> fälle) {
+        for (int c = 0; c < komponenten; ++c) {
+            double s = 0;
+            for (int L : fälle) s += F(b, e, c, L, k);
+            T(zeile, c) = s / 1000;
+        }
+        T(zeile, 4) *= f;
+        T(zeile, 5) *= f;
+    };
+    summe(1, {66, e + 1});
+    for (int t = 0; t < katzenzahl(static_cast<int16_t>(n)); ++t) {
+        int L = 6 * t + e + 4;
+        if (std::abs(F(b, e, 4, L + 3, k)) > std::abs(F(b, e, 4, L, k))) L += 3;
+        summe(2 + t, {L});
+        summe(6 + t, {L + 22});
+    }
+    summe(5, {67, e + 23});
+    summe(11, {47 + 2 * e});
+    summe(12, {48 + 2 * e});
+}
+
+Kragarmbeweis kragarmbeweis(const Statikdaten& d, const Statikrechnung& r, bool endstab) {
+    Kragarmbeweis k;
+    const double stützweite = d.stützweite;
+    k.beidekurz = !endstab && d.kragarm1 < kragarmbeidekurz * stützweite &&
+                  d.kragarm2 < kragarmbeidekurz * stützweite;
+    if (k.beidekurz) return k;
+    Beweis beweis(d, r);
+    for (int16_t b = 1; b <= 2; ++b) {
+        if (r.brückenwahl != 0 && r.brückenwahl != b) continue;
+        for (int16_t e = 1; e <= 2; ++e) k.enden.push_back(beweis.ende(b, e, endstab));
+    }
+    return k;
+}
+
+}  // namespace torvel::duo::statik

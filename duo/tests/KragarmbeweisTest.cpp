@@ -1,0 +1,97 @@
+// The cantilever proof of crane type 3 computed without any print: which ends are proved,
+// their passes, design rows and point stresses against values worked by hand.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "duo/compute/Kragarmbeweis.h"
+
+namespace torvel::duo::statik {
+namespace {
+
+// Crane type 3 in a hall: span 20 m, ktrbreite 400, cantilevers 5 m, one trolley with φ2 1.2;
+// box girders of type 1 with eight points, σ = 0.1 N [kN] + 0.001 My [Nm]; γn 1.
+class Kragarmbeweisfall : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        d.krantyp = 3;
+        d.stützweite = 20000;
+        d.kragarm1 = d.kragarm2 = 5000;
+        d.kt.ktrbreite = 400;
+        d.basis.risikobeiwert = 1, d.basis.klassenfaktor = 1, d.basis.halle = true;
+        d.basis.prüflaststatisch = 1.25f, d.basis.prüflastdynamisch = 1.1f;
+        d.summen.gesamtmasse = 20000, d.summen.gesamtlastmasse = 10000;
+        d.kran.anzahlkatzen = 1;
+        d.katzen.katzen.assign(1, {});
+        d.katzen.katzen[0].fi2 = 1.2f;
+        project::Antriebswerte& w = d.antrieb;
+        w.acc = w.beschleunigung = 0.2f, w.verz = 0.2f;
+        w.fi5kr = 1.5f, w.fiL = 1, w.notverz = 0.5f;
+        for (int b = 1; b <= 2; ++b) {
+            Trägerwerte& t = d.träger[static_cast<std::size_t>(b)];
+            t.npu = 8;
+            t.ehs.assign(8, {});
+            for (auto& e : t.ehs) e[0] = 1e-4f, e[4] = 1e-6f;
+            d.qtyp0[static_cast<std::size_t>(b)] = 1;
+        }
+        tafeln = std::make_unique<rahmen::Rahmentabellen>();
+        rechnung.tabellen = tafeln.get();
+    }
+    float& F(int b, int e, int c, int L) { return tafeln->kragarmschnittkräfte(b, e, c, L, 3 - e); }
+
+    Statikdaten d;
+    std::unique_ptr<rahmen::Rahmentabellen> tafeln;
+    Statikrechnung rechnung;
+};
+
+TEST_F(Kragarmbeweisfall, A1DesignRowAndPointStressByHand) {
+    // Bridge 1, end 1: row 1 N 1.5, row 2 0.7, row 5 0.15, row 6 0.04 [kN].
+    F(1, 1, 0, 66) = 1000, F(1, 1, 0, 2) = 500;
+    F(1, 1, 0, 5) = 700, F(1, 1, 0, 27) = 40;
+    F(1, 1, 0, 67) = 100, F(1, 1, 0, 24) = 50;
+    rechnung.brückenwahl = 1;
+    const Kragarmbeweis k = kragarmbeweis(d, rechnung, false);
+    ASSERT_FALSE(k.beidekurz);
+    ASSERT_EQ(k.enden.size(), 2u);
+    const Kragarmende& e = k.enden.front();
+    EXPECT_EQ(e.brücke, 1);
+    EXPECT_EQ(e.ende, 1);
+    // A1 ×2, A3 ×2, C3 stat., C3 dyn., C4 ×2, C6, C7 in a hall without φ2,C.
+    std::vector<std::string> folge;
+    for (const Kragarmdurchgang& p : e.durchgänge)
+        folge.push_back(std::string(1, static_cast<char>('A' + p.gruppe - 1)) +
+                        std::to_string(p.nummer) + "/" + std::to_string(p.zeile));
+    EXPECT_EQ(folge, (std::vector<std::string>{"A1/14", "A1/15", "A3/14", "A3/15", "C3/14", "C4/14",
+                                               "C5/14", "C5/15", "C6/14", "C7/14"}));
+    // A1 row 14: 1.1·1.22·1.5 + 1.34·1.5·0.2·0.15 + 1.34·1.2·0.7 + 1.34·1.5·0.2·0.04
+    //          = 2.013 + 0.0603 + 1.1256 + 0.01608 = 3.21498 kN; σ = 0.1 · 3.21498.
+    const Kragarmdurchgang& a1 = e.durchgänge.front();
+    EXPECT_NEAR(a1.T(zeile14, 0), 3.21498, 1e-5);
+    EXPECT_NEAR(a1.spannungen.σ[1], 0.321498, 1e-5);
+    // Row 15 with −0.2: 2.013 − 0.0603 + 1.1256 − 0.01608 = 3.06222.
+    EXPECT_NEAR(e.durchgänge[1].T(zeile15, 0), 3.06222, 1e-5);
+}
+
+TEST_F(Kragarmbeweisfall, ShortCantileversWithoutEndStrut) {
+    struct Fall {
+        float kragarm1, kragarm2;
+        bool endstab, beidekurz;
+        std::vector<bool> kurz;  // bridge 1 end 1, end 2; bridge 2 end 1, end 2
+    };
+    // 0.15 · 20 000 = 3 000 and 0.2 · 20 000 = 4 000 mm.
+    for (const Fall& f : {Fall{2999, 2999, false, true, {}},
+                          Fall{3500, 5000, false, false, {true, false, true, false}},
+                          Fall{2999, 2999, true, false, {false, false, false, false}}}) {
+        d.kragarm1 = f.kragarm1, d.kragarm2 = f.kragarm2;
+        const Kragarmbeweis k = kragarmbeweis(d, rechnung, f.endstab);
+        EXPECT_EQ(k.beidekurz, f.beidekurz) << f.kragarm1;
+        std::vector<bool> kurz;
+        for (const Kragarmende& e : k.enden) kurz.push_back(e.kurz);
+        EXPECT_EQ(kurz, f.kurz) << f.kragarm1;
+    }
+}
+
+}  // namespace
+}  // namespace torvel::duo::statik
