@@ -44,7 +44,10 @@ float gleitkraft(const Schraubentafel& K, int r1, int r2, const Anschlusszeile& 
 }
 
 float gleitwiderstand(const Schraubenlinienwerte& w, float Fext) {
-    return static_cast<float>((static_cast<double>(w.Fpd) - Fext) * w.mue / w.gammaRs);
+    // A bolt the moment presses (Fext below 0) keeps its preload: pressure adds no slip
+    // resistance.
+    const double zug = std::max(0.0f, Fext);
+    return static_cast<float>((static_cast<double>(w.Fpd) - zug) * w.mue / w.gammaRs);
 }
 
 Schraubenprüfung::Gleitlinie gleitlinie(const Schraubenlinienwerte& w, const Schraubentafel& K,

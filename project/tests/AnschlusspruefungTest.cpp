@@ -33,10 +33,12 @@ TEST(Anschlusspruefung, SeitenbildZugUndGleiten) {
     EXPECT_TRUE(e.zug.gültig);
     EXPECT_FLOAT_EQ(e.zug.grenze, 30);
     ASSERT_EQ(e.gleit.size(), 2u);
-    // Fsd = √(15² + 20²) = 25 on both sides; FsRd = (100 − Fext)·0.5 / 1.25: 30 and 42.
+    // Fsd = √(15² + 20²) = 25 on both sides; FsRd = (100 − Ft)·0.5 / 1.25 with the side's
+    // tension: +Y (100 − 25)·0.4 = 30; −Y is pressed (−5 kN), which adds no slip resistance:
+    // 100·0.4 = 40, not (100 + 5)·0.4 = 42.
     EXPECT_FLOAT_EQ(e.gleit[0].kraft.wert, 25);
     EXPECT_FLOAT_EQ(e.gleit[0].kraft.grenze, 30);
-    EXPECT_FLOAT_EQ(e.gleit[1].kraft.grenze, 42);
+    EXPECT_FLOAT_EQ(e.gleit[1].kraft.grenze, 40);
     EXPECT_FALSE(e.versagt());
 }
 

@@ -10,10 +10,10 @@
 #include "platform/tests/RecorderQuery.h"
 #include "project/compute/Kranbahnkraefte.h"
 #include "project/tests/Beulgang.h"
+#include "solo/compute/Kopftraegerrahmen.h"
 #include "solo/report/statik/Anschlussnachweis.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
 #include "solo/report/statik/Kopftraegernachweis.h"
-#include "solo/compute/Kopftraegerrahmen.h"
 #include "solo/report/statik/Kragarmnachweis.h"
 #include "solo/tests/Naehe.h"
 #include "solo/tests/Solodruckprobe.h"
@@ -349,8 +349,9 @@ TEST_F(Statikdruck, BoltTensionCountsTheAxialForceOnlyWhereItPulls) {
     // γRs 1.21. The end carriage's Qy = ±40 is the connection's N and adds (500/2 + 100)·Qy to
     // My: My = 1 000 - 5 000 ± 14 000, Mz = -300. A1 takes the row 3.754 times (Qz 187.7).
     // N = +40: N 150.16, My 37 540, Mz -1 126.2; Fextern(+Y) = -93.85 + 4.6925 + 37.54 = -51.6175
-    //   (without N -89.158), FsRd = (100 + 51.6175) · 0.3 / 1.21 = 37.591 (+Y) and
-    //   (100 + 61.0025) · 0.3 / 1.21 = 39.918 (-Y).
+    //   (without N -89.158); both sides are pressed (-51.6175 and -61.0025), which adds no slip
+    //   resistance: FsRd = 100 · 0.3 / 1.21 = 24.793 on each, not (100 + 51.6175) · 0.3 / 1.21
+    //   = 37.591 and (100 + 61.0025) · 0.3 / 1.21 = 39.918.
     // N = -40 presses and relieves nothing: My -67 572, Fextern(+Y) = 168.93 + 4.6925 =
     //   173.6225, FsRd = (100 - 173.6225) · 0.3 / 1.21 = -18.254 and (100 - 164.2375) · 0.3 /
     //   1.21 = -15.927.
@@ -363,8 +364,8 @@ TEST_F(Statikdruck, BoltTensionCountsTheAxialForceOnlyWhereItPulls) {
     } fälle[] = {
         {40,
          {a + "  +Y:      Fextern  =  -51.617  <=  50.000  (Ft1,Rd)",
-          g + "  +Y:  Fsd = 46.925   >   37.591  (FsRd)",
-          g + "   -Y:  Fsd = 46.925   >   39.918  (FsRd)"}},
+          g + "  +Y:  Fsd = 46.925   >   24.793  (FsRd)",
+          g + "   -Y:  Fsd = 46.925   >   24.793  (FsRd)"}},
         {-40,
          {a + "  +Y:      Fextern  =  173.622  >  50.000  (Ft1,Rd)",
           g + "  +Y:  Fsd = 46.925   >   -18.254  (FsRd)",

@@ -83,10 +83,12 @@ TEST_F(Anschlussstatik, A1BoltAndWeldLinesByHand) {
     EXPECT_EQ(zähle("1.002760e+5"), 4);
     // Fextern +Y = 0.001 · 100 276 = 100.276 kN against Ft1,Rd 150 (groups A, B, C1).
     EXPECT_EQ(zähle("  " + t(199) + "  +Y:      Fextern  =  100.276  <=  150.000  (Ft1,Rd)"), 4);
-    // Slip: Fsd = 0.2 · 50.138 = 10.028; FsRd = (200 ∓ 100.276) · 0.5 / 1.1 = 45.329 and 136.489.
+    // Slip: Fsd = 0.2 · 50.138 = 10.028; FsRd = (200 − Ft) · 0.5 / 1.1: +Y (200 − 100.276) ·
+    // 0.5 / 1.1 = 45.329; −Y is pressed (Ft = −100.276), which adds no slip resistance:
+    // 200 · 0.5 / 1.1 = 90.909, not (200 + 100.276) · 0.5 / 1.1 = 136.489.
     const std::string gleit = "  " + t(196) + "  " + t(199);
     EXPECT_EQ(zähle(gleit + "  +Y:  Fsd = 10.028  <=   45.329  (FsRd)"), 4);
-    EXPECT_EQ(zähle(gleit + "   -Y:  Fsd = 10.028  <=   136.489  (FsRd)"), 4);
+    EXPECT_EQ(zähle(gleit + "   -Y:  Fsd = 10.028  <=   90.909  (FsRd)"), 4);
     // Point 2: τ = 1000 · 50.138 · 0.001 = 50.1 against 0.6 · 235 / 1.1 = 128.2; σ = 1000 ·
     // 100 276 · 1e-6 = 100.3 against 235 / 1.1 = 213.6; (50.138/128.18)² + (100.276/213.64)²
     // = 0.1530 + 0.2203 = 0.373.
@@ -116,14 +118,15 @@ TEST_F(Anschlussstatik, AxialForceAddsToTheBoltTensionOnlyWherePulls) {
     const std::string voll = "  " + t(228) + "  1 (-Y), " + t(199) + " (+X) :";
     const std::vector<Fall> fälle{
         // Type 0, N pulls: 100.276 + 0.125 · 11.8096 = 101.752; FsRd = (200 - 101.752) ·
-        // 0.5 / 1.1 = 44.658 (+Y) and (200 + 100.276 - 1.4762) · 0.5 / 1.1 = 135.818 (-Y).
+        // 0.5 / 1.1 = 44.658 (+Y); -Y stays pressed (-100.276 + 1.4762 = -98.800 kN):
+        // 200 · 0.5 / 1.1 = 90.909.
         {0, 8, zug + "  +Y:      Fextern  =  101.752  <=  150.000  (Ft1,Rd)",
          gleit + "  +Y:  Fsd = 10.028  <=   44.658  (FsRd)",
-         gleit + "   -Y:  Fsd = 10.028  <=   135.818  (FsRd)"},
-        // Type 0, N presses: it relieves no bolt, the lines of N = 0 (100.276; 45.329, 136.489).
+         gleit + "   -Y:  Fsd = 10.028  <=   90.909  (FsRd)"},
+        // Type 0, N presses: it relieves no bolt, the lines of N = 0 (100.276; 45.329, 90.909).
         {0, -8, zug + "  +Y:      Fextern  =  100.276  <=  150.000  (Ft1,Rd)",
          gleit + "  +Y:  Fsd = 10.028  <=   45.329  (FsRd)",
-         gleit + "   -Y:  Fsd = 10.028  <=   136.489  (FsRd)"},
+         gleit + "   -Y:  Fsd = 10.028  <=   90.909  (FsRd)"},
         // Type 1: F2 = Qz 50.138 kN presses with K(1,2) = -0.25 and is not counted:
         // Fextern = 0.001 · 100 276 = 100.276, not 100.276 - 12.5345 = 87.742; the slip of
         // bolt 1: Fsd = 0.2 · 50.138 = 10.028, FsRd = (200 - 100.276) · 0.5 / 1.1 = 45.329.
