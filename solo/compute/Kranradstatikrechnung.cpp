@@ -5,11 +5,17 @@
 #include <string>
 
 #include "core/Checked.h"
+#include "core/PathName.h"
 #include "core/Zahltext.h"
+#include "database/kopftraeger/Kopftrsaetze.h"
+#include "solo/files/Krandaten.h"
+#include "solo/files/Kranradfuehrung.h"
 #include "statics/Radfaktoren.h"
 #include "statics/Radkontaktformeln.h"
 
 namespace torvel::solo::statik {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -87,6 +93,51 @@ std::optional<Kranradkontakt> kranradkontakt(const Kranraddaten& d, const Dsgwer
     const project::Kranradkontaktwerte w = project::kranradkontaktwerte(e);
     if (!w.faktor1) return std::nullopt;
     return Kranradkontakt{*w.faktor1, w.faktor2, w.Frad, w.Fschiene, w.Frolle};
+}
+
+namespace {
+
+// A suspension crane's end-carriage type: the guide-roller block of a type below 2 has no
+// contact line.
+int16_t hkttyp(const Datenbankpfade& db, const std::string& ktname) {
+    if (!core::isSinglePathComponent(ktname)) return 0;
+    return database::satzkennung(db.pathdbhkt / ktname).value_or(0);
+}
+
+// Crane data, end carriage and the project's Kranrad as the crane-wheel readers take them.
+struct Kranradsatz {
+    Kranraddaten d;
+    Dsgwerte g;
+    int16_t hkttyp = 0;
+    float radstand = 0;
+};
+std::optional<Kranradsatz> kranradsatzlesen(const Datenbankpfade& db, const fs::path& pathakt,
+                                            int16_t krantyp) {
+    const Kopfträgerwahl kt = suchektname(pathakt);
+    if (!kt.ok) return std::nullopt;
+    Kranradsatz s;
+    s.radstand = kt.radstand;
+    if (!Dsglesen(db, pathakt, kt.ktname, s.g)) return std::nullopt;
+    s.hkttyp = krantyp == 2 ? hkttyp(db, kt.ktname) : 0;
+    const Dateilesung l = kranradrücklesen(pathakt, krantyp, krantyp == 2 && s.hkttyp < 2, s.d);
+    if (l.stand == Dateilesung::Stand::fehlt || (!l.ok() && !s.d.führung)) return std::nullopt;
+    return s;
+}
+
+}  // namespace
+
+std::optional<Kranradwiderstand> kranradwiderstandlesen(const Datenbankpfade& db,
+                                                        const fs::path& pathakt, int16_t krantyp) {
+    const auto s = kranradsatzlesen(db, pathakt, krantyp);
+    if (!s) return std::nullopt;
+    return kranradwiderstand(s->d, s->g, krantyp, s->hkttyp);
+}
+
+std::optional<Kranradkontakt> kranradkontaktlesen(const Datenbankpfade& db, const fs::path& pathakt,
+                                                  int16_t krantyp) {
+    const auto s = kranradsatzlesen(db, pathakt, krantyp);
+    if (!s) return std::nullopt;
+    return kranradkontakt(s->d, s->g, krantyp, s->radstand);
 }
 
 std::optional<project::Radkrafttafel> kranradgrundkräfte(const Kranradstatikeingaben& e,

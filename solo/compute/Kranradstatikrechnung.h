@@ -1,10 +1,12 @@
 #pragma once
 // The static proof of the crane wheels and guide rollers of a single-girder crane computed:
 // the design contact forces of wheel and guide roller, the crane wheels' contact values of
-// the fatigue chapter, the basic wheel forces from the runway loads and the connection
-// forces, and the combinations of groups A, B and C checked against the contact forces.
+// the fatigue chapter (both also read from the project's files), the basic wheel forces from the
+// runway loads and the connection forces, and the combinations of groups A, B and C checked against
+// the contact forces.
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 
 #include "project/compute/Kranradpruefung.h"
@@ -38,6 +40,19 @@ struct Kranradkontakt {
 // Nothing when the skew reference length is 0.
 std::optional<Kranradkontakt> kranradkontakt(const Kranraddaten& d, const Dsgwerte& g,
                                              int16_t krantyp, float radstand);
+
+// From the crane data, the end-carriage record and the project's Kranrad. Nothing when a file
+// or the record is missing or the wheel block cannot be read whole.
+std::optional<Kranradwiderstand> kranradwiderstandlesen(const Datenbankpfade& db,
+                                                        const std::filesystem::path& pathakt,
+                                                        int16_t krantyp);
+
+// The crane wheels' contact values of the fatigue chapter from the same files. Nothing when
+// a file or the record is missing, the wheel block cannot be read or the skew reference
+// length is 0.
+std::optional<Kranradkontakt> kranradkontaktlesen(const Datenbankpfade& db,
+                                                  const std::filesystem::path& pathakt,
+                                                  int16_t krantyp);
 
 // Connection forces of one end carriage: load case 1..12, component 0..5.
 using Anschlusskräfte = std::array<std::array<float, 6>, 13>;

@@ -10,10 +10,11 @@
 #include "project/files/Basisdatei.h"
 #include "project/files/Katzsatz.h"
 #include "project/pages/Seitenhilfen.h"
+#include "solo/compute/Ermuedungsdaten.h"
 #include "solo/compute/Tragwerksmwerte.h"
 #include "solo/files/Krandaten.h"
 #include "solo/pages/EProjekt.h"
-#include "solo/report/ermuedung/Ermuedungsdaten.h"
+#include "solo/report/ermuedung/Ermuedungsnachweis.h"
 
 namespace torvel::solo {
 
@@ -152,6 +153,7 @@ void Ermuedungsseite::ermüdungsnachweis(Berichtszustand& b) {
     a.risikowert = f_.risikofaktor;  // read again at the report start
     a.heute = common::heute();
     a.dateien = b.dateien.get();
+    a.listentext = common::combotextlesen;
     ermuedung::Ermüdungskapitel k;
     const ermuedung::Ermüdungsdatenstand s = ermuedung::ermüdungskapitellesen(a, k);
     if (s.still) return;

@@ -17,7 +17,7 @@
 #include "optimiser/solo/SoloAuftrag.h"
 #include "project/pages/Optimierungslauf.h"
 #include "project/tests/Dateitext.h"
-#include "solo/pages/Auftragswerte.h"
+#include "solo/compute/Auftragswerte.h"
 #include "solo/pages/Optimierungsfaelle.h"
 #include "solo/tests/Kranprojektordner.h"
 #include "solo/tests/Soloinstallation.h"

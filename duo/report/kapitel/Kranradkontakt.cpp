@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <system_error>
@@ -9,6 +8,7 @@
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
+#include "duo/compute/Kranradstatikrechnung.h"
 #include "duo/files/Krandatenleser.h"
 #include "duo/files/Nachschlagen.h"
 #include "duo/files/Raddateien.h"
@@ -129,11 +129,7 @@ Kranradstand kranradteil(Berichtszustand& z, const Kranraddaten& d, const Dsgwer
     s.f1 = project::abminderungsfaktor(d.kontakt, zahl(krantyp == 3 ? d.r3w : d.r3), zahl(d.wb));
     s.f2 =
         project::radfaktortabelle(ganzzahl(d.toleranzklasse), d.lagerung, d.kontakt, krantyp == 2);
-    float b = bh;
-    if (krantyp != 3) {
-        b = bh - 2 * zahl(d.r3);
-        if (d.kontakt == 1) b = std::min(b, zahl(d.wb) - 2 * zahl(d.r3w));
-    }
+    const float b = statik::kranradkontaktbreite(krantyp, d, g.kopfbreitealt);
     const float Dradalt = g.Dradalt;
     project::Kontaktergebnis e;
     e.f1 = s.f1;

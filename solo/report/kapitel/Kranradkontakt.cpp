@@ -1,6 +1,5 @@
 // The crane wheels' contact proof of the drives chapter: rail and wheel from Kranrad with the
 // end carriage's diameter, the static and fatigue values, then the guide rollers.
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -14,6 +13,7 @@
 #include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 #include "platform/Drawing.h"
+#include "project/compute/Kranradpruefung.h"
 #include "project/report/Radkontaktblatt.h"
 #include "project/report/Radkontaktzeilen.h"
 #include "project/report/Radskizzen.h"
@@ -158,11 +158,8 @@ void kranradteil(Kranradlage& k) {
     k.f2 = alstext(project::radfaktortabelle(toleranzklasse(d.toleranzklasse), d.lagerung,
                                              d.kontakt, k.hänge()));
     const float wert1 = k.wert1();
-    float b = wert1;
-    if (!k.hänge()) {
-        b = wert1 - 2 * zahl(d.r3);
-        if (d.kontakt == 1) b = std::min(b, zahl(d.wb) - 2 * zahl(d.r3w));
-    }
+    const float b = project::kranradkontaktbreite(k.hänge(), zahl(d.b), k.g.kopfbreitealt,
+                                                  zahl(d.r3), zahl(d.wb), zahl(d.r3w), d.kontakt);
     const float Dw = k.g.Dradalt;
     const float hbwRad = zahl(d.hbwRad), hbwSchiene = zahl(d.hbwSchiene);
     project::Kontaktergebnis e;

@@ -4,22 +4,16 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
-#include "core/PathName.h"
-#include "database/kopftraeger/Kopftrsaetze.h"
 #include "platform/Drawing.h"
 #include "project/report/Berichtsinhalt.h"
 #include "project/report/Katzradnachweis.h"
 #include "project/report/Kranradnachweis.h"
-#include "solo/files/Krandaten.h"
-#include "solo/files/Kranradfuehrung.h"
-#include "solo/files/Raddaten.h"
 #include "solo/report/kranbahn/Kranbahnlasten.h"
 #include "solo/report/statik/Faktorlegende.h"
 #include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo::statik {
 
-namespace fs = std::filesystem;
 using common::ausgabe;
 using common::druckexy;
 using common::drucktext;
@@ -31,55 +25,6 @@ namespace {
 
 constexpr int16_t textÜberschrift = 440, textNichterfüllt = 37, textRolle = 465, textRad = 443;
 constexpr int16_t meldungUnvollständig = 21;
-
-// A suspension crane's end-carriage type: the guide-roller block of a type below 2 has no
-// contact line.
-int16_t hkttyp(const Datenbankpfade& db, const std::string& ktname) {
-    if (!core::isSinglePathComponent(ktname)) return 0;
-    return database::satzkennung(db.pathdbhkt / ktname).value_or(0);
-}
-
-}  // namespace
-
-namespace {
-
-// Crane data, end carriage and the project's Kranrad as the crane-wheel readers take them.
-struct Kranradsatz {
-    Kranraddaten d;
-    Dsgwerte g;
-    int16_t hkttyp = 0;
-    float radstand = 0;
-};
-std::optional<Kranradsatz> kranradsatzlesen(const Datenbankpfade& db, const fs::path& pathakt,
-                                            int16_t krantyp) {
-    const Kopfträgerwahl kt = suchektname(pathakt);
-    if (!kt.ok) return std::nullopt;
-    Kranradsatz s;
-    s.radstand = kt.radstand;
-    if (!Dsglesen(db, pathakt, kt.ktname, s.g)) return std::nullopt;
-    s.hkttyp = krantyp == 2 ? hkttyp(db, kt.ktname) : 0;
-    const Dateilesung l = kranradrücklesen(pathakt, krantyp, krantyp == 2 && s.hkttyp < 2, s.d);
-    if (l.stand == Dateilesung::Stand::fehlt || (!l.ok() && !s.d.führung)) return std::nullopt;
-    return s;
-}
-
-}  // namespace
-
-std::optional<Kranradwiderstand> kranradwiderstandlesen(const Datenbankpfade& db,
-                                                        const fs::path& pathakt, int16_t krantyp) {
-    const auto s = kranradsatzlesen(db, pathakt, krantyp);
-    if (!s) return std::nullopt;
-    return kranradwiderstand(s->d, s->g, krantyp, s->hkttyp);
-}
-
-std::optional<Kranradkontakt> kranradkontaktlesen(const Datenbankpfade& db, const fs::path& pathakt,
-                                                  int16_t krantyp) {
-    const auto s = kranradsatzlesen(db, pathakt, krantyp);
-    if (!s) return std::nullopt;
-    return kranradkontakt(s->d, s->g, krantyp, s->radstand);
-}
-
-namespace {
 
 void rechts(float x, float y, const std::string& text) {
     druckexy(static_cast<float>(x - ausgabe().TextWidth(text)), y, text);

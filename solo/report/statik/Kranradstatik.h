@@ -1,11 +1,8 @@
 #pragma once
 // The static proof of the crane wheels and guide rollers of a single-girder crane, one section
-// of the static chapter: the contact forces read, the proof computed by
-// solo/compute/Kranradstatikrechnung and printed.
+// of the static chapter: the proof computed by solo/compute/Kranradstatikrechnung and printed.
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <optional>
 
 #include "project/compute/Radkombinationen.h"
 #include "project/report/Berichtslauf.h"
@@ -13,19 +10,6 @@
 #include "solo/compute/Kranradstatikrechnung.h"
 
 namespace torvel::solo::statik {
-
-// From the crane data, the end-carriage record and the project's Kranrad. Nothing when a file
-// or the record is missing or the wheel block cannot be read whole.
-std::optional<Kranradwiderstand> kranradwiderstandlesen(const Datenbankpfade& db,
-                                                        const std::filesystem::path& pathakt,
-                                                        int16_t krantyp);
-
-// The crane wheels' contact values of the fatigue chapter from the same files. Nothing when
-// a file or the record is missing, the wheel block cannot be read or the skew reference
-// length is 0.
-std::optional<Kranradkontakt> kranradkontaktlesen(const Datenbankpfade& db,
-                                                  const std::filesystem::path& pathakt,
-                                                  int16_t krantyp);
 
 // Where the section goes: the run's failure list and contents.
 struct Radnachweisziel {

@@ -9,9 +9,10 @@
 
 #include "project/compute/Nahtgruppe.h"
 #include "project/compute/Schraubenbild.h"
+#include "project/compute/Statikeingaben.h"
+#include "solo/compute/Ermuedungskapitel.h"
 #include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
-#include "solo/report/ermuedung/Ermuedungsnachweis.h"
 
 namespace torvel::solo::ermuedung {
 
@@ -27,6 +28,7 @@ struct Ermüdungsauftrag {
     std::string heute;  // dd.mm.yyyy
     // Base and crane data as the report run read them; none or another project's: read here.
     const Berichtsdateien* dateien = nullptr;
+    project::Listentext listentext;  // the program's combo texts (the connection's factors)
 };
 
 // How the reading ended: 0 read; 15 a status flag (0, 1, 2, 4, 5) missing; 21 a file or record

@@ -1,14 +1,12 @@
-#include "solo/report/ermuedung/Ermuedungsdaten.h"
+#include "solo/compute/Ermuedungsdaten.h"
 
 #include <algorithm>
 #include <system_error>
 
-#include "common/Module2.h"
 #include "core/FileLookup.h"
 #include "core/PathName.h"
 #include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
-#include "project/compute/Statikeingaben.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Kopftraegerleser.h"
@@ -17,12 +15,12 @@
 #include "solo/compute/Ermuedungstraeger.h"
 #include "solo/compute/Katzradlauf.h"
 #include "solo/compute/Kranradlauf.h"
+#include "solo/compute/Kranradstatikrechnung.h"
 #include "solo/files/Antriebsdaten.h"
 #include "solo/files/Girder.h"
 #include "solo/files/Krandaten.h"
 #include "solo/files/Laufkatzen.h"
 #include "solo/files/Raddaten.h"
-#include "solo/report/statik/Kranradstatik.h"
 #include "statics/Flanschbiegung.h"
 #include "statics/Radkontaktformeln.h"
 
@@ -170,7 +168,7 @@ bool kopfträger(const Ermüdungsauftrag& a, const Kranstatik& kd, float& gesamt
 bool anschluss(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
     const Ermüdungslasteingaben& e = k.lasten;
     project::Anschlusswerte w;
-    if (!project::anschlusslesen(a.pathakt, 1, e.ktanschluss, a.krantyp, w, common::combotextlesen,
+    if (!project::anschlusslesen(a.pathakt, 1, e.ktanschluss, a.krantyp, w, a.listentext,
                                  project::einträgerlesen))
         return false;
     k.anschlussvariante = w.variante;

@@ -18,7 +18,7 @@
 #include "project/files/KranradSmc.h"
 #include "project/tests/Dateitext.h"
 #include "rules/Ermuedung.h"
-#include "solo/report/ermuedung/Ermuedungsdaten.h"
+#include "solo/compute/Ermuedungsdaten.h"
 #include "solo/tests/Naehe.h"
 #include "solo/tests/Soloinstallation.h"
 #include "statics/Radkontaktformeln.h"
@@ -42,6 +42,7 @@ struct Probe {
         a.fertig = {true, true, true, false, true, true, false, false, false, false, true};
         a.heute = "18.12.2026";
         common::combodateisetzen(inst.daten() / "TEXTE" / "Combo.D");
+        a.listentext = common::combotextlesen;
     }
 };
 

@@ -1,4 +1,4 @@
-#include "solo/pages/Auftragswerte.h"
+#include "solo/compute/Auftragswerte.h"
 
 #include <algorithm>
 #include <cmath>
