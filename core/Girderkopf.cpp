@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Checked.h"
+#include "core/FileBytes.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
@@ -10,8 +11,13 @@
 namespace torvel::core {
 
 std::optional<Girderkopf> girderkopflesen(const std::filesystem::path& datei) {
-    SeqReader r(datei);
-    if (!r.isOpen()) return std::nullopt;
+    auto bytes = readFileBytes(datei);
+    if (!bytes) return std::nullopt;
+    return girderkopflesen(std::move(*bytes));
+}
+
+Girderkopf girderkopflesen(std::string bytes) {
+    SeqReader r = SeqReader::fromBytes(std::move(bytes));
     Girderkopf k;
     std::string feld;
     for (std::optional<std::string>* ziel : {&k.code, &k.winkel}) {

@@ -15,6 +15,8 @@ struct Girderkopf {
 
 // Nothing when the file cannot be opened.
 std::optional<Girderkopf> girderkopflesen(const std::filesystem::path& datei);
+// The same from the file's bytes.
+Girderkopf girderkopflesen(std::string bytes);
 
 // A number of a girder file as the double girder's readers take it: blanks anywhere aside,
 // in single precision up to 3.4e38; nothing for any other text.

@@ -101,10 +101,10 @@ std::optional<Katzradwerte> katzradlesen(const fs::path& pathakt, const fs::path
 namespace {
 
 // Crane types 1 and 2: the rail width the girder file stores by its code's layout.
-std::optional<float> schienenbreite(const fs::path& pathakt) {
+std::optional<float> schienenbreite(const Berichtsdateien* dateien, const fs::path& pathakt) {
     const auto girder = satzpfad(pathakt, "Girder");
     if (!girder) return std::nullopt;
-    const auto s = trägerschienelesen(*girder);
+    const auto s = trägerschienelesen(girderbytes(dateien, *girder));
     if (!s) return std::nullopt;
     // A negative value is an A-rail by its size, which stands for the head width.
     return std::abs(s->wert);
@@ -147,15 +147,16 @@ std::optional<Laufkatzwerte> katzelesen(const fs::path& ordner, const std::strin
 
 Katzradträger trägerlesenkatzrad(const fs::path& pathakt, const Datenbankordner& db,
                                  int16_t krantyp) {
-    return trägerlesenkatzrad(kransatzlesen(pathakt), pathakt, db, krantyp);
+    return trägerlesenkatzrad(kransatzlesen(pathakt), nullptr, pathakt, db, krantyp);
 }
 
-Katzradträger trägerlesenkatzrad(const Kransatz& krandaten, const fs::path& pathakt,
-                                 const Datenbankordner& db, int16_t krantyp) {
+Katzradträger trägerlesenkatzrad(const Kransatz& krandaten, const Berichtsdateien* dateien,
+                                 const fs::path& pathakt, const Datenbankordner& db,
+                                 int16_t krantyp) {
     Katzradträger t;
     std::array<int16_t, 3> flags{};
     katzenanzahllesen(krandaten, t.anzahl, t.namen, flags);
-    if (krantyp == 1 || krantyp == 2) t.bh = schienenbreite(pathakt);
+    if (krantyp == 1 || krantyp == 2) t.bh = schienenbreite(dateien, pathakt);
     for (std::size_t i = 0; i < 3 && static_cast<int>(i) < t.anzahl; ++i)
         t.katzen[i] = katzelesen(db.katzordner(krantyp), t.namen[i], krantyp);
     return t;

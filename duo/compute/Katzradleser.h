@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "duo/files/Berichtsdateien.h"
 #include "duo/files/Krandaten.h"
 #include "duo/files/Nachschlagen.h"
 
@@ -73,8 +74,10 @@ struct Katzradträger {
 };
 Katzradträger trägerlesenkatzrad(const std::filesystem::path& pathakt, const Datenbankordner& db,
                                  int16_t krantyp);
-// The same with the crane data read once as krandaten.
-Katzradträger trägerlesenkatzrad(const Kransatz& krandaten, const std::filesystem::path& pathakt,
-                                 const Datenbankordner& db, int16_t krantyp);
+// The same with the crane data read once as krandaten and the run's read of Girder (none:
+// read here).
+Katzradträger trägerlesenkatzrad(const Kransatz& krandaten, const Berichtsdateien* dateien,
+                                 const std::filesystem::path& pathakt, const Datenbankordner& db,
+                                 int16_t krantyp);
 
 }  // namespace torvel::duo::bericht

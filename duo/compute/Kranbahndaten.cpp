@@ -244,12 +244,11 @@ std::optional<std::pair<float, float>> fläche(Lesung& l, const std::set<const v
 }
 
 // A rolled girder: the profile's mass, a listed rail's on the profile with it.
-bool walzträgerlesen(const Kranbahnordner& o, const fs::path& datei, size_t g, Kranbahndaten& d,
+bool walzträgerlesen(const Kranbahnordner& o, const std::string& bytes, size_t g, Kranbahndaten& d,
                      const Kranbahnwerte& w, float& mg) {
-    auto l = core::walzträgersatzlesen(datei, true);
-    if (!l) return false;
-    const core::Walzträgersatz& s = l->satz;
-    const auto werte = fläche(*l, core::walzträgerfelder(*l));
+    core::Walzträgerlesung l = core::walzträgersatzlesen(bytes, true);
+    const core::Walzträgersatz& s = l.satz;
+    const auto werte = fläche(l, core::walzträgerfelder(l));
     if (!werte) return false;
     d.stegwinkel[g] = core::girderzahl(s.winkel);
     d.trägerhöhe[g] = core::girderzahl(s.profil[0]);
@@ -265,21 +264,20 @@ bool walzträgerlesen(const Kranbahnordner& o, const fs::path& datei, size_t g, 
 // Girder g from its file; false when the file is missing or short.
 bool trägerlesen(const Kranbahnordner& o, const fs::path& datei, size_t g, Kranbahndaten& d,
                  const Kranbahnwerte& w, float& mg) {
-    std::error_code fehler;
-    if (!fs::is_regular_file(datei, fehler)) return false;
-    const auto kopf = core::girderkopflesen(datei);
-    const auto gespeichert = kopf && kopf->code ? core::fieldFloat(*kopf->code) : std::nullopt;
+    const auto bytes = girderbytes(o.dateien, datei);
+    if (!bytes) return false;
+    const core::Girderkopf kopf = core::girderkopflesen(*bytes);
+    const auto gespeichert = kopf.code ? core::fieldFloat(*kopf.code) : std::nullopt;
     const auto code = gespeichert ? core::truncateTo<int16_t>(*gespeichert) : std::nullopt;
     if (!code) return false;
     const int c = std::abs(*code);
     d.innenschiene[g] = *code >= 0;
     d.querschnittstypen[g] = static_cast<int16_t>(c);
-    if (core::walzträgercode(c, true)) return walzträgerlesen(o, datei, g, d, w, mg);
-    auto l = core::girdersatzlesen(datei);
-    if (!l) return false;
-    const core::Girdersatz& s = l->satz;
-    const std::set<const void*> felder = core::girderfelder(*l);
-    const auto werte = fläche(*l, felder);
+    if (core::walzträgercode(c, true)) return walzträgerlesen(o, *bytes, g, d, w, mg);
+    core::Girderlesung l = core::girdersatzlesen(*bytes);
+    const core::Girdersatz& s = l.satz;
+    const std::set<const void*> felder = core::girderfelder(l);
+    const auto werte = fläche(l, felder);
     if (!werte) return false;
     const auto zahl = [](const std::string& t) { return core::girderzahl(t); };
     d.stegwinkel[g] = zahl(s.winkel);

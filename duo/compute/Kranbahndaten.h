@@ -8,6 +8,7 @@
 #include <string>
 
 #include "duo/compute/Kranbahnwerte.h"
+#include "duo/files/Berichtsdateien.h"
 #include "duo/files/Krandaten.h"
 
 namespace torvel::duo {
@@ -55,6 +56,8 @@ struct Kranbahnordner {
     // Krandaten as the report run read them; none, or a run that could not read them: the
     // file is looked up and read here.
     const Kransatz* krandaten = nullptr;
+    // The report run's read of the project's files for its Girder; none: read here.
+    const Berichtsdateien* dateien = nullptr;
 };
 
 // Reads every input after the base data (span etc. already in w). False when a file the run

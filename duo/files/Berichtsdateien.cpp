@@ -1,5 +1,7 @@
 #include "duo/files/Berichtsdateien.h"
 
+#include "core/FileBytes.h"
+
 namespace torvel::duo {
 
 bool Berichtsdateien::für(const std::filesystem::path& projekt,
@@ -15,6 +17,7 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
     d.basisdatenlesung = project::basisdatenlesen(pathakt / "Basisdaten", d.basisdaten);
     d.kransatz = kransatzlesen(pathakt);
     d.kran = krandatenlesen(d.kransatz, katzordner);
+    d.girder = core::readFileBytes(pathakt / "Girder");
     return d;
 }
 
@@ -22,6 +25,12 @@ const Berichtsdateien* berichtsdateien(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& pathakt,
                                        const std::filesystem::path& katzordner) {
     return gelesen && gelesen->für(pathakt, katzordner) ? gelesen : nullptr;
+}
+
+std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
+                                       const std::filesystem::path& datei) {
+    if (gelesen && datei == gelesen->pathakt / "Girder") return gelesen->girder;
+    return core::readFileBytes(datei);
 }
 
 }  // namespace torvel::duo

@@ -1,8 +1,11 @@
 #pragma once
 // The project's files the static and fatigue chapters take, read once per report run: the
-// base data and the crane data. The run reads them before the first chapter that needs them
-// and hands them down; a chapter called on its own reads them itself. Plain C++.
+// base data, the crane data and the first girder's file. The run reads them before the first
+// chapter that needs them and hands them down; a chapter called on its own reads them itself. Plain
+// C++.
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "duo/files/Krandaten.h"
 #include "project/files/Basisdatei.h"
@@ -18,12 +21,15 @@ struct Berichtsdateien {
     project::Dateilesung basisdatenlesung;
     Kransatz kransatz;     // Krandaten's fields, for the chapters' own readers of them
     Krandatenlesung kran;  // read from kransatz
+    // The bytes of Girder; none when it cannot be read. Girder2 is not read here: the section
+    // chapter rewrites it during the run.
+    std::optional<std::string> girder;
 
     // True when the files were read for this project and trolley folder.
     bool für(const std::filesystem::path& projekt, const std::filesystem::path& katzen) const;
 };
 
-// Each file opened once: Basisdaten, then Krandaten.
+// Each file opened once: Basisdaten, Krandaten, then Girder.
 Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
                                      const std::filesystem::path& katzordner);
 // The record handed down when it was read for this project and trolley folder; else none,
@@ -31,5 +37,10 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
 const Berichtsdateien* berichtsdateien(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& pathakt,
                                        const std::filesystem::path& katzordner);
+
+// The bytes of the girder file datei: the run's read when datei is the Girder it read,
+// else the file read now (none when it cannot be read).
+std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
+                                       const std::filesystem::path& datei);
 
 }  // namespace torvel::duo

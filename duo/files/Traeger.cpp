@@ -56,10 +56,10 @@ void nachspannsetzen(const Lesung& lesung, const Trägerauftrag& a, Trägerwerte
 
 // A rolled girder by the one description of its file; false when it ends before the stiffener
 // values of the engine's results.
-bool lesegewalzt(const fs::path& datei, int c, const Trägerauftrag& a, Trägerwerte& w) {
-    const auto lesung = core::walzträgersatzlesen(datei, true);
-    if (!lesung || lesung->stand < core::Girderstand::werte) return false;
-    const core::Walzträgersatz& s = lesung->satz;
+bool lesegewalzt(const std::string& bytes, int c, const Trägerauftrag& a, Trägerwerte& w) {
+    const core::Walzträgerlesung lesung = core::walzträgersatzlesen(bytes, true);
+    if (lesung.stand < core::Girderstand::werte) return false;
+    const core::Walzträgersatz& s = lesung.satz;
     const auto zahl = [](const std::string& t) { return core::girderzahl(t); };
     w.Trägerhöhe = zahl(s.profil[0]);
     w.ogurtbreite = zahl(s.profil[1]);
@@ -84,7 +84,7 @@ bool lesegewalzt(const fs::path& datei, int c, const Trägerauftrag& a, Trägerw
             static_cast<float>(project::listenschienenfläche(a.pathtext, r) * dichte * g / 1e6);
     w.steghöhe = w.Trägerhöhe - w.ogurtdicke - w.ugurtdicke;
     for (std::size_t k = 1; k <= 5; ++k) w.st0[1][k] = static_cast<float>(s.arten[k - 1]);
-    nachspannsetzen(*lesung, a, w);
+    nachspannsetzen(lesung, a, w);
     w.schottbreite = 0;
     if (c != 110) w.werkstoff[1] = w.werkstoff[0];
     w.werkstoff[2] = w.werkstoff[3] = w.werkstoff[0];
@@ -96,10 +96,10 @@ bool lesegewalzt(const fs::path& datei, int c, const Trägerauftrag& a, Trägerw
 }
 
 // A plated girder by the one description of its file.
-bool leseplattiert(const fs::path& datei, int c, const Trägerauftrag& a, Trägerwerte& w) {
-    const auto lesung = core::girdersatzlesen(datei);
-    if (!lesung || lesung->stand < core::Girderstand::bearbeiter) return false;
-    const core::Girdersatz& s = lesung->satz;
+bool leseplattiert(const std::string& bytes, int c, const Trägerauftrag& a, Trägerwerte& w) {
+    const core::Girderlesung lesung = core::girdersatzlesen(bytes);
+    if (lesung.stand < core::Girderstand::bearbeiter) return false;
+    const core::Girdersatz& s = lesung.satz;
     const auto zahl = [](const std::string& t) { return core::girderzahl(t); };
     for (const auto& [ziel, t] : {std::pair{&w.ogurtbreite, &s.BO},
                                   {&w.ogurtdicke, &s.TO},
@@ -159,7 +159,7 @@ bool leseplattiert(const fs::path& datei, int c, const Trägerauftrag& a, Träge
     w.ognaht1 = static_cast<int16_t>(s.doppelkehlnaht);
     if (c > 110 && c < 120) w.werkstoff[4] = s.htext[2];
 
-    nachspannsetzen(*lesung, a, w);
+    nachspannsetzen(lesung, a, w);
 
     const double alpha = w.stegwinkel * grad;
     w.metergewicht = static_cast<float>(w.afx * dichte * g / 1e6);
@@ -184,11 +184,19 @@ bool leseplattiert(const fs::path& datei, int c, const Trägerauftrag& a, Träge
 }  // namespace
 
 bool trägerlesen(const Trägerauftrag& a, Trägerwerte& w) {
-    const fs::path datei = a.pathakt / (a.brindex == 2 ? "Girder2" : "Girder");
-    const auto kopf = core::girderkopflesen(datei);
-    if (!kopf || !kopf->code || !kopf->winkel) return false;
-    const auto code0 = core::girderfeldzahl(*kopf->code);
-    const auto winkel = core::girderfeldzahl(*kopf->winkel);
+    return trägerlesen(a, core::readFileBytes(trägerdateipfad(a)), w);
+}
+
+fs::path trägerdateipfad(const Trägerauftrag& a) {
+    return a.pathakt / (a.brindex == 2 ? "Girder2" : "Girder");
+}
+
+bool trägerlesen(const Trägerauftrag& a, const std::optional<std::string>& datei, Trägerwerte& w) {
+    if (!datei) return false;
+    const core::Girderkopf kopf = core::girderkopflesen(*datei);
+    if (!kopf.code || !kopf.winkel) return false;
+    const auto code0 = core::girderfeldzahl(*kopf.code);
+    const auto winkel = core::girderfeldzahl(*kopf.winkel);
     if (!code0 || !winkel) return false;
     Trägerwerte neu = w;
     neu.qtyp0 = *code0;
@@ -197,8 +205,8 @@ bool trägerlesen(const Trägerauftrag& a, Trägerwerte& w) {
     const auto code = core::roundTo<int16_t>(neu.qtyp0);
     if (!code) return false;
     const int c = std::abs(*code);
-    const bool gelesen = core::walzträgercode(c, true) ? lesegewalzt(datei, c, a, neu)
-                                                       : leseplattiert(datei, c, a, neu);
+    const bool gelesen = core::walzträgercode(c, true) ? lesegewalzt(*datei, c, a, neu)
+                                                       : leseplattiert(*datei, c, a, neu);
     // Numbers that overflow the weights mark a damaged file.
     const auto endlich = [](float v) { return std::isfinite(v); };
     if (!gelesen || !endlich(neu.metergewicht) || !endlich(neu.mgwsch) ||

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/Feldwert.h"
+#include "core/FileBytes.h"
 #include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
@@ -246,8 +247,13 @@ int16_t altberechnungsmeldung(int16_t qtyp, const std::string& effektivenaht,
 }
 
 std::optional<Trägerschiene> trägerschienelesen(const std::filesystem::path& girder) {
-    const auto kopf = core::girderkopflesen(girder);
-    const auto code = kopf && kopf->code ? core::fieldFloat(*kopf->code) : std::nullopt;
+    return trägerschienelesen(core::readFileBytes(girder));
+}
+
+std::optional<Trägerschiene> trägerschienelesen(const std::optional<std::string>& girder) {
+    if (!girder) return std::nullopt;
+    const core::Girderkopf kopf = core::girderkopflesen(*girder);
+    const auto code = kopf.code ? core::fieldFloat(*kopf.code) : std::nullopt;
     // Beyond 16 bits no reader of the girder takes the code.
     if (!code || !(std::abs(*code) < 32768)) return std::nullopt;
     const int c = std::abs(static_cast<int>(*code));
@@ -255,18 +261,16 @@ std::optional<Trägerschiene> trägerschienelesen(const std::filesystem::path& g
     if (c == 110) return std::nullopt;
     if (core::walzträgercode(c, true)) {
         // The rail on the profile: its width, or a listed rail's negated size.
-        auto lesung = core::walzträgersatzlesen(girder, true);
-        if (!lesung) return std::nullopt;
-        const std::string& wert = lesung->satz.schiene[1];
-        if (!core::walzträgerfelder(*lesung).count(&wert)) return std::nullopt;
+        core::Walzträgerlesung lesung = core::walzträgersatzlesen(*girder, true);
+        const std::string& wert = lesung.satz.schiene[1];
+        if (!core::walzträgerfelder(lesung).count(&wert)) return std::nullopt;
         s.art = Trägerschiene::Art::gewalzt;
         s.wert = zahl(wert);
         return s;
     }
-    auto lesung = core::girdersatzlesen(girder);
-    if (!lesung) return std::nullopt;
-    const core::Girdersatz& g = lesung->satz;
-    const std::set<const void*> da = core::girderfelder(*lesung);
+    core::Girderlesung lesung = core::girdersatzlesen(*girder);
+    const core::Girdersatz& g = lesung.satz;
+    const std::set<const void*> da = core::girderfelder(lesung);
     // A rail that acts with the section is stored with its dimensions; any other one in the
     // rail width box.
     s.art = g.mittragend == 1 ? Trägerschiene::Art::maße : Trägerschiene::Art::liste;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "duo/files/Berichtsdateien.h"
 #include "duo/files/Krandatenleser.h"
@@ -113,6 +114,31 @@ TEST(Berichtsdateien, TheCraneDataReadersTakeTheRunsFields) {
     EXPECT_EQ(dateiflag, 0);
     bericht::katzenanzahllesen(p.inst.projekt(), anzahl, namen, minusY);
     EXPECT_EQ(anzahl, 0);
+}
+
+// The run's bytes of Girder serve its own Girder only, even after the file changed: Girder2,
+// another project's Girder or a call without the run's record read the file as it is now.
+TEST(Berichtsdateien, TheRunsGirderBytesServeOnlyItsOwnGirder) {
+    Berichtsprojekt p;
+    const fs::path girder = p.inst.projekt() / "Girder";
+    const fs::path anderes = p.inst.daten() / "ZPROJEKTE" / "anderes";
+    fs::create_directories(anderes);
+    for (const fs::path& datei : {girder, p.inst.projekt() / "Girder2", anderes / "Girder"})
+        std::ofstream(datei, std::ios::binary) << "101\r\n0\r\n";
+    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+    EXPECT_EQ(lauf.girder, "101\r\n0\r\n");
+    for (const fs::path& datei : {girder, p.inst.projekt() / "Girder2", anderes / "Girder"})
+        std::ofstream(datei, std::ios::binary) << "12\r\n5\r\n";
+
+    EXPECT_EQ(girderbytes(&lauf, girder), "101\r\n0\r\n");
+    EXPECT_EQ(girderbytes(nullptr, girder), "12\r\n5\r\n");
+    EXPECT_EQ(girderbytes(&lauf, p.inst.projekt() / "Girder2"), "12\r\n5\r\n");
+    EXPECT_EQ(girderbytes(&lauf, anderes / "Girder"), "12\r\n5\r\n");
+
+    // A project without Girder: the run holds none, and so does a later read.
+    fs::remove(girder);
+    EXPECT_EQ(berichtsdateienlesen(p.inst.projekt(), p.katzordner).girder, std::nullopt);
+    EXPECT_EQ(girderbytes(nullptr, girder), std::nullopt);
 }
 
 }  // namespace

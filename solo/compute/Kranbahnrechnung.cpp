@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/Feldwert.h"
+#include "core/FileBytes.h"
 #include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/Krandatensatz.h"
@@ -204,11 +205,10 @@ struct Trägerwerte {
 // wert) with wert a number the file held; a missing or damaged one ends the computation, as
 // does a file without the engine's section values.
 template <class Lesung, class Lies>
-void girderlesen(std::optional<Lesung> l, std::set<const void*> (*felder)(Lesung&), Lies lies) {
-    if (!l) abbrechen();
-    const std::set<const void*> da = felder(*l);
-    if (l->satz.werte.size() < 9) abbrechen();
-    lies(l->satz, [&da](const std::string& feld) {
+void girderlesen(Lesung l, std::set<const void*> (*felder)(Lesung&), Lies lies) {
+    const std::set<const void*> da = felder(l);
+    if (l.satz.werte.size() < 9) abbrechen();
+    lies(l.satz, [&da](const std::string& feld) {
         const auto wert = core::girderfeldzahl(feld);
         if (!da.count(&feld) || !wert) abbrechen();
         return *wert;
@@ -218,11 +218,13 @@ void girderlesen(std::optional<Lesung> l, std::set<const void*> (*felder)(Lesung
 Trägerwerte trägerdatei(const Kranbahnauftrag& a, Bahnlauf& w) {
     const fs::path datei = a.pathakt / "Girder";
     if (!istdatei(datei)) abbrechen(Kranbahnstand::fehlerimmer);
+    const auto bytes = core::readFileBytes(datei);
+    if (!bytes) abbrechen();
     Trägerwerte g;
-    const auto kopf = core::girderkopflesen(datei);
-    g.code = ganzfeld(kopf && kopf->code ? &*kopf->code : nullptr);
+    const core::Girderkopf kopf = core::girderkopflesen(*bytes);
+    g.code = ganzfeld(kopf.code ? &*kopf.code : nullptr);
     if (core::walzträgercode(g.code, false)) {
-        girderlesen(core::walzträgersatzlesen(datei, false), core::walzträgerfelder,
+        girderlesen(core::walzträgersatzlesen(*bytes, false), core::walzträgerfelder,
                     [&](const core::Walzträgersatz& s, auto wert) {
                         g.h = wert(s.profil[0]);
                         g.t = wert(s.profil[2]) * 0.5f;
@@ -232,7 +234,7 @@ Trägerwerte trägerdatei(const Kranbahnauftrag& a, Bahnlauf& w) {
         return g;
     }
     const bool winkel = a.krantyp == 1;
-    girderlesen(core::einträgersatzlesen(datei, winkel), core::einträgerfelder,
+    girderlesen(core::einträgersatzlesen(*bytes, winkel), core::einträgerfelder,
                 [&](const core::Einträgersatz& s, auto wert) {
                     g.alpha = wert(s.winkel);
                     g.h = wert(s.HS);

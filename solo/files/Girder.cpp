@@ -501,25 +501,23 @@ Girderschreiben girderschreiben(const fs::path& pathakt, const fs::path& pathben
 
 Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
     const fs::path pfad = girderpfad(a.pathakt);
-    std::error_code fehler;
-    if (!fs::is_regular_file(pfad, fehler)) return Trägerlesestand::fehlt;
-    auto geschweißt = core::einträgersatzlesen(pfad, a.krantyp == 1);
-    if (!geschweißt) return Trägerlesestand::fehlt;
+    const auto bytes = core::readFileBytes(pfad);
+    if (!bytes) return Trägerlesestand::fehlt;
+    core::Einträgerlesung geschweißt = core::einträgersatzlesen(*bytes, a.krantyp == 1);
     float A = 0;
     Seitenrest rest;
-    const auto code = girderfeldcodelesen(pfad);
+    const auto kopf = core::girderkopflesen(*bytes);
+    const auto code = kopf.code ? core::girderfeldganz(*kopf.code) : std::nullopt;
     const bool gewalzt = code && gewalztergirder(a.krantyp, *code);
     if (gewalzt) {
-        auto lesung = core::walzträgersatzlesen(pfad, false);
-        if (!lesung) return Trägerlesestand::fehlt;
-        Walzleser w(std::move(*lesung));
+        Walzleser w(core::walzträgersatzlesen(*bytes, false));
         walzseitelesen(w, d);
         Querwerte q;
         nachspannlesen(w, a.heute, d, q);
         if (!ganzgelesen(w, Teil::alles, d)) return Trägerlesestand::beschädigt;
         A = q.A;
     } else {
-        Geschweißtleser g(std::move(*geschweißt));
+        Geschweißtleser g(std::move(geschweißt));
         d.fybrnaht = 235;
         d.gammasmugwert = 0.95f;
         seitelesen(g, a.krantyp, d, rest);

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Feldwert.h"
+#include "core/FileBytes.h"
 #include "core/FileLookup.h"
+#include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
@@ -282,8 +285,11 @@ std::optional<float> schienenwerkstofflesen(const fs::path& pathakt, const fs::p
                                             int16_t& qtyp, std::string& werkstoff) {
     const auto girder = core::findNoCase(pathakt, "girder");
     if (!girder) return 0.0f;
-    auto geschweißt = core::einträgersatzlesen(*girder, false);
-    const auto code = geschweißt ? girdercodelesen(*girder) : std::nullopt;
+    const auto bytes = core::readFileBytes(*girder);
+    if (!bytes) return std::nullopt;
+    core::Einträgerlesung geschweißt = core::einträgersatzlesen(*bytes, false);
+    const core::Girderkopf kopf = core::girderkopflesen(*bytes);
+    const auto code = kopf.code ? core::fieldInt16(*kopf.code) : std::nullopt;
     if (!code) return std::nullopt;
     qtyp = *code;
     // The flange the trolley runs on: a rolled profile's (for 110 the lower one's), a welded
@@ -295,10 +301,10 @@ std::optional<float> schienenwerkstofflesen(const fs::path& pathakt, const fs::p
     };
     bool ok = false;
     if (core::walzträgercode(*code, false)) {
-        if (auto l = core::walzträgersatzlesen(*girder, false))
-            ok = gelesen(*l, core::walzträgerfelder, l->satz.werkstoff[*code == 110 ? 1 : 0]);
+        core::Walzträgerlesung l = core::walzträgersatzlesen(*bytes, false);
+        ok = gelesen(l, core::walzträgerfelder, l.satz.werkstoff[*code == 110 ? 1 : 0]);
     } else {
-        ok = gelesen(*geschweißt, core::einträgerfelder, geschweißt->satz.werkstoff[1]);
+        ok = gelesen(geschweißt, core::einträgerfelder, geschweißt.satz.werkstoff[1]);
     }
     if (!ok || !database::werkstoffdatenBereitstellen(pathdbmaterial)) return std::nullopt;
     float F = 0;

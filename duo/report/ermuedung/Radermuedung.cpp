@@ -15,6 +15,7 @@
 #include "core/Zahltext.h"
 #include "duo/files/Krandatenleser.h"
 #include "duo/files/Raddateien.h"
+#include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Kranradwerte.h"
 #include "duo/report/statik/Kranradstatik.h"
@@ -194,8 +195,9 @@ void katzrad(Berichtszustand& z, const Radermüdungsdaten& d, const project::Rad
 
 void katzräder(Berichtszustand& z, const Radermüdungsdaten& d, const project::Radsmclesung& s) {
     auto& a = ausgabe();
-    const auto träger = bericht::trägerlesenkatzrad(berichtskransatz(z), z.projekt.pathakt,
-                                                    bericht::datenbank(z), z.krantyp);
+    const auto träger =
+        bericht::trägerlesenkatzrad(berichtskransatz(z), berichtsdateien(z), z.projekt.pathakt,
+                                    bericht::datenbank(z), z.krantyp);
     const auto rad =
         bericht::katzradlesen(z.projekt.pathakt, z.projekt.pathdb / "Material", z.krantyp);
     const std::string fehlertext0 = drucktext(textKatzräder);

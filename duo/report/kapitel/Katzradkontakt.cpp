@@ -9,6 +9,7 @@
 #include "core/Zahltext.h"
 #include "duo/compute/Katzradleser.h"
 #include "duo/compute/Komponentenleser.h"
+#include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/Radkontakt.h"
 #include "platform/Dialogs.h"
@@ -218,7 +219,8 @@ void katzradkontaktausgabe(Berichtszustand& z) {
     if (!satzpfad(z.projekt.pathakt, "katzrad")) return;
     const fs::path material = z.projekt.pathdb / "Material";
     Kontaktseite s{z, z.krantyp, {}, {}};
-    s.träger = trägerlesenkatzrad(berichtskransatz(z), z.projekt.pathakt, datenbank(z), z.krantyp);
+    s.träger = trägerlesenkatzrad(berichtskransatz(z), berichtsdateien(z), z.projekt.pathakt,
+                                  datenbank(z), z.krantyp);
     const auto rad = katzradlesen(z.projekt.pathakt, material, z.krantyp);
     if (rad && !rad->materialdatei)
         platform::dialogs().msgBox((material / "Werkstoffgrunddaten").string() + " fehlt/missing!",

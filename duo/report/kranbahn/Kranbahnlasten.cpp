@@ -11,6 +11,7 @@
 #include "duo/compute/Komponentenleser.h"
 #include "duo/compute/Kranbahnrechnung.h"
 #include "duo/compute/Stabdateien.h"
+#include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kranbahn/Bahnlastklassen.h"
 #include "duo/report/kranbahn/Lastbild.h"
@@ -283,9 +284,10 @@ void Kranbahnlasten(Berichtszustand& z, bool& ok, int16_t fall, Kranbahnwerte& w
     d.krantyp = z.krantyp;
     const Datenbankordner db = bericht::datenbank(z);
     const Kransatz krandaten = berichtskransatz(z);
-    const Kranbahnordner o{z.projekt.pathakt, z.projekt.pathtext, db.pathdbZkt2, db.pathdbZkt4,
-                           db.pathdbHKkt,     db.pathdbHProfKT,   db.pathdbZk,   db.pathdbZHKk,
-                           z.KtAsymm,         z.radstand1,        &krandaten};
+    const Kranbahnordner o{z.projekt.pathakt, z.projekt.pathtext, db.pathdbZkt2,
+                           db.pathdbZkt4,     db.pathdbHKkt,      db.pathdbHProfKT,
+                           db.pathdbZk,       db.pathdbZHKk,      z.KtAsymm,
+                           z.radstand1,       &krandaten,         berichtsdateien(z)};
     if (!kranbahndatenlesen(o, d, w)) {
         common::messageausgeben(meldungDateifehlt);
         ok = false;

@@ -6,6 +6,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "duo/compute/Katzradstatikrechnung.h"
+#include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "platform/Drawing.h"
 #include "project/report/Katzradlegende.h"
@@ -206,8 +207,9 @@ void katzradstatikausgabe(Berichtszustand& z, Katzradeingaben& e,
 }
 
 void Katzradstatik(Berichtszustand& z, Katzradeingaben& e) {
-    const auto träger = bericht::trägerlesenkatzrad(berichtskransatz(z), z.projekt.pathakt,
-                                                    bericht::datenbank(z), z.krantyp);
+    const auto träger =
+        bericht::trägerlesenkatzrad(berichtskransatz(z), berichtsdateien(z), z.projekt.pathakt,
+                                    bericht::datenbank(z), z.krantyp);
     const auto rad =
         bericht::katzradlesen(z.projekt.pathakt, z.projekt.pathdb / "Material", z.krantyp);
     katzradstatikausgabe(z, e, träger, rad);
