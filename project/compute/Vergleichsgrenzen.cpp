@@ -1,9 +1,14 @@
 #include "project/compute/Vergleichsgrenzen.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
 namespace torvel::project {
+
+bool alleendlich(std::initializer_list<double> werte) {
+    return std::all_of(werte.begin(), werte.end(), [](double x) { return std::isfinite(x); });
+}
 
 float punktwert(std::span<const float> werte, int i) {
     return i >= 0 && static_cast<std::size_t>(i) < werte.size() ? werte[static_cast<std::size_t>(i)]

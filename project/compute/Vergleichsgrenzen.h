@@ -7,6 +7,8 @@
 
 namespace torvel::project {
 
+// True when every value is finite.
+bool alleendlich(std::initializer_list<double> werte);
 // Element i of a point table; 0 outside it.
 float punktwert(std::span<const float> werte, int i);
 

@@ -169,95 +169,6 @@ void vergleichsspannungausgabe1(const Vergleichsspannungswerte& w, std::span<flo
 
 namespace {
 
-// How a ratio weld forms its stresses: τw = |t/a_w·τ|, σz = vorzeichen·1000 F/(l a_w); the
-// transverse stress proved by its amount or with its sign, or not at all.
-struct Verhältnisart {
-    float aw = 0, t = 0;
-    double vorzeichen = -1;
-    bool wvoll = true;  // false: transverse limit 0.9 σR
-    bool quer = true;
-    bool querbetrag = true;
-};
-
-Nahtverhältnis verhältnis(float sigma, float tau, double f, float l, float F,
-                          const Verhältnisart& v) {
-    Nahtverhältnis n;
-    n.aw = v.aw;
-    n.gültig = n.aw > 0 && f > 0 && v.t > 0 && (!v.quer || l > 0) && alleendlich({sigma, tau, F});
-    if (!n.gültig) {
-        n.versagt = true;
-        return n;
-    }
-    n.tauw = static_cast<float>(std::abs(static_cast<double>(v.t) / n.aw * tau));
-    n.tauR = static_cast<float>(0.6 * f / 1.1);
-    n.sigmaR = static_cast<float>(f / 1.1);
-    n.sigmazR = v.wvoll ? n.sigmaR : static_cast<float>(0.9 * n.sigmaR);
-    const double tq = static_cast<double>(n.tauw) / n.tauR,
-                 sq = static_cast<double>(sigma) / n.sigmaR;
-    double U = tq * tq + sq * sq;
-    bool querversagt = false;
-    if (v.quer) {
-        n.sigmaz = static_cast<float>(v.vorzeichen * 1000.0 * F / (static_cast<double>(l) * n.aw));
-        const double zq = static_cast<double>(n.sigmaz) / n.sigmazR;
-        U += zq * zq -
-             static_cast<double>(n.sigmaz) * sigma / (static_cast<double>(n.sigmaR) * n.sigmazR);
-        querversagt = (v.querbetrag ? std::abs(n.sigmaz) : n.sigmaz) > n.sigmazR;
-    }
-    n.U = static_cast<float>(U);
-    n.gültig = alleendlich({n.tauw, n.sigmaz, n.U});
-    n.versagt = !n.gültig || n.tauw > n.tauR || std::abs(sigma) > n.sigmaR || querversagt ||
-                (v.quer && n.U > 1);
-    return n;
-}
-
-}  // namespace
-
-Nahtverhältnis nahtverhältnisrechnen(float sigma, float tau, float fy1, float fy2, float a,
-                                     int16_t w, int16_t d, float t1, float t2, float l, float F) {
-    const float tmin = std::min(t1, t2);
-    Verhältnisart v;
-    v.aw = d == 1 ? std::min(a, static_cast<float>(1.4 * tmin))
-                  : std::min(a, static_cast<float>(0.7 * tmin));
-    v.t = t1;
-    v.wvoll = w != 0;
-    return verhältnis(sigma, tau, std::min(fy1, fy2), l, F, v);
-}
-
-Nahtverhältnis profilnahtverhältnisrechnen(float sigma, float tau, float fy1, float fy2, float a,
-                                           int16_t w, float t1, float t2, float l, float F) {
-    Verhältnisart v;
-    v.t = std::min(t1, t2);
-    v.aw = std::min(v.t, a);
-    v.wvoll = w != 0;
-    return verhältnis(sigma, tau, std::min(fy1, fy2), l, F, v);
-}
-
-float stegnahtlänge(const Stegnahtwerte& w) {
-    return static_cast<float>(static_cast<double>(w.l1) - w.l2 - 2.0 * w.t1 - 2.0 * w.c);
-}
-
-Nahtverhältnis stegnahtverhältnisrechnen(float sigma, float tau, float fy, float a, float t1,
-                                         float t2, float l, float F, bool quer) {
-    Verhältnisart v;
-    v.aw = std::min(static_cast<float>(0.7 * std::min(t1, t2)), a);
-    v.t = t1;
-    v.vorzeichen = 1;
-    v.quer = quer;
-    v.querbetrag = false;
-    return verhältnis(sigma, tau, fy, l, F, v);
-}
-
-std::span<const int16_t> nahtpunkte(int16_t qtyp, int16_t punktanzahl, int16_t (&puffer)[2]) {
-    if (qtyp > 30 && qtyp < 300) {
-        puffer[0] = 3, puffer[1] = 7;
-        return {puffer, 2};
-    }
-    puffer[0] = qtyp > 300 ? static_cast<int16_t>(punktanzahl - 3) : int16_t{3};
-    return {puffer, 1};
-}
-
-namespace {
-
 std::string mitanteil(float grenze, double anteil) {
     return nachweismaske(grenze, "##,##0.0") + "   (" + nachweismaske(anteil, "##0.0") + "%)";
 }
@@ -344,56 +255,36 @@ double senkrechtlabel(double x, float y, const std::vector<std::string>& stücke
 void spannungsausgabe2(const Nahtwerte& w, Berichtsziel& ziel) {
     nahtüberschrift();
     umbruchzeile(258);
-    int16_t puffer[2];
-    bool versagt = false;
-    for (const int16_t i : nahtpunkte(w.qtyp, w.punktanzahl, puffer)) {
-        const float s = punktwert(w.sigma, i), t = punktwert(w.tau, i);
-        const Nahtverhältnis n =
-            nahtverhältnisrechnen(s, t, w.fy1, w.fy2, w.a, w.w, w.d, w.t1, w.t2, w.l, w.F);
-        versagt = versagt || n.versagt;
-        verhältniszeilen(i, static_cast<float>(ausgabe().CurrentY()), s, n, true, kastenlayout);
-    }
-    if (versagt) nachweisfehlerblock(ziel, 364);
+    const Verhältnisbefund b = kastennahtbefund(w);
+    for (const Verhältnispunkt& p : b.punkte)
+        verhältniszeilen(p.punkt, static_cast<float>(ausgabe().CurrentY()), p.sigma, p.n, b.quer,
+                         kastenlayout);
+    if (b.versagt) nachweisfehlerblock(ziel, 364);
 }
 
 void trägerverhältnisausgabe(const Nahtwerte& w, Berichtsziel& ziel) {
     nahtüberschrift();
     umbruchzeile(258);
-    const auto i = static_cast<int16_t>(w.punktanzahl - 1);
-    const float s = punktwert(w.sigma, i), t = punktwert(w.tau, i);
-    const Nahtverhältnis n =
-        profilnahtverhältnisrechnen(s, t, w.fy1, w.fy2, w.a, w.w, w.t1, w.t2, w.l, w.F);
-    verhältniszeilen(i, static_cast<float>(ausgabe().CurrentY()), s, n, true, kastenlayout);
-    if (n.versagt) nachweisfehlerblock(ziel, 364);
+    const Verhältnisbefund b = profilnahtbefund(w);
+    const Verhältnispunkt& p = b.punkte.front();
+    verhältniszeilen(p.punkt, static_cast<float>(ausgabe().CurrentY()), p.sigma, p.n, b.quer,
+                     kastenlayout);
+    if (b.versagt) nachweisfehlerblock(ziel, 364);
 }
 
 void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel) {
     nahtüberschrift();
-    const bool quer = w.m != 1;
-    const float l = stegnahtlänge(w);
-    bool versagt = false;
-    for (const int16_t i : {int16_t{2}, int16_t{6}}) {
-        const float y = umbruchzeile(258);
-        const float s = punktwert(w.sigma, i);
-        const Nahtverhältnis n = stegnahtverhältnisrechnen(s, punktwert(w.tau, i), w.fy, w.a, w.t1,
-                                                           w.t2, l, i == 2 ? w.F2 : w.F6, quer);
-        versagt = versagt || n.versagt;
-        verhältniszeilen(i, y, s, n, quer, steglayout);
-    }
-    if (versagt) nachweisfehlerblock(ziel, 364);
+    const Verhältnisbefund b = stegnahtbefund(w);
+    for (const Verhältnispunkt& p : b.punkte)
+        verhältniszeilen(p.punkt, umbruchzeile(258), p.sigma, p.n, b.quer, steglayout);
+    if (b.versagt) nachweisfehlerblock(ziel, 364);
 }
 
 void spannungsausgabe3(const Nahtwerte& w, Berichtsziel& ziel) {
     nahtüberschrift();
-    int16_t puffer[2];
-    bool versagt = false;
-    for (const int16_t i : nahtpunkte(w.qtyp, w.punktanzahl, puffer)) {
-        const float y = umbruchzeile(258);
-        const Naht2025 n = naht2025rechnen(punktwert(w.tau, i), w.fy1, w.fw, w.a, w.t1, w.l, w.F);
-        naht2025zeile(i, y, n, w.fw);
-        versagt = versagt || n.versagt;
-    }
-    if (versagt) nachweisfehlerblock(ziel, 364);
+    const Naht2025befund b = kastennaht2025befund(w);
+    for (const Naht2025punkt& p : b.punkte) naht2025zeile(p.punkt, umbruchzeile(258), p.n, w.fw);
+    if (b.versagt) nachweisfehlerblock(ziel, 364);
 }
 
 void naht2025zeile(int16_t i, float y, const Naht2025& n, float fw) {
@@ -415,13 +306,9 @@ void naht2025zeile(int16_t i, float y, const Naht2025& n, float fw) {
 void spannungsausgabe1(const Nahtwerte& w, Berichtsziel& ziel, bool mitKlammerabstand) {
     nahtüberschrift();
     const float y = umbruchzeile(258);
-    const auto i = static_cast<int16_t>(w.punktanzahl - 1);
-    const float tau = punktwert(w.tau, i);
-    const Naht2025 n =
-        w.sigmagrenz
-            ? profilnaht2025grenzrechnen(tau, *w.sigmagrenz, w.fw, w.a, w.t1, w.t2, w.l, w.F)
-            : profilnaht2025rechnen(tau, w.fy1, w.fy2, w.fw, w.a, w.t1, w.t2, w.l, w.F);
-    druckebei(0, y, "Pt " + std::to_string(i));
+    const Naht2025befund b = profilnaht2025befund(w);
+    const Naht2025& n = b.punkte.front().n;
+    druckebei(0, y, "Pt " + std::to_string(b.punkte.front().punkt));
     if (n.gültig) {
         const std::vector<std::string> label{"Sigma", " |", "  = "};
         double ende = senkrechtlabel(9, y, label);
@@ -436,32 +323,23 @@ void spannungsausgabe1(const Nahtwerte& w, Berichtsziel& ziel, bool mitKlammerab
     } else {
         druckebei(12, y, drucktext(kUngültig));
     }
-    if (n.versagt) nachweisfehlerblock(ziel, 364);
+    if (b.versagt) nachweisfehlerblock(ziel, 364);
 }
 
 void spannungsausgabe5(const Stegnahtwerte& w, Berichtsziel& ziel) {
     if (w.variante != 7) nahtüberschrift();
-    const float l = stegnahtlänge(w);
     const std::vector<std::string> label{"Sigma", " |", "  =  Tau", " |", "  = "};
-    const bool mitSenkrecht = w.variante == 0 || w.variante == 7;
-    bool versagt = false;
-    for (const int16_t punkt : {int16_t{2}, int16_t{6}}) {
-        if (w.variante == 7 && punkt == 6) break;
-        const int16_t i = w.variante == 7 ? int16_t{7} : punkt;
+    const Naht2025befund b = stegnaht2025befund(w);
+    for (const Naht2025punkt& p : b.punkte) {
         const float y = umbruchzeile(258);
-        const float tau = punktwert(w.tau, i), F = punkt == 2 ? w.F2 : w.F6;
-        Naht2025 n = w.sigmagrenz
-                         ? stegnaht2025grenzrechnen(tau, *w.sigmagrenz, w.fw, w.a, w.t1, l, F)
-                         : stegnaht2025rechnen(tau, w.fy, w.fw, w.a, w.t1, l, F);
-        if (n.gültig && !mitSenkrecht) n.versagt = n.sigmav > w.fw;
-        druckebei(0, y, "Pt " + std::to_string(i));
-        versagt = versagt || n.versagt;
+        const Naht2025& n = p.n;
+        druckebei(0, y, "Pt " + std::to_string(p.punkt));
         if (!n.gültig) {
             druckebei(12, y, drucktext(kUngültig));
             continue;
         }
         double ende = 0;
-        if (mitSenkrecht) {
+        if (b.senkrecht) {
             ende = senkrechtlabel(9, y, label);
             ende = rechtsbündighinter(45, ende, y, nachweismaske(n.senkrecht, "##,##0.0"));
             ende = druckehinter(50, ende, y, n.senkrecht > n.grenze ? ">" : "<=");
@@ -469,7 +347,7 @@ void spannungsausgabe5(const Stegnahtwerte& w, Berichtsziel& ziel) {
         }
         vergleichsteil(y, 80, 100, n, w.fw, ende);
     }
-    if (versagt) nachweisfehlerblock(ziel, 364);
+    if (b.versagt) nachweisfehlerblock(ziel, 364);
 }
 
 void steifenmeldung(std::optional<double> verhältnis, int text, Berichtslauf& lauf) {
