@@ -22,149 +22,60 @@ constexpr int kUngültig = 399;  // print text: value cannot be proved
 
 }  // namespace
 
-bool vergleichszeile(int i, float sigma, float tau, float grenze, double taux,
-                     const char* anteilmaske) {
+namespace {
+
+// The line of a von Mises point.
+void vergleichsdruck(int i, const Vergleichspunkt& p, double taux, const char* anteilmaske) {
     const float y = umbruchzeile(258);
-    const float svm = vergleichsspannungrechnen(sigma, tau);
-    const int mehr = fehlstellen(svm, grenze, "##,##0.0", anteilmaske);
+    const int mehr = fehlstellen(p.svm, p.grenze, "##,##0.0", anteilmaske);
     const std::string vm = genauer("##,##0.0", mehr);
     druckebei(0, y, "Pt " + std::to_string(i));
     druckebei(12, y, "Sigma =");
-    rechtsbündigbei(35, y, nachweismaske(sigma, "##,##0.0"));
+    rechtsbündigbei(35, y, nachweismaske(p.sigma, "##,##0.0"));
     druckebei(taux, y, "Tau =");
-    rechtsbündigbei(65, y, nachweismaske(tau, "##,##0.0"));
+    rechtsbündigbei(65, y, nachweismaske(p.tau, "##,##0.0"));
     druckebei(79, y, "Sigma-vm =");
-    rechtsbündigbei(108, y, nachweismaske(svm, vm.c_str()));
-    const bool gültig = grenze > 0 && alleendlich({sigma, tau, svm, grenze});
-    const bool fehl = !gültig || svm > grenze;
-    druckebei(115, y, fehl ? " > " : " <= ");
-    if (gültig) {
-        const std::string grenztext = nachweismaske(grenze, vm.c_str());
+    rechtsbündigbei(108, y, nachweismaske(p.svm, vm.c_str()));
+    druckebei(115, y, p.versagt ? " > " : " <= ");
+    if (p.gültig) {
+        const std::string grenztext = nachweismaske(p.grenze, vm.c_str());
         auto& a = ausgabe();
         a.setCurrentY(y);
         a.setCurrentX(132 - a.TextWidth(grenztext));
         a.Print(grenztext + "   (" +
-                nachweismaske(100.0 * svm / grenze, genauer(anteilmaske, mehr).c_str()) + "%)");
+                nachweismaske(100.0 * p.svm / p.grenze, genauer(anteilmaske, mehr).c_str()) + "%)");
     } else {
         druckebei(132, y, drucktext(kUngültig));
     }
-    return fehl;
-}
-
-namespace {
-
-struct Punktrahmen {
-    int16_t c = 0, n = 0, e = 0;
-};
-
-Punktrahmen rahmen(int16_t qtyp, int16_t punktanzahl) {
-    Punktrahmen r{qtyp, punktanzahl, 0};
-    if (qtyp > 110 && qtyp < 120)
-        r.c = static_cast<int16_t>(qtyp - 100), r.n = static_cast<int16_t>(punktanzahl - 2);
-    if (r.c > 300) r.c = static_cast<int16_t>(qtyp - 300);
-    if (r.c > 15 && r.c < 30) r.e = static_cast<int16_t>(r.c - 6);
-    if (r.c > 30 || r.c < 10) r.e = r.n;
-    if (qtyp > 300) r.e = static_cast<int16_t>(r.n - 4);
-    r.n = std::min<int16_t>(r.n, 20);
-    return r;
-}
-
-// The limit a point is proved against.
-float eigengrenze(const Vergleichsspannungswerte& w, const Punktrahmen& r, int i) {
-    float g = schwächsteplattengrenze(
-        {w.fyug, w.fyog, w.fysteg1, w.fysteg2, w.fyprofil, w.fyog3, w.fysteg3});
-    const int16_t q = w.qtyp;
-    if (i == 1 || i == 5) g = grenzspannungrechnen(w.fyug);
-    if (i == 2 || i == 3 || i == 9 || i == 11) g = grenzspannungrechnen(w.fysteg1);
-    if (i == 3 && q > 110 && q < 120) g = grenzspannungrechnen(w.fyprofil);
-    if (i == 12 || i == 10 || i == 7 || (i == 6 && q < 300)) g = grenzspannungrechnen(w.fysteg2);
-    if (i == 4 || i == 8 || i == r.e) g = grenzspannungrechnen(w.fyog);
-    if (i == 4 && q > 110 && q < 120) g = grenzspannungrechnen(w.fyprofil);
-    if (q > 300) {
-        if (r.n == i + 3 || i == 6) g = grenzspannungrechnen(w.fysteg3);
-        if (r.n == i + 2) g = grenzspannungrechnen(w.fyog3);
-        if (r.n == i + 1 || i == r.n) g = grenzspannungrechnen(w.fysteg2);
-    }
-    return g;
-}
-
-std::array<bool, 21> auswahl(const Vergleichsspannungswerte& w, const Punktrahmen& r,
-                             std::span<float> grenzspannung) {
-    std::array<bool, 21> flag{};
-    std::array<Vergleichsgruppe, 5> g{};
-    const int16_t q = w.qtyp;
-    auto schritt = [&](int k, int i, float svm, float fRd) {
-        grenzspannung[static_cast<std::size_t>(i)] = fRd;
-        if (svm > fRd) flag[i] = true;
-        g[k].nimm(fRd, svm, i);
-    };
-    for (int i = 1; i <= r.n; ++i) {
-        flag[i] = r.c > 30 && r.c < 100 && i == r.n;
-        const float svm = vergleichsspannungrechnen(punktwert(w.sigma, i), punktwert(w.tau, i));
-        bool weiter = true;
-        if (i == 1 || i == 5) {
-            schritt(1, i, svm, grenzspannungrechnen(w.fyug));
-            weiter = false;
-        } else if (i == 4 || i == 8 || i == r.e) {
-            schritt(2, i, svm, grenzspannungrechnen(w.fyog));
-            if (q >= 111 && q <= 120 && i == 4)
-                flag[4] = true;
-            else
-                weiter = false;
-        }
-        if (weiter) {
-            if (i == 2 || i == 3 || i == 9 || i == 11)
-                schritt(3, i, svm, grenzspannungrechnen(w.fysteg1));
-            else if (i == 7 || i == 10 || i == 12 || (i == 6 && q < 300) ||
-                     (q > 300 && (i == r.n - 1 || i == r.n)))
-                schritt(4, i, svm, grenzspannungrechnen(w.fysteg2));
-        }
-        // A point above its own limit is always printed, whichever group it falls in.
-        if (svm > eigengrenze(w, r, i) || !std::isfinite(svm)) flag[i] = true;
-    }
-    gruppenangleichen(std::span(g).subspan(1));
-    for (int k = 1; k <= 4; ++k) flag[g[k].punkt] = true;
-    flag[0] = false;
-    return flag;
 }
 
 }  // namespace
 
+bool vergleichszeile(int i, float sigma, float tau, float grenze, double taux,
+                     const char* anteilmaske) {
+    const Vergleichspunkt p = vergleichspunkt(sigma, tau, grenze);
+    vergleichsdruck(i, p, taux, anteilmaske);
+    return p.versagt;
+}
+
 void vergleichsspannungausgabe1(const Vergleichsspannungswerte& w, std::span<float> grenzspannung,
                                 Berichtsziel& ziel) {
-    const Punktrahmen r = rahmen(w.qtyp, w.punktanzahl);
-    if (r.n < 1 || grenzspannung.size() <= static_cast<std::size_t>(r.n)) return;
-    std::array<bool, 21> flag{};
-    if (ziel.nurMax)
-        flag = auswahl(w, r, grenzspannung);
-    else
-        std::fill(flag.begin() + 1, flag.begin() + r.n + 1, true);
-    bool versagt = false;
-    for (int i = 1; i <= r.n; ++i) {
-        if (!flag[i]) continue;
-        const float s = punktwert(w.sigma, i), t = punktwert(w.tau, i);
-        float& g = grenzspannung[static_cast<std::size_t>(i)];
-        g = eigengrenze(w, r, i);
-        versagt = vergleichszeile(i, s, t, g, 46, "###.0") || versagt;
-        if (r.c > 30 && r.c < 100 && i == r.n) {
+    const Vergleichsbefund b = vergleichsbefund(w, ziel.nurMax, grenzspannung);
+    for (std::size_t i = 1; i < b.punkte.size(); ++i) {
+        if (!b.gedruckt[i]) continue;
+        vergleichsdruck(static_cast<int>(i), b.punkte[i], 46, "###.0");
+        if (b.sekundär && i + 1 == b.punkte.size()) {
             const float yk = static_cast<float>(ausgabe().CurrentY());
-            const double f = grenzspannungrechnen(w.fyog);
-            const double g2 = grenzspannung.size() > 2 ? grenzspannung[2] : 0.0;
-            const double sek = w.sigmasek;
-            const auto U = static_cast<float>((s / f) * (s / f) + (sek / f) * (sek / f) -
-                                              s * sek / (f * f) + 3 * (t / g2) * (t / g2));
-            druckebei(12, yk, "sigma-sec = " + nachweismaske(sek, "##,##0.0"));
-            const bool ugültig = f > 0 && g2 > 0 && std::isfinite(U);
-            if (ugültig) {
-                common::druckexy(72, yk, drucktext(62) + "   " + nachweismaske(U, "#0.0##"));
-                druckebei(115, yk, U <= 1 ? " <=          1.0" : " >           1.0");
+            druckebei(12, yk, "sigma-sec = " + nachweismaske(b.sigmasek, "##,##0.0"));
+            if (b.ugültig) {
+                common::druckexy(72, yk, drucktext(62) + "   " + nachweismaske(b.U, "#0.0##"));
+                druckebei(115, yk, b.U <= 1 ? " <=          1.0" : " >           1.0");
             } else {
                 druckebei(72, yk, drucktext(kUngültig));
             }
-            versagt = versagt || !ugültig || U > 1;
         }
     }
-    if (versagt) nachweisfehlerblock(ziel, 3);
+    if (b.versagt) nachweisfehlerblock(ziel, 3);
 }
 
 namespace {

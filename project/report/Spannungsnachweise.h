@@ -19,17 +19,8 @@ namespace torvel::project {
 bool vergleichszeile(int i, float sigma, float tau, float grenze, double taux,
                      const char* anteilmaske);
 
-struct Vergleichsspannungswerte {
-    std::span<const float> sigma, tau;  // index = point number
-    float sigmasek = 0;
-    int16_t qtyp = 0;
-    int16_t punktanzahl = 0;
-    float fyug = 0, fyog = 0, fysteg1 = 0, fysteg2 = 0, fyprofil = 0, fyog3 = 0, fysteg3 = 0;
-};
-
-// The von Mises lines; grenzspannung (index = point number) receives each point's limit.
-// Every point above its own limit is printed, also with "Nur  Max". A point that no rule
-// names is held against the weakest plate.
+// The von Mises lines as vergleichsbefund finds them; grenzspannung (index = point number)
+// receives each point's limit.
 void vergleichsspannungausgabe1(const Vergleichsspannungswerte& w, std::span<float> grenzspannung,
                                 Berichtsziel& ziel);
 
