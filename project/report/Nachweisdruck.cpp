@@ -34,10 +34,6 @@ int fehlstellen(double wert, double grenze, const char* maske, const char* antei
     return 3;
 }
 
-bool alleendlich(std::initializer_list<double> werte) {
-    return std::all_of(werte.begin(), werte.end(), [](double x) { return std::isfinite(x); });
-}
-
 void druckebei(double x, double y, const std::string& text) {
     common::druckexy(static_cast<float>(x), static_cast<float>(y), text);
 }

@@ -28,7 +28,6 @@ std::string genauer(const char* maske, int mehr);
 // printed share above 100, so that the printed numbers show the failure. 0 when the check
 // passes or when the masks show it already.
 int fehlstellen(double wert, double grenze, const char* maske, const char* anteilmaske);
-bool alleendlich(std::initializer_list<double> werte);
 void druckebei(double x, double y, const std::string& text);
 void rechtsbündigbei(double kante, double y, const std::string& text);
 // druckebei and rechtsbündigbei for a text that follows another on its line, which ends at

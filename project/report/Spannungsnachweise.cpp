@@ -22,238 +22,60 @@ constexpr int kUngültig = 399;  // print text: value cannot be proved
 
 }  // namespace
 
-bool vergleichszeile(int i, float sigma, float tau, float grenze, double taux,
-                     const char* anteilmaske) {
+namespace {
+
+// The line of a von Mises point.
+void vergleichsdruck(int i, const Vergleichspunkt& p, double taux, const char* anteilmaske) {
     const float y = umbruchzeile(258);
-    const float svm = vergleichsspannungrechnen(sigma, tau);
-    const int mehr = fehlstellen(svm, grenze, "##,##0.0", anteilmaske);
+    const int mehr = fehlstellen(p.svm, p.grenze, "##,##0.0", anteilmaske);
     const std::string vm = genauer("##,##0.0", mehr);
     druckebei(0, y, "Pt " + std::to_string(i));
     druckebei(12, y, "Sigma =");
-    rechtsbündigbei(35, y, nachweismaske(sigma, "##,##0.0"));
+    rechtsbündigbei(35, y, nachweismaske(p.sigma, "##,##0.0"));
     druckebei(taux, y, "Tau =");
-    rechtsbündigbei(65, y, nachweismaske(tau, "##,##0.0"));
+    rechtsbündigbei(65, y, nachweismaske(p.tau, "##,##0.0"));
     druckebei(79, y, "Sigma-vm =");
-    rechtsbündigbei(108, y, nachweismaske(svm, vm.c_str()));
-    const bool gültig = grenze > 0 && alleendlich({sigma, tau, svm, grenze});
-    const bool fehl = !gültig || svm > grenze;
-    druckebei(115, y, fehl ? " > " : " <= ");
-    if (gültig) {
-        const std::string grenztext = nachweismaske(grenze, vm.c_str());
+    rechtsbündigbei(108, y, nachweismaske(p.svm, vm.c_str()));
+    druckebei(115, y, p.versagt ? " > " : " <= ");
+    if (p.gültig) {
+        const std::string grenztext = nachweismaske(p.grenze, vm.c_str());
         auto& a = ausgabe();
         a.setCurrentY(y);
         a.setCurrentX(132 - a.TextWidth(grenztext));
         a.Print(grenztext + "   (" +
-                nachweismaske(100.0 * svm / grenze, genauer(anteilmaske, mehr).c_str()) + "%)");
+                nachweismaske(100.0 * p.svm / p.grenze, genauer(anteilmaske, mehr).c_str()) + "%)");
     } else {
         druckebei(132, y, drucktext(kUngültig));
     }
-    return fehl;
-}
-
-namespace {
-
-struct Punktrahmen {
-    int16_t c = 0, n = 0, e = 0;
-};
-
-Punktrahmen rahmen(int16_t qtyp, int16_t punktanzahl) {
-    Punktrahmen r{qtyp, punktanzahl, 0};
-    if (qtyp > 110 && qtyp < 120)
-        r.c = static_cast<int16_t>(qtyp - 100), r.n = static_cast<int16_t>(punktanzahl - 2);
-    if (r.c > 300) r.c = static_cast<int16_t>(qtyp - 300);
-    if (r.c > 15 && r.c < 30) r.e = static_cast<int16_t>(r.c - 6);
-    if (r.c > 30 || r.c < 10) r.e = r.n;
-    if (qtyp > 300) r.e = static_cast<int16_t>(r.n - 4);
-    r.n = std::min<int16_t>(r.n, 20);
-    return r;
-}
-
-// The limit a point is proved against.
-float eigengrenze(const Vergleichsspannungswerte& w, const Punktrahmen& r, int i) {
-    float g = schwächsteplattengrenze(
-        {w.fyug, w.fyog, w.fysteg1, w.fysteg2, w.fyprofil, w.fyog3, w.fysteg3});
-    const int16_t q = w.qtyp;
-    if (i == 1 || i == 5) g = grenzspannungrechnen(w.fyug);
-    if (i == 2 || i == 3 || i == 9 || i == 11) g = grenzspannungrechnen(w.fysteg1);
-    if (i == 3 && q > 110 && q < 120) g = grenzspannungrechnen(w.fyprofil);
-    if (i == 12 || i == 10 || i == 7 || (i == 6 && q < 300)) g = grenzspannungrechnen(w.fysteg2);
-    if (i == 4 || i == 8 || i == r.e) g = grenzspannungrechnen(w.fyog);
-    if (i == 4 && q > 110 && q < 120) g = grenzspannungrechnen(w.fyprofil);
-    if (q > 300) {
-        if (r.n == i + 3 || i == 6) g = grenzspannungrechnen(w.fysteg3);
-        if (r.n == i + 2) g = grenzspannungrechnen(w.fyog3);
-        if (r.n == i + 1 || i == r.n) g = grenzspannungrechnen(w.fysteg2);
-    }
-    return g;
-}
-
-std::array<bool, 21> auswahl(const Vergleichsspannungswerte& w, const Punktrahmen& r,
-                             std::span<float> grenzspannung) {
-    std::array<bool, 21> flag{};
-    std::array<Vergleichsgruppe, 5> g{};
-    const int16_t q = w.qtyp;
-    auto schritt = [&](int k, int i, float svm, float fRd) {
-        grenzspannung[static_cast<std::size_t>(i)] = fRd;
-        if (svm > fRd) flag[i] = true;
-        g[k].nimm(fRd, svm, i);
-    };
-    for (int i = 1; i <= r.n; ++i) {
-        flag[i] = r.c > 30 && r.c < 100 && i == r.n;
-        const float svm = vergleichsspannungrechnen(punktwert(w.sigma, i), punktwert(w.tau, i));
-        bool weiter = true;
-        if (i == 1 || i == 5) {
-            schritt(1, i, svm, grenzspannungrechnen(w.fyug));
-            weiter = false;
-        } else if (i == 4 || i == 8 || i == r.e) {
-            schritt(2, i, svm, grenzspannungrechnen(w.fyog));
-            if (q >= 111 && q <= 120 && i == 4)
-                flag[4] = true;
-            else
-                weiter = false;
-        }
-        if (weiter) {
-            if (i == 2 || i == 3 || i == 9 || i == 11)
-                schritt(3, i, svm, grenzspannungrechnen(w.fysteg1));
-            else if (i == 7 || i == 10 || i == 12 || (i == 6 && q < 300) ||
-                     (q > 300 && (i == r.n - 1 || i == r.n)))
-                schritt(4, i, svm, grenzspannungrechnen(w.fysteg2));
-        }
-        // A point above its own limit is always printed, whichever group it falls in.
-        if (svm > eigengrenze(w, r, i) || !std::isfinite(svm)) flag[i] = true;
-    }
-    gruppenangleichen(std::span(g).subspan(1));
-    for (int k = 1; k <= 4; ++k) flag[g[k].punkt] = true;
-    flag[0] = false;
-    return flag;
 }
 
 }  // namespace
+
+bool vergleichszeile(int i, float sigma, float tau, float grenze, double taux,
+                     const char* anteilmaske) {
+    const Vergleichspunkt p = vergleichspunkt(sigma, tau, grenze);
+    vergleichsdruck(i, p, taux, anteilmaske);
+    return p.versagt;
+}
 
 void vergleichsspannungausgabe1(const Vergleichsspannungswerte& w, std::span<float> grenzspannung,
                                 Berichtsziel& ziel) {
-    const Punktrahmen r = rahmen(w.qtyp, w.punktanzahl);
-    if (r.n < 1 || grenzspannung.size() <= static_cast<std::size_t>(r.n)) return;
-    std::array<bool, 21> flag{};
-    if (ziel.nurMax)
-        flag = auswahl(w, r, grenzspannung);
-    else
-        std::fill(flag.begin() + 1, flag.begin() + r.n + 1, true);
-    bool versagt = false;
-    for (int i = 1; i <= r.n; ++i) {
-        if (!flag[i]) continue;
-        const float s = punktwert(w.sigma, i), t = punktwert(w.tau, i);
-        float& g = grenzspannung[static_cast<std::size_t>(i)];
-        g = eigengrenze(w, r, i);
-        versagt = vergleichszeile(i, s, t, g, 46, "###.0") || versagt;
-        if (r.c > 30 && r.c < 100 && i == r.n) {
+    const Vergleichsbefund b = vergleichsbefund(w, ziel.nurMax, grenzspannung);
+    for (std::size_t i = 1; i < b.punkte.size(); ++i) {
+        if (!b.gedruckt[i]) continue;
+        vergleichsdruck(static_cast<int>(i), b.punkte[i], 46, "###.0");
+        if (b.sekundär && i + 1 == b.punkte.size()) {
             const float yk = static_cast<float>(ausgabe().CurrentY());
-            const double f = grenzspannungrechnen(w.fyog);
-            const double g2 = grenzspannung.size() > 2 ? grenzspannung[2] : 0.0;
-            const double sek = w.sigmasek;
-            const auto U = static_cast<float>((s / f) * (s / f) + (sek / f) * (sek / f) -
-                                              s * sek / (f * f) + 3 * (t / g2) * (t / g2));
-            druckebei(12, yk, "sigma-sec = " + nachweismaske(sek, "##,##0.0"));
-            const bool ugültig = f > 0 && g2 > 0 && std::isfinite(U);
-            if (ugültig) {
-                common::druckexy(72, yk, drucktext(62) + "   " + nachweismaske(U, "#0.0##"));
-                druckebei(115, yk, U <= 1 ? " <=          1.0" : " >           1.0");
+            druckebei(12, yk, "sigma-sec = " + nachweismaske(b.sigmasek, "##,##0.0"));
+            if (b.ugültig) {
+                common::druckexy(72, yk, drucktext(62) + "   " + nachweismaske(b.U, "#0.0##"));
+                druckebei(115, yk, b.U <= 1 ? " <=          1.0" : " >           1.0");
             } else {
                 druckebei(72, yk, drucktext(kUngültig));
             }
-            versagt = versagt || !ugültig || U > 1;
         }
     }
-    if (versagt) nachweisfehlerblock(ziel, 3);
-}
-
-namespace {
-
-// How a ratio weld forms its stresses: τw = |t/a_w·τ|, σz = vorzeichen·1000 F/(l a_w); the
-// transverse stress proved by its amount or with its sign, or not at all.
-struct Verhältnisart {
-    float aw = 0, t = 0;
-    double vorzeichen = -1;
-    bool wvoll = true;  // false: transverse limit 0.9 σR
-    bool quer = true;
-    bool querbetrag = true;
-};
-
-Nahtverhältnis verhältnis(float sigma, float tau, double f, float l, float F,
-                          const Verhältnisart& v) {
-    Nahtverhältnis n;
-    n.aw = v.aw;
-    n.gültig = n.aw > 0 && f > 0 && v.t > 0 && (!v.quer || l > 0) && alleendlich({sigma, tau, F});
-    if (!n.gültig) {
-        n.versagt = true;
-        return n;
-    }
-    n.tauw = static_cast<float>(std::abs(static_cast<double>(v.t) / n.aw * tau));
-    n.tauR = static_cast<float>(0.6 * f / 1.1);
-    n.sigmaR = static_cast<float>(f / 1.1);
-    n.sigmazR = v.wvoll ? n.sigmaR : static_cast<float>(0.9 * n.sigmaR);
-    const double tq = static_cast<double>(n.tauw) / n.tauR,
-                 sq = static_cast<double>(sigma) / n.sigmaR;
-    double U = tq * tq + sq * sq;
-    bool querversagt = false;
-    if (v.quer) {
-        n.sigmaz = static_cast<float>(v.vorzeichen * 1000.0 * F / (static_cast<double>(l) * n.aw));
-        const double zq = static_cast<double>(n.sigmaz) / n.sigmazR;
-        U += zq * zq -
-             static_cast<double>(n.sigmaz) * sigma / (static_cast<double>(n.sigmaR) * n.sigmazR);
-        querversagt = (v.querbetrag ? std::abs(n.sigmaz) : n.sigmaz) > n.sigmazR;
-    }
-    n.U = static_cast<float>(U);
-    n.gültig = alleendlich({n.tauw, n.sigmaz, n.U});
-    n.versagt = !n.gültig || n.tauw > n.tauR || std::abs(sigma) > n.sigmaR || querversagt ||
-                (v.quer && n.U > 1);
-    return n;
-}
-
-}  // namespace
-
-Nahtverhältnis nahtverhältnisrechnen(float sigma, float tau, float fy1, float fy2, float a,
-                                     int16_t w, int16_t d, float t1, float t2, float l, float F) {
-    const float tmin = std::min(t1, t2);
-    Verhältnisart v;
-    v.aw = d == 1 ? std::min(a, static_cast<float>(1.4 * tmin))
-                  : std::min(a, static_cast<float>(0.7 * tmin));
-    v.t = t1;
-    v.wvoll = w != 0;
-    return verhältnis(sigma, tau, std::min(fy1, fy2), l, F, v);
-}
-
-Nahtverhältnis profilnahtverhältnisrechnen(float sigma, float tau, float fy1, float fy2, float a,
-                                           int16_t w, float t1, float t2, float l, float F) {
-    Verhältnisart v;
-    v.t = std::min(t1, t2);
-    v.aw = std::min(v.t, a);
-    v.wvoll = w != 0;
-    return verhältnis(sigma, tau, std::min(fy1, fy2), l, F, v);
-}
-
-float stegnahtlänge(const Stegnahtwerte& w) {
-    return static_cast<float>(static_cast<double>(w.l1) - w.l2 - 2.0 * w.t1 - 2.0 * w.c);
-}
-
-Nahtverhältnis stegnahtverhältnisrechnen(float sigma, float tau, float fy, float a, float t1,
-                                         float t2, float l, float F, bool quer) {
-    Verhältnisart v;
-    v.aw = std::min(static_cast<float>(0.7 * std::min(t1, t2)), a);
-    v.t = t1;
-    v.vorzeichen = 1;
-    v.quer = quer;
-    v.querbetrag = false;
-    return verhältnis(sigma, tau, fy, l, F, v);
-}
-
-std::span<const int16_t> nahtpunkte(int16_t qtyp, int16_t punktanzahl, int16_t (&puffer)[2]) {
-    if (qtyp > 30 && qtyp < 300) {
-        puffer[0] = 3, puffer[1] = 7;
-        return {puffer, 2};
-    }
-    puffer[0] = qtyp > 300 ? static_cast<int16_t>(punktanzahl - 3) : int16_t{3};
-    return {puffer, 1};
+    if (b.versagt) nachweisfehlerblock(ziel, 3);
 }
 
 namespace {
@@ -344,56 +166,36 @@ double senkrechtlabel(double x, float y, const std::vector<std::string>& stücke
 void spannungsausgabe2(const Nahtwerte& w, Berichtsziel& ziel) {
     nahtüberschrift();
     umbruchzeile(258);
-    int16_t puffer[2];
-    bool versagt = false;
-    for (const int16_t i : nahtpunkte(w.qtyp, w.punktanzahl, puffer)) {
-        const float s = punktwert(w.sigma, i), t = punktwert(w.tau, i);
-        const Nahtverhältnis n =
-            nahtverhältnisrechnen(s, t, w.fy1, w.fy2, w.a, w.w, w.d, w.t1, w.t2, w.l, w.F);
-        versagt = versagt || n.versagt;
-        verhältniszeilen(i, static_cast<float>(ausgabe().CurrentY()), s, n, true, kastenlayout);
-    }
-    if (versagt) nachweisfehlerblock(ziel, 364);
+    const Verhältnisbefund b = kastennahtbefund(w);
+    for (const Verhältnispunkt& p : b.punkte)
+        verhältniszeilen(p.punkt, static_cast<float>(ausgabe().CurrentY()), p.sigma, p.n, b.quer,
+                         kastenlayout);
+    if (b.versagt) nachweisfehlerblock(ziel, 364);
 }
 
 void trägerverhältnisausgabe(const Nahtwerte& w, Berichtsziel& ziel) {
     nahtüberschrift();
     umbruchzeile(258);
-    const auto i = static_cast<int16_t>(w.punktanzahl - 1);
-    const float s = punktwert(w.sigma, i), t = punktwert(w.tau, i);
-    const Nahtverhältnis n =
-        profilnahtverhältnisrechnen(s, t, w.fy1, w.fy2, w.a, w.w, w.t1, w.t2, w.l, w.F);
-    verhältniszeilen(i, static_cast<float>(ausgabe().CurrentY()), s, n, true, kastenlayout);
-    if (n.versagt) nachweisfehlerblock(ziel, 364);
+    const Verhältnisbefund b = profilnahtbefund(w);
+    const Verhältnispunkt& p = b.punkte.front();
+    verhältniszeilen(p.punkt, static_cast<float>(ausgabe().CurrentY()), p.sigma, p.n, b.quer,
+                     kastenlayout);
+    if (b.versagt) nachweisfehlerblock(ziel, 364);
 }
 
 void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel) {
     nahtüberschrift();
-    const bool quer = w.m != 1;
-    const float l = stegnahtlänge(w);
-    bool versagt = false;
-    for (const int16_t i : {int16_t{2}, int16_t{6}}) {
-        const float y = umbruchzeile(258);
-        const float s = punktwert(w.sigma, i);
-        const Nahtverhältnis n = stegnahtverhältnisrechnen(s, punktwert(w.tau, i), w.fy, w.a, w.t1,
-                                                           w.t2, l, i == 2 ? w.F2 : w.F6, quer);
-        versagt = versagt || n.versagt;
-        verhältniszeilen(i, y, s, n, quer, steglayout);
-    }
-    if (versagt) nachweisfehlerblock(ziel, 364);
+    const Verhältnisbefund b = stegnahtbefund(w);
+    for (const Verhältnispunkt& p : b.punkte)
+        verhältniszeilen(p.punkt, umbruchzeile(258), p.sigma, p.n, b.quer, steglayout);
+    if (b.versagt) nachweisfehlerblock(ziel, 364);
 }
 
 void spannungsausgabe3(const Nahtwerte& w, Berichtsziel& ziel) {
     nahtüberschrift();
-    int16_t puffer[2];
-    bool versagt = false;
-    for (const int16_t i : nahtpunkte(w.qtyp, w.punktanzahl, puffer)) {
-        const float y = umbruchzeile(258);
-        const Naht2025 n = naht2025rechnen(punktwert(w.tau, i), w.fy1, w.fw, w.a, w.t1, w.l, w.F);
-        naht2025zeile(i, y, n, w.fw);
-        versagt = versagt || n.versagt;
-    }
-    if (versagt) nachweisfehlerblock(ziel, 364);
+    const Naht2025befund b = kastennaht2025befund(w);
+    for (const Naht2025punkt& p : b.punkte) naht2025zeile(p.punkt, umbruchzeile(258), p.n, w.fw);
+    if (b.versagt) nachweisfehlerblock(ziel, 364);
 }
 
 void naht2025zeile(int16_t i, float y, const Naht2025& n, float fw) {
@@ -415,13 +217,9 @@ void naht2025zeile(int16_t i, float y, const Naht2025& n, float fw) {
 void spannungsausgabe1(const Nahtwerte& w, Berichtsziel& ziel, bool mitKlammerabstand) {
     nahtüberschrift();
     const float y = umbruchzeile(258);
-    const auto i = static_cast<int16_t>(w.punktanzahl - 1);
-    const float tau = punktwert(w.tau, i);
-    const Naht2025 n =
-        w.sigmagrenz
-            ? profilnaht2025grenzrechnen(tau, *w.sigmagrenz, w.fw, w.a, w.t1, w.t2, w.l, w.F)
-            : profilnaht2025rechnen(tau, w.fy1, w.fy2, w.fw, w.a, w.t1, w.t2, w.l, w.F);
-    druckebei(0, y, "Pt " + std::to_string(i));
+    const Naht2025befund b = profilnaht2025befund(w);
+    const Naht2025& n = b.punkte.front().n;
+    druckebei(0, y, "Pt " + std::to_string(b.punkte.front().punkt));
     if (n.gültig) {
         const std::vector<std::string> label{"Sigma", " |", "  = "};
         double ende = senkrechtlabel(9, y, label);
@@ -436,32 +234,23 @@ void spannungsausgabe1(const Nahtwerte& w, Berichtsziel& ziel, bool mitKlammerab
     } else {
         druckebei(12, y, drucktext(kUngültig));
     }
-    if (n.versagt) nachweisfehlerblock(ziel, 364);
+    if (b.versagt) nachweisfehlerblock(ziel, 364);
 }
 
 void spannungsausgabe5(const Stegnahtwerte& w, Berichtsziel& ziel) {
     if (w.variante != 7) nahtüberschrift();
-    const float l = stegnahtlänge(w);
     const std::vector<std::string> label{"Sigma", " |", "  =  Tau", " |", "  = "};
-    const bool mitSenkrecht = w.variante == 0 || w.variante == 7;
-    bool versagt = false;
-    for (const int16_t punkt : {int16_t{2}, int16_t{6}}) {
-        if (w.variante == 7 && punkt == 6) break;
-        const int16_t i = w.variante == 7 ? int16_t{7} : punkt;
+    const Naht2025befund b = stegnaht2025befund(w);
+    for (const Naht2025punkt& p : b.punkte) {
         const float y = umbruchzeile(258);
-        const float tau = punktwert(w.tau, i), F = punkt == 2 ? w.F2 : w.F6;
-        Naht2025 n = w.sigmagrenz
-                         ? stegnaht2025grenzrechnen(tau, *w.sigmagrenz, w.fw, w.a, w.t1, l, F)
-                         : stegnaht2025rechnen(tau, w.fy, w.fw, w.a, w.t1, l, F);
-        if (n.gültig && !mitSenkrecht) n.versagt = n.sigmav > w.fw;
-        druckebei(0, y, "Pt " + std::to_string(i));
-        versagt = versagt || n.versagt;
+        const Naht2025& n = p.n;
+        druckebei(0, y, "Pt " + std::to_string(p.punkt));
         if (!n.gültig) {
             druckebei(12, y, drucktext(kUngültig));
             continue;
         }
         double ende = 0;
-        if (mitSenkrecht) {
+        if (b.senkrecht) {
             ende = senkrechtlabel(9, y, label);
             ende = rechtsbündighinter(45, ende, y, nachweismaske(n.senkrecht, "##,##0.0"));
             ende = druckehinter(50, ende, y, n.senkrecht > n.grenze ? ">" : "<=");
@@ -469,7 +258,7 @@ void spannungsausgabe5(const Stegnahtwerte& w, Berichtsziel& ziel) {
         }
         vergleichsteil(y, 80, 100, n, w.fw, ende);
     }
-    if (versagt) nachweisfehlerblock(ziel, 364);
+    if (b.versagt) nachweisfehlerblock(ziel, 364);
 }
 
 void steifenmeldung(std::optional<double> verhältnis, int text, Berichtslauf& lauf) {
