@@ -12,6 +12,13 @@
 
 namespace torvel::project {
 
+// The line of panel f at the column x0 after a page-break test; sets versagt when it fails.
+// Its limit is returned (none for an invalid panel).
+Beulgrenze kastenfelddrucken(float x0, const Kastenfeld& f, bool& versagt);
+// The transverse line q and its interaction after a page-break test; a failing interaction
+// starts at xversagt. Sets versagt on failure.
+void querfelddrucken(float x0, float xversagt, const Querfeld& q, bool& versagt);
+
 class Kastenbeulzeilen {
   public:
     // x0: the column of the lines, the width of a label the group measures once.
@@ -38,8 +45,6 @@ class Kastenbeulzeilen {
                              float c, float a, const Kopffeld& kopf, float xversagt);
 
   private:
-    Beulgrenze drucken(const Kastenfeld& f);
-
     Kastenbeulfelder felder_;
     float x0_ = 0;
     bool versagt_ = false;
