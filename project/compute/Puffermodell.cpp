@@ -102,4 +102,11 @@ Pufferanprall kranpufferC4(const Puffer& p, int16_t starreführung, float gesamt
     return a;
 }
 
+Pufferwegbefund pufferwegprüfen(float weg, float grenze) {
+    Pufferwegbefund b;
+    b.gültig = std::isfinite(weg) && std::isfinite(grenze);
+    b.hält = b.gültig && weg <= grenze;
+    return b;
+}
+
 }  // namespace torvel::project

@@ -1,7 +1,8 @@
 #pragma once
 // The buffer model both project programs share: a power-law characteristic F(u) = K u^(1/ξ − 1)
 // through (umax, Fmax) whose energy up to u is ξ F u, the dynamic factor φ7, and the impacts
-// of crane and trolley the static proofs take. Plain C++; nothing is printed or read.
+// of crane and trolley the static proofs take, the verdict on the buffer travel. Plain C++;
+// nothing is printed or read.
 #include <cstdint>
 #include <span>
 
@@ -91,5 +92,13 @@ Pufferanprall pufferkraftmehrmassen(const Puffer& p, int16_t starreführung, flo
 // that mass by the two buffers.
 Pufferanprall kranpufferC4(const Puffer& p, int16_t starreführung, float gesamtmasse,
                            float gesamtlastmasse);
+
+// The buffer travel weg [mm] against its limit: a travel at the limit passes; a travel or limit
+// that is not finite cannot be proved and fails.
+struct Pufferwegbefund {
+    bool gültig = false;  // both finite
+    bool hält = false;
+};
+Pufferwegbefund pufferwegprüfen(float weg, float grenze);
 
 }  // namespace torvel::project

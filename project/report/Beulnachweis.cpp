@@ -1,7 +1,6 @@
 #include "project/report/Beulnachweis.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "common/Module1.h"
 #include "common/Module2.h"
@@ -9,108 +8,37 @@
 #include "core/NumberFormat.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
-#include "statics/Beulwerte.h"
 
 namespace torvel::project {
 
 namespace {
 
-// Ideal buckling stress; a panel of no width cannot buckle (infinitely stiff).
-float idealspannung(float t, float b) {
-    if (b <= 0) return INFINITY;
-    const double v = static_cast<double>(t) / b;
-    return static_cast<float>(190000.0 * v * v);
-}
-
-// Slenderness sqrt(fy / k / σe · faktor) in single precision; without a plate (σe = 0) the
-// panel carries nothing: λ is infinite and κ 0.
-float schlankheit(float fy, float k, float sigmae, double faktor = 1.0) {
-    if (std::isinf(sigmae)) return 0;
-    if (sigmae <= 0 || k <= 0) return INFINITY;
-    return static_cast<float>(std::sqrt(faktor * (static_cast<double>(fy) / k / sigmae)));
-}
-
-Beulgrenze grenze(float fy, float lambda) {
-    Beulgrenze g;
-    g.kappa = static_cast<float>(beulabminderung(lambda));
-    g.R = static_cast<float>(statics::beulgrenze<double>(fy, g.kappa));
-    return g;
-}
-
-void programmierfehler(const char* text) { platform::dialogs().msgBox(text, platform::vbOKOnly); }
-
 std::string maske(double wert, const char* m) {
     return core::formatMask(wert, m, common::systemZahlenformat());
 }
 
-const float& punkt(std::span<const float> sigma, int16_t i) {
-    if (i < 0 || static_cast<std::size_t>(i) >= sigma.size())
-        throw std::out_of_range("Spannungspunkt " + std::to_string(i));
-    return sigma[static_cast<std::size_t>(i)];
-}
-
 }  // namespace
 
-float beulbeiwertinnen(float psi) {
-    if (psi == 1) return 4;
-    if (psi > 0) return static_cast<float>(8.2 / (psi + 1.05));
-    if (psi > -1)
-        return static_cast<float>(7.81 - 6.29 * psi + 9.78 * psi * static_cast<double>(psi));
-    return static_cast<float>(5.98 * (1.0 - psi) * (1.0 - psi));
+void kragplattenfehler() {
+    platform::dialogs().msgBox("Programmierfehler Beulen1", platform::vbOKOnly);
 }
 
-float beulbeiwertkragplatte(float psi) {
-    return static_cast<float>(0.57 - 0.21 * psi + 0.07 * psi * static_cast<double>(psi));
-}
-
-double beulabminderung(float lambda) { return statics::beulabminderung<double>(lambda); }
-
-Beulgrenze beulwertberechnen(float fy, float b, float t, float sigma1, float sigma2,
-                             const Beulvariante& v, float kappa) {
-    if (sigma1 == 0 && v.grenzenullohnerandspannung) return {0, kappa};
-    float psi = statics::randverhältnis<double>(sigma1, sigma2);
-    if (psi > 1) psi = 1;
-    return grenze(fy, schlankheit(fy, beulbeiwertinnen(psi), idealspannung(t, b)));
+void querbeulfehler() {
+    platform::dialogs().msgBox("Programmierfehler Beulen2", platform::vbOKOnly);
 }
 
 float beulwertkragplatte(float fy, float b, float t, float sigma1, float sigma2,
                          const Beulvariante& v) {
-    if (v.kragplattenmeldung && sigma1 > sigma2) programmierfehler("Programmierfehler Beulen1");
-    // A free edge without stress leaves no ratio: taken as uniform stress.
-    float psi = statics::randverhältnis<double>(sigma1, sigma2);
-    if (!v.kragplattenmeldung && psi > 1) psi = 1;
-    return grenze(fy, schlankheit(fy, beulbeiwertkragplatte(psi), idealspannung(t, b))).R;
-}
-
-Querbeulwert beulbeiwertquer(float a, float b, float c) {
-    const float alpha = b == 0 ? INFINITY : static_cast<float>(static_cast<double>(a) / b);
-    if (!(alpha >= 0.5f)) return {12, true};
-    return {statics::beulbeiwertquer<double>(alpha, static_cast<float>(2.0 * c / a)), false};
+    const Kragplattengrenze g = kragplattengrenze(fy, b, t, sigma1, sigma2, v);
+    if (g.programmierfehler) kragplattenfehler();
+    return g.R;
 }
 
 Querbeulgrenze beulwertquer(float fy, float b, float t, float sigma1, float sigma2, float c,
                             float a) {
-    if (sigma1 > sigma2) programmierfehler("Programmierfehler Beulen2");
-    const float sigmae = idealspannung(t, b);
-    const Querbeulwert k = beulbeiwertquer(a, b, c);
-    // The yield strength scaled by load length over panel length; no panel length, no check.
-    const float lambda =
-        a <= 0 ? INFINITY : schlankheit(fy, k.k, sigmae, static_cast<double>(c) / a);
-    Querbeulgrenze g;
-    static_cast<Beulgrenze&>(g) = grenze(fy, lambda);
-    g.seitenverhältnisklein = k.seitenverhältnisklein;
+    const Querbeulgrenze g = querbeulgrenze(fy, b, t, sigma1, sigma2, c, a);
+    if (g.programmierfehler) querbeulfehler();
     return g;
-}
-
-double beulinteraktion(float sx, const Beulgrenze& x, float sy, const Beulgrenze& y) {
-    const auto anteil = [](double s, double R, double e) {
-        if (s == 0) return 0.0;
-        return R > 0 ? std::pow(s / R, e) : static_cast<double>(INFINITY);
-    };
-    const double ax = std::abs(static_cast<double>(sx)), ay = std::abs(static_cast<double>(sy));
-    const double kx = x.kappa, ky = y.kappa;
-    return anteil(ax, x.R, std::pow(kx, 4) + 1) + anteil(ay, y.R, std::pow(ky, 4) + 1) +
-           anteil(ax * ay, static_cast<double>(x.R) * y.R, 1);
 }
 
 void interaktionszeile(double V, float xhält, float xversagt, bool& versagt) {
@@ -170,11 +98,15 @@ void beulvergleichszeile(float& y, float x0, int16_t von, int16_t bis, const std
     a.Print(zeile);
 }
 
+void beulzeiledrucken(float& y, float x0, const Beulzeile& z, bool& versagt) {
+    if (!z.gedruckt) return;
+    beulvergleichszeile(y, x0, z.von, z.bis, "Abs(Sigma-x) = ", z.wert, z.R, ">  ", versagt);
+}
+
 void beulverhältnisausgabe(float& y, float x0, int16_t von, int16_t bis,
                            std::span<const float> sigma, float R, bool& versagt,
                            const Beulvariante& v) {
-    if (R == 0 && v.grenzenullohnerandspannung) return;
-    beulvergleichszeile(y, x0, von, bis, "Abs(Sigma-x) = ", punkt(sigma, bis), R, ">  ", versagt);
+    beulzeiledrucken(y, x0, beulzeile(von, bis, sigma, R, v), versagt);
 }
 
 void beulfehlerblock(Berichtslauf& lauf, const std::string& fehlertext0) {
@@ -187,25 +119,15 @@ void beulfehlerblock(Berichtslauf& lauf, const std::string& fehlertext0) {
 
 void beulzeileausgabe(const Iprofilbeulen& p, std::span<const float> sigma, Berichtslauf& lauf,
                       const std::string& fehlertext0, const Beulvariante& v) {
-    auto& a = common::ausgabe();
-    const auto s = [&](int16_t i) { return punkt(sigma, i); };
-    if (v.gruppenüberschrift) a.Print(common::drucktext(58));
-    int16_t von = 3, bis = 4;
-    if (p.art == 0 && s(4) > s(6)) bis = 6;
-    // Both free edges of the flange at point 3 in tension: the flange at point 2.
-    if (p.art == 1 || (s(6) > 0 && s(4) > 0)) {
-        von = 2;
-        bis = s(1) > s(5) ? 5 : 1;
-    }
-    const float x0 = beulspalte(std::to_string(von), std::to_string(bis));
+    const Iprofilbeulergebnis e = iprofilbeulen(p, sigma, v);
+    if (v.gruppenüberschrift) common::ausgabe().Print(common::drucktext(58));
+    const float x0 = beulspalte(std::to_string(e.gurt.von), std::to_string(e.gurt.bis));
     float y = 0;
     common::seitenumbruch(258, y);
+    if (e.programmierfehler) kragplattenfehler();
     bool versagt = false;
-    const float c = (p.gurtbreite - p.stegdicke) / 2;
-    float R = beulwertkragplatte(p.fygurt, c, p.gurtdicke, s(bis), s(von), v);
-    beulverhältnisausgabe(y, x0, von, bis, sigma, R, versagt, v);
-    R = beulwertberechnen(p.fysteg, p.steghöhe, p.stegdicke, s(3), s(2), v).R;
-    beulverhältnisausgabe(y, x0, 2, 3, sigma, R, versagt, v);
+    beulzeiledrucken(y, x0, e.gurt, versagt);
+    beulzeiledrucken(y, x0, e.steg, versagt);
     if (versagt) beulfehlerblock(lauf, fehlertext0);
 }
 

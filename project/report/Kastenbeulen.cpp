@@ -1,9 +1,5 @@
 #include "project/report/Kastenbeulen.h"
 
-#include <cmath>
-#include <stdexcept>
-#include <string>
-
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "platform/Drawing.h"
@@ -19,74 +15,54 @@ void umbruch() {
 
 }  // namespace
 
-float Kastenbeulzeilen::s(int16_t i) const {
-    if (i < 0 || static_cast<std::size_t>(i) >= sigma_.size())
-        throw std::out_of_range("Spannungspunkt " + std::to_string(i));
-    return sigma_[static_cast<std::size_t>(i)];
-}
-
-bool Kastenbeulzeilen::ungültig(float breite, float fy, float t) const {
-    return v_.blechprüfen && !(breite > 0 && fy > 0 && t > 0);
-}
-
-void Kastenbeulzeilen::zeile(int16_t von, int16_t bis, float R) {
-    float y = 0;
-    beulverhältnisausgabe(y, x0_, von, bis, sigma_, R, versagt_, v_);
-}
-
-void Kastenbeulzeilen::ungültigezeile(int16_t von, int16_t bis) {
-    float y = 0;
-    beulzeileungültig(y, x0_, von, bis, "Abs(Sigma-x) = ", ">  ", versagt_);
-}
-
-Beulgrenze Kastenbeulzeilen::innenfeld(int16_t von, int16_t bis, float breite, float fy, float t,
-                                       float sigma2) {
+Beulgrenze kastenfelddrucken(float x0, const Kastenfeld& f, bool& versagt) {
     umbruch();
-    if (ungültig(breite, fy, t)) {
-        ungültigezeile(von, bis);
+    float y = 0;
+    if (f.ungültig) {
+        beulzeileungültig(y, x0, f.zeile.von, f.zeile.bis, "Abs(Sigma-x) = ", ">  ", versagt);
         return {};
     }
-    const Beulgrenze g = beulwertberechnen(fy, breite, t, s(bis), sigma2, v_);
-    zeile(von, bis, g.R);
-    return g;
+    if (f.programmierfehler) kragplattenfehler();
+    beulzeiledrucken(y, x0, f.zeile, versagt);
+    return f.grenze;
+}
+
+void querfelddrucken(float x0, float xversagt, const Querfeld& q, bool& versagt) {
+    umbruch();
+    float y = 0;
+    if (q.ungültig) {
+        beulzeileungültig(y, x0, q.P, q.U, "Abs(sigma - y) = ", ">     ", versagt);
+        interaktionszeile(q.V, x0 - 18, xversagt, versagt);
+        return;
+    }
+    if (q.grenze.programmierfehler) querbeulfehler();
+    beulvergleichszeile(y, x0, q.P, q.U, "Abs(sigma - y) = ", q.sigmay, q.grenze.R, ">     ",
+                        versagt);
+    interaktionszeile(q.V, x0 - 18, xversagt, versagt);
 }
 
 Beulgrenze Kastenbeulzeilen::feld(int16_t von, int16_t bis, float breite, float fy, float t,
                                   bool zugfrei) {
-    if (zugfrei && s(von) > 0 && s(bis) > 0) return {};
-    return innenfeld(von, bis, breite, fy, t, s(von));
+    const std::optional<Kastenfeld> f = felder_.feld(von, bis, breite, fy, t, zugfrei);
+    if (!f) return {};
+    return kastenfelddrucken(x0_, *f, versagt_);
 }
 
 Beulgrenze Kastenbeulzeilen::gleichfeld(int16_t von, int16_t bis, float breite, float fy, float t) {
-    return innenfeld(von, bis, breite, fy, t, s(bis));
+    return kastenfelddrucken(x0_, felder_.gleichfeld(von, bis, breite, fy, t), versagt_);
 }
 
 void Kastenbeulzeilen::kragfeld(int16_t anschluss, int16_t rand, float breite, float fy, float t) {
-    umbruch();
-    if (ungültig(breite, fy, t)) {
-        ungültigezeile(anschluss, rand);
-        return;
-    }
-    zeile(anschluss, rand, beulwertkragplatte(fy, breite, t, s(rand), s(anschluss), v_));
+    kastenfelddrucken(x0_, felder_.kragfeld(anschluss, rand, breite, fy, t), versagt_);
 }
 
 Querbeulgrenze Kastenbeulzeilen::querzeile(float sigmay, int16_t P, int16_t U, float breite,
                                            float fy, float t, float c, float a,
                                            const Kopffeld& kopf, float xversagt) {
-    umbruch();
-    float y = 0;
-    // Without a web panel, plate, yield strength or panel length neither the transverse
-    // resistance nor the interaction can be formed: both lines fail.
-    if (v_.blechprüfen && !(breite > 0 && fy > 0 && t > 0 && a > 0 && std::isfinite(sigmay))) {
-        beulzeileungültig(y, x0_, P, U, "Abs(sigma - y) = ", ">     ", versagt_);
-        interaktionszeile(NAN, x0_ - 18, xversagt, versagt_);
-        return {};
-    }
-    const Querbeulgrenze g = beulwertquer(fy, breite, t, s(U), s(P), c, a);
-    beulvergleichszeile(y, x0_, P, U, "Abs(sigma - y) = ", sigmay, g.R, ">     ", versagt_);
-    const double V = beulinteraktion(kopf.sigma, {kopf.R, kopf.kappa}, sigmay, g);
-    interaktionszeile(V, x0_ - 18, xversagt, versagt_);
-    return g;
+    const Querfeld q = felder_.querfeld(sigmay, P, U, breite, fy, t, c, a, kopf);
+    querfelddrucken(x0_, xversagt, q, versagt_);
+    if (q.ungültig) return {};
+    return q.grenze;
 }
 
 }  // namespace torvel::project

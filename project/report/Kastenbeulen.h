@@ -2,27 +2,30 @@
 // The panels of a box section's buckling group as both project programs print them: each
 // program decodes its own section and stiffener layout into panels and prints them here, one
 // proof line a panel, then the transverse stress under the trolley wheel with its interaction.
+// The limits and verdicts are computed in project/compute/Kastenbeulfelder.
 // Stresses in N/mm² (compression negative), lengths in mm; sigma by point number.
 #include <cstdint>
 #include <span>
 
+#include "project/compute/Kastenbeulfelder.h"
 #include "project/report/Beulnachweis.h"
 
 namespace torvel::project {
 
-// The top panel of a web: what the transverse check combines with.
-struct Kopffeld {
-    float breite = 0, R = 0, kappa = 0, sigma = 0;
-    int16_t unten = 0;  // lower point of the panel
-};
+// The line of panel f at the column x0 after a page-break test; sets versagt when it fails.
+// Its limit is returned (none for an invalid panel).
+Beulgrenze kastenfelddrucken(float x0, const Kastenfeld& f, bool& versagt);
+// The transverse line q and its interaction after a page-break test; a failing interaction
+// starts at xversagt. Sets versagt on failure.
+void querfelddrucken(float x0, float xversagt, const Querfeld& q, bool& versagt);
 
 class Kastenbeulzeilen {
   public:
     // x0: the column of the lines, the width of a label the group measures once.
     Kastenbeulzeilen(std::span<const float> sigma, float x0, const Beulvariante& v)
-        : sigma_(sigma), x0_(x0), v_(v) {}
+        : felder_(sigma, v), x0_(x0) {}
 
-    float s(int16_t i) const;
+    float s(int16_t i) const { return felder_.s(i); }
     float x0() const { return x0_; }
     bool versagt() const { return versagt_; }
 
@@ -42,14 +45,8 @@ class Kastenbeulzeilen {
                              float c, float a, const Kopffeld& kopf, float xversagt);
 
   private:
-    bool ungültig(float breite, float fy, float t) const;
-    Beulgrenze innenfeld(int16_t von, int16_t bis, float breite, float fy, float t, float sigma2);
-    void zeile(int16_t von, int16_t bis, float R);
-    void ungültigezeile(int16_t von, int16_t bis);
-
-    std::span<const float> sigma_;
+    Kastenbeulfelder felder_;
     float x0_ = 0;
-    Beulvariante v_;
     bool versagt_ = false;
 };
 

@@ -8,6 +8,7 @@
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
+#include "project/compute/Puffermodell.h"
 
 namespace torvel::project {
 
@@ -129,17 +130,17 @@ void pufferwegausgabe(float weg, float grenze, const std::string& grenzname, Ber
     platform::DrawingOutput& a = common::ausgabe();
     const auto y = static_cast<float>(a.CurrentY());
     const std::string text = common::drucktext(260);
-    const bool gültig = std::isfinite(weg) && std::isfinite(grenze);
+    const Pufferwegbefund b = pufferwegprüfen(weg, grenze);
     a.setCurrentX(0);
-    if (gültig && weg <= grenze) {
+    if (b.hält) {
         a.Print(text + ":   " + nachweismaske(weg, "###0.0##") + " <  " + grenzname + " =" +
                 nachweismaske(grenze, "###0.0##") + " [mm]");
         return;
     }
     a.Print(text + ":    " +
-            (gültig ? nachweismaske(weg, "###0.0##") + "  >  " + grenzname + " =  " +
-                          nachweismaske(grenze, "###0.0##") + "  [mm]"
-                    : common::drucktext(399)));
+            (b.gültig ? nachweismaske(weg, "###0.0##") + "  >  " + grenzname + " =  " +
+                            nachweismaske(grenze, "###0.0##") + "  [mm]"
+                      : common::drucktext(399)));
     a.setForeColor(platform::vbRed);
     common::druckexy(80, y, common::drucktext(261));
     lauf.fehlereintragen(fehlertext0 + " " + text);

@@ -129,5 +129,20 @@ TEST(Puffermodell, OhneKennlinieOderMasseNull) {
     EXPECT_NEAR(pufferkraftmehrmassen(linear, 0, 0, 2600, 600, {&katze, 1}).weg, 70, 1e-3);
 }
 
+TEST(Puffermodell, PufferwegGegenGrenze) {
+    const struct {
+        float weg, grenze;
+        bool gültig, hält;
+    } fälle[] = {
+        {69.9f, 70, true, true},  {70, 70, true, true},  // at the limit passes
+        {70.1f, 70, true, false}, {NAN, 70, false, false}, {60, INFINITY, false, false},
+    };
+    for (const auto& f : fälle) {
+        const Pufferwegbefund b = pufferwegprüfen(f.weg, f.grenze);
+        EXPECT_EQ(b.gültig, f.gültig) << f.weg << " " << f.grenze;
+        EXPECT_EQ(b.hält, f.hält) << f.weg << " " << f.grenze;
+    }
+}
+
 }  // namespace
 }  // namespace torvel::project

@@ -1,37 +1,15 @@
 #pragma once
 // Plate-buckling lines of a box section: the outstand and the inner panel of the compression
 // flange, the panels of both webs between flanges and stiffeners, and the transverse stress
-// under the trolley wheel with its interaction.
-#include <array>
+// under the trolley wheel with its interaction, printed from duo/compute/Kastenbeulgruppe.
 #include <cstdint>
 #include <span>
 #include <string>
 
+#include "duo/compute/Kastenbeulgruppe.h"
 #include "project/report/Berichtslauf.h"
 
 namespace torvel::duo::statik {
-
-struct Kastenbeulwerte {
-    float fysteg = 0, fysteg2 = 0, fyog = 0;
-    // Rolled profile of types 101 to 299 (for 111 to 119 also the outstand beyond web 1).
-    float fyprofil = 0;
-    float steghöhe = 0;
-    float Hs3 = 0;  // shortening of web 2's lowest panel above type 300
-    float stegdicke = 0, steg2dicke = 0;
-    float profilstegdicke = 0;  // web of the rolled profile, types 101 to 299
-    float schottbreite = 0;     // clear width between the webs
-    float schottabstand = 0;    // panel length of the transverse check
-    float ogurtdicke = 0;
-    int16_t npu = 0;
-    // st0(i, j): value i of stiffener j; value 2 is the height in per cent of the web.
-    std::array<std::array<float, 6>, 6> st0{};
-    int16_t qtyp = 0;
-    float stegwinkel = 0;  // degrees
-    float ogurtbreite = 0;
-    float lastlänge = 0;   // c, over which the wheel load acts on the web
-    float radlast = 0;     // design wheel load F [kN]
-    float b1 = 0, b2 = 0;  // outstands beyond web 1 and web 2, types 111 to 119
-};
 
 // What the group reads of the report run and leaves there.
 struct Beulbericht {

@@ -1,40 +1,15 @@
 #pragma once
-// Stiffness check of the longitudinal stiffeners of the single-girder section: the top-flange
-// stiffener, the first web stiffener and, on an angle-trolley girder with webs of two
-// thicknesses, the first stiffener of the second web. A failing check prints one red line and
-// enters its text alone in the failure list; a passing one prints nothing.
-#include <array>
+// Stiffness check of the longitudinal stiffeners of the single-girder section in print: a
+// failing check prints one red line and enters its text alone in the failure list; a passing
+// one prints nothing. The check is computed in solo/compute/Steifenbefunde.
 #include <cstdint>
 #include <filesystem>
-#include <optional>
 #include <span>
-#include <vector>
 
 #include "project/report/Berichtslauf.h"
-#include "statics/Steifenpruefung.h"
+#include "solo/compute/Steifenbefunde.h"
 
 namespace torvel::solo {
-
-using statics::Steifendaten;
-
-// Sections without longitudinal stiffeners, and the rolled girders whose record has another
-// layout.
-bool steifenprüfungentfällt(int16_t qtyp);
-
-// Reads the girder record up to the panel length (schottabstand); the second web's height replaces
-// the first's on angle-trolley sections above 200. Nothing when the record is missing, ends early
-// or holds more than five stiffeners.
-std::optional<Steifendaten> steifendatenlesen(const std::filesystem::path& girder, int16_t qtyp,
-                                              int16_t krantyp);
-
-// One failed check in print order.
-struct Steifenbefund {
-    int16_t text = 0;                  // 401 flange, 402 to 404 webs
-    std::optional<double> verhältnis;  // I_st / I_req; none for a zero plate value
-    bool seitenumbruch = false;        // the first-web line follows a page-break test
-};
-std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, int16_t krantyp, const Steifendaten& d,
-                                         std::span<const float> sigma);
 
 // The check of the first load combination: reads "Girder" in pathakt and prints the failures.
 // False, with nothing printed, when a section with stiffeners has no readable record.

@@ -207,5 +207,46 @@ TEST_F(Kastenbeulen, ShortTransversePanelLeavesMessage988) {
     EXPECT_EQ(infotext.find("fehlt"), std::string::npos);
 }
 
+// The group computed alone, without drawing output.
+TEST(Kastenbeulgruppe, StepsLimitsAndVerdictOfAPlainBox) {
+    const std::array<float, 18> s = spannungen();
+    const Kastenbeulergebnis e = kastenbeulen(kasten(1), s, 1);
+    EXPECT_TRUE(e.radlastkopf);
+    ASSERT_EQ(e.schritte.size(), 6u);
+    // Outstand 3 → 4: c 44, ψ 0.96, λ 0.2409, κ 1.05, R = 338.86. Inner flange 7 → 3: B 500,
+    // ψ = -118/-120, kσ 4.0328, λ 0.89686, κ 0.86683, R = 279.75. Web 1, 2 → 3: ψ -0.8333,
+    // kσ 19.843, σe 6.84, λ 1.31583, κ 0.57757, R = 123.39. Web 2, 6 → 7: R = 122.99.
+    const struct {
+        int16_t von, bis;
+        float R;
+    } felder[] = {{3, 4, 338.86f}, {7, 3, 279.75f}, {2, 3, 123.39f}, {6, 7, 122.99f}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        const Kastenbeulschritt& k = e.schritte[i];
+        EXPECT_EQ(k.art, Kastenbeulschritt::Art::feld) << i;
+        EXPECT_EQ(k.feld.zeile.von, felder[i].von) << i;
+        EXPECT_EQ(k.feld.zeile.bis, felder[i].bis) << i;
+        EXPECT_NEAR(k.feld.zeile.R, felder[i].R, 0.01) << i;
+        EXPECT_FALSE(k.feld.zeile.versagt) << i;
+    }
+    EXPECT_EQ(e.schritte[4].art, Kastenbeulschritt::Art::querkopf);
+    // σy = 1000·50/200/6 = 41.67; k 1.3, λ = √(200/2000 · 235/1.3/6.84) = 1.62568,
+    // κy = 1/λ² = 0.37838, Ry = 80.84; V = (120/123.39)^(κ⁴+1) + (41.67/80.84)^(κy⁴+1)
+    // + 41.67·120/(123.39·80.84) = 1.979 > 1.
+    const project::Querfeld& q = e.schritte[5].quer;
+    EXPECT_EQ(e.schritte[5].art, Kastenbeulschritt::Art::quer);
+    EXPECT_NEAR(q.sigmay, 41.667, 1e-3);
+    EXPECT_NEAR(q.grenze.R, 80.84, 0.01);
+    EXPECT_FALSE(q.versagt);
+    EXPECT_NEAR(q.V, 1.979, 1e-3);
+    EXPECT_TRUE(q.interaktionversagt);
+    EXPECT_TRUE(e.versagt);
+    EXPECT_FALSE(e.seitenverhältnisklein);
+
+    // Trolley on the bottom flange: no transverse check, every panel holds.
+    const Kastenbeulergebnis unten = kastenbeulen(kasten(1), s, 3);
+    EXPECT_EQ(unten.schritte.size(), 4u);
+    EXPECT_FALSE(unten.versagt);
+}
+
 }  // namespace
 }  // namespace torvel::duo::statik

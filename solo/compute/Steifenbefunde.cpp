@@ -1,0 +1,140 @@
+#include "solo/compute/Steifenbefunde.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Girderkopf.h"
+#include "core/Girdersatz.h"
+#include "core/SeqText.h"
+#include "project/compute/Vergleichsgrenzen.h"
+#include "statics/Steifenpruefung.h"
+
+namespace torvel::solo {
+
+namespace {
+
+// σ(3) / σ(7) folded to at most 1; 0 when either edge has no stress.
+double spannungsverhältnis(std::span<const float> sigma) {
+    const float s3 = project::punktwert(sigma, 3), s7 = project::punktwert(sigma, 7);
+    if (s3 == 0 || s7 == 0) return 0;
+    const double psi = std::abs(double{s3} / s7);
+    return psi > 1 ? 1 / psi : psi;
+}
+
+int16_t stegtext(int16_t qtyp) {
+    if (qtyp < 10 || (qtyp > 30 && qtyp < 110)) return 402;
+    if ((qtyp > 10 && qtyp < 30) || qtyp > 110) return 403;
+    return 0;
+}
+
+int16_t steg2text(int16_t qtyp) {
+    if (!(qtyp < 30 || qtyp > 110)) return 0;
+    if (qtyp > 10) return 404;
+    if (qtyp < 10) return 402;
+    return 0;
+}
+
+// The girder file's records as the stiffener check takes them: each as it stands, laid out by
+// the section code the caller gives. The rail flag and the stiffener count are whole numbers
+// of 16 bits, the engine's constant is passed over, the stiffeners' numbers are kept as
+// stored.
+class Steifengang : public core::Girderfeldgang {
+  public:
+    Steifengang(const std::filesystem::path& datei, const core::Einträgersatz& satz, int16_t qtyp)
+        : Girderfeldgang(core::SeqReader(datei)), satz_(satz), qtyp_(qtyp) {}
+    // Any number passes the walk; the check takes it from nummern.
+    bool nummer(int& wert) {
+        std::string feld;
+        if (!text(feld)) return false;
+        nummern.push_back(std::move(feld));
+        wert = 1;
+        return true;
+    }
+    bool ganz(int& wert) {
+        std::string feld;
+        if (!text(feld)) return false;
+        if (sätze == 1) {
+            wert = qtyp_;
+            return true;
+        }
+        if (&wert == &satz_.festwert) return true;
+        const auto z = core::girderfeldganz(feld);
+        if (z) wert = *z;
+        return z.has_value();
+    }
+    std::vector<std::string> nummern;
+
+  private:
+    const core::Einträgersatz& satz_;
+    int16_t qtyp_;
+};
+
+}  // namespace
+
+bool steifenprüfungentfällt(int16_t qtyp) { return statics::einträgersteifenentfallen(qtyp); }
+
+std::optional<Steifendaten> steifendatenlesen(const std::filesystem::path& girder, int16_t qtyp,
+                                              int16_t krantyp) {
+    core::Einträgerlesung l;
+    l.satz.winkelkatze = krantyp == 1;
+    Steifengang g(girder, l.satz, qtyp);
+    if (!g.offen()) return std::nullopt;
+    l.stand = core::einträgersatzgang(g, l.satz);
+    l.sätze = g.sätze;
+    const core::Einträgersatz& s = l.satz;
+    // The panel length: the second record after the stiffener table.
+    const std::string& a = s.halbprofilcode() ? s.halbprofil[1] : s.schottabstand;
+    if (!core::einträgerfelder(l).count(&a)) return std::nullopt;
+    bool gut = true;
+    const auto zahl = [&gut](const std::string& t) {
+        const auto z = core::girderfeldzahl(t);
+        if (!z) gut = false;
+        return z.value_or(0);
+    };
+    Steifendaten d;
+    d.stegwinkel = zahl(s.winkel);
+    d.ogurtdicke = zahl(s.TO);
+    d.steghöhe = zahl(s.HS);
+    d.stegdicke = d.steg2dicke = zahl(s.TS1);
+    d.schottbreite = zahl(s.AS);
+    if (s.winkelkatze) {
+        d.steg2dicke = zahl(s.TS2);
+        if (qtyp > 200) d.steghöhe = zahl(s.HS2);
+    }
+    d.anzahl = static_cast<int16_t>(s.steifen.size());
+    for (std::size_t j = 0; j < s.steifen.size(); ++j) {
+        d.steifen[j][0] = zahl(g.nummern[j]);
+        for (std::size_t i = 1; i < 5; ++i) d.steifen[j][i] = zahl(s.steifen[j].werte[i - 1]);
+    }
+    d.schottabstand = zahl(a);
+    if (!gut) return std::nullopt;
+    return d;
+}
+
+std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, int16_t krantyp, const Steifendaten& d,
+                                         std::span<const float> sigma) {
+    std::vector<Steifenbefund> befunde;
+    const statics::Steifenmängel m =
+        statics::einträgersteifenmängel(qtyp, krantyp, d, spannungsverhältnis(sigma));
+    for (int16_t i = 0; i < m.anzahl; ++i) {
+        const statics::Steifenmangel& f = m.liste[static_cast<std::size_t>(i)];
+        switch (f.ort) {
+            case statics::Steifenort::obergurt:
+                befunde.push_back({401, f.verhältnis, false});
+                break;
+            case statics::Steifenort::steg:
+                if (const int16_t text = stegtext(qtyp))
+                    befunde.push_back({text, f.verhältnis, true});
+                break;
+            case statics::Steifenort::steg2:
+                if (const int16_t text = steg2text(qtyp))
+                    befunde.push_back({text, f.verhältnis, false});
+                break;
+        }
+    }
+    return befunde;
+}
+
+}  // namespace torvel::solo
