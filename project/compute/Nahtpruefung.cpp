@@ -170,4 +170,38 @@ Naht2025befund stegnaht2025befund(const Stegnahtwerte& w) {
     return b;
 }
 
+namespace {
+
+// The block of art with the finding of the edition's proof.
+template <class Werte>
+Nahtblock nahtblock(Nahtblock::Art art, const Werte& w, bool v2025,
+                    Verhältnisbefund (*verhältnis)(const Werte&),
+                    Naht2025befund (*naht2025)(const Werte&)) {
+    Nahtblock b;
+    b.art = art;
+    b.v2025 = v2025;
+    b.fw = w.fw;
+    if (v2025)
+        b.naht2025 = naht2025(w);
+    else
+        b.verhältnis = verhältnis(w);
+    return b;
+}
+
+}  // namespace
+
+Nahtblock kastennahtblock(const Nahtwerte& w, bool v2025) {
+    return nahtblock(Nahtblock::Art::kasten, w, v2025, kastennahtbefund, kastennaht2025befund);
+}
+
+Nahtblock profilnahtblock(const Nahtwerte& w, bool v2025) {
+    return nahtblock(Nahtblock::Art::profil, w, v2025, profilnahtbefund, profilnaht2025befund);
+}
+
+Nahtblock stegnahtblock(const Stegnahtwerte& w, bool v2025) {
+    Nahtblock b = nahtblock(Nahtblock::Art::steg, w, v2025, stegnahtbefund, stegnaht2025befund);
+    b.überschrift = !v2025 || w.variante != 7;
+    return b;
+}
+
 }  // namespace torvel::project

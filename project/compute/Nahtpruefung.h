@@ -111,4 +111,23 @@ Naht2025befund profilnaht2025befund(const Nahtwerte& w);
 // The web welds at points 2 and 6 (or point 7 alone, variante 7).
 Naht2025befund stegnaht2025befund(const Stegnahtwerte& w);
 
+// One block of weld lines as a proof found it, for a record to carry and its printer to
+// print: the kind of block, its points and verdict, and the 2025 edition's limit fw.
+struct Nahtblock {
+    enum class Art : int8_t { kasten, profil, steg };
+    Art art = Art::kasten;
+    bool v2025 = false;
+    Verhältnisbefund verhältnis;  // the ratio blocks (not v2025)
+    Naht2025befund naht2025;      // the 2025 blocks
+    float fw = 0;
+    bool überschrift = true;  // a web weld of point 7 alone prints under the block before it
+    bool versagt() const { return v2025 ? naht2025.versagt : verhältnis.versagt; }
+};
+// Box and two-cell sections (kastennahtbefund, kastennaht2025befund).
+Nahtblock kastennahtblock(const Nahtwerte& w, bool v2025);
+// Sections with a rolled-profile part (profilnahtbefund, profilnaht2025befund).
+Nahtblock profilnahtblock(const Nahtwerte& w, bool v2025);
+// Web welds under a local load (stegnahtbefund, stegnaht2025befund).
+Nahtblock stegnahtblock(const Stegnahtwerte& w, bool v2025);
+
 }  // namespace torvel::project

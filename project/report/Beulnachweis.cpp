@@ -119,8 +119,12 @@ void beulfehlerblock(Berichtslauf& lauf, const std::string& fehlertext0) {
 
 void beulzeileausgabe(const Iprofilbeulen& p, std::span<const float> sigma, Berichtslauf& lauf,
                       const std::string& fehlertext0, const Beulvariante& v) {
-    const Iprofilbeulergebnis e = iprofilbeulen(p, sigma, v);
-    if (v.gruppenüberschrift) common::ausgabe().Print(common::drucktext(58));
+    iprofilbeulblock(iprofilbeulen(p, sigma, v), v.gruppenüberschrift, lauf, fehlertext0);
+}
+
+void iprofilbeulblock(const Iprofilbeulergebnis& e, bool gruppenüberschrift, Berichtslauf& lauf,
+                      const std::string& fehlertext0) {
+    if (gruppenüberschrift) common::ausgabe().Print(common::drucktext(58));
     const float x0 = beulspalte(std::to_string(e.gurt.von), std::to_string(e.gurt.bis));
     float y = 0;
     common::seitenumbruch(258, y);

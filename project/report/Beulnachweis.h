@@ -60,5 +60,8 @@ void beulfehlerblock(Berichtslauf& lauf, const std::string& fehlertext0);
 // failure block.
 void beulzeileausgabe(const Iprofilbeulen& p, std::span<const float> sigma, Berichtslauf& lauf,
                       const std::string& fehlertext0, const Beulvariante& v = zweiträgerbeulen);
+// The same lines as iprofilbeulen found them; gruppenüberschrift prints text 58 first.
+void iprofilbeulblock(const Iprofilbeulergebnis& e, bool gruppenüberschrift, Berichtslauf& lauf,
+                      const std::string& fehlertext0);
 
 }  // namespace torvel::project

@@ -33,7 +33,9 @@ float zeilenanfang() {
     return static_cast<float>(ausgabe().CurrentY());
 }
 
-void misesblock(const Kopfträgermisesbefund& b, int16_t fehlertext, Berichtsziel& ziel) {
+}  // namespace
+
+void kopfträgermisesblock(const Kopfträgermisesbefund& b, int16_t fehlertext, Berichtsziel& ziel) {
     for (std::size_t i = 1; i < b.punkte.size(); ++i) {
         if (!b.gedruckt[i]) continue;
         const float y = zeilenanfang();
@@ -66,7 +68,7 @@ void misesblock(const Kopfträgermisesbefund& b, int16_t fehlertext, Berichtszie
 
 // ---- welds ----
 
-void verhältnisblock(const Kopfträgerverhältnisbefund& b, Berichtsziel& ziel) {
+void kopfträgerverhältnisblock(const Kopfträgerverhältnisbefund& b, Berichtsziel& ziel) {
     if (!b.gedruckt) return;
     nahtüberschrift();
     for (const Kopfträgerverhältnispunkt& p : b.punkte) {
@@ -91,8 +93,8 @@ void verhältnisblock(const Kopfträgerverhältnisbefund& b, Berichtsziel& ziel)
     if (b.versagt) nachweisfehlerblock(ziel, kNaht);
 }
 
-void schubblock(const Kopfträgerschubbefund& b, bool hängekran, float fyktnaht,
-                Berichtsziel& ziel) {
+void kopfträgerschubblock(const Kopfträgerschubbefund& b, bool hängekran, float fyktnaht,
+                          Berichtsziel& ziel) {
     if (!b.gedruckt) return;
     nahtüberschrift();
     for (const Kopfträgerschubpunkt& p : b.punkte) {
@@ -117,6 +119,8 @@ void schubblock(const Kopfträgerschubbefund& b, bool hängekran, float fyktnaht
 struct Kante {
     int c = 0, o = 0;  // compressed edge, other edge
 };
+
+namespace {
 
 std::string beullabel(int o, int c) {
     return drucktext(59) + "  (Pt" + std::to_string(o) + "-Pt" + std::to_string(c) +
@@ -168,27 +172,27 @@ void beulfeld(const Kopfträgerlinienwerte& w, const Kante& k, float fy, float b
 }  // namespace
 
 void vergleichsspannungausgabe3(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
-    misesblock(kastenmisesbefund(w, ziel.nurMax), w.misesfehlertext, ziel);
+    kopfträgermisesblock(kastenmisesbefund(w, ziel.nurMax), w.misesfehlertext, ziel);
 }
 
 void kopfträgerspannungsausgabe(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
-    misesblock(hängekranmisesbefund(w, ziel.nurMax), w.misesfehlertext, ziel);
+    kopfträgermisesblock(hängekranmisesbefund(w, ziel.nurMax), w.misesfehlertext, ziel);
 }
 
 void spannungsausgabe6(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
-    verhältnisblock(kopfträgerverhältnisbefund(w, false, ziel.nurMax), ziel);
+    kopfträgerverhältnisblock(kopfträgerverhältnisbefund(w, false, ziel.nurMax), ziel);
 }
 
 void kopfträgerverhältnisausgabe(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
-    verhältnisblock(kopfträgerverhältnisbefund(w, true, ziel.nurMax), ziel);
+    kopfträgerverhältnisblock(kopfträgerverhältnisbefund(w, true, ziel.nurMax), ziel);
 }
 
 void schubausgabe1(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
-    schubblock(kopfträgerschubbefund(w, false, ziel.nurMax), false, w.fyktnaht, ziel);
+    kopfträgerschubblock(kopfträgerschubbefund(w, false, ziel.nurMax), false, w.fyktnaht, ziel);
 }
 
 void schubausgabe2(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
-    schubblock(kopfträgerschubbefund(w, true, ziel.nurMax), true, w.fyktnaht, ziel);
+    kopfträgerschubblock(kopfträgerschubbefund(w, true, ziel.nurMax), true, w.fyktnaht, ziel);
 }
 
 void beulausgabe1(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {

@@ -15,6 +15,14 @@ struct Kopfträgerlinienwerte : Kopfträgerprüfwerte {
     Beulvariante beulen = zweiträgerbeulen;
 };
 
+// The rows of a block as its plain proof found them, with the failure block when it fails:
+// von Mises rows (fehlertext names them in the failure list), ratio weld rows, and the shear
+// weld rows of the 2025 edition against fyktnaht.
+void kopfträgermisesblock(const Kopfträgermisesbefund& b, int16_t fehlertext, Berichtsziel& ziel);
+void kopfträgerverhältnisblock(const Kopfträgerverhältnisbefund& b, Berichtsziel& ziel);
+void kopfträgerschubblock(const Kopfträgerschubbefund& b, bool hängekran, float fyktnaht,
+                          Berichtsziel& ziel);
+
 // The rows of each block as its plain proof finds them (Kopftraegerpruefung).
 // Von Mises rows against fy / 1.045: box and H-profile end carriages (points 1 to 6), and
 // the suspension-crane end carriage by hkttyp. "Nur  Max" prints the worst point of each

@@ -60,7 +60,10 @@ bool vergleichszeile(int i, float sigma, float tau, float grenze, double taux,
 
 void vergleichsspannungausgabe1(const Vergleichsspannungswerte& w, std::span<float> grenzspannung,
                                 Berichtsziel& ziel) {
-    const Vergleichsbefund b = vergleichsbefund(w, ziel.nurMax, grenzspannung);
+    vergleichsblock(vergleichsbefund(w, ziel.nurMax, grenzspannung), ziel);
+}
+
+void vergleichsblock(const Vergleichsbefund& b, Berichtsziel& ziel) {
     for (std::size_t i = 1; i < b.punkte.size(); ++i) {
         if (!b.gedruckt[i]) continue;
         vergleichsdruck(static_cast<int>(i), b.punkte[i], 46, "###.0");
@@ -161,42 +164,71 @@ double senkrechtlabel(double x, float y, const std::vector<std::string>& stücke
     return ende;
 }
 
+void verhältnisblock(const Nahtblock& n) {
+    const Verhältnisbefund& b = n.verhältnis;
+    switch (n.art) {
+        case Nahtblock::Art::kasten:
+            umbruchzeile(258);
+            for (const Verhältnispunkt& p : b.punkte)
+                verhältniszeilen(p.punkt, static_cast<float>(ausgabe().CurrentY()), p.sigma, p.n,
+                                 b.quer, kastenlayout);
+            break;
+        case Nahtblock::Art::profil: {
+            umbruchzeile(258);
+            const Verhältnispunkt& p = b.punkte.front();
+            verhältniszeilen(p.punkt, static_cast<float>(ausgabe().CurrentY()), p.sigma, p.n,
+                             b.quer, kastenlayout);
+            break;
+        }
+        case Nahtblock::Art::steg:
+            for (const Verhältnispunkt& p : b.punkte)
+                verhältniszeilen(p.punkt, umbruchzeile(258), p.sigma, p.n, b.quer, steglayout);
+            break;
+    }
+}
+
+void profil2025block(const Naht2025befund& b, float fw, bool mitKlammerabstand) {
+    const float y = umbruchzeile(258);
+    const Naht2025& n = b.punkte.front().n;
+    druckebei(0, y, "Pt " + std::to_string(b.punkte.front().punkt));
+    if (n.gültig) {
+        const std::vector<std::string> label{"Sigma", " |", "  = "};
+        double ende = senkrechtlabel(9, y, label);
+        ende = rechtsbündighinter(35, ende, y, nachweismaske(n.senkrecht, "##,##0.0"));
+        const bool über = std::abs(n.senkrecht) > n.grenze;
+        const std::vector<std::string> vergleich{
+            "Abs(Sigma", " |",
+            std::string(mitKlammerabstand ? " )" : ")") + (über ? "  >" : "  <=")};
+        ende = senkrechtlabel(common::hinter(38, ende), y, vergleich);
+        ende = rechtsbündighinter(75, ende, y, nachweismaske(n.grenze, "##,##0.0"));
+        vergleichsteil(y, 84, 102, n, fw, ende);
+    } else {
+        druckebei(12, y, drucktext(kUngültig));
+    }
+}
+
+void steg2025block(const Naht2025befund& b, float fw) {
+    const std::vector<std::string> label{"Sigma", " |", "  =  Tau", " |", "  = "};
+    for (const Naht2025punkt& p : b.punkte) {
+        const float y = umbruchzeile(258);
+        const Naht2025& n = p.n;
+        druckebei(0, y, "Pt " + std::to_string(p.punkt));
+        if (!n.gültig) {
+            druckebei(12, y, drucktext(kUngültig));
+            continue;
+        }
+        double ende = 0;
+        if (b.senkrecht) {
+            ende = senkrechtlabel(9, y, label);
+            ende = rechtsbündighinter(45, ende, y, nachweismaske(n.senkrecht, "##,##0.0"));
+            ende = druckehinter(50, ende, y, n.senkrecht > n.grenze ? ">" : "<=");
+            ende = rechtsbündighinter(65, ende, y, nachweismaske(n.grenze, "##,##0.0"));
+        }
+        vergleichsteil(y, 80, 100, n, fw, ende);
+    }
+}
+
 }  // namespace
-
-void spannungsausgabe2(const Nahtwerte& w, Berichtsziel& ziel) {
-    nahtüberschrift();
-    umbruchzeile(258);
-    const Verhältnisbefund b = kastennahtbefund(w);
-    for (const Verhältnispunkt& p : b.punkte)
-        verhältniszeilen(p.punkt, static_cast<float>(ausgabe().CurrentY()), p.sigma, p.n, b.quer,
-                         kastenlayout);
-    if (b.versagt) nachweisfehlerblock(ziel, 364);
-}
-
-void trägerverhältnisausgabe(const Nahtwerte& w, Berichtsziel& ziel) {
-    nahtüberschrift();
-    umbruchzeile(258);
-    const Verhältnisbefund b = profilnahtbefund(w);
-    const Verhältnispunkt& p = b.punkte.front();
-    verhältniszeilen(p.punkt, static_cast<float>(ausgabe().CurrentY()), p.sigma, p.n, b.quer,
-                     kastenlayout);
-    if (b.versagt) nachweisfehlerblock(ziel, 364);
-}
-
-void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel) {
-    nahtüberschrift();
-    const Verhältnisbefund b = stegnahtbefund(w);
-    for (const Verhältnispunkt& p : b.punkte)
-        verhältniszeilen(p.punkt, umbruchzeile(258), p.sigma, p.n, b.quer, steglayout);
-    if (b.versagt) nachweisfehlerblock(ziel, 364);
-}
-
-void spannungsausgabe3(const Nahtwerte& w, Berichtsziel& ziel) {
-    nahtüberschrift();
-    const Naht2025befund b = kastennaht2025befund(w);
-    for (const Naht2025punkt& p : b.punkte) naht2025zeile(p.punkt, umbruchzeile(258), p.n, w.fw);
-    if (b.versagt) nachweisfehlerblock(ziel, 364);
-}
 
 void naht2025zeile(int16_t i, float y, const Naht2025& n, float fw) {
     static const std::vector<std::string> label{"Abs(Sigma", " |", " ) = Abs(Tau", " |", " ) = "};
@@ -214,51 +246,43 @@ void naht2025zeile(int16_t i, float y, const Naht2025& n, float fw) {
     vergleichsteil(y, 83, 102, n, fw, ende);
 }
 
-void spannungsausgabe1(const Nahtwerte& w, Berichtsziel& ziel, bool mitKlammerabstand) {
-    nahtüberschrift();
-    const float y = umbruchzeile(258);
-    const Naht2025befund b = profilnaht2025befund(w);
-    const Naht2025& n = b.punkte.front().n;
-    druckebei(0, y, "Pt " + std::to_string(b.punkte.front().punkt));
-    if (n.gültig) {
-        const std::vector<std::string> label{"Sigma", " |", "  = "};
-        double ende = senkrechtlabel(9, y, label);
-        ende = rechtsbündighinter(35, ende, y, nachweismaske(n.senkrecht, "##,##0.0"));
-        const bool über = std::abs(n.senkrecht) > n.grenze;
-        const std::vector<std::string> vergleich{
-            "Abs(Sigma", " |",
-            std::string(mitKlammerabstand ? " )" : ")") + (über ? "  >" : "  <=")};
-        ende = senkrechtlabel(common::hinter(38, ende), y, vergleich);
-        ende = rechtsbündighinter(75, ende, y, nachweismaske(n.grenze, "##,##0.0"));
-        vergleichsteil(y, 84, 102, n, w.fw, ende);
+void nahtblockausgabe(const Nahtblock& n, Berichtsziel& ziel, bool mitKlammerabstand) {
+    if (n.überschrift) nahtüberschrift();
+    if (!n.v2025) {
+        verhältnisblock(n);
+    } else if (n.art == Nahtblock::Art::kasten) {
+        for (const Naht2025punkt& p : n.naht2025.punkte)
+            naht2025zeile(p.punkt, umbruchzeile(258), p.n, n.fw);
+    } else if (n.art == Nahtblock::Art::profil) {
+        profil2025block(n.naht2025, n.fw, mitKlammerabstand);
     } else {
-        druckebei(12, y, drucktext(kUngültig));
+        steg2025block(n.naht2025, n.fw);
     }
-    if (b.versagt) nachweisfehlerblock(ziel, 364);
+    if (n.versagt()) nachweisfehlerblock(ziel, 364);
+}
+
+void spannungsausgabe2(const Nahtwerte& w, Berichtsziel& ziel) {
+    nahtblockausgabe(kastennahtblock(w, false), ziel);
+}
+
+void trägerverhältnisausgabe(const Nahtwerte& w, Berichtsziel& ziel) {
+    nahtblockausgabe(profilnahtblock(w, false), ziel);
+}
+
+void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel) {
+    nahtblockausgabe(stegnahtblock(w, false), ziel);
+}
+
+void spannungsausgabe3(const Nahtwerte& w, Berichtsziel& ziel) {
+    nahtblockausgabe(kastennahtblock(w, true), ziel);
+}
+
+void spannungsausgabe1(const Nahtwerte& w, Berichtsziel& ziel, bool mitKlammerabstand) {
+    nahtblockausgabe(profilnahtblock(w, true), ziel, mitKlammerabstand);
 }
 
 void spannungsausgabe5(const Stegnahtwerte& w, Berichtsziel& ziel) {
-    if (w.variante != 7) nahtüberschrift();
-    const std::vector<std::string> label{"Sigma", " |", "  =  Tau", " |", "  = "};
-    const Naht2025befund b = stegnaht2025befund(w);
-    for (const Naht2025punkt& p : b.punkte) {
-        const float y = umbruchzeile(258);
-        const Naht2025& n = p.n;
-        druckebei(0, y, "Pt " + std::to_string(p.punkt));
-        if (!n.gültig) {
-            druckebei(12, y, drucktext(kUngültig));
-            continue;
-        }
-        double ende = 0;
-        if (b.senkrecht) {
-            ende = senkrechtlabel(9, y, label);
-            ende = rechtsbündighinter(45, ende, y, nachweismaske(n.senkrecht, "##,##0.0"));
-            ende = druckehinter(50, ende, y, n.senkrecht > n.grenze ? ">" : "<=");
-            ende = rechtsbündighinter(65, ende, y, nachweismaske(n.grenze, "##,##0.0"));
-        }
-        vergleichsteil(y, 80, 100, n, w.fw, ende);
-    }
-    if (b.versagt) nachweisfehlerblock(ziel, 364);
+    nahtblockausgabe(stegnahtblock(w, true), ziel);
 }
 
 void steifenmeldung(std::optional<double> verhältnis, int text, Berichtslauf& lauf) {

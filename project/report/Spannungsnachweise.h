@@ -23,10 +23,17 @@ bool vergleichszeile(int i, float sigma, float tau, float grenze, double taux,
 // receives each point's limit.
 void vergleichsspannungausgabe1(const Vergleichsspannungswerte& w, std::span<float> grenzspannung,
                                 Berichtsziel& ziel);
+// The von Mises lines of a finding and, when a point fails, the failure block.
+void vergleichsblock(const Vergleichsbefund& b, Berichtsziel& ziel);
 
 // One 2025 weld line of point i at y: |σ⊥| = |τ⊥| and its limit, τ∥, σv against fw; an
 // invalid weld prints text 399.
 void naht2025zeile(int16_t i, float y, const Naht2025& n, float fw);
+
+// A block of weld lines as its proof found it: the heading, the lines and, when it fails, the
+// failure block. mitKlammerabstand prints a rolled-profile 2025 block's "Abs(Sigma |) " with a
+// blank before the bracket.
+void nahtblockausgabe(const Nahtblock& n, Berichtsziel& ziel, bool mitKlammerabstand = false);
 
 // The lines of each block as its plain proof finds them (Nahtpruefung).
 // Ratio lines of box and two-cell sections.
