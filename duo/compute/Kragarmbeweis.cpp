@@ -7,6 +7,7 @@
 
 #include "duo/compute/Kombinationsrahmen.h"
 #include "duo/compute/Punktspannungen.h"
+#include "duo/compute/Traegerbemessung.h"
 #include "duo/compute/Traegerkombination.h"
 #include "project/compute/Antriebsbeschleunigung.h"
 #include "project/compute/Legendenfaktoren.h"
@@ -28,7 +29,7 @@ class Beweis {
   private:
     void gruppe(int16_t g, Kragarmende& ende);
     bool auswerten(int16_t g, int16_t c);
-    Kragarmdurchgang durchgang(int16_t g, int16_t c, int r) const;
+    Kragarmdurchgang durchgang(int16_t g, int16_t c, int r);
 
     int n() const { return katzenzahl(d_.kran.anzahlkatzen); }
     std::span<const project::Katzwerte> katzen() const {
@@ -46,6 +47,7 @@ class Beweis {
     Maßgebendesrad rad_;
     // What carries over from combination to combination of one bridge and end.
     float a1_ = 0, a_ = 0, adyn_ = 0, fi7_ = 0;
+    float vorzeichen_ = 1;
 };
 
 Kragarmende Beweis::ende(int16_t b, int16_t e, bool endstab) {
@@ -65,6 +67,7 @@ Kragarmende Beweis::ende(int16_t b, int16_t e, bool endstab) {
     rad_.s = 0;
     R_ = Radlastvektor{};
     a1_ = a_ = adyn_ = fi7_ = 0;
+    vorzeichen_ = 1;
     for (int16_t g = gruppeA; g <= gruppeC; ++g)
         if (g != gruppeB || !d_.basis.halle) gruppe(g, ende);
     return ende;
@@ -115,9 +118,11 @@ bool Beweis::auswerten(int16_t g, int16_t c) {
     return ausgewertet;
 }
 
-Kragarmdurchgang Beweis::durchgang(int16_t g, int16_t c, int r) const {
+Kragarmdurchgang Beweis::durchgang(int16_t g, int16_t c, int r) {
     Kragarmdurchgang p;
     p.gruppe = g, p.nummer = c, p.zeile = r;
+    if (const auto d = richtungsvorzeichen(g, c, r, b_)) vorzeichen_ = *d;
+    p.vorzeichen = vorzeichen_;
     p.a1 = a1_, p.a = a_, p.adyn = adyn_, p.fi7 = fi7_;
     p.T = T_;
     p.R = R_;

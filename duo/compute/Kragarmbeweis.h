@@ -38,6 +38,8 @@ inline int16_t kragarmwindzeile(int16_t b) { return b == 2 ? 12 : 11; }
 struct Kragarmdurchgang {
     int16_t gruppe = 0, nummer = 0;
     int zeile = zeile14;
+    // The legend's sign: richtungsvorzeichen, or the one before (1 at the start of the end).
+    float vorzeichen = 1;
     float a1 = 0, a = 0, adyn = 0, fi7 = 0;
     Kragarmtafel T;
     Radlastvektor R;

@@ -70,7 +70,6 @@ class Kragarmnachweis {
     Berichtszustand& z_;
     const Statikdaten& d_;
     int16_t b_ = 1;
-    float vorzeichen_ = 1;  // direction sign of the last direction row
     std::string fehlertext0_;
 };
 
@@ -97,7 +96,6 @@ void Kragarmnachweis::ende(const Kragarmende& k, int16_t& deltasumme) {
         return;
     }
     grundtabelle(k);
-    vorzeichen_ = 1;
     for (int16_t g = gruppeA; g <= gruppeC; ++g)
         if (g != gruppeB || !halle()) gruppe(g, k);
     umbruch(0);
@@ -187,8 +185,7 @@ void Kragarmnachweis::richtung(const Kragarmdurchgang& p) {
     a.setFontSize(14);
     if (p.nummer > 1) zeile();
     umbruch(230);
-    if (const auto d = beschriftungdrucken(p.gruppe, p.nummer, p.zeile, b_, p.a, p.a1))
-        vorzeichen_ = *d;
+    beschriftungdrucken(p.gruppe, p.nummer, p.zeile, b_, p.a, p.a1);
     zeilennachweis(p);
 }
 
@@ -200,8 +197,8 @@ void Kragarmnachweis::zeilennachweis(const Kragarmdurchgang& p) {
     Legendenfaktoren f = legendenfaktoren(katzen(), d_.kran.anzahlkatzen, w, d_.basis.klassenfaktor,
                                           halle(), gammaN());
     f.fi7 = p.fi7;
-    f.accA = vorzeichen_ * (c == 1 ? w.acc : w.beschleunigung);
-    f.accB = vorzeichen_ * (c == 1 ? p.a1 : p.a);
+    f.accA = p.vorzeichen * (c == 1 ? w.acc : w.beschleunigung);
+    f.accB = p.vorzeichen * (c == 1 ? p.a1 : p.a);
     f.accprobe = p.adyn;
     faktorenlegende(g, c, f, 0);
 
