@@ -184,6 +184,38 @@ TEST_F(Traegerbemessung, A1WeldsOfThe2025EditionByHand) {
     EXPECT_TRUE(a1(trägerbemessung(1, ordner.path(), d, r, {true, true})).nähteversagt());
 }
 
+// Crane type 3 (trolley on the bottom flange), section code 5: the local flange lines take
+// the von Mises limits of points 2 and 1, and the web welds at points 2 and 6 follow.
+TEST_F(Traegerbemessung, BottomFlangeTrolleyLocalLinesAndWebWeldsByHand) {
+    siebenpunkte(d, r, *tabellen, 0);
+    d.qtyp0[1] = 5;
+    r.streckgrenzen[1] = {0, 235, 240, 300, 250, 260, 270, 280};  // ug, og, web 1, web 2, ...
+    Trägerwerte& t = d.träger[1];
+    t.ugurtbreite = 600, t.ugurtdicke = 10, t.amassug = 4;
+    const std::vector<Trägerbrückenwerte> b =
+        trägerbemessung(3, ordner.path(), d, r, {true, false});
+    const Trägerrichtung& A1 = a1(b);
+    // Point 2 against web 1: 300 / 1.045 = 287.081; point 1 against the bottom flange:
+    // 235 / 1.045 = 224.880; point 3 of the local lines against web 1 again.
+    ASSERT_TRUE(A1.lokal);
+    EXPECT_NEAR(A1.lokal->grenze[0], 287.081, 1e-3);
+    EXPECT_NEAR(A1.lokal->grenze[1], 224.880, 1e-3);
+    EXPECT_NEAR(A1.lokal->grenze[2], 224.880, 1e-3);
+    EXPECT_NEAR(A1.lokal->grenze[3], 287.081, 1e-3);
+    ASSERT_EQ(A1.nähte.size(), 1u);
+    const project::Nahtblock& n = A1.nähte[0];
+    EXPECT_EQ(n.art, project::Nahtblock::Art::steg);
+    ASSERT_EQ(n.verhältnis.punkte.size(), 2u);
+    EXPECT_EQ(n.verhältnis.punkte[0].punkt, 2);
+    // a_w = min(0.7 · 8, 4) = 4, τw = 8 / 4 · 13.42 = 26.84; no wheel load, σz = 0:
+    // U = (26.84 / 163.636)² + (134.2 / 272.727)² = 0.026903 + 0.242130 = 0.269033, with
+    // τR = 0.6 · 300 / 1.1 and σR = 300 / 1.1.
+    const project::Nahtverhältnis& v = n.verhältnis.punkte[0].n;
+    EXPECT_NEAR(v.tauR, 163.636, 1e-3);
+    EXPECT_NEAR(v.U, 0.269033, 1e-5);
+    EXPECT_FALSE(A1.nähteversagt());
+}
+
 // The legend's sign: A and C4 by the direction, group B by the bridge; C3 and the rest of C
 // keep the sign of the row before.
 TEST_F(Traegerbemessung, DirectionSignsCarryOverToGroupC) {
