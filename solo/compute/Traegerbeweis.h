@@ -13,6 +13,8 @@
 #include "solo/compute/Kombinationen.h"
 #include "solo/compute/Radlasten.h"
 #include "solo/compute/Statikkontext.h"
+#include "solo/compute/Steifenbefunde.h"
+#include "solo/compute/Traegerbeulen.h"
 #include "solo/compute/Vergleichsbefund.h"
 #include "solo/compute/Winkellokalbefund.h"
 #include "solo/compute/Zeilenspannung.h"
@@ -90,6 +92,11 @@ struct Beweisrichtung {
     Radkräfte radkraft;
     project::Lokalbefund lokal;     // crane types 0 and 2
     Winkellokalbefund winkellokal;  // the angle trolley below code 200
+    // The buckling lines and, in A1 once a transverse panel of the run was shorter than half
+    // its depth, message 988 after them; A1's stiffener check on the girder file.
+    Trägerbeulbefund beulen;
+    bool seitenverhältnismeldung = false;
+    Steifenprüfung steifen;
 };
 
 struct Kombinationsbeweis {
