@@ -60,7 +60,7 @@ class Kopftraegerstatik : public project::test::Druckprobe {
         d.antrieb.notverz = 0.5f;
         d.ehskt.assign(4, {});
         for (auto& e : d.ehskt) e[1] = 0.001f, e[4] = 0.00001f;  // τ per N, σ per Nmm
-        project::Kopfträgerlinienwerte& w = d.linien;
+        project::Kopfträgerprüfwerte& w = d.linien;
         w.punktanzahl = 4;
         w.fystegkt = w.fystegaussenkt = w.fyogurtkt = 235;
         w.fyktnaht = 200;
