@@ -206,20 +206,20 @@ TEST_F(Kopftraegerbeweisfall, SectionsAndPassesLeftOutProveNothing) {
         for (int k : {1, 2, 4, 5})
             EXPECT_TRUE(a1.linien[static_cast<std::size_t>(k)].has_value()) << k;
     }
-    // The trolley buffer's travel (above 20 mm here) against 20 mm fails at end carriage 2,
-    // which has the guide rollers; the crane buffer's pass carries its own travel.
+    // The trolley buffer at end carriage 2, which has the guide rollers: ½·(0.7·40/60)²·5000 =
+    // 544.44 J, half per buffer, C = 20 000/0.02 = 1 000 000 N/m: u = √(2·272.22/10⁶) =
+    // 23.333 mm > 20 fails. The crane buffer's pass carries its own travel.
     const Kopfträgerbeweis b = kopfträgerbeweis(d, 1, 4, true, false);
     const Kopfträgerdurchgang katze = c(b.enden.front(), 6);
     ASSERT_TRUE(katze.pufferweg.has_value());
     EXPECT_TRUE(katze.pufferweg->katze);
-    EXPECT_FLOAT_EQ(katze.pufferweg->weg, b.puffer.pufferwegkatze);
-    EXPECT_GT(katze.pufferweg->weg, 20);
+    EXPECT_NEAR(katze.pufferweg->weg, 23.333, 1e-3);
     EXPECT_FALSE(katze.pufferweg->befund.hält);
     const Kopfträgerdurchgang kran = c(b.enden.front(), 5);
     ASSERT_TRUE(kran.pufferweg.has_value());
     EXPECT_FALSE(kran.pufferweg->katze);
     EXPECT_FLOAT_EQ(kran.pufferweg->grenze, 100);
-    EXPECT_EQ(kran.pufferweg->befund.hält, b.puffer.pufferwegkran <= 100);
+    EXPECT_FLOAT_EQ(kran.pufferweg->weg, b.puffer.pufferwegkran);
     // End carriage 1 has no guide rollers: its trolley-buffer pass proves nothing.
     d.ktwahl = 1;
     const Kopfträgerdurchgang ohne = c(kopfträgerbeweis(d, 1, 4, true, false).enden.front(), 6);
