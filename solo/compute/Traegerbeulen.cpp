@@ -31,6 +31,8 @@ Stegbeulwerte stegbeulwerte(const Statikkontext& k, float radkraft) {
         w.steifen.lage[i + 1] = g.st0[i][1];
     }
     w.querschnittscode = k.qtyp;
+    // The flange stiffener is the section's last point (the group steps back past a profile).
+    w.steifenpunkt = g.npu;
     w.stegneigung = g.stegwinkel;
     w.gurtbreite = g.ogurtbreite;
     w.lastlänge = k.Lw;

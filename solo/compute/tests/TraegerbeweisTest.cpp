@@ -217,6 +217,32 @@ TEST(Traegerbeweisrechnung, CarriesTheBucklingAndStiffenerFindings) {
     EXPECT_TRUE(a3.steifen.befunde.empty());
 }
 
+TEST(Traegerbeweisrechnung, FlangeHalfBesideTheStiffenerTakesTheStressAtTheStiffener) {
+    // Code 6 box: flange 5 mm thick, 400 between the webs, a flange stiffener in the middle at
+    // the section's last point 13; the flange, its edges and the stiffener at −100. Each half
+    // 200 wide under uniform compression: kσ 4, σe = 190 000·(5/200)² = 118.75,
+    // λ = √(235/(4·118.75)) = 0.70337, ρ = 1.474 − 0.677·λ = 0.99782, R = 235·ρ/1.1 = 213.17.
+    // Taken from point 0 (no stress) the half would count as ψ = 0, kσ 7.81, R 224.32.
+    Statikkontext k = beispiel();
+    k.qtyp = 6;
+    k.t10 = 5, k.t12 = k.t15 = 6;
+    k.träger.npu = 13;
+    k.träger.steghöhe = 800;
+    k.träger.schottbreite = 400;
+    k.träger.ogurtbreite = 412;
+    k.träger.schottabstand = 2000;
+    k.träger.st0[0][0] = 5;
+    std::vector<float> sigma(20, 0);
+    for (const int p : {3, 4, 7, 8, 13}) sigma[static_cast<std::size_t>(p)] = -100;
+    const Trägerbeulbefund b = trägerbeulen(k, sigma, 0);
+    ASSERT_FALSE(b.gewalzt);
+    ASSERT_FALSE(b.steg.felder.empty());
+    const project::Kastenfeld& hälfte = b.steg.felder.front();
+    EXPECT_EQ(hälfte.zeile.von, 13);
+    EXPECT_EQ(hälfte.zeile.bis, 3);
+    EXPECT_NEAR(hälfte.zeile.R, 213.17, 0.01);
+}
+
 TEST(Traegerbeweisrechnung, MessageOnAShortTransversePanelFollowsA1Only) {
     // An angle-trolley box, webs 800 × 6 with a load length of 200: a panel 300 long is
     // shorter than half its depth (300/800 = 0.375) in every combination; the message
