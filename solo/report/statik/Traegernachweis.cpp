@@ -14,17 +14,17 @@
 #include "project/report/Lokalspannungen.h"
 #include "project/report/Nachweisdruck.h"
 #include "project/report/Spannungsnachweise.h"
+#include "solo/compute/Kombinationen.h"
 #include "solo/compute/Traegerbeweis.h"
+#include "solo/compute/Traegernaehte.h"
 #include "solo/report/statik/Beulnachweise.h"
 #include "solo/report/statik/Faktorlegende.h"
-#include "solo/compute/Kombinationen.h"
 #include "solo/report/statik/Lastfallausgabe.h"
 #include "solo/report/statik/Nahtlinien.h"
 #include "solo/report/statik/Statikzeilen.h"
 #include "solo/report/statik/Steifennachweis.h"
 #include "solo/report/statik/Vergleichsspannung.h"
 #include "solo/report/statik/Winkellokalspannung.h"
-#include "solo/report/statik/Winkelnaht.h"
 
 namespace torvel::solo::statik {
 
@@ -34,8 +34,6 @@ using statikdruck::umbruch;
 using statikdruck::y;
 
 namespace {
-
-constexpr int16_t textPuffer = 260, textPufferZuGross = 261;
 
 char buchstabe(int16_t gruppe) { return static_cast<char>('A' + gruppe - 1); }
 
@@ -79,21 +77,7 @@ void pufferwegausgabe(float pufferwegkr, float umax, const std::string& fehlerte
                       project::Berichtslauf& lauf) {
     umbruch(245);
     aus().Print();
-    const float y0 = y();
-    const auto f = [](float v) { return project::nachweismaske(v, "###0.0##"); };
-    if (pufferwegkr <= umax) {
-        aus().Print(text(textPuffer) + ":   " + f(pufferwegkr) + " <  umax =" + f(umax) + " [mm]");
-        return;
-    }
-    aus().Print(text(textPuffer) + ":    " + f(pufferwegkr) + "  >  umax =  " + f(umax) + "  [mm]");
-    const float danach = y();
-    aus().setCurrentY(y0);
-    aus().setCurrentX(80);
-    aus().setForeColor(platform::vbRed);
-    aus().Print(text(textPufferZuGross));
-    lauf.fehlereintragen(fehlertext0 + " " + text(textPuffer));
-    aus().setForeColor(platform::vbBlack);
-    aus().setCurrentY(danach);
+    project::pufferwegausgabe(pufferwegkr, umax, "umax", lauf, fehlertext0);
 }
 
 project::Legendenfaktoren legendenfaktoren(const Statikkontext& k) {
@@ -207,138 +191,6 @@ void bemessungskräfte(const Statikkontext& k, const Kombinationsbeweis& b,
         a.Print(text(3));
 }
 
-// Box codes: below 100 outside 50..60.
-bool kastencode(int16_t c) { return c < 100 && !(c >= 50 && c <= 60); }
-
-// The web welds of a box girder under the trolley wheels (underslung trolley and suspension
-// crane), the angle trolley's printers by code.
-bool schienencode(int16_t c) { return (c > 110 && c < 120) || (c > 220 && c < 230); }
-
-// The angle trolley's weld and ratio printers by section code and edition.
-void winkelnahtnachweis(Trägerlauf& l, const project::Punktspannungen& s, const Radkräfte& rk) {
-    const Statikkontext& k = l.k;
-    const Trägerdaten& g = k.träger;
-    project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
-    const float R = l.R[static_cast<std::size_t>(l.kombizeile)];
-    const auto fy12d = static_cast<float>(k.fy12 / 1.1), fy15d = static_cast<float>(k.fy15 / 1.1);
-    const float sk = k.katzl11[static_cast<std::size_t>(std::lround(k.maßgebendekatze))];
-    const auto naht7 = [&](float länge) {
-        Stegnahtwerte2025 w;
-        w.variante = 7;
-        w.tau = s.τ;
-        w.sigmagrenz = fy15d;
-        w.kraft2 = rk.radkraft1;
-        w.kraft6 = rk.radkraft2;
-        w.nahtdicke = g.amassog;
-        w.blechdicke = k.t15;
-        w.länge = länge;
-        w.abzug1 = g.schottbreite;
-        w.abzug2 = sk;
-        w.fybrnaht = k.fybrnaht;
-        spannungsausgabe5(w, ziel);
-    };
-    if (schienencode(k.qtyp)) {
-        if (!k.v2025) {
-            project::Nahtwerte w;
-            w.qtyp = k.qtyp;
-            w.punktanzahl = g.npu;
-            w.sigma = s.σ;
-            w.tau = s.τ;
-            w.fy1 = k.fy12;
-            w.fy2 = k.fyr;
-            w.a = g.amassog;
-            w.d = g.doppelkehlnaht;
-            w.t1 = k.t12;
-            w.t2 = k.r3;
-            w.l = k.spannungslänge;
-            w.F = R;
-            project::trägerverhältnisausgabe(w, ziel);
-            return;
-        }
-        Profilnahtwerte w;
-        w.punktanzahl = g.npu;
-        w.tau = s.τ;
-        w.sigmagrenz = fy12d;
-        w.dicke1 = g.amassog;
-        w.dicke2 = k.t12;
-        w.dicke3 = k.r3;
-        w.länge = k.spannungslänge;
-        w.kraft = R;
-        w.fybrnaht = k.fybrnaht;
-        spannungsausgabe1(w, ziel);
-        if (k.qtyp < 220) naht7(g.ogurtbreite + k.r2);
-        return;
-    }
-    if (!k.v2025) {
-        Winkelverhältniswerte w;
-        w.sigma = s.σ;
-        w.tau = s.τ;
-        w.fy1 = k.fy12;
-        w.fy2 = k.fy10;
-        w.nahtdicke = g.amassog;
-        w.durchgeschweisst = g.ugurtnaht;
-        w.doppelkehlnaht = g.doppelkehlnaht;
-        w.dicke1 = k.t12;
-        w.dicke2 = k.t10;
-        w.länge = k.spannungslänge;
-        w.kraft = R;
-        spannungsausgabe2(w, ziel);
-        return;
-    }
-    Winkelnahtwerte w;
-    w.tau = s.τ;
-    w.sigmagrenz = fy12d;
-    w.fybrnaht = k.fybrnaht;
-    w.nahtdicke = g.amassog;
-    w.blechdicke = k.t12;
-    w.länge = k.spannungslänge;
-    w.kraft = R;
-    spannungsausgabe3(w, ziel);
-    if (k.qtyp < 110) naht7(g.ogurtbreite);
-}
-
-void nahtnachweis(Trägerlauf& l, const project::Punktspannungen& s, const Radkräfte& rk) {
-    Statikkontext& k = l.k;
-    if (k.krantyp == 1) {
-        winkelnahtnachweis(l, s, rk);
-        return;
-    }
-    if (!kastencode(k.qtyp)) return;
-    const Trägerdaten& g = k.träger;
-    const float katzl9 = k.katzl9[static_cast<std::size_t>(std::lround(k.maßgebendekatze))];
-    project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
-    if (!k.v2025) {
-        project::Stegnahtwerte w;
-        w.m = 0;
-        w.sigma = s.σ;
-        w.tau = s.τ;
-        w.fy = k.fy12;
-        w.F2 = rk.radkraft1;
-        w.F6 = rk.radkraft2;
-        w.a = g.amassug;
-        w.t1 = k.t12;
-        w.t2 = k.t8;
-        w.l1 = k.ugurtbreite;
-        w.l2 = g.schottbreite;
-        w.c = katzl9;
-        project::spannungsausgabe4(w, ziel);
-        return;
-    }
-    Stegnahtwerte2025 w;
-    w.variante = 0;
-    w.tau = s.τ;
-    w.sigmagrenz = static_cast<float>(k.fy12 / 1.1);
-    w.kraft2 = rk.radkraft1;
-    w.kraft6 = rk.radkraft2;
-    w.nahtdicke = g.amassug;
-    w.blechdicke = k.t12;
-    w.länge = k.ugurtbreite;
-    w.abzug1 = g.schottbreite;
-    w.abzug2 = katzl9;
-    w.fybrnaht = k.fybrnaht;
-    spannungsausgabe5(w, ziel);
-}
-
 // Plate buckling of the welded sections panel by panel.
 void beulen(Trägerlauf& l, const project::Punktspannungen& s) {
     Statikkontext& k = l.k;
@@ -427,7 +279,7 @@ void beweise(Trägerlauf& l, const Kombinationsbeweis& b, const Beweisrichtung& 
     }
     umbruch(240);
     a.setFontSize(10);
-    nahtnachweis(l, s, rk);
+    nahtblöcke(r.nähte, ziel);
     a.Print();
     umbruch(240);
     a.Print(text(58));
@@ -437,7 +289,7 @@ void beweise(Trägerlauf& l, const Kombinationsbeweis& b, const Beweisrichtung& 
         a.Print(k.infotext);
         a.setForeColor(platform::vbBlack);
     }
-    if (gruppe == 3 && lfindex == 5) pufferwegausgabe(k.pufferwegkr, k.umax, k.fehlertext0, l.lauf);
+    if (b.pufferweg) pufferwegausgabe(b.pufferweg->weg, b.pufferweg->grenze, k.fehlertext0, l.lauf);
 }
 
 void kombination(Statikkontext& k, project::Berichtslauf& lauf, const Kombinationsbeweis& b) {
@@ -472,13 +324,7 @@ class Trägerkragarmprüfer final : public Kragarmprüfer {
     }
     void nähte(float wurzelradfaktor, bool, const Kombinationszustand& z,
                project::Berichtsziel& ziel) override {
-        l.k.fehlertext0 = ziel.fehlertext0;
-        Radkräfte rk;
-        if (wurzelradfaktor == 0)
-            rk = kombinationsradkräfte(
-                l.k, l.kombizeile,
-                radfaktoren(l.k, z.gruppe, z.lfindex, z.filast, z.beschleunigungw, z.fi7));
-        nahtnachweis(l, s, rk);
+        nahtblöcke(kragarmnähte(l.k, s, l.kombizeile, wurzelradfaktor, z), ziel);
     }
     void beulen(project::Berichtsziel& ziel) override {
         l.k.fehlertext0 = ziel.fehlertext0;

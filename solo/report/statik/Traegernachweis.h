@@ -26,8 +26,8 @@ std::string kombinationskopf(int16_t gruppe, int16_t lfindex, int16_t krantyp, i
 // The identification failed proofs carry: texts 360 and 361, the letter and the number of the
 // label ("4" for C4, "3 (stat.)" and "3 (dyn.)" for the test loads).
 std::string kombinationskennung(int16_t gruppe, int16_t lfindex);
-// Buffer travel of C4: the line with text 260, and when the stroke exceeds umax text 261 in
-// red at x 80 with a failure entry.
+// Buffer travel of C4 after the page-break test at 245 mm and an empty line: the travel
+// against umax (project::pufferwegausgabe).
 void pufferwegausgabe(float pufferwegkr, float umax, const std::string& fehlertext0,
                       project::Berichtslauf& lauf);
 
