@@ -104,6 +104,7 @@ struct Trägerlauf {
     project::Berichtslauf& lauf;
     Winkelkatzwerte R{};
     int16_t kombizeile = 15;
+    std::string fehlertext0;  // the failure list's name of the combination proved
 };
 
 // A row of a table with its label at the left margin on the same line.
@@ -220,7 +221,7 @@ void beulen(Trägerlauf& l, const project::Punktspannungen& s) {
     w.gurtbreite = g.ogurtbreite;
     w.lastlänge = k.Lw;
     w.radkraft = l.R[static_cast<std::size_t>(l.kombizeile)];
-    project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
+    project::Berichtsziel ziel{l.lauf, l.fehlertext0, k.nurmax};
     if (beulnachweisausgabe(w, s.σ, ziel)) l.k.infotext = common::messagetextlesen(988);
 }
 
@@ -229,7 +230,7 @@ void beulen(Trägerlauf& l, const project::Punktspannungen& s) {
 void vergleich(Trägerlauf& l, const project::Punktspannungen& s, const Trägervergleich& v,
                bool nachA1) {
     Statikkontext& k = l.k;
-    project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
+    project::Berichtsziel ziel{l.lauf, l.fehlertext0, k.nurmax};
     if (v.geprüft) vergleichszeilen(vergleichswerte(k, s), v.befund, v.grenze, ziel);
     if (nachA1) prüfeträgerquerschnitt(k.pathakt, k.qtyp, k.krantyp, s.σ, l.lauf);
 }
@@ -246,7 +247,7 @@ void beulzeilen(Trägerlauf& l, const project::Punktspannungen& s) {
         p.stegdicke = k.t12;
         p.gurtdicke = k.t10;
         p.gurtbreite = g.ogurtbreite;
-        project::beulzeileausgabe(p, s.σ, l.lauf, k.fehlertext0, project::einträgerbeulen);
+        project::beulzeileausgabe(p, s.σ, l.lauf, l.fehlertext0, project::einträgerbeulen);
     } else {
         beulen(l, s);
     }
@@ -256,7 +257,7 @@ void beweise(Trägerlauf& l, const Kombinationsbeweis& b, const Beweisrichtung& 
     Statikkontext& k = l.k;
     platform::DrawingOutput& a = aus();
     const int16_t gruppe = b.gruppe, lfindex = b.lfindex;
-    project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
+    project::Berichtsziel ziel{l.lauf, l.fehlertext0, k.nurmax};
     const project::Punktspannungen& s = r.spannungen;
     vergleich(l, s, r.vergleich, gruppe == 1 && lfindex == 1);
     a.Print();
@@ -289,7 +290,7 @@ void beweise(Trägerlauf& l, const Kombinationsbeweis& b, const Beweisrichtung& 
         a.Print(k.infotext);
         a.setForeColor(platform::vbBlack);
     }
-    if (b.pufferweg) pufferwegausgabe(b.pufferweg->weg, b.pufferweg->grenze, k.fehlertext0, l.lauf);
+    if (b.pufferweg) pufferwegausgabe(b.pufferweg->weg, b.pufferweg->grenze, l.fehlertext0, l.lauf);
 }
 
 void kombination(Statikkontext& k, project::Berichtslauf& lauf, const Kombinationsbeweis& b) {
@@ -304,7 +305,7 @@ void kombination(Statikkontext& k, project::Berichtslauf& lauf, const Kombinatio
         kopfzeile(k, b, r);
         legende(k, b, r);
         bemessungskräfte(k, b, r);
-        k.fehlertext0 = kombinationskennung(b.gruppe, b.lfindex);
+        l.fehlertext0 = kombinationskennung(b.gruppe, b.lfindex);
         beweise(l, b, r);
     }
 }
@@ -318,7 +319,7 @@ class Trägerkragarmprüfer final : public Kragarmprüfer {
     void spannungen(const Schnittkrafttabelle& T, int16_t kombizeile, bool nachA1,
                     project::Berichtsziel& ziel) override {
         l.kombizeile = kombizeile;
-        l.k.fehlertext0 = ziel.fehlertext0;
+        l.fehlertext0 = ziel.fehlertext0;
         s = trägerspannungen(l.k, T, kombizeile, l.R);
         vergleich(l, s, trägervergleich(l.k, s), nachA1);
     }
@@ -327,7 +328,7 @@ class Trägerkragarmprüfer final : public Kragarmprüfer {
         nahtblöcke(kragarmnähte(l.k, s, l.kombizeile, wurzelradfaktor, z), ziel);
     }
     void beulen(project::Berichtsziel& ziel) override {
-        l.k.fehlertext0 = ziel.fehlertext0;
+        l.fehlertext0 = ziel.fehlertext0;
         beulzeilen(l, s);
     }
 
@@ -364,6 +365,10 @@ void trägernachweis(Statikkontext& k, project::Berichtslauf& lauf) {
         }
         for (const Kombinationsbeweis& b : t.kombinationen)
             if (b.gruppe == gruppe) kombination(k, lauf, b);
+    }
+    if (!t.kombinationen.empty()) {
+        const Kombinationsbeweis& b = t.kombinationen.back();
+        k.fehlertext0 = kombinationskennung(b.gruppe, b.lfindex);
     }
 }
 
