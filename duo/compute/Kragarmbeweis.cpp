@@ -7,6 +7,7 @@
 
 #include "duo/compute/Kombinationsrahmen.h"
 #include "duo/compute/Punktspannungen.h"
+#include "duo/compute/Traegerbemessung.h"
 #include "duo/compute/Traegerkombination.h"
 #include "project/compute/Antriebsbeschleunigung.h"
 #include "project/compute/Legendenfaktoren.h"
@@ -21,14 +22,16 @@ using project::gruppeC;
 
 class Beweis {
   public:
-    Beweis(const Statikdaten& d, const Statikrechnung& r) : d_(d), r_(r) {}
+    Beweis(const Statikdaten& d, const Statikrechnung& r, bool nurmax)
+        : d_(d), r_(r), nurmax_(nurmax) {}
 
     Kragarmende ende(int16_t b, int16_t e, bool endstab);
 
   private:
     void gruppe(int16_t g, Kragarmende& ende);
     bool auswerten(int16_t g, int16_t c);
-    Kragarmdurchgang durchgang(int16_t g, int16_t c, int r) const;
+    Kragarmdurchgang durchgang(int16_t g, int16_t c, int r);
+    void linien(Kragarmdurchgang& p) const;
 
     int n() const { return katzenzahl(d_.kran.anzahlkatzen); }
     std::span<const project::Katzwerte> katzen() const {
@@ -40,12 +43,14 @@ class Beweis {
 
     const Statikdaten& d_;
     const Statikrechnung& r_;
+    bool nurmax_;
     int16_t b_ = 1;
     Kragarmtafel T_;
     Radlastvektor R_;
     Maßgebendesrad rad_;
     // What carries over from combination to combination of one bridge and end.
     float a1_ = 0, a_ = 0, adyn_ = 0, fi7_ = 0;
+    float vorzeichen_ = 1;
 };
 
 Kragarmende Beweis::ende(int16_t b, int16_t e, bool endstab) {
@@ -65,6 +70,7 @@ Kragarmende Beweis::ende(int16_t b, int16_t e, bool endstab) {
     rad_.s = 0;
     R_ = Radlastvektor{};
     a1_ = a_ = adyn_ = fi7_ = 0;
+    vorzeichen_ = 1;
     for (int16_t g = gruppeA; g <= gruppeC; ++g)
         if (g != gruppeB || !d_.basis.halle) gruppe(g, ende);
     return ende;
@@ -115,9 +121,11 @@ bool Beweis::auswerten(int16_t g, int16_t c) {
     return ausgewertet;
 }
 
-Kragarmdurchgang Beweis::durchgang(int16_t g, int16_t c, int r) const {
+Kragarmdurchgang Beweis::durchgang(int16_t g, int16_t c, int r) {
     Kragarmdurchgang p;
     p.gruppe = g, p.nummer = c, p.zeile = r;
+    if (const auto d = richtungsvorzeichen(g, c, r, b_)) vorzeichen_ = *d;
+    p.vorzeichen = vorzeichen_;
     p.a1 = a1_, p.a = a_, p.adyn = adyn_, p.fi7 = fi7_;
     p.T = T_;
     p.R = R_;
@@ -129,7 +137,49 @@ Kragarmdurchgang Beweis::durchgang(int16_t g, int16_t c, int r) const {
     const int punkte = std::min<int>(npu, static_cast<int>(t.ehs.size()));
     punktspannungenträger(q, T_, R_(r), static_cast<int16_t>(r), t.ehs, punkte, p.spannungen,
                           p.Rspannung);
+    linien(p);
     return p;
+}
+
+void Beweis::linien(Kragarmdurchgang& p) const {
+    const Trägerwerte& t = d_.träger[static_cast<std::size_t>(b_)];
+    const Trägerstreckgrenzen& fy = d_.fy[static_cast<std::size_t>(b_)];
+    const int16_t q = d_.qtyp0[static_cast<std::size_t>(b_)];
+    const int16_t npu = std::max<int16_t>(t.npu, 0);
+    const project::Punktspannungen& s = p.spannungen;
+    std::vector<float> grenzspannung(static_cast<std::size_t>(npu) + 1, 0.0f);
+    project::Vergleichsspannungswerte v;
+    v.sigma = s.σ;
+    v.tau = s.τ;
+    v.sigmasek = p.Rspannung;
+    v.qtyp = q;
+    v.punktanzahl = npu;
+    v.fyug = fy.fyug;
+    v.fyog = fy.fyog;
+    v.fysteg1 = fy.fysteg;
+    v.fysteg2 = fy.fysteg2;
+    v.fyprofil = v.fyog3 = v.fysteg3 = fy.fyog;
+    p.vergleich = project::vergleichsbefund(v, nurmax_, grenzspannung);
+    if (q < 10) {
+        const auto k = katzen();
+        project::Stegnahtwerte n;
+        n.m = 1;
+        n.sigma = s.σ;
+        n.tau = s.τ;
+        n.fy = fy.fysteg;
+        n.F2 = n.F6 = p.R(p.zeile);
+        n.a = t.amassug;
+        n.t1 = t.stegdicke;
+        n.t2 = t.ugurtdicke;
+        n.l1 = t.ugurtbreite;
+        n.l2 = t.schottbreite;
+        n.c = k.empty() ? 0.0f : k[0].katzLi;
+        p.stegnaht = project::stegnahtblock(n, false);
+    } else {
+        const project::Iprofilbeulen i{1,           fy.fysteg,    fy.fyog,      t.steghöhe,
+                                       t.stegdicke, t.ogurtdicke, t.ogurtbreite};
+        p.iprofilbeulen = project::iprofilbeulen(i, s.σ);
+    }
 }
 
 }  // namespace
@@ -165,13 +215,14 @@ void kragarmgrundlasten(const rahmen::Kragarmtafel& F, int16_t b, int16_t e, int
     summe(12, {48 + 2 * e});
 }
 
-Kragarmbeweis kragarmbeweis(const Statikdaten& d, const Statikrechnung& r, bool endstab) {
+Kragarmbeweis kragarmbeweis(const Statikdaten& d, const Statikrechnung& r, bool endstab,
+                            bool nurmax) {
     Kragarmbeweis k;
     const double stützweite = d.stützweite;
     k.beidekurz = !endstab && d.kragarm1 < kragarmbeidekurz * stützweite &&
                   d.kragarm2 < kragarmbeidekurz * stützweite;
     if (k.beidekurz) return k;
-    Beweis beweis(d, r);
+    Beweis beweis(d, r, nurmax);
     for (int16_t b = 1; b <= 2; ++b) {
         if (r.brückenwahl != 0 && r.brückenwahl != b) continue;
         for (int16_t e = 1; e <= 2; ++e) k.enden.push_back(beweis.ende(b, e, endstab));

@@ -2,16 +2,20 @@
 // The static proof of the girder cantilevers of crane type 3, computed before the chapter
 // prints it: per chosen bridge and end the basic internal forces at the cantilever's root
 // and, for every load combination of groups A, B and C, the design table with the stresses
-// at the section's points. Plain C++; the chapter prints the tables and proves the stresses
-// with the girder's lines.
+// at the section's points with the girder's lines they prove. Plain C++; the chapter prints
+// them.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "duo/compute/Kraeftetafel.h"
 #include "duo/compute/Statikdaten.h"
 #include "duo/compute/Statikrechnung.h"
 #include "duo/compute/rahmen/Elementlasten.h"
+#include "project/compute/Beulgrenzen.h"
+#include "project/compute/Nahtpruefung.h"
 #include "project/compute/Punktspannung.h"
+#include "project/compute/Vergleichsgrenzen.h"
 
 namespace torvel::duo::statik {
 
@@ -38,11 +42,18 @@ inline int16_t kragarmwindzeile(int16_t b) { return b == 2 ? 12 : 11; }
 struct Kragarmdurchgang {
     int16_t gruppe = 0, nummer = 0;
     int zeile = zeile14;
+    // The legend's sign: richtungsvorzeichen, or the one before (1 at the start of the end).
+    float vorzeichen = 1;
     float a1 = 0, a = 0, adyn = 0, fi7 = 0;
     Kragarmtafel T;
     Radlastvektor R;
     project::Punktspannungen spannungen;  // points 1 to npu of the girder's section
     float Rspannung = 0;
+    // The girder's lines at the root: von Mises, and the web welds (section codes below 10,
+    // without transverse stress) or the I-section buckling lines (the others).
+    project::Vergleichsbefund vergleich;
+    std::optional<project::Nahtblock> stegnaht;
+    std::optional<project::Iprofilbeulergebnis> iprofilbeulen;
 };
 
 struct Kragarmende {
@@ -60,7 +71,9 @@ struct Kragarmbeweis {
     std::vector<Kragarmende> enden;  // the chosen bridges' ends in their order
 };
 
-// endstab: the end strut is accepted and its file is in the project.
-Kragarmbeweis kragarmbeweis(const Statikdaten& d, const Statikrechnung& r, bool endstab);
+// endstab: the end strut is accepted and its file is in the project; nurmax the report's
+// "Nur  Max".
+Kragarmbeweis kragarmbeweis(const Statikdaten& d, const Statikrechnung& r, bool endstab,
+                            bool nurmax = true);
 
 }  // namespace torvel::duo::statik

@@ -7,6 +7,7 @@
 #include "duo/compute/Punktspannungen.h"
 #include "duo/compute/Traegerkombination.h"
 #include "project/compute/Antriebsbeschleunigung.h"
+#include "project/compute/Legendenfaktoren.h"
 
 namespace torvel::duo::statik {
 
@@ -28,23 +29,29 @@ void summe(const rahmen::Trägertafel& F, int16_t b, Trägertafel& T, int zeile,
 class Bemessung {
   public:
     Bemessung(int16_t krantyp, const std::filesystem::path& pathakt, const Statikdaten& d,
-              const Statikrechnung& r)
+              const Statikrechnung& r, Trägerlinienwahl wahl)
         : krantyp_(krantyp),
           pathakt_(pathakt),
           d_(d),
           r_(r),
           p_(r.nachweisparameter),
-          katzen_(trägerkatzen(d, r)) {}
+          katzen_(trägerkatzen(d, r)),
+          wahl_(wahl) {}
 
     Trägerbrückenwerte brücke(int16_t i);
 
   private:
     void gruppe(Trägergruppenwerte& g);
     bool auswerten(int16_t g, int16_t c);
-    Trägerrichtung richtung(int16_t r);
+    Trägerrichtung richtung(int16_t g, int16_t c, int16_t r);
+    void spannungslinien(Trägerrichtung& w) const;
+    Trägerbeulwerte beulwerte(float R) const;
     Verdrehung verdrehung() const;
 
     bool halle() const { return p_[9] != 0; }
+    float fy(int k) const {
+        return r_.streckgrenzen[static_cast<std::size_t>(i_)][static_cast<std::size_t>(k)];
+    }
 
     int16_t krantyp_;
     const std::filesystem::path& pathakt_;
@@ -52,13 +59,16 @@ class Bemessung {
     const Statikrechnung& r_;
     const std::array<float, 17>& p_;
     std::span<const project::Katzwerte> katzen_;
+    Trägerlinienwahl wahl_;
 
     int16_t i_ = 1, q_ = 0;
+    Radlastwerte radlast_;  // of the bridge being proved
     Trägertafel T_;
     Radlastvektor R_;
     Maßgebendesrad rad_;
     float a1_ = 0, a_ = 0, adyn_ = 0, fi7_ = 0, weg_ = 0;
     float Rspannung_ = 0;
+    float vorzeichen_ = 1;
 };
 
 Trägerbrückenwerte Bemessung::brücke(int16_t i) {
@@ -77,6 +87,7 @@ Trägerbrückenwerte Bemessung::brücke(int16_t i) {
     v.katzen = katzen_;
     v.katzspur = d_.katzen.katzspur;
     b.radlast = radlastwerte(v);
+    radlast_ = b.radlast;
     rad_ = b.radlast.rad;
     b.grundlast = T_;
     if (krantyp_ == 3)
@@ -117,8 +128,8 @@ void Bemessung::gruppe(Trägergruppenwerte& w) {
         k.T = T_;
         k.a1 = a1_, k.a = a_, k.adyn = adyn_, k.fi7 = fi7_, k.weg = weg_;
         // Groups A and C4 prove both directions, group B and the rest of C row 14 only.
-        k.richtungen.push_back(richtung(zeile14));
-        if (g == 1 || (g == 3 && c == 5)) k.richtungen.push_back(richtung(zeile15));
+        k.richtungen.push_back(richtung(g, c, zeile14));
+        if (g == 1 || (g == 3 && c == 5)) k.richtungen.push_back(richtung(g, c, zeile15));
         if (g == 1 && c == 1)
             for (Trägerrichtung& r : k.richtungen)
                 r.steifenbefunde = trägerquerschnittprüfen(pathakt_, i_, q_, r.s.σ);
@@ -148,15 +159,121 @@ bool Bemessung::auswerten(int16_t g, int16_t c) {
     return ausgewertet;
 }
 
-Trägerrichtung Bemessung::richtung(int16_t r) {
+Trägerrichtung Bemessung::richtung(int16_t g, int16_t c, int16_t r) {
     const Trägerwerte& t = d_.träger[static_cast<std::size_t>(i_)];
     Trägerrichtung w;
     w.zeile = r;
+    if (const auto d = richtungsvorzeichen(g, c, r, i_)) vorzeichen_ = *d;
+    w.vorzeichen = vorzeichen_;
     w.R = R_(r);
     w.s = project::Punktspannungen(static_cast<std::size_t>(std::max<int>(t.npu, 17)));
     punktspannungenträger(q_, T_, R_(r), r, t.ehs, t.npu, w.s, Rspannung_);
     w.Rspannung = Rspannung_;
+    spannungslinien(w);
+    w.beulen = trägerbeulen(beulwerte(w.R), w.s.σ, krantyp_);
     return w;
+}
+
+Trägerbeulwerte Bemessung::beulwerte(float R) const {
+    const Trägerwerte& t = d_.träger[static_cast<std::size_t>(i_)];
+    const auto i = static_cast<std::size_t>(i_);
+    Trägerbeulwerte b;
+    Kastenbeulwerte& k = b.kasten;
+    k.fysteg = fy(3), k.fysteg2 = fy(4), k.fyog = fy(2), k.fyprofil = fy(5);
+    k.steghöhe = t.steghöhe;
+    k.Hs3 = t.Hs3;
+    k.stegdicke = t.stegdicke, k.steg2dicke = t.steg2dicke;
+    k.profilstegdicke = t.hwerte[2][i];
+    k.schottbreite = t.schottbreite, k.schottabstand = t.schottabstand;
+    k.ogurtdicke = t.ogurtdicke;
+    k.npu = t.npu;
+    k.st0 = t.st0;
+    k.qtyp = q_;
+    k.stegwinkel = t.stegwinkel;
+    k.ogurtbreite = t.ogurtbreite;
+    k.lastlänge = radlast_.rad.l;
+    k.radlast = R;
+    k.b1 = radlast_.b1, k.b2 = radlast_.b2;
+    b.brücke = i_;
+    b.stützweite = d_.stützweite;
+    b.fysteg3 = fy(7), b.Ts3 = t.Ts3;
+    return b;
+}
+
+// The von Mises, local flange and weld lines of a direction.
+void Bemessung::spannungslinien(Trägerrichtung& w) const {
+    const project::Punktspannungen& s = w.s;
+    const Trägerwerte& t = d_.träger[static_cast<std::size_t>(i_)];
+    const int16_t q = q_, n = t.npu;
+    project::Vergleichsspannungswerte v;
+    v.sigma = s.σ;
+    v.tau = s.τ;
+    v.sigmasek = w.Rspannung;
+    v.qtyp = q;
+    v.punktanzahl = n;
+    v.fyug = fy(1), v.fyog = fy(2), v.fysteg1 = fy(3), v.fysteg2 = fy(4);
+    v.fyprofil = fy(5), v.fyog3 = fy(6), v.fysteg3 = fy(7);
+    w.grenze.assign(s.σ.size(), 0.0f);
+    w.vergleich = project::vergleichsbefund(v, wahl_.nurmax, w.grenze);
+
+    const bool unterflansch = krantyp_ == 3 || krantyp_ == 4;
+    const float F = w.R;
+    const float katzLi = katzwert(katzen_, radlast_.rad.k).katzLi;
+    if (unterflansch) {
+        project::Lokalspannungswerte l;
+        l.radlast1 = l.radlast2 = F;
+        l.katzLi = katzLi;
+        l.ugurtbreite = t.ugurtbreite;
+        l.schottbreite = t.schottbreite;
+        l.sigma = s.σ;
+        l.stegpunkt = n;
+        l.grenzspannung = w.grenze;
+        l.fysteg1 = fy(3);
+        l.flansch = radlast_.flansch;
+        l.qtyp = q;
+        w.lokal = project::lokalbefund1(l, wahl_.nurmax);
+    }
+
+    const bool v2025 = wahl_.v2025;
+    project::Nahtwerte nw;
+    nw.qtyp = q;
+    nw.punktanzahl = n;
+    nw.sigma = s.σ;
+    nw.tau = s.τ;
+    nw.fw = t.fybrnaht;
+    nw.a = t.amassog1;
+    nw.w = t.ognaht0;
+    nw.d = t.ognaht1;
+    nw.l = radlast_.L2;
+    nw.F = F;
+    const auto kasten = [&](float fy1, float fy2, float t1, float t2) {
+        nw.fy1 = fy1, nw.fy2 = fy2, nw.t1 = t1, nw.t2 = t2;
+        w.nähte.push_back(project::kastennahtblock(nw, v2025));
+    };
+    if ((krantyp_ == 1 || krantyp_ == 2) && q != 103 && (q < 110 || (q > 120 && q < 300)))
+        kasten(fy(3), fy(2), t.stegdicke, t.ogurtdicke);
+    if (q > 300) kasten(fy(7), fy(6), t.Ts3, t.To3);
+    if (q > 110 && q < 120) {
+        const float profilsteg = t.hwerte[2][static_cast<std::size_t>(i_)];
+        nw.fy1 = fy(3), nw.fy2 = fy(5), nw.t1 = t.stegdicke, nw.t2 = profilsteg;
+        w.nähte.push_back(project::profilnahtblock(nw, v2025));
+    }
+    if (q < 10 && unterflansch) {
+        project::Stegnahtwerte sw;
+        sw.m = 0;
+        sw.sigma = s.σ;
+        sw.tau = s.τ;
+        sw.fy = fy(3);
+        sw.fw = t.fybrnaht;
+        sw.F2 = sw.F6 = F;
+        sw.a = t.amassug;
+        sw.t1 = t.stegdicke;
+        sw.t2 = t.ugurtdicke;
+        sw.l1 = t.ugurtbreite;
+        sw.l2 = t.schottbreite;
+        sw.c = katzLi;
+        w.nähte.push_back(project::stegnahtblock(sw, v2025));
+    }
 }
 
 Verdrehung Bemessung::verdrehung() const {
@@ -174,6 +291,20 @@ Verdrehung Bemessung::verdrehung() const {
 }
 
 }  // namespace
+
+std::optional<float> richtungsvorzeichen(int16_t gruppe, int16_t nummer, int zeile,
+                                         int16_t brücke) {
+    const bool r14 = zeile == zeile14;
+    if (gruppe == project::gruppeA) return r14 ? 1.0f : -1.0f;
+    if (gruppe == project::gruppeB) return brücke == 1 ? -1.0f : 1.0f;
+    if (nummer == 5) return r14 ? 1.0f : -1.0f;
+    return std::nullopt;
+}
+
+bool Trägerrichtung::nähteversagt() const {
+    return std::any_of(nähte.begin(), nähte.end(),
+                       [](const project::Nahtblock& n) { return n.versagt(); });
+}
 
 void grundlastfälleTräger(int16_t brücke, int16_t krantyp, const rahmen::Trägertafel& F,
                           Trägertafel& T) {
@@ -201,12 +332,13 @@ std::span<const project::Katzwerte> trägerkatzen(const Statikdaten& d, const St
 
 std::vector<Trägerbrückenwerte> trägerbemessung(int16_t krantyp,
                                                 const std::filesystem::path& pathakt,
-                                                const Statikdaten& d, const Statikrechnung& r) {
-    const auto wahl = static_cast<int16_t>(r.nachweisparameter[1]);
-    Bemessung bemessung(krantyp, pathakt, d, r);
+                                                const Statikdaten& d, const Statikrechnung& r,
+                                                Trägerlinienwahl wahl) {
+    const auto brückenwahl = static_cast<int16_t>(r.nachweisparameter[1]);
+    Bemessung bemessung(krantyp, pathakt, d, r, wahl);
     std::vector<Trägerbrückenwerte> brücken;
     for (int16_t i = 1; i <= 2; ++i)
-        if (wahl == 0 || wahl == i) brücken.push_back(bemessung.brücke(i));
+        if (brückenwahl == 0 || brückenwahl == i) brücken.push_back(bemessung.brücke(i));
     return brücken;
 }
 

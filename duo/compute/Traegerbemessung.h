@@ -14,8 +14,12 @@
 #include "duo/compute/Statikdaten.h"
 #include "duo/compute/Statikrechnung.h"
 #include "duo/compute/Traegerbefunde.h"
+#include "duo/compute/Traegerbeulfelder.h"
 #include "duo/compute/rahmen/Elementlasten.h"
+#include "project/compute/Lokalspannung.h"
+#include "project/compute/Nahtpruefung.h"
 #include "project/compute/Punktspannung.h"
+#include "project/compute/Vergleichsgrenzen.h"
 
 namespace torvel::duo::statik {
 
@@ -25,17 +29,35 @@ namespace torvel::duo::statik {
 void grundlastfälleTräger(int16_t brücke, int16_t krantyp, const rahmen::Trägertafel& F,
                           Trägertafel& T);
 
+// The sign a direction row's label gives the accelerations of its factor legend; none for
+// the group-C labels other than the crane buffers (nummer 5), which keep the sign before.
+std::optional<float> richtungsvorzeichen(int16_t gruppe, int16_t nummer, int zeile, int16_t brücke);
+
 // One travel direction of a combination: row 14 or 15.
 struct Trägerrichtung {
     int16_t zeile = zeile14;
+    // The legend's sign: richtungsvorzeichen, or the one before (1 at the start of the run).
+    float vorzeichen = 1;
     float R = 0;  // design wheel load [kN]
     project::Punktspannungen s;
     // The stress the section codes 31 to 99 give at the last point; every other code keeps
     // the value of the row before, from combination to combination and bridge to bridge.
     float Rspannung = 0;
+    // The von Mises lines, and each point's limit (index = point number), which the local
+    // lines take.
+    project::Vergleichsbefund vergleich;
+    std::vector<float> grenze;
+    // Crane types 3 and 4: the flange under the trolley wheels.
+    std::optional<project::Lokalbefund> lokal;
+    std::vector<project::Nahtblock> nähte;  // in print order
+    Trägerbeulbefund beulen;
     // A1: the failed stiffener checks with these stresses; none when the girder file cannot
     // be read (and for the other combinations).
     std::optional<std::vector<Steifenbefund>> steifenbefunde;
+
+    bool lokalversagt() const { return lokal && lokal->versagt; }
+    bool nähteversagt() const;
+    bool steifenversagt() const { return steifenbefunde && !steifenbefunde->empty(); }
 };
 
 // One combination as its evaluator leaves it, with the accelerations, the test-load
@@ -64,11 +86,19 @@ struct Trägerbrückenwerte {
     std::optional<Verdrehung> verdrehung;       // the rolled girder 103 under the rail loads
 };
 
+// The report's choices that change what the lines prove: "Nur  Max" and the edition of 2025
+// (its weld lines).
+struct Trägerlinienwahl {
+    bool nurmax = true;
+    bool v2025 = true;
+};
+
 // The bridges that entry 1 of r.nachweisparameter chooses (0 both), in order; the girder
 // files are read from pathakt.
 std::vector<Trägerbrückenwerte> trägerbemessung(int16_t krantyp,
                                                 const std::filesystem::path& pathakt,
-                                                const Statikdaten& d, const Statikrechnung& r);
+                                                const Statikdaten& d, const Statikrechnung& r,
+                                                Trägerlinienwahl wahl = {});
 
 // The trolleys the girder proof combines: the first of d.katzen, as many as entry 2 of
 // r.nachweisparameter counts, at most three.

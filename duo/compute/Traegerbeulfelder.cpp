@@ -79,4 +79,37 @@ Dreistegbeulergebnis dreistegbeulen(const Dreistegbeulwerte& w, std::span<const 
     return e;
 }
 
+bool Trägerbeulbefund::versagt() const {
+    return (hprofil && hprofil->versagt) || (kasten && kasten->versagt) ||
+           (dreisteg && dreisteg->versagt);
+}
+
+Trägerbeulbefund trägerbeulen(const Trägerbeulwerte& w, std::span<const float> sigma,
+                              int16_t krantyp) {
+    const Kastenbeulwerte& k = w.kasten;
+    Trägerbeulbefund b;
+    if (k.qtyp == 102 || k.qtyp == 103 || k.qtyp == 110) {
+        Hprofilbeulwerte h;
+        h.feldlänge = w.stützweite;
+        h.fysteg = w.brücke == 2 ? k.fysteg2 : k.fysteg;
+        h.fyog = k.fyog;
+        h.steghöhe = k.steghöhe, h.stegdicke = k.stegdicke;
+        h.ogurtdicke = k.ogurtdicke, h.ogurtbreite = k.ogurtbreite;
+        h.lastlänge = k.lastlänge, h.bemessungsradlast = k.radlast;
+        b.hprofil = hprofilbeulen(h, sigma, krantyp);
+    } else {
+        b.kasten = kastenbeulen(k, sigma, krantyp);
+    }
+    if (k.qtyp > 300) {
+        Dreistegbeulwerte d;
+        d.schottabstand = k.schottabstand;
+        d.fysteg3 = w.fysteg3;
+        d.Hs3 = k.Hs3, d.Ts3 = w.Ts3;
+        d.punktanzahl = k.npu;
+        d.lastlänge = k.lastlänge, d.bemessungsradlast = k.radlast;
+        b.dreisteg = dreistegbeulen(d, sigma);
+    }
+    return b;
+}
+
 }  // namespace torvel::duo::statik

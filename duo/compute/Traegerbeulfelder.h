@@ -1,10 +1,12 @@
 #pragma once
 // Plate-buckling proof of the H-profile girder (outstand, web and the wheel's transverse
-// stress) and of the two-cell box's third web. Plain C++.
+// stress) and of the two-cell box's third web, and the girder's buckling lines they and the box
+// group make. Plain C++.
 #include <cstdint>
 #include <optional>
 #include <span>
 
+#include "duo/compute/Kastenbeulgruppe.h"
 #include "project/compute/Beulgrenzen.h"
 
 namespace torvel::duo::statik {
@@ -59,5 +61,24 @@ struct Dreistegbeulergebnis {
     bool versagt = false;
 };
 Dreistegbeulergebnis dreistegbeulen(const Dreistegbeulwerte& w, std::span<const float> sigma);
+
+// What the girder proof passes per bridge and load combination.
+struct Trägerbeulwerte {
+    Kastenbeulwerte kasten;  // qtyp, plates, strengths, load length and design wheel load
+    int16_t brücke = 1;      // bridge 2 proves an H-profile web with fysteg2
+    float stützweite = 0;    // panel length of an H-profile web
+    float fysteg3 = 0, Ts3 = 0;
+};
+
+// The girder's buckling lines: the H-profile lines for 102, 103 and 110, else the box group;
+// above 300 the third web follows.
+struct Trägerbeulbefund {
+    std::optional<Hprofilbeulergebnis> hprofil;
+    std::optional<Kastenbeulergebnis> kasten;
+    std::optional<Dreistegbeulergebnis> dreisteg;
+    bool versagt() const;
+};
+Trägerbeulbefund trägerbeulen(const Trägerbeulwerte& w, std::span<const float> sigma,
+                              int16_t krantyp);
 
 }  // namespace torvel::duo::statik

@@ -2,6 +2,7 @@
 // their passes, design rows and point stresses against values worked by hand.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,49 @@ TEST_F(Kragarmbeweisfall, ShortCantileversWithoutEndStrut) {
         for (const Kragarmende& e : k.enden) kurz.push_back(e.kurz);
         EXPECT_EQ(kurz, f.kurz) << f.kragarm1;
     }
+}
+
+// The girder's lines at the root of A1 row 14 (σ = 0.1 · 3.21498 = 0.321498 N/mm², τ = 0 at
+// every point): von Mises and, for the box girder of type 1, the web welds without transverse
+// stress; other sections prove the I-section's buckling lines in their place.
+TEST_F(Kragarmbeweisfall, A1VonMisesAndWebWeldsAtTheRootByHand) {
+    F(1, 1, 0, 66) = 1000, F(1, 1, 0, 2) = 500;
+    F(1, 1, 0, 5) = 700, F(1, 1, 0, 27) = 40;
+    F(1, 1, 0, 67) = 100, F(1, 1, 0, 24) = 50;
+    rechnung.brückenwahl = 1;
+    Trägerwerte& t = d.träger[1];
+    t.amassug = 4, t.stegdicke = 8, t.ugurtdicke = 10;
+    struct Fall {
+        float fy;  // every plate's yield strength
+        bool versagt;
+    };
+    // A limit of 0 fails every line.
+    for (const Fall f : {Fall{235, false}, Fall{0, true}}) {
+        SCOPED_TRACE(f.fy);
+        d.fy[1] = {f.fy, f.fy, f.fy, f.fy, f.fy, f.fy, f.fy};
+        const Kragarmdurchgang a1 = kragarmbeweis(d, rechnung, false).enden.front().durchgänge[0];
+        // Point 1 against fy_ug / 1.045 = 224.880; σvm = |σ|.
+        ASSERT_GT(a1.vergleich.punkte.size(), 1u);
+        EXPECT_NEAR(a1.vergleich.punkte[1].svm, 0.321498, 1e-5);
+        EXPECT_NEAR(a1.vergleich.punkte[1].grenze, f.fy / 1.045, 1e-3);
+        EXPECT_EQ(a1.vergleich.versagt, f.versagt);
+        ASSERT_TRUE(a1.stegnaht);
+        EXPECT_FALSE(a1.iprofilbeulen);
+        const project::Verhältnisbefund& n = a1.stegnaht->verhältnis;
+        EXPECT_FALSE(n.quer);
+        ASSERT_EQ(n.punkte.size(), 2u);
+        EXPECT_EQ(n.punkte[1].punkt, 6);
+        if (!f.versagt) {
+            // U = (σ / σR)², σR = 235 / 1.1 = 213.636.
+            EXPECT_NEAR(n.punkte[1].n.sigmaR, 213.636, 1e-3);
+            EXPECT_NEAR(n.punkte[1].n.U, std::pow(0.321498 / 213.636, 2), 1e-9);
+        }
+        EXPECT_EQ(a1.stegnaht->versagt(), f.versagt);
+    }
+    d.qtyp0[1] = 50;
+    const Kragarmdurchgang a1 = kragarmbeweis(d, rechnung, false).enden.front().durchgänge[0];
+    EXPECT_FALSE(a1.stegnaht);
+    EXPECT_TRUE(a1.iprofilbeulen);
 }
 
 }  // namespace

@@ -134,7 +134,6 @@ struct Statikkontext {
     float Deltaradkraftkt = 0, zhebelkt = 0;
     std::array<float, 3> fnotauska{};
     std::string fehlertext0;
-    std::string infotext;
 };
 
 }  // namespace torvel::solo::statik

@@ -137,4 +137,15 @@ std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, int16_t krantyp, const S
     return befunde;
 }
 
+Steifenprüfung steifenprüfung(const std::filesystem::path& girder, int16_t qtyp, int16_t krantyp,
+                              std::span<const float> sigma) {
+    Steifenprüfung p;
+    if (steifenprüfungentfällt(qtyp)) return p;
+    const std::optional<Steifendaten> d = steifendatenlesen(girder, qtyp, krantyp);
+    if (!d) return p;
+    p.geprüft = true;
+    p.befunde = steifenprüfen(qtyp, krantyp, *d, sigma);
+    return p;
+}
+
 }  // namespace torvel::solo

@@ -34,4 +34,16 @@ struct Steifenbefund {
 std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, int16_t krantyp, const Steifendaten& d,
                                          std::span<const float> sigma);
 
+// The check of a section on its girder file.
+struct Steifenprüfung {
+    // False for a section without stiffeners to check and for a girder file without a readable
+    // record.
+    bool geprüft = false;
+    std::vector<Steifenbefund> befunde;
+
+    bool versagt() const { return !befunde.empty(); }
+};
+Steifenprüfung steifenprüfung(const std::filesystem::path& girder, int16_t qtyp, int16_t krantyp,
+                              std::span<const float> sigma);
+
 }  // namespace torvel::solo

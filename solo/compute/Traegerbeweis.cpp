@@ -237,6 +237,7 @@ struct Kombinationslauf {
     Winkelkatzwerte R{};
     float filast = 0;
     float richtungsfaktor = 0;
+    bool seitenverhältnisklein = false;  // a transverse panel so far shorter than half its depth
 };
 
 // The builder of combination lfindex into rows 15 and 16 of T.
@@ -332,6 +333,12 @@ Kombinationsbeweis kombination(Kombinationslauf& l, int16_t gruppe, int16_t lfin
                     winkellokalbefund(k, r.spannungen, r.vergleich.grenze, r.radkraft.radkraft1);
             r.nähte =
                 trägernähte(k, r.spannungen, r.radkraft, l.R[static_cast<std::size_t>(kombizeile)]);
+            r.beulen = trägerbeulen(k, r.spannungen.σ, l.R[static_cast<std::size_t>(kombizeile)]);
+            if (r.beulen.steg.seitenverhältnisklein) l.seitenverhältnisklein = true;
+            const bool a1 = gruppe == 1 && lfindex == 1;
+            r.seitenverhältnismeldung = a1 && l.seitenverhältnisklein;
+            if (a1)
+                r.steifen = steifenprüfung(k.pathakt / "Girder", k.qtyp, k.krantyp, r.spannungen.σ);
         }
         r.richtungsfaktor = l.richtungsfaktor;
         b.richtungen.push_back(r);

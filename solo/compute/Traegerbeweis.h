@@ -17,6 +17,8 @@
 #include "solo/compute/Kombinationen.h"
 #include "solo/compute/Radlasten.h"
 #include "solo/compute/Statikkontext.h"
+#include "solo/compute/Steifenbefunde.h"
+#include "solo/compute/Traegerbeulen.h"
 #include "solo/compute/Traegernaehte.h"
 #include "solo/compute/Vergleichsbefund.h"
 #include "solo/compute/Winkellokalbefund.h"
@@ -95,6 +97,11 @@ struct Beweisrichtung {
     Radkräfte radkraft;
     project::Lokalbefund lokal;     // crane types 0 and 2
     Winkellokalbefund winkellokal;  // the angle trolley below code 200
+    // The buckling lines and, in A1 once a transverse panel of the run was shorter than half
+    // its depth, message 988 after them; A1's stiffener check on the girder file.
+    Trägerbeulbefund beulen;
+    bool seitenverhältnismeldung = false;
+    Steifenprüfung steifen;
     // The weld blocks in print order (trägernähte) and whether one of them fails.
     std::vector<project::Nahtblock> nähte;
     bool nahtversagt() const;

@@ -8,8 +8,7 @@
 
 namespace torvel::duo::statik {
 
-void beulnachweisausgabe(const Kastenbeulwerte& w, std::span<const float> sigma, Beulbericht& b) {
-    const Kastenbeulergebnis e = kastenbeulen(w, sigma, b.krantyp);
+void kastenbeulblock(const Kastenbeulergebnis& e, Beulbericht& b) {
     auto& a = common::ausgabe();
     a.Print(common::drucktext(58));
     if (e.radlastkopf) a.Print(common::drucktext(271));
@@ -33,6 +32,10 @@ void beulnachweisausgabe(const Kastenbeulwerte& w, std::span<const float> sigma,
     }
     if (e.seitenverhältnisklein) b.infotext = common::messagetextlesen(988);
     if (versagt) project::beulfehlerblock(b.lauf, b.fehlertext0);
+}
+
+void beulnachweisausgabe(const Kastenbeulwerte& w, std::span<const float> sigma, Beulbericht& b) {
+    kastenbeulblock(kastenbeulen(w, sigma, b.krantyp), b);
 }
 
 }  // namespace torvel::duo::statik

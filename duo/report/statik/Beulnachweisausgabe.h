@@ -19,6 +19,8 @@ struct Beulbericht {
     int16_t krantyp = 1;
 };
 
+// The lines of a computed group.
+void kastenbeulblock(const Kastenbeulergebnis& e, Beulbericht& b);
 // The group for the stresses sigma at the section points (index = point number).
 void beulnachweisausgabe(const Kastenbeulwerte& w, std::span<const float> sigma, Beulbericht& b);
 

@@ -70,7 +70,6 @@ class Kragarmnachweis {
     Berichtszustand& z_;
     const Statikdaten& d_;
     int16_t b_ = 1;
-    float vorzeichen_ = 1;  // direction sign of the last direction row
     std::string fehlertext0_;
 };
 
@@ -97,7 +96,6 @@ void Kragarmnachweis::ende(const Kragarmende& k, int16_t& deltasumme) {
         return;
     }
     grundtabelle(k);
-    vorzeichen_ = 1;
     for (int16_t g = gruppeA; g <= gruppeC; ++g)
         if (g != gruppeB || !halle()) gruppe(g, k);
     umbruch(0);
@@ -187,8 +185,7 @@ void Kragarmnachweis::richtung(const Kragarmdurchgang& p) {
     a.setFontSize(14);
     if (p.nummer > 1) zeile();
     umbruch(230);
-    if (const auto d = beschriftungdrucken(p.gruppe, p.nummer, p.zeile, b_, p.a, p.a1))
-        vorzeichen_ = *d;
+    beschriftungdrucken(p.gruppe, p.nummer, p.zeile, b_, p.a, p.a1);
     zeilennachweis(p);
 }
 
@@ -200,8 +197,8 @@ void Kragarmnachweis::zeilennachweis(const Kragarmdurchgang& p) {
     Legendenfaktoren f = legendenfaktoren(katzen(), d_.kran.anzahlkatzen, w, d_.basis.klassenfaktor,
                                           halle(), gammaN());
     f.fi7 = p.fi7;
-    f.accA = vorzeichen_ * (c == 1 ? w.acc : w.beschleunigung);
-    f.accB = vorzeichen_ * (c == 1 ? p.a1 : p.a);
+    f.accA = p.vorzeichen * (c == 1 ? w.acc : w.beschleunigung);
+    f.accB = p.vorzeichen * (c == 1 ? p.a1 : p.a);
     f.accprobe = p.adyn;
     faktorenlegende(g, c, f, 0);
 
@@ -218,64 +215,32 @@ void Kragarmnachweis::zeilennachweis(const Kragarmdurchgang& p) {
     fehlertext0_ = drucktext(360) + " " + std::to_string(b_) + ", " + drucktext(361) + " " +
                    std::string(1, static_cast<char>('A' + g - 1)) + nummer;
 
-    const Trägerwerte& t = d_.träger[static_cast<std::size_t>(b_)];
-    const Trägerstreckgrenzen& fy = d_.fy[static_cast<std::size_t>(b_)];
-    const int16_t q = d_.qtyp0[static_cast<std::size_t>(b_)];
-    const int16_t npu = std::max<int16_t>(t.npu, 0);
-    const project::Punktspannungen& s = p.spannungen;
-    const float Rspannung = p.Rspannung;
-    std::vector<float> grenzspannung(static_cast<std::size_t>(npu) + 1, 0.0f);
     project::Berichtsziel ziel{z_, fehlertext0_, z_.nurmax};
-    project::Vergleichsspannungswerte v;
-    v.sigma = s.σ;
-    v.tau = s.τ;
-    v.sigmasek = Rspannung;
-    v.qtyp = q;
-    v.punktanzahl = npu;
-    v.fyug = fy.fyug;
-    v.fyog = fy.fyog;
-    v.fysteg1 = fy.fysteg;
-    v.fysteg2 = fy.fysteg2;
-    v.fyprofil = v.fyog3 = v.fysteg3 = fy.fyog;
-    project::vergleichsspannungausgabe1(v, grenzspannung, ziel);
+    project::vergleichsblock(p.vergleich, ziel);
     zeile();
     umbruch(250);
-    const auto k = katzen();
-    const float katzLi = k.empty() ? 0.0f : k[0].katzLi;
-    if (q < 10) {
-        project::Stegnahtwerte n;
-        n.m = 1;
-        n.sigma = s.σ;
-        n.tau = s.τ;
-        n.fy = fy.fysteg;
-        n.F2 = n.F6 = p.R(r);
-        n.a = t.amassug;
-        n.t1 = t.stegdicke;
-        n.t2 = t.ugurtdicke;
-        n.l1 = t.ugurtbreite;
-        n.l2 = t.schottbreite;
-        n.c = katzLi;
-        project::spannungsausgabe4(n, ziel);
-    }
+    if (p.stegnaht) project::nahtblockausgabe(*p.stegnaht, ziel);
     zeile();
     umbruch(240);
-    if (q < 10) {
-        Endstabbeulwerte e;
-        e.fysteg = fy.fysteg;
-        e.fyug = fy.fyug;
-        e.steghöhe = t.steghöhe;
-        e.stegdicke = t.stegdicke;
-        e.schottbreite = t.schottbreite;
-        e.ugurtdicke = t.ugurtdicke;
-        e.ugurtbreite = t.ugurtbreite;
-        e.st0 = t.st0;
-        e.npu = npu;
-        beulzeileendstab(e, s.σ, z_, fehlertext0_);
-    } else {
-        const project::Iprofilbeulen p{1,           fy.fysteg,    fy.fyog,      t.steghöhe,
-                                       t.stegdicke, t.ogurtdicke, t.ogurtbreite};
-        project::beulzeileausgabe(p, s.σ, z_, fehlertext0_);
+    if (p.iprofilbeulen) {
+        project::iprofilbeulblock(*p.iprofilbeulen, project::zweiträgerbeulen.gruppenüberschrift,
+                                  z_, fehlertext0_);
+        return;
     }
+    // Section codes below 10: the end strut's buckling lines.
+    const Trägerwerte& t = d_.träger[static_cast<std::size_t>(b_)];
+    const Trägerstreckgrenzen& fy = d_.fy[static_cast<std::size_t>(b_)];
+    Endstabbeulwerte e;
+    e.fysteg = fy.fysteg;
+    e.fyug = fy.fyug;
+    e.steghöhe = t.steghöhe;
+    e.stegdicke = t.stegdicke;
+    e.schottbreite = t.schottbreite;
+    e.ugurtdicke = t.ugurtdicke;
+    e.ugurtbreite = t.ugurtbreite;
+    e.st0 = t.st0;
+    e.npu = std::max<int16_t>(t.npu, 0);
+    beulzeileendstab(e, p.spannungen.σ, z_, fehlertext0_);
 }
 
 }  // namespace
@@ -288,7 +253,7 @@ void kragarmstatik(Berichtszustand& z, const Statikdaten& d, const Statikrechnun
     zeile();
     a.setFontSize(20);
     zeile(drucktext(37) + " : " + drucktext(123));
-    const Kragarmbeweis k = kragarmbeweis(d, r, mitendstab(z));
+    const Kragarmbeweis k = kragarmbeweis(d, r, mitendstab(z), z.nurmax);
     if (k.beidekurz) {
         a.setFontSize(16);
         zeile();

@@ -36,8 +36,7 @@ void querdruck(const Querbeulzeile& q, float x0, Beulbericht& b, bool& versagt) 
 
 }  // namespace
 
-void beulausgabehprofil(const Hprofilbeulwerte& w, std::span<const float> sigma, Beulbericht& b) {
-    const Hprofilbeulergebnis e = hprofilbeulen(w, sigma, b.krantyp);
+void hprofilbeulblock(const Hprofilbeulergebnis& e, Beulbericht& b) {
     const float x0 = project::beulspalte("3", std::to_string(e.gurt.bis));
     umbruch();
     if (e.programmierfehler) project::kragplattenfehler();
@@ -49,8 +48,7 @@ void beulausgabehprofil(const Hprofilbeulwerte& w, std::span<const float> sigma,
     if (versagt) project::beulfehlerblock(b.lauf, b.fehlertext0);
 }
 
-void beulausgabedreisteg(const Dreistegbeulwerte& w, std::span<const float> sigma, Beulbericht& b) {
-    const Dreistegbeulergebnis e = dreistegbeulen(w, sigma);
+void dreistegbeulblock(const Dreistegbeulergebnis& e, Beulbericht& b) {
     const float x0 = project::beulspalte("12", "12");
     umbruch();
     bool versagt = false;
@@ -62,29 +60,14 @@ void beulausgabedreisteg(const Dreistegbeulwerte& w, std::span<const float> sigm
     if (versagt) project::beulfehlerblock(b.lauf, b.fehlertext0);
 }
 
+void trägerbeulblock(const Trägerbeulbefund& e, Beulbericht& b) {
+    if (e.hprofil) hprofilbeulblock(*e.hprofil, b);
+    if (e.kasten) kastenbeulblock(*e.kasten, b);
+    if (e.dreisteg) dreistegbeulblock(*e.dreisteg, b);
+}
+
 void trägerbeulnachweis(const Trägerbeulwerte& w, std::span<const float> sigma, Beulbericht& b) {
-    const Kastenbeulwerte& k = w.kasten;
-    if (k.qtyp == 102 || k.qtyp == 103 || k.qtyp == 110) {
-        Hprofilbeulwerte h;
-        h.feldlänge = w.stützweite;
-        h.fysteg = w.brücke == 2 ? k.fysteg2 : k.fysteg;
-        h.fyog = k.fyog;
-        h.steghöhe = k.steghöhe, h.stegdicke = k.stegdicke;
-        h.ogurtdicke = k.ogurtdicke, h.ogurtbreite = k.ogurtbreite;
-        h.lastlänge = k.lastlänge, h.bemessungsradlast = k.radlast;
-        beulausgabehprofil(h, sigma, b);
-    } else {
-        beulnachweisausgabe(k, sigma, b);
-    }
-    if (k.qtyp > 300) {
-        Dreistegbeulwerte d;
-        d.schottabstand = k.schottabstand;
-        d.fysteg3 = w.fysteg3;
-        d.Hs3 = k.Hs3, d.Ts3 = w.Ts3;
-        d.punktanzahl = k.npu;
-        d.lastlänge = k.lastlänge, d.bemessungsradlast = k.radlast;
-        beulausgabedreisteg(d, sigma, b);
-    }
+    trägerbeulblock(trägerbeulen(w, sigma, b.krantyp), b);
 }
 
 }  // namespace torvel::duo::statik

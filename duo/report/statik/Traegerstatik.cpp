@@ -33,6 +33,7 @@ using common::drucktext;
 
 constexpr int16_t meldungAnfahren = 190;  // negative starting acceleration against the wind
 constexpr int16_t meldungBeulfeld = 988;  // transverse panel shorter than half its depth
+constexpr int fehlerLokal = 367;          // failure-list text of the local flange lines
 
 void zeile(const std::string& text = {}) {
     ausgabe().setCurrentX(0);
@@ -55,15 +56,12 @@ class Nachweis {
     void gruppe(const Trägergruppenwerte& g);
     void kombination(const Trägerkombinationswerte& k);
     void richtungszeile(const Trägerkombinationswerte& k, const Trägerrichtung& r);
-    void legende(const Trägerkombinationswerte& k);
-    void spannungsnachweise(const Trägerrichtung& r, std::span<float> grenze);
+    void legende(const Trägerkombinationswerte& k, float vorzeichen);
+    void spannungsnachweise(const Trägerrichtung& r);
     void beulen(const Trägerrichtung& r);
 
     bool halle() const { return p_[9] != 0; }
     const Trägerwerte& t() const { return d_.träger[static_cast<std::size_t>(i_)]; }
-    float fy(int k) const {
-        return r_.streckgrenzen[static_cast<std::size_t>(i_)][static_cast<std::size_t>(k)];
-    }
     std::string& infotext() { return z_.infofenster ? z_.infofenster->infotext : infotext_; }
 
     Berichtszustand& z_;
@@ -72,16 +70,12 @@ class Nachweis {
     const std::array<float, 17>& p_;
     std::span<const project::Katzwerte> katzen_;
 
-    int16_t i_ = 1, q_ = 0;
-    const Radlastwerte* w_ = nullptr;  // of the bridge being printed
-    float vorzeichen_ = 1;             // the legend's sign, kept until a label sets one
+    int16_t i_ = 1;
     std::string fehlertext0_, infotext_;
 };
 
 void Nachweis::brücke(const Trägerbrückenwerte& b, int16_t& deltasumme) {
     i_ = b.brücke;
-    q_ = b.qtyp;
-    w_ = &b.radlast;
     inhalt(i_, deltasumme);
     überschrift(i_);
     radlasten(b);
@@ -163,8 +157,8 @@ void Nachweis::kombination(const Trägerkombinationswerte& k) {
 void Nachweis::richtungszeile(const Trägerkombinationswerte& k, const Trägerrichtung& r) {
     auto& a = ausgabe();
     const int16_t g = k.gruppe, c = k.nummer;
-    if (const auto d = beschriftungdrucken(g, c, r.zeile, i_, k.a, k.a1)) vorzeichen_ = *d;
-    legende(k);
+    beschriftungdrucken(g, c, r.zeile, i_, k.a, k.a1);
+    legende(k, r.vorzeichen);
 
     umbruch(250);
     a.setFontSize(12);
@@ -180,8 +174,7 @@ void Nachweis::richtungszeile(const Trägerkombinationswerte& k, const Trägerri
     fehlertext0_ = drucktext(360) + " " + std::to_string(i_) + ", " + drucktext(361) + " " +
                    buchstabe + nummer;
 
-    std::vector<float> grenze(r.s.σ.size(), 0.0f);
-    spannungsnachweise(r, grenze);
+    spannungsnachweise(r);
     beulen(r);
 
     if (g == gruppeA && c == 1) {
@@ -199,176 +192,79 @@ void Nachweis::richtungszeile(const Trägerkombinationswerte& k, const Trägerri
     }
 }
 
-void Nachweis::legende(const Trägerkombinationswerte& k) {
+void Nachweis::legende(const Trägerkombinationswerte& k, float vorzeichen) {
     const project::Antriebswerte& w = d_.antrieb;
     const int16_t anzahlkatzen = static_cast<int16_t>(p_[2]);
     Legendenfaktoren f = legendenfaktoren(katzen_, anzahlkatzen, w, d_.basis.klassenfaktor, halle(),
                                           d_.basis.risikobeiwert);
     f.fi7 = k.fi7;
-    f.accA = vorzeichen_ * (k.nummer == 1 ? w.acc : w.beschleunigung);
-    f.accB = vorzeichen_ * (k.nummer == 1 ? k.a1 : k.a);
+    f.accA = vorzeichen * (k.nummer == 1 ? w.acc : w.beschleunigung);
+    f.accB = vorzeichen * (k.nummer == 1 ? k.a1 : k.a);
     f.accprobe = k.adyn;
     faktorenlegende(k.gruppe, k.nummer, f, 0);
 }
 
-void Nachweis::spannungsnachweise(const Trägerrichtung& r, std::span<float> grenze) {
-    const project::Punktspannungen& s = r.s;
-    const Trägerwerte& t = this->t();
-    const int16_t q = q_, n = t.npu;
+void Nachweis::spannungsnachweise(const Trägerrichtung& r) {
     project::Berichtsziel ziel{z_, fehlertext0_, z_.nurmax};
-    project::Vergleichsspannungswerte v;
-    v.sigma = s.σ;
-    v.tau = s.τ;
-    v.sigmasek = r.Rspannung;
-    v.qtyp = q;
-    v.punktanzahl = n;
-    v.fyug = fy(1), v.fyog = fy(2), v.fysteg1 = fy(3), v.fysteg2 = fy(4);
-    v.fyprofil = fy(5), v.fyog3 = fy(6), v.fysteg3 = fy(7);
-    project::vergleichsspannungausgabe1(v, grenze, ziel);
+    project::vergleichsblock(r.vergleich, ziel);
     zeile();
     umbruch(250);
-
-    const int16_t kt = z_.krantyp;
-    const bool unterflansch = kt == 3 || kt == 4;
-    const float F = r.R;
-    const float katzLi = katzwert(katzen_, w_->rad.k).katzLi;
-    if (unterflansch) {
-        project::Lokalspannungswerte l;
-        l.radlast1 = l.radlast2 = F;
-        l.katzLi = katzLi;
-        l.ugurtbreite = t.ugurtbreite;
-        l.schottbreite = t.schottbreite;
-        l.sigma = s.σ;
-        l.stegpunkt = n;
-        l.grenzspannung = grenze;
-        l.fysteg1 = fy(3);
-        l.flansch = w_->flansch;
-        l.qtyp = q;
-        project::lokalspannungausgabe1(l, ziel);
-    }
-
-    const bool v2025 = z_.projekt.V2025;
-    project::Nahtwerte nw;
-    nw.qtyp = q;
-    nw.punktanzahl = n;
-    nw.sigma = s.σ;
-    nw.tau = s.τ;
-    nw.fw = t.fybrnaht;
-    nw.a = t.amassog1;
-    nw.w = t.ognaht0;
-    nw.d = t.ognaht1;
-    nw.l = w_->L2;
-    nw.F = F;
-    const auto naht = [&](float fy1, float fy2, float t1, float t2) {
-        nw.fy1 = fy1, nw.fy2 = fy2, nw.t1 = t1, nw.t2 = t2;
-        if (v2025)
-            project::spannungsausgabe3(nw, ziel);
-        else
-            project::spannungsausgabe2(nw, ziel);
-    };
-    if ((kt == 1 || kt == 2) && q != 103 && (q < 110 || (q > 120 && q < 300)))
-        naht(fy(3), fy(2), t.stegdicke, t.ogurtdicke);
-    if (q > 300) naht(fy(7), fy(6), t.Ts3, t.To3);
-    if (q > 110 && q < 120) {
-        const float profilsteg = t.hwerte[2][static_cast<std::size_t>(i_)];
-        nw.fy1 = fy(3), nw.fy2 = fy(5), nw.t1 = t.stegdicke, nw.t2 = profilsteg;
-        if (v2025)
-            project::spannungsausgabe1(nw, ziel);
-        else
-            project::trägerverhältnisausgabe(nw, ziel);
-    }
-    if (q < 10 && unterflansch) {
-        project::Stegnahtwerte sw;
-        sw.m = 0;
-        sw.sigma = s.σ;
-        sw.tau = s.τ;
-        sw.fy = fy(3);
-        sw.fw = t.fybrnaht;
-        sw.F2 = sw.F6 = F;
-        sw.a = t.amassug;
-        sw.t1 = t.stegdicke;
-        sw.t2 = t.ugurtdicke;
-        sw.l1 = t.ugurtbreite;
-        sw.l2 = t.schottbreite;
-        sw.c = katzLi;
-        if (v2025)
-            project::spannungsausgabe5(sw, ziel);
-        else
-            project::spannungsausgabe4(sw, ziel);
-    }
+    if (r.lokal) project::lokalzeilen(*r.lokal, fehlerLokal, ziel);
+    for (const project::Nahtblock& n : r.nähte) project::nahtblockausgabe(n, ziel);
     zeile();
     umbruch(240);
 }
 
 void Nachweis::beulen(const Trägerrichtung& r) {
-    const project::Punktspannungen& s = r.s;
-    const Trägerwerte& t = this->t();
-    const auto i = static_cast<std::size_t>(i_);
-    Trägerbeulwerte b;
-    Kastenbeulwerte& k = b.kasten;
-    k.fysteg = fy(3), k.fysteg2 = fy(4), k.fyog = fy(2), k.fyprofil = fy(5);
-    k.steghöhe = t.steghöhe;
-    k.Hs3 = t.Hs3;
-    k.stegdicke = t.stegdicke, k.steg2dicke = t.steg2dicke;
-    k.profilstegdicke = t.hwerte[2][i];
-    k.schottbreite = t.schottbreite, k.schottabstand = t.schottabstand;
-    k.ogurtdicke = t.ogurtdicke;
-    k.npu = t.npu;
-    k.st0 = t.st0;
-    k.qtyp = q_;
-    k.stegwinkel = t.stegwinkel;
-    k.ogurtbreite = t.ogurtbreite;
-    k.lastlänge = w_->rad.l;
-    k.radlast = r.R;
-    k.b1 = w_->b1, k.b2 = w_->b2;
-    b.brücke = i_;
-    b.stützweite = d_.stützweite;
-    b.fysteg3 = fy(7), b.Ts3 = t.Ts3;
     Beulbericht bericht{z_, fehlertext0_, infotext(), z_.krantyp};
-    trägerbeulnachweis(b, s.σ, bericht);
+    trägerbeulblock(r.beulen, bericht);
     if (r.steifenbefunde) steifenbefundedrucken(*r.steifenbefunde, z_);
+}
+
+// The label of a direction row.
+std::string richtungstext(int16_t gruppe, int16_t nummer, int zeile, int16_t brücke, float a,
+                          float a1) {
+    const std::string nr = std::to_string(nummer);
+    const bool r14 = zeile == zeile14;
+    // The braking label where the governing acceleration is not the starting one.
+    const bool bremse = a != a1 && nummer > 1;
+    if (gruppe == gruppeA) {
+        if (bremse) return "A" + nr + " (" + drucktext(23) + (r14 ? " - X )" : " + X )");
+        return "A" + nr + " (" + drucktext(22) + (r14 ? " + X)" : " - X )");
+    }
+    if (gruppe == gruppeB) {
+        const bool eins = brücke == 1;
+        if (bremse) return "B" + nr + " (" + drucktext(23) + (eins ? " + X)" : " - X)");
+        return "B" + nr + " (" + drucktext(22) + (eins ? " - X)" : " + X)");
+    }
+    switch (nummer) {
+        case 1:
+            return "C1 (";
+        case 3:
+            return "C3 " + drucktext(68);
+        case 4:
+            return "C3 " + drucktext(69) + ")";
+        case 5:
+            return "C4 " + drucktext(70) + (r14 ? " +X)" : " -X)");
+        case 6:
+            return "C6 " + drucktext(149) + ")";
+        case 7:
+            return "C7 " + drucktext(148);
+        default:
+            return {};
+    }
 }
 
 }  // namespace
 
 Richtungsbeschriftung richtungsbeschriftung(int16_t gruppe, int16_t nummer, int zeile,
                                             int16_t brücke, float a, float a1) {
-    const std::string nr = std::to_string(nummer);
-    const bool r14 = zeile == zeile14;
-    // The braking label where the governing acceleration is not the starting one.
-    const bool bremse = a != a1 && nummer > 1;
-    if (gruppe == gruppeA) {
-        const float d = r14 ? 1.0f : -1.0f;
-        if (bremse) return {"A" + nr + " (" + drucktext(23) + (r14 ? " - X )" : " + X )"), d};
-        return {"A" + nr + " (" + drucktext(22) + (r14 ? " + X)" : " - X )"), d};
-    }
-    if (gruppe == gruppeB) {
-        const bool eins = brücke == 1;
-        const float d = eins ? -1.0f : 1.0f;
-        if (bremse) return {"B" + nr + " (" + drucktext(23) + (eins ? " + X)" : " - X)"), d};
-        return {"B" + nr + " (" + drucktext(22) + (eins ? " - X)" : " + X)"), d};
-    }
-    switch (nummer) {
-        case 1:
-            return {"C1 (", std::nullopt};
-        case 3:
-            return {"C3 " + drucktext(68), std::nullopt};
-        case 4:
-            return {"C3 " + drucktext(69) + ")", std::nullopt};
-        case 5:
-            return {"C4 " + drucktext(70) + (r14 ? " +X)" : " -X)"), r14 ? 1.0f : -1.0f};
-        case 6:
-            return {"C6 " + drucktext(149) + ")", std::nullopt};
-        case 7:
-            return {"C7 " + drucktext(148), std::nullopt};
-        default:
-            return {};
-    }
+    return {richtungstext(gruppe, nummer, zeile, brücke, a, a1),
+            richtungsvorzeichen(gruppe, nummer, zeile, brücke)};
 }
 
-std::optional<float> beschriftungdrucken(int16_t gruppe, int16_t nummer, int zeile, int16_t brücke,
-                                         float a, float a1) {
-    const Richtungsbeschriftung b = richtungsbeschriftung(gruppe, nummer, zeile, brücke, a, a1);
+void beschriftungdrucken(int16_t gruppe, int16_t nummer, int zeile, int16_t brücke, float a,
+                         float a1) {
     if (gruppe == gruppeC && nummer == 1) {
         // "C1 (Φ2,c)" with the letter in Symbol.
         project::Titelwerte t;
@@ -377,15 +273,14 @@ std::optional<float> beschriftungdrucken(int16_t gruppe, int16_t nummer, int zei
         project::kombinationstitel(t);
     } else {
         ausgabe().setCurrentX(0);
-        ausgabe().Print(b.text);
+        ausgabe().Print(richtungstext(gruppe, nummer, zeile, brücke, a, a1));
     }
-    return b.vorzeichen;
 }
 
 void trägerstatik(Berichtszustand& z, const Statikdaten& d, Statikrechnung& r,
                   int16_t& deltasumme) {
     const std::vector<Trägerbrückenwerte> brücken =
-        trägerbemessung(z.krantyp, z.projekt.pathakt, d, r);
+        trägerbemessung(z.krantyp, z.projekt.pathakt, d, r, {z.nurmax, z.projekt.V2025});
     Nachweis nachweis(z, d, r);
     for (const Trägerbrückenwerte& b : brücken) nachweis.brücke(b, deltasumme);
 }

@@ -13,19 +13,17 @@
 
 namespace torvel::duo::statik {
 
-// The label of a combination's direction row and the sign d its legend gives the
-// accelerations; the group-C labels other than the crane buffers (nummer 5) leave d as it
-// was. C1's label continues with a Symbol letter after "C1 (".
+// The label of a combination's direction row and the sign its legend gives the accelerations
+// (richtungsvorzeichen). C1's label continues with a Symbol letter after "C1 (".
 struct Richtungsbeschriftung {
     std::string text;
     std::optional<float> vorzeichen;
 };
 Richtungsbeschriftung richtungsbeschriftung(int16_t gruppe, int16_t nummer, int zeile,
                                             int16_t brücke, float a, float a1);
-// Prints that label at the left margin (C1 with its Φ2,c title) and gives the row's sign
-// when the label sets one.
-std::optional<float> beschriftungdrucken(int16_t gruppe, int16_t nummer, int zeile, int16_t brücke,
-                                         float a, float a1);
+// Prints that label at the left margin (C1 with its Φ2,c title).
+void beschriftungdrucken(int16_t gruppe, int16_t nummer, int zeile, int16_t brücke, float a,
+                         float a1);
 
 // The proof of the bridges that entry 1 of r.nachweisparameter chooses; one contents entry
 // per bridge through deltasumme. Leaves the governing trolley k*, ΔG and ΔQ in r.

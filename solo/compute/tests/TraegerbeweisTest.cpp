@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -199,6 +203,92 @@ TEST(Traegerbeweisrechnung, WeldBlocksAndBufferTravelOfTheRecord) {
     Statikkontext knapp = beispiel();
     knapp.umax = 99.9f;
     EXPECT_FALSE(finde(trägerbeweis(knapp), 3, 5).pufferweg->befund.hält);
+}
+
+TEST(Traegerbeweisrechnung, CarriesTheBucklingAndStiffenerFindings) {
+    // Code 3 box: flange 400×20 between webs 800×6 and points 3, 4, 7, 8 at −0.0001 per kN of
+    // N: σ = 1000 · (−0.0001) · 1 754.26 = −175.426 in A1, the webs' far ends (2, 6) at 0.
+    // The girder file holds a web stiffener 60 × 6 at 80 % and a flange stiffener 80 × 8.
+    const std::filesystem::path ordner =
+        std::filesystem::temp_directory_path() / ("traegerbeulen" + std::to_string(::getpid()));
+    std::filesystem::create_directories(ordner);
+    {
+        std::ofstream f(ordner / "Girder", std::ios::binary);
+        for (const char* w :
+             {"3",  "0",  "500", "10", "500", "12", "1000", "6", "400", "2", "1",
+              "80", "60", "0",   "6",  "5",   "50", "80",   "0", "8",   "0", "2000"})
+            f << w << "\r\n";
+    }
+    Statikkontext k = beispiel();
+    k.qtyp = 3;
+    k.pathakt = ordner;
+    k.t10 = 20, k.t12 = k.t15 = 6;
+    k.träger.steghöhe = 800;
+    k.träger.schottbreite = 400;
+    k.träger.npu = 8;
+    k.träger.ehs.assign(8, {});
+    for (const std::size_t p : {2u, 3u, 6u, 7u}) k.träger.ehs[p][0] = -0.0001f;
+    const Trägerbeweis t = trägerbeweis(k);
+    std::filesystem::remove_all(ordner);
+
+    const Beweisrichtung& a1 = finde(t, 1, 1).richtungen.at(0);
+    ASSERT_FALSE(a1.beulen.gewalzt);
+    const Stegbeulergebnis& e = a1.beulen.steg;
+    ASSERT_EQ(e.felder.size(), 2u);
+    // The flange 7-3 under uniform σ: kσ 4, σe = 190 000 · (20/400)² = 475,
+    // λ = √(235/1900) = 0.352, ρ 1.05, R = 1.05 · 235/1.1 = 224.32: 78.2 %, passes.
+    EXPECT_EQ(e.felder[0].zeile.von, 7);
+    EXPECT_EQ(e.felder[0].zeile.bis, 3);
+    EXPECT_NEAR(e.felder[0].zeile.wert, -175.426, 1e-2);
+    EXPECT_NEAR(e.felder[0].zeile.R, 224.32, 0.01);
+    EXPECT_FALSE(e.felder[0].zeile.versagt);
+    // The web 2-3, ψ 0: kσ 7.81, σe = 190 000 · (6/800)² = 10.6875, λ = √(235/83.47) =
+    // 1.678, ρ = 1/λ² = 0.3552, R = 75.88 below 175.4: the block fails.
+    EXPECT_NEAR(e.felder[1].zeile.R, 75.88, 0.01);
+    EXPECT_TRUE(a1.beulen.versagt());
+    EXPECT_FALSE(a1.seitenverhältnismeldung);
+
+    // ψ = σ3/σ7 = 1. Flange α 5 > α0: k = 9.56²/2 = 45.697, γ* 46.357,
+    // I_req = 0.092 · 46.357 · 400 · 1000 = 1 705 938, I_st = 8 · 80³/3: 0.800 (text 401);
+    // web α 2, δ 0.06, γ* 62, I_req = 0.092 · 62 · 1000 · 6³ = 1 232 064, I_st = 432 000:
+    // 0.351 (text 402). Only A1 checks them.
+    ASSERT_TRUE(a1.steifen.geprüft);
+    ASSERT_EQ(a1.steifen.befunde.size(), 2u);
+    EXPECT_EQ(a1.steifen.befunde[0].text, 401);
+    EXPECT_NEAR(*a1.steifen.befunde[0].verhältnis, 1365333.3 / 1705938.0, 1e-3);
+    EXPECT_EQ(a1.steifen.befunde[1].text, 402);
+    EXPECT_TRUE(a1.steifen.versagt());
+    const Beweisrichtung& a3 = finde(t, 1, 3).richtungen.at(0);
+    EXPECT_FALSE(a3.steifen.geprüft);
+    EXPECT_TRUE(a3.steifen.befunde.empty());
+}
+
+TEST(Traegerbeweisrechnung, MessageOnAShortTransversePanelFollowsA1Only) {
+    // An angle-trolley box, webs 800 × 6 with a load length of 200: a panel 300 long is
+    // shorter than half its depth (300/800 = 0.375) in every combination; the message
+    // follows A1's two directions, never a later combination. A panel 2000 long raises none.
+    for (const float a : {300.0f, 2000.0f}) {
+        SCOPED_TRACE(a);
+        Statikkontext k = beispiel();
+        k.krantyp = 1;
+        k.qtyp = 60;
+        k.Lw = 200;
+        k.t10 = 20, k.t12 = k.t15 = 6;
+        k.träger.steghöhe = 800;
+        k.träger.schottbreite = 400;
+        k.träger.schottabstand = a;
+        const Trägerbeweis t = trägerbeweis(k);
+        for (const Kombinationsbeweis& b : t.kombinationen) {
+            SCOPED_TRACE(testing::Message() << b.gruppe << b.lfindex);
+            for (const Beweisrichtung& r : b.richtungen) {
+                if (!r.bewiesen) continue;
+                const bool kurz = a < 400;
+                EXPECT_TRUE(r.beulen.steg.querprüfung);
+                EXPECT_EQ(r.beulen.steg.seitenverhältnisklein, kurz);
+                EXPECT_EQ(r.seitenverhältnismeldung, kurz && b.gruppe == 1 && b.lfindex == 1);
+            }
+        }
+    }
 }
 
 }  // namespace

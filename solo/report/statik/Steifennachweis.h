@@ -11,6 +11,8 @@
 
 namespace torvel::solo {
 
+// The failures of the check p.
+void steifenzeilen(const Steifenprüfung& p, project::Berichtslauf& lauf);
 // The check of the first load combination: reads "Girder" in pathakt and prints the failures.
 // False, with nothing printed, when a section with stiffeners has no readable record.
 bool prüfeträgerquerschnitt(const std::filesystem::path& pathakt, int16_t qtyp, int16_t krantyp,

@@ -6,7 +6,6 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
-#include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/compute/Punktspannung.h"
 #include "project/report/Beulnachweis.h"
@@ -192,74 +191,33 @@ void bemessungskräfte(const Statikkontext& k, const Kombinationsbeweis& b,
         a.Print(text(3));
 }
 
-// Plate buckling of the welded sections panel by panel.
-void beulen(Trägerlauf& l, const project::Punktspannungen& s) {
-    Statikkontext& k = l.k;
-    const Trägerdaten& g = k.träger;
-    Stegbeulwerte w;
-    w.krantyp = k.krantyp;
-    w.fysteg1 = k.fy12;
-    w.fysteg2 = k.fy15;
-    w.fygurt = k.fy10;
-    w.fyzusatz = k.fyr;
-    w.steghöhe = g.steghöhe;
-    w.stegdicke1 = k.t12;
-    w.stegdicke2 = k.t15;
-    w.stegdicke3 = k.r3;
-    w.zusatzdicke = k.r4;
-    if ((k.qtyp >= 111 && k.qtyp <= 119) || (k.qtyp >= 221 && k.qtyp <= 229))
-        w.profilbreite = core::textzuzahl(k.hwert[1]);
-    w.lichteweite = g.schottbreite;
-    w.feldlänge = g.schottabstand;
-    w.gurtdicke = k.t10;
-    for (std::size_t i = 0; i < 5; ++i) {
-        w.steifen.art[i + 1] = static_cast<int16_t>(g.st0[i][0]);
-        w.steifen.lage[i + 1] = g.st0[i][1];
-    }
-    w.querschnittscode = k.qtyp;
-    w.stegneigung = g.stegwinkel;
-    w.gurtbreite = g.ogurtbreite;
-    w.lastlänge = k.Lw;
-    w.radkraft = l.R[static_cast<std::size_t>(l.kombizeile)];
-    project::Berichtsziel ziel{l.lauf, l.fehlertext0, k.nurmax};
-    if (beulnachweisausgabe(w, s.σ, ziel)) l.k.infotext = common::messagetextlesen(988);
-}
-
-// The von Mises lines of the point stresses s as v proved them; after A1 the section's
-// proportions.
+// The von Mises lines of the point stresses s as v proved them; after A1 the stiffener check.
 void vergleich(Trägerlauf& l, const project::Punktspannungen& s, const Trägervergleich& v,
-               bool nachA1) {
+               const Steifenprüfung& steifen) {
     Statikkontext& k = l.k;
     project::Berichtsziel ziel{l.lauf, l.fehlertext0, k.nurmax};
     if (v.geprüft) vergleichszeilen(vergleichswerte(k, s), v.befund, v.grenze, ziel);
-    if (nachA1) prüfeträgerquerschnitt(k.pathakt, k.qtyp, k.krantyp, s.σ, l.lauf);
+    steifenzeilen(steifen, l.lauf);
 }
 
 // The buckling lines under text 58: rolled sections row by row, welded ones panel by panel.
-void beulzeilen(Trägerlauf& l, const project::Punktspannungen& s) {
+void beulzeilen(Trägerlauf& l, const Trägerbeulbefund& b) {
     const Statikkontext& k = l.k;
-    const Trägerdaten& g = k.träger;
-    if ((k.qtyp >= 100 && k.qtyp <= 110) || (k.qtyp >= 120 && k.qtyp <= 200)) {
-        project::Iprofilbeulen p;
-        p.fysteg = k.fy12;
-        p.fygurt = k.fy10;
-        p.steghöhe = g.steghöhe;
-        p.stegdicke = k.t12;
-        p.gurtdicke = k.t10;
-        p.gurtbreite = g.ogurtbreite;
-        project::beulzeileausgabe(p, s.σ, l.lauf, l.fehlertext0, project::einträgerbeulen);
-    } else {
-        beulen(l, s);
+    if (b.gewalzt) {
+        project::iprofilbeulblock(b.profil, project::einträgerbeulen.gruppenüberschrift, l.lauf,
+                                  l.fehlertext0);
+        return;
     }
+    project::Berichtsziel ziel{l.lauf, l.fehlertext0, k.nurmax};
+    stegbeulblock(b.steg, ziel);
 }
 
 void beweise(Trägerlauf& l, const Kombinationsbeweis& b, const Beweisrichtung& r) {
     Statikkontext& k = l.k;
     platform::DrawingOutput& a = aus();
-    const int16_t gruppe = b.gruppe, lfindex = b.lfindex;
     project::Berichtsziel ziel{l.lauf, l.fehlertext0, k.nurmax};
     const project::Punktspannungen& s = r.spannungen;
-    vergleich(l, s, r.vergleich, gruppe == 1 && lfindex == 1);
+    vergleich(l, s, r.vergleich, r.steifen);
     a.Print();
     umbruch(250);
     a.setFontSize(12);
@@ -284,10 +242,10 @@ void beweise(Trägerlauf& l, const Kombinationsbeweis& b, const Beweisrichtung& 
     a.Print();
     umbruch(240);
     a.Print(text(58));
-    beulzeilen(l, s);
-    if (gruppe == 1 && lfindex == 1 && k.infotext == common::messagetextlesen(988)) {
+    beulzeilen(l, r.beulen);
+    if (r.seitenverhältnismeldung) {
         a.setForeColor(platform::vbRed);
-        a.Print(k.infotext);
+        a.Print(common::messagetextlesen(988));
         a.setForeColor(platform::vbBlack);
     }
     if (b.pufferweg) pufferwegausgabe(b.pufferweg->weg, b.pufferweg->grenze, l.fehlertext0, l.lauf);
@@ -321,7 +279,10 @@ class Trägerkragarmprüfer final : public Kragarmprüfer {
         l.kombizeile = kombizeile;
         l.fehlertext0 = ziel.fehlertext0;
         s = trägerspannungen(l.k, T, kombizeile, l.R);
-        vergleich(l, s, trägervergleich(l.k, s), nachA1);
+        const Statikkontext& k = l.k;
+        vergleich(l, s, trägervergleich(k, s),
+                  nachA1 ? steifenprüfung(k.pathakt / "Girder", k.qtyp, k.krantyp, s.σ)
+                         : Steifenprüfung{});
     }
     void nähte(float wurzelradfaktor, bool, const Kombinationszustand& z,
                project::Berichtsziel& ziel) override {
@@ -329,7 +290,7 @@ class Trägerkragarmprüfer final : public Kragarmprüfer {
     }
     void beulen(project::Berichtsziel& ziel) override {
         l.fehlertext0 = ziel.fehlertext0;
-        beulzeilen(l, s);
+        beulzeilen(l, trägerbeulen(l.k, s.σ, l.R[static_cast<std::size_t>(l.kombizeile)]));
     }
 
   private:

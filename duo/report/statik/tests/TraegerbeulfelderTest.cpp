@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <utility>
 
 #include "duo/compute/Traegerbeulfelder.h"
 
@@ -55,6 +56,42 @@ TEST(Traegerbeulfelder, HprofileLimitsInteractionAndVerdict) {
     const Hprofilbeulergebnis e = hprofilbeulen(ohne, s, 1);
     EXPECT_FALSE(e.quer->bestimmt);
     EXPECT_TRUE(e.quer->versagt && e.versagt);
+}
+
+// The girder's buckling finding chooses its groups by the section code; an H-profile web of
+// bridge 2 takes the second web's strength.
+TEST(Traegerbeulfelder, GirderFindingChoosesItsGroupsAndBridgeTwosWebStrength) {
+    std::array<float, 21> s{};  // the box groups read up to point 20
+    s[2] = 150, s[3] = -150, s[4] = -160, s[6] = -155;
+    const Hprofilbeulwerte h = hprofil(16);
+    Trägerbeulwerte w;
+    Kastenbeulwerte& k = w.kasten;
+    k.fysteg = k.fysteg2 = h.fysteg, k.fyog = h.fyog;
+    k.steghöhe = h.steghöhe, k.stegdicke = h.stegdicke;
+    k.ogurtdicke = h.ogurtdicke, k.ogurtbreite = h.ogurtbreite;
+    k.lastlänge = h.lastlänge, k.radlast = h.bemessungsradlast;
+    k.npu = 8;
+    w.stützweite = h.feldlänge;
+    k.qtyp = 102;
+    // As the H-profile lines above: web R = 184.90, V = 0.830 holds.
+    const Trägerbeulbefund e = trägerbeulen(w, s, 1);
+    ASSERT_TRUE(e.hprofil);
+    EXPECT_NEAR(e.hprofil->steg.R, 184.90, 0.01);
+    EXPECT_FALSE(e.kasten || e.dreisteg);
+    EXPECT_FALSE(e.versagt());
+    // Bridge 2 proves the web with fysteg2: 0 leaves no limit and fails.
+    w.brücke = 2;
+    k.fysteg2 = 0;
+    EXPECT_TRUE(trägerbeulen(w, s, 1).versagt());
+    w.brücke = 1;
+    EXPECT_FALSE(trägerbeulen(w, s, 1).versagt());
+    for (const auto& [qtyp, dreisteg] : {std::pair{int16_t{50}, false}, {int16_t{311}, true}}) {
+        k.qtyp = qtyp;
+        const Trägerbeulbefund b = trägerbeulen(w, s, 1);
+        EXPECT_FALSE(b.hprofil) << qtyp;
+        EXPECT_TRUE(b.kasten) << qtyp;
+        EXPECT_EQ(b.dreisteg.has_value(), dreisteg) << qtyp;
+    }
 }
 
 TEST(Traegerbeulfelder, ThirdWebProvesLongitudinalStressOnlyWhenCompressed) {

@@ -545,6 +545,36 @@ TEST_F(Traegerbeweis, AngleTrolleyProvesBothDirections) {
     }
 }
 
+TEST_F(Traegerbeweis, ShortTransversePanelPrintsMessage988UnderA1sBucklingLines) {
+    // An angle-trolley box, webs 800 × 6 and a load length of 200: a panel 300 long is shorter
+    // than half the web (0.375): message 988 in red after the buckling lines of A1's two
+    // directions, never after a later combination; 2000 long it never prints.
+    for (const float a : {300.0f, 2000.0f}) {
+        SCOPED_TRACE(a);
+        r->clear();
+        Statikkontext k = kernbeispiel();
+        stellungwählen(k);
+        k.krantyp = 1;
+        k.qtyp = 60;
+        k.Lw = 200;
+        k.fy10 = k.fy12 = k.fy15 = 235;
+        k.t10 = 20, k.t12 = k.t15 = 6;
+        k.träger.steghöhe = 800;
+        k.träger.schottbreite = 400;
+        k.träger.schottabstand = a;
+        trägernachweis(k, lauf);
+        const std::string m988 = common::messagetextlesen(988);
+        const std::vector<std::string> rote = rot();
+        EXPECT_EQ(std::count(rote.begin(), rote.end(), m988), a < 400 ? 2 : 0);
+        // Both stand before A3's heading.
+        const std::vector<std::string> texte = r->texts();
+        const auto a3 = std::find_if(texte.begin(), texte.end(),
+                                     [](const std::string& x) { return x.rfind("A3 (", 0) == 0; });
+        ASSERT_NE(a3, texte.end());
+        EXPECT_EQ(std::count(a3, texte.end(), m988), 0);
+    }
+}
+
 TEST_F(Traegerbeweis, BufferTravelLine) {
     pufferwegausgabe(100, 100, fehlertext0, lauf);
     EXPECT_TRUE(gedruckt(t(260) + ":   100.0 <  umax =100.0 [mm]"));
