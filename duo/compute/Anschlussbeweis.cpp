@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <utility>
 
 #include "duo/compute/Anschlusskraefte.h"
 #include "duo/compute/KombinationenAB.h"
@@ -267,11 +268,10 @@ Anschlussdurchgang Beweis::durchgang(const Slot& s, int r, bool zweiter) {
 }
 
 void Beweis::linien(Anschlussdurchgang& p) const {
-    project::Anschlusszeile F{};
-    for (int c = 0; c < komponenten; ++c) F[static_cast<std::size_t>(c)] = T_(p.zeile, c);
-    if (a_.variante != 4) {
-        project::Schraubenlinienwerte& w = p.schraubenwerte;
-        w.F = F;
+    for (int c = 0; c < komponenten; ++c) p.F[static_cast<std::size_t>(c)] = T_(p.zeile, c);
+    p.geschraubt = a_.variante != 4;
+    if (p.geschraubt) {
+        project::Schraubenlinienwerte w;
         w.K1 = s_.T;
         w.Kn = s_.Q;
         w.richtung = a_.richtung;
@@ -285,15 +285,11 @@ void Beweis::linien(Anschlussdurchgang& p) const {
         w.mue = a_.reibungszahl;
         w.gammaRs = static_cast<float>(s_.gammaRs);
         w.gleit = a_.gleitfest;
-        p.schraubengeprüft = true;
-        p.schrauben =
-            d_.anschluss == 1 ? project::gleitprüfung(w) : project::anschlusskraftprüfung(w);
+        project::schraubenprüfen(p, std::move(w), d_.anschluss == 1);
     }
     if (d_.anschluss == 1 || a_.nahtnachweis == 1) return;
     const Trägerstreckgrenzen& fy = d_.fy[static_cast<std::size_t>(b_)];
-    project::Anschlusspunktwerte& q = p.punktwerte;
-    q.F = F;
-    q.P = naht_.P;
+    project::Anschlusspunktwerte q;
     q.tafelgültig = naht_.gültig;
     q.fysteg1 = fy.fysteg;
     q.fysteg2 = fy.fysteg2;
@@ -301,8 +297,7 @@ void Beweis::linien(Anschlussdurchgang& p) const {
     q.fyug = fy.fyug;
     q.durchgeschweisst = {0, a_.durchgeschweißt[0], a_.durchgeschweißt[1]};
     q.fdanschluss = static_cast<float>(a_.naht[2] / 1.1);
-    p.nahtgeprüft = true;
-    p.punkte = v2025_ ? project::spannungsprüfung8(q) : project::spannungsprüfung7(q);
+    project::nahtprüfen(p, q, &naht_.P, v2025_);
 }
 
 }  // namespace
@@ -323,6 +318,11 @@ Schräglauftabelle statikschräglauf(const Statikdaten& d, const Statikrechnung&
     float alpha = 0;
     schräglaufkräfte(d.krantyp, e, t, r.radlasten, alpha, 0);
     return t;
+}
+
+bool Anschlussende::versagt() const {
+    return !berechnet || std::any_of(durchgänge.begin(), durchgänge.end(),
+                                     [](const Anschlussdurchgang& p) { return p.versagt(); });
 }
 
 Anschlussbeweis anschlussbeweis(const Statikdaten& d, const Statikrechnung& r, int16_t brücke,

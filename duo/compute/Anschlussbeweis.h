@@ -13,7 +13,7 @@
 #include "duo/compute/Schraubenrechnung.h"
 #include "duo/compute/Statikdaten.h"
 #include "duo/compute/Statikrechnung.h"
-#include "project/compute/Anschlusspruefung.h"
+#include "project/compute/Anschlussbefund.h"
 #include "project/compute/Nahtgruppe.h"
 #include "project/compute/Statikeingaben.h"
 
@@ -23,8 +23,10 @@ namespace torvel::duo::statik {
 // crane wheel loads; the end-carriage proof takes the same table.
 Schräglauftabelle statikschräglauf(const Statikdaten& d, const Statikrechnung& r);
 
-// One pass of a combination slot: the row it proves and what its label and legend show.
-struct Anschlussdurchgang {
+// One pass of a combination slot: the row it proves, what its label and legend show and the
+// row's checks (bolts for variants other than 4; the weld points for other connection types
+// than 1 unless the weld proof is left out).
+struct Anschlussdurchgang : project::Anschlussbefund {
     int16_t gruppe = 0, nummer = 0;
     int zeile = zeile14;
     bool zweiter = false;   // the slot's second pass
@@ -32,15 +34,6 @@ struct Anschlussdurchgang {
     // The legend's buffer factor φ7 and accelerations, signed by the pass's direction.
     float fi7 = 0, accA = 0, accB = 0, accprobe = 0;
     Anschlusstafel T;  // the connection table with the slot's rows 14 and 15
-    // Bolted connections (variant other than 4).
-    bool schraubengeprüft = false;
-    project::Schraubenlinienwerte schraubenwerte;
-    project::Schraubenprüfung schrauben;
-    // The weld lines, for other connection types than 1 unless the weld proof is left out;
-    // the values' stress table is the weld group's.
-    bool nahtgeprüft = false;
-    project::Anschlusspunktwerte punktwerte;
-    project::Anschlusspunktprüfung punkte;
 };
 
 struct Anschlussende {
@@ -48,6 +41,8 @@ struct Anschlussende {
     bool berechnet = false;
     Anschlusstafel T;                            // the basic rows 1..19
     std::vector<Anschlussdurchgang> durchgänge;  // in the order proved
+    // Not computed, or a pass fails its bolts or welds.
+    bool versagt() const;
 };
 
 struct Anschlussbeweis {
@@ -56,9 +51,9 @@ struct Anschlussbeweis {
 };
 
 // The proof of girder `brücke` (1 or 2) with its connection values, its bolts' results and
-// the weld group of its connection section, which must outlive the result (a group without a
-// valid table fails every point); krantyp and v2025 as the report run has them. A bridge
-// other than 1 or 2 proves no end.
+// the weld group of its connection section (a group without a valid table fails every
+// point); krantyp and v2025 as the report run has them. A bridge other than 1 or 2 proves no
+// end.
 Anschlussbeweis anschlussbeweis(const Statikdaten& d, const Statikrechnung& r, int16_t brücke,
                                 const project::Anschlusswerte& anschluss,
                                 const Schraubennachweisergebnis& schrauben,

@@ -23,9 +23,14 @@ struct Slot {
 
 class Beweis {
   public:
-    Beweis(const Kopfträgerbeweisdaten& d, int16_t krantyp, int16_t punktanzahl,
-           const Kopfträgerpuffer& p)
-        : d_(d), krantyp_(krantyp), punktanzahl_(punktanzahl), p_(p) {}
+    Beweis(const Kopfträgerbeweisdaten& d, int16_t krantyp, int16_t punktanzahl, bool nurmax,
+           bool v2025, const Kopfträgerpuffer& p)
+        : d_(d),
+          krantyp_(krantyp),
+          punktanzahl_(punktanzahl),
+          nurmax_(nurmax),
+          v2025_(v2025),
+          p_(p) {}
 
     Kopfträgerende endträger(int n);
 
@@ -33,6 +38,8 @@ class Beweis {
     void gruppe(int16_t g, Kopfträgerende& ende);
     bool auswerten(const Slot& s);
     Kopfträgerdurchgang durchgang(const Slot& s, int r, bool erster);
+    Kopfträgerlinien linien(const project::Punktspannungen& s) const;
+    Kastenbeulwerte kastenwerte() const;
 
     // The trolleys that exist: every sum runs over anzahlkatzen of them.
     std::span<const project::Katzwerte> katzen() const {
@@ -45,7 +52,9 @@ class Beweis {
 
     const Kopfträgerbeweisdaten& d_;
     int16_t krantyp_, punktanzahl_;
+    bool nurmax_, v2025_;
     const Kopfträgerpuffer& p_;
+    int n_ = 1;
     Kopfträgertafel T_;
     // Carried from slot to slot, group to group and end carriage to end carriage.
     float a1_ = 0, ag_ = 0, a2_ = 0, prüflastbeschleunigung_ = 0, stoßfaktor_ = 0;
@@ -53,6 +62,7 @@ class Beweis {
 };
 
 Kopfträgerende Beweis::endträger(int n) {
+    n_ = n;
     Kopfträgerlasten l;
     l.rahmenseite = static_cast<int16_t>(3 - n);
     l.anzahlkatzen = d_.anzahlkatzen;
@@ -187,10 +197,89 @@ Kopfträgerdurchgang Beweis::durchgang(const Slot& s, int r, bool erster) {
         punktspannungenkopfträger(T_, static_cast<int16_t>(r), k,
                                   project::schnittpunkte(d_.ehskt, d_.ehsktöffnung, k), n, sp);
     }
+    if (s.gruppe == gruppeC && s.nummer == 6) {
+        p.geprüft = d_.führung != 3 - n_;
+        if (p.geprüft)
+            p.pufferweg = {p_.pufferwegkatze, w.umaxka, true,
+                           project::pufferwegprüfen(p_.pufferwegkatze, w.umaxka)};
+    }
+    if (s.gruppe == gruppeC && s.nummer == 5)
+        p.pufferweg = {p_.pufferwegkran, w.uMax, false,
+                       project::pufferwegprüfen(p_.pufferwegkran, w.uMax)};
+    if (!p.geprüft) return p;
+    for (int k = 1; k <= 5; ++k)
+        if (kopfträgerabschnittgezeigt(krantyp_, nurmax_, k))
+            p.linien[static_cast<std::size_t>(k)] =
+                linien(p.spannungen[static_cast<std::size_t>(k)]);
     return p;
 }
 
+// The blocks the chapter prints for a section with the stresses s.
+Kopfträgerlinien Beweis::linien(const project::Punktspannungen& s) const {
+    project::Kopfträgerprüfwerte w = d_.linien;
+    w.sigma = s.σ;
+    w.tau = s.τ;
+    w.hkttyp = d_.hkttyp;
+    const project::Iprofilbeulen profil{
+        0, w.fystegkt, w.fyogurtkt, w.steghöhekt, w.stegdickekt, w.ogurtdickekt, d_.ktrbreite};
+    Kopfträgerlinien l;
+    if (krantyp_ == 3) {
+        l.mises = project::hängekranmisesbefund(w, nurmax_);
+        if (d_.hkttyp == 1 || d_.hkttyp == 2) {
+            if (v2025_)
+                l.schub = project::kopfträgerschubbefund(w, true, nurmax_);
+            else
+                l.verhältnis = project::kopfträgerverhältnisbefund(w, true, nurmax_);
+        }
+        if (d_.hkttyp == 0) {
+            l.iprofil = project::iprofilbeulen(profil, s.σ);
+        } else if (d_.hkttyp == 1) {
+            l.kastenwerte = kastenwerte();
+            l.kasten = kastenbeulen(l.kastenwerte, s.σ, krantyp_);
+        }
+        return l;
+    }
+    l.mises = project::kastenmisesbefund(w, nurmax_);
+    if (d_.linien.punktanzahl == 6) {
+        l.iprofil = project::iprofilbeulen(profil, s.σ);
+    } else if (v2025_) {
+        l.schub = project::kopfträgerschubbefund(w, false, nurmax_);
+    } else {
+        l.verhältnis = project::kopfträgerverhältnisbefund(w, false, nurmax_);
+    }
+    return l;
+}
+
+// The box group of a suspension crane's end carriage of type 1.
+Kastenbeulwerte Beweis::kastenwerte() const {
+    const project::Kopfträgerprüfwerte& w = d_.linien;
+    Kastenbeulwerte k;
+    k.fysteg = k.fysteg2 = w.fystegkt;
+    k.fyog = w.fyogurtkt;
+    k.steghöhe = w.steghöhekt;
+    k.stegdicke = k.steg2dicke = k.profilstegdicke = w.stegdickekt;
+    k.schottbreite = w.schottbreitekt;
+    k.ogurtdicke = w.ogurtdickekt;
+    k.npu = w.punktanzahl;
+    k.qtyp = 1;
+    k.ogurtbreite = d_.ktrbreite;
+    return k;
+}
+
 }  // namespace
+
+bool kopfträgerabschnittgezeigt(int16_t krantyp, bool nurmax, int p) {
+    return !(nurmax && p == 3 && krantyp != 2);
+}
+
+project::Kopfträgerprüfwerte Kopfträgerbeweis::linienwerte(const Kopfträgerdurchgang& d,
+                                                           int p) const {
+    const project::Punktspannungen& s = d.spannungen[static_cast<std::size_t>(p)];
+    project::Kopfträgerprüfwerte w = linien;
+    w.sigma = s.σ;
+    w.tau = s.τ;
+    return w;
+}
 
 Kopfträgerpuffer kopfträgerpuffer(const Kopfträgerbeweisdaten& d) {
     Puffereingabe e;
@@ -207,10 +296,12 @@ Kopfträgerpuffer kopfträgerpuffer(const Kopfträgerbeweisdaten& d) {
 }
 
 Kopfträgerbeweis kopfträgerbeweis(const Kopfträgerbeweisdaten& d, int16_t krantyp,
-                                  int16_t punktanzahl) {
+                                  int16_t punktanzahl, bool nurmax, bool v2025) {
     Kopfträgerbeweis b;
     b.puffer = kopfträgerpuffer(d);
-    Beweis beweis(d, krantyp, punktanzahl, b.puffer);
+    b.linien = d.linien;
+    b.linien.hkttyp = d.hkttyp;
+    Beweis beweis(d, krantyp, punktanzahl, nurmax, v2025, b.puffer);
     for (int n = 1; n <= 2; ++n)
         if (d.ktwahl == 0 || d.ktwahl == n) b.enden.push_back(beweis.endträger(n));
     return b;

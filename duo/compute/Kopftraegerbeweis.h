@@ -1,17 +1,22 @@
 #pragma once
 // The static proof of the two end carriages, computed before the chapter prints it: the
 // basic internal forces and, for every load combination of groups A, B and C, the design
-// forces and the stresses at the points of each of the five sections. Plain C++; the chapter
-// prints the tables and proves the stresses with the end-carriage lines.
+// forces, the stresses at the points of each of the five sections, the buffer travels and the
+// findings of the end-carriage lines. Plain C++; the chapter prints the tables and the lines.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "duo/compute/Kastenbeulgruppe.h"
 #include "duo/compute/Kopftraegerpuffer.h"
 #include "duo/compute/Kraeftetafel.h"
 #include "duo/compute/Kranbahnwerte.h"
 #include "duo/compute/rahmen/Rahmenargumente.h"
+#include "project/compute/Beulgrenzen.h"
+#include "project/compute/Kopftraegerpruefung.h"
+#include "project/compute/Puffermodell.h"
 #include "project/compute/Punktspannung.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Katzsatz.h"
@@ -42,10 +47,49 @@ struct Kopfträgerbeweisdaten {
     project::Spannungspunkte ehsktöffnung;  // at the opening d of a box, where there is one
     float psikt = 0;
     float ktrbreite = 0;
+    // Section, plates, yield strengths and welds of the lines (their stresses are the proof's).
+    project::Kopfträgerprüfwerte linien;
 };
 
 // The two buffer impacts the proof works with.
 Kopfträgerpuffer kopfträgerpuffer(const Kopfträgerbeweisdaten& d);
+
+// Whether the chapter proves section p (1..5): "Nur  Max" leaves the middle section out, but
+// for crane type 2.
+bool kopfträgerabschnittgezeigt(int16_t krantyp, bool nurmax, int p);
+
+// The lines of one section in one pass, each block with its verdict.
+struct Kopfträgerlinien {
+    project::Kopfträgermisesbefund mises;
+    // The welds: shear rows of the 2025 edition or ratio rows; neither for a rolled H-profile
+    // and a suspension crane of type 0 or 3.
+    std::optional<project::Kopfträgerschubbefund> schub;
+    std::optional<project::Kopfträgerverhältnisbefund> verhältnis;
+    // Plate buckling: the I-section (rolled H-profile, suspension crane of type 0), the box
+    // group of a suspension crane of type 1 with its input; neither for the box panels
+    // (box end carriage, suspension crane of type 2 or 3), proved from the line values while
+    // printed.
+    std::optional<project::Iprofilbeulergebnis> iprofil;
+    std::optional<Kastenbeulergebnis> kasten;
+    Kastenbeulwerte kastenwerte;
+
+    bool nahtversagt() const {
+        return (schub && schub->versagt) || (verhältnis && verhältnis->versagt);
+    }
+    // No verdict yet for the box panels.
+    std::optional<bool> beulversagt() const {
+        if (iprofil) return iprofil->versagt;
+        if (kasten) return kasten->versagt;
+        return std::nullopt;
+    }
+};
+
+// The buffer travel of a C4 pass against its limit; katze: the trolley's ("umaxka").
+struct Kopfträgerpufferweg {
+    float weg = 0, grenze = 0;
+    bool katze = false;
+    project::Pufferwegbefund befund;
+};
 
 // One pass of a combination slot: the row it proves, what its label and legend show, and
 // the design table with the point stresses of sections 1..5.
@@ -57,6 +101,11 @@ struct Kopfträgerdurchgang {
     float fi7 = 0, accA = 0, accB = 0, accprobe = 0;
     Kopfträgertafel T;
     std::array<project::Punktspannungen, 6> spannungen;  // index: section
+    // The trolley-buffer pass of the end carriage without guide rollers proves nothing.
+    bool geprüft = true;
+    std::optional<Kopfträgerpufferweg> pufferweg;  // C4
+    // Index: section; none for a section the chapter leaves out.
+    std::array<std::optional<Kopfträgerlinien>, 6> linien;
 };
 
 struct Kopfträgerende {
@@ -67,12 +116,16 @@ struct Kopfträgerende {
 
 struct Kopfträgerbeweis {
     Kopfträgerpuffer puffer;
-    std::vector<Kopfträgerende> enden;  // the chosen end carriages in their order
+    std::vector<Kopfträgerende> enden;    // the chosen end carriages in their order
+    project::Kopfträgerprüfwerte linien;  // the proof's line values, without stresses
+
+    // The line values of section p in pass d, with its stresses.
+    project::Kopfträgerprüfwerte linienwerte(const Kopfträgerdurchgang& d, int p) const;
 };
 
 // The proof of the chosen end carriages with punktanzahl stress points (at least 8 are held);
-// krantyp as the report run has it.
+// krantyp, "Nur  Max" and the 2025 edition as the report run has them.
 Kopfträgerbeweis kopfträgerbeweis(const Kopfträgerbeweisdaten& d, int16_t krantyp,
-                                  int16_t punktanzahl);
+                                  int16_t punktanzahl, bool nurmax = true, bool v2025 = false);
 
 }  // namespace torvel::duo::statik

@@ -2,7 +2,6 @@
 // design rows and the bolt and weld checks against values worked by hand.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,23 +14,12 @@ namespace {
 enum { QZ = 2, MY = 4 };
 
 // The connection of Anschlussfall.h.
-class Anschlussbeweisfall : public ::testing::Test {
+class Anschlussbeweisfall : public ::testing::Test, protected test::Anschlussglieder {
   protected:
-    void SetUp() override {
-        tabellen = std::make_unique<rahmen::Rahmentabellen>();
-        rechnung.tabellen = tabellen.get();
-        test::Anschlussfall{*tabellen, d, anschluss, schrauben, naht}.einrichten();
-    }
+    void SetUp() override { einrichten(); }
     Anschlussbeweis beweis() {
         return anschlussbeweis(d, rechnung, 1, anschluss, schrauben, naht, 1, false);
     }
-
-    std::unique_ptr<rahmen::Rahmentabellen> tabellen;
-    Statikrechnung rechnung;
-    Statikdaten d;
-    project::Anschlusswerte anschluss;
-    Schraubennachweisergebnis schrauben;
-    project::Nahtgruppe naht;
 };
 
 TEST_F(Anschlussbeweisfall, A1DesignRowBoltAndWeldChecksByHand) {
@@ -93,6 +81,14 @@ TEST_F(Anschlussbeweisfall, WithoutFrameResultsNothingIsProved) {
         EXPECT_FALSE(b.enden[static_cast<std::size_t>(e)].berechnet);
         EXPECT_TRUE(b.enden[static_cast<std::size_t>(e)].durchgänge.empty());
     }
+}
+
+TEST_F(Anschlussbeweisfall, AnEndFailsWithAFailingPassOrWithoutFrameResults) {
+    schrauben.FtRd = {100, 120};  // A1: 100.276 > 100
+    EXPECT_TRUE(beweis().enden[1].versagt());
+    rechnung.tabellen = nullptr;
+    const Anschlussbeweis b = beweis();
+    for (int e = 1; e <= 2; ++e) EXPECT_TRUE(b.enden[static_cast<std::size_t>(e)].versagt()) << e;
 }
 
 }  // namespace

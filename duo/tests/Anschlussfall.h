@@ -4,9 +4,11 @@
 // My 20 kNm) and the hoist load of trolley 1 (cases 5 and 6, the ones of either end: Qz 20 kN,
 // My 40 kNm) at both girder ends, so that every design row carries My = 2000 · Qz [Nm/kN].
 #include <cstddef>
+#include <memory>
 
 #include "duo/compute/Schraubenrechnung.h"
 #include "duo/compute/Statikdaten.h"
+#include "duo/compute/Statikrechnung.h"
 #include "duo/compute/rahmen/Rahmenargumente.h"
 #include "project/compute/Nahtgruppe.h"
 #include "project/compute/Statikeingaben.h"
@@ -74,6 +76,23 @@ struct Anschlussfall {
         // tenth of that σ.
         naht.P[2][3] = 1e-3f, naht.P[2][5] = 1e-6f, naht.P[1][5] = 1e-7f;
         naht.gültig = true;
+    }
+};
+
+// The values Anschlussfall fills, owned by a test fixture, with the run's record pointing to
+// the frame tables.
+struct Anschlussglieder {
+    std::unique_ptr<rahmen::Rahmentabellen> tabellen = std::make_unique<rahmen::Rahmentabellen>();
+    Statikrechnung rechnung;
+    Statikdaten d;
+    project::Anschlusswerte anschluss;
+    Schraubennachweisergebnis schrauben;
+    project::Nahtgruppe naht;
+
+    Anschlussfall anschlussfall() { return {*tabellen, d, anschluss, schrauben, naht}; }
+    void einrichten() {
+        rechnung.tabellen = tabellen.get();
+        anschlussfall().einrichten();
     }
 };
 

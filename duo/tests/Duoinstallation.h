@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -36,6 +37,12 @@ inline std::string ohnekopf(const std::string& t) {
     const auto a = t.find("\r\n");
     const auto b = a == std::string::npos ? a : t.find("\r\n", a + 2);
     return b == std::string::npos ? t : t.substr(b + 2);
+}
+
+// A girder file without its editor and date lines (the day's).
+inline std::string ohnebearbeiter(const std::string& t) {
+    static const std::regex kopf("\"[^\"\r\n]*\"\r\n\"\\d\\d\\.\\d\\d\\.\\d{4}\"\r\n");
+    return std::regex_replace(t, kopf, "");
 }
 
 // The lines of a file, each ended by CR LF.

@@ -10,7 +10,6 @@
 #include <QTest>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 
 #include "duo/files/Traeger.h"
 #include "duo/pages/Anschlussseite.h"
@@ -33,19 +32,10 @@ namespace {
 namespace fs = std::filesystem;
 using test::bytesOf;
 using test::Duoinstallation;
+using test::ohnebearbeiter;
+using test::ohnekopf;
 
 const fs::path beispiel = fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE" / "HängeZ";
-
-// A file's text after its two head lines (editor and date).
-std::string ohnekopf(const std::string& t) {
-    return t.substr(t.find("\r\n", t.find("\r\n") + 2) + 2);
-}
-
-// A girder file without its editor and date lines (the day's).
-std::string ohnebearbeiter(const std::string& t) {
-    static const std::regex kopf("\"[^\"\r\n]*\"\r\n\"\\d\\d\\.\\d\\d\\.\\d{4}\"\r\n");
-    return std::regex_replace(t, kopf, "");
-}
 
 class Haengebeispiel : public ::testing::Test {
   protected:

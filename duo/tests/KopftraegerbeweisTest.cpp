@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +93,139 @@ TEST_F(Kopftraegerbeweisfall, TheChoiceNamesTheEndCarriagesProved) {
         for (const Kopfträgerende& e : b.enden) n.push_back(e.n);
         EXPECT_EQ(n, f.enden) << f.ktwahl;
     }
+}
+
+// The box's line values: S235 throughout, webs 8, flanges 12, both welds 4 mm.
+void kastenlinien(Kopfträgerbeweisdaten& d) {
+    project::Kopfträgerprüfwerte& w = d.linien;
+    w.punktanzahl = 4;
+    w.fystegkt = w.fystegaussenkt = w.fyogurtkt = 235;
+    w.fyktnaht = 200;
+    w.ktnaht = {4, 4};
+    w.stegdickekt = w.stegaussenkt = 8;
+    w.ogurtdickekt = w.ugurtdickekt = 12;
+    w.steghöhekt = 500;
+    w.schottbreitekt = 300;
+}
+
+TEST_F(Kopftraegerbeweisfall, A1PlusXLinesByHandWithTheirVerdicts) {
+    d.ktwahl = 1;
+    kastenlinien(d);
+    const auto a1 = [this](bool v2025) {
+        const Kopfträgerbeweis b = kopfträgerbeweis(d, 1, 4, true, v2025);
+        const Kopfträgerdurchgang& p = b.enden.front().durchgänge.front();
+        EXPECT_EQ(p.gruppe * 10 + p.nummer, 11);
+        EXPECT_EQ(p.zeile, zeile14);
+        EXPECT_TRUE(p.linien[1].has_value());
+        return p.linien[1].value_or(Kopfträgerlinien{});
+    };
+    // σ = 72.42, τ = 7.242 at every point (A1 above): σvm = √(72.42² + 3·7.242²) = 73.498,
+    // fRd = 235 / 1.045 = 224.88.
+    const Kopfträgerlinien l = a1(false);
+    ASSERT_EQ(l.mises.punkte.size(), 5u);
+    EXPECT_NEAR(l.mises.punkte[1].svm, 73.498, 1e-3);
+    EXPECT_NEAR(l.mises.punkte[1].fRd, 224.88, 1e-2);
+    EXPECT_FALSE(l.mises.versagt);
+    // "Nur  Max" prints the last of the equal weld points, 4: a = min(4, 0.7·8) = 4,
+    // τw = 7.242·8/4 = 14.484 against 0.6·235/1.1 = 128.18;
+    // U = (14.484/128.18)² + (72.42/213.64)² = 0.01277 + 0.11491 = 0.1277.
+    ASSERT_TRUE(l.verhältnis.has_value());
+    ASSERT_EQ(l.verhältnis->punkte.size(), 1u);
+    const project::Kopfträgerverhältnispunkt& n = l.verhältnis->punkte.front();
+    EXPECT_EQ(n.punkt, 4);
+    EXPECT_NEAR(n.n.tauw, 14.484, 1e-3);
+    EXPECT_NEAR(n.n.U, 0.1277, 1e-4);
+    EXPECT_FALSE(l.nahtversagt());
+    EXPECT_FALSE(l.schub.has_value());
+    // The box panels have no verdict in the record.
+    EXPECT_FALSE(l.beulversagt().has_value());
+    // The 2025 edition: √3 · 14.484 = 25.087 <= 200.
+    const Kopfträgerlinien s = a1(true);
+    ASSERT_TRUE(s.schub.has_value());
+    ASSERT_FALSE(s.schub->punkte.empty());
+    EXPECT_NEAR(s.schub->punkte.front().s.v, 25.087, 1e-3);
+    EXPECT_FALSE(s.nahtversagt());
+    EXPECT_FALSE(s.verhältnis.has_value());
+
+    // A 0.2 mm throat: τw = 7.242·8/0.2 = 289.7 > 128.18 fails the welds, not von Mises.
+    d.linien.ktnaht = {0.2f, 0.2f};
+    EXPECT_TRUE(a1(false).nahtversagt());
+    EXPECT_FALSE(a1(false).mises.versagt);
+    // S 70: fRd = 70 / 1.045 = 66.99 < 73.498 fails von Mises.
+    d.linien.fystegkt = d.linien.fystegaussenkt = 70;
+    EXPECT_TRUE(a1(false).mises.versagt);
+}
+
+TEST_F(Kopftraegerbeweisfall, BlocksEachSectionProves) {
+    d.ktwahl = 1;
+    kastenlinien(d);
+    struct Fall {
+        int16_t krantyp, hkttyp, punktanzahl;
+        bool schub, verhältnis, iprofil, kasten;
+    };
+    const Fall fälle[] = {
+        {1, 0, 4, false, true, false, false},  // box: ratio welds, box panels
+        {1, 0, 6, false, false, true, false},  // rolled H-profile: no welds, I-section
+        {3, 0, 4, false, false, true, false},  // suspension crane type 0
+        {3, 1, 8, false, true, false, true},   // type 1: welds and the box group
+        {3, 2, 8, false, true, false, false},  // type 2: welds, panels
+        {3, 3, 8, false, false, false, false},
+    };
+    for (const Fall& f : fälle) {
+        d.hkttyp = f.hkttyp;
+        d.linien.punktanzahl = f.punktanzahl;
+        d.ehskt.assign(static_cast<std::size_t>(f.punktanzahl), {});
+        const Kopfträgerbeweis b = kopfträgerbeweis(d, f.krantyp, f.punktanzahl, true, false);
+        const auto& l = b.enden.front().durchgänge.front().linien[1];
+        ASSERT_TRUE(l.has_value()) << f.krantyp << f.hkttyp;
+        EXPECT_EQ(l->schub.has_value(), f.schub) << f.krantyp << f.hkttyp;
+        EXPECT_EQ(l->verhältnis.has_value(), f.verhältnis) << f.krantyp << f.hkttyp;
+        EXPECT_EQ(l->iprofil.has_value(), f.iprofil) << f.krantyp << f.hkttyp;
+        EXPECT_EQ(l->kasten.has_value(), f.kasten) << f.krantyp << f.hkttyp;
+        EXPECT_EQ(b.linien.hkttyp, f.hkttyp);
+    }
+}
+
+TEST_F(Kopftraegerbeweisfall, SectionsAndPassesLeftOutProveNothing) {
+    d.ktwahl = 2;
+    d.führung = 2;  // guide rollers at end carriage 2 only
+    d.antrieb.umaxka = 20;
+    const auto c = [](const Kopfträgerende& e, int nummer) {
+        for (const Kopfträgerdurchgang& p : e.durchgänge)
+            if (p.gruppe == 3 && p.nummer == nummer) return p;
+        return Kopfträgerdurchgang();
+    };
+    struct Fall {
+        int16_t krantyp;
+        bool nurmax, mitte;
+    };
+    for (const Fall& f : {Fall{1, true, false}, Fall{2, true, true}, Fall{1, false, true}}) {
+        const Kopfträgerbeweis b = kopfträgerbeweis(d, f.krantyp, 4, f.nurmax, false);
+        const Kopfträgerdurchgang& a1 = b.enden.front().durchgänge.front();
+        EXPECT_EQ(a1.linien[3].has_value(), f.mitte) << f.krantyp << f.nurmax;
+        for (int k : {1, 2, 4, 5})
+            EXPECT_TRUE(a1.linien[static_cast<std::size_t>(k)].has_value()) << k;
+    }
+    // The trolley buffer at end carriage 2, which has the guide rollers: ½·(0.7·40/60)²·5000 =
+    // 544.44 J, half per buffer, C = 20 000/0.02 = 1 000 000 N/m: u = √(2·272.22/10⁶) =
+    // 23.333 mm > 20 fails. The crane buffer's pass carries its own travel.
+    const Kopfträgerbeweis b = kopfträgerbeweis(d, 1, 4, true, false);
+    const Kopfträgerdurchgang katze = c(b.enden.front(), 6);
+    ASSERT_TRUE(katze.pufferweg.has_value());
+    EXPECT_TRUE(katze.pufferweg->katze);
+    EXPECT_NEAR(katze.pufferweg->weg, 23.333, 1e-3);
+    EXPECT_FALSE(katze.pufferweg->befund.hält);
+    const Kopfträgerdurchgang kran = c(b.enden.front(), 5);
+    ASSERT_TRUE(kran.pufferweg.has_value());
+    EXPECT_FALSE(kran.pufferweg->katze);
+    EXPECT_FLOAT_EQ(kran.pufferweg->grenze, 100);
+    EXPECT_FLOAT_EQ(kran.pufferweg->weg, b.puffer.pufferwegkran);
+    // End carriage 1 has no guide rollers: its trolley-buffer pass proves nothing.
+    d.ktwahl = 1;
+    const Kopfträgerdurchgang ohne = c(kopfträgerbeweis(d, 1, 4, true, false).enden.front(), 6);
+    EXPECT_FALSE(ohne.geprüft);
+    EXPECT_FALSE(ohne.pufferweg.has_value());
+    for (const auto& l : ohne.linien) EXPECT_FALSE(l.has_value());
 }
 
 }  // namespace

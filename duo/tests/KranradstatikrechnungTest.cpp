@@ -7,25 +7,10 @@
 #include <vector>
 
 #include "duo/compute/Kranradstatikrechnung.h"
+#include "duo/tests/Kranradfall.h"
 
 namespace torvel::duo::statik {
 namespace {
-
-// Wheel 1 dead weight 60, hoist load 80, crane 3 and trolley 2 per m/s²; wheels 2 to 4 dead
-// weight 10. φ2 1.2, φ5 1.5, φpos 1, φL 1.1, acc = verz = 0.2, γn 1, FRd 492.9078.
-Kranraddruck druck(int16_t krantyp) {
-    Kranraddruck d;
-    d.tafel.krantyp = krantyp;
-    d.tafel(1, 1) = 60, d.tafel(1, 2) = 80, d.tafel(1, 5) = 3, d.tafel(1, 6) = 2;
-    for (int w = 2; w <= 4; ++w) d.tafel(w, 1) = 10;
-    d.fi2 = {1.2f, 0, 0};
-    d.fi5kr = 1.5f;
-    d.acc = d.verz = d.beschleunigung = 0.2f;
-    d.fiL = 1.1f, d.fi7 = 1.25f;
-    d.gesamtmasse = 20000, d.gesamtlastmasse = 10000;
-    d.widerstand.FRdRad = 492.9078f;
-    return d;
-}
 
 const project::Kranradkombinationsnachweis* finde(const project::Kranradnachweis& n, int gruppe,
                                                   int nummer, int pass = 15) {
@@ -38,7 +23,7 @@ const project::Kranradkombinationsnachweis* finde(const project::Kranradnachweis
 // A1: 1.22·1.1·60 + 1.34·1.2·80 ± 0.2·1.34·1.5·(3 + 2) = 211.17 (+X) and 207.15 (−X),
 // 42.84 % of FRd; at FRd 211.17 or below the wheel fails (at or above fails).
 TEST(Kranradstatikrechnung, A1VonHandUndUrteil) {
-    Kranraddruck d = druck(1);
+    Kranraddruck d = test::kranraddruck(1);
     const project::Kranradnachweis n = kranradstatikrechnung(d);
     const auto* plus = finde(n, 1, 1, 15);
     const auto* minus = finde(n, 1, 1, 16);
@@ -49,7 +34,7 @@ TEST(Kranradstatikrechnung, A1VonHandUndUrteil) {
     EXPECT_FALSE(n.versagt);
     EXPECT_FALSE(finde(n, 2, 1));  // in a hall without guide rollers: no group B
 
-    Kranraddruck eng = druck(1);
+    Kranraddruck eng = test::kranraddruck(1);
     eng.widerstand.FRdRad = 200;
     const project::Kranradnachweis m = kranradstatikrechnung(eng);
     EXPECT_TRUE(finde(m, 1, 1, 15)->rad.versagt);
@@ -60,7 +45,7 @@ TEST(Kranradstatikrechnung, A1VonHandUndUrteil) {
 // Suspension crane with ktl10: each characteristic row a quarter per wheel, so C7 (number 8)
 // of wheel 1 is 1.1·60/4 + 1.1·1.1·80/4 = 16.5 + 24.2 = 40.7; the table keeps the shares.
 TEST(Kranradstatikrechnung, HaengekranViertel) {
-    Kranraddruck d = druck(3);
+    Kranraddruck d = test::kranraddruck(3);
     d.ktl10 = 1;
     const project::Kranradnachweis n = kranradstatikrechnung(d);
     EXPECT_FLOAT_EQ(d.tafel(1, 1), 15);
@@ -74,7 +59,7 @@ TEST(Kranradstatikrechnung, HaengekranViertel) {
 // 25·1.16·γn 1.1 = 31.9 against FRdFR 30 fails (106.33 %); the roller column 9 is proved in
 // the other combinations only above 0.01.
 TEST(Kranradstatikrechnung, FuehrungsrollenUndB5) {
-    Kranraddruck d = druck(1);
+    Kranraddruck d = test::kranraddruck(1);
     d.widerstand.FRdFR = 30;
     d.tafel.risikowert = 1.1f;
     d.ykraft[1][1][5] = -20;

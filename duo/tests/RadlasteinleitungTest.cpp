@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "duo/compute/Radlasteinleitung.h"
+#include "duo/tests/Radlastfall.h"
 
 namespace torvel::duo::statik {
 namespace {
@@ -27,19 +28,8 @@ bool operator==(const Zeile& a, const Zeile& b) { return a.art == b.art && a.wer
 class Radlasteinleitung : public ::testing::Test {
   protected:
     void SetUp() override {
-        // Wheel 1 (bridge 1): G 30, Q 50 kN; wheel 3 (bridge 2): G 25, Q 40 kN; D 400 mm.
-        project::Katzwerte k;
-        k.radlast[1][3] = 30, k.radlast[5][3] = 50;
-        k.radlast[3][3] = 25, k.radlast[7][3] = 40;
-        k.fi2 = 1.2f;
-        k.katzraddm = 400;
-        k.katzLi = 20;
-        katzen = {k};
-        // A box girder: rail 50, top flange 20, webs 300 apart, bottom flange 400 wide.
-        t.schho = 50, t.ogurtdicke = 20, t.schottbreite = 300, t.stegdicke = 8;
-        t.ugurtdicke = 20, t.ugurtbreite = 400, t.steghöhe = 1000, t.To3 = 15;
-        t.ogurtbreite = 300, t.steg2dicke = 10;
-        t.nahtabstand = "10";
+        katzen = {test::radlastkatze()};
+        t = test::radlastkasten("10");
     }
     Radlastwerte rechnen(int16_t q, int16_t krantyp = 1) const {
         Radlastvorgabe v;

@@ -10,7 +10,6 @@
 #include <QTest>
 #include <cmath>
 #include <cstdlib>
-#include <regex>
 
 #include "common/form5.h"
 #include "duo/files/Traeger.h"
@@ -31,6 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using test::bytesOf;
 using test::Duoinstallation;
+using test::ohnebearbeiter;
 using test::ohnekopf;
 
 const fs::path zprojekte = fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE";
@@ -40,12 +40,6 @@ const fs::path vorlage = zprojekte / "Zweiträger";
 // The files the pages below write; the others are the copied sample's.
 const char* const eigenedateien[] = {"Girder",   "KtAnschluss", "Ermüdungsnahtdaten",
                                      "katzwege", "KranradSmc",  "fertig"};
-
-// A girder file without its editor and date lines.
-std::string ohnebearbeiter(const std::string& t) {
-    static const std::regex kopf("\"[^\"\r\n]*\"\r\n\"\\d\\d\\.\\d\\d\\.\\d{4}\"\r\n");
-    return std::regex_replace(t, kopf, "");
-}
 
 class Zweizellerbeispiel : public ::testing::Test {
   protected:

@@ -169,7 +169,8 @@ Anschlusspunktprüfung spannungsprüfung7(const Anschlusspunktwerte& w) {
         const double g = x.grenze;
         x.wert = static_cast<float>((t / tauRd) * (t / tauRd) + (s / g) * (s / g));
         x.gültig = tauRd > 0 && g > 0 && endlich({t, s, x.wert});
-        x.versagt = !x.gültig || t > tauRd || s > g || x.wert > 1;
+        x.schubüber = t > tauRd, x.normalüber = s > g, x.wertüber = x.wert > 1;
+        x.versagt = !x.gültig || x.schubüber || x.normalüber || x.wertüber;
         suchen[0][i] = s, suchen[1][i] = t;
         suchen[2][i] = static_cast<double>(p.σ[i]) * p.σ[i] + static_cast<double>(p.τ[i]) * p.τ[i];
     }
@@ -194,7 +195,8 @@ Anschlusspunktprüfung spannungsprüfung8(const Anschlusspunktwerte& w) {
         x.wert = static_cast<float>(std::sqrt(s * s + 3 * (t * t + s * s)));
         x.grenze = grenze(i);
         x.gültig = x.grenze > 0 && w.fdanschluss > 0 && endlich({s, t, x.wert});
-        x.versagt = !x.gültig || std::abs(s) > x.grenze || x.wert > w.fdanschluss;
+        x.normalüber = std::abs(s) > x.grenze, x.wertüber = x.wert > w.fdanschluss;
+        x.versagt = !x.gültig || x.normalüber || x.wertüber;
         suchen[0][i] = x.wert, suchen[1][i] = std::abs(s), suchen[2][i] = std::abs(t);
     }
     maxima(suchen, e);

@@ -80,6 +80,9 @@ inline constexpr int anschlusspunkte = 10;
 // cannot give the point, a limit is 0 or a value is not finite; the point fails.
 struct Punktprüfung {
     float sigma = 0, tau = 0, grenze = 0, wert = 0;
+    // Each relation the line prints: |τ| above τRd (without the 2025 edition), |σ| above the
+    // point's limit, the combined value above 1 (σv above fdanschluss).
+    bool schubüber = false, normalüber = false, wertüber = false;
     bool gültig = false, versagt = true;
 };
 

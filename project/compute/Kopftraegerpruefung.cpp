@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <optional>
 
 #include "project/compute/Vergleichsgrenzen.h"
@@ -156,6 +157,46 @@ Kopfträgerschubwert schubwert(const Kopfträgerprüfwerte& w, const Nahtpunkt& 
     return s;
 }
 
+// ---- plate buckling ----
+
+struct Kante {
+    int c = 0, o = 0;  // compressed edge, other edge
+};
+
+// The edge of an internal panel that is the most compressed of the candidates; the first
+// candidate stays on equal stresses.
+Kante gedrücktekante(std::span<const float> sigma, std::initializer_list<Kante> kandidaten) {
+    Kante k = *kandidaten.begin();
+    for (const Kante& n : kandidaten)
+        if (punktwert(sigma, n.c) < punktwert(sigma, k.c)) k = n;
+    return k;
+}
+
+// One compressed panel of an end carriage; a panel in tension at its edge has no row, and nor
+// has one without stress where the variant proves none. A panel without width, thickness or
+// yield strength fails where the variant checks its plates.
+void beulfeld(const Kopfträgerprüfwerte& w, const Beulvariante& v, const Kante& k, float fy,
+              float b, float t, bool kragplatte, Kopfträgerbeulbefund& befund) {
+    const float sc = punktwert(w.sigma, k.c), so = punktwert(w.sigma, k.o);
+    if (sc > 0 || (sc == 0 && v.grenzenullohnerandspannung)) return;
+    Kopfträgerbeulfeld f;
+    f.c = k.c, f.o = k.o, f.sigma = sc;
+    if (!v.blechprüfen || (fy > 0 && b > 0 && t > 0)) {
+        if (kragplatte) {
+            const Kragplattengrenze g = kragplattengrenze(fy, b, t, sc, so, v);
+            f.R = g.R;
+            f.programmierfehler = g.programmierfehler;
+        } else {
+            f.R = beulwertberechnen(fy, b, t, sc, so, v).R;
+        }
+    }
+    const float s = std::abs(sc);
+    f.gültig = f.R > 0 && alleendlich({s, f.R});
+    f.versagt = !f.gültig || s > f.R;
+    befund.versagt = befund.versagt || f.versagt;
+    befund.felder.push_back(f);
+}
+
 }  // namespace
 
 Kopfträgermisesbefund kastenmisesbefund(const Kopfträgerprüfwerte& w, bool nurMax) {
@@ -236,6 +277,50 @@ Kopfträgerschubbefund kopfträgerschubbefund(const Kopfträgerprüfwerte& w, bo
         b.versagt = b.versagt || s.versagt;
         b.punkte.push_back({i, s});
     }
+    return b;
+}
+
+Kopfträgerbeulbefund kastenbeulbefund(const Kopfträgerprüfwerte& w, const Beulvariante& v) {
+    struct Feld {
+        float b, t;
+        int p1, p2, gleich;
+    };
+    const Feld felder[] = {{w.steghöhekt, w.stegdickekt, 1, 2, 2},
+                           {w.steghöhekt, w.stegaussenkt, 3, 4, 4},
+                           {w.schottbreitekt, w.ogurtdickekt, 2, 4, 2}};
+    Kopfträgerbeulbefund b;
+    for (const Feld& f : felder) {
+        const float s1 = punktwert(w.sigma, f.p1), s2 = punktwert(w.sigma, f.p2);
+        Kante k;
+        k.c = s1 < s2 ? f.p1 : (s2 < s1 ? f.p2 : f.gleich);
+        k.o = k.c == f.p1 ? f.p2 : f.p1;
+        beulfeld(w, v, k, w.fystegkt, f.b, f.t, false, b);
+    }
+    return b;
+}
+
+Kopfträgerbeulbefund hängekranbeulbefund(const Kopfträgerprüfwerte& w, const Beulvariante& v) {
+    const auto sg = w.sigma;
+    Kopfträgerbeulbefund b;
+    const auto innen = [&](float fy, float breite, float t, const Kante& k) {
+        beulfeld(w, v, k, fy, breite, t, false, b);
+    };
+    // Internal panels: the most compressed of their edges, where the pair 4/3 or 8/7 alone
+    // would leave a panel compressed only at 3 or 7 unproved.
+    innen(w.fystegkt, w.steghöhekt, w.stegdickekt,
+          gedrücktekante(sg, {{4, 3}, {8, 7}, {3, 4}, {7, 8}}));
+    if (w.hkttyp == 3) {
+        // The outstand keeps its edge roles: 2 (or 6) at the free edge.
+        Kante k{2, 4};
+        if (punktwert(sg, 6) < punktwert(sg, 2)) k = {6, 8};
+        beulfeld(w, v, k, w.fyogurtkt, w.schottbreitekt, w.ogurtdickekt, true, b);
+    } else {
+        innen(w.fyogurtkt, w.schottbreitekt, w.ogurtdickekt,
+              gedrücktekante(sg, {{2, 4}, {6, 8}, {4, 2}, {8, 6}}));
+    }
+    if (w.hkttyp == 2)
+        innen(w.fystegaussenkt, w.schottbreitekt, w.stegaussenkt,
+              gedrücktekante(sg, {{2, 1}, {6, 5}, {1, 2}, {5, 6}}));
     return b;
 }
 

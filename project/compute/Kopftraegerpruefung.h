@@ -1,12 +1,14 @@
 #pragma once
-// The von Mises and weld proofs of an end-carriage section for one load combination, as both
-// project programs prove them: per point the values and the verdict, the points a block
-// prints and the block's verdict. Stresses in N/mm² (compression negative), lengths in mm;
-// sigma and tau by point number. Plain C++.
+// The von Mises, weld and plate-buckling proofs of an end-carriage section for one load
+// combination, as both project programs prove them: per point or panel the values and the
+// verdict, the rows a block prints and the block's verdict. Stresses in N/mm² (compression
+// negative), lengths in mm; sigma and tau by point number. Plain C++.
 #include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
+
+#include "project/compute/Beulgrenzen.h"
 
 namespace torvel::project {
 
@@ -86,5 +88,25 @@ struct Kopfträgerschubbefund {
 };
 Kopfträgerschubbefund kopfträgerschubbefund(const Kopfträgerprüfwerte& w, bool hängekran,
                                             bool nurMax);
+
+// One compressed panel: the compressed edge c with its stress sigma, the other edge o and the
+// limit R. A panel without a limit or with values that are not finite fails unproved.
+struct Kopfträgerbeulfeld {
+    int c = 0, o = 0;
+    float sigma = 0, R = 0;
+    bool gültig = false, versagt = false;
+    bool programmierfehler = false;  // the outstand's "Programmierfehler Beulen1"
+};
+// The panels in print order and whether one fails. A panel in tension at its edge has no row,
+// nor has one without stress where the variant proves none.
+struct Kopfträgerbeulbefund {
+    std::vector<Kopfträgerbeulfeld> felder;
+    bool versagt = false;
+};
+// Box end carriage: both webs (points 1-2 and 3-4) and the top flange between them (2-4).
+Kopfträgerbeulbefund kastenbeulbefund(const Kopfträgerprüfwerte& w, const Beulvariante& v);
+// Suspension crane of hkttyp 2 or 3: the web, the top flange (an outstand for hkttyp 3) and
+// for hkttyp 2 the outer web.
+Kopfträgerbeulbefund hängekranbeulbefund(const Kopfträgerprüfwerte& w, const Beulvariante& v);
 
 }  // namespace torvel::project

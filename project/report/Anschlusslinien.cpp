@@ -137,17 +137,17 @@ void spannungsausgabe7(float& y, const Anschlusspunktwerte& w, const Anschlusspu
         const float t = std::abs(x.tau), s = std::abs(x.sigma), g = x.grenze;
         druckebei(9, yz, "Abs(Tau) =");
         rechtsbündigbei(40, yz, nachweismaske(t, "##,##0.0"));
-        druckebei(40.5, yz, t > tauRd ? " > " : " <= ");
+        druckebei(40.5, yz, x.schubüber ? " > " : " <= ");
         rechtsbündigbei(58, yz, nachweismaske(tauRd, "##,##0.0"));
         // From |σ| on, a wide value pushes the texts after it to the right.
         const std::string sigma = "Abs(Sigma) =       " + nachweismaske(s, "##,##0.0");
         druckebei(65, yz, sigma);
         double ende = 65 + ausgabe().TextWidth(sigma);
-        ende = druckehinter(98, ende, yz, s > g ? " >  " : " <= ");
+        ende = druckehinter(98, ende, yz, x.normalüber ? " >  " : " <= ");
         ende = rechtsbündighinter(115, ende, yz, nachweismaske(g, "##,##0.0"));
         ende = druckehinter(123, ende, yz,
                             drucktext(62) + "  " + nachweismaske(x.wert, w.interaktionsmaske));
-        druckehinter(162, ende, yz, x.wert > 1 ? " > 1.0" : " <= 1.0");
+        druckehinter(162, ende, yz, x.wertüber ? " > 1.0" : " <= 1.0");
     }
     if (e.versagt()) fehlerblock(ziel, 364);
     y = static_cast<float>(ausgabe().CurrentY());
@@ -179,15 +179,14 @@ void spannungsausgabe8(float& y, const Anschlusspunktwerte& w, const Anschlusspu
         // trailing blank.
         double ende = 9 + a.TextWidth(teil2 + " |" + " ) =");
         ende = rechtsbündighinter(58, ende, yz, nachweismaske(s, "##,##0.0"));
-        ende =
-            druckehinter(60, ende, yz, (s > g ? " >   " : " <= ") + nachweismaske(g, "##,##0.0"));
+        ende = druckehinter(60, ende, yz,
+                            (x.normalüber ? " >   " : " <= ") + nachweismaske(g, "##,##0.0"));
         ende = druckehinter(84, ende, yz, "Tau =");
         ende = rechtsbündighinter(102, ende, yz, nachweismaske(x.tau, "##,##0.0"));
         ende =
             druckehinter(110, ende, yz, drucktext(62) + "  " + nachweismaske(x.wert, "###0.0##"));
-        druckehinter(
-            155, ende, yz,
-            (x.wert > w.fdanschluss ? " >   " : " <= ") + nachweismaske(w.fdanschluss, "##,##0.0"));
+        druckehinter(155, ende, yz,
+                     (x.wertüber ? " >   " : " <= ") + nachweismaske(w.fdanschluss, "##,##0.0"));
     }
     a.setCurrentY(a.CurrentY() + 2.0);
     if (e.versagt()) fehlerblock(ziel, 364);
@@ -196,6 +195,20 @@ void spannungsausgabe8(float& y, const Anschlusspunktwerte& w, const Anschlusspu
 
 void spannungsausgabe8(float& y, const Anschlusspunktwerte& w, Berichtsziel& ziel) {
     spannungsausgabe8(y, w, spannungsprüfung8(w), ziel);
+}
+
+void schraubenblock(float& y, const Anschlussbefund& b, Berichtsziel& ziel) {
+    if (b.ecken)
+        gleitnachweisausgabe(y, b.schraubenwerte, b.schrauben, ziel);
+    else
+        anschlusskraftausgabe(y, b.schraubenwerte, b.schrauben, ziel);
+}
+
+void punktblock(float& y, const Anschlussbefund& b, Berichtsziel& ziel) {
+    if (b.v2025)
+        spannungsausgabe8(y, b.nahtwerte, b.punkte, ziel);
+    else
+        spannungsausgabe7(y, b.nahtwerte, b.punkte, ziel);
 }
 
 }  // namespace torvel::project

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <utility>
@@ -116,10 +115,6 @@ void kopfträgerschubblock(const Kopfträgerschubbefund& b, bool hängekran, flo
 
 // ---- plate buckling ----
 
-struct Kante {
-    int c = 0, o = 0;  // compressed edge, other edge
-};
-
 namespace {
 
 std::string beullabel(int o, int c) {
@@ -127,49 +122,40 @@ std::string beullabel(int o, int c) {
            "):            Abs(Sigma-x) = ";
 }
 
-// One panel row: |σc| ending at xwert, the comparison from xvergleich.
-void beulzeile(const Kante& k, float sc, float R, double xwert, double xvergleich, bool& versagt) {
-    const float y = zeilenanfang();
-    druckebei(0, y, beullabel(k.o, k.c));
-    const float s = std::abs(sc);
-    if (!(R > 0) || !alleendlich({s, R})) {
-        druckebei(xvergleich, y, drucktext(kNullwert));
-        versagt = true;
-        return;
+// One row a panel: |σc| ending at xwert, the comparison from xvergleich; then the failure
+// block.
+void beulzeilen(const Kopfträgerbeulbefund& b, double xwert, double xvergleich,
+                Berichtsziel& ziel) {
+    for (const Kopfträgerbeulfeld& f : b.felder) {
+        if (f.programmierfehler) kragplattenfehler();
+        const float y = zeilenanfang();
+        druckebei(0, y, beullabel(f.o, f.c));
+        if (!f.gültig) {
+            druckebei(xvergleich, y, drucktext(kNullwert));
+            continue;
+        }
+        const float s = std::abs(f.sigma);
+        rechtsbündigbei(xwert, y, nachweismaske(s, "##,##0.0"));
+        const auto anteil = static_cast<float>(100.0 * s / f.R);
+        druckebei(xvergleich, y,
+                  (f.versagt ? " >     " : "<=     ") + nachweismaske(f.R, "##,##0.0") + "   (" +
+                      nachweismaske(anteil, "##0.0") + "%)");
     }
-    rechtsbündigbei(xwert, y, nachweismaske(s, "##,##0.0"));
-    const bool hält = s <= R;
-    if (!hält) versagt = true;
-    const auto anteil = static_cast<float>(100.0 * s / R);
-    druckebei(xvergleich, y,
-              (hält ? "<=     " : " >     ") + nachweismaske(R, "##,##0.0") + "   (" +
-                  nachweismaske(anteil, "##0.0") + "%)");
-}
-
-// The edge of an internal panel that is the most compressed of the candidates; the first
-// candidate stays on equal stresses.
-Kante gedrücktekante(std::span<const float> sigma, std::initializer_list<Kante> kandidaten) {
-    Kante k = *kandidaten.begin();
-    for (const Kante& n : kandidaten)
-        if (punktwert(sigma, n.c) < punktwert(sigma, k.c)) k = n;
-    return k;
-}
-
-// One compressed panel of an end carriage; a panel in tension at its edge is skipped, and so
-// is one without stress where the program prints no line for it. A panel without width,
-// thickness or yield strength fails where the program checks its plates.
-void beulfeld(const Kopfträgerlinienwerte& w, const Kante& k, float fy, float b, float t,
-              bool kragplatte, double xwert, double xvergleich, bool& versagt) {
-    const float sc = punktwert(w.sigma, k.c), so = punktwert(w.sigma, k.o);
-    if (sc > 0 || (sc == 0 && w.beulen.grenzenullohnerandspannung)) return;
-    float R = 0;
-    if (!w.beulen.blechprüfen || (fy > 0 && b > 0 && t > 0))
-        R = kragplatte ? beulwertkragplatte(fy, b, t, sc, so, w.beulen)
-                       : beulwertberechnen(fy, b, t, sc, so, w.beulen).R;
-    beulzeile(k, sc, R, xwert, xvergleich, versagt);
+    if (b.versagt) beulfehlerblock(ziel.lauf, ziel.fehlertext0);
 }
 
 }  // namespace
+
+void kopfträgerkastenbeulblock(const Kopfträgerbeulbefund& b, Berichtsziel& ziel) {
+    const float W = static_cast<float>(ausgabe().TextWidth(beullabel(0, 0)));
+    beulzeilen(b, W + 15, W + 18, ziel);
+}
+
+void kopfträgerhängebeulblock(const Kopfträgerbeulbefund& b, bool gruppenüberschrift,
+                              Berichtsziel& ziel) {
+    if (gruppenüberschrift) ausgabe().Print(drucktext(58));
+    beulzeilen(b, 72, 75, ziel);
+}
 
 void vergleichsspannungausgabe3(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
     kopfträgermisesblock(kastenmisesbefund(w, ziel.nurMax), w.misesfehlertext, ziel);
@@ -196,49 +182,11 @@ void schubausgabe2(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
 }
 
 void beulausgabe1(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
-    const float W = static_cast<float>(ausgabe().TextWidth(beullabel(0, 0)));
-    struct Feld {
-        float b, t;
-        int p1, p2, gleich;
-    };
-    const Feld felder[] = {{w.steghöhekt, w.stegdickekt, 1, 2, 2},
-                           {w.steghöhekt, w.stegaussenkt, 3, 4, 4},
-                           {w.schottbreitekt, w.ogurtdickekt, 2, 4, 2}};
-    bool versagt = false;
-    for (const Feld& f : felder) {
-        const float s1 = punktwert(w.sigma, f.p1), s2 = punktwert(w.sigma, f.p2);
-        Kante k;
-        k.c = s1 < s2 ? f.p1 : (s2 < s1 ? f.p2 : f.gleich);
-        k.o = k.c == f.p1 ? f.p2 : f.p1;
-        beulfeld(w, k, w.fystegkt, f.b, f.t, false, W + 15, W + 18, versagt);
-    }
-    if (versagt) beulfehlerblock(ziel.lauf, ziel.fehlertext0);
+    kopfträgerkastenbeulblock(kastenbeulbefund(w, w.beulen), ziel);
 }
 
 void beulausgabe2(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
-    if (w.beulen.gruppenüberschrift) ausgabe().Print(drucktext(58));
-    const auto sg = w.sigma;
-    bool versagt = false;
-    const auto innen = [&](float fy, float b, float t, const Kante& k) {
-        beulfeld(w, k, fy, b, t, false, 72, 75, versagt);
-    };
-    // Internal panels: the most compressed of their edges, where the pair 4/3 or 8/7 alone
-    // would leave a panel compressed only at 3 or 7 unproved.
-    innen(w.fystegkt, w.steghöhekt, w.stegdickekt,
-          gedrücktekante(sg, {{4, 3}, {8, 7}, {3, 4}, {7, 8}}));
-    if (w.hkttyp == 3) {
-        // The outstand keeps its edge roles: 2 (or 6) at the free edge.
-        Kante k{2, 4};
-        if (punktwert(sg, 6) < punktwert(sg, 2)) k = {6, 8};
-        beulfeld(w, k, w.fyogurtkt, w.schottbreitekt, w.ogurtdickekt, true, 72, 75, versagt);
-    } else {
-        innen(w.fyogurtkt, w.schottbreitekt, w.ogurtdickekt,
-              gedrücktekante(sg, {{2, 4}, {6, 8}, {4, 2}, {8, 6}}));
-    }
-    if (w.hkttyp == 2)
-        innen(w.fystegaussenkt, w.schottbreitekt, w.stegaussenkt,
-              gedrücktekante(sg, {{2, 1}, {6, 5}, {1, 2}, {5, 6}}));
-    if (versagt) beulfehlerblock(ziel.lauf, ziel.fehlertext0);
+    kopfträgerhängebeulblock(hängekranbeulbefund(w, w.beulen), w.beulen.gruppenüberschrift, ziel);
 }
 
 }  // namespace torvel::project

@@ -22,6 +22,11 @@ void kopfträgermisesblock(const Kopfträgermisesbefund& b, int16_t fehlertext, 
 void kopfträgerverhältnisblock(const Kopfträgerverhältnisbefund& b, Berichtsziel& ziel);
 void kopfträgerschubblock(const Kopfträgerschubbefund& b, bool hängekran, float fyktnaht,
                           Berichtsziel& ziel);
+// The buckling rows of the compressed panels: box end carriage (the caller prints the
+// heading), and suspension crane, text 58 first when gruppenüberschrift.
+void kopfträgerkastenbeulblock(const Kopfträgerbeulbefund& b, Berichtsziel& ziel);
+void kopfträgerhängebeulblock(const Kopfträgerbeulbefund& b, bool gruppenüberschrift,
+                              Berichtsziel& ziel);
 
 // The rows of each block as its plain proof finds them (Kopftraegerpruefung).
 // Von Mises rows against fy / 1.045: box and H-profile end carriages (points 1 to 6), and

@@ -145,4 +145,40 @@ TEST(Anschlusspruefung, OhneTafelVersagtJederPunkt) {
     }
 }
 
+TEST(Anschlusspruefung, JedeRelationDerPunktzeile) {
+    struct Fall {
+        const char* name;
+        float sigma, tau;
+        bool schub, normal, wert;
+    };
+    // Point 1 takes σ = N and τ = Qy [N/mm²]; τRd 128.18, σ limit 213.64 (see above).
+    for (const Fall& f : {
+             Fall{"within", 100, 50, false, false, false},
+             // (150/128.18)² + (100/213.64)² = 1.369 + 0.219 = 1.59
+             Fall{"shear", 100, 150, true, false, true},
+             // (50/128.18)² + (220/213.64)² = 0.152 + 1.060 = 1.21
+             Fall{"normal", 220, 50, false, true, true},
+             // (90/128.18)² + (180/213.64)² = 0.493 + 0.710 = 1.20
+             Fall{"interaction", 180, 90, false, false, true},
+         }) {
+        Punktfall p;
+        p.w.F[N] = f.sigma, p.w.F[QY] = f.tau;
+        const Punktprüfung x = spannungsprüfung7(p.w).punkte[1];
+        EXPECT_EQ(x.schubüber, f.schub) << f.name;
+        EXPECT_EQ(x.normalüber, f.normal) << f.name;
+        EXPECT_EQ(x.wertüber, f.wert) << f.name;
+        EXPECT_EQ(x.versagt, f.schub || f.normal || f.wert) << f.name;
+    }
+    // 2025 edition, σ = 220, τ = 50: |σ| 220 > 213.64; σv = √(4·220² + 3·50²) = 448.4 > 322.73.
+    Punktfall p;
+    p.w.F[N] = 220;
+    const Punktprüfung v = spannungsprüfung8(p.w).punkte[1];
+    EXPECT_TRUE(v.normalüber);
+    EXPECT_TRUE(v.wertüber);
+    p.w.F[N] = 100;  // σv 217.94 <= 322.73, |σ| 100 <= 213.64
+    const Punktprüfung u = spannungsprüfung8(p.w).punkte[1];
+    EXPECT_FALSE(u.normalüber);
+    EXPECT_FALSE(u.wertüber);
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include "solo/compute/Anschlussbeweis.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace torvel::solo::statik {
 
 namespace {
@@ -14,8 +17,7 @@ project::Anschlusszeile zeile(const Schnittkrafttabelle& C, int16_t r) {
 void schraubenprüfen(const Anschlussnachweisdaten& d, const Anschlussvorbereitung& v,
                      Anschlusskombination& k) {
     const Kombinationszustand& z = k.z;
-    project::Schraubenlinienwerte& w = k.schraubenwerte;
-    w.F = zeile(k.C, z.kombizeile);
+    project::Schraubenlinienwerte w;
     w.K1 = v.schraubenfaktor1;
     w.Kn = v.schraubenfaktor2;
     w.richtung = d.Richtung;
@@ -26,25 +28,18 @@ void schraubenprüfen(const Anschlussnachweisdaten& d, const Anschlussvorbereitu
     w.mue = d.reibzahl;
     w.gammaRs = v.gammars;
     w.gleit = d.zusatzhinweis;
-    k.schrauben =
-        d.hebel.ktanschluss == 1 ? project::gleitprüfung(w) : project::anschlusskraftprüfung(w);
-    k.schraubengeprüft = true;
+    project::schraubenprüfen(k, std::move(w), d.hebel.ktanschluss == 1);
 }
 
 void nahtprüfen(const Anschlussnachweisdaten& d, Anschlusskombination& k) {
-    project::Anschlusspunktwerte& p = k.punktwerte;
-    if (d.nahtspannunggültig) p.P = d.nahtspannung;
+    project::Anschlusspunktwerte p;
     p.interaktionsmaske = "#0.0##";
-    p.F = zeile(k.C, k.z.kombizeile);
     p.fysteg1 = d.fy12, p.fyog = d.fy10, p.fyug = d.fy8;
-    if (d.v2025) {
+    if (d.v2025)
         p.fdanschluss = d.anschlussnaht[3] / 1.1f;
-        k.punkte = project::spannungsprüfung8(p);
-    } else {
+    else
         p.durchgeschweisst[1] = d.nahtart[1];
-        k.punkte = project::spannungsprüfung7(p);
-    }
-    k.nahtgeprüft = true;
+    project::nahtprüfen(k, p, d.nahtspannunggültig ? &d.nahtspannung : nullptr, d.v2025);
 }
 
 }  // namespace
@@ -67,6 +62,11 @@ void anschlusskräfte(const Schnittkrafttabelle& S, int16_t kt, const Anschlussh
         }
         C(5, r) = -S(5, r);
     }
+}
+
+bool Anschlussende::versagt() const {
+    return std::any_of(kombinationen.begin(), kombinationen.end(),
+                       [](const Anschlusskombination& k) { return k.versagt(); });
 }
 
 Anschlussbeweis anschlussbeweis(const Anschlussnachweisdaten& d, const Anschlussvorbereitung& v,
@@ -96,7 +96,9 @@ Anschlussbeweis anschlussbeweis(const Anschlussnachweisdaten& d, const Anschluss
                 Anschlusskombination& k = ende.kombinationen.emplace_back();
                 k.z = z;
                 k.C = C;
-                if (d.anschlussart != 4 && v.schraubengültig) schraubenprüfen(d, v, k);
+                k.F = zeile(C, z.kombizeile);
+                k.geschraubt = d.anschlussart != 4;
+                if (k.geschraubt && v.schraubengültig) schraubenprüfen(d, v, k);
                 if (d.hebel.ktanschluss != 1 && d.nahtkennung == 0) nahtprüfen(d, k);
             }
         }

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "project/compute/Anschlusspruefung.h"
+#include "project/compute/Anschlussbefund.h"
 #include "solo/compute/Anschlussvorbereitung.h"
 #include "solo/compute/Kombinationsplan.h"
 #include "solo/compute/analyse/Kernfelder.h"
@@ -33,27 +33,23 @@ struct Anschlussnachweisdaten : Anschlussgrundwerte {
     int16_t führung = 0;
 };
 
-// One load combination built and proved.
-struct Anschlusskombination {
+// One load combination built and proved: its design row with the bolt and weld checks (a
+// bolted connection, kind other than 4, proves its bolts where the pattern has factor tables;
+// a welded girder end, ktanschluss other than 1, its weld points unless the weld proof is left
+// out).
+struct Anschlusskombination : project::Anschlussbefund {
     // The loop's state after building it: group, running number, row proved, direction
     // factor and the accelerations and factors its label and legend show.
     Kombinationszustand z;
     Schnittkrafttabelle C;  // the connection table with the combination in rows 15 and 16
-    // Bolted connections (kind other than 4) whose pattern has factor tables.
-    bool schraubengeprüft = false;
-    project::Schraubenlinienwerte schraubenwerte;
-    project::Schraubenprüfung schrauben;
-    // A welded girder end (ktanschluss other than 1) with its weld proof; the values' stress
-    // table is the data's nahtspannung.
-    bool nahtgeprüft = false;
-    project::Anschlusspunktwerte punktwerte;
-    project::Anschlusspunktprüfung punkte;
 };
 
 struct Anschlussende {
     Schnittkrafttabelle C;            // the basic load cases (rows 1..13) the section lists
     std::array<int16_t, 4> anzahl{};  // running numbers of groups 1..3
     std::vector<Anschlusskombination> kombinationen;  // in the order built
+    // A combination fails its bolts or welds.
+    bool versagt() const;
 };
 
 // Both end carriages (index 1, 2) from sgr1 and sgr2, whatever the end-carriage choice. C is

@@ -1,6 +1,7 @@
 #include "solo/compute/Kopftraegerbeweis.h"
 
 #include <cstddef>
+#include <stdexcept>
 
 #include "solo/compute/Feldkopie.h"
 
@@ -11,16 +12,124 @@ int16_t kopfträgerpunkte(int16_t kttyp, int16_t krantyp, int16_t indexe) {
     return kttyp == 3 ? 6 : 4;
 }
 
+Kopfträgerdruckfolge kopfträgerdrucker(int16_t kttyp, int16_t krantyp, int16_t hkttyp, bool v2025) {
+    using D = Kopfträgerdrucker;
+    Kopfträgerdruckfolge f;
+    if (krantyp != 2) {
+        f.spannung.push_back(D::vergleichsspannungausgabe3);
+        if (kttyp != 3) f.spannung.push_back(v2025 ? D::schubausgabe1 : D::spannungsausgabe6);
+        f.beulen.push_back(kttyp != 3 ? D::beulausgabe1 : D::beulzeileausgabe);
+        return f;
+    }
+    f.spannung.push_back(D::kopfträgerspannungsausgabe);
+    if (hkttyp == 1 || hkttyp == 2)
+        f.spannung.push_back(v2025 ? D::schubausgabe2 : D::kopfträgerverhältnisausgabe);
+    f.beulen.push_back(hkttyp == 0   ? D::beulzeileausgabe
+                       : hkttyp == 1 ? D::beulnachweisausgabe
+                                     : D::beulausgabe2);
+    return f;
+}
+
 namespace {
 
-Kopfträgerseite seite(const Schnittkrafttabelle& T, int16_t kombizeile,
-                      const project::Spannungspunkte& ehskt, int16_t n) {
-    Kopfträgerseite e{T, project::Punktspannungen(static_cast<std::size_t>(n > 0 ? n : 0))};
+project::Kopfträgerprüfwerte prüfwerte(const Kopfträgernachweisdaten& d, int16_t n,
+                                       const project::Punktspannungen& s) {
+    const Kopfträgerquerschnitt& q = d.querschnitt;
+    project::Kopfträgerprüfwerte w;
+    w.sigma = s.σ;
+    w.tau = s.τ;
+    w.punktanzahl = n;
+    w.hkttyp = d.hkttyp;
+    w.fystegkt = q.fyktsteg;
+    w.fystegaussenkt = q.fyktstegaussen;
+    w.fyogurtkt = q.fyktog;
+    w.fyktnaht = q.fyktnaht;
+    w.ktnaht = q.ktnaht;
+    w.ktnahttyp = q.ktnahttyp;
+    w.stegdickekt = q.stegdickekt;
+    w.stegaussenkt = q.stegaussenkt;
+    w.ogurtdickekt = q.ogurtdickekt;
+    w.ugurtdickekt = q.ugurtdickekt;
+    w.steghöhekt = q.steghöhekt;
+    w.schottbreitekt = q.schottbreitekt;
+    return w;
+}
+
+// The I-section proof of a rolled H-profile or a suspension end carriage of kind 0; a section
+// without the points it reads has none.
+std::optional<project::Iprofilbeulergebnis> iprofil(const Kopfträgerquerschnitt& q,
+                                                    const project::Punktspannungen& s) {
+    const project::Iprofilbeulen p{0,
+                                   q.fyktsteg,
+                                   q.fyktog,
+                                   q.kthöhe - 2 * q.ogurtdickekt,
+                                   q.stegdickekt,
+                                   q.ogurtdickekt,
+                                   q.ktrbreite};
+    try {
+        return project::iprofilbeulen(p, s.σ, project::einträgerbeulen);
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
+}
+
+Kopfträgerlinien linien(const Kopfträgernachweisdaten& d, int16_t n,
+                        const project::Punktspannungen& s, bool nurmax) {
+    const project::Kopfträgerprüfwerte w = prüfwerte(d, n, s);
+    const project::Beulvariante& v = project::einträgerbeulen;
+    const Kopfträgerdruckfolge f = kopfträgerdrucker(d.kttyp, d.krantyp, d.hkttyp, d.v2025);
+    std::vector<Kopfträgerdrucker> blöcke = f.spannung;
+    blöcke.insert(blöcke.end(), f.beulen.begin(), f.beulen.end());
+    Kopfträgerlinien l;
+    using D = Kopfträgerdrucker;
+    for (const D p : blöcke) {
+        switch (p) {
+            case D::vergleichsspannungausgabe3:
+                l.mises = project::kastenmisesbefund(w, nurmax);
+                break;
+            case D::kopfträgerspannungsausgabe:
+                l.mises = project::hängekranmisesbefund(w, nurmax);
+                break;
+            case D::spannungsausgabe6:
+            case D::kopfträgerverhältnisausgabe:
+                l.verhältnis = project::kopfträgerverhältnisbefund(
+                    w, p == D::kopfträgerverhältnisausgabe, nurmax);
+                break;
+            case D::schubausgabe1:
+            case D::schubausgabe2:
+                l.schub = project::kopfträgerschubbefund(w, p == D::schubausgabe2, nurmax);
+                break;
+            case D::beulausgabe1:
+                l.beulen = project::kastenbeulbefund(w, v);
+                break;
+            case D::beulausgabe2: {
+                // The web between both flanges, the top flange and the outer web over KtrAS.
+                project::Kopfträgerprüfwerte h = w;
+                h.steghöhekt = d.querschnitt.kthöhe - 2 * d.querschnitt.ogurtdickekt;
+                h.schottbreitekt = d.querschnitt.KtrAS;
+                l.beulen = project::hängekranbeulbefund(h, v);
+                break;
+            }
+            case D::beulzeileausgabe:
+                l.iprofil = iprofil(d.querschnitt, s);
+                break;
+            case D::beulnachweisausgabe:
+                break;
+        }
+    }
+    return l;
+}
+
+Kopfträgerseite seite(const Kopfträgernachweisdaten& d, const Schnittkrafttabelle& T,
+                      int16_t kombizeile, int16_t n, bool nurmax) {
+    const project::Spannungspunkte& ehskt = d.querschnitt.ehskt;
+    Kopfträgerseite e{T, project::Punktspannungen(static_cast<std::size_t>(n > 0 ? n : 0)), {}};
     if (static_cast<int>(ehskt.size()) >= n) {
         project::Kraftkomponenten f{};
         for (int k = 0; k < 6; ++k) f[static_cast<std::size_t>(k)] = T(k, kombizeile);
         project::punktspannungen(f, ehskt, n, 0, e.s);
     }
+    e.linien = linien(d, n, e.s, nurmax);
     return e;
 }
 
@@ -28,7 +137,7 @@ Kopfträgerseite seite(const Schnittkrafttabelle& T, int16_t kombizeile,
 
 Kopfträgerbeweis kopfträgerbeweis(const Kopfträgernachweisdaten& d, const Kombinationswerte& w,
                                   Schnittkrafttabelle (&sgrktA)[3],
-                                  Schnittkrafttabelle (&sgrktB)[3]) {
+                                  Schnittkrafttabelle (&sgrktB)[3], bool nurmax) {
     Kopfträgerbeweis e;
     e.punkte = kopfträgerpunkte(d.kttyp, d.krantyp, d.indexe);
     // The state goes on from one end carriage to the next.
@@ -57,9 +166,8 @@ Kopfträgerbeweis kopfträgerbeweis(const Kopfträgernachweisdaten& d, const Kom
                 z.kombizeile = kombinationszeile(A);
                 if (z.gruppe != 3 && z.lfindex != 9)
                     z.richtungsfaktor = richtungsfaktor(z.kombizeile);
-                const project::Spannungspunkte& p = d.querschnitt.ehskt;
-                ende.kombinationen.push_back(
-                    {z, seite(A, z.kombizeile, p, e.punkte), seite(B, z.kombizeile, p, e.punkte)});
+                ende.kombinationen.push_back({z, seite(d, A, z.kombizeile, e.punkte, nurmax),
+                                              seite(d, B, z.kombizeile, e.punkte, nurmax)});
             }
         }
     }

@@ -1,12 +1,15 @@
 #pragma once
 // The static proof of the two end carriages, computed: for every load combination of groups
-// A, B and C the design forces of both sides at the connection (A and B) and the stresses at
-// the section's points. Plain C++; the static chapter prints them with the stress, weld and
-// plate-buckling lines and the buffer strokes.
+// A, B and C the design forces of both sides at the connection (A and B), the stresses at the
+// section's points and the findings of their von Mises, weld and plate-buckling lines. Plain
+// C++; the static chapter prints them with the buffer strokes.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "project/compute/Beulgrenzen.h"
+#include "project/compute/Kopftraegerpruefung.h"
 #include "project/compute/Punktspannung.h"
 #include "project/files/Kopftraegerleser.h"
 #include "solo/compute/Kombinationsplan.h"
@@ -47,11 +50,45 @@ Kopfträgernachweisdaten kopfträgernachweisdaten(const Statikkontext& k, float 
 
 int16_t kopfträgerpunkte(int16_t kttyp, int16_t krantyp, int16_t indexe);
 
+// The line blocks of one side's table, in their order.
+enum class Kopfträgerdrucker : int16_t {
+    vergleichsspannungausgabe3,
+    spannungsausgabe6,
+    schubausgabe1,
+    beulausgabe1,
+    beulzeileausgabe,
+    kopfträgerspannungsausgabe,
+    kopfträgerverhältnisausgabe,
+    schubausgabe2,
+    beulnachweisausgabe,
+    beulausgabe2,
+};
+// Those before and after the buckling heading (text 58).
+struct Kopfträgerdruckfolge {
+    std::vector<Kopfträgerdrucker> spannung, beulen;
+};
+Kopfträgerdruckfolge kopfträgerdrucker(int16_t kttyp, int16_t krantyp, int16_t hkttyp, bool v2025);
+
+// The findings of one side's line blocks, each set where kopfträgerdrucker prints it: von
+// Mises, the ratio welds (before the 2025 edition) or the shear welds, the panels of a box or
+// of a suspension end carriage of kind 2 or 3, the I-section proof (none when the section
+// lacks its points: the chapter stops there). The panels of kind 1 are proved as a box
+// section's by the chapter.
+struct Kopfträgerlinien {
+    project::Kopfträgermisesbefund mises;
+    std::optional<project::Kopfträgerverhältnisbefund> verhältnis;
+    std::optional<project::Kopfträgerschubbefund> schub;
+    std::optional<project::Kopfträgerbeulbefund> beulen;
+    std::optional<project::Iprofilbeulergebnis> iprofil;
+};
+
 // One side of the end carriage in a combination: its table with the combination in rows 15
-// and 16, and σ, τ at the points of the row proved (zero where the section has fewer points).
+// and 16, σ, τ at the points of the row proved (zero where the section has fewer points) and
+// the findings of its lines.
 struct Kopfträgerseite {
     Schnittkrafttabelle T;
     project::Punktspannungen s;
+    Kopfträgerlinien linien;
 };
 
 struct Kopfträgerkombination {
@@ -68,13 +105,14 @@ struct Kopfträgerende {
 };
 
 // The chosen end carriages (index 1, 2); sgrktA and sgrktB are both end carriages' tables as
-// kopfträgerlastfälle left them; the chosen ones' rows 15 and 16 are rewritten.
+// kopfträgerlastfälle left them; the chosen ones' rows 15 and 16 are rewritten. nurmax ("Nur
+// Max"): the lines keep the worst rows and every failing one.
 struct Kopfträgerbeweis {
     int16_t punkte = 0;  // points proved per side
     std::array<Kopfträgerende, 3> enden;
 };
 Kopfträgerbeweis kopfträgerbeweis(const Kopfträgernachweisdaten& d, const Kombinationswerte& w,
                                   Schnittkrafttabelle (&sgrktA)[3],
-                                  Schnittkrafttabelle (&sgrktB)[3]);
+                                  Schnittkrafttabelle (&sgrktB)[3], bool nurmax = true);
 
 }  // namespace torvel::solo::statik

@@ -210,19 +210,11 @@ void Anschlussdruck::legende(const Anschlussdurchgang& p) {
 void Anschlussdruck::linien(const Anschlussdurchgang& p) {
     project::Berichtsziel ziel{z_, fehlertext0_, nurmax_};
     float y = project::umbruchzeile(240);
-    if (p.schraubengeprüft) {
-        if (d_.anschluss == 1)
-            project::gleitnachweisausgabe(y, p.schraubenwerte, p.schrauben, ziel);
-        else
-            project::anschlusskraftausgabe(y, p.schraubenwerte, p.schrauben, ziel);
-    }
+    if (p.geschraubt) project::schraubenblock(y, p, ziel);
     if (!p.nahtgeprüft) return;
     // The test before the weld lines moves y onto a new page with it.
     y = project::umbruchzeile(250);
-    if (z_.projekt.V2025)
-        project::spannungsausgabe8(y, p.punktwerte, p.punkte, ziel);
-    else
-        project::spannungsausgabe7(y, p.punktwerte, p.punkte, ziel);
+    project::punktblock(y, p, ziel);
 }
 
 void Anschlussdruck::durchgang(const Anschlussdurchgang& p) {

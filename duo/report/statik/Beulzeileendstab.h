@@ -14,5 +14,8 @@ namespace torvel::duo::statik {
 // and one failure-list entry.
 void beulzeileendstab(const Endstabbeulwerte& w, std::span<const float> sigma,
                       project::Berichtslauf& lauf, const std::string& fehlertext0);
+// The same lines as endstabbeulen found them.
+void endstabbeulblock(const Endstabbeulergebnis& e, project::Berichtslauf& lauf,
+                      const std::string& fehlertext0);
 
 }  // namespace torvel::duo::statik

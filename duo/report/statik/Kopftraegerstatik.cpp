@@ -15,6 +15,7 @@
 #include "platform/Drawing.h"
 #include "project/report/Beulnachweis.h"
 #include "project/report/Faktorenlegende.h"
+#include "project/report/Kopftraegerlinien.h"
 #include "project/report/Nachweisdruck.h"
 
 namespace torvel::duo::statik {
@@ -43,10 +44,6 @@ std::string abschnittstitel(int16_t krantyp, int p) {
     return drucktext(krantyp == 2 && p == 3 ? 280 : 280 + p);
 }
 
-bool abschnittgezeigt(int16_t krantyp, bool nurmax, int p) {
-    return !(nurmax && p == 3 && krantyp != 2);
-}
-
 std::string katzname(int text, int16_t anzahl, int t) {
     return anzahl > 1 ? drucktext(text) + " " + std::to_string(t) : drucktext(text);
 }
@@ -65,7 +62,7 @@ void grundtabellen(const Kopfträgerstatikdaten& d, const Kopfträgertafel& T, i
     }
     auto& a = ausgabe();
     for (int p = 1; p <= 5; ++p) {
-        if (!abschnittgezeigt(krantyp, nurmax, p)) continue;
+        if (!kopfträgerabschnittgezeigt(krantyp, nurmax, p)) continue;
         zeile();
         a.setFontSize(12);
         zeile(abschnittstitel(krantyp, p));
@@ -84,8 +81,8 @@ std::string name(int16_t gruppe, int16_t nummer) { return kombinationsname(grupp
 class Nachweis {
   public:
     Nachweis(const Kopfträgerstatikdaten& d, Berichtszustand& z, bool nurmax,
-             const Kopfträgerpuffer& p)
-        : d_(d), z_(z), nurmax_(nurmax), p_(p) {}
+             const Kopfträgerbeweis& b)
+        : d_(d), z_(z), nurmax_(nurmax), b_(b) {}
 
     void endträger(const Kopfträgerende& ende, int16_t& inhaltzähler);
 
@@ -93,6 +90,7 @@ class Nachweis {
     void durchgang(const Kopfträgerdurchgang& p);
     void beschriftung(const Kopfträgerdurchgang& p);
     void abschnitt(const Kopfträgerdurchgang& d, int p);
+    void beulen(const Kopfträgerdurchgang& d, int p, const Kopfträgerlinien& l);
 
     std::span<const project::Katzwerte> katzen() const {
         const auto n = static_cast<std::size_t>(std::clamp<int>(d_.anzahlkatzen, 0, 3));
@@ -106,7 +104,7 @@ class Nachweis {
     const Kopfträgerstatikdaten& d_;
     Berichtszustand& z_;
     bool nurmax_;
-    const Kopfträgerpuffer& p_;
+    const Kopfträgerbeweis& b_;
     int n_ = 1;
     std::string fehlertext0_;
 };
@@ -221,12 +219,10 @@ void Nachweis::durchgang(const Kopfträgerdurchgang& p) {
     const bool puffer = p.gruppe == gruppeC && (p.nummer == 5 || p.nummer == 6);
     project::kombinationsumbruch(240, 240, puffer ? 1 : 0);
     beschriftung(p);
-    if (p.gruppe == gruppeC && p.nummer == 6) {
-        if (d_.führung == 3 - n_) return;
-        pufferwegausgabe(p_.pufferwegkatze, d_.antrieb.umaxka, true, z_, fehlertext0_);
-    }
-    if (p.gruppe == gruppeC && p.nummer == 5)
-        pufferwegausgabe(p_.pufferwegkran, d_.antrieb.uMax, false, z_, fehlertext0_);
+    if (!p.geprüft) return;
+    if (p.pufferweg)
+        pufferwegausgabe(p.pufferweg->weg, p.pufferweg->grenze, p.pufferweg->katze, z_,
+                         fehlertext0_);
 
     Legendenfaktoren f = legendenfaktoren(katzen(), d_.anzahlkatzen, d_.antrieb, d_.klassenfaktor,
                                           d_.ohnewind, d_.risikobeiwert);
@@ -238,7 +234,7 @@ void Nachweis::durchgang(const Kopfträgerdurchgang& p) {
     umbruch(250);
     a.setFontSize(12);
     for (int k = 1; k <= 5; ++k)
-        if (abschnittgezeigt(z_.krantyp, nurmax_, k)) abschnitt(p, k);
+        if (p.linien[static_cast<std::size_t>(k)]) abschnitt(p, k);
 }
 
 void Nachweis::abschnitt(const Kopfträgerdurchgang& d, int p) {
@@ -253,62 +249,38 @@ void Nachweis::abschnitt(const Kopfträgerdurchgang& d, int p) {
     umbruch(250);
     zeile(drucktext(155));
 
-    const int16_t n = d_.linien.punktanzahl;
-    const project::Punktspannungen& s = d.spannungen[static_cast<std::size_t>(p)];
-    project::Kopfträgerlinienwerte w = d_.linien;
-    w.sigma = s.σ;
-    w.tau = s.τ;
-    w.hkttyp = d_.hkttyp;
+    const Kopfträgerlinien& l = *d.linien[static_cast<std::size_t>(p)];
     project::Berichtsziel ziel{z_, fehlertext0_, nurmax_};
-    const bool v2025 = z_.projekt.V2025;
-    const project::Iprofilbeulen profil{
-        0, w.fystegkt, w.fyogurtkt, w.steghöhekt, w.stegdickekt, w.ogurtdickekt, d_.ktrbreite};
-    if (z_.krantyp == 3) {
-        project::kopfträgerspannungsausgabe(w, ziel);
-        if (d_.hkttyp == 1 || d_.hkttyp == 2) {
-            if (v2025)
-                project::schubausgabe2(w, ziel);
-            else
-                project::kopfträgerverhältnisausgabe(w, ziel);
-        }
-        umbruch(240);
-        zeile();
-        if (d_.hkttyp == 0) {
-            project::beulzeileausgabe(profil, s.σ, z_, fehlertext0_);
-        } else if (d_.hkttyp == 1) {
-            Kastenbeulwerte k;
-            k.fysteg = k.fysteg2 = w.fystegkt;
-            k.fyog = w.fyogurtkt;
-            k.steghöhe = w.steghöhekt;
-            k.stegdicke = k.steg2dicke = k.profilstegdicke = w.stegdickekt;
-            k.schottbreite = w.schottbreitekt;
-            k.ogurtdicke = w.ogurtdickekt;
-            k.npu = n;
-            k.qtyp = 1;
-            k.ogurtbreite = d_.ktrbreite;
-            std::string info;
-            Beulbericht b{z_, fehlertext0_, info, z_.krantyp};
-            beulnachweisausgabe(k, s.σ, b);
-        } else {
-            project::beulausgabe2(w, ziel);
-        }
+    const bool hängekran = z_.krantyp == 3;
+    project::kopfträgermisesblock(l.mises, b_.linien.misesfehlertext, ziel);
+    if (l.schub) project::kopfträgerschubblock(*l.schub, hängekran, b_.linien.fyktnaht, ziel);
+    if (l.verhältnis) project::kopfträgerverhältnisblock(*l.verhältnis, ziel);
+    umbruch(hängekran ? 240 : 250);
+    zeile();
+    beulen(d, p, l);
+}
+
+void Nachweis::beulen(const Kopfträgerdurchgang& d, int p, const Kopfträgerlinien& l) {
+    if (l.iprofil) {
+        project::iprofilbeulblock(*l.iprofil, project::zweiträgerbeulen.gruppenüberschrift, z_,
+                                  fehlertext0_);
         return;
     }
-    project::vergleichsspannungausgabe3(w, ziel);
-    if (n != 6) {
-        if (v2025)
-            project::schubausgabe1(w, ziel);
-        else
-            project::spannungsausgabe6(w, ziel);
+    if (l.kasten) {
+        std::string info;
+        Beulbericht b{z_, fehlertext0_, info, z_.krantyp};
+        beulnachweisausgabe(l.kastenwerte, d.spannungen[static_cast<std::size_t>(p)].σ, b);
+        return;
     }
-    umbruch(250);
-    zeile();
-    if (n != 6) {
-        zeile(drucktext(58));
-        project::beulausgabe1(w, ziel);
-    } else {
-        project::beulzeileausgabe(profil, s.σ, z_, fehlertext0_);
+    // The box panels prove themselves while printed.
+    project::Kopfträgerlinienwerte w{b_.linienwerte(d, p)};
+    project::Berichtsziel ziel{z_, fehlertext0_, nurmax_};
+    if (z_.krantyp == 3) {
+        project::beulausgabe2(w, ziel);
+        return;
     }
+    zeile(drucktext(58));
+    project::beulausgabe1(w, ziel);
 }
 
 }  // namespace
@@ -321,8 +293,9 @@ void pufferwegausgabe(float weg, float grenze, bool katze, project::Berichtslauf
 
 Kopfträgerpuffer kopfträgerstatik(const Kopfträgerstatikdaten& d, Berichtszustand& z, bool nurmax,
                                   int16_t& inhaltzähler) {
-    const Kopfträgerbeweis b = kopfträgerbeweis(d, z.krantyp, d.linien.punktanzahl);
-    Nachweis nachweis(d, z, nurmax, b.puffer);
+    const Kopfträgerbeweis b =
+        kopfträgerbeweis(d, z.krantyp, d.linien.punktanzahl, nurmax, z.projekt.V2025);
+    Nachweis nachweis(d, z, nurmax, b);
     for (const Kopfträgerende& ende : b.enden) nachweis.endträger(ende, inhaltzähler);
     return b.puffer;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The static proof of the two end carriages: basic internal forces, and for every load
 // combination of groups A, B and C the design forces, buffer travels, stresses and the von
-// Mises, weld and plate-buckling lines, printed on the report's output object.
+// Mises, weld and plate-buckling lines, printed on the report's output object from the
+// proof's record (duo/compute/Kopftraegerbeweis).
 #include <array>
 #include <cstdint>
 #include <span>
@@ -13,15 +14,11 @@
 #include "project/files/Antriebsleser.h"
 #include "project/files/Katzsatz.h"
 #include "project/files/Kopftraegerleser.h"
-#include "project/report/Kopftraegerlinien.h"
 
 namespace torvel::duo::statik {
 
-// What the chapter's dispatcher hands to the end-carriage proof: the proof's data and the
-// section, plates, yield strengths and welds of the lines (their stresses are set here).
-struct Kopfträgerstatikdaten : Kopfträgerbeweisdaten {
-    project::Kopfträgerlinienwerte linien;
-};
+// What the chapter's dispatcher hands to the end-carriage proof.
+using Kopfträgerstatikdaten = Kopfträgerbeweisdaten;
 
 // The buffer-travel line of C4: travel against its limit, on failure text 261 in red at
 // 80 mm and one failure-list line. katze: the trolley's ("umaxka"), else the crane's.

@@ -130,7 +130,7 @@ void kopfträgerdaten(const Berichtszustand& z, const Statikdaten& d, const Stat
     k.ehsktöffnung = kt.ehsktöffnung;
     k.psikt = kt.psikt;
     k.ktrbreite = static_cast<float>(d.krantyp == 3 ? kt.hktbreite : kt.ktrbreite);
-    project::Kopfträgerlinienwerte& w = k.linien;
+    project::Kopfträgerprüfwerte& w = k.linien;
     w.punktanzahl = kt.npukt;
     w.hkttyp = kt.hkttyp;
     w.fystegkt = d.fyktsteg;

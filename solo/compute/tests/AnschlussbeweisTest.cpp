@@ -106,4 +106,25 @@ TEST(Anschlussbeweis, GeschweisstOhneSchraubenGeschraubtOhneFaktoren) {
             EXPECT_FALSE(k.schraubengeprüft);
 }
 
+TEST(Anschlussbeweis, UrteilDerSchraubenJeKopftraeger) {
+    Schnittkrafttabelle C;
+    Anschlussnachweisdaten d = daten();
+    d.nahtkennung = 1;  // the weld proof left out: the bolts decide
+    const Anschlussbeweis gut = anschlussbeweis(d, vorbereitung(50), test::kombinationsprobe(0),
+                                                eigengewicht(), eigengewicht(), C);
+    EXPECT_FALSE(gut.enden[1].versagt());
+    // A bolted connection whose pattern has no factor tables cannot prove its bolts: each
+    // combination fails them, and so does the end carriage.
+    Anschlussvorbereitung v = vorbereitung(50);
+    v.schraubengültig = false;
+    const Anschlussbeweis ohne =
+        anschlussbeweis(d, v, test::kombinationsprobe(0), eigengewicht(), eigengewicht(), C);
+    ASSERT_FALSE(ohne.enden[1].kombinationen.empty());
+    for (const Anschlusskombination& k : ohne.enden[1].kombinationen) {
+        EXPECT_FALSE(k.nahtgeprüft);
+        EXPECT_TRUE(k.schraubenversagt());
+    }
+    EXPECT_TRUE(ohne.enden[1].versagt());
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "solo/compute/Kopftraegerbeweis.h"
 #include "solo/compute/tests/Kombinationsprobe.h"
 
@@ -67,6 +69,72 @@ TEST(Kopftraegerbeweis, ZuWenigPunkteBleibenNull) {
     d.querschnitt.ehskt.resize(3);  // four points proved, three given
     const Kopfträgerbeweis e = kopfträgerbeweis(d, test::kombinationsprobe(0), t.A, t.B);
     EXPECT_FLOAT_EQ(e.enden[1].kombinationen.front().A.s.σ[1], 0);
+}
+
+// The lines of the box end carriage's A1 on S235 webs: point 1 carries σ1 14.762 (above) and
+// no shear, points 2 to 4 nothing. σvm = 14.762 <= 235/1.045 = 224.88 (6.6 %); the limits of
+// both webs are equal, so "Nur  Max" keeps point 1 alone. Under a yield strength of 10 the
+// point fails: 10/1.045 = 9.569 < 14.762.
+TEST(Kopftraegerbeweis, LinienDerKombinationA1) {
+    Tafeln t;
+    Kopfträgernachweisdaten d = kasten(1);
+    d.querschnitt.fyktsteg = d.querschnitt.fyktstegaussen = 235;
+    const Kopfträgerbeweis e = kopfträgerbeweis(d, test::kombinationsprobe(0), t.A, t.B);
+    const Kopfträgerlinien& a1 = e.enden[1].kombinationen.front().A.linien;
+    ASSERT_EQ(a1.mises.punkte.size(), 5u);
+    const torvel::project::Kopfträgermisespunkt& p1 = a1.mises.punkte[1];
+    EXPECT_NEAR(p1.svm, 14.762, 1e-3);
+    EXPECT_NEAR(p1.fRd, 224.880, 1e-3);
+    EXPECT_FALSE(p1.versagt);
+    EXPECT_EQ(a1.mises.gedruckt, (std::vector<bool>{false, true, false, false, false}));
+    EXPECT_FALSE(a1.mises.versagt);
+    // Before the 2025 edition the ratio welds (none here: no block), the box panels (all in
+    // tension or without stress: no row), no I-section proof.
+    ASSERT_TRUE(a1.verhältnis.has_value());
+    EXPECT_FALSE(a1.verhältnis->gedruckt);
+    EXPECT_FALSE(a1.schub.has_value());
+    ASSERT_TRUE(a1.beulen.has_value());
+    EXPECT_TRUE(a1.beulen->felder.empty());
+    EXPECT_FALSE(a1.iprofil.has_value());
+
+    // Every point without "Nur  Max"; the 2025 edition proves the welds in shear.
+    d.v2025 = true;
+    const Kopfträgerlinien alle = kopfträgerbeweis(d, test::kombinationsprobe(0), t.A, t.B, false)
+                                      .enden[1]
+                                      .kombinationen.front()
+                                      .A.linien;
+    EXPECT_EQ(alle.mises.gedruckt, (std::vector<bool>(5, true)));
+    EXPECT_FALSE(alle.verhältnis.has_value());
+    EXPECT_TRUE(alle.schub.has_value());
+
+    d.querschnitt.fyktsteg = d.querschnitt.fyktstegaussen = 10;
+    const Kopfträgerlinien schwach = kopfträgerbeweis(d, test::kombinationsprobe(0), t.A, t.B)
+                                         .enden[1]
+                                         .kombinationen.front()
+                                         .A.linien;
+    EXPECT_NEAR(schwach.mises.punkte[1].fRd, 9.569, 1e-3);
+    EXPECT_TRUE(schwach.mises.punkte[1].versagt);
+    EXPECT_TRUE(schwach.mises.versagt);
+}
+
+// The rolled H-profile's I-section proof reads points 1 to 6; a suspension end carriage of
+// kind 0 with four points has none (its chapter stops there).
+TEST(Kopftraegerbeweis, IProfilNurMitSeinenPunkten) {
+    Tafeln t;
+    Kopfträgernachweisdaten d = kasten(1);
+    d.kttyp = 3;
+    d.querschnitt.ehskt.resize(6);
+    const Kopfträgerbeweis h = kopfträgerbeweis(d, test::kombinationsprobe(0), t.A, t.B);
+    const Kopfträgerlinien& l = h.enden[1].kombinationen.front().A.linien;
+    EXPECT_TRUE(l.iprofil.has_value());
+    EXPECT_FALSE(l.beulen.has_value());
+    EXPECT_FALSE(l.verhältnis.has_value());
+
+    d = kasten(1);
+    d.krantyp = 2;
+    const Kopfträgerbeweis k = kopfträgerbeweis(d, test::kombinationsprobe(2), t.A, t.B);
+    ASSERT_FALSE(k.enden[1].kombinationen.empty());
+    EXPECT_FALSE(k.enden[1].kombinationen.front().A.linien.iprofil.has_value());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "solo/compute/Kranradstatikrechnung.h"
+#include "solo/compute/tests/Radkraftprobe.h"
 
 namespace torvel::solo::test {
 namespace {
@@ -22,19 +23,6 @@ std::vector<std::string> namen(const project::Kranradnachweis& n) {
     return v;
 }
 
-// One trolley: dead load 10, hoist load 20, crane mass 1 and trolley 2 per unit acceleration
-// on wheel 1; the others carry 5.
-project::Radkrafttafel tafel() {
-    project::Radkrafttafel T;
-    T.krantyp = 0;
-    T(1, 1) = 10;
-    T(1, 2) = 20;
-    T(1, 5) = 1;
-    T(1, 6) = 2;
-    for (int j = 2; j <= 4; ++j) T(j, 1) = 5;
-    return T;
-}
-
 // In a hall without guide rollers or φ2,C: no group B and no C1. A1 of wheel 1 by hand (γn 1,
 // φpos 1): 1.22·1.1·10 + 0.5·1.34·1.5·1 + 1.34·1.2·20 + 0.5·1.34·1.5·2 = 48.595 kN, 9.719 % of
 // 500; -X: 48.595 − 2·(0.5·1.34·1.5·3) = 42.565.
@@ -46,7 +34,7 @@ TEST(Kranradstatikrechnung, HalleOhneRollen) {
     b.fi2 = {1.2f, 0, 0};
     Kranradwiderstand w;
     w.FRdRad = 500;
-    auto T = tafel();
+    auto T = radkraftprobe();
     const project::Kranradnachweis n = statik::kranradstatikrechnung(e, b, w, T);
     EXPECT_EQ(namen(n), (std::vector<std::string>{"A1+", "A1-", "A3+", "A3-", "C3+", "C4+", "C4-",
                                                   "C5+", "C5-", "C7+", "C7-", "C8+"}));
@@ -84,7 +72,7 @@ TEST(Kranradstatikrechnung, FuehrungsrollenUndB5) {
         Kranradwiderstand w;
         w.FRdRad = 500;
         w.FRdRolle = 30;
-        auto T = tafel();
+        auto T = radkraftprobe();
         T.risikowert = f.gammarisk;
         T(5, 1) = 2;  // C7 (number 8): 1.1·2·γn
         const project::Kranradnachweis n = statik::kranradstatikrechnung(e, b, w, T);

@@ -273,8 +273,7 @@ void grundlasten(const Anschlussdaten& d, const Schnittkrafttabelle& C, int16_t 
     }
 }
 
-void schraubenzeilen(const Anschlussdaten& d, const Anschlusskombination& k,
-                     project::Berichtsziel& ziel) {
+void schraubenzeilen(const Anschlusskombination& k, project::Berichtsziel& ziel) {
     platform::DrawingOutput& a = aus();
     float y = static_cast<float>(a.CurrentY());
     if (!k.schraubengeprüft) {
@@ -284,20 +283,13 @@ void schraubenzeilen(const Anschlussdaten& d, const Anschlusskombination& k,
         project::nachweisfehlerblock(ziel, 365);
         return;
     }
-    if (d.hebel.ktanschluss == 1)
-        project::gleitnachweisausgabe(y, k.schraubenwerte, k.schrauben, ziel);
-    else
-        project::anschlusskraftausgabe(y, k.schraubenwerte, k.schrauben, ziel);
+    project::schraubenblock(y, k, ziel);
 }
 
-void nahtzeilen(const Anschlussdaten& d, const Anschlusskombination& k,
-                project::Berichtsziel& ziel) {
+void nahtzeilen(const Anschlusskombination& k, project::Berichtsziel& ziel) {
     umbruch(240);
     float y = static_cast<float>(aus().CurrentY());
-    if (d.v2025)
-        project::spannungsausgabe8(y, k.punktwerte, k.punkte, ziel);
-    else
-        project::spannungsausgabe7(y, k.punktwerte, k.punkte, ziel);
+    project::punktblock(y, k, ziel);
 }
 
 void kombinationsdruck(const Anschlussdaten& d, const Kombinationswerte& w,
@@ -322,8 +314,8 @@ void kombinationsdruck(const Anschlussdaten& d, const Kombinationswerte& w,
         drucktext(200) + " " + std::to_string(kt) + " " + drucktext(361) + " " + L +
         kombinationsnummer(Nachweisteil::anschluss, z.gruppe, z.lfindex);
     project::Berichtsziel ziel{lauf, fehlertext0, nurmax};
-    if (d.anschlussart != 4) schraubenzeilen(d, k, ziel);
-    if (k.nahtgeprüft) nahtzeilen(d, k, ziel);
+    if (k.geschraubt) schraubenzeilen(k, ziel);
+    if (k.nahtgeprüft) nahtzeilen(k, ziel);
 }
 
 }  // namespace

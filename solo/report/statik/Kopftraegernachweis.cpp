@@ -16,7 +16,6 @@
 #include "project/report/Schnittkraftzeilen.h"
 #include "solo/report/statik/Faktorlegende.h"
 #include "solo/report/statik/Lastfallausgabe.h"
-#include "solo/report/statik/Nahtlinien.h"
 #include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo::statik {
@@ -28,6 +27,9 @@ using statikdruck::zeile;
 namespace {
 
 using common::drucktext;
+
+// Print text naming a failed von Mises block.
+constexpr int16_t kSpannungsnachweis = 3;
 
 void tafelzeile(const Schnittkrafttabelle& t, int16_t r) {
     project::schnittkraftzeile6(statikdruck::y(), Zeilensicht{t}, r);
@@ -68,24 +70,6 @@ std::vector<int16_t> grundlastzeilen(int16_t anzahlkatzen) {
     return z;
 }
 
-Kopfträgerdruckfolge kopfträgerdrucker(int16_t kttyp, int16_t krantyp, int16_t hkttyp, bool v2025) {
-    using D = Kopfträgerdrucker;
-    Kopfträgerdruckfolge f;
-    if (krantyp != 2) {
-        f.spannung.push_back(D::vergleichsspannungausgabe3);
-        if (kttyp != 3) f.spannung.push_back(v2025 ? D::schubausgabe1 : D::spannungsausgabe6);
-        f.beulen.push_back(kttyp != 3 ? D::beulausgabe1 : D::beulzeileausgabe);
-        return f;
-    }
-    f.spannung.push_back(D::kopfträgerspannungsausgabe);
-    if (hkttyp == 1 || hkttyp == 2)
-        f.spannung.push_back(v2025 ? D::schubausgabe2 : D::kopfträgerverhältnisausgabe);
-    f.beulen.push_back(hkttyp == 0   ? D::beulzeileausgabe
-                       : hkttyp == 1 ? D::beulnachweisausgabe
-                                     : D::beulausgabe2);
-    return f;
-}
-
 Stegbeulwerte hängebeulwerte(const Kopfträgerquerschnitt& q) {
     Stegbeulwerte b;
     b.krantyp = 2;
@@ -104,128 +88,52 @@ namespace {
 
 class Kopfträgerproof {
   public:
-    Kopfträgerproof(const Kopfträgernachweisdaten& d, const Kombinationswerte& w,
-                    project::Berichtslauf& lauf, bool nurmax)
-        : d_(d),
-          w_(w),
-          lauf_(lauf),
-          nurmax_(nurmax),
-          n_(kopfträgerpunkte(d.kttyp, d.krantyp, d.indexe)) {}
+    Kopfträgerproof(const Kopfträgernachweisdaten& d, project::Berichtslauf& lauf, bool nurmax)
+        : d_(d), lauf_(lauf), nurmax_(nurmax) {}
 
-    void drucke(Kopfträgerdrucker p, const project::Punktspannungen& s,
-                const std::string& fehlertext0);
+    void drucke(Kopfträgerdrucker p, const Kopfträgerseite& seite, const std::string& fehlertext0);
     void tafel(int t, const Kopfträgerseite& seite, int16_t kombizeile,
                const std::string& fehlertext0);
 
   private:
-    project::Kopfträgerlinienwerte linien(const project::Punktspannungen& s) const;
-
     const Kopfträgernachweisdaten& d_;
-    const Kombinationswerte& w_;
     project::Berichtslauf& lauf_;
     bool nurmax_;
-    int16_t n_;
 };
 
-project::Kopfträgerlinienwerte Kopfträgerproof::linien(const project::Punktspannungen& s) const {
-    const Kopfträgerquerschnitt& q = d_.querschnitt;
-    project::Kopfträgerlinienwerte l;
-    l.sigma = s.σ;
-    l.tau = s.τ;
-    l.punktanzahl = n_;
-    l.hkttyp = d_.hkttyp;
-    l.fystegkt = q.fyktsteg;
-    l.fystegaussenkt = q.fyktstegaussen;
-    l.fyogurtkt = q.fyktog;
-    l.fyktnaht = q.fyktnaht;
-    l.ktnaht = q.ktnaht;
-    l.ktnahttyp = q.ktnahttyp;
-    l.stegdickekt = q.stegdickekt;
-    l.stegaussenkt = q.stegaussenkt;
-    l.ogurtdickekt = q.ogurtdickekt;
-    l.ugurtdickekt = q.ugurtdickekt;
-    l.steghöhekt = q.steghöhekt;
-    l.schottbreitekt = q.schottbreitekt;
-    l.beulen = project::einträgerbeulen;
-    l.misesfehlertext = 3;
-    return l;
-}
-
-void Kopfträgerproof::drucke(Kopfträgerdrucker p, const project::Punktspannungen& s,
+void Kopfträgerproof::drucke(Kopfträgerdrucker p, const Kopfträgerseite& seite,
                              const std::string& fehlertext0) {
     const Kopfträgerquerschnitt& q = d_.querschnitt;
+    const Kopfträgerlinien& l = seite.linien;
     project::Berichtsziel ziel{lauf_, fehlertext0, nurmax_};
+    const bool überschrift = project::einträgerbeulen.gruppenüberschrift;
     using D = Kopfträgerdrucker;
     switch (p) {
         case D::vergleichsspannungausgabe3:
-            project::vergleichsspannungausgabe3(linien(s), ziel);
+        case D::kopfträgerspannungsausgabe:
+            project::kopfträgermisesblock(l.mises, kSpannungsnachweis, ziel);
             break;
-        case D::kopfträgerspannungsausgabe: {
-            project::Kopfträgerlinienwerte l = linien(s);
-            l.fyogurtkt = q.fyktog;
-            project::kopfträgerspannungsausgabe(l, ziel);
-            break;
-        }
+        case D::spannungsausgabe6:
         case D::kopfträgerverhältnisausgabe:
-            project::kopfträgerverhältnisausgabe(linien(s), ziel);
+            project::kopfträgerverhältnisblock(*l.verhältnis, ziel);
             break;
         case D::schubausgabe1:
-            project::schubausgabe1(linien(s), ziel);
+        case D::schubausgabe2:
+            project::kopfträgerschubblock(*l.schub, p == D::schubausgabe2, q.fyktnaht, ziel);
             break;
-        case D::spannungsausgabe6: {
-            Kopfnahtwerte k{s.σ,
-                            s.τ,
-                            q.fyktsteg,
-                            q.fyktstegaussen,
-                            q.ktnaht[0],
-                            q.ktnaht[1],
-                            q.ktnahttyp[0],
-                            q.ktnahttyp[1],
-                            q.stegdickekt,
-                            q.stegaussenkt,
-                            q.ogurtdickekt,
-                            q.ugurtdickekt};
-            spannungsausgabe6(k, ziel);
+        case D::beulausgabe1:
+            project::kopfträgerkastenbeulblock(*l.beulen, ziel);
             break;
-        }
-        case D::schubausgabe2: {
-            Hängekopfnahtwerte h{d_.hkttyp,      s.τ,       q.ktnaht[0], q.ktnaht[1], q.stegdickekt,
-                                 q.stegaussenkt, q.fyktnaht};
-            schubausgabe2(h, ziel);
+        case D::beulausgabe2:
+            project::kopfträgerhängebeulblock(*l.beulen, überschrift, ziel);
             break;
-        }
-        case D::beulausgabe1: {
-            Kastenkopfbeulwerte b{q.fyktsteg,     q.steghöhekt,     q.stegdickekt,
-                                  q.stegaussenkt, q.schottbreitekt, q.ogurtdickekt};
-            beulausgabe1(b, s.σ, ziel);
+        case D::beulzeileausgabe:
+            // A section without the points of the I-section proof has no finding: the chapter
+            // stops here.
+            project::iprofilbeulblock(l.iprofil.value(), überschrift, lauf_, fehlertext0);
             break;
-        }
-        case D::beulausgabe2: {
-            Hängekopfbeulwerte b{d_.hkttyp,
-                                 q.fyktsteg,
-                                 q.fyktstegaussen,
-                                 q.fyktog,
-                                 q.kthöhe - 2 * q.ogurtdickekt,
-                                 q.stegdickekt,
-                                 q.stegaussenkt,
-                                 q.KtrAS,
-                                 q.ogurtdickekt};
-            beulausgabe2(b, s.σ, ziel);
-            break;
-        }
-        case D::beulzeileausgabe: {
-            project::Iprofilbeulen b{0,
-                                     q.fyktsteg,
-                                     q.fyktog,
-                                     q.kthöhe - 2 * q.ogurtdickekt,
-                                     q.stegdickekt,
-                                     q.ogurtdickekt,
-                                     q.ktrbreite};
-            project::beulzeileausgabe(b, s.σ, lauf_, fehlertext0, project::einträgerbeulen);
-            break;
-        }
         case D::beulnachweisausgabe:
-            beulnachweisausgabe(hängebeulwerte(q), s.σ, ziel);
+            beulnachweisausgabe(hängebeulwerte(q), seite.s.σ, ziel);
             break;
     }
 }
@@ -246,11 +154,11 @@ void Kopfträgerproof::tafel(int t, const Kopfträgerseite& seite, int16_t kombi
     umbruch(250);
     zeile(drucktext(155));
     const Kopfträgerdruckfolge f = kopfträgerdrucker(d_.kttyp, d_.krantyp, d_.hkttyp, d_.v2025);
-    for (Kopfträgerdrucker p : f.spannung) drucke(p, seite.s, fehlertext0);
+    for (Kopfträgerdrucker p : f.spannung) drucke(p, seite, fehlertext0);
     umbruch(240);
     zeile();
     zeile(drucktext(58));
-    for (Kopfträgerdrucker p : f.beulen) drucke(p, seite.s, fehlertext0);
+    for (Kopfträgerdrucker p : f.beulen) drucke(p, seite, fehlertext0);
 }
 
 void kennwerte(const Kopfträgernachweisdaten& d, const Schnittkrafttabelle& T, int t, int16_t kt,
@@ -285,10 +193,10 @@ void kennwerte(const Kopfträgernachweisdaten& d, const Schnittkrafttabelle& T, 
 void kopfträgernachweis(const Kopfträgernachweisdaten& d, const Kombinationswerte& w,
                         Schnittkrafttabelle (&sgrktA)[3], Schnittkrafttabelle (&sgrktB)[3],
                         project::Berichtslauf& lauf, int16_t& deltasumme, bool nurmax) {
-    const Kopfträgerbeweis e = kopfträgerbeweis(d, w, sgrktA, sgrktB);
+    const Kopfträgerbeweis e = kopfträgerbeweis(d, w, sgrktA, sgrktB, nurmax);
     platform::DrawingOutput& a = aus();
     const bool hallenbetrieb = w.legende.hallenbetrieb;
-    Kopfträgerproof proof(d, w, lauf, nurmax);
+    Kopfträgerproof proof(d, lauf, nurmax);
     for (int16_t kt = 1; kt <= 2; ++kt) {
         const Kopfträgerende& ende = e.enden[static_cast<std::size_t>(kt)];
         if (!ende.gewählt) continue;

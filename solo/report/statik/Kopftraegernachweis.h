@@ -2,8 +2,8 @@
 // The static proof of the two end carriages printed: per end carriage its internal forces at
 // the connection (side A and B) and, for every load combination of groups A, B and C that
 // solo/compute/Kopftraegerbeweis builds, the design forces, the stresses at the section's
-// points with their von Mises, weld and plate-buckling lines, and the crane and trolley
-// buffer strokes, on the report's output object.
+// points with the von Mises, weld and plate-buckling lines as the record found them, and the
+// crane and trolley buffer strokes, on the report's output object.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -20,25 +20,6 @@ namespace torvel::solo::statik {
 // The panels of a suspension end carriage of kind 1 as the box panel proof takes them: both
 // webs alike, the web between the flanges, KtrAS between the webs, no stiffeners.
 Stegbeulwerte hängebeulwerte(const Kopfträgerquerschnitt& q);
-
-// The printers of one table, in their order.
-enum class Kopfträgerdrucker : int16_t {
-    vergleichsspannungausgabe3,
-    spannungsausgabe6,
-    schubausgabe1,
-    beulausgabe1,
-    beulzeileausgabe,
-    kopfträgerspannungsausgabe,
-    kopfträgerverhältnisausgabe,
-    schubausgabe2,
-    beulnachweisausgabe,
-    beulausgabe2,
-};
-// Those before and after the buckling heading (text 58).
-struct Kopfträgerdruckfolge {
-    std::vector<Kopfträgerdrucker> spannung, beulen;
-};
-Kopfträgerdruckfolge kopfträgerdrucker(int16_t kttyp, int16_t krantyp, int16_t hkttyp, bool v2025);
 
 // Shared with the connection proof: the trolleys' wheel positions at end carriage kt on one
 // line, the labels of the basic load cases and the rows they go with.

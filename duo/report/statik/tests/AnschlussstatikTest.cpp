@@ -24,21 +24,17 @@ namespace {
 
 enum { N = 0, QY = 1, QZ = 2, MX = 3, MY = 4, MZ = 5 };
 
-class Anschlussstatik : public project::test::Druckprobe {
+class Anschlussstatik : public project::test::Druckprobe, protected test::Anschlussglieder {
   protected:
     // The connection of Anschlussfall.h.
     void SetUp() override {
         Druckprobe::SetUp();
-        tabellen = std::make_unique<rahmen::Rahmentabellen>();
-        rechnung.tabellen = tabellen.get();
-        test::Anschlussfall{*tabellen, d, anschluss, schrauben, naht}.einrichten();
+        einrichten();
         z.krantyp = 1;
         z.projekt.V2025 = false;
     }
 
-    void fall(int b, int lc, int c, float wert) {
-        test::Anschlussfall{*tabellen, d, anschluss, schrauben, naht}.fall(b, lc, c, wert);
-    }
+    void fall(int b, int lc, int c, float wert) { anschlussfall().fall(b, lc, c, wert); }
     void lauf(bool nurmax = true, int16_t brücke = 1) {
         anschlussstatik(z, d, rechnung, brücke, anschluss, schrauben, naht, nurmax);
     }
@@ -59,12 +55,6 @@ class Anschlussstatik : public project::test::Druckprobe {
                " " + t(text);
     }
 
-    std::unique_ptr<rahmen::Rahmentabellen> tabellen;
-    Statikrechnung rechnung;
-    Statikdaten d;
-    project::Anschlusswerte anschluss;
-    Schraubennachweisergebnis schrauben;
-    project::Nahtgruppe naht;
     Berichtszustand z;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "duo/report/statik/Faktorenlegende.h"
 #include "duo/report/statik/Kopftraegerstatik.h"
 #include "platform/tests/RecorderQuery.h"
 #include "project/tests/Druckprobe.h"
@@ -60,7 +61,7 @@ class Kopftraegerstatik : public project::test::Druckprobe {
         d.antrieb.notverz = 0.5f;
         d.ehskt.assign(4, {});
         for (auto& e : d.ehskt) e[1] = 0.001f, e[4] = 0.00001f;  // τ per N, σ per Nmm
-        project::Kopfträgerlinienwerte& w = d.linien;
+        project::Kopfträgerprüfwerte& w = d.linien;
         w.punktanzahl = 4;
         w.fystegkt = w.fystegaussenkt = w.fyogurtkt = 235;
         w.fyktnaht = 200;
@@ -217,6 +218,38 @@ TEST_F(Kopftraegerstatik, RigidGuidanceFailsTheTrolleyBufferAtEachEndCarriage) {
     const std::string eintrag = t(362) + " 1 " + t(361) + " C4 " + t(260);
     EXPECT_EQ(std::count(z.fehlerliste.begin(), z.fehlerliste.end(), eintrag), 1);
     EXPECT_TRUE(z.fehlervermerkt);
+    keineUnzahl();
+}
+
+TEST_F(Kopftraegerstatik, TheFailureListIsTheRecordsVerdicts) {
+    // A 0.2 mm throat fails the welds where the buffers load the end carriage in shear, and a
+    // trolley buffer of 10 kN at 50 mm its travel: C = 10 000/0.05 = 200 000 N/m, 272.22 J
+    // per buffer (above): u = √(2·272.22/200 000) = 52.175 mm > 50. The stresses are tensile,
+    // so no panel buckles.
+    Kopfträgerstatikdaten d = kran();
+    d.ktwahl = 1;
+    d.linien.ktnaht = {0.2f, 0.2f};
+    d.antrieb.fpumaxka = 10;
+    const Kopfträgerbeweis b = kopfträgerbeweis(d, z.krantyp, 4, true, false);
+    std::vector<std::string> erwartet;
+    for (const Kopfträgerdurchgang& p : b.enden.front().durchgänge) {
+        const std::string name =
+            t(362) + " 1 " + t(361) + " " + kombinationsname(p.gruppe, p.nummer) + " ";
+        if (p.pufferweg && !p.pufferweg->befund.hält) erwartet.push_back(name + t(260));
+        for (const auto& l : p.linien) {
+            if (!l) continue;
+            if (l->mises.versagt) erwartet.push_back(name + t(497));
+            if (l->nahtversagt()) erwartet.push_back(name + t(364));
+            if (l->beulversagt().value_or(false)) erwartet.push_back(name + t(363));
+        }
+    }
+    EXPECT_EQ(
+        std::count(erwartet.begin(), erwartet.end(), t(362) + " 1 " + t(361) + " C4 " + t(260)), 1);
+    EXPECT_NEAR(b.puffer.pufferwegkatze, 52.175, 1e-3);
+    EXPECT_GT(erwartet.size(), 4u);
+    int16_t zähler = 0;
+    kopfträgerstatik(d, z, true, zähler);
+    EXPECT_EQ(z.fehlerliste, erwartet);
     keineUnzahl();
 }
 

@@ -8,6 +8,7 @@
 
 #include "duo/report/statik/Kranradstatik.h"
 #include "duo/report/statik/tests/Druckprobe.h"
+#include "duo/tests/Kranradfall.h"
 
 namespace torvel::duo::statik {
 namespace {
@@ -18,20 +19,8 @@ std::string t(int n) { return common::drucktext(n); }
 
 class Kranradausgabe : public Druckprobe {
   protected:
-    // Crane type 1, one trolley: wheel 1 dead weight 60, hoist load 80, crane 3 and trolley 2
-    // per m/s²; wheels 2 to 4 dead weight 10 only. φ2 1.2, φ5 1.5, φpos 1, acc = verz = 0.2,
-    // γn 1; FRd of the rail by hand, 0.85·0.85·0.91·45·400·π·1750²/1.1/210000/1000 = 492.9078.
-    Kranradausgabe() {
-        d.tafel.krantyp = 1;
-        d.tafel(1, 1) = 60, d.tafel(1, 2) = 80, d.tafel(1, 5) = 3, d.tafel(1, 6) = 2;
-        for (int w = 2; w <= 4; ++w) d.tafel(w, 1) = 10;
-        d.fi2 = {1.2f, 0, 0};
-        d.fi5kr = 1.5f;
-        d.acc = d.verz = d.beschleunigung = 0.2f;
-        d.fiL = 1.1f, d.fi7 = 1.25f;
-        d.gesamtmasse = 20000, d.gesamtlastmasse = 10000;
-        d.widerstand.FRdRad = 492.9078f;
-    }
+    // Crane type 1 with the wheel forces of Kranradfall.h.
+    Kranradausgabe() : d(test::kranraddruck(1)) {}
     void drucken() { kranradausgabe(z, d); }
     int anzahl(const std::string& s) const { return int(platform::test::textsOf(*r, s).size()); }
     std::vector<std::string> rot() const {

@@ -12,6 +12,7 @@
 #include "common/tests/Pdfdruck.h"
 #include "platform/PrinterOutput.h"
 #include "project/report/Katzradnachweis.h"
+#include "solo/compute/tests/Radkraftprobe.h"
 #include "solo/report/statik/Katzradstatik.h"
 #include "solo/report/statik/Kranradstatik.h"
 #include "solo/tests/Solodruckprobe.h"
@@ -277,13 +278,7 @@ TEST_F(Kranradausgabetest, GruppenTitelUndPruefungen) {
     w.FRdRad = 500;
     w.FRdRolle = 30;
     w.AnzahlFR = 2;
-    project::Radkrafttafel T;
-    T.krantyp = 0;
-    T(1, 1) = 10;
-    T(1, 2) = 20;
-    T(1, 5) = 1;
-    T(1, 6) = 2;
-    for (int j = 2; j <= 4; ++j) T(j, 1) = 5;
+    project::Radkrafttafel T = radkraftprobe();
     auto z = ziel();
     // Page 7 at y 20: the heading's break test at 10 mm turns the page first.
     fenster.seitenzahl = 7;

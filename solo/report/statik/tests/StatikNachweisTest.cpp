@@ -883,6 +883,42 @@ TEST_F(Statikbeispiel, FrameLoadsTravelIntoTheEndCarriageAndWheelProofs) {
     }
 }
 
+TEST_F(Statikbeispiel, EndCarriageRecordCarriesTheVonMisesAndBucklingFindings) {
+    // The suspension sample's HEB end carriage (kind 0, six points, web S235), A1 of end
+    // carriage 1, side A, point 3 with the record's σ −31.012 and τ −32.095:
+    // σvm = √(31.012² + 3·32.095²) = √(961.73 + 3 090.27) = 63.655 <= 235/1.045 = 224.88.
+    // Every point has the web's limit, so "Nur  Max" keeps the worst alone: point 6 with
+    // √(49.561² + 3·24.583²) = 65.339.
+    Berichtszustand z = zustand("Hängekran", 2);
+    Statikkontext k;
+    k.Ktwahl = 1;
+    ASSERT_TRUE(eingerichtet(z, k));
+    const float pufferweg = kopfträgerrechnen(k);
+    const Kopfträgernachweisdaten d = kopfträgernachweisdaten(k, pufferweg);
+    const Kopfträgerbeweis e = kopfträgerbeweis(d, kombinationswerte(k), k.sgrktA, k.sgrktB);
+    ASSERT_EQ(d.hkttyp, 0);
+    ASSERT_FALSE(e.enden[1].kombinationen.empty());
+    const Kopfträgerkombination& a1 = e.enden[1].kombinationen.front();
+    ASSERT_EQ(a1.z.gruppe, 1);
+    ASSERT_EQ(a1.z.lfindex, 1);
+    ASSERT_NEAR(a1.A.s.σ[3], -31.012, 1e-3);
+    ASSERT_NEAR(a1.A.s.τ[3], -32.095, 1e-3);
+    const Kopfträgerlinien& l = a1.A.linien;
+    EXPECT_NEAR(l.mises.punkte[3].svm, 63.655, 1e-3);
+    EXPECT_NEAR(l.mises.punkte[3].fRd, 224.880, 1e-3);
+    EXPECT_FALSE(l.mises.punkte[3].versagt);
+    EXPECT_NEAR(l.mises.punkte[6].svm, 65.339, 1e-3);
+    EXPECT_EQ(l.mises.gedruckt,
+              (std::vector<bool>{false, false, false, false, false, false, true}));
+    EXPECT_FALSE(l.mises.versagt);
+    // Kind 0 has no weld block and proves its buckling as an I-section; the sample holds.
+    EXPECT_FALSE(l.verhältnis.has_value());
+    EXPECT_FALSE(l.schub.has_value());
+    EXPECT_FALSE(l.beulen.has_value());
+    ASSERT_TRUE(l.iprofil.has_value());
+    EXPECT_FALSE(l.iprofil->versagt);
+}
+
 TEST_F(Statikbeispiel, MissingMaterialFileIsReadFromTheFactoryFileWithoutACopy) {
     const fs::path material = tmp / "DATENBANK" / "Material";
     Berichtszustand z = zustand("sample", 0);

@@ -1,0 +1,34 @@
+#include "project/compute/Anschlussbefund.h"
+
+#include <utility>
+
+namespace torvel::project {
+
+Anschlusspunktwerte Anschlussbefund::punktwerte() const {
+    Anschlusspunktwerte w = nahtwerte;
+    w.P = nahttafel;
+    return w;
+}
+
+void schraubenprüfen(Anschlussbefund& b, Schraubenlinienwerte w, bool ecken) {
+    w.F = b.F;
+    b.ecken = ecken;
+    b.schrauben = ecken ? gleitprüfung(w) : anschlusskraftprüfung(w);
+    b.schraubenwerte = std::move(w);
+    b.schraubengeprüft = true;
+}
+
+void nahtprüfen(Anschlussbefund& b, Anschlusspunktwerte w, const Nahttafel* tafel, bool v2025) {
+    w.F = b.F;
+    w.P = {};
+    if (tafel)
+        b.nahttafel = *tafel;
+    else
+        w.tafelgültig = false;
+    b.nahtwerte = w;
+    b.v2025 = v2025;
+    b.punkte = v2025 ? spannungsprüfung8(b.punktwerte()) : spannungsprüfung7(b.punktwerte());
+    b.nahtgeprüft = true;
+}
+
+}  // namespace torvel::project
