@@ -195,6 +195,10 @@ Winkellokalbefund winkellokalbefund(const Statikkontext& k, const project::Punkt
     return winkellokalbefund(w);
 }
 
+bool Beweisrichtung::nahtversagt() const {
+    return std::ranges::any_of(nähte, &project::Nahtblock::versagt);
+}
+
 namespace {
 
 // The wind on girder, trolleys and load into rows 11 and 12 of T.
@@ -305,6 +309,8 @@ Kombinationsbeweis kombination(Kombinationslauf& l, int16_t gruppe, int16_t lfin
     b.T = k.T;
     b.R = l.R;
     b.stand = {k.accw, k.beschleunigungw, k.beschleunigunglfc3, k.fi7};
+    if (gruppe == 3 && lfindex == 5)
+        b.pufferweg = {k.pufferwegkr, k.umax, project::pufferwegprüfen(k.pufferwegkr, k.umax)};
     int16_t kombizeile = kombizeilewählen(k.T);
     if (k.krantyp == 1) {
         kombizeile = 15;
@@ -325,6 +331,8 @@ Kombinationsbeweis kombination(Kombinationslauf& l, int16_t gruppe, int16_t lfin
             if (k.krantyp == 1 && k.qtyp < 200)
                 r.winkellokal =
                     winkellokalbefund(k, r.spannungen, r.vergleich.grenze, r.radkraft.radkraft1);
+            r.nähte =
+                trägernähte(k, r.spannungen, r.radkraft, l.R[static_cast<std::size_t>(kombizeile)]);
             r.beulen = trägerbeulen(k, r.spannungen.σ, l.R[static_cast<std::size_t>(kombizeile)]);
             if (r.beulen.steg.seitenverhältnisklein) l.seitenverhältnisklein = true;
             const bool a1 = gruppe == 1 && lfindex == 1;

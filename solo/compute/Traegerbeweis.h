@@ -3,18 +3,23 @@
 // of the head, the accelerations of groups A, B and C, and per combination its design forces
 // (rows 15 and 16), the angle trolley's vector, the accelerations its heading and legend read
 // and, per direction proved, the stresses at the section's points with their von Mises proof,
-// the wheel forces on the flange and its local proof. No window, nothing printed.
+// the wheel forces on the flange and its local proof and the weld blocks; C4's buffer travel.
+// No window, nothing printed.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "project/compute/Lokalspannung.h"
+#include "project/compute/Nahtpruefung.h"
+#include "project/compute/Puffermodell.h"
 #include "solo/compute/Kombinationen.h"
 #include "solo/compute/Radlasten.h"
 #include "solo/compute/Statikkontext.h"
 #include "solo/compute/Steifenbefunde.h"
 #include "solo/compute/Traegerbeulen.h"
+#include "solo/compute/Traegernaehte.h"
 #include "solo/compute/Vergleichsbefund.h"
 #include "solo/compute/Winkellokalbefund.h"
 #include "solo/compute/Zeilenspannung.h"
@@ -97,6 +102,15 @@ struct Beweisrichtung {
     Trägerbeulbefund beulen;
     bool seitenverhältnismeldung = false;
     Steifenprüfung steifen;
+    // The weld blocks in print order (trägernähte) and whether one of them fails.
+    std::vector<project::Nahtblock> nähte;
+    bool nahtversagt() const;
+};
+
+// C4: the crane's buffer travel against umax.
+struct Pufferwegbeweis {
+    float weg = 0, grenze = 0;
+    project::Pufferwegbefund befund;
 };
 
 struct Kombinationsbeweis {
@@ -105,6 +119,7 @@ struct Kombinationsbeweis {
     Winkelkatzwerte R{};
     Kombinationsstand stand;
     std::vector<Beweisrichtung> richtungen;
+    std::optional<Pufferwegbeweis> pufferweg;  // C4 only
 };
 
 struct Beweisgruppe {

@@ -159,6 +159,52 @@ TEST(Traegerbeweisrechnung, AngleTrolleyProvesBothDirections) {
     }
 }
 
+TEST(Traegerbeweisrechnung, WeldBlocksAndBufferTravelOfTheRecord) {
+    // The kernel example's box in the 2025 edition: webs 6 at 300, bottom throat 4, welds
+    // 235 / 1.1; points 2 and 6 with ±0.00001 per kN of Qy. A1, row 15 (1 754.26 in every
+    // component): τ(2) = 1000 · 0.00001 · 1 754.26 = 17.5426 under the wheel force 43.778
+    // (see above); l = 500 − 300 − 2·6 − 2·20 = 148, σ⊥ = 0.70710678·43 778 / (148·4) =
+    // 52.290, τ∥ = 6/4 · 17.5426 = 26.314, σv = √(4·52.290² + 3·26.314²) = 114.079 <= 213.636.
+    const auto geschweisst = [](float fw) {
+        Statikkontext k = beispiel();
+        k.v2025 = true;
+        k.t12 = 6;
+        k.träger.schottbreite = 300;
+        k.träger.amassug = 4;
+        k.fybrnaht = fw;
+        k.träger.npu = 6;
+        k.träger.ehs.resize(6, {});
+        k.träger.ehs[1][1] = 0.00001f;
+        k.träger.ehs[5][1] = -0.00001f;
+        return k;
+    };
+    Statikkontext k = geschweisst(235.0f / 1.1f);
+    const Trägerbeweis t = trägerbeweis(k);
+    const Beweisrichtung& a1 = finde(t, 1, 1).richtungen[0];
+    ASSERT_EQ(a1.nähte.size(), 1u);
+    const project::Naht2025befund& b = a1.nähte[0].naht2025;
+    ASSERT_EQ(b.punkte.size(), 2u);
+    EXPECT_EQ(b.punkte[0].punkt, 2);
+    EXPECT_NEAR(b.punkte[0].n.senkrecht, 52.290, 1e-3);
+    EXPECT_NEAR(b.punkte[0].n.parallel, 26.314, 1e-3);
+    EXPECT_NEAR(b.punkte[0].n.sigmav, 114.079, 1e-3);
+    EXPECT_FALSE(a1.nahtversagt());
+    // Welds of 114: A1 fails at point 2.
+    Statikkontext schwach = geschweisst(114);
+    EXPECT_TRUE(finde(trägerbeweis(schwach), 1, 1).richtungen[0].nahtversagt());
+
+    // C4 alone carries its buffer travel: 100 mm at umax 100 holds, at umax 99.9 it fails.
+    for (const Kombinationsbeweis& c : t.kombinationen)
+        EXPECT_EQ(c.pufferweg.has_value(), c.gruppe == 3 && c.lfindex == 5);
+    const Pufferwegbeweis& p = *finde(t, 3, 5).pufferweg;
+    EXPECT_NEAR(p.weg, 100, 1e-3);
+    EXPECT_FLOAT_EQ(p.grenze, 100);
+    EXPECT_TRUE(p.befund.hält);
+    Statikkontext knapp = beispiel();
+    knapp.umax = 99.9f;
+    EXPECT_FALSE(finde(trägerbeweis(knapp), 3, 5).pufferweg->befund.hält);
+}
+
 TEST(Traegerbeweisrechnung, CarriesTheBucklingAndStiffenerFindings) {
     // Code 3 box: flange 400×20 between webs 800×6 and points 3, 4, 7, 8 at −0.0001 per kN of
     // N: σ = 1000 · (−0.0001) · 1 754.26 = −175.426 in A1, the webs' far ends (2, 6) at 0.

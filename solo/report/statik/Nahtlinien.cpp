@@ -7,39 +7,19 @@
 namespace torvel::solo {
 
 void spannungsausgabe2(const Winkelverhältniswerte& w, project::Berichtsziel& ziel) {
-    project::Nahtwerte n;
-    n.qtyp = 0;  // a single-web section: point 3 alone
-    n.sigma = w.sigma, n.tau = w.tau;
-    n.fy1 = w.fy1, n.fy2 = w.fy2;
-    n.a = w.nahtdicke;
-    n.w = w.durchgeschweisst, n.d = w.doppelkehlnaht;
-    n.t1 = w.dicke1, n.t2 = w.dicke2, n.l = w.länge, n.F = w.kraft;
-    project::spannungsausgabe2(n, ziel);
+    nahtblöcke({winkelverhältnisblock(w)}, ziel);
 }
 
 void spannungsausgabe1(const Profilnahtwerte& w, project::Berichtsziel& ziel) {
-    // The shared weld takes the thinnest plate as its throat and the thinner of the others as
-    // the plate of the shear stress: dicke1 stands in the throat's place.
-    project::Nahtwerte n;
-    n.punktanzahl = w.punktanzahl;
-    n.tau = w.tau;
-    n.a = w.dicke1, n.t1 = w.dicke2, n.t2 = w.dicke3;
-    n.l = w.länge, n.F = w.kraft;
-    n.fw = w.fybrnaht;
-    n.sigmagrenz = w.sigmagrenz;
-    project::spannungsausgabe1(n, ziel, true);
+    nahtblöcke({profilnaht2025block(w)}, ziel);
 }
 
 void spannungsausgabe5(const Stegnahtwerte2025& w, project::Berichtsziel& ziel) {
-    project::Stegnahtwerte n;
-    n.variante = w.variante;
-    n.tau = w.tau;
-    n.sigmagrenz = w.sigmagrenz;
-    n.F2 = w.kraft2, n.F6 = w.kraft6;
-    n.a = w.nahtdicke, n.t1 = w.blechdicke;
-    n.l1 = w.länge, n.l2 = w.abzug1, n.c = w.abzug2;
-    n.fw = w.fybrnaht;
-    project::spannungsausgabe5(n, ziel);
+    nahtblöcke({stegnaht2025block(w)}, ziel);
+}
+
+void nahtblöcke(const std::vector<project::Nahtblock>& nähte, project::Berichtsziel& ziel) {
+    for (const project::Nahtblock& n : nähte) project::nahtblockausgabe(n, ziel, true);
 }
 
 void spannungsausgabe6(const Kopfnahtwerte& w, project::Berichtsziel& ziel) {

@@ -5,48 +5,22 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
+#include "project/compute/Nahtpruefung.h"
 #include "project/report/Nachweisdruck.h"
+#include "solo/compute/Traegernaehte.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo {
 
-// Ratio lines at point 3 of an angle-trolley girder (before the 2025 edition).
-struct Winkelverhältniswerte {
-    std::span<const float> sigma, tau;
-    float fy1 = 0, fy2 = 0;  // the smaller counts
-    float nahtdicke = 0;
-    int16_t durchgeschweisst = 1;  // 0 lowers the transverse limit to 0.9 fσ
-    int16_t doppelkehlnaht = 0;    // 1: the throat may reach 1.4 t
-    float dicke1 = 0, dicke2 = 0;  // the plate whose shear is given, the other plate
-    float länge = 0, kraft = 0;
-};
+// The girder's weld blocks of Traegernaehte, each printed as the proof found it.
 void spannungsausgabe2(const Winkelverhältniswerte& w, project::Berichtsziel& ziel);
-
-// The weld beside the additional plate of codes 111..119 and 221..229 (2025 edition), point
-// punktanzahl - 1; dicke2 is the web.
-struct Profilnahtwerte {
-    int16_t punktanzahl = 0;
-    std::span<const float> tau;
-    float sigmagrenz = 0;  // limit of |σ|
-    float dicke1 = 0, dicke2 = 0, dicke3 = 0;
-    float länge = 0, kraft = 0;
-    float fybrnaht = 0;  // limit of σv
-};
 void spannungsausgabe1(const Profilnahtwerte& w, project::Berichtsziel& ziel);
-
-// The web welds at points 2 and 6, or point 7 alone for variante 7 (2025 edition); the
-// effective length is länge - abzug1 - 2 blechdicke - 2 abzug2.
-struct Stegnahtwerte2025 {
-    int16_t variante = 0;
-    std::span<const float> tau;
-    float sigmagrenz = 0;
-    float kraft2 = 0, kraft6 = 0;
-    float nahtdicke = 0, blechdicke = 0;
-    float länge = 0, abzug1 = 0, abzug2 = 0;
-    float fybrnaht = 0;
-};
 void spannungsausgabe5(const Stegnahtwerte2025& w, project::Berichtsziel& ziel);
+// The blocks of a direction in order; this program prints the rolled-profile 2025 block's
+// "Abs(Sigma | )" with a blank before the bracket.
+void nahtblöcke(const std::vector<project::Nahtblock>& nähte, project::Berichtsziel& ziel);
 
 // The two welds of a box end carriage (before the 2025 edition): weld 1 at points 1 and 2,
 // weld 2 at points 3 and 4; a throat of 0 means no weld.

@@ -15,6 +15,7 @@
 #include "project/report/Spannungsnachweise.h"
 #include "solo/compute/Kombinationen.h"
 #include "solo/compute/Traegerbeweis.h"
+#include "solo/compute/Traegernaehte.h"
 #include "solo/report/statik/Beulnachweise.h"
 #include "solo/report/statik/Faktorlegende.h"
 #include "solo/report/statik/Lastfallausgabe.h"
@@ -23,7 +24,6 @@
 #include "solo/report/statik/Steifennachweis.h"
 #include "solo/report/statik/Vergleichsspannung.h"
 #include "solo/report/statik/Winkellokalspannung.h"
-#include "solo/report/statik/Winkelnaht.h"
 
 namespace torvel::solo::statik {
 
@@ -33,8 +33,6 @@ using statikdruck::umbruch;
 using statikdruck::y;
 
 namespace {
-
-constexpr int16_t textPuffer = 260, textPufferZuGross = 261;
 
 char buchstabe(int16_t gruppe) { return static_cast<char>('A' + gruppe - 1); }
 
@@ -78,21 +76,7 @@ void pufferwegausgabe(float pufferwegkr, float umax, const std::string& fehlerte
                       project::Berichtslauf& lauf) {
     umbruch(245);
     aus().Print();
-    const float y0 = y();
-    const auto f = [](float v) { return project::nachweismaske(v, "###0.0##"); };
-    if (pufferwegkr <= umax) {
-        aus().Print(text(textPuffer) + ":   " + f(pufferwegkr) + " <  umax =" + f(umax) + " [mm]");
-        return;
-    }
-    aus().Print(text(textPuffer) + ":    " + f(pufferwegkr) + "  >  umax =  " + f(umax) + "  [mm]");
-    const float danach = y();
-    aus().setCurrentY(y0);
-    aus().setCurrentX(80);
-    aus().setForeColor(platform::vbRed);
-    aus().Print(text(textPufferZuGross));
-    lauf.fehlereintragen(fehlertext0 + " " + text(textPuffer));
-    aus().setForeColor(platform::vbBlack);
-    aus().setCurrentY(danach);
+    project::pufferwegausgabe(pufferwegkr, umax, "umax", lauf, fehlertext0);
 }
 
 project::Legendenfaktoren legendenfaktoren(const Statikkontext& k) {
@@ -119,6 +103,7 @@ struct Trägerlauf {
     project::Berichtslauf& lauf;
     Winkelkatzwerte R{};
     int16_t kombizeile = 15;
+    std::string fehlertext0;  // the failure list's name of the combination proved
 };
 
 // A row of a table with its label at the left margin on the same line.
@@ -206,143 +191,11 @@ void bemessungskräfte(const Statikkontext& k, const Kombinationsbeweis& b,
         a.Print(text(3));
 }
 
-// Box codes: below 100 outside 50..60.
-bool kastencode(int16_t c) { return c < 100 && !(c >= 50 && c <= 60); }
-
-// The web welds of a box girder under the trolley wheels (underslung trolley and suspension
-// crane), the angle trolley's printers by code.
-bool schienencode(int16_t c) { return (c > 110 && c < 120) || (c > 220 && c < 230); }
-
-// The angle trolley's weld and ratio printers by section code and edition.
-void winkelnahtnachweis(Trägerlauf& l, const project::Punktspannungen& s, const Radkräfte& rk) {
-    const Statikkontext& k = l.k;
-    const Trägerdaten& g = k.träger;
-    project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
-    const float R = l.R[static_cast<std::size_t>(l.kombizeile)];
-    const auto fy12d = static_cast<float>(k.fy12 / 1.1), fy15d = static_cast<float>(k.fy15 / 1.1);
-    const float sk = k.katzl11[static_cast<std::size_t>(std::lround(k.maßgebendekatze))];
-    const auto naht7 = [&](float länge) {
-        Stegnahtwerte2025 w;
-        w.variante = 7;
-        w.tau = s.τ;
-        w.sigmagrenz = fy15d;
-        w.kraft2 = rk.radkraft1;
-        w.kraft6 = rk.radkraft2;
-        w.nahtdicke = g.amassog;
-        w.blechdicke = k.t15;
-        w.länge = länge;
-        w.abzug1 = g.schottbreite;
-        w.abzug2 = sk;
-        w.fybrnaht = k.fybrnaht;
-        spannungsausgabe5(w, ziel);
-    };
-    if (schienencode(k.qtyp)) {
-        if (!k.v2025) {
-            project::Nahtwerte w;
-            w.qtyp = k.qtyp;
-            w.punktanzahl = g.npu;
-            w.sigma = s.σ;
-            w.tau = s.τ;
-            w.fy1 = k.fy12;
-            w.fy2 = k.fyr;
-            w.a = g.amassog;
-            w.d = g.doppelkehlnaht;
-            w.t1 = k.t12;
-            w.t2 = k.r3;
-            w.l = k.spannungslänge;
-            w.F = R;
-            project::trägerverhältnisausgabe(w, ziel);
-            return;
-        }
-        Profilnahtwerte w;
-        w.punktanzahl = g.npu;
-        w.tau = s.τ;
-        w.sigmagrenz = fy12d;
-        w.dicke1 = g.amassog;
-        w.dicke2 = k.t12;
-        w.dicke3 = k.r3;
-        w.länge = k.spannungslänge;
-        w.kraft = R;
-        w.fybrnaht = k.fybrnaht;
-        spannungsausgabe1(w, ziel);
-        if (k.qtyp < 220) naht7(g.ogurtbreite + k.r2);
-        return;
-    }
-    if (!k.v2025) {
-        Winkelverhältniswerte w;
-        w.sigma = s.σ;
-        w.tau = s.τ;
-        w.fy1 = k.fy12;
-        w.fy2 = k.fy10;
-        w.nahtdicke = g.amassog;
-        w.durchgeschweisst = g.ugurtnaht;
-        w.doppelkehlnaht = g.doppelkehlnaht;
-        w.dicke1 = k.t12;
-        w.dicke2 = k.t10;
-        w.länge = k.spannungslänge;
-        w.kraft = R;
-        spannungsausgabe2(w, ziel);
-        return;
-    }
-    Winkelnahtwerte w;
-    w.tau = s.τ;
-    w.sigmagrenz = fy12d;
-    w.fybrnaht = k.fybrnaht;
-    w.nahtdicke = g.amassog;
-    w.blechdicke = k.t12;
-    w.länge = k.spannungslänge;
-    w.kraft = R;
-    spannungsausgabe3(w, ziel);
-    if (k.qtyp < 110) naht7(g.ogurtbreite);
-}
-
-void nahtnachweis(Trägerlauf& l, const project::Punktspannungen& s, const Radkräfte& rk) {
-    Statikkontext& k = l.k;
-    if (k.krantyp == 1) {
-        winkelnahtnachweis(l, s, rk);
-        return;
-    }
-    if (!kastencode(k.qtyp)) return;
-    const Trägerdaten& g = k.träger;
-    const float katzl9 = k.katzl9[static_cast<std::size_t>(std::lround(k.maßgebendekatze))];
-    project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
-    if (!k.v2025) {
-        project::Stegnahtwerte w;
-        w.m = 0;
-        w.sigma = s.σ;
-        w.tau = s.τ;
-        w.fy = k.fy12;
-        w.F2 = rk.radkraft1;
-        w.F6 = rk.radkraft2;
-        w.a = g.amassug;
-        w.t1 = k.t12;
-        w.t2 = k.t8;
-        w.l1 = k.ugurtbreite;
-        w.l2 = g.schottbreite;
-        w.c = katzl9;
-        project::spannungsausgabe4(w, ziel);
-        return;
-    }
-    Stegnahtwerte2025 w;
-    w.variante = 0;
-    w.tau = s.τ;
-    w.sigmagrenz = static_cast<float>(k.fy12 / 1.1);
-    w.kraft2 = rk.radkraft1;
-    w.kraft6 = rk.radkraft2;
-    w.nahtdicke = g.amassug;
-    w.blechdicke = k.t12;
-    w.länge = k.ugurtbreite;
-    w.abzug1 = g.schottbreite;
-    w.abzug2 = katzl9;
-    w.fybrnaht = k.fybrnaht;
-    spannungsausgabe5(w, ziel);
-}
-
 // The von Mises lines of the point stresses s as v proved them; after A1 the stiffener check.
 void vergleich(Trägerlauf& l, const project::Punktspannungen& s, const Trägervergleich& v,
                const Steifenprüfung& steifen) {
     Statikkontext& k = l.k;
-    project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
+    project::Berichtsziel ziel{l.lauf, l.fehlertext0, k.nurmax};
     if (v.geprüft) vergleichszeilen(vergleichswerte(k, s), v.befund, v.grenze, ziel);
     steifenzeilen(steifen, l.lauf);
 }
@@ -352,18 +205,17 @@ void beulzeilen(Trägerlauf& l, const Trägerbeulbefund& b) {
     const Statikkontext& k = l.k;
     if (b.gewalzt) {
         project::iprofilbeulblock(b.profil, project::einträgerbeulen.gruppenüberschrift, l.lauf,
-                                  k.fehlertext0);
+                                  l.fehlertext0);
         return;
     }
-    project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
+    project::Berichtsziel ziel{l.lauf, l.fehlertext0, k.nurmax};
     stegbeulblock(b.steg, ziel);
 }
 
 void beweise(Trägerlauf& l, const Kombinationsbeweis& b, const Beweisrichtung& r) {
     Statikkontext& k = l.k;
     platform::DrawingOutput& a = aus();
-    const int16_t gruppe = b.gruppe, lfindex = b.lfindex;
-    project::Berichtsziel ziel{l.lauf, k.fehlertext0, k.nurmax};
+    project::Berichtsziel ziel{l.lauf, l.fehlertext0, k.nurmax};
     const project::Punktspannungen& s = r.spannungen;
     vergleich(l, s, r.vergleich, r.steifen);
     a.Print();
@@ -386,7 +238,7 @@ void beweise(Trägerlauf& l, const Kombinationsbeweis& b, const Beweisrichtung& 
     }
     umbruch(240);
     a.setFontSize(10);
-    nahtnachweis(l, s, rk);
+    nahtblöcke(r.nähte, ziel);
     a.Print();
     umbruch(240);
     a.Print(text(58));
@@ -396,7 +248,7 @@ void beweise(Trägerlauf& l, const Kombinationsbeweis& b, const Beweisrichtung& 
         a.Print(common::messagetextlesen(988));
         a.setForeColor(platform::vbBlack);
     }
-    if (gruppe == 3 && lfindex == 5) pufferwegausgabe(k.pufferwegkr, k.umax, k.fehlertext0, l.lauf);
+    if (b.pufferweg) pufferwegausgabe(b.pufferweg->weg, b.pufferweg->grenze, l.fehlertext0, l.lauf);
 }
 
 void kombination(Statikkontext& k, project::Berichtslauf& lauf, const Kombinationsbeweis& b) {
@@ -411,7 +263,7 @@ void kombination(Statikkontext& k, project::Berichtslauf& lauf, const Kombinatio
         kopfzeile(k, b, r);
         legende(k, b, r);
         bemessungskräfte(k, b, r);
-        k.fehlertext0 = kombinationskennung(b.gruppe, b.lfindex);
+        l.fehlertext0 = kombinationskennung(b.gruppe, b.lfindex);
         beweise(l, b, r);
     }
 }
@@ -425,7 +277,7 @@ class Trägerkragarmprüfer final : public Kragarmprüfer {
     void spannungen(const Schnittkrafttabelle& T, int16_t kombizeile, bool nachA1,
                     project::Berichtsziel& ziel) override {
         l.kombizeile = kombizeile;
-        l.k.fehlertext0 = ziel.fehlertext0;
+        l.fehlertext0 = ziel.fehlertext0;
         s = trägerspannungen(l.k, T, kombizeile, l.R);
         const Statikkontext& k = l.k;
         vergleich(l, s, trägervergleich(k, s),
@@ -434,16 +286,10 @@ class Trägerkragarmprüfer final : public Kragarmprüfer {
     }
     void nähte(float wurzelradfaktor, bool, const Kombinationszustand& z,
                project::Berichtsziel& ziel) override {
-        l.k.fehlertext0 = ziel.fehlertext0;
-        Radkräfte rk;
-        if (wurzelradfaktor == 0)
-            rk = kombinationsradkräfte(
-                l.k, l.kombizeile,
-                radfaktoren(l.k, z.gruppe, z.lfindex, z.filast, z.beschleunigungw, z.fi7));
-        nahtnachweis(l, s, rk);
+        nahtblöcke(kragarmnähte(l.k, s, l.kombizeile, wurzelradfaktor, z), ziel);
     }
     void beulen(project::Berichtsziel& ziel) override {
-        l.k.fehlertext0 = ziel.fehlertext0;
+        l.fehlertext0 = ziel.fehlertext0;
         beulzeilen(l, trägerbeulen(l.k, s.σ, l.R[static_cast<std::size_t>(l.kombizeile)]));
     }
 
@@ -480,6 +326,10 @@ void trägernachweis(Statikkontext& k, project::Berichtslauf& lauf) {
         }
         for (const Kombinationsbeweis& b : t.kombinationen)
             if (b.gruppe == gruppe) kombination(k, lauf, b);
+    }
+    if (!t.kombinationen.empty()) {
+        const Kombinationsbeweis& b = t.kombinationen.back();
+        k.fehlertext0 = kombinationskennung(b.gruppe, b.lfindex);
     }
 }
 

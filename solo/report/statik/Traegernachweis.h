@@ -8,8 +8,8 @@
 
 #include "project/report/Berichtslauf.h"
 #include "project/report/Faktorenlegende.h"
-#include "solo/compute/Statikkontext.h"
 #include "solo/compute/Kombinationen.h"
+#include "solo/compute/Statikkontext.h"
 #include "solo/compute/Traegerbeweis.h"
 #include "solo/report/statik/Kragarmnachweis.h"
 
@@ -26,16 +26,16 @@ std::string kombinationskopf(int16_t gruppe, int16_t lfindex, int16_t krantyp, i
 // The identification failed proofs carry: texts 360 and 361, the letter and the number of the
 // label ("4" for C4, "3 (stat.)" and "3 (dyn.)" for the test loads).
 std::string kombinationskennung(int16_t gruppe, int16_t lfindex);
-// Buffer travel of C4: the line with text 260, and when the stroke exceeds umax text 261 in
-// red at x 80 with a failure entry.
+// Buffer travel of C4 after the page-break test at 245 mm and an empty line: the travel
+// against umax (project::pufferwegausgabe).
 void pufferwegausgabe(float pufferwegkr, float umax, const std::string& fehlertext0,
                       project::Berichtslauf& lauf);
 
 // The girder proof computed (trägerbeweis) and printed: the section head (position, load
-// cases, wind, cantilever rows, factor legend) and every combination with its proofs. Sets
-// fehlertext0 and the accelerations the later sections and
-// the wheel proofs read (accw, beschleunigungw and their copies, beschleunigunglfc3,
-// beschleunigungp, beschleunigungprad, fi7, gesamtwindlast, windmoment).
+// cases, wind, cantilever rows, factor legend) and every combination with its proofs. Leaves
+// the last combination's failure-list name in fehlertext0 and sets the accelerations the
+// later sections and the wheel proofs read (accw, beschleunigungw and their copies,
+// beschleunigunglfc3, beschleunigungp, beschleunigungprad, fi7, gesamtwindlast, windmoment).
 void trägernachweis(Statikkontext& k, project::Berichtslauf& lauf);
 
 // The girder proof's stress, weld and buckling printers for the cantilever roots.
