@@ -281,6 +281,7 @@ void radsmc(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
     r.krantyp = a.krantyp;
     r.fertig = a.fertig;
     r.heute = a.heute;
+    r.dateien = a.dateien;
     if (k.wege) {
         r.prozent = k.wege->einheit == 1;
         r.fahrten = fahrtlisten(*k.wege);
@@ -329,8 +330,8 @@ bool kranradwerte(const Ermüdungsauftrag& a, const Kopfträgerwahl& kt,
         ohneKontaktzeile = kt.ok && core::isSinglePathComponent(kt.ktname) &&
                            database::satzkennung(a.db.pathdbhkt / kt.ktname).value_or(0) < 2;
     }
-    t.kraft = kranradermüdungseingabenlesen({a.pathakt, a.pathtext, a.db, a.krantyp, e.ktanschluss},
-                                            r, ohneKontaktzeile);
+    t.kraft = kranradermüdungseingabenlesen(
+        {a.pathakt, a.pathtext, a.db, a.krantyp, e.ktanschluss, a.dateien}, r, ohneKontaktzeile);
     return t.kraft;
 }
 
@@ -442,8 +443,9 @@ Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdun
     if (!kopfträger(a, kd, summen.gesamtmasse, k)) return stand;
 
     Trägerdaten träger;
-    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, k.anschluss.ktrbreite, a.heute},
-                    träger) != Trägerlesestand::gelesen)
+    if (trägerlesen(
+            {a.pathakt, a.pathtext, a.krantyp, e.span, k.anschluss.ktrbreite, a.heute, a.dateien},
+            träger) != Trägerlesestand::gelesen)
         return stand;
     trägerübernehmen(träger, k);
     summen.gesamtmasse += static_cast<float>(träger.metergewicht * e.span / 9.81);

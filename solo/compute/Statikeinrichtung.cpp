@@ -221,6 +221,7 @@ bool träger(const Statikauftrag& a, Statikkontext& k) {
     t.span = k.span;
     t.ktrbreite = k.kt.ktrbreite;
     t.heute = a.heute;
+    t.dateien = &a.dateien;
     Trägerdaten& d = k.träger;
     if (trägerlesen(t, d) != Trägerlesestand::gelesen) return false;
     k.qtyp = d.qtyp0;

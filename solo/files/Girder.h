@@ -123,11 +123,14 @@ struct Trägerdaten {
     std::array<std::string, 5> hwert;  // the H-profile boxes of an angle-trolley girder
 };
 
+struct Berichtsdateien;
 struct Trägerauftrag {
     std::filesystem::path pathakt, pathtext;
     int16_t krantyp = 0;
     float span = 0, ktrbreite = 0;
     std::string heute;  // dd.mm.yyyy
+    // The report run's read of the project's files; none: the file is read here.
+    const Berichtsdateien* dateien = nullptr;
 };
 
 enum class Trägerlesestand {

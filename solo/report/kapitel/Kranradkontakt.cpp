@@ -185,6 +185,7 @@ void kranradteil(Kranradlage& k) {
     auftrag.db = datenbankpfade(k.z);
     auftrag.krantyp = k.krantyp();
     auftrag.ktanschluss = anschlussfürbahn(k.z, k.kt.ktname);
+    auftrag.dateien = k.z.dateien.get();
     bool ok = false;
     Kranbahnergebnis lasten;
     Kranbahnlasten(auftrag, ok, 3, lasten);
