@@ -309,7 +309,7 @@ void radsmc(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
 bool kranradwerte(const Ermüdungsauftrag& a, const Kopfträgerwahl& kt,
                   const project::Antriebswerte& aw, Ermüdungskapitel& k) {
     Kranradteil& t = k.kranrad;
-    const auto c = statik::kranradkontaktlesen(a.db, a.pathakt, a.krantyp);
+    const auto c = statik::kranradkontaktlesen(a.db, a.pathakt, a.krantyp, a.dateien);
     if (!c) return false;
     t.f1 = c->faktor1;
     t.f2 = c->faktor2;

@@ -241,10 +241,10 @@ void skizze(const Berichtszustand& z, int16_t katzen) {
 void krandatenausgabeET(Berichtszustand& z) {
     kopf();
     std::string tragfähigkeit, spannweite;
-    bdlesendeckblatt(z.projekt.pathakt, tragfähigkeit, spannweite);
+    bdlesendeckblatt(z.projekt.pathakt, tragfähigkeit, spannweite, z.dateien.get());
     const Kranprojekt p = kranprojekt(z);
     Kranstatik w;
-    kranlesenstatikET(p, w);
+    kranlesenstatikET(p, krandatensatz(z.dateien.get(), p.pathakt), w);
     if ((z.krantyp == 0 && w.kragarm2 != 0) || (z.krantyp == 2 && w.Asymwert > 0)) z.KtAsymm = true;
 
     a().setCurrentY(70);

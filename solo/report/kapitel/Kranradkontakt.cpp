@@ -278,7 +278,7 @@ void führungsrollenteil(const Kranradlage& k) {
 void kranradkontaktausgabe(Berichtszustand& z) {
     const fs::path& pathakt = z.projekt.pathakt;
     if (!core::findNoCase(pathakt, "Kranrad")) return;
-    Kranradlage k{z, {}, {}, false, suchektname(pathakt)};
+    Kranradlage k{z, {}, {}, false, suchektname(krandatensatz(z.dateien.get(), pathakt))};
     // Without an end carriage there is nothing to prove the wheel with.
     if (!k.kt.ok) {
         common::messageausgeben(180);
@@ -286,7 +286,7 @@ void kranradkontaktausgabe(Berichtszustand& z) {
     }
     const Datenbankpfade db = datenbankpfade(z);
     k.g.krantyp = z.krantyp;
-    k.dsg = Dsglesen(db, pathakt, k.kt.ktname, k.g);
+    k.dsg = Dsglesen(db, pathakt, k.kt.ktname, k.g, z.dateien.get());
     k.führungsweite = k.g.führungsweite;
     if (k.g.führungalt == 0 || k.führungsweite == 0) k.führungsweite = k.kt.radstand;
     if (k.hänge()) k.typHK = hkttyp(db, k.kt.ktname);

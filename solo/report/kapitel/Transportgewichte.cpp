@@ -123,11 +123,11 @@ void transportgewichte(Berichtszustand& z) {
     a.setFontSize(14);
 
     std::string tragfähigkeit, spannweite;
-    bdlesendeckblatt(z.projekt.pathakt, tragfähigkeit, spannweite);
+    bdlesendeckblatt(z.projekt.pathakt, tragfähigkeit, spannweite, z.dateien.get());
     const float span = core::textzuzahl(spannweite);
     const Kranprojekt p = kranprojekt(z);
     Kranstatik k;
-    kranlesenstatikET(p, k);
+    kranlesenstatikET(p, krandatensatz(z.dateien.get(), p.pathakt), k);
     if (!k.ok) return fehlen(z);
     // A missing end-carriage record leaves its values at 0.
     const Kopftrlesung kt = kopfträgerlesen(z, k).value_or(Kopftrlesung{});
