@@ -1,6 +1,7 @@
 #include "solo/files/Berichtsdateien.h"
 
 #include "core/FileBytes.h"
+#include "solo/files/Datensatzkopien.h"
 #include "solo/files/Kopftraegerdaten.h"
 
 namespace torvel::solo {
@@ -30,6 +31,10 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const
     d.kran = kranstatiklesen(pathakt, db, krantyp, d.kransatz);
     d.kopfträger = suchektname(d.kransatz);
     d.katzen = project::suchekatze(d.kransatz);
+    d.pathdbkt = db.pathdbkt;
+    d.pathdbHprofKt = db.pathdbHprofKt;
+    d.pathdbhkt = db.pathdbhkt;
+    d.ktart = sucheKtAtyp({d.pathdbkt, d.pathdbHprofKt, d.pathdbhkt}, d.kopfträger.ktname);
     d.girder = core::readFileBytes(pathakt / "Girder");
     return d;
 }
@@ -54,6 +59,14 @@ std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
                                                  const std::filesystem::path& pathakt) {
     if (gelesen && gelesen->pathakt == pathakt) return gelesen->kransatz;
     return krandatensatz(pathakt);
+}
+
+std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien* gelesen, const Kopftrordner& db,
+                                        const std::string& ktname) {
+    if (gelesen && ktname == gelesen->kopfträger.ktname && db.pathdbkt == gelesen->pathdbkt &&
+        db.pathdbHprofKt == gelesen->pathdbHprofKt && db.pathdbhkt == gelesen->pathdbhkt)
+        return gelesen->ktart;
+    return sucheKtAtyp(db, ktname);
 }
 
 std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,

@@ -10,9 +10,12 @@
 
 #include "project/files/Basisdatei.h"
 #include "project/files/Krandatenfolge.h"
+#include "solo/files/Anschlussart.h"
 #include "solo/files/Krandaten.h"
 
 namespace torvel::solo {
+
+struct Kopftrordner;
 
 struct Berichtsdateien {
     // What the files were read for: the project folder, the folder of the trolley records
@@ -26,6 +29,10 @@ struct Berichtsdateien {
     Kranstatik kran;
     Kopfträgerwahl kopfträger;
     project::Katzenwahl katzen;
+    // The connection type of the end carriage the crane data name, looked up in the box,
+    // H-profile and suspension-crane folders below.
+    std::optional<Anschlussart> ktart;
+    std::filesystem::path pathdbkt, pathdbHprofKt, pathdbhkt;
     // The bytes of Girder; none when it cannot be read. No chapter rewrites it during a run.
     std::optional<std::string> girder;
 
@@ -35,7 +42,7 @@ struct Berichtsdateien {
 };
 
 // Each file opened once: Basisdaten, then Krandaten for the crane data, the end carriage
-// and the trolleys it names, then Girder.
+// and the trolleys it names, the end carriage's connection type, then Girder.
 Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const Datenbankpfade& db,
                                      int16_t krantyp);
 // The record handed down when it was read for this project, the trolley folder of db and
@@ -51,6 +58,9 @@ project::Dateilesung basisdatenlesen(const Berichtsdateien* gelesen,
                                      const std::filesystem::path& pathakt, project::Basisdaten& b);
 std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
                                                  const std::filesystem::path& pathakt);
+// The connection type of ktname in db: the run's when it looked the same up, else looked up now.
+std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien* gelesen, const Kopftrordner& db,
+                                        const std::string& ktname);
 // datei is the project's Girder when the run read it there.
 std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& datei);

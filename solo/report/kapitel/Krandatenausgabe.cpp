@@ -210,7 +210,8 @@ void kopfträger(Berichtszustand& z, const core::Krandatensatz& s) {
     a().setCurrentY(a().CurrentY() + 5);
     a().Print(t(109) + " P1  =  " + p1 + " ;  P2 = " + p2 + " [mm]");
     if (z.krantyp == 0) {
-        if (const auto art = sucheKtAtyp({z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, name))
+        if (const auto art =
+                sucheKtAtyp(z.dateien.get(), {z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, name))
             z.ktanschluss = art->anschluss;
         z.Hkorrektur = true;
     }

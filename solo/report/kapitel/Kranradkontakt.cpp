@@ -65,7 +65,8 @@ int16_t hkttyp(const Datenbankpfade& db, const std::string& ktname) {
 // carriage without connection record carry no connection mass of their own.
 int16_t anschlussfürbahn(const Berichtszustand& z, const std::string& ktname) {
     if (z.krantyp == 2) return 1;
-    const auto art = sucheKtAtyp({z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, ktname);
+    const auto art =
+        sucheKtAtyp(z.dateien.get(), {z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, ktname);
     return art ? art->anschluss : z.ktanschluss;
 }
 

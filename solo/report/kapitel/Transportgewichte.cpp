@@ -91,7 +91,8 @@ std::optional<Kopftrlesung> kopfträgerlesen(const Berichtszustand& z, const Kra
         const auto t = ktlesenETTG(*p, k.radstand);
         if (!t) return std::nullopt;
         l.t = *t;
-        const auto art = sucheKtAtyp({z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, k.ktname);
+        const auto art =
+            sucheKtAtyp(z.dateien.get(), {z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, k.ktname);
         l.ktanschluss = art ? art->anschluss : 2;
         return l;
     }

@@ -22,7 +22,8 @@ Kranbahnauftrag kranbahnauftrag(const Berichtszustand& z) {
     a.ktanschluss = 2;
     const Kopfträgerwahl kt = suchektname(krandatensatz(a.dateien, a.pathakt));
     if (kt.ok)
-        if (const auto art = sucheKtAtyp({z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, kt.ktname))
+        if (const auto art =
+                sucheKtAtyp(a.dateien, {z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, kt.ktname))
             a.ktanschluss = art->anschluss;
     return a;
 }
