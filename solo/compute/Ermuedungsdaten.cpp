@@ -339,7 +339,7 @@ bool kranradwerte(const Ermüdungsauftrag& a, const Kopfträgerwahl& kt,
 // design force. False when the trolley records cannot be read.
 bool katzradwerte(const Ermüdungsauftrag& a, const fs::path& material, Ermüdungskapitel& k) {
     const Ermüdungslasteingaben& e = k.lasten;
-    const auto räder = DsglesenKa(a.db, a.pathakt, a.krantyp, 0);
+    const auto räder = DsglesenKa(a.db, a.pathakt, a.krantyp, 0, a.dateien);
     if (!räder) return false;
     Katzradeingaben ke;
     // A file that cannot be read leaves the strengths 0: each trolley prints message 246.
@@ -348,7 +348,7 @@ bool katzradwerte(const Ermüdungsauftrag& a, const fs::path& material, Ermüdun
     if (a.krantyp != 1) {
         int16_t qtyp = 0;
         std::string werkstoff;
-        fr = schienenwerkstofflesen(a.pathakt, material, qtyp, werkstoff).value_or(0);
+        fr = schienenwerkstofflesen(a.pathakt, material, qtyp, werkstoff, a.dateien).value_or(0);
     }
     const float cg = core::textzuzahl(ke.radtoleranz);
     const float amax = e.verz > e.acc ? e.verz : e.acc;
