@@ -542,8 +542,13 @@ Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
 }
 
 std::optional<int16_t> girdercodelesen(const fs::path& datei) {
-    const auto kopf = core::girderkopflesen(datei);
-    return kopf && kopf->code ? core::fieldInt16(*kopf->code) : std::nullopt;
+    const auto bytes = core::readFileBytes(datei);
+    return bytes ? girdercode(*bytes) : std::nullopt;
+}
+
+std::optional<int16_t> girdercode(const std::string& bytes) {
+    const core::Girderkopf kopf = core::girderkopflesen(bytes);
+    return kopf.code ? core::fieldInt16(*kopf.code) : std::nullopt;
 }
 
 std::optional<int16_t> girderfeldcodelesen(const fs::path& datei) {

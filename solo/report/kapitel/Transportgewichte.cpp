@@ -133,8 +133,8 @@ void transportgewichte(Berichtszustand& z) {
     // A missing end-carriage record leaves its values at 0.
     const Kopftrlesung kt = kopfträgerlesen(z, k).value_or(Kopftrlesung{});
     const float Lg = transportlänge(z.krantyp, kt.ktanschluss, span, kt.t.ktrbreite);
-    Trägerauftrag auftrag{z.projekt.pathakt, z.projekt.pathtext, z.krantyp, span,
-                          span - Lg,         common::heute()};
+    Trägerauftrag auftrag{z.projekt.pathakt, z.projekt.pathtext, z.krantyp,      span,
+                          span - Lg,         common::heute(),    z.dateien.get()};
     Trägerdaten träger;
     if (trägerlesen(auftrag, träger) != Trägerlesestand::gelesen) return fehlen(z);
     std::vector<Katztransport> katzen;
