@@ -281,6 +281,7 @@ void radsmc(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
     r.krantyp = a.krantyp;
     r.fertig = a.fertig;
     r.heute = a.heute;
+    r.dateien = a.dateien;
     if (k.wege) {
         r.prozent = k.wege->einheit == 1;
         r.fahrten = fahrtlisten(*k.wege);
@@ -308,7 +309,7 @@ void radsmc(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
 bool kranradwerte(const Ermüdungsauftrag& a, const Kopfträgerwahl& kt,
                   const project::Antriebswerte& aw, Ermüdungskapitel& k) {
     Kranradteil& t = k.kranrad;
-    const auto c = statik::kranradkontaktlesen(a.db, a.pathakt, a.krantyp);
+    const auto c = statik::kranradkontaktlesen(a.db, a.pathakt, a.krantyp, a.dateien);
     if (!c) return false;
     t.f1 = c->faktor1;
     t.f2 = c->faktor2;
@@ -329,8 +330,8 @@ bool kranradwerte(const Ermüdungsauftrag& a, const Kopfträgerwahl& kt,
         ohneKontaktzeile = kt.ok && core::isSinglePathComponent(kt.ktname) &&
                            database::satzkennung(a.db.pathdbhkt / kt.ktname).value_or(0) < 2;
     }
-    t.kraft = kranradermüdungseingabenlesen({a.pathakt, a.pathtext, a.db, a.krantyp, e.ktanschluss},
-                                            r, ohneKontaktzeile);
+    t.kraft = kranradermüdungseingabenlesen(
+        {a.pathakt, a.pathtext, a.db, a.krantyp, e.ktanschluss, a.dateien}, r, ohneKontaktzeile);
     return t.kraft;
 }
 
@@ -338,7 +339,7 @@ bool kranradwerte(const Ermüdungsauftrag& a, const Kopfträgerwahl& kt,
 // design force. False when the trolley records cannot be read.
 bool katzradwerte(const Ermüdungsauftrag& a, const fs::path& material, Ermüdungskapitel& k) {
     const Ermüdungslasteingaben& e = k.lasten;
-    const auto räder = DsglesenKa(a.db, a.pathakt, a.krantyp, 0);
+    const auto räder = DsglesenKa(a.db, a.pathakt, a.krantyp, 0, a.dateien);
     if (!räder) return false;
     Katzradeingaben ke;
     // A file that cannot be read leaves the strengths 0: each trolley prints message 246.
@@ -347,7 +348,7 @@ bool katzradwerte(const Ermüdungsauftrag& a, const fs::path& material, Ermüdun
     if (a.krantyp != 1) {
         int16_t qtyp = 0;
         std::string werkstoff;
-        fr = schienenwerkstofflesen(a.pathakt, material, qtyp, werkstoff).value_or(0);
+        fr = schienenwerkstofflesen(a.pathakt, material, qtyp, werkstoff, a.dateien).value_or(0);
     }
     const float cg = core::textzuzahl(ke.radtoleranz);
     const float amax = e.verz > e.acc ? e.verz : e.acc;
@@ -442,8 +443,9 @@ Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdun
     if (!kopfträger(a, kd, summen.gesamtmasse, k)) return stand;
 
     Trägerdaten träger;
-    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, k.anschluss.ktrbreite, a.heute},
-                    träger) != Trägerlesestand::gelesen)
+    if (trägerlesen(
+            {a.pathakt, a.pathtext, a.krantyp, e.span, k.anschluss.ktrbreite, a.heute, a.dateien},
+            träger) != Trägerlesestand::gelesen)
         return stand;
     trägerübernehmen(träger, k);
     summen.gesamtmasse += static_cast<float>(träger.metergewicht * e.span / 9.81);

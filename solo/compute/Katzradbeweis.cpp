@@ -31,16 +31,17 @@ bool gleichekatze(const Katzradwerte& w, int i, int j) {
 }  // namespace
 
 std::optional<Katzradwerte> katzradwertelesen(const Datenbankpfade& db, const fs::path& pathakt,
-                                              const fs::path& pathdbmaterial, int16_t krantyp) {
+                                              const fs::path& pathdbmaterial, int16_t krantyp,
+                                              const Berichtsdateien* gelesen) {
     Katzradwerte w;
-    auto r = DsglesenKa(db, pathakt, krantyp, 50);
+    auto r = DsglesenKa(db, pathakt, krantyp, 50, gelesen);
     if (!r || r->katzen.empty()) return std::nullopt;
     w.räder = *r;
     if (!katzradlesen(pathakt, krantyp, w.rad)) return std::nullopt;
     if (krantyp != 1) {
         int16_t qtyp = 0;
         std::string werkstoff;
-        const auto sR = schienenwerkstofflesen(pathakt, pathdbmaterial, qtyp, werkstoff);
+        const auto sR = schienenwerkstofflesen(pathakt, pathdbmaterial, qtyp, werkstoff, gelesen);
         if (!sR) return std::nullopt;
         w.sR = *sR;
     } else {

@@ -45,7 +45,8 @@ struct Katzradwerte {
 std::optional<Katzradwerte> katzradwertelesen(const Datenbankpfade& db,
                                               const std::filesystem::path& pathakt,
                                               const std::filesystem::path& pathdbmaterial,
-                                              int16_t krantyp);
+                                              int16_t krantyp,
+                                              const Berichtsdateien* gelesen = nullptr);
 
 // Which trolley's proof covers trolley k: k itself, 0 when equal to the first, 1 when the third
 // equals the second (same record, wheel material, W unless point contact, b_r, r3w).

@@ -47,10 +47,9 @@ std::optional<float> kopfträgerbreite(const Katzradauftrag& a, const Kranstatik
 }  // namespace
 
 template <class Eingaben>
-bool basiswertelesen(const fs::path& pathakt, Eingaben& e) {
+bool basiswertelesen(const Katzradauftrag& a, Eingaben& e) {
     project::Basisdaten b;
-    if (!project::basisdatenlesen(pathakt / "Basisdaten", b, project::einträgerformat).ok())
-        return false;
+    if (!basisdatenlesen(a.dateien, a.pathakt, b).ok()) return false;
     e.tragfähigkeit = core::textzuzahl(b.wert[0]);
     e.span = core::textzuzahl(b.wert[1]);
     e.csumme = core::textzuzahl(b.wert[2]);
@@ -61,8 +60,8 @@ bool basiswertelesen(const fs::path& pathakt, Eingaben& e) {
                                  core::textzuzahl(b.stufenanteil[j]));
     return true;
 }
-template bool basiswertelesen(const fs::path&, Katzradspektrumeingaben&);
-template bool basiswertelesen(const fs::path&, Kranradspektrumeingaben&);
+template bool basiswertelesen(const Katzradauftrag&, Katzradspektrumeingaben&);
+template bool basiswertelesen(const Katzradauftrag&, Kranradspektrumeingaben&);
 
 std::optional<Katzgruppe> katzgruppelesen(const Katzradauftrag& a, const Kranstatik& kd, float span,
                                           float ktrbreite, project::Massensummen& summen) {
@@ -84,10 +83,11 @@ Katzradlesung katzradspektrumlesen(const Katzradauftrag& a, float w3) {
     // Every failure below stops the run with message 21 and nothing computed.
     l.meldung = 21;
     Katzradspektrumeingaben e;
-    if (!basiswertelesen(a.pathakt, e)) return l;
+    if (!basiswertelesen(a, e)) return l;
     e.krantyp = a.krantyp;
 
-    const Kranstatik kd = kranstatiklesen(a.pathakt, a.db, a.krantyp);
+    const Kranstatik kd =
+        kranstatiklesen(a.pathakt, a.db, a.krantyp, krandatensatz(a.dateien, a.pathakt));
     // A named trolley without its record fails here.
     if (!kd.ok || kd.anzahlkatzen < 1) return l;
 
@@ -97,8 +97,8 @@ Katzradlesung katzradspektrumlesen(const Katzradauftrag& a, float w3) {
     if (!ktrbreite) return l;
 
     Trägerdaten träger;
-    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, *ktrbreite, a.heute}, träger) !=
-        Trägerlesestand::gelesen)
+    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, *ktrbreite, a.heute, a.dateien},
+                    träger) != Trägerlesestand::gelesen)
         return l;
     e.bu = träger.ugurtbreite;
 

@@ -13,6 +13,7 @@
 #include "project/files/Katzsatz.h"
 #include "project/files/KranradSmc.h"
 #include "solo/compute/Katzradspektrum.h"
+#include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
 #include "solo/files/Krandaten.h"
 #include "solo/files/Laufkatzen.h"
@@ -27,6 +28,8 @@ struct Katzradauftrag {
     bool prozent = false;  // cycles in per cent, else a day
     project::Fahrtlisten fahrten;
     std::string heute;  // dd.mm.yyyy
+    // The report run's read of the project's files; none: the files are read here.
+    const Berichtsdateien* dateien = nullptr;
 };
 
 // The readers both wheel runs share besides the crane data: the named trolleys' records (their
@@ -39,7 +42,7 @@ bool antriebswertelesen(const Katzradauftrag& a, int16_t anzahlkatzen,
 // The base values both wheel spectra take: capacity, span, cycles in thousands, kQ, crane path
 // and the load collective; false when Basisdaten cannot be read.
 template <class Eingaben>
-bool basiswertelesen(const std::filesystem::path& pathakt, Eingaben& e);
+bool basiswertelesen(const Katzradauftrag& a, Eingaben& e);
 
 // The inputs of the spectra, or message 21 when a file or record they need is missing or
 // damaged (crane data or a trolley record, end carriage, girder, drives, base data).

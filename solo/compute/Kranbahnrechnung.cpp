@@ -7,7 +7,6 @@
 #include <string>
 
 #include "core/Feldwert.h"
-#include "core/FileBytes.h"
 #include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/Krandatensatz.h"
@@ -97,8 +96,7 @@ struct Satz {
 
 // The crane-data file; missing, it ends the run.
 core::Krandatensatz krandatensatz(const Kranbahnauftrag& a) {
-    std::optional<core::Krandatensatz> satz =
-        core::krandatensatzlesen(krandatenpfad(a.pathakt), krandatenblöcke);
+    std::optional<core::Krandatensatz> satz = krandatensatz(a.dateien, a.pathakt);
     if (!satz) abbrechen();
     return std::move(*satz);
 }
@@ -155,7 +153,7 @@ struct Bahnlauf {
 
 void basisdaten(const Kranbahnauftrag& a, Bahnlauf& w) {
     project::Basisdaten b;
-    project::basisdatenlesen(a.pathakt / "Basisdaten", b, project::einträgerformat);
+    basisdatenlesen(a.dateien, a.pathakt, b);
     w.spannweite = core::textzuzahl(b.wert[1]);
     w.schienenkopf = core::textzuzahl(b.wert[8]);
     w.mue0 = core::textzuzahl(b.wert[9]);
@@ -218,7 +216,7 @@ void girderlesen(Lesung l, std::set<const void*> (*felder)(Lesung&), Lies lies) 
 Trägerwerte trägerdatei(const Kranbahnauftrag& a, Bahnlauf& w) {
     const fs::path datei = a.pathakt / "Girder";
     if (!istdatei(datei)) abbrechen(Kranbahnstand::fehlerimmer);
-    const auto bytes = core::readFileBytes(datei);
+    const auto bytes = girderbytes(a.dateien, datei);
     if (!bytes) abbrechen();
     Trägerwerte g;
     const core::Girderkopf kopf = core::girderkopflesen(*bytes);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "solo/compute/Kranbahnergebnis.h"
+#include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
 
 namespace torvel::solo {
@@ -19,6 +20,8 @@ struct Kranbahnauftrag {
     Datenbankpfade db;
     int16_t krantyp = 0;      // 0 underslung trolley, 1 angle trolley, 2 suspension crane
     int16_t ktanschluss = 0;  // 1: no connection mass
+    // The report run's read of the project's files; none: the files are read here.
+    const Berichtsdateien* dateien = nullptr;
 };
 
 // What the printout shows besides the results.

@@ -99,10 +99,11 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
     // Every failure below stops the run with message 21 and nothing computed.
     l.meldung = 21;
     Kranradspektrumeingaben e;
-    if (!basiswertelesen(a.pathakt, e)) return l;
+    if (!basiswertelesen(a, e)) return l;
     e.krantyp = a.krantyp;
 
-    const Kranstatik kd = kranstatiklesen(a.pathakt, a.db, a.krantyp);
+    const Kranstatik kd =
+        kranstatiklesen(a.pathakt, a.db, a.krantyp, krandatensatz(a.dateien, a.pathakt));
     // A named trolley without its record fails here, before the masses and the guide option.
     if (!kd.ok || kd.anzahlkatzen < 1) return l;
     kranwertelesen(kd, e);
@@ -113,8 +114,8 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
     e.ktanschluss = l.ktanschluss;
 
     Trägerdaten träger;
-    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, ktrbreite, a.heute}, träger) !=
-        Trägerlesestand::gelesen)
+    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, ktrbreite, a.heute, a.dateien},
+                    träger) != Trägerlesestand::gelesen)
         return l;
     e.hTr = träger.trägerhöhe;
     e.tu = träger.ugurtdicke;
@@ -149,8 +150,8 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
     // and the guide moments. A failed run computes nothing here either.
     Kranbahnergebnis bahn;
     Kranbahndruckwerte druck;
-    if (kranbahnrechnen({a.pathakt, a.pathtext, a.db, a.krantyp, l.ktanschluss}, bahn, druck) !=
-        Kranbahnstand::gerechnet)
+    if (kranbahnrechnen({a.pathakt, a.pathtext, a.db, a.krantyp, l.ktanschluss, a.dateien}, bahn,
+                        druck) != Kranbahnstand::gerechnet)
         return l;
     for (std::size_t i = 1; i <= 4; ++i) {
         e.radlast0[i] = bahn.radlast[i][0];

@@ -112,12 +112,12 @@ struct Kranradsatz {
     float radstand = 0;
 };
 std::optional<Kranradsatz> kranradsatzlesen(const Datenbankpfade& db, const fs::path& pathakt,
-                                            int16_t krantyp) {
-    const Kopfträgerwahl kt = suchektname(pathakt);
+                                            int16_t krantyp, const Berichtsdateien* gelesen) {
+    const Kopfträgerwahl kt = suchektname(krandatensatz(gelesen, pathakt));
     if (!kt.ok) return std::nullopt;
     Kranradsatz s;
     s.radstand = kt.radstand;
-    if (!Dsglesen(db, pathakt, kt.ktname, s.g)) return std::nullopt;
+    if (!Dsglesen(db, pathakt, kt.ktname, s.g, gelesen)) return std::nullopt;
     s.hkttyp = krantyp == 2 ? hkttyp(db, kt.ktname) : 0;
     const Dateilesung l = kranradrücklesen(pathakt, krantyp, krantyp == 2 && s.hkttyp < 2, s.d);
     if (l.stand == Dateilesung::Stand::fehlt || (!l.ok() && !s.d.führung)) return std::nullopt;
@@ -127,15 +127,16 @@ std::optional<Kranradsatz> kranradsatzlesen(const Datenbankpfade& db, const fs::
 }  // namespace
 
 std::optional<Kranradwiderstand> kranradwiderstandlesen(const Datenbankpfade& db,
-                                                        const fs::path& pathakt, int16_t krantyp) {
-    const auto s = kranradsatzlesen(db, pathakt, krantyp);
+                                                        const fs::path& pathakt, int16_t krantyp,
+                                                        const Berichtsdateien* gelesen) {
+    const auto s = kranradsatzlesen(db, pathakt, krantyp, gelesen);
     if (!s) return std::nullopt;
     return kranradwiderstand(s->d, s->g, krantyp, s->hkttyp);
 }
 
 std::optional<Kranradkontakt> kranradkontaktlesen(const Datenbankpfade& db, const fs::path& pathakt,
-                                                  int16_t krantyp) {
-    const auto s = kranradsatzlesen(db, pathakt, krantyp);
+                                                  int16_t krantyp, const Berichtsdateien* gelesen) {
+    const auto s = kranradsatzlesen(db, pathakt, krantyp, gelesen);
     if (!s) return std::nullopt;
     return kranradkontakt(s->d, s->g, krantyp, s->radstand);
 }

@@ -12,6 +12,7 @@
 #include "project/compute/Kranradpruefung.h"
 #include "project/compute/Radkombinationen.h"
 #include "solo/compute/Kranbahnergebnis.h"
+#include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
 #include "solo/files/Raddaten.h"
 
@@ -41,18 +42,21 @@ struct Kranradkontakt {
 std::optional<Kranradkontakt> kranradkontakt(const Kranraddaten& d, const Dsgwerte& g,
                                              int16_t krantyp, float radstand);
 
-// From the crane data, the end-carriage record and the project's Kranrad. Nothing when a file
-// or the record is missing or the wheel block cannot be read whole.
+// From the crane data, the end-carriage record and the project's Kranrad; crane and base data
+// from the report run's read when given. Nothing when a file or the record is missing or the
+// wheel block cannot be read whole.
 std::optional<Kranradwiderstand> kranradwiderstandlesen(const Datenbankpfade& db,
                                                         const std::filesystem::path& pathakt,
-                                                        int16_t krantyp);
+                                                        int16_t krantyp,
+                                                        const Berichtsdateien* gelesen = nullptr);
 
 // The crane wheels' contact values of the fatigue chapter from the same files. Nothing when
 // a file or the record is missing, the wheel block cannot be read or the skew reference
 // length is 0.
 std::optional<Kranradkontakt> kranradkontaktlesen(const Datenbankpfade& db,
                                                   const std::filesystem::path& pathakt,
-                                                  int16_t krantyp);
+                                                  int16_t krantyp,
+                                                  const Berichtsdateien* gelesen = nullptr);
 
 // Connection forces of one end carriage: load case 1..12, component 0..5.
 using Anschlusskräfte = std::array<std::array<float, 6>, 13>;

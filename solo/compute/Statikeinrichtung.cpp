@@ -221,6 +221,7 @@ bool träger(const Statikauftrag& a, Statikkontext& k) {
     t.span = k.span;
     t.ktrbreite = k.kt.ktrbreite;
     t.heute = a.heute;
+    t.dateien = &a.dateien;
     Trägerdaten& d = k.träger;
     if (trägerlesen(t, d) != Trägerlesestand::gelesen) return false;
     k.qtyp = d.qtyp0;
@@ -266,8 +267,8 @@ Statikstand eingabeteil1(const Statikauftrag& a, Statikkontext& k) {
     // Crane type 0 takes its connection type from the end-carriage record, before the
     // connection file and the frame read it, so preview and print agree.
     if (a.krantyp == 0)
-        if (const auto art =
-                sucheKtAtyp({a.db.pathdbkt, a.db.pathdbHprofKt, a.db.pathdbhkt}, k.ktname))
+        if (const auto art = sucheKtAtyp(
+                &a.dateien, {a.db.pathdbkt, a.db.pathdbHprofKt, a.db.pathdbhkt}, k.ktname))
             k.ktanschluss = art->anschluss;
     project::anschlusslesen(a.pathakt, 1, k.ktanschluss, a.krantyp, k.anschluss, a.listentext,
                             project::einträgerlesen);

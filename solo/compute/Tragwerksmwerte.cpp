@@ -54,8 +54,7 @@ std::optional<float> kopfträgerbreite(const Tragwerksauftrag& a, const Kranstat
 // The base values: capacity, span, cycles, kQ, crane path, P class and the collective.
 bool basiswerte(const Tragwerksauftrag& a, project::Ermuedungseingaben& e) {
     project::Basisdaten b;
-    if (!project::basisdatenlesen(a.pathakt / "Basisdaten", b, project::einträgerformat).ok())
-        return false;
+    if (!basisdatenlesen(a.dateien, a.pathakt, b).ok()) return false;
     e.tragfähigkeit = core::textzuzahl(b.wert[0]);
     e.span = core::textzuzahl(b.wert[1]);
     e.arbeitsspiele = core::textzuzahl(b.wert[2]);
@@ -97,7 +96,8 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
     e.krantyp = a.krantyp;
     if (!basiswerte(a, e)) return l;
 
-    const Kranstatik kd = kranstatiklesen(a.pathakt, a.db, a.krantyp);
+    const Kranstatik kd =
+        kranstatiklesen(a.pathakt, a.db, a.krantyp, krandatensatz(a.dateien, a.pathakt));
     if (!kd.ok) return l;
     e.c1 = kd.kragarm1;
     e.c2 = kd.kragarm2;
@@ -110,8 +110,8 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
     if (!ktrbreite) return l;
 
     Trägerdaten träger;
-    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, *ktrbreite, a.heute}, träger) !=
-        Trägerlesestand::gelesen)
+    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, *ktrbreite, a.heute, a.dateien},
+                    träger) != Trägerlesestand::gelesen)
         return l;
     e.metergewicht = static_cast<float>(träger.metergewicht);
     // Values 5 and 6 of stress point 1: stress per unit vertical and horizontal moment.

@@ -13,6 +13,7 @@
 #include "project/compute/Ermuedungsrechnung.h"
 #include "project/compute/Katzradspektrum.h"
 #include "project/files/Katzwege.h"
+#include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
 
 namespace torvel::solo {
@@ -28,6 +29,8 @@ struct Tragwerksauftrag {
     bool prozent = false;  // cycles in per cent, else a day
     bool überlagert = false;
     std::string heute;  // dd.mm.yyyy
+    // The report run's read of the project's files; none: the files are read here.
+    const Berichtsdateien* dateien = nullptr;
 };
 
 // The stress history as katzwege holds it (the calculations after katzwegelesen).

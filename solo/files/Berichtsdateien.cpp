@@ -1,5 +1,7 @@
 #include "solo/files/Berichtsdateien.h"
 
+#include "core/FileBytes.h"
+#include "solo/files/Datensatzkopien.h"
 #include "solo/files/Kopftraegerdaten.h"
 
 namespace torvel::solo {
@@ -25,10 +27,15 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const
     d.krantyp = krantyp;
     d.basisdatenlesung =
         project::basisdatenlesen(pathakt / "Basisdaten", d.basisdaten, project::einträgerformat);
-    const auto satz = krandatensatz(pathakt);
-    d.kran = kranstatiklesen(pathakt, db, krantyp, satz);
-    d.kopfträger = suchektname(satz);
-    d.katzen = project::suchekatze(satz);
+    d.kransatz = krandatensatz(pathakt);
+    d.kran = kranstatiklesen(pathakt, db, krantyp, d.kransatz);
+    d.kopfträger = suchektname(d.kransatz);
+    d.katzen = project::suchekatze(d.kransatz);
+    d.pathdbkt = db.pathdbkt;
+    d.pathdbHprofKt = db.pathdbHprofKt;
+    d.pathdbhkt = db.pathdbhkt;
+    d.ktart = sucheKtAtyp({d.pathdbkt, d.pathdbHprofKt, d.pathdbhkt}, d.kopfträger.ktname);
+    d.girder = core::readFileBytes(pathakt / "Girder");
     return d;
 }
 
@@ -37,6 +44,35 @@ Berichtsdateien berichtsdateien(const Berichtsdateien* gelesen,
                                 int16_t krantyp) {
     if (gelesen && gelesen->für(pathakt, katzordner(db, krantyp), krantyp)) return *gelesen;
     return berichtsdateienlesen(pathakt, db, krantyp);
+}
+
+project::Dateilesung basisdatenlesen(const Berichtsdateien* gelesen,
+                                     const std::filesystem::path& pathakt, project::Basisdaten& b) {
+    if (!gelesen || gelesen->pathakt != pathakt)
+        return project::basisdatenlesen(pathakt / "Basisdaten", b, project::einträgerformat);
+    // As the reader: b stays as it was when the file could not be read.
+    if (gelesen->basisdatenlesung.ok()) b = gelesen->basisdaten;
+    return gelesen->basisdatenlesung;
+}
+
+std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
+                                                 const std::filesystem::path& pathakt) {
+    if (gelesen && gelesen->pathakt == pathakt) return gelesen->kransatz;
+    return krandatensatz(pathakt);
+}
+
+std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien* gelesen, const Kopftrordner& db,
+                                        const std::string& ktname) {
+    if (gelesen && ktname == gelesen->kopfträger.ktname && db.pathdbkt == gelesen->pathdbkt &&
+        db.pathdbHprofKt == gelesen->pathdbHprofKt && db.pathdbhkt == gelesen->pathdbhkt)
+        return gelesen->ktart;
+    return sucheKtAtyp(db, ktname);
+}
+
+std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
+                                       const std::filesystem::path& datei) {
+    if (gelesen && datei == gelesen->pathakt / "Girder") return gelesen->girder;
+    return core::readFileBytes(datei);
 }
 
 }  // namespace torvel::solo

@@ -1,16 +1,21 @@
 #pragma once
 // The project's files the static and fatigue chapters take, read once per report run: the
-// base data and the crane data with the trolleys and end carriage it names. The run reads
-// them before the first chapter that needs them and hands them down; a chapter called on
-// its own reads them itself. Plain C++.
+// base data, the crane data with the trolleys and end carriage it names, and the girder file.
+// The run reads them before the first chapter that needs them and hands them down; a chapter
+// called on its own reads them itself. Plain C++.
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <string>
 
 #include "project/files/Basisdatei.h"
 #include "project/files/Krandatenfolge.h"
+#include "solo/files/Anschlussart.h"
 #include "solo/files/Krandaten.h"
 
 namespace torvel::solo {
+
+struct Kopftrordner;
 
 struct Berichtsdateien {
     // What the files were read for: the project folder, the folder of the trolley records
@@ -20,9 +25,16 @@ struct Berichtsdateien {
 
     project::Basisdaten basisdaten;  // left empty when the file cannot be read
     project::Dateilesung basisdatenlesung;
+    std::optional<core::Krandatensatz> kransatz;  // Krandaten's fields; none when unreadable
     Kranstatik kran;
     Kopfträgerwahl kopfträger;
     project::Katzenwahl katzen;
+    // The connection type of the end carriage the crane data name, looked up in the box,
+    // H-profile and suspension-crane folders below.
+    std::optional<Anschlussart> ktart;
+    std::filesystem::path pathdbkt, pathdbHprofKt, pathdbhkt;
+    // The bytes of Girder; none when it cannot be read. No chapter rewrites it during a run.
+    std::optional<std::string> girder;
 
     // True when the files were read for this project, trolley folder and crane type.
     bool für(const std::filesystem::path& projekt, const std::filesystem::path& katzen,
@@ -30,7 +42,7 @@ struct Berichtsdateien {
 };
 
 // Each file opened once: Basisdaten, then Krandaten for the crane data, the end carriage
-// and the trolleys it names.
+// and the trolleys it names, the end carriage's connection type, then Girder.
 Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const Datenbankpfade& db,
                                      int16_t krantyp);
 // The record handed down when it was read for this project, the trolley folder of db and
@@ -38,5 +50,19 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const
 Berichtsdateien berichtsdateien(const Berichtsdateien* gelesen,
                                 const std::filesystem::path& pathakt, const Datenbankpfade& db,
                                 int16_t krantyp);
+
+// The files that depend on the project folder alone (base data, crane data, girder): the
+// run's read when it was read for pathakt, else the file read now; b as basisdatenlesen
+// leaves it.
+project::Dateilesung basisdatenlesen(const Berichtsdateien* gelesen,
+                                     const std::filesystem::path& pathakt, project::Basisdaten& b);
+std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
+                                                 const std::filesystem::path& pathakt);
+// The connection type of ktname in db: the run's when it looked the same up, else looked up now.
+std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien* gelesen, const Kopftrordner& db,
+                                        const std::string& ktname);
+// datei is the project's Girder when the run read it there.
+std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
+                                       const std::filesystem::path& datei);
 
 }  // namespace torvel::solo

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "solo/files/Anschlussart.h"
 #include "solo/files/Krandatenpruefung.h"
 
 namespace torvel::solo {
@@ -19,11 +20,6 @@ enum class Kopienstand {
 // Brings the project copies of the records Krandaten names up to date, or puts a record
 // back into the database that lost it. Only when entry 2 of the status vector (fertig2) is set.
 Kopienstand kopieredbdateien(const Kranprojekt& p, const Kopftrordner& db, bool fertig2);
-
-struct Anschlussart {
-    int16_t anschluss = 2;  // 0 A, 1 B, 2 C
-    int16_t kttyp = 0;      // 0 box end carriage, 3 H-profile end carriage
-};
 
 // The connection type of an end carriage of crane types 0 and 1; nothing when its record is
 // missing or cannot be read.

@@ -12,6 +12,7 @@
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "sectionengine/Querschnittsausgabe.h"
+#include "solo/files/Berichtsdateien.h"
 #include "statics/Schienenliste.h"
 
 namespace torvel::solo {
@@ -500,8 +501,7 @@ Girderschreiben girderschreiben(const fs::path& pathakt, const fs::path& pathben
 }
 
 Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
-    const fs::path pfad = girderpfad(a.pathakt);
-    const auto bytes = core::readFileBytes(pfad);
+    const auto bytes = girderbytes(a.dateien, girderpfad(a.pathakt));
     if (!bytes) return Trägerlesestand::fehlt;
     core::Einträgerlesung geschweißt = core::einträgersatzlesen(*bytes, a.krantyp == 1);
     float A = 0;
@@ -542,8 +542,13 @@ Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
 }
 
 std::optional<int16_t> girdercodelesen(const fs::path& datei) {
-    const auto kopf = core::girderkopflesen(datei);
-    return kopf && kopf->code ? core::fieldInt16(*kopf->code) : std::nullopt;
+    const auto bytes = core::readFileBytes(datei);
+    return bytes ? girdercode(*bytes) : std::nullopt;
+}
+
+std::optional<int16_t> girdercode(const std::string& bytes) {
+    const core::Girderkopf kopf = core::girderkopflesen(bytes);
+    return kopf.code ? core::fieldInt16(*kopf.code) : std::nullopt;
 }
 
 std::optional<int16_t> girderfeldcodelesen(const fs::path& datei) {

@@ -123,11 +123,14 @@ struct Trägerdaten {
     std::array<std::string, 5> hwert;  // the H-profile boxes of an angle-trolley girder
 };
 
+struct Berichtsdateien;
 struct Trägerauftrag {
     std::filesystem::path pathakt, pathtext;
     int16_t krantyp = 0;
     float span = 0, ktrbreite = 0;
     std::string heute;  // dd.mm.yyyy
+    // The report run's read of the project's files; none: the file is read here.
+    const Berichtsdateien* dateien = nullptr;
 };
 
 enum class Trägerlesestand {
@@ -155,6 +158,8 @@ std::optional<int16_t> girdercodelesen(const std::filesystem::path& datei);
 // The same taken by the girder readers' rule: blanks anywhere dropped, the number rounded half
 // to even in single precision.
 std::optional<int16_t> girderfeldcodelesen(const std::filesystem::path& datei);
+// The code as girdercodelesen takes it, from the file's bytes.
+std::optional<int16_t> girdercode(const std::string& bytes);
 
 // What the report's functionality chapter takes from the girder: Iy, Iz, A (for an angle
 // trolley with a rail that does not act, with the rail's area), the volume of one diaphragm

@@ -11,8 +11,8 @@ namespace torvel::solo {
 namespace fs = std::filesystem;
 
 bool Dsglesen(const Datenbankpfade& db, const fs::path& pathakt, const std::string& ktname,
-              Dsgwerte& w) {
-    const auto kran = core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
+              Dsgwerte& w, const Berichtsdateien* gelesen) {
+    const auto kran = krandatensatz(gelesen, pathakt);
     if (!kran) return false;
     project::Krandatenwerte f;
     const float radstand = f.zahl(kran->kopf, radstandfeld);
@@ -24,8 +24,7 @@ bool Dsglesen(const Datenbankpfade& db, const fs::path& pathakt, const std::stri
     w.führungalt = kt.fall3;
 
     project::Basisdaten b;
-    if (!project::basisdatenlesen(pathakt / "Basisdaten", b, project::einträgerformat).ok())
-        return false;
+    if (!basisdatenlesen(gelesen, pathakt, b).ok()) return false;
     if (const int16_t typ = project::einträgertyp(b.typbool); typ >= 0) w.krantyp = typ;
     w.kopfbreitealt = core::textzuzahl(b.wert[8]);
 

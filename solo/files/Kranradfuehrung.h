@@ -4,13 +4,15 @@
 #include <filesystem>
 #include <string>
 
+#include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
 
 namespace torvel::solo {
 
-// Reads Krandaten, Basisdaten and the end-carriage record ktname into w. False when a file
-// or the record is missing or short; what was read stays in w.
+// Reads Krandaten, Basisdaten (from the report run's read when given) and the end-carriage
+// record ktname into w. False when a file or the record is missing or short; what was read
+// stays in w.
 bool Dsglesen(const Datenbankpfade& db, const std::filesystem::path& pathakt,
-              const std::string& ktname, Dsgwerte& w);
+              const std::string& ktname, Dsgwerte& w, const Berichtsdateien* gelesen = nullptr);
 
 }  // namespace torvel::solo

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "core/Feldwert.h"
-#include "core/FileBytes.h"
 #include "core/FileLookup.h"
 #include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
@@ -211,10 +210,10 @@ float grösstelast(const Katzrad& k) {
 }  // namespace
 
 std::optional<Katzräder> DsglesenKa(const Datenbankpfade& db, const fs::path& pathakt,
-                                    int16_t krantyp, float breite) {
+                                    int16_t krantyp, float breite, const Berichtsdateien* gelesen) {
     Katzräder r;
     r.breite = breite;
-    const project::Katzenwahl wahl = suchekatze(pathakt);
+    const project::Katzenwahl wahl = project::suchekatze(krandatensatz(gelesen, pathakt));
     Schienenträger träger;
     if (krantyp == 1) {
         const auto t = schienenträgerlesen(pathakt);
@@ -282,10 +281,11 @@ Katzraddurchmesser DsglesenKa0(const Datenbankpfade& db, const fs::path& pathakt
 }
 
 std::optional<float> schienenwerkstofflesen(const fs::path& pathakt, const fs::path& pathdbmaterial,
-                                            int16_t& qtyp, std::string& werkstoff) {
+                                            int16_t& qtyp, std::string& werkstoff,
+                                            const Berichtsdateien* lauf) {
     const auto girder = core::findNoCase(pathakt, "girder");
     if (!girder) return 0.0f;
-    const auto bytes = core::readFileBytes(*girder);
+    const auto bytes = girderbytes(lauf, *girder);
     if (!bytes) return std::nullopt;
     core::Einträgerlesung geschweißt = core::einträgersatzlesen(*bytes, false);
     const core::Girderkopf kopf = core::girderkopflesen(*bytes);

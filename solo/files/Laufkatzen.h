@@ -11,6 +11,7 @@
 
 #include "project/files/Katzsatz.h"
 #include "project/files/Krandatenfolge.h"
+#include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
 
 namespace torvel::solo {
@@ -77,11 +78,12 @@ struct Katzräder {
     float breite = 0;    // crane type 1: width of the rail on the girder
     float AbstandH = 0;  // angle trolleys with a horizontal wheel pair
 };
-// The trolleys of Krandaten; for crane type 1 the rail width of the project's Girder (50
-// without it). Nothing when a record or the girder file is short, a record is missing, or
-// AbstandH is 0 where the loads divide by it.
+// The trolleys of Krandaten (the report run's read when given); for crane type 1 the rail width
+// of the project's Girder (50 without it). Nothing when a record or the girder file is short, a
+// record is missing, or AbstandH is 0 where the loads divide by it.
 std::optional<Katzräder> DsglesenKa(const Datenbankpfade& db, const std::filesystem::path& pathakt,
-                                    int16_t krantyp, float breite);
+                                    int16_t krantyp, float breite,
+                                    const Berichtsdateien* gelesen = nullptr);
 
 // What the wheels page shows of the trolleys: names, wheel diameters (crane types 0 and 2: 0
 // read as 100) and, for crane type 1, the rail width of the project's Girder (50 without it).
@@ -99,10 +101,12 @@ Katzraddurchmesser DsglesenKa0(const Datenbankpfade& db, const std::filesystem::
 // The strength value of the girder material on which the trolley wheels run (crane types
 // 0 and 2): 0.6 x its yield strength at 10 mm. Without the project's girder file 0, qtyp and
 // werkstoff unchanged. Nothing when the girder file is short or damaged, no material file
-// exists or it does not hold the material (qtyp and werkstoff then hold what was read).
+// exists or it does not hold the material (qtyp and werkstoff then hold what was read). The
+// girder from the report run's read when given.
 std::optional<float> schienenwerkstofflesen(const std::filesystem::path& pathakt,
                                             const std::filesystem::path& pathdbmaterial,
-                                            int16_t& qtyp, std::string& werkstoff);
+                                            int16_t& qtyp, std::string& werkstoff,
+                                            const Berichtsdateien* lauf = nullptr);
 
 // The trolley-wheel inputs of the wheels page (the project's Katzrad).
 struct Katzradeingaben {

@@ -379,7 +379,8 @@ void EProjekt::berichtskapitelsetzen() {
                            .krantyp = b.krantyp,
                            .v2025 = z.V2025,
                            .printersprache = z.printersprache,
-                           .oberflächensprache = z.oberflächensprache};
+                           .oberflächensprache = z.oberflächensprache,
+                           .dateien = b.dateien.get()};
         AnschlussAusgabe(fall, w);
     };
     // The sheets print the result stored in Girder, loaded by querschnittsstart(1).

@@ -66,19 +66,20 @@ project::Tragwerksvariante Ermuedungsseite::variante(EProjekt& f, Ermuedungsseit
         else
             common::messageausgeben(m);
     };
-    v.spannweite = [&z] {
+    v.spannweite = [&z, seite] {
         project::Basisdaten b;
-        basislesen(z.pathakt, b);
+        basisdatenlesen(seite->berichtsdateien, z.pathakt, b);
         return core::textzuzahl(b.wert[1]);
     };
-    v.kollektivleer = [&z] {
+    v.kollektivleer = [&z, seite] {
         project::Basisdaten b;
-        basislesen(z.pathakt, b);
+        basisdatenlesen(seite->berichtsdateien, z.pathakt, b);
         return b.stufenlast.empty();
     };
-    v.katzpuffer = [&f, &z] {
+    v.katzpuffer = [&f, &z, seite] {
         Kranstatik w;
-        kranlesenstatikET({z.pathakt, f.pathdbek, f.pathdbwk, z.krantyp}, w);
+        kranlesenstatikET({z.pathakt, f.pathdbek, f.pathdbwk, z.krantyp},
+                          krandatensatz(seite->berichtsdateien, z.pathakt), w);
         const project::Endanschläge e = project::endanschläge(w.pufferstop);
         return std::array<float, 2>{e.links, e.rechts};
     };
@@ -106,6 +107,7 @@ void Ermuedungsseite::tragwerksmwerterechnen() {
     a.prozent = spannungsverlauf().prozent();
     a.überlagert = spannungsverlauf().überlagert();
     a.heute = common::heute();
+    a.dateien = berichtsdateien;
     const Tragwerkslauf lauf = rechnetragwerksmwerte(a);
     if (lauf.werte.meldung != 0) {
         common::msgbx(*this, common::messagetextlesen(lauf.werte.meldung), 2);
@@ -141,7 +143,9 @@ void Ermuedungsseite::ermüdungsnachweis(Berichtszustand& b) {
     a.fertig = f_.fertigvektor;
     for (std::size_t i : {0u, 1u, 2u, 4u, 5u})
         if (i >= a.fertig.size() || !a.fertig[i]) return common::messageausgeben(15);
+    berichtsdateien = b.dateien.get();
     berichtsstart(b);
+    berichtsdateien = nullptr;
     if (!ermüdungsnahtdatenschreiben()) return;
     a.pathakt = z.pathakt;
     a.pathtext = z.pathtext;

@@ -32,6 +32,9 @@ class Ermuedungsseite : public project::Tragwerksseite, public common::Infofenst
     // A message of the stress history during a report run (60): set by the report's chapter
     // to enter it in the run's failure list; unset, it is shown.
     std::function<void(int16_t meldung)> berichtsfehler;
+    // The report run's read of the project's files while its chapter refreshes the page; none
+    // otherwise: the page reads the files itself.
+    const Berichtsdateien* berichtsdateien = nullptr;
     // The fatigue chapter's silent refresh of the page (tragwerkstart 1) during a report run:
     // a stress-history message enters the run's failure list.
     void berichtsstart(project::Berichtslauf& lauf);

@@ -14,8 +14,7 @@ void basisdatenausgabe(Berichtszustand& z) {
     project::auftragstitel();
     const std::filesystem::path datei = z.projekt.pathakt / "Basisdaten";
     project::Basisdaten d;
-    const project::Dateilesung lesung =
-        project::basisdatenlesen(datei, d, project::einträgerformat);
+    const project::Dateilesung lesung = basisdatenlesen(z.dateien.get(), z.projekt.pathakt, d);
     project::Auftragswerte w;
     if (lesung.stand == project::Dateilesung::Stand::fehlt)
         common::messagemittextausgeben(meldungBasisdatenfehlen, datei.string());

@@ -49,8 +49,20 @@ const Berichtsdateien& Berichtsablauf::dateien() {
     return *z_.dateien;
 }
 
+void Berichtsablauf::auftragsdaten() {
+    if (p_.basisdatenausgabe)
+        kapitel(1, [&] {
+            dateien();
+            p_.basisdatenausgabe(z_);
+        });
+}
+
 void Berichtsablauf::krandaten() {
-    if (p_.krandatenausgabeET) kapitel(2, [&] { p_.krandatenausgabeET(z_); });
+    if (p_.krandatenausgabeET)
+        kapitel(2, [&] {
+            dateien();
+            p_.krandatenausgabeET(z_);
+        });
 }
 
 void Berichtsablauf::kopfträgerdaten() {

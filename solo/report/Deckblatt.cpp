@@ -57,10 +57,10 @@ bool kranzeiledrucken(const Deckblattdaten& d, common::Infofenster& info) {
 
 }  // namespace
 
-void bdlesendeckblatt(const fs::path& pathakt, std::string& tragfähigkeit,
-                      std::string& spannweite) {
+void bdlesendeckblatt(const fs::path& pathakt, std::string& tragfähigkeit, std::string& spannweite,
+                      const Berichtsdateien* gelesen) {
     project::Basisdaten b;
-    if (!project::basisdatenlesen(pathakt / "Basisdaten", b, project::einträgerformat).ok()) return;
+    if (!basisdatenlesen(gelesen, pathakt, b).ok()) return;
     tragfähigkeit = b.wert[0];
     spannweite = b.wert[1];
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "project/report/Deckblatt.h"
+#include "solo/files/Berichtsdateien.h"
 
 namespace torvel::common {
 struct Infofenster;
@@ -26,9 +27,10 @@ struct Deckblattdaten {
     std::string bearbeiter;
 };
 
-// Capacity and span as the project's base data store them; both stay when it cannot be read.
+// Capacity and span as the project's base data store them (the report run's read when given);
+// both stay when it cannot be read.
 void bdlesendeckblatt(const std::filesystem::path& pathakt, std::string& tragfähigkeit,
-                      std::string& spannweite);
+                      std::string& spannweite, const Berichtsdateien* gelesen = nullptr);
 
 // The crane line: type text, capacity, the trolleys' capacities when there are two or three,
 // span; for a suspension crane the span with its end lengths a + middle + b [m].

@@ -28,8 +28,9 @@ bool zahlen(const std::set<const void*>& gelesen,
     return true;
 }
 
-std::optional<int16_t> girdertyp(const fs::path& pathakt) {
-    return girdercodelesen(core::resolveNoCase(pathakt / "girder"));
+std::optional<int16_t> girdertyp(const Anschlussfenster& w) {
+    const auto bytes = girderbytes(w.dateien, core::resolveNoCase(w.pathakt / "girder"));
+    return bytes ? girdercode(*bytes) : std::nullopt;
 }
 
 }  // namespace
@@ -69,16 +70,16 @@ std::optional<project::Trägerdicken> trägerdickenlesen(const fs::path& girder)
 
 std::optional<int16_t> anschlusstyp(const Anschlussfenster& w, bool hängekranfrei) {
     if (hängekranfrei && w.krantyp == 2) return 1;
-    const Kopfträgerwahl kt = suchektname(w.pathakt);
+    const Kopfträgerwahl kt = suchektname(krandatensatz(w.dateien, w.pathakt));
     if (!kt.ok || kt.ktname.empty()) return std::nullopt;
     if (w.krantyp == 2) return 1;
-    const auto art = sucheKtAtyp(w.db, kt.ktname);
+    const auto art = sucheKtAtyp(w.dateien, w.db, kt.ktname);
     return art ? art->anschluss : int16_t{1};
 }
 
 Anschlusszugang anschlusszugang(Anschlussfenster& w, bool hängekranfrei) {
     if (w.qtyp == 0) {
-        const auto code = girdertyp(w.pathakt);
+        const auto code = girdertyp(w);
         if (!code) {
             common::messageausgeben(185);
             return Anschlusszugang::ohneträger;

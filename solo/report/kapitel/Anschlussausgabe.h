@@ -10,6 +10,7 @@
 
 #include "project/compute/Nahtgrenzen.h"
 #include "project/report/Anschlusszeichnungen.h"
+#include "solo/files/Berichtsdateien.h"
 #include "solo/files/Krandatenpruefung.h"
 
 namespace torvel::solo {
@@ -34,6 +35,8 @@ struct Anschlussfenster {
     project::Anschlusszeichnungen* zeichnungen = nullptr;
     int16_t qtyp = 0;         // read from the girder file while 0
     int16_t ktanschluss = 1;  // set from the end carriage (1 for a suspension crane)
+    // The report run's read of the project's files; none: the files are read here.
+    const Berichtsdateien* dateien = nullptr;
 };
 
 // The connection type of the project's end carriage: 1 for a suspension crane and for an end

@@ -247,11 +247,11 @@ std::optional<Funktionseingabe> eingabelesen(const Berichtszustand& z) {
     Funktionseingabe e;
     e.krantyp = z.krantyp;
     std::string tragfähigkeit, spannweite;
-    bdlesendeckblatt(z.projekt.pathakt, tragfähigkeit, spannweite);
+    bdlesendeckblatt(z.projekt.pathakt, tragfähigkeit, spannweite, z.dateien.get());
     const float span = core::textzuzahl(spannweite);
     const Kranprojekt p = kranprojekt(z);
     Kranstatik k;
-    kranlesenstatikET(p, k);
+    kranlesenstatikET(p, krandatensatz(z.dateien.get(), p.pathakt), k);
     if (!k.ok) return std::nullopt;
     e.k1 = k.kragarm1;
     e.k2 = k.kragarm2;

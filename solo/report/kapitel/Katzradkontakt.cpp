@@ -71,7 +71,7 @@ void Katzradseite::prinzipskizze(const Berichtszustand& z) {
         std::string werkstoff;
         // A material not found gives hardness 0: no proof past the factors.
         schienenhbw = schienenwerkstofflesen(z.projekt.pathakt, z.projekt.pathdb / "Material", qtyp,
-                                             werkstoff)
+                                             werkstoff, z.dateien.get())
                           .value_or(0);
         schienenwerkstoff = werkstoff;
     } else {
@@ -202,7 +202,7 @@ void katzradkontaktausgabe(Berichtszustand& z) {
     if (!core::findNoCase(pathakt, "Katzrad")) return;
     Katzradseite s;
     s.krantyp = z.krantyp;
-    const auto katzen = DsglesenKa(datenbankpfade(z), pathakt, z.krantyp, 0);
+    const auto katzen = DsglesenKa(datenbankpfade(z), pathakt, z.krantyp, 0, z.dateien.get());
     if (!katzen) throw std::runtime_error("trolley records");
     s.katzen = *katzen;
     if (!katzradrücklesen(pathakt, z.krantyp, s.rad).ok()) throw std::runtime_error("Katzrad");

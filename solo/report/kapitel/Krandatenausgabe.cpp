@@ -210,7 +210,8 @@ void kopfträger(Berichtszustand& z, const core::Krandatensatz& s) {
     a().setCurrentY(a().CurrentY() + 5);
     a().Print(t(109) + " P1  =  " + p1 + " ;  P2 = " + p2 + " [mm]");
     if (z.krantyp == 0) {
-        if (const auto art = sucheKtAtyp({z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, name))
+        if (const auto art =
+                sucheKtAtyp(z.dateien.get(), {z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, name))
             z.ktanschluss = art->anschluss;
         z.Hkorrektur = true;
     }
@@ -241,10 +242,10 @@ void skizze(const Berichtszustand& z, int16_t katzen) {
 void krandatenausgabeET(Berichtszustand& z) {
     kopf();
     std::string tragfähigkeit, spannweite;
-    bdlesendeckblatt(z.projekt.pathakt, tragfähigkeit, spannweite);
+    bdlesendeckblatt(z.projekt.pathakt, tragfähigkeit, spannweite, z.dateien.get());
     const Kranprojekt p = kranprojekt(z);
     Kranstatik w;
-    kranlesenstatikET(p, w);
+    kranlesenstatikET(p, krandatensatz(z.dateien.get(), p.pathakt), w);
     if ((z.krantyp == 0 && w.kragarm2 != 0) || (z.krantyp == 2 && w.Asymwert > 0)) z.KtAsymm = true;
 
     a().setCurrentY(70);

@@ -65,7 +65,8 @@ int16_t hkttyp(const Datenbankpfade& db, const std::string& ktname) {
 // carriage without connection record carry no connection mass of their own.
 int16_t anschlussfürbahn(const Berichtszustand& z, const std::string& ktname) {
     if (z.krantyp == 2) return 1;
-    const auto art = sucheKtAtyp({z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, ktname);
+    const auto art =
+        sucheKtAtyp(z.dateien.get(), {z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, ktname);
     return art ? art->anschluss : z.ktanschluss;
 }
 
@@ -185,6 +186,7 @@ void kranradteil(Kranradlage& k) {
     auftrag.db = datenbankpfade(k.z);
     auftrag.krantyp = k.krantyp();
     auftrag.ktanschluss = anschlussfürbahn(k.z, k.kt.ktname);
+    auftrag.dateien = k.z.dateien.get();
     bool ok = false;
     Kranbahnergebnis lasten;
     Kranbahnlasten(auftrag, ok, 3, lasten);
@@ -277,7 +279,7 @@ void führungsrollenteil(const Kranradlage& k) {
 void kranradkontaktausgabe(Berichtszustand& z) {
     const fs::path& pathakt = z.projekt.pathakt;
     if (!core::findNoCase(pathakt, "Kranrad")) return;
-    Kranradlage k{z, {}, {}, false, suchektname(pathakt)};
+    Kranradlage k{z, {}, {}, false, suchektname(krandatensatz(z.dateien.get(), pathakt))};
     // Without an end carriage there is nothing to prove the wheel with.
     if (!k.kt.ok) {
         common::messageausgeben(180);
@@ -285,7 +287,7 @@ void kranradkontaktausgabe(Berichtszustand& z) {
     }
     const Datenbankpfade db = datenbankpfade(z);
     k.g.krantyp = z.krantyp;
-    k.dsg = Dsglesen(db, pathakt, k.kt.ktname, k.g);
+    k.dsg = Dsglesen(db, pathakt, k.kt.ktname, k.g, z.dateien.get());
     k.führungsweite = k.g.führungsweite;
     if (k.g.führungalt == 0 || k.führungsweite == 0) k.führungsweite = k.kt.radstand;
     if (k.hänge()) k.typHK = hkttyp(db, k.kt.ktname);

@@ -91,7 +91,8 @@ std::optional<Kopftrlesung> kopfträgerlesen(const Berichtszustand& z, const Kra
         const auto t = ktlesenETTG(*p, k.radstand);
         if (!t) return std::nullopt;
         l.t = *t;
-        const auto art = sucheKtAtyp({z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, k.ktname);
+        const auto art =
+            sucheKtAtyp(z.dateien.get(), {z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, k.ktname);
         l.ktanschluss = art ? art->anschluss : 2;
         return l;
     }
@@ -123,17 +124,17 @@ void transportgewichte(Berichtszustand& z) {
     a.setFontSize(14);
 
     std::string tragfähigkeit, spannweite;
-    bdlesendeckblatt(z.projekt.pathakt, tragfähigkeit, spannweite);
+    bdlesendeckblatt(z.projekt.pathakt, tragfähigkeit, spannweite, z.dateien.get());
     const float span = core::textzuzahl(spannweite);
     const Kranprojekt p = kranprojekt(z);
     Kranstatik k;
-    kranlesenstatikET(p, k);
+    kranlesenstatikET(p, krandatensatz(z.dateien.get(), p.pathakt), k);
     if (!k.ok) return fehlen(z);
     // A missing end-carriage record leaves its values at 0.
     const Kopftrlesung kt = kopfträgerlesen(z, k).value_or(Kopftrlesung{});
     const float Lg = transportlänge(z.krantyp, kt.ktanschluss, span, kt.t.ktrbreite);
-    Trägerauftrag auftrag{z.projekt.pathakt, z.projekt.pathtext, z.krantyp, span,
-                          span - Lg,         common::heute()};
+    Trägerauftrag auftrag{z.projekt.pathakt, z.projekt.pathtext, z.krantyp,      span,
+                          span - Lg,         common::heute(),    z.dateien.get()};
     Trägerdaten träger;
     if (trägerlesen(auftrag, träger) != Trägerlesestand::gelesen) return fehlen(z);
     std::vector<Katztransport> katzen;

@@ -17,11 +17,13 @@ Kranbahnauftrag kranbahnauftrag(const Berichtszustand& z) {
     a.db.pathdbek = z.pathdbek;
     a.db.pathdbwk = z.pathdbwk;
     a.krantyp = z.krantyp;
+    a.dateien = z.dateien.get();
     // The connection kind of the chosen end carriage; C (no flags) counts its plates.
     a.ktanschluss = 2;
-    const Kopfträgerwahl kt = suchektname(z.projekt.pathakt);
+    const Kopfträgerwahl kt = suchektname(krandatensatz(a.dateien, a.pathakt));
     if (kt.ok)
-        if (const auto art = sucheKtAtyp({z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, kt.ktname))
+        if (const auto art =
+                sucheKtAtyp(a.dateien, {z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, kt.ktname))
             a.ktanschluss = art->anschluss;
     return a;
 }

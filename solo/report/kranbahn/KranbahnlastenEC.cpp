@@ -43,7 +43,7 @@ void schrift(double größe) {
 
 project::Bahnlastbasis basis(const Kranbahnauftrag& a) {
     project::Basisdaten b;
-    project::basisdatenlesen(a.pathakt / "Basisdaten", b, project::einträgerformat);
+    basisdatenlesen(a.dateien, a.pathakt, b);
     return project::bahnlastbasis(b.wert, std::to_string(b.stufenlast.size()), b.utext, b.qtext);
 }
 

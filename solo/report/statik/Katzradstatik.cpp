@@ -201,8 +201,9 @@ void katzradstatikausgabe(const Katzradstatikeingaben& e, const std::optional<Ka
 
 void Katzradstatik(const Datenbankpfade& db, const fs::path& pathakt,
                    const fs::path& pathdbmaterial, const Katzradstatikeingaben& e,
-                   Radnachweisziel& ziel) {
-    katzradstatikausgabe(e, katzradwertelesen(db, pathakt, pathdbmaterial, e.krantyp), ziel);
+                   Radnachweisziel& ziel, const Berichtsdateien* gelesen) {
+    katzradstatikausgabe(e, katzradwertelesen(db, pathakt, pathdbmaterial, e.krantyp, gelesen),
+                         ziel);
 }
 
 }  // namespace torvel::solo::statik

@@ -187,7 +187,7 @@ Katzradstatikeingaben katzradstatikeingaben(const Statikkontext& k) {
 void radnachweise(Statikkontext& k, const Statikauftrag& a, project::Berichtslauf& lauf,
                   int16_t& deltasumme) {
     if (core::findNoCase(k.pathakt, "Kranrad")) {
-        Kranbahnauftrag b{a.pathakt, a.pathtext, a.db, k.krantyp, k.ktanschluss};
+        Kranbahnauftrag b{a.pathakt, a.pathtext, a.db, k.krantyp, k.ktanschluss, &a.dateien};
         Kranradstatikeingaben e = kranradstatikeingaben(k);
         Radnachweisziel ziel{&lauf, deltasumme, false};
         Kranradstatik(b, e, ziel, k.fi2, k.fi3);
@@ -198,7 +198,8 @@ void radnachweise(Statikkontext& k, const Statikauftrag& a, project::Berichtslau
         common::seitenumbruch(15, y);
         statikinhalt(lauf, deltasumme, "  " + common::drucktext(478));
         Radnachweisziel ziel{&lauf, deltasumme, false};
-        Katzradstatik(a.db, a.pathakt, a.pathdbmaterial, katzradstatikeingaben(k), ziel);
+        Katzradstatik(a.db, a.pathakt, a.pathdbmaterial, katzradstatikeingaben(k), ziel,
+                      &a.dateien);
         deltasumme = ziel.deltasumme;
     }
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
 #include <set>
 
 #include "core/tests/TempDir.h"
 #include "platform/Drawing.h"
 #include "project/files/Basisdatei.h"
+#include "solo/files/Kopftraegerdaten.h"
 #include "solo/report/Basisdatenausgabe.h"
 #include "solo/tests/Solodruckprobe.h"
 
@@ -127,6 +130,30 @@ TEST_F(BasisdatenausgabeTest, MissingFileIsReportedAndPrintsTheLabels) {
     EXPECT_EQ(daneben(t(81)), " 0");
     EXPECT_TRUE(gedruckt(t(85)));
     EXPECT_TRUE(gedruckt(t(90)));
+}
+
+// In a report run the chapter prints the run's read of the file: the file rewritten or
+// removed after it changes nothing.
+TEST_F(BasisdatenausgabeTest, PrintsTheRunsReadOfTheFile) {
+    for (const bool entfernt : {false, true}) {
+        r->clear();
+        b.wert[2] = "630";
+        ASSERT_TRUE(project::basisdatenschreiben(ordner.path() / "Basisdaten", b,
+                                                 project::einträgerformat));
+        z.dateien = std::make_shared<const Berichtsdateien>(
+            berichtsdateienlesen(ordner.path(), Datenbankpfade(ordner.path()), 0));
+        if (entfernt) {
+            std::filesystem::remove(ordner.path() / "Basisdaten");
+        } else {
+            b.wert[2] = "2000";
+            ASSERT_TRUE(project::basisdatenschreiben(ordner.path() / "Basisdaten", b,
+                                                     project::einträgerformat));
+        }
+        r->setCurrentY(0);
+        basisdatenausgabe(z);
+        EXPECT_EQ(daneben(t(81)), " 630000") << entfernt;  // 630 thousand cycles as read
+        EXPECT_TRUE(dialoge.texts().empty()) << entfernt;
+    }
 }
 
 }  // namespace

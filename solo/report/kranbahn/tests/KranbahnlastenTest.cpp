@@ -400,6 +400,34 @@ TEST_F(Kranbahnlastentest, FehlendeDateiMeldung21) {
     }
 }
 
+// Handed the report run's read, the computation takes crane data, base data and girder from
+// it: files damaged after the read change nothing; without the read they end the run.
+TEST_F(Kranbahnlastentest, TakesTheRunsReadOfTheProjectFiles) {
+    Bahnprojekt p(tmp);
+    Kranbahnergebnis vorher;
+    bool ok = false;
+    Kranbahnlasten(p.auftrag, ok, 3, vorher);
+    ASSERT_TRUE(ok);
+    const Berichtsdateien lauf = berichtsdateienlesen(p.pathakt, p.db, 0);
+    for (const char* datei : {"Krandaten", "Basisdaten", "Girder"})
+        schreibe(p.pathakt / datei, "\"x\"\r\n");
+
+    Kranbahnauftrag a = p.auftrag;
+    a.dateien = &lauf;
+    Kranbahnergebnis e;
+    Kranbahnlasten(a, ok, 3, e);
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(e.radstand, 2500);  // R of the fixture's crane data
+    EXPECT_EQ(e.radlast, vorher.radlast);
+    EXPECT_EQ(e.Mdreh, vorher.Mdreh);
+    EXPECT_EQ(e.ykraft1, vorher.ykraft1);
+
+    a.dateien = nullptr;
+    Kranbahnlasten(a, ok, 3, e);
+    EXPECT_FALSE(ok);
+    EXPECT_TRUE(dialoge.shown().empty());
+}
+
 // The girder's first record picks its reader; no whole number of 16 bits ends the run.
 TEST_F(Kranbahnlastentest, GirderCodeRecord) {
     const struct {
