@@ -30,6 +30,20 @@ Kopfträgerdruckfolge kopfträgerdrucker(int16_t kttyp, int16_t krantyp, int16_t
     return f;
 }
 
+Stegbeulwerte hängebeulwerte(const Kopfträgerquerschnitt& q) {
+    Stegbeulwerte b;
+    b.krantyp = 2;
+    b.fysteg1 = b.fysteg2 = q.fyktsteg;
+    b.fygurt = q.fyktog;
+    b.steghöhe = q.kthöhe - q.ogurtdickekt - q.ugurtdickekt;
+    b.stegdicke1 = b.stegdicke2 = q.stegdickekt;
+    b.lichteweite = q.KtrAS;
+    b.gurtdicke = q.ogurtdickekt;
+    b.gurtbreite = q.ktrbreite;
+    b.steifenpunkt = static_cast<int16_t>(q.ehskt.size());
+    return b;
+}
+
 namespace {
 
 project::Kopfträgerprüfwerte prüfwerte(const Kopfträgernachweisdaten& d, int16_t n,
@@ -55,8 +69,17 @@ project::Kopfträgerprüfwerte prüfwerte(const Kopfträgernachweisdaten& d, int
     return w;
 }
 
-// The I-section proof of a rolled H-profile or a suspension end carriage of kind 0; a section
-// without the points it reads has none.
+// The finding of a proof that reads the stresses at points; none when the section lacks one.
+template <class Beweis>
+auto auspunkten(Beweis beweis) -> std::optional<decltype(beweis())> {
+    try {
+        return beweis();
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
+}
+
+// The I-section proof of a rolled H-profile or a suspension end carriage of kind 0.
 std::optional<project::Iprofilbeulergebnis> iprofil(const Kopfträgerquerschnitt& q,
                                                     const project::Punktspannungen& s) {
     const project::Iprofilbeulen p{0,
@@ -66,11 +89,7 @@ std::optional<project::Iprofilbeulergebnis> iprofil(const Kopfträgerquerschnitt
                                    q.stegdickekt,
                                    q.ogurtdickekt,
                                    q.ktrbreite};
-    try {
-        return project::iprofilbeulen(p, s.σ, project::einträgerbeulen);
-    } catch (const std::out_of_range&) {
-        return std::nullopt;
-    }
+    return auspunkten([&] { return project::iprofilbeulen(p, s.σ, project::einträgerbeulen); });
 }
 
 Kopfträgerlinien linien(const Kopfträgernachweisdaten& d, int16_t n,
@@ -114,6 +133,7 @@ Kopfträgerlinien linien(const Kopfträgernachweisdaten& d, int16_t n,
                 l.iprofil = iprofil(d.querschnitt, s);
                 break;
             case D::beulnachweisausgabe:
+                l.steg = auspunkten([&] { return stegbeulen(hängebeulwerte(d.querschnitt), s.σ); });
                 break;
         }
     }

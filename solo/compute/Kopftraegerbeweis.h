@@ -14,6 +14,7 @@
 #include "project/files/Kopftraegerleser.h"
 #include "solo/compute/Kombinationsplan.h"
 #include "solo/compute/Statikkontext.h"
+#include "solo/compute/Stegbeulgruppe.h"
 #include "solo/compute/analyse/Kernfelder.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
 
@@ -50,6 +51,10 @@ Kopfträgernachweisdaten kopfträgernachweisdaten(const Statikkontext& k, float 
 
 int16_t kopfträgerpunkte(int16_t kttyp, int16_t krantyp, int16_t indexe);
 
+// The panels of a suspension end carriage of kind 1 as the box panel proof takes them: both
+// webs alike, the web between the flanges, KtrAS between the webs, no stiffeners.
+Stegbeulwerte hängebeulwerte(const Kopfträgerquerschnitt& q);
+
 // The line blocks of one side's table, in their order.
 enum class Kopfträgerdrucker : int16_t {
     vergleichsspannungausgabe3,
@@ -71,15 +76,16 @@ Kopfträgerdruckfolge kopfträgerdrucker(int16_t kttyp, int16_t krantyp, int16_t
 
 // The findings of one side's line blocks, each set where kopfträgerdrucker prints it: von
 // Mises, the ratio welds (before the 2025 edition) or the shear welds, the panels of a box or
-// of a suspension end carriage of kind 2 or 3, the I-section proof (none when the section
-// lacks its points: the chapter stops there). The panels of kind 1 are proved as a box
-// section's by the chapter.
+// of a suspension end carriage of kind 2 or 3, the I-section proof and the panels of kind 1,
+// proved as the girder's box section (either none when the section lacks the points it reads:
+// the chapter stops there).
 struct Kopfträgerlinien {
     project::Kopfträgermisesbefund mises;
     std::optional<project::Kopfträgerverhältnisbefund> verhältnis;
     std::optional<project::Kopfträgerschubbefund> schub;
     std::optional<project::Kopfträgerbeulbefund> beulen;
     std::optional<project::Iprofilbeulergebnis> iprofil;
+    std::optional<Stegbeulergebnis> steg;
 };
 
 // One side of the end carriage in a combination: its table with the combination in rows 15

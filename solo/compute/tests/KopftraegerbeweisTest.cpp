@@ -137,4 +137,69 @@ TEST(Kopftraegerbeweis, IProfilNurMitSeinenPunkten) {
     EXPECT_FALSE(k.enden[1].kombinationen.front().A.linien.iprofil.has_value());
 }
 
+// A suspension end carriage of kind 1: web 522 − 10 − 12 = 500 × 5, 200 between the webs, top
+// flange 510 × 10, 235 N/mm²; flange and outstand (points 3, 4, 7, 8) take c per N·m of My,
+// the web's far end (point 2) nothing.
+Kopfträgernachweisdaten hängekasten(float c) {
+    Kopfträgernachweisdaten d = kasten(1);
+    d.krantyp = 2, d.hkttyp = 1, d.indexe = 8;
+    Kopfträgerquerschnitt& q = d.querschnitt;
+    q.ehskt.assign(8, {});
+    for (int i : {2, 3, 6, 7}) q.ehskt[static_cast<std::size_t>(i)][My] = c;
+    q.kthöhe = 522, q.ogurtdickekt = 10, q.ugurtdickekt = 12;
+    q.stegdickekt = q.stegaussenkt = 5;
+    q.KtrAS = 200, q.ktrbreite = 510;
+    q.fyktog = q.fyktsteg = q.fyktug = q.fyktstegaussen = 235;
+    return d;
+}
+
+// A1 takes My 1.1·1.22·1 000 = 1 342 N·m: under c = −5·10⁻⁵ the flange carries
+// σ3 = 1000·(−5·10⁻⁵)·1 342 = −67.1 N/mm², the web runs from 0 to −67.1.
+// Flange 200 × 10, ψ 1: kσ 4, σe = 190 000·(10/200)² = 475, λ = √(235/4/475) = 0.3517, ρ 1.05,
+// R = 235·1.05/1.1 = 224.32. Web 500 × 5, ψ 0: kσ 7.81, σe = 190 000·(5/500)² = 19,
+// λ = √(235/7.81/19) = 1.2584, ρ = 1.474 − 0.677·1.2584 = 0.6220, R = 235·0.6220/1.1 = 132.89.
+// Under c = −10⁻⁴ the web's 134.2 exceeds 132.89: the block fails.
+TEST(Kopftraegerbeweis, HaengekopftraegerDerArt1BeultWieDerKasten) {
+    Tafeln t;
+    const Kopfträgerbeweis e =
+        kopfträgerbeweis(hängekasten(-5e-5f), test::kombinationsprobe(2), t.A, t.B);
+    ASSERT_FALSE(e.enden[1].kombinationen.empty());
+    const Kopfträgerlinien& a1 = e.enden[1].kombinationen.front().A.linien;
+    EXPECT_FALSE(a1.beulen.has_value());
+    EXPECT_FALSE(a1.iprofil.has_value());
+    ASSERT_TRUE(a1.steg.has_value());
+    const Stegbeulergebnis& b = *a1.steg;
+    ASSERT_EQ(b.felder.size(), 3u);
+    const torvel::project::Beulzeile& gurt = b.felder[0].zeile;
+    EXPECT_EQ(gurt.von, 7);
+    EXPECT_EQ(gurt.bis, 3);
+    EXPECT_NEAR(gurt.wert, -67.1, 1e-3);
+    EXPECT_NEAR(gurt.R, 224.32, 0.01);
+    const torvel::project::Beulzeile& steg = b.felder[2].zeile;
+    EXPECT_EQ(steg.von, 2);
+    EXPECT_EQ(steg.bis, 3);
+    EXPECT_NEAR(steg.R, 132.89, 0.01);
+    EXPECT_FALSE(b.querprüfung);
+    EXPECT_FALSE(b.versagt());
+
+    const Kopfträgerlinien schwach =
+        kopfträgerbeweis(hängekasten(-1e-4f), test::kombinationsprobe(2), t.A, t.B)
+            .enden[1]
+            .kombinationen.front()
+            .A.linien;
+    ASSERT_TRUE(schwach.steg.has_value());
+    EXPECT_NEAR(schwach.steg->felder[2].zeile.wert, -134.2, 1e-3);
+    EXPECT_TRUE(schwach.steg->felder[2].zeile.versagt);
+    EXPECT_TRUE(schwach.steg->versagt());
+
+    // Four points: the panels read point 7, which the section lacks; no finding.
+    Kopfträgernachweisdaten vier = hängekasten(-5e-5f);
+    vier.indexe = 4;
+    vier.querschnitt.ehskt.resize(4);
+    EXPECT_FALSE(kopfträgerbeweis(vier, test::kombinationsprobe(2), t.A, t.B)
+                     .enden[1]
+                     .kombinationen.front()
+                     .A.linien.steg.has_value());
+}
+
 }  // namespace

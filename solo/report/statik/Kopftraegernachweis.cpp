@@ -70,20 +70,6 @@ std::vector<int16_t> grundlastzeilen(int16_t anzahlkatzen) {
     return z;
 }
 
-Stegbeulwerte hängebeulwerte(const Kopfträgerquerschnitt& q) {
-    Stegbeulwerte b;
-    b.krantyp = 2;
-    b.fysteg1 = b.fysteg2 = q.fyktsteg;
-    b.fygurt = q.fyktog;
-    b.steghöhe = q.kthöhe - q.ogurtdickekt - q.ugurtdickekt;
-    b.stegdicke1 = b.stegdicke2 = q.stegdickekt;
-    b.lichteweite = q.KtrAS;
-    b.gurtdicke = q.ogurtdickekt;
-    b.gurtbreite = q.ktrbreite;
-    b.steifenpunkt = static_cast<int16_t>(q.ehskt.size());
-    return b;
-}
-
 namespace {
 
 class Kopfträgerproof {
@@ -127,13 +113,12 @@ void Kopfträgerproof::drucke(Kopfträgerdrucker p, const Kopfträgerseite& seit
         case D::beulausgabe2:
             project::kopfträgerhängebeulblock(*l.beulen, überschrift, ziel);
             break;
+        // A section without the points of these proofs has no finding: the chapter stops here.
         case D::beulzeileausgabe:
-            // A section without the points of the I-section proof has no finding: the chapter
-            // stops here.
             project::iprofilbeulblock(l.iprofil.value(), überschrift, lauf_, fehlertext0);
             break;
         case D::beulnachweisausgabe:
-            beulnachweisausgabe(hängebeulwerte(q), seite.s.σ, ziel);
+            stegbeulblock(l.steg.value(), ziel);
             break;
     }
 }

@@ -17,10 +17,6 @@
 
 namespace torvel::solo::statik {
 
-// The panels of a suspension end carriage of kind 1 as the box panel proof takes them: both
-// webs alike, the web between the flanges, KtrAS between the webs, no stiffeners.
-Stegbeulwerte hängebeulwerte(const Kopfträgerquerschnitt& q);
-
 // Shared with the connection proof: the trolleys' wheel positions at end carriage kt on one
 // line, the labels of the basic load cases and the rows they go with.
 void katzpositionen(int16_t anzahlkatzen, const Radorte& radort, int16_t kt);
