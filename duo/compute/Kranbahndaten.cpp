@@ -343,7 +343,7 @@ bool antriebelesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w) 
     const auto p = bericht::satzpfad(o.pathakt, "Antriebsdaten");
     if (!p) return false;
     project::Antriebsdaten a;
-    if (!project::antriebsdatenlesen(*p, a).ok()) return false;
+    if (!project::antriebsdatenlesen(dateibytes(o.dateien, *p), a).ok()) return false;
     d.antriebsoption = a.anordnung;
     if (!achträder(d) && d.antriebsoption == 3) d.antriebsoption = 0;
     if (achträder(d) && (d.antriebsoption == 1 || d.antriebsoption == 2)) d.antriebsoption = 0;

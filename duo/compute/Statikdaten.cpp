@@ -363,8 +363,9 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d) {
 
     const fs::path antriebe = a.pathakt / "Antriebsdaten";
     if (!datei(antriebe)) return fehler(MELDUNG_EINGABEN);
-    project::antriebslesen(antriebe, antriebsvariante(), a.krantyp, d.kran.anzahlkatzen,
-                           d.summen.gesamtmasse, d.summen.gesamtlastmasse, 0, 0, d.antrieb);
+    project::antriebslesen(dateibytes(gelesen, antriebe), antriebsvariante(), a.krantyp,
+                           d.kran.anzahlkatzen, d.summen.gesamtmasse, d.summen.gesamtlastmasse, 0,
+                           0, d.antrieb);
 
     if (a.werkstoffe)
         if (Statikfehler f = werkstoffelesen(a, d)) return f;

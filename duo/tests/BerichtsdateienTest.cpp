@@ -141,5 +141,28 @@ TEST(Berichtsdateien, TheRunsGirderBytesServeOnlyItsOwnGirder) {
     EXPECT_EQ(girderbytes(nullptr, girder), std::nullopt);
 }
 
+// The run's bytes of Antriebsdaten serve that file of its project only; a file the run did not
+// read, or a call without the record, is read as it is now.
+TEST(Berichtsdateien, TheRunsDriveBytesServeOnlyItsOwnDriveFile) {
+    Berichtsprojekt p;
+    const fs::path antriebe = p.inst.projekt() / "Antriebsdaten";
+    const fs::path anderes = p.inst.daten() / "ZPROJEKTE" / "anderes";
+    fs::create_directories(anderes);
+    for (const fs::path& datei : {antriebe, anderes / "Antriebsdaten", p.inst.projekt() / "Zusatz"})
+        std::ofstream(datei, std::ios::binary) << "Meier\r\n";
+    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+    EXPECT_EQ(lauf.antriebsdaten, "Meier\r\n");
+    for (const fs::path& datei : {antriebe, anderes / "Antriebsdaten", p.inst.projekt() / "Zusatz"})
+        std::ofstream(datei, std::ios::binary) << "Huber\r\n";
+
+    EXPECT_EQ(dateibytes(&lauf, antriebe), "Meier\r\n");
+    EXPECT_EQ(dateibytes(nullptr, antriebe), "Huber\r\n");
+    EXPECT_EQ(dateibytes(&lauf, anderes / "Antriebsdaten"), "Huber\r\n");
+    EXPECT_EQ(dateibytes(&lauf, p.inst.projekt() / "Zusatz"), "Huber\r\n");
+
+    fs::remove(antriebe);
+    EXPECT_EQ(berichtsdateienlesen(p.inst.projekt(), p.katzordner).antriebsdaten, std::nullopt);
+}
+
 }  // namespace
 }  // namespace torvel::duo

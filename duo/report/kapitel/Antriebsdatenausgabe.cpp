@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "common/Module2.h"
+#include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/kapitel/Radkontakt.h"
 #include "project/report/Antriebsausgabe.h"
 
@@ -21,6 +22,9 @@ void Antriebsdatenausgabe(Berichtszustand& z) {
 void Antriebsdatenausgabe(Berichtszustand& z, const Radteile& teile) {
     project::Antriebsausgabe aufruf;
     aufruf.pathakt = z.projekt.pathakt;
+    aufruf.bytequelle = [lauf = berichtsdateien(z)](const std::filesystem::path& datei) {
+        return dateibytes(lauf, datei);
+    };
     aufruf.pathtext = z.projekt.pathtext;
     aufruf.printersprache = z.projekt.printersprache;
     aufruf.achtRäder = z.krantyp == 2;

@@ -11,6 +11,7 @@
 #include "duo/compute/Stabangaben.h"
 #include "duo/files/Basisdatenleser.h"
 #include "duo/files/Krandatenleser.h"
+#include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/kapitel/Kapitel.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "platform/Drawing.h"
@@ -86,7 +87,7 @@ void transportgewichte(Berichtszustand& z) {
     }
 
     float gp = 0, ga = 0;
-    antriebTG(z.projekt.pathakt, typ, gp, ga);
+    antriebTG(z.projekt.pathakt, typ, gp, ga, berichtsdateien(z));
     gesamt += gp + ga;
     if (ga != 0) zeilen.push_back({drucktext(474), ga, {}, {}, {}});
     if (gp != 0) zeilen.push_back({drucktext(475), gp, {}, {}, {}});
