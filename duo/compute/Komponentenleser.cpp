@@ -128,8 +128,7 @@ void antriebTG(const fs::path& pathakt, int16_t krantyp, float& gewichtPF, float
                const Berichtsdateien* dateien) {
     gewichtPF = 0;
     gewichtantr = 0;
-    const auto t = project::antriebtransportlesen(
-        pathakt, [dateien](const fs::path& datei) { return dateibytes(dateien, datei); });
+    const auto t = project::antriebtransportlesen(pathakt, bytequelle(dateien));
     if (!t) return;
     gewichtPF = t->gewichtPF;
     gewichtantr = project::fahrantriebszahl(t->option, krantyp) * t->antrieb;

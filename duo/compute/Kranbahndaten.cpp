@@ -147,7 +147,7 @@ bool kastenkopfträgerlesen(const Kranbahnordner& o, database::Kopftrfolge& f, K
         if (f.flag()) d.anschlussart = 0;
         if (f.flag()) d.anschlussart = 1;
         if (d.anschlussart != 1) {
-            const float S = project::anschlussmasselesen(o.pathakt);
+            const float S = project::anschlussmasselesen(o.pathakt, bytequelle(o.dateien));
             for (size_t g = 1; g <= 2; ++g) {
                 d.ktlast1[g][1] += S;
                 d.ktlast2[g][1] += S;

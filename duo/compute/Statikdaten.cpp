@@ -330,7 +330,8 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d) {
     int16_t ktanschluss = 0;
     sucheKtAtyp(a.db, a.krantyp, d.kran.kopfträger, ktanschluss);
     d.anschluss1.masse = d.summen.gesamtmasse;
-    project::anschlusslesen(a.pathakt, 1, ktanschluss, a.krantyp, d.anschluss1, a.texte.listentext);
+    project::anschlusslesen(a.pathakt, 1, ktanschluss, a.krantyp, d.anschluss1, a.texte.listentext,
+                            project::zweiträgerlesen, bytequelle(gelesen));
     d.summen.gesamtmasse = d.anschluss1.masse;
     d.anschlussnaht[1] = static_cast<float>(d.anschluss1.naht[2] / 1.1);
 

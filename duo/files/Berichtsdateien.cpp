@@ -19,6 +19,7 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
     d.kran = krandatenlesen(d.kransatz, katzordner);
     d.girder = core::readFileBytes(pathakt / "Girder");
     d.antriebsdaten = core::readFileBytes(pathakt / "Antriebsdaten");
+    d.ktanschluss = core::readFileBytes(pathakt / "KtAnschluss");
     return d;
 }
 
@@ -33,8 +34,13 @@ std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
     if (gelesen) {
         if (datei == gelesen->pathakt / "Girder") return gelesen->girder;
         if (datei == gelesen->pathakt / "Antriebsdaten") return gelesen->antriebsdaten;
+        if (datei == gelesen->pathakt / "KtAnschluss") return gelesen->ktanschluss;
     }
     return core::readFileBytes(datei);
+}
+
+project::Bytequelle bytequelle(const Berichtsdateien* gelesen) {
+    return [gelesen](const std::filesystem::path& datei) { return dateibytes(gelesen, datei); };
 }
 
 std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,

@@ -1,13 +1,15 @@
 #pragma once
 // The project's files the chapters take, read once per report run: the base data, the crane
-// data, the first girder's file and the drive data. The run reads them before the first chapter
-// that needs them and hands them down; a chapter called on its own reads them itself. Plain C++.
+// data, the first girder's file, the drive data and girder 1's connection. The run reads them
+// before the first chapter that needs them and hands them down; a chapter called on its own reads
+// them itself. Plain C++.
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "duo/files/Krandaten.h"
 #include "project/files/Basisdatei.h"
+#include "project/files/Bytequelle.h"
 
 namespace torvel::duo {
 
@@ -24,12 +26,13 @@ struct Berichtsdateien {
     // chapter rewrites it during the run.
     std::optional<std::string> girder;
     std::optional<std::string> antriebsdaten;  // the bytes of Antriebsdaten, likewise
+    std::optional<std::string> ktanschluss;    // and of KtAnschluss
 
     // True when the files were read for this project and trolley folder.
     bool für(const std::filesystem::path& projekt, const std::filesystem::path& katzen) const;
 };
 
-// Each file opened once: Basisdaten, Krandaten, Girder, then Antriebsdaten.
+// Each file opened once: Basisdaten, Krandaten, Girder, Antriebsdaten, then KtAnschluss.
 Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
                                      const std::filesystem::path& katzordner);
 // The record handed down when it was read for this project and trolley folder; else none,
@@ -39,9 +42,11 @@ const Berichtsdateien* berichtsdateien(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& katzordner);
 
 // The bytes of the project file datei: the run's read when datei is a file it read (Girder,
-// Antriebsdaten), else the file read now (none when it cannot be read).
+// Antriebsdaten, KtAnschluss), else the file read now (none when it cannot be read).
 std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
                                       const std::filesystem::path& datei);
+// The same as a source for the shared readers.
+project::Bytequelle bytequelle(const Berichtsdateien* gelesen);
 // The same for a girder file.
 std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& datei);

@@ -2,6 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "duo/files/Berichtsdateien.h"
 #include "duo/files/Krandatenleser.h"
@@ -141,27 +145,34 @@ TEST(Berichtsdateien, TheRunsGirderBytesServeOnlyItsOwnGirder) {
     EXPECT_EQ(girderbytes(nullptr, girder), std::nullopt);
 }
 
-// The run's bytes of Antriebsdaten serve that file of its project only; a file the run did not
-// read, or a call without the record, is read as it is now.
-TEST(Berichtsdateien, TheRunsDriveBytesServeOnlyItsOwnDriveFile) {
-    Berichtsprojekt p;
-    const fs::path antriebe = p.inst.projekt() / "Antriebsdaten";
-    const fs::path anderes = p.inst.daten() / "ZPROJEKTE" / "anderes";
-    fs::create_directories(anderes);
-    for (const fs::path& datei : {antriebe, anderes / "Antriebsdaten", p.inst.projekt() / "Zusatz"})
-        std::ofstream(datei, std::ios::binary) << "Meier\r\n";
-    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
-    EXPECT_EQ(lauf.antriebsdaten, "Meier\r\n");
-    for (const fs::path& datei : {antriebe, anderes / "Antriebsdaten", p.inst.projekt() / "Zusatz"})
-        std::ofstream(datei, std::ios::binary) << "Huber\r\n";
+// The run's bytes of Antriebsdaten and KtAnschluss serve that file of its project only; a file
+// the run did not read, or a call without the record, is read as it is now.
+TEST(Berichtsdateien, TheRunsDriveAndConnectionBytesServeOnlyTheirOwnFiles) {
+    using Feld = std::optional<std::string> Berichtsdateien::*;
+    for (const auto& [name, feld] :
+         {std::pair<const char*, Feld>{"Antriebsdaten", &Berichtsdateien::antriebsdaten},
+          std::pair<const char*, Feld>{"KtAnschluss", &Berichtsdateien::ktanschluss}}) {
+        SCOPED_TRACE(name);
+        Berichtsprojekt p;
+        const fs::path datei = p.inst.projekt() / name;
+        const fs::path anderes = p.inst.daten() / "ZPROJEKTE" / "anderes";
+        fs::create_directories(anderes);
+        const std::vector<fs::path> dateien{datei, anderes / name, p.inst.projekt() / "Zusatz"};
+        for (const fs::path& d : dateien) std::ofstream(d, std::ios::binary) << "Meier\r\n";
+        const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+        EXPECT_EQ(lauf.*feld, "Meier\r\n");
+        for (const fs::path& d : dateien) std::ofstream(d, std::ios::binary) << "Huber\r\n";
 
-    EXPECT_EQ(dateibytes(&lauf, antriebe), "Meier\r\n");
-    EXPECT_EQ(dateibytes(nullptr, antriebe), "Huber\r\n");
-    EXPECT_EQ(dateibytes(&lauf, anderes / "Antriebsdaten"), "Huber\r\n");
-    EXPECT_EQ(dateibytes(&lauf, p.inst.projekt() / "Zusatz"), "Huber\r\n");
+        EXPECT_EQ(dateibytes(&lauf, datei), "Meier\r\n");
+        EXPECT_EQ(bytequelle(&lauf)(datei), "Meier\r\n");
+        EXPECT_EQ(dateibytes(nullptr, datei), "Huber\r\n");
+        EXPECT_EQ(bytequelle(nullptr)(datei), "Huber\r\n");
+        EXPECT_EQ(dateibytes(&lauf, anderes / name), "Huber\r\n");
+        EXPECT_EQ(dateibytes(&lauf, p.inst.projekt() / "Zusatz"), "Huber\r\n");
 
-    fs::remove(antriebe);
-    EXPECT_EQ(berichtsdateienlesen(p.inst.projekt(), p.katzordner).antriebsdaten, std::nullopt);
+        fs::remove(datei);
+        EXPECT_EQ(berichtsdateienlesen(p.inst.projekt(), p.katzordner).*feld, std::nullopt);
+    }
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "project/files/Basisdatei.h"
+#include "project/files/Bytequelle.h"
 
 namespace torvel::project {
 
@@ -95,10 +95,6 @@ struct Antriebsfelder {
         return stelle < felder.size() ? &felder[stelle] : nullptr;
     }
 };
-
-// How a reader takes a file's bytes: the file read now (core::readFileBytes), or a report
-// run's read of it.
-using Bytequelle = std::function<std::optional<std::string>(const std::filesystem::path&)>;
 
 // Nothing when the file cannot be opened.
 std::optional<Antriebsfelder> antriebsfelderlesen(const std::filesystem::path& datei);

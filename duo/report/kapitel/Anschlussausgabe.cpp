@@ -10,6 +10,7 @@
 #include "core/FileLookup.h"
 #include "core/Girderkopf.h"
 #include "duo/files/Krandatenleser.h"
+#include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "platform/Drawing.h"
 #include "project/report/Anschlussblatt.h"
@@ -77,6 +78,7 @@ void AnschlussAusgabe(Berichtszustand& z, int16_t /*fall*/) {
         const fs::path girder = project::nahtgrenzträger(akt, träger);
         if (vorhanden(girder)) f.girder = girder;
         f.nahthinweis = f.girder.has_value();
+        f.bytequelle = bytequelle(berichtsdateien(z));
         project::anschlussblatt(akt / (träger == 1 ? "KtAnschluss" : "KtAnschluss2"), f);
     }
 }

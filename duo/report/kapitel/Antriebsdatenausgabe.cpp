@@ -22,9 +22,7 @@ void Antriebsdatenausgabe(Berichtszustand& z) {
 void Antriebsdatenausgabe(Berichtszustand& z, const Radteile& teile) {
     project::Antriebsausgabe aufruf;
     aufruf.pathakt = z.projekt.pathakt;
-    aufruf.bytequelle = [lauf = berichtsdateien(z)](const std::filesystem::path& datei) {
-        return dateibytes(lauf, datei);
-    };
+    aufruf.bytequelle = bytequelle(berichtsdateien(z));
     aufruf.pathtext = z.projekt.pathtext;
     aufruf.printersprache = z.projekt.printersprache;
     aufruf.achtRäder = z.krantyp == 2;

@@ -60,7 +60,9 @@ void transportgewichte(Berichtszustand& z) {
     } else {
         ktlesenTG(db, typ, k.ktname, k.wert0, k.führung, kp.lk, kt, ktanschluss);
     }
-    const float ma = ktanschluss != 1 ? project::anschlussmasselesen(z.projekt.pathakt) : 0.0f;
+    const float ma = ktanschluss != 1 ? project::anschlussmasselesen(z.projekt.pathakt,
+                                                                     bytequelle(berichtsdateien(z)))
+                                      : 0.0f;
 
     std::vector<Transportzeile> zeilen;
     float gesamt = 0;
