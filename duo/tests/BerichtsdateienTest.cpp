@@ -9,6 +9,7 @@
 
 #include "duo/files/Berichtsdateien.h"
 #include "duo/files/Krandatenleser.h"
+#include "duo/files/Traegerdatensatz.h"
 #include "duo/tests/Duoinstallation.h"
 #include "project/files/Basisdatei.h"
 
@@ -143,6 +144,25 @@ TEST(Berichtsdateien, TheRunsGirderBytesServeOnlyItsOwnGirder) {
     fs::remove(girder);
     EXPECT_EQ(berichtsdateienlesen(p.inst.projekt(), p.katzordner).girder, std::nullopt);
     EXPECT_EQ(girderbytes(nullptr, girder), std::nullopt);
+}
+
+// The section chapter's reader of a girder file takes the run's read of Girder: the sample's
+// box (code 11, web angle 0) after the file was cut to its head; without the run's read the
+// cut file has no girder record.
+TEST(Berichtsdateien, TheSectionReaderTakesTheRunsGirder) {
+    Berichtsprojekt p;
+    const fs::path girder = p.inst.projekt() / "Girder";
+    fs::copy_file(fs::path(TORVEL_SOURCE_DIR) / "data/ZPROJEKTE/Zweiträger/Girder", girder,
+                  fs::copy_options::overwrite_existing);
+    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+    std::ofstream(girder, std::ios::binary) << "101\r\n0\r\n";
+
+    const auto imlauf = trägerdatensatzlesen(girderbytes(&lauf, girder), {}, 20000101);
+    ASSERT_TRUE(imlauf);
+    EXPECT_EQ(imlauf->c, 11);
+    EXPECT_FLOAT_EQ(imlauf->alfa, 0);
+    EXPECT_FALSE(trägerdatensatzlesen(girder, {}, 20000101));
+    EXPECT_FALSE(trägerdatensatzlesen(std::optional<std::string>(), {}, 20000101));
 }
 
 // The run's bytes of Antriebsdaten and KtAnschluss serve that file of its project only; a file
