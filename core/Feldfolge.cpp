@@ -1,13 +1,19 @@
 #include "core/Feldfolge.h"
 
 #include "core/Feldwert.h"
+#include "core/FileBytes.h"
 #include "core/SeqText.h"
 
 namespace torvel::core {
 
 std::optional<std::vector<std::string>> felderlesen(const std::filesystem::path& datei) {
-    SeqReader r(datei);
-    if (!r.isOpen()) return std::nullopt;
+    auto bytes = readFileBytes(datei);
+    if (!bytes) return std::nullopt;
+    return bytefelder(std::move(*bytes));
+}
+
+std::vector<std::string> bytefelder(std::string bytes) {
+    SeqReader r = SeqReader::fromBytes(std::move(bytes));
     std::vector<std::string> felder;
     for (std::string feld; r.readField(feld);) felder.push_back(std::move(feld));
     return felder;

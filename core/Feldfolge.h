@@ -16,6 +16,8 @@ namespace torvel::core {
 // Every field of the file in order; a file that ends early gives the fields up to its end.
 // nullopt when the file cannot be opened.
 std::optional<std::vector<std::string>> felderlesen(const std::filesystem::path& datei);
+// The same from the file's bytes.
+std::vector<std::string> bytefelder(std::string bytes);
 
 // Takes fields one by one, each as the caller hands it over (nullptr for one the file does not
 // hold). The first field missing or unreadable ends the taking: gut() turns false, and that

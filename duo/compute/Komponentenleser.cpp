@@ -124,10 +124,11 @@ bool ktlesenTG(const Datenbankordner& db, int16_t krantyp, const std::string& kt
     return true;
 }
 
-void antriebTG(const fs::path& pathakt, int16_t krantyp, float& gewichtPF, float& gewichtantr) {
+void antriebTG(const fs::path& pathakt, int16_t krantyp, float& gewichtPF, float& gewichtantr,
+               const Berichtsdateien* dateien) {
     gewichtPF = 0;
     gewichtantr = 0;
-    const auto t = project::antriebtransportlesen(pathakt);
+    const auto t = project::antriebtransportlesen(pathakt, bytequelle(dateien));
     if (!t) return;
     gewichtPF = t->gewichtPF;
     gewichtantr = project::fahrantriebszahl(t->option, krantyp) * t->antrieb;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "duo/files/Berichtsdateien.h"
 #include "duo/files/Nachschlagen.h"
 #include "project/compute/Kopftraegertransport.h"
 
@@ -38,9 +39,10 @@ bool ktlesenTG(const Datenbankordner& db, int16_t krantyp, const std::string& kt
                float radstand, int16_t führung, float koppellänge, Kopftrtransport& t,
                int16_t& ktanschluss);
 
-// Masses of the buffers and the travel drives; both 0 without Antriebsdaten.
+// Masses of the buffers and the travel drives; both 0 without Antriebsdaten. dateien: the
+// report run's read of the file (none: read here).
 void antriebTG(const std::filesystem::path& pathakt, int16_t krantyp, float& gewichtPF,
-               float& gewichtantr);
+               float& gewichtantr, const Berichtsdateien* dateien = nullptr);
 
 struct Trägertransport {
     float Trägerhöhe = 0, ugurtbreite = 0, ogurtbreite = 0, metergewicht = 0;  // N/mm

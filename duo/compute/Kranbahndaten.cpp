@@ -147,7 +147,7 @@ bool kastenkopfträgerlesen(const Kranbahnordner& o, database::Kopftrfolge& f, K
         if (f.flag()) d.anschlussart = 0;
         if (f.flag()) d.anschlussart = 1;
         if (d.anschlussart != 1) {
-            const float S = project::anschlussmasselesen(o.pathakt);
+            const float S = project::anschlussmasselesen(o.pathakt, bytequelle(o.dateien));
             for (size_t g = 1; g <= 2; ++g) {
                 d.ktlast1[g][1] += S;
                 d.ktlast2[g][1] += S;
@@ -343,7 +343,7 @@ bool antriebelesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w) 
     const auto p = bericht::satzpfad(o.pathakt, "Antriebsdaten");
     if (!p) return false;
     project::Antriebsdaten a;
-    if (!project::antriebsdatenlesen(*p, a).ok()) return false;
+    if (!project::antriebsdatenlesen(dateibytes(o.dateien, *p), a).ok()) return false;
     d.antriebsoption = a.anordnung;
     if (!achträder(d) && d.antriebsoption == 3) d.antriebsoption = 0;
     if (achträder(d) && (d.antriebsoption == 1 || d.antriebsoption == 2)) d.antriebsoption = 0;

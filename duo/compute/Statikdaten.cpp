@@ -330,7 +330,8 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d) {
     int16_t ktanschluss = 0;
     sucheKtAtyp(a.db, a.krantyp, d.kran.kopfträger, ktanschluss);
     d.anschluss1.masse = d.summen.gesamtmasse;
-    project::anschlusslesen(a.pathakt, 1, ktanschluss, a.krantyp, d.anschluss1, a.texte.listentext);
+    project::anschlusslesen(a.pathakt, 1, ktanschluss, a.krantyp, d.anschluss1, a.texte.listentext,
+                            project::zweiträgerlesen, bytequelle(gelesen));
     d.summen.gesamtmasse = d.anschluss1.masse;
     d.anschlussnaht[1] = static_cast<float>(d.anschluss1.naht[2] / 1.1);
 
@@ -363,8 +364,9 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d) {
 
     const fs::path antriebe = a.pathakt / "Antriebsdaten";
     if (!datei(antriebe)) return fehler(MELDUNG_EINGABEN);
-    project::antriebslesen(antriebe, antriebsvariante(), a.krantyp, d.kran.anzahlkatzen,
-                           d.summen.gesamtmasse, d.summen.gesamtlastmasse, 0, 0, d.antrieb);
+    project::antriebslesen(dateibytes(gelesen, antriebe), antriebsvariante(), a.krantyp,
+                           d.kran.anzahlkatzen, d.summen.gesamtmasse, d.summen.gesamtlastmasse, 0,
+                           0, d.antrieb);
 
     if (a.werkstoffe)
         if (Statikfehler f = werkstoffelesen(a, d)) return f;

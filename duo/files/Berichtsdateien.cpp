@@ -18,6 +18,8 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
     d.kransatz = kransatzlesen(pathakt);
     d.kran = krandatenlesen(d.kransatz, katzordner);
     d.girder = core::readFileBytes(pathakt / "Girder");
+    d.antriebsdaten = core::readFileBytes(pathakt / "Antriebsdaten");
+    d.ktanschluss = core::readFileBytes(pathakt / "KtAnschluss");
     return d;
 }
 
@@ -27,10 +29,23 @@ const Berichtsdateien* berichtsdateien(const Berichtsdateien* gelesen,
     return gelesen && gelesen->für(pathakt, katzordner) ? gelesen : nullptr;
 }
 
+std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
+                                      const std::filesystem::path& datei) {
+    if (gelesen) {
+        if (datei == gelesen->pathakt / "Girder") return gelesen->girder;
+        if (datei == gelesen->pathakt / "Antriebsdaten") return gelesen->antriebsdaten;
+        if (datei == gelesen->pathakt / "KtAnschluss") return gelesen->ktanschluss;
+    }
+    return core::readFileBytes(datei);
+}
+
+project::Bytequelle bytequelle(const Berichtsdateien* gelesen) {
+    return [gelesen](const std::filesystem::path& datei) { return dateibytes(gelesen, datei); };
+}
+
 std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& datei) {
-    if (gelesen && datei == gelesen->pathakt / "Girder") return gelesen->girder;
-    return core::readFileBytes(datei);
+    return dateibytes(gelesen, datei);
 }
 
 }  // namespace torvel::duo

@@ -1,14 +1,15 @@
 #pragma once
-// The project's files the static and fatigue chapters take, read once per report run: the
-// base data, the crane data and the first girder's file. The run reads them before the first
-// chapter that needs them and hands them down; a chapter called on its own reads them itself. Plain
-// C++.
+// The project's files the chapters take, read once per report run: the base data, the crane
+// data, the first girder's file, the drive data and girder 1's connection. The run reads them
+// before the first chapter that needs them and hands them down; a chapter called on its own reads
+// them itself. Plain C++.
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "duo/files/Krandaten.h"
 #include "project/files/Basisdatei.h"
+#include "project/files/Bytequelle.h"
 
 namespace torvel::duo {
 
@@ -24,12 +25,14 @@ struct Berichtsdateien {
     // The bytes of Girder; none when it cannot be read. Girder2 is not read here: the section
     // chapter rewrites it during the run.
     std::optional<std::string> girder;
+    std::optional<std::string> antriebsdaten;  // the bytes of Antriebsdaten, likewise
+    std::optional<std::string> ktanschluss;    // and of KtAnschluss
 
     // True when the files were read for this project and trolley folder.
     bool für(const std::filesystem::path& projekt, const std::filesystem::path& katzen) const;
 };
 
-// Each file opened once: Basisdaten, Krandaten, then Girder.
+// Each file opened once: Basisdaten, Krandaten, Girder, Antriebsdaten, then KtAnschluss.
 Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
                                      const std::filesystem::path& katzordner);
 // The record handed down when it was read for this project and trolley folder; else none,
@@ -38,8 +41,13 @@ const Berichtsdateien* berichtsdateien(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& pathakt,
                                        const std::filesystem::path& katzordner);
 
-// The bytes of the girder file datei: the run's read when datei is the Girder it read,
-// else the file read now (none when it cannot be read).
+// The bytes of the project file datei: the run's read when datei is a file it read (Girder,
+// Antriebsdaten, KtAnschluss), else the file read now (none when it cannot be read).
+std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
+                                      const std::filesystem::path& datei);
+// The same as a source for the shared readers.
+project::Bytequelle bytequelle(const Berichtsdateien* gelesen);
+// The same for a girder file.
 std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& datei);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/FileBytes.h"
 #include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
@@ -187,14 +188,20 @@ void metergewicht(Trägerdatensatz& d) {
 
 std::optional<Trägerdatensatz> trägerdatensatzlesen(const fs::path& datei, const fs::path& pathtext,
                                                     int32_t heute) {
+    return trägerdatensatzlesen(core::readFileBytes(datei), pathtext, heute);
+}
+
+std::optional<Trägerdatensatz> trägerdatensatzlesen(const std::optional<std::string>& bytes,
+                                                    const fs::path& pathtext, int32_t heute) {
+    if (!bytes) return std::nullopt;
     Trägerdatensatz d;
     d.datum = heute;
     {
         // The code and the web angle at the head tell the layout that follows.
-        const auto kopf = core::girderkopflesen(datei);
-        if (!kopf || !kopf->code || !kopf->winkel) return std::nullopt;
-        const auto c0 = core::girderfeldganz(*kopf->code);
-        const auto alfa = core::girderfeldzahl(*kopf->winkel);
+        const core::Girderkopf kopf = core::girderkopflesen(*bytes);
+        if (!kopf.code || !kopf.winkel) return std::nullopt;
+        const auto c0 = core::girderfeldganz(*kopf.code);
+        const auto alfa = core::girderfeldzahl(*kopf.winkel);
         if (!c0 || !alfa) return std::nullopt;
         d.alfa = *alfa;
         d.schieneinnen = *c0 >= 0;
@@ -210,9 +217,9 @@ std::optional<Trägerdatensatz> trägerdatensatzlesen(const fs::path& datei, con
         return true;
     };
     const bool gelesen = d.gewalzt()
-                             ? setzen(core::walzträgersatzlesen(datei, true),
+                             ? setzen(std::optional(core::walzträgersatzlesen(*bytes, true)),
                                       [&d](const core::Walzträgersatz& s) { walzsetzen(d, s); })
-                             : setzen(core::girdersatzlesen(datei),
+                             : setzen(std::optional(core::girdersatzlesen(*bytes)),
                                       [&d](const core::Girdersatz& s) { plattesetzen(d, s); });
     if (!gelesen) return std::nullopt;
     schiene(pathtext, d);

@@ -58,5 +58,9 @@ struct Trägerdatensatz {
 std::optional<Trägerdatensatz> trägerdatensatzlesen(const std::filesystem::path& datei,
                                                     const std::filesystem::path& pathtext,
                                                     int32_t heute);
+// The same from the file's bytes as read once (none: the file could not be read).
+std::optional<Trägerdatensatz> trägerdatensatzlesen(const std::optional<std::string>& bytes,
+                                                    const std::filesystem::path& pathtext,
+                                                    int32_t heute);
 
 }  // namespace torvel::duo

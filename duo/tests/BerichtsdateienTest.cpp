@@ -2,9 +2,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "duo/files/Berichtsdateien.h"
 #include "duo/files/Krandatenleser.h"
+#include "duo/files/Traegerdatensatz.h"
 #include "duo/tests/Duoinstallation.h"
 #include "project/files/Basisdatei.h"
 
@@ -139,6 +144,55 @@ TEST(Berichtsdateien, TheRunsGirderBytesServeOnlyItsOwnGirder) {
     fs::remove(girder);
     EXPECT_EQ(berichtsdateienlesen(p.inst.projekt(), p.katzordner).girder, std::nullopt);
     EXPECT_EQ(girderbytes(nullptr, girder), std::nullopt);
+}
+
+// The section chapter's reader of a girder file takes the run's read of Girder: the sample's
+// box (code 11, web angle 0) after the file was cut to its head; without the run's read the
+// cut file has no girder record.
+TEST(Berichtsdateien, TheSectionReaderTakesTheRunsGirder) {
+    Berichtsprojekt p;
+    const fs::path girder = p.inst.projekt() / "Girder";
+    fs::copy_file(fs::path(TORVEL_SOURCE_DIR) / "data/ZPROJEKTE/Zweiträger/Girder", girder,
+                  fs::copy_options::overwrite_existing);
+    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+    std::ofstream(girder, std::ios::binary) << "101\r\n0\r\n";
+
+    const auto imlauf = trägerdatensatzlesen(girderbytes(&lauf, girder), {}, 20000101);
+    ASSERT_TRUE(imlauf);
+    EXPECT_EQ(imlauf->c, 11);
+    EXPECT_FLOAT_EQ(imlauf->alfa, 0);
+    EXPECT_FALSE(trägerdatensatzlesen(girder, {}, 20000101));
+    EXPECT_FALSE(trägerdatensatzlesen(std::optional<std::string>(), {}, 20000101));
+}
+
+// The run's bytes of Antriebsdaten and KtAnschluss serve that file of its project only; a file
+// the run did not read, or a call without the record, is read as it is now.
+TEST(Berichtsdateien, TheRunsDriveAndConnectionBytesServeOnlyTheirOwnFiles) {
+    using Feld = std::optional<std::string> Berichtsdateien::*;
+    for (const auto& [name, feld] :
+         {std::pair<const char*, Feld>{"Antriebsdaten", &Berichtsdateien::antriebsdaten},
+          std::pair<const char*, Feld>{"KtAnschluss", &Berichtsdateien::ktanschluss}}) {
+        SCOPED_TRACE(name);
+        Berichtsprojekt p;
+        const fs::path datei = p.inst.projekt() / name;
+        const fs::path anderes = p.inst.daten() / "ZPROJEKTE" / "anderes";
+        fs::create_directories(anderes);
+        const std::vector<fs::path> dateien{datei, anderes / name, p.inst.projekt() / "Zusatz"};
+        for (const fs::path& d : dateien) std::ofstream(d, std::ios::binary) << "Meier\r\n";
+        const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+        EXPECT_EQ(lauf.*feld, "Meier\r\n");
+        for (const fs::path& d : dateien) std::ofstream(d, std::ios::binary) << "Huber\r\n";
+
+        EXPECT_EQ(dateibytes(&lauf, datei), "Meier\r\n");
+        EXPECT_EQ(bytequelle(&lauf)(datei), "Meier\r\n");
+        EXPECT_EQ(dateibytes(nullptr, datei), "Huber\r\n");
+        EXPECT_EQ(bytequelle(nullptr)(datei), "Huber\r\n");
+        EXPECT_EQ(dateibytes(&lauf, anderes / name), "Huber\r\n");
+        EXPECT_EQ(dateibytes(&lauf, p.inst.projekt() / "Zusatz"), "Huber\r\n");
+
+        fs::remove(datei);
+        EXPECT_EQ(berichtsdateienlesen(p.inst.projekt(), p.katzordner).*feld, std::nullopt);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/FileBytes.h"
+#include "project/files/Bytequelle.h"
+
 namespace torvel::project {
 
 struct Statikbasiswerte {
@@ -65,6 +68,7 @@ using Listentext = std::function<std::string(int16_t liste, int16_t code)>;
 // before stays in w, the rest as the caller put it.
 bool anschlusslesen(const std::filesystem::path& projekt, int16_t brücke, int16_t ktanschluss,
                     int16_t krantyp, Anschlusswerte& w, const Listentext& listentext,
-                    const Anschlussleseregeln& regeln = zweiträgerlesen);
+                    const Anschlussleseregeln& regeln = zweiträgerlesen,
+                    const Bytequelle& bytequelle = core::readFileBytes);
 
 }  // namespace torvel::project

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/FileLookup.h"
@@ -141,11 +142,13 @@ bool anschlussschreiben(const fs::path& datei, const KtAnschluss& a) {
     return w.close();
 }
 
-Anschlusslesung anschlussdatenlesen(const fs::path& datei, bool flagzeile) {
+Anschlusslesung anschlussdatenlesen(const fs::path& datei, bool flagzeile,
+                                    const Bytequelle& bytequelle) {
     Anschlusslesung l;
     l.datei.flagzeile = flagzeile;
-    core::SeqReader r(core::resolveNoCase(datei));
-    if (!r.isOpen()) return l;
+    auto bytes = bytequelle(core::resolveNoCase(datei));
+    if (!bytes) return l;
+    core::SeqReader r = core::SeqReader::fromBytes(std::move(*bytes));
     const database::Anschlusslesung satz = database::leseAnschlusssatz(r, flagzeile);
     l.datei.satz = satz.satz;
     l.satzstand = satz.stand;
@@ -159,9 +162,11 @@ Anschlusslesung anschlussdatenlesen(const fs::path& datei, bool flagzeile) {
     return l;
 }
 
-float anschlussmasselesen(const fs::path& projekt) {
-    const database::Anschlusslesung l =
-        database::leseAnschluss(core::resolveNoCase(projekt / "KtAnschluss"));
+float anschlussmasselesen(const fs::path& projekt, const Bytequelle& bytequelle) {
+    auto bytes = bytequelle(core::resolveNoCase(projekt / "KtAnschluss"));
+    if (!bytes) return 0;
+    core::SeqReader r = core::SeqReader::fromBytes(std::move(*bytes));
+    const database::Anschlusslesung l = database::leseAnschlusssatz(r);
     const database::Anschlusscode& code = l.satz.code;
     if (l.stand != database::Lesestand::vollständig || code.variante == database::varianteD ||
         code.richtung != 0) {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Feldfolge.h"
+#include "core/FileBytes.h"
 #include "core/SeqText.h"
 
 namespace torvel::project {
@@ -69,17 +70,24 @@ bool antriebsdatenschreiben(const std::filesystem::path& datei, const Antriebsda
 }
 
 std::optional<Antriebsfelder> antriebsfelderlesen(const std::filesystem::path& datei) {
-    auto felder = core::felderlesen(datei);
-    if (!felder) return std::nullopt;
-    return Antriebsfelder{std::move(*felder)};
+    return antriebsfelderlesen(core::readFileBytes(datei));
+}
+
+std::optional<Antriebsfelder> antriebsfelderlesen(const std::optional<std::string>& bytes) {
+    if (!bytes) return std::nullopt;
+    return Antriebsfelder{core::bytefelder(*bytes)};
 }
 
 Dateilesung antriebsdatenlesen(const std::filesystem::path& datei, Antriebsdaten& a) {
-    using S = Antriebsstelle;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(datei, ec)) return {Dateilesung::Stand::fehlt, 0};
-    core::SeqReader r(datei);
-    if (!r.isOpen()) return {Dateilesung::Stand::fehlt, 0};
+    return antriebsdatenlesen(core::readFileBytes(datei), a);
+}
+
+Dateilesung antriebsdatenlesen(const std::optional<std::string>& bytes, Antriebsdaten& a) {
+    using S = Antriebsstelle;
+    if (!bytes) return {Dateilesung::Stand::fehlt, 0};
+    core::SeqReader r = core::SeqReader::fromBytes(*bytes);
     std::vector<std::string> zeilen;
     for (std::string z; zeilen.size() < S::ende && r.readLine(z);) zeilen.push_back(z);
     // The line of a place; nullptr where the file ends before it.

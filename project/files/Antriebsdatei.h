@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "project/files/Basisdatei.h"
+#include "project/files/Bytequelle.h"
 
 namespace torvel::project {
 
@@ -97,10 +98,13 @@ struct Antriebsfelder {
 
 // Nothing when the file cannot be opened.
 std::optional<Antriebsfelder> antriebsfelderlesen(const std::filesystem::path& datei);
+// The same from the file's bytes as read once (none: the file could not be read).
+std::optional<Antriebsfelder> antriebsfelderlesen(const std::optional<std::string>& bytes);
 
 // Reads what the file holds; a file ending after the values is complete. On a failure the
 // items on the lines before the failing one are in the out value (fehlerhaft, zeile).
 Dateilesung antriebsdatenlesen(const std::filesystem::path& datei, Antriebsdaten& a);
+Dateilesung antriebsdatenlesen(const std::optional<std::string>& bytes, Antriebsdaten& a);
 
 // Whether a reading got the item at a place: every one when it succeeded, else those on the
 // lines before the failing one.

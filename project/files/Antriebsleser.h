@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace torvel::project {
 
@@ -31,6 +33,10 @@ struct Antriebsvariante {
 // has travel drives (fahrantriebszahl). False for a missing or short file, a value that
 // is no number, or a zero mass where a derivation divides by it (what was read stays).
 bool antriebslesen(const std::filesystem::path& datei, const Antriebsvariante& variante,
+                   int16_t krantyp, int16_t anzahlkatzen, float& gesamtmasse, float gesamtlastmasse,
+                   int16_t fall, int16_t fall1, Antriebswerte& w);
+// The same from the file's bytes as read once (none: the file could not be read).
+bool antriebslesen(const std::optional<std::string>& bytes, const Antriebsvariante& variante,
                    int16_t krantyp, int16_t anzahlkatzen, float& gesamtmasse, float gesamtlastmasse,
                    int16_t fall, int16_t fall1, Antriebswerte& w);
 

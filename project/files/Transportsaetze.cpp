@@ -133,11 +133,12 @@ std::optional<Hängekopftrsatz> hängekopftrlesen(const fs::path& filename) {
     return s;
 }
 
-std::optional<Antriebstransport> antriebtransportlesen(const fs::path& pathakt) {
+std::optional<Antriebstransport> antriebtransportlesen(const fs::path& pathakt,
+                                                       const Bytequelle& bytequelle) {
     const auto p = core::findNoCase(pathakt, "Antriebsdaten");
     std::error_code fehler;
     if (!p || !fs::is_regular_file(*p, fehler)) return std::nullopt;
-    const auto felder = antriebsfelderlesen(*p);
+    const auto felder = antriebsfelderlesen(bytequelle(*p));
     if (!felder) return std::nullopt;
     core::Feldnahme n;
     Antriebstransport t;

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "core/FileBytes.h"
 #include "core/Girdersatz.h"
+#include "project/files/Antriebsdatei.h"
 
 namespace torvel::project {
 
@@ -36,7 +38,8 @@ struct Antriebstransport {
     int16_t option = 0;
     float gewichtPF = 0, antrieb = 0;
 };
-std::optional<Antriebstransport> antriebtransportlesen(const std::filesystem::path& pathakt);
+std::optional<Antriebstransport> antriebtransportlesen(
+    const std::filesystem::path& pathakt, const Bytequelle& bytequelle = core::readFileBytes);
 
 // A double girder's file as its mass is taken from it (the transport table, the deflections):
 // every record as it stands but the code, taken as its amount with the fraction dropped, the

@@ -298,7 +298,7 @@ void schnittimblatt(Anschlusszeichnungen& z, int16_t variante, int16_t gewinde, 
 
 void anschlussblatt(const fs::path& datei, const Anschlussblattform& f) {
     Satz s;
-    const Anschlusslesung l = anschlussdatenlesen(datei, f.krantyp != 3);
+    const Anschlusslesung l = anschlussdatenlesen(datei, f.krantyp != 3, f.bytequelle);
     s.datei = l.datei;
     const auto& code = s.datei.satz.code;
     s.variante = code.variante;

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/FileBytes.h"
 #include "project/compute/Nahtgrenzen.h"
+#include "project/files/Bytequelle.h"
 #include "project/report/Anschlusszeichnungen.h"
 
 namespace torvel::project {
@@ -44,6 +46,8 @@ struct Anschlussblattform {
     std::vector<int16_t> doppelstegcodes = {102, 103, 110};
     // 2012 edition: the heading carries the note on the limited welds.
     bool nahthinweis = true;
+    // How the connection file is read.
+    Bytequelle bytequelle = core::readFileBytes;
 };
 
 // The section sketch as the sheet places it: the origin at ScaleLeft -70 for variant 3, else

@@ -172,7 +172,11 @@ bool antriebsdatenabschnitt(const Antriebsausgabe& aufruf) {
     platform::DrawingOutput& a = common::ausgabe();
     kopf(a);
     Antriebsdaten d;
-    if (!antriebsdatenlesen(aufruf.pathakt / "Antriebsdaten", d).ok()) return true;
+    const fs::path datei = aufruf.pathakt / "Antriebsdaten";
+    std::error_code fehler;
+    if (!fs::is_regular_file(datei, fehler) ||
+        !antriebsdatenlesen(aufruf.bytequelle(datei), d).ok())
+        return true;
     const fs::path combo = aufruf.pathtext / ("Combo." + aufruf.printersprache);
     std::error_code ec;
     if (!fs::is_regular_file(combo, ec)) {

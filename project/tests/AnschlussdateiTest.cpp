@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/tests/TempDir.h"
 #include "project/files/Anschlussdatei.h"
@@ -290,6 +292,37 @@ TEST(Anschlussdatei, PlateMassByHand) {
     // Found whatever the case of its name.
     EXPECT_TRUE(anschlussschreiben(tmp / "ktanschluss", variantA()));
     EXPECT_NEAR(anschlussmasselesen(tmp.path()), 20.41, 1e-4);
+}
+
+// Both readers take the bytes of the file they found from the source handed in: a report run's
+// read made before the file changed.
+TEST(Anschlussdatei, ReadersTakeTheBytesOfTheSourceHandedIn) {
+    TempDir tmp;
+    ASSERT_TRUE(anschlussschreiben(tmp / "ktanschluss", variantA()));
+    const std::string früher = lies(tmp / "ktanschluss");
+    KtAnschluss geschweißt = variantA();
+    geschweißt.satz.code = {4, 0, 0};
+    geschweißt.nahtmaterial = "235";
+    ASSERT_TRUE(anschlussschreiben(tmp / "ktanschluss", geschweißt));
+    std::vector<fs::path> gefragt;
+    const Bytequelle lauf = [&](const fs::path& datei) -> std::optional<std::string> {
+        gefragt.push_back(datei);
+        return früher;
+    };
+
+    // (200 + 2·30) · 500 · 20 · 7.85 / 10⁶ = 20.41 kg from the earlier bytes; 0 from the file.
+    EXPECT_NEAR(anschlussmasselesen(tmp.path(), lauf), 20.41, 1e-4);
+    EXPECT_EQ(anschlussmasselesen(tmp.path()), 0);
+    const Anschlusslesung l = anschlussdatenlesen(tmp / "KtAnschluss", true, lauf);
+    EXPECT_EQ(l.satzstand, Lesestand::vollständig);
+    EXPECT_EQ(l.datei.satz.code.variante, variantA().satz.code.variante);
+    EXPECT_EQ(anschlussdatenlesen(tmp / "KtAnschluss").datei.satz.code.variante, 4);
+    EXPECT_EQ(gefragt, (std::vector<fs::path>{tmp / "ktanschluss", tmp / "ktanschluss"}));
+
+    // A source without the file: nothing read.
+    const Bytequelle keine = [](const fs::path&) { return std::optional<std::string>(); };
+    EXPECT_EQ(anschlussmasselesen(tmp.path(), keine), 0);
+    EXPECT_EQ(anschlussdatenlesen(tmp / "KtAnschluss", true, keine).satzstand, Lesestand::nichts);
 }
 
 TEST(Anschlussdatei, EveryShippedRecordLoads) {

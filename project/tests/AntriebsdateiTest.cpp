@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/FileBytes.h"
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "project/files/Antriebsdatei.h"
@@ -121,39 +122,43 @@ TEST(Antriebsdatei, BadFilesReportTheLineAndKeepWhatCameBefore) {
     }
 }
 
-// The whole reader and the transport chapters' reader on every sample's and written file,
-// missing, cut after every line and with every line replaced; compared with
-// project/tests/Antriebslesungen.txt.
+// The whole reader, from the file and from its bytes as read once, and the transport chapters'
+// reader on every sample's and written file, missing, cut after every line and with every line
+// replaced; compared with project/tests/Antriebslesungen.txt.
 TEST(Antriebsdatei, ReadersOnCutAndDamagedFiles) {
     TempDir dir;
-    const auto lesen = [&dir] {
-        Antriebsdaten a;
-        const Dateilesung l = antriebsdatenlesen(dir / "Antriebsdaten", a);
-        constexpr const char* stände[] = {"ok", "fehlt", "fehlerhaft"};
-        test::Lesung w{{"stand", std::string(stände[static_cast<int>(l.stand)]) + "/" +
-                                     std::to_string(l.zeile)},
-                       {"bearbeiter", a.bearbeiter},
-                       {"datum", a.datum}};
-        const int16_t ganze[] = {a.anordnung,   a.kranpuffer, a.katzpuffer,    a.reserviert,
-                                 a.lastführung, a.koppelung,  a.getriebespiel, a.antriebsart};
-        for (std::size_t i = 0; i < std::size(ganze); ++i)
-            w.emplace_back("ganz" + std::to_string(i), std::to_string(ganze[i]));
-        for (std::size_t i = 0; i < a.wert.size(); ++i)
-            w.emplace_back("wert" + std::to_string(i), a.wert[i]);
-        for (std::size_t i = 0; i < a.satz.size(); ++i)
-            w.emplace_back("satz" + std::to_string(i), a.satz[i]);
-        w.emplace_back("ohneSatznamen", a.ohneSatznamen ? "ja" : "nein");
-        const auto t = antriebtransportlesen(dir.path());
-        w.emplace_back("transport", t ? std::to_string(t->option) + "/" +
-                                            test::zahltext(t->gewichtPF) + "/" +
-                                            test::zahltext(t->antrieb)
-                                      : "keiner");
-        return w;
-    };
-    const std::string ist = test::antriebslesungen(dir.path(), lesen);
-    const std::string fehler = test::listenvergleich(
-        std::filesystem::path(TORVEL_SOURCE_DIR) / "project/tests/Antriebslesungen.txt", ist);
-    EXPECT_TRUE(fehler.empty()) << fehler;
+    for (const bool ausbytes : {false, true}) {
+        const auto lesen = [&dir, ausbytes] {
+            Antriebsdaten a;
+            const std::filesystem::path datei = dir / "Antriebsdaten";
+            const Dateilesung l = ausbytes ? antriebsdatenlesen(core::readFileBytes(datei), a)
+                                           : antriebsdatenlesen(datei, a);
+            constexpr const char* stände[] = {"ok", "fehlt", "fehlerhaft"};
+            test::Lesung w{{"stand", std::string(stände[static_cast<int>(l.stand)]) + "/" +
+                                         std::to_string(l.zeile)},
+                           {"bearbeiter", a.bearbeiter},
+                           {"datum", a.datum}};
+            const int16_t ganze[] = {a.anordnung,   a.kranpuffer, a.katzpuffer,    a.reserviert,
+                                     a.lastführung, a.koppelung,  a.getriebespiel, a.antriebsart};
+            for (std::size_t i = 0; i < std::size(ganze); ++i)
+                w.emplace_back("ganz" + std::to_string(i), std::to_string(ganze[i]));
+            for (std::size_t i = 0; i < a.wert.size(); ++i)
+                w.emplace_back("wert" + std::to_string(i), a.wert[i]);
+            for (std::size_t i = 0; i < a.satz.size(); ++i)
+                w.emplace_back("satz" + std::to_string(i), a.satz[i]);
+            w.emplace_back("ohneSatznamen", a.ohneSatznamen ? "ja" : "nein");
+            const auto t = antriebtransportlesen(dir.path());
+            w.emplace_back("transport", t ? std::to_string(t->option) + "/" +
+                                                test::zahltext(t->gewichtPF) + "/" +
+                                                test::zahltext(t->antrieb)
+                                          : "keiner");
+            return w;
+        };
+        const std::string ist = test::antriebslesungen(dir.path(), lesen);
+        const std::string fehler = test::listenvergleich(
+            std::filesystem::path(TORVEL_SOURCE_DIR) / "project/tests/Antriebslesungen.txt", ist);
+        EXPECT_TRUE(fehler.empty()) << (ausbytes ? "from bytes" : "from the file") << fehler;
+    }
 }
 
 TEST(Antriebsdatei, UnwritableFolderKeepsTheOldFile) {

@@ -205,9 +205,11 @@ int16_t anschlusstyp(const Anschlussermüdungsdaten& d) {
     return d.krantyp == 3 ? int16_t{1} : d.anschluss;
 }
 
-void anschlussverbindungenlesen(const fs::path& pathakt, Anschlussermüdungsdaten& d) {
+void anschlussverbindungenlesen(const fs::path& pathakt, Anschlussermüdungsdaten& d,
+                                const Berichtsdateien* dateien) {
     project::Anschlusswerte erste;
-    project::anschlusslesen(pathakt, 1, anschlusstyp(d), d.krantyp, erste, common::combotextlesen);
+    project::anschlusslesen(pathakt, 1, anschlusstyp(d), d.krantyp, erste, common::combotextlesen,
+                            project::zweiträgerlesen, bytequelle(dateien));
     project::Anschlusswerte zweite = erste;
     std::error_code fehler;
     if (fs::exists(core::resolveNoCase(pathakt / "KtAnschluss2"), fehler)) {

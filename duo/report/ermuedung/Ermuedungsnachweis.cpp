@@ -4,6 +4,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "duo/compute/rahmen/Rahmenberechnung.h"
+#include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/Loeserstart.h"
 #include "duo/report/ermuedung/Anschlussermuedung.h"
 #include "duo/report/ermuedung/Ermuedungskopf.h"
@@ -101,7 +102,7 @@ Anschlussermüdungsdaten anschlussdaten(const Berichtszustand& z, const Ermüdun
     a.swert = d.swert;
     a.lastkollektivwert = d.lastkollektivwert;
     a.kollektiv = lastkollektiv(z);
-    anschlussverbindungenlesen(z.projekt.pathakt, a);
+    anschlussverbindungenlesen(z.projekt.pathakt, a, berichtsdateien(z));
     return a;
 }
 

@@ -10,6 +10,7 @@
 #include "core/FileLookup.h"
 #include "core/Girderkopf.h"
 #include "duo/files/Krandatenleser.h"
+#include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "platform/Drawing.h"
 #include "project/report/Anschlussblatt.h"
@@ -25,9 +26,10 @@ bool vorhanden(const fs::path& datei) {
     return fs::exists(core::resolveNoCase(datei), fehler);
 }
 
-// The section type, the girder file's first value.
-int16_t trägercode(const fs::path& girder) {
-    const auto kopf = core::girderkopflesen(core::resolveNoCase(girder));
+// The section type, the girder file's first value; Girder as the run read it.
+int16_t trägercode(const fs::path& girder, const Berichtsdateien* dateien) {
+    const auto bytes = girderbytes(dateien, core::resolveNoCase(girder));
+    const auto kopf = bytes ? std::optional(core::girderkopflesen(*bytes)) : std::nullopt;
     const auto code = kopf && kopf->code ? core::fieldInt16(*kopf->code) : std::nullopt;
     if (!code) throw std::runtime_error("girder file unreadable: " + girder.string());
     return *code;
@@ -53,12 +55,13 @@ void AnschlussAusgabe(Berichtszustand& z, int16_t /*fall*/) {
         return;
     }
     const bool zwei = vorhanden(akt / "KtAnschluss2");
-    z.trägerqtyp = trägercode(akt / "girder");
+    z.trägerqtyp = trägercode(akt / "girder", berichtsdateien(z));
     for (int16_t träger = 1; träger <= (zwei ? 2 : 1); ++träger) {
         if (träger == 2) {
             float y = 0;
             common::seitenumbruch(0, y);
-            if (vorhanden(akt / "girder2")) z.trägerqtyp = trägercode(akt / "girder2");
+            if (vorhanden(akt / "girder2"))
+                z.trägerqtyp = trägercode(akt / "girder2", berichtsdateien(z));
         }
         project::Anschlussblattform f;
         f.überschriftzusatz = !zwei ? " " : träger == 1 ? " 1" : " 2";
@@ -77,6 +80,7 @@ void AnschlussAusgabe(Berichtszustand& z, int16_t /*fall*/) {
         const fs::path girder = project::nahtgrenzträger(akt, träger);
         if (vorhanden(girder)) f.girder = girder;
         f.nahthinweis = f.girder.has_value();
+        f.bytequelle = bytequelle(berichtsdateien(z));
         project::anschlussblatt(akt / (träger == 1 ? "KtAnschluss" : "KtAnschluss2"), f);
     }
 }

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "common/Module2.h"
+#include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/kapitel/Radkontakt.h"
 #include "project/report/Antriebsausgabe.h"
 
@@ -21,6 +22,7 @@ void Antriebsdatenausgabe(Berichtszustand& z) {
 void Antriebsdatenausgabe(Berichtszustand& z, const Radteile& teile) {
     project::Antriebsausgabe aufruf;
     aufruf.pathakt = z.projekt.pathakt;
+    aufruf.bytequelle = bytequelle(berichtsdateien(z));
     aufruf.pathtext = z.projekt.pathtext;
     aufruf.printersprache = z.projekt.printersprache;
     aufruf.achtRäder = z.krantyp == 2;

@@ -15,6 +15,7 @@
 #include "duo/files/Kastenkopftraeger.h"
 #include "duo/files/Katzlesen.h"
 #include "duo/files/Krandatenleser.h"
+#include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/kapitel/Kapitel.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "platform/Drawing.h"
@@ -24,10 +25,10 @@
 
 namespace torvel::duo::bericht {
 
-Antriebswahl antriebswahl(const std::filesystem::path& pathakt) {
+Antriebswahl antriebswahl(const std::filesystem::path& pathakt, const Berichtsdateien* dateien) {
     Antriebswahl w;
     const auto p = satzpfad(pathakt, "Antriebsdaten");
-    const auto felder = p ? project::antriebsfelderlesen(*p) : std::nullopt;
+    const auto felder = p ? project::antriebsfelderlesen(dateibytes(dateien, *p)) : std::nullopt;
     if (!felder) return w;
     core::Feldnahme n;
     // The load guidance with its fraction dropped; beyond 16 bits it is unreadable.
@@ -126,7 +127,7 @@ void funktionalität(Berichtszustand& z) {
     const bool gelesen = krandatenlesenausgabe(z.projekt.pathakt, berichtskrandaten(z), k);
     if (typ == 3) L = L - k.wert1 - k.wert2;
     if (!gelesen) return unvollständig();
-    const Antriebswahl antrieb = antriebswahl(z.projekt.pathakt);
+    const Antriebswahl antrieb = antriebswahl(z.projekt.pathakt, berichtsdateien(z));
     const auto ktrbreite = kopfträgerbreite(db, typ, k.ktname, k.wert0, k.führung);
     if (!ktrbreite) return unvollständig();
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "duo/files/Berichtsdateien.h"
+
 namespace torvel::duo::bericht {
 
 struct Antriebswahl {
@@ -11,7 +13,8 @@ struct Antriebswahl {
 };
 
 // Load guidance and drive kind of the project's drive file; both unset unless the file holds
-// both as numbers.
-Antriebswahl antriebswahl(const std::filesystem::path& pathakt);
+// both as numbers. dateien: the report run's read of the file (none: read here).
+Antriebswahl antriebswahl(const std::filesystem::path& pathakt,
+                          const Berichtsdateien* dateien = nullptr);
 
 }  // namespace torvel::duo::bericht

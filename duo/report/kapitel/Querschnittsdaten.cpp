@@ -11,7 +11,9 @@
 #include "core/Combodatei.h"
 #include "core/NumberFormat.h"
 #include "duo/compute/Komponentenleser.h"
+#include "duo/files/Berichtsdateien.h"
 #include "duo/files/Traegerdatensatz.h"
+#include "duo/report/Berichtsbasisdaten.h"
 #include "platform/Drawing.h"
 #include "project/pages/Hauptfenster.h"
 #include "project/report/Berichtsinhalt.h"
@@ -353,8 +355,10 @@ int32_t heute() {
 }  // namespace
 
 void trägerergebnisausgabe(Berichtszustand& z, int16_t träger) {
-    const auto d =
-        trägerdatensatzlesen(trägerdatei(z.projekt.pathakt, träger), z.projekt.pathtext, heute());
+    // Girder2 as the chapter wrote it; Girder as the run read it.
+    const auto d = trägerdatensatzlesen(
+        girderbytes(berichtsdateien(z), trägerdatei(z.projekt.pathakt, träger)), z.projekt.pathtext,
+        heute());
     if (!d) throw std::runtime_error("girder file missing or short");
     z.trägerqtyp = d->c;
     Trägerdatensatz satz = *d;

@@ -11,6 +11,7 @@
 #include "duo/compute/Stabangaben.h"
 #include "duo/files/Basisdatenleser.h"
 #include "duo/files/Krandatenleser.h"
+#include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/kapitel/Kapitel.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "platform/Drawing.h"
@@ -59,7 +60,9 @@ void transportgewichte(Berichtszustand& z) {
     } else {
         ktlesenTG(db, typ, k.ktname, k.wert0, k.führung, kp.lk, kt, ktanschluss);
     }
-    const float ma = ktanschluss != 1 ? project::anschlussmasselesen(z.projekt.pathakt) : 0.0f;
+    const float ma = ktanschluss != 1 ? project::anschlussmasselesen(z.projekt.pathakt,
+                                                                     bytequelle(berichtsdateien(z)))
+                                      : 0.0f;
 
     std::vector<Transportzeile> zeilen;
     float gesamt = 0;
@@ -86,7 +89,7 @@ void transportgewichte(Berichtszustand& z) {
     }
 
     float gp = 0, ga = 0;
-    antriebTG(z.projekt.pathakt, typ, gp, ga);
+    antriebTG(z.projekt.pathakt, typ, gp, ga, berichtsdateien(z));
     gesamt += gp + ga;
     if (ga != 0) zeilen.push_back({drucktext(474), ga, {}, {}, {}});
     if (gp != 0) zeilen.push_back({drucktext(475), gp, {}, {}, {}});

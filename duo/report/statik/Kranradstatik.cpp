@@ -11,6 +11,7 @@
 #include "duo/files/Antriebsvariante.h"
 #include "duo/files/Krandatenleser.h"
 #include "duo/files/Raddateien.h"
+#include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/kapitel/Kranradwerte.h"
 #include "duo/report/statik/Faktorenlegende.h"
 #include "platform/Drawing.h"
@@ -206,8 +207,9 @@ void Kranradstatik(Berichtszustand& z, Kranradstatikeingaben& e) {
     project::Antriebswerte aw;
     aw.beschleunigung = e.beschleunigung;
     float gesamtmasse = e.gesamtmasse;
-    project::antriebslesen(z.projekt.pathakt / "Antriebsdaten", antriebsvariante(), krantyp,
-                           e.anzahlkatzen, gesamtmasse, e.gesamtlastmasse, 0, 1, aw);
+    project::antriebslesen(dateibytes(berichtsdateien(z), z.projekt.pathakt / "Antriebsdaten"),
+                           antriebsvariante(), krantyp, e.anzahlkatzen, gesamtmasse,
+                           e.gesamtlastmasse, 0, 1, aw);
     e.beschleunigung = aw.beschleunigung;
     const int n = std::clamp<int>(e.anzahlkatzen, 1, 3);
     const project::Pufferanprall stoß = project::pufferkraftmehrmassen(
