@@ -231,22 +231,24 @@ Kopfträgerlinien Beweis::linien(const project::Punktspannungen& s) const {
             else
                 l.verhältnis = project::kopfträgerverhältnisbefund(w, true, nurmax_);
         }
-        if (d_.hkttyp == 0) {
+        if (d_.hkttyp == 0)
             l.iprofil = project::iprofilbeulen(profil, s.σ);
-        } else if (d_.hkttyp == 1) {
-            l.kastenwerte = kastenwerte();
-            l.kasten = kastenbeulen(l.kastenwerte, s.σ, krantyp_);
-        }
+        else if (d_.hkttyp == 1)
+            l.kasten = kastenbeulen(kastenwerte(), s.σ, krantyp_);
+        else
+            l.felder = project::hängekranbeulbefund(w, project::zweiträgerbeulen);
         return l;
     }
     l.mises = project::kastenmisesbefund(w, nurmax_);
     if (d_.linien.punktanzahl == 6) {
         l.iprofil = project::iprofilbeulen(profil, s.σ);
-    } else if (v2025_) {
-        l.schub = project::kopfträgerschubbefund(w, false, nurmax_);
-    } else {
-        l.verhältnis = project::kopfträgerverhältnisbefund(w, false, nurmax_);
+        return l;
     }
+    if (v2025_)
+        l.schub = project::kopfträgerschubbefund(w, false, nurmax_);
+    else
+        l.verhältnis = project::kopfträgerverhältnisbefund(w, false, nurmax_);
+    l.felder = project::kastenbeulbefund(w, project::zweiträgerbeulen);
     return l;
 }
 
@@ -270,15 +272,6 @@ Kastenbeulwerte Beweis::kastenwerte() const {
 
 bool kopfträgerabschnittgezeigt(int16_t krantyp, bool nurmax, int p) {
     return !(nurmax && p == 3 && krantyp != 2);
-}
-
-project::Kopfträgerprüfwerte Kopfträgerbeweis::linienwerte(const Kopfträgerdurchgang& d,
-                                                           int p) const {
-    const project::Punktspannungen& s = d.spannungen[static_cast<std::size_t>(p)];
-    project::Kopfträgerprüfwerte w = linien;
-    w.sigma = s.σ;
-    w.tau = s.τ;
-    return w;
 }
 
 Kopfträgerpuffer kopfträgerpuffer(const Kopfträgerbeweisdaten& d) {

@@ -240,7 +240,7 @@ TEST_F(Kopftraegerstatik, TheFailureListIsTheRecordsVerdicts) {
             if (!l) continue;
             if (l->mises.versagt) erwartet.push_back(name + t(497));
             if (l->nahtversagt()) erwartet.push_back(name + t(364));
-            if (l->beulversagt().value_or(false)) erwartet.push_back(name + t(363));
+            if (l->beulversagt()) erwartet.push_back(name + t(363));
         }
     }
     EXPECT_EQ(
