@@ -13,6 +13,8 @@
 #include "duo/compute/Kopftraegerpuffer.h"
 #include "duo/compute/Kraeftetafel.h"
 #include "duo/compute/Kranbahnwerte.h"
+#include "duo/compute/Statikdaten.h"
+#include "duo/compute/Statikrechnung.h"
 #include "duo/compute/rahmen/Rahmenargumente.h"
 #include "project/compute/Beulgrenzen.h"
 #include "project/compute/Kopftraegerpruefung.h"
@@ -50,6 +52,19 @@ struct Kopfträgerbeweisdaten {
     // Section, plates, yield strengths and welds of the lines (their stresses are the proof's).
     project::Kopfträgerprüfwerte linien;
 };
+
+// The proof's inputs as the static chapter's data and its run record (with the frame solved)
+// hold them; ktwahl the report's choice of end carriages. The inputs' trolleys point to katzen.
+struct Kopfträgerlauf {
+    std::array<project::Katzwerte, 3> katzen{};
+    Kopfträgerbeweisdaten daten;
+
+    Kopfträgerlauf() = default;
+    Kopfträgerlauf(const Kopfträgerlauf&) = delete;
+    Kopfträgerlauf& operator=(const Kopfträgerlauf&) = delete;
+};
+void kopfträgerdaten(const Statikdaten& d, const Statikrechnung& r, int16_t ktwahl,
+                     Kopfträgerlauf& l);
 
 // The two buffer impacts the proof works with.
 Kopfträgerpuffer kopfträgerpuffer(const Kopfträgerbeweisdaten& d);
