@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "duo/compute/Anschlussbeweis.h"
 #include "duo/compute/KombinationenAB.h"
 #include "duo/compute/KombinationenC.h"
 #include "duo/compute/Kopftraegerkraefte.h"
@@ -231,22 +232,24 @@ Kopfträgerlinien Beweis::linien(const project::Punktspannungen& s) const {
             else
                 l.verhältnis = project::kopfträgerverhältnisbefund(w, true, nurmax_);
         }
-        if (d_.hkttyp == 0) {
+        if (d_.hkttyp == 0)
             l.iprofil = project::iprofilbeulen(profil, s.σ);
-        } else if (d_.hkttyp == 1) {
-            l.kastenwerte = kastenwerte();
-            l.kasten = kastenbeulen(l.kastenwerte, s.σ, krantyp_);
-        }
+        else if (d_.hkttyp == 1)
+            l.kasten = kastenbeulen(kastenwerte(), s.σ, krantyp_);
+        else
+            l.felder = project::hängekranbeulbefund(w, project::zweiträgerbeulen);
         return l;
     }
     l.mises = project::kastenmisesbefund(w, nurmax_);
     if (d_.linien.punktanzahl == 6) {
         l.iprofil = project::iprofilbeulen(profil, s.σ);
-    } else if (v2025_) {
-        l.schub = project::kopfträgerschubbefund(w, false, nurmax_);
-    } else {
-        l.verhältnis = project::kopfträgerverhältnisbefund(w, false, nurmax_);
+        return l;
     }
+    if (v2025_)
+        l.schub = project::kopfträgerschubbefund(w, false, nurmax_);
+    else
+        l.verhältnis = project::kopfträgerverhältnisbefund(w, false, nurmax_);
+    l.felder = project::kastenbeulbefund(w, project::zweiträgerbeulen);
     return l;
 }
 
@@ -272,15 +275,6 @@ bool kopfträgerabschnittgezeigt(int16_t krantyp, bool nurmax, int p) {
     return !(nurmax && p == 3 && krantyp != 2);
 }
 
-project::Kopfträgerprüfwerte Kopfträgerbeweis::linienwerte(const Kopfträgerdurchgang& d,
-                                                           int p) const {
-    const project::Punktspannungen& s = d.spannungen[static_cast<std::size_t>(p)];
-    project::Kopfträgerprüfwerte w = linien;
-    w.sigma = s.σ;
-    w.tau = s.τ;
-    return w;
-}
-
 Kopfträgerpuffer kopfträgerpuffer(const Kopfträgerbeweisdaten& d) {
     Puffereingabe e;
     e.antrieb = d.antrieb;
@@ -293,6 +287,57 @@ Kopfträgerpuffer kopfträgerpuffer(const Kopfträgerbeweisdaten& d) {
     e.gesamtmasse = d.gesamtmasse;
     e.gesamtlastmasse = d.gesamtlastmasse;
     return kopfträgerpuffer(e);
+}
+
+void kopfträgerdaten(const Statikdaten& d, const Statikrechnung& r, int16_t ktwahl,
+                     Kopfträgerlauf& l) {
+    Kopfträgerbeweisdaten& k = l.daten;
+    const Statikkopfträger& kt = d.kt;
+    const std::size_t n = std::min<std::size_t>(d.katzen.katzen.size(), 3);
+    std::copy_n(d.katzen.katzen.begin(), n, l.katzen.begin());
+    k.rahmen = &r.tabellen->kopfträgerschnittkräfte;
+    k.ktwahl = ktwahl;
+    k.span = d.stützweite;
+    k.anzahlkatzen = d.kran.anzahlkatzen;
+    k.katzen = std::span<const project::Katzwerte>(l.katzen.data(), l.katzen.size());
+    for (std::size_t t = 0; t < 3; ++t) {
+        for (std::size_t e = 1; e <= 2; ++e)
+            for (std::size_t w = 1; w <= 2; ++w) k.radort[t][e][w] = l.katzen[t].radort[w][e];
+        k.katzmasse[t] = l.katzen[t].katzmasse;
+        k.lastwert[t] = l.katzen[t].lastwert;
+    }
+    k.führung = d.führung;
+    k.klassenfaktor = d.basis.klassenfaktor;
+    k.risikobeiwert = d.basis.risikobeiwert;
+    k.statischeprüflast = d.basis.prüflaststatisch;
+    k.dynamischeprüflast = d.basis.prüflastdynamisch;
+    k.ohnewind = d.basis.halle;
+    k.windkraft = r.windgesamt;
+    k.gesamtkatzmasse = d.summen.gesamtkatzmasse;
+    k.gesamtmasse = d.summen.gesamtmasse;
+    k.gesamtlastmasse = d.summen.gesamtlastmasse;
+    k.antrieb = d.antrieb;
+    k.schräglaufkraft = statikschräglauf(d, r);
+    k.hkttyp = kt.hkttyp;
+    k.ehskt = kt.ehskt;
+    k.ehsktöffnung = kt.ehsktöffnung;
+    k.psikt = kt.psikt;
+    k.ktrbreite = static_cast<float>(d.krantyp == 3 ? kt.hktbreite : kt.ktrbreite);
+    project::Kopfträgerprüfwerte& w = k.linien;
+    w.punktanzahl = kt.npukt;
+    w.hkttyp = kt.hkttyp;
+    w.fystegkt = d.fyktsteg;
+    w.fystegaussenkt = d.fyktaussen;
+    w.fyogurtkt = d.fyktog;
+    w.fyktnaht = kt.fyktnaht;
+    w.ktnaht = kt.ktnaht;
+    w.ktnahttyp = kt.ktnahttyp;
+    w.stegdickekt = kt.stegdickekt;
+    w.stegaussenkt = kt.stegaussenkt;
+    w.ogurtdickekt = kt.ogurtdickekt;
+    w.ugurtdickekt = kt.ugurtdickekt;
+    w.steghöhekt = kt.steghöhekt;
+    w.schottbreitekt = d.krantyp == 3 ? kt.KtrAS : kt.schottbreitekt;
 }
 
 Kopfträgerbeweis kopfträgerbeweis(const Kopfträgerbeweisdaten& d, int16_t krantyp,

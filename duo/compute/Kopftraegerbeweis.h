@@ -13,6 +13,8 @@
 #include "duo/compute/Kopftraegerpuffer.h"
 #include "duo/compute/Kraeftetafel.h"
 #include "duo/compute/Kranbahnwerte.h"
+#include "duo/compute/Statikdaten.h"
+#include "duo/compute/Statikrechnung.h"
 #include "duo/compute/rahmen/Rahmenargumente.h"
 #include "project/compute/Beulgrenzen.h"
 #include "project/compute/Kopftraegerpruefung.h"
@@ -51,6 +53,19 @@ struct Kopfträgerbeweisdaten {
     project::Kopfträgerprüfwerte linien;
 };
 
+// The proof's inputs as the static chapter's data and its run record (with the frame solved)
+// hold them; ktwahl the report's choice of end carriages. The inputs' trolleys point to katzen.
+struct Kopfträgerlauf {
+    std::array<project::Katzwerte, 3> katzen{};
+    Kopfträgerbeweisdaten daten;
+
+    Kopfträgerlauf() = default;
+    Kopfträgerlauf(const Kopfträgerlauf&) = delete;
+    Kopfträgerlauf& operator=(const Kopfträgerlauf&) = delete;
+};
+void kopfträgerdaten(const Statikdaten& d, const Statikrechnung& r, int16_t ktwahl,
+                     Kopfträgerlauf& l);
+
 // The two buffer impacts the proof works with.
 Kopfträgerpuffer kopfträgerpuffer(const Kopfträgerbeweisdaten& d);
 
@@ -65,22 +80,19 @@ struct Kopfträgerlinien {
     // and a suspension crane of type 0 or 3.
     std::optional<project::Kopfträgerschubbefund> schub;
     std::optional<project::Kopfträgerverhältnisbefund> verhältnis;
-    // Plate buckling: the I-section (rolled H-profile, suspension crane of type 0), the box
-    // group of a suspension crane of type 1 with its input; neither for the box panels
-    // (box end carriage, suspension crane of type 2 or 3), proved from the line values while
-    // printed.
+    // Plate buckling, one of: the I-section (rolled H-profile, suspension crane of type 0),
+    // the box group of a suspension crane of type 1, or the box panels (box end carriage,
+    // suspension crane of type 2 or 3).
     std::optional<project::Iprofilbeulergebnis> iprofil;
     std::optional<Kastenbeulergebnis> kasten;
-    Kastenbeulwerte kastenwerte;
+    std::optional<project::Kopfträgerbeulbefund> felder;
 
     bool nahtversagt() const {
         return (schub && schub->versagt) || (verhältnis && verhältnis->versagt);
     }
-    // No verdict yet for the box panels.
-    std::optional<bool> beulversagt() const {
-        if (iprofil) return iprofil->versagt;
-        if (kasten) return kasten->versagt;
-        return std::nullopt;
+    bool beulversagt() const {
+        return (iprofil && iprofil->versagt) || (kasten && kasten->versagt) ||
+               (felder && felder->versagt);
     }
 };
 
@@ -118,9 +130,6 @@ struct Kopfträgerbeweis {
     Kopfträgerpuffer puffer;
     std::vector<Kopfträgerende> enden;    // the chosen end carriages in their order
     project::Kopfträgerprüfwerte linien;  // the proof's line values, without stresses
-
-    // The line values of section p in pass d, with its stresses.
-    project::Kopfträgerprüfwerte linienwerte(const Kopfträgerdurchgang& d, int p) const;
 };
 
 // The proof of the chosen end carriages with punktanzahl stress points (at least 8 are held);

@@ -175,6 +175,17 @@ void Beweis::linien(Kragarmdurchgang& p) const {
         n.l2 = t.schottbreite;
         n.c = k.empty() ? 0.0f : k[0].katzLi;
         p.stegnaht = project::stegnahtblock(n, false);
+        Endstabbeulwerte e;
+        e.fysteg = fy.fysteg;
+        e.fyug = fy.fyug;
+        e.steghöhe = t.steghöhe;
+        e.stegdicke = t.stegdicke;
+        e.schottbreite = t.schottbreite;
+        e.ugurtdicke = t.ugurtdicke;
+        e.ugurtbreite = t.ugurtbreite;
+        e.st0 = t.st0;
+        e.npu = npu;
+        p.endstabbeulen = endstabbeulen(e, s.σ);
     } else {
         const project::Iprofilbeulen i{1,           fy.fysteg,    fy.fyog,      t.steghöhe,
                                        t.stegdicke, t.ogurtdicke, t.ogurtbreite};

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "duo/compute/Endstabbeulen.h"
 #include "duo/compute/Kraeftetafel.h"
 #include "duo/compute/Statikdaten.h"
 #include "duo/compute/Statikrechnung.h"
@@ -49,11 +50,18 @@ struct Kragarmdurchgang {
     Radlastvektor R;
     project::Punktspannungen spannungen;  // points 1 to npu of the girder's section
     float Rspannung = 0;
-    // The girder's lines at the root: von Mises, and the web welds (section codes below 10,
-    // without transverse stress) or the I-section buckling lines (the others).
+    // The girder's lines at the root: von Mises, and the web welds with the end strut's
+    // buckling lines (section codes below 10, without transverse stress) or the I-section
+    // buckling lines (the others).
     project::Vergleichsbefund vergleich;
     std::optional<project::Nahtblock> stegnaht;
+    std::optional<Endstabbeulergebnis> endstabbeulen;
     std::optional<project::Iprofilbeulergebnis> iprofilbeulen;
+
+    bool beulversagt() const {
+        return (endstabbeulen && endstabbeulen->versagt) ||
+               (iprofilbeulen && iprofilbeulen->versagt);
+    }
 };
 
 struct Kragarmende {

@@ -137,8 +137,10 @@ TEST_F(Kopftraegerbeweisfall, A1PlusXLinesByHandWithTheirVerdicts) {
     EXPECT_NEAR(n.n.U, 0.1277, 1e-4);
     EXPECT_FALSE(l.nahtversagt());
     EXPECT_FALSE(l.schub.has_value());
-    // The box panels have no verdict in the record.
-    EXPECT_FALSE(l.beulversagt().has_value());
+    // Tensile stresses: no box panel is compressed, none buckles.
+    ASSERT_TRUE(l.felder.has_value());
+    EXPECT_TRUE(l.felder->felder.empty());
+    EXPECT_FALSE(l.beulversagt());
     // The 2025 edition: √3 · 14.484 = 25.087 <= 200.
     const Kopfträgerlinien s = a1(true);
     ASSERT_TRUE(s.schub.has_value());
@@ -161,15 +163,15 @@ TEST_F(Kopftraegerbeweisfall, BlocksEachSectionProves) {
     kastenlinien(d);
     struct Fall {
         int16_t krantyp, hkttyp, punktanzahl;
-        bool schub, verhältnis, iprofil, kasten;
+        bool schub, verhältnis, iprofil, kasten, felder;
     };
     const Fall fälle[] = {
-        {1, 0, 4, false, true, false, false},  // box: ratio welds, box panels
-        {1, 0, 6, false, false, true, false},  // rolled H-profile: no welds, I-section
-        {3, 0, 4, false, false, true, false},  // suspension crane type 0
-        {3, 1, 8, false, true, false, true},   // type 1: welds and the box group
-        {3, 2, 8, false, true, false, false},  // type 2: welds, panels
-        {3, 3, 8, false, false, false, false},
+        {1, 0, 4, false, true, false, false, true},   // box: ratio welds, box panels
+        {1, 0, 6, false, false, true, false, false},  // rolled H-profile: no welds, I-section
+        {3, 0, 4, false, false, true, false, false},  // suspension crane type 0
+        {3, 1, 8, false, true, false, true, false},   // type 1: welds and the box group
+        {3, 2, 8, false, true, false, false, true},   // type 2: welds, panels
+        {3, 3, 8, false, false, false, false, true},
     };
     for (const Fall& f : fälle) {
         d.hkttyp = f.hkttyp;
@@ -182,8 +184,42 @@ TEST_F(Kopftraegerbeweisfall, BlocksEachSectionProves) {
         EXPECT_EQ(l->verhältnis.has_value(), f.verhältnis) << f.krantyp << f.hkttyp;
         EXPECT_EQ(l->iprofil.has_value(), f.iprofil) << f.krantyp << f.hkttyp;
         EXPECT_EQ(l->kasten.has_value(), f.kasten) << f.krantyp << f.hkttyp;
+        EXPECT_EQ(l->felder.has_value(), f.felder) << f.krantyp << f.hkttyp;
         EXPECT_EQ(b.linien.hkttyp, f.hkttyp);
     }
+}
+
+TEST_F(Kopftraegerbeweisfall, A1BoxPanelsByHandWithTheirVerdict) {
+    // My −1 kNm everywhere: A1 row 14 gives σ = −72.42 at every point of section 1.
+    for (int e = 1; e <= 2; ++e)
+        for (int lc = 1; lc <= 67; ++lc)
+            for (int p = 1; p <= 5; ++p) (*rahmen)(e, 4, lc, p) = -1.0e6f;
+    d.ktwahl = 1;
+    kastenlinien(d);
+    const auto a1 = [this] {
+        const Kopfträgerbeweis b = kopfträgerbeweis(d, 1, 4, true, false);
+        return b.enden.front().durchgänge.front().linien[1].value_or(Kopfträgerlinien{});
+    };
+    // Web 1 (Pt1-Pt2), uniform compression ψ = 1, k = 4: σe = 190 000·(8/500)² = 48.64,
+    // λ = √(235/4/48.64) = 1.09902, κ = 1.474 − 0.677·1.09902 = 0.72996,
+    // R = 235·0.72996/1.1 = 155.95 >= 72.42. Top flange 2-4: σe = 190 000·(12/300)² = 304,
+    // λ = 0.4396 <= 0.635, κ = 1.05, R = 235·1.05/1.1 = 224.32.
+    const Kopfträgerlinien l = a1();
+    ASSERT_TRUE(l.felder.has_value());
+    ASSERT_EQ(l.felder->felder.size(), 3u);
+    const project::Kopfträgerbeulfeld& steg = l.felder->felder[0];
+    EXPECT_NEAR(steg.sigma, -72.42, 1e-2);
+    EXPECT_NEAR(steg.R, 155.95, 1e-2);
+    EXPECT_NEAR(l.felder->felder[2].R, 224.32, 1e-2);
+    EXPECT_FALSE(l.beulversagt());
+    // Webs of 4 mm: σe = 190 000·(4/500)² = 12.16, λ = √(235/4/12.16) = 2.1980,
+    // κ = 1/λ² = 0.20698, R = 235·0.20698/1.1 = 44.22 < 72.42 fails.
+    d.linien.stegdickekt = d.linien.stegaussenkt = 4;
+    const Kopfträgerlinien dünn = a1();
+    ASSERT_TRUE(dünn.felder.has_value());
+    EXPECT_NEAR(dünn.felder->felder[0].R, 44.22, 1e-2);
+    EXPECT_TRUE(dünn.felder->felder[0].versagt);
+    EXPECT_TRUE(dünn.beulversagt());
 }
 
 TEST_F(Kopftraegerbeweisfall, SectionsAndPassesLeftOutProveNothing) {

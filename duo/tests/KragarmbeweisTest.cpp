@@ -137,5 +137,48 @@ TEST_F(Kragarmbeweisfall, A1VonMisesAndWebWeldsAtTheRootByHand) {
     EXPECT_TRUE(a1.iprofilbeulen);
 }
 
+// The end strut's buckling lines at the root of a box girder of type 1 (eight points, no
+// stiffener, no flange outstand): the forces of A1 above compress, σ = 20 · (−3.21498) =
+// −64.2996 N/mm² at every point, ψ = 1.
+TEST_F(Kragarmbeweisfall, A1EndStrutBucklingAtTheRootByHand) {
+    F(1, 1, 0, 66) = -1000, F(1, 1, 0, 2) = -500;
+    F(1, 1, 0, 5) = -700, F(1, 1, 0, 27) = -40;
+    F(1, 1, 0, 67) = -100, F(1, 1, 0, 24) = -50;
+    rechnung.brückenwahl = 1;
+    d.fy[1] = {235, 235, 235, 235, 235, 235, 235};
+    Trägerwerte& t = d.träger[1];
+    for (auto& e : t.ehs) e[0] = 0.02f, e[4] = 0;
+    t.steghöhe = 1000, t.schottbreite = t.ugurtbreite = 400, t.ugurtdicke = 20;
+    const auto a1 = [this](float stegdicke) {
+        d.träger[1].stegdicke = stegdicke;
+        return kragarmbeweis(d, rechnung, false).enden.front().durchgänge[0];
+    };
+    // Web 8 mm: σe = 190 000·(8/1000)² = 12.16, λ = √(235/4/12.16) = 2.1980,
+    // κ = 1/λ² = 0.20698, R = 235·0.20698/1.1 = 44.22 < 64.30 fails. Bottom flange between
+    // the webs: σe = 190 000·(20/400)² = 475, λ = 0.352, κ = 1.05, R = 224.32.
+    const Kragarmdurchgang dünn = a1(8);
+    ASSERT_TRUE(dünn.endstabbeulen.has_value());
+    EXPECT_FALSE(dünn.iprofilbeulen);
+    const std::vector<Endstabschritt>& z = dünn.endstabbeulen->schritte;
+    ASSERT_EQ(z.size(), 2u);
+    ASSERT_TRUE(z[0].zeile && z[1].zeile);
+    EXPECT_EQ(z[0].zeile->von * 10 + z[0].zeile->bis, 32);
+    EXPECT_NEAR(z[0].zeile->wert, -64.2996, 1e-3);
+    EXPECT_NEAR(z[0].zeile->R, 44.22, 1e-2);
+    EXPECT_TRUE(z[0].zeile->versagt);
+    EXPECT_NEAR(z[1].zeile->R, 224.32, 1e-2);
+    EXPECT_FALSE(z[1].zeile->versagt);
+    EXPECT_TRUE(dünn.beulversagt());
+    // Web 12 mm: σe = 27.36, λ² = 235/4/27.36 = 2.14729, κ = 0.46570, R = 99.49 passes.
+    const Kragarmdurchgang dick = a1(12);
+    ASSERT_TRUE(dick.endstabbeulen.has_value());
+    EXPECT_NEAR(dick.endstabbeulen->schritte[0].zeile.value_or(project::Beulzeile{}).R, 99.49,
+                1e-2);
+    EXPECT_FALSE(dick.beulversagt());
+    // Other sections prove the I-section's lines instead.
+    d.qtyp0[1] = 50;
+    EXPECT_FALSE(a1(8).endstabbeulen);
+}
+
 }  // namespace
 }  // namespace torvel::duo::statik

@@ -90,7 +90,7 @@ class Nachweis {
     void durchgang(const Kopfträgerdurchgang& p);
     void beschriftung(const Kopfträgerdurchgang& p);
     void abschnitt(const Kopfträgerdurchgang& d, int p);
-    void beulen(const Kopfträgerdurchgang& d, int p, const Kopfträgerlinien& l);
+    void beulen(const Kopfträgerlinien& l);
 
     std::span<const project::Katzwerte> katzen() const {
         const auto n = static_cast<std::size_t>(std::clamp<int>(d_.anzahlkatzen, 0, 3));
@@ -257,30 +257,27 @@ void Nachweis::abschnitt(const Kopfträgerdurchgang& d, int p) {
     if (l.verhältnis) project::kopfträgerverhältnisblock(*l.verhältnis, ziel);
     umbruch(hängekran ? 240 : 250);
     zeile();
-    beulen(d, p, l);
+    beulen(l);
 }
 
-void Nachweis::beulen(const Kopfträgerdurchgang& d, int p, const Kopfträgerlinien& l) {
-    if (l.iprofil) {
+void Nachweis::beulen(const Kopfträgerlinien& l) {
+    if (l.iprofil)
         project::iprofilbeulblock(*l.iprofil, project::zweiträgerbeulen.gruppenüberschrift, z_,
                                   fehlertext0_);
-        return;
-    }
     if (l.kasten) {
         std::string info;
         Beulbericht b{z_, fehlertext0_, info, z_.krantyp};
-        beulnachweisausgabe(l.kastenwerte, d.spannungen[static_cast<std::size_t>(p)].σ, b);
-        return;
+        kastenbeulblock(*l.kasten, b);
     }
-    // The box panels prove themselves while printed.
-    project::Kopfträgerlinienwerte w{b_.linienwerte(d, p)};
+    if (!l.felder) return;
     project::Berichtsziel ziel{z_, fehlertext0_, nurmax_};
     if (z_.krantyp == 3) {
-        project::beulausgabe2(w, ziel);
+        project::kopfträgerhängebeulblock(*l.felder, project::zweiträgerbeulen.gruppenüberschrift,
+                                          ziel);
         return;
     }
     zeile(drucktext(58));
-    project::beulausgabe1(w, ziel);
+    project::kopfträgerkastenbeulblock(*l.felder, ziel);
 }
 
 }  // namespace

@@ -222,25 +222,10 @@ void Kragarmnachweis::zeilennachweis(const Kragarmdurchgang& p) {
     if (p.stegnaht) project::nahtblockausgabe(*p.stegnaht, ziel);
     zeile();
     umbruch(240);
-    if (p.iprofilbeulen) {
+    if (p.iprofilbeulen)
         project::iprofilbeulblock(*p.iprofilbeulen, project::zweiträgerbeulen.gruppenüberschrift,
                                   z_, fehlertext0_);
-        return;
-    }
-    // Section codes below 10: the end strut's buckling lines.
-    const Trägerwerte& t = d_.träger[static_cast<std::size_t>(b_)];
-    const Trägerstreckgrenzen& fy = d_.fy[static_cast<std::size_t>(b_)];
-    Endstabbeulwerte e;
-    e.fysteg = fy.fysteg;
-    e.fyug = fy.fyug;
-    e.steghöhe = t.steghöhe;
-    e.stegdicke = t.stegdicke;
-    e.schottbreite = t.schottbreite;
-    e.ugurtdicke = t.ugurtdicke;
-    e.ugurtbreite = t.ugurtbreite;
-    e.st0 = t.st0;
-    e.npu = std::max<int16_t>(t.npu, 0);
-    beulzeileendstab(e, p.spannungen.σ, z_, fehlertext0_);
+    if (p.endstabbeulen) endstabbeulblock(*p.endstabbeulen, z_, fehlertext0_);
 }
 
 }  // namespace

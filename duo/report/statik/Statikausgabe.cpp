@@ -91,62 +91,6 @@ Statikauftrag auftrag(Berichtszustand& z) {
     return a;
 }
 
-struct Kopfträgerlauf {
-    std::array<project::Katzwerte, 3> katzen{};
-    Kopfträgerstatikdaten daten;
-};
-
-void kopfträgerdaten(const Berichtszustand& z, const Statikdaten& d, const Statikrechnung& r,
-                     Kopfträgerlauf& l) {
-    Kopfträgerstatikdaten& k = l.daten;
-    const Statikkopfträger& kt = d.kt;
-    const std::size_t n = std::min<std::size_t>(d.katzen.katzen.size(), 3);
-    std::copy_n(d.katzen.katzen.begin(), n, l.katzen.begin());
-    k.rahmen = &r.tabellen->kopfträgerschnittkräfte;
-    k.ktwahl = z.kopfträgerwahl;
-    k.span = d.stützweite;
-    k.anzahlkatzen = d.kran.anzahlkatzen;
-    k.katzen = std::span<const project::Katzwerte>(l.katzen.data(), l.katzen.size());
-    for (std::size_t t = 0; t < 3; ++t) {
-        for (std::size_t e = 1; e <= 2; ++e)
-            for (std::size_t w = 1; w <= 2; ++w) k.radort[t][e][w] = l.katzen[t].radort[w][e];
-        k.katzmasse[t] = l.katzen[t].katzmasse;
-        k.lastwert[t] = l.katzen[t].lastwert;
-    }
-    k.führung = d.führung;
-    k.klassenfaktor = d.basis.klassenfaktor;
-    k.risikobeiwert = d.basis.risikobeiwert;
-    k.statischeprüflast = d.basis.prüflaststatisch;
-    k.dynamischeprüflast = d.basis.prüflastdynamisch;
-    k.ohnewind = d.basis.halle;
-    k.windkraft = r.windgesamt;
-    k.gesamtkatzmasse = d.summen.gesamtkatzmasse;
-    k.gesamtmasse = d.summen.gesamtmasse;
-    k.gesamtlastmasse = d.summen.gesamtlastmasse;
-    k.antrieb = d.antrieb;
-    k.schräglaufkraft = statikschräglauf(d, r);
-    k.hkttyp = kt.hkttyp;
-    k.ehskt = kt.ehskt;
-    k.ehsktöffnung = kt.ehsktöffnung;
-    k.psikt = kt.psikt;
-    k.ktrbreite = static_cast<float>(d.krantyp == 3 ? kt.hktbreite : kt.ktrbreite);
-    project::Kopfträgerprüfwerte& w = k.linien;
-    w.punktanzahl = kt.npukt;
-    w.hkttyp = kt.hkttyp;
-    w.fystegkt = d.fyktsteg;
-    w.fystegaussenkt = d.fyktaussen;
-    w.fyogurtkt = d.fyktog;
-    w.fyktnaht = kt.fyktnaht;
-    w.ktnaht = kt.ktnaht;
-    w.ktnahttyp = kt.ktnahttyp;
-    w.stegdickekt = kt.stegdickekt;
-    w.stegaussenkt = kt.stegaussenkt;
-    w.ogurtdickekt = kt.ogurtdickekt;
-    w.ugurtdickekt = kt.ugurtdickekt;
-    w.steghöhekt = kt.steghöhekt;
-    w.schottbreitekt = d.krantyp == 3 ? kt.KtrAS : kt.schottbreitekt;
-}
-
 // A bolt pattern longer than the end carriage's web between its flanges and the plate.
 void schraubenreihenprüfen(Berichtszustand& z, const Statikdaten& d) {
     if (d.krantyp == 3 || d.anschluss == 1) return;
@@ -348,7 +292,7 @@ void statikausgabe(Berichtszustand& z, int16_t& deltasumme, rahmen::Rahmentabell
     if (z.krantyp == 3) kragarmstatik(z, d, r, deltasumme);
 
     Kopfträgerlauf kt;
-    kopfträgerdaten(z, d, r, kt);
+    kopfträgerdaten(d, r, z.kopfträgerwahl, kt);
     kopfträgerstatik(kt.daten, z, z.nurmax, deltasumme);
 
     schraubenreihenprüfen(z, d);

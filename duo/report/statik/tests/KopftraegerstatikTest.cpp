@@ -9,6 +9,7 @@
 
 #include "duo/report/statik/Faktorenlegende.h"
 #include "duo/report/statik/Kopftraegerstatik.h"
+#include "duo/report/statik/tests/Beispielprojekt.h"
 #include "platform/tests/RecorderQuery.h"
 #include "project/tests/Druckprobe.h"
 
@@ -240,7 +241,7 @@ TEST_F(Kopftraegerstatik, TheFailureListIsTheRecordsVerdicts) {
             if (!l) continue;
             if (l->mises.versagt) erwartet.push_back(name + t(497));
             if (l->nahtversagt()) erwartet.push_back(name + t(364));
-            if (l->beulversagt().value_or(false)) erwartet.push_back(name + t(363));
+            if (l->beulversagt()) erwartet.push_back(name + t(363));
         }
     }
     EXPECT_EQ(
@@ -251,6 +252,36 @@ TEST_F(Kopftraegerstatik, TheFailureListIsTheRecordsVerdicts) {
     kopfträgerstatik(d, z, true, zähler);
     EXPECT_EQ(z.fehlerliste, erwartet);
     keineUnzahl();
+}
+
+// The record on the shipped sample's box end carriage (20 200 mm², S355, fy 355 at both webs),
+// the frame holding N 20.2 kN of dead load (case 66) at every section; factors 1 in a hall.
+class Kopftraegerbeispiel : public test::Beispielprojekt {};
+
+TEST_F(Kopftraegerbeispiel, A1VonMisesPointOfTheSampleByHand) {
+    ASSERT_FALSE(statikdatenlesen(a, d));
+    d.basis.halle = true;
+    d.basis.klassenfaktor = 1;
+    d.basis.risikobeiwert = 1;
+    auto tabellen = std::make_unique<rahmen::Rahmentabellen>();
+    for (int e = 1; e <= 2; ++e)
+        for (int p = 1; p <= 5; ++p) tabellen->kopfträgerschnittkräfte(e, 0, 66, p) = 20200;
+    Statikrechnung r;
+    r.tabellen = tabellen.get();
+    Kopfträgerlauf l;
+    kopfträgerdaten(d, r, 1, l);
+    EXPECT_EQ(l.daten.linien.punktanzahl, 4);
+    const Kopfträgerbeweis b = kopfträgerbeweis(l.daten, 1, l.daten.linien.punktanzahl);
+    ASSERT_EQ(b.enden.size(), 1u);
+    const Kopfträgerdurchgang& a1 = b.enden.front().durchgänge.front();
+    ASSERT_TRUE(a1.linien[1].has_value());
+    // A1 row 14: 1.22 · 1.1 · 20.2 = 27.1084 kN; point 1 takes σ = N / A = 27 108.4 / 20 200 =
+    // 1.342 N/mm², no τ: σvm = 1.342 against fRd = 355 / 1.045 = 339.71.
+    EXPECT_NEAR(a1.T(1, zeile14, 0), 27.1084, 1e-3);
+    const project::Kopfträgermisespunkt& p = a1.linien[1]->mises.punkte.at(1);
+    EXPECT_NEAR(p.svm, 1.342, 1e-4);
+    EXPECT_NEAR(p.fRd, 339.71, 1e-2);
+    EXPECT_FALSE(a1.linien[1]->mises.versagt);
 }
 
 }  // namespace
