@@ -153,7 +153,11 @@ std::optional<Hängekopftrwerte> hktlesen(const std::filesystem::path& filename,
 
 std::optional<Hprofkopftrwerte> HProfktlesenET(const std::filesystem::path& filename,
                                                float radstand, float führung, float& gesamtmasse) {
-    const auto satz = database::kopftrfelderlesen(filename);
+    return HProfktlesenET(database::kopftrfelderlesen(filename), radstand, führung, gesamtmasse);
+}
+
+std::optional<Hprofkopftrwerte> HProfktlesenET(const std::optional<database::Kopftrfelder>& satz,
+                                               float radstand, float führung, float& gesamtmasse) {
     Kopfzeilen l(satz);
     l.text();
     l.text();
@@ -248,7 +252,13 @@ const Spannungspunkte& schnittpunkte(const Spannungspunkte& box, const Spannungs
 std::optional<Kastenkopftrsatz> kastenkopftrlesen(const std::filesystem::path& filename,
                                                   float radstand, float führung, bool vierrad,
                                                   float& gesamtmasse) {
-    const auto satz = database::kopftrfelderlesen(filename);
+    return kastenkopftrlesen(database::kopftrfelderlesen(filename), radstand, führung, vierrad,
+                             gesamtmasse);
+}
+
+std::optional<Kastenkopftrsatz> kastenkopftrlesen(const std::optional<database::Kopftrfelder>& satz,
+                                                  float radstand, float führung, bool vierrad,
+                                                  float& gesamtmasse) {
     const auto k = database::kastenkopftraus(satz);
     const auto q = database::kastenquerschnittaus(satz);
     if (!k || !q) return std::nullopt;

@@ -102,6 +102,10 @@ struct Kastenkopftrsatz {
 std::optional<Kastenkopftrsatz> kastenkopftrlesen(const std::filesystem::path& filename,
                                                   float radstand, float führung, bool vierrad,
                                                   float& gesamtmasse);
+// The same from the record already read (nothing: no record).
+std::optional<Kastenkopftrsatz> kastenkopftrlesen(const std::optional<database::Kopftrfelder>& satz,
+                                                  float radstand, float führung, bool vierrad,
+                                                  float& gesamtmasse);
 
 // Unit stresses of a box end carriage at the opening of height d in its outer web, the web of
 // height hw and thickness ta beside the inner web of ti: the box stays closed around the
@@ -125,6 +129,8 @@ const Spannungspunkte& schnittpunkte(const Spannungspunkte& box, const Spannungs
 
 // An H-profile end carriage, as hktlesen.
 std::optional<Hprofkopftrwerte> HProfktlesenET(const std::filesystem::path& filename,
+                                               float radstand, float führung, float& gesamtmasse);
+std::optional<Hprofkopftrwerte> HProfktlesenET(const std::optional<database::Kopftrfelder>& satz,
                                                float radstand, float führung, float& gesamtmasse);
 
 }  // namespace project

@@ -75,7 +75,11 @@ std::optional<Trägermassenlesung> trägermassenlesen(const fs::path& datei) {
 }
 
 std::optional<Kastentransportsatz> kastentransportlesen(const fs::path& filename) {
-    const auto satz = database::kopftrfelderlesen(filename);
+    return kastentransportlesen(database::kopftrfelderlesen(filename));
+}
+
+std::optional<Kastentransportsatz> kastentransportlesen(
+    const std::optional<database::Kopftrfelder>& satz) {
     if (!satz) return std::nullopt;
     database::Kopftrfolge f(satz);
     Kastentransportsatz s;

@@ -9,6 +9,7 @@
 
 #include "core/FileBytes.h"
 #include "core/Girdersatz.h"
+#include "database/kopftraeger/Kopftrfelder.h"
 #include "project/files/Antriebsdatei.h"
 
 namespace torvel::project {
@@ -21,6 +22,9 @@ struct Kastentransportsatz {
     float m1 = 0, m2 = 0, mf = 0, A = 0;
 };
 std::optional<Kastentransportsatz> kastentransportlesen(const std::filesystem::path& filename);
+// The same from the record already read (nothing: no record).
+std::optional<Kastentransportsatz> kastentransportlesen(
+    const std::optional<database::Kopftrfelder>& satz);
 
 // A suspension-crane end-carriage record: kind k, overhang o, value v, height h, width w,
 // the heights a (line 14 for kinds below 2, else 13) and b (line 15), masses m1 to m4 and

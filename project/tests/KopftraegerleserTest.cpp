@@ -146,6 +146,54 @@ TEST(Kopftraegerleser, CutRecordsReadFromTheLineEachReaderNeedsOn) {
     }
 }
 
+// The box and H-profile readers give from a record already read what they give from its file,
+// for every seed record whole and cut after each line, and nothing without a record.
+TEST(Kopftraegerleser, ARecordAlreadyReadGivesWhatItsFileGives) {
+    const TempDir dir;
+    const fs::path datei = dir / "satz";
+    const auto kastenwerte = [](const std::optional<Kastenkopftrsatz>& k, float gesamt) {
+        return k ? zahlen({k->w.masse, gesamt, k->w.Drad, k->w.fyktnaht.value_or(-1), k->d,
+                           k->w.kthöhe, k->querschnitt.punkte[3][6], k->querschnitt.hauptA}) +
+                       (k->flagA ? "|A" : "|") + (k->flagB ? "B" : "") + "|" + k->w.werkstoffkt
+                 : "-";
+    };
+    const auto hprofwerte = [](const std::optional<Hprofkopftrwerte>& h, float gesamt) {
+        return h ? zahlen({h->masse, gesamt, h->Drad, h->kopfplatte, h->q.zsmp, h->ehskt.back()[6],
+                           h->länge}) +
+                       "|" + h->werkstoffkt
+                 : "-";
+    };
+    for (const char* satz :
+         {"Kopftr/KT 300x200", "Kopftr/KT 300x200 S355", "Kopftr/KT 400x250 C",
+          "HProfKopftr/HP HEA 400", "HProfKopftr/HP HEB 300", "HProfKopftr/HP IPE 400"}) {
+        const bool kasten = std::string(satz).starts_with("Kopftr/");
+        const Satzschnitt schnitt{satz};
+        const std::size_t zeilen = schnitt.zeilen().size();
+        for (std::size_t n = 0; n <= zeilen; ++n) {
+            schnitt.schreiben(datei, n);
+            const auto felder = torvel::database::kopftrfelderlesen(datei);
+            float ausdatei = 10, aussatz = 10;
+            const std::string erwartet =
+                kasten
+                    ? kastenwerte(kastenkopftrlesen(datei, 2800, 1, n % 2 == 0, ausdatei), ausdatei)
+                    : hprofwerte(HProfktlesenET(datei, 2800, 1, ausdatei), ausdatei);
+            const std::string gelesen =
+                kasten
+                    ? kastenwerte(kastenkopftrlesen(felder, 2800, 1, n % 2 == 0, aussatz), aussatz)
+                    : hprofwerte(HProfktlesenET(felder, 2800, 1, aussatz), aussatz);
+            EXPECT_EQ(gelesen, erwartet) << satz << " cut " << n;
+            if (n == zeilen) {
+                EXPECT_NE(gelesen, "-") << satz;
+            }
+        }
+    }
+    float gesamt = 10;
+    EXPECT_FALSE(
+        kastenkopftrlesen(std::optional<torvel::database::Kopftrfelder>{}, 2800, 1, false, gesamt));
+    EXPECT_FALSE(HProfktlesenET(std::optional<torvel::database::Kopftrfelder>{}, 2800, 1, gesamt));
+    EXPECT_EQ(gesamt, 10);
+}
+
 // A text where a number belongs, and the markers that choose a layout.
 TEST(Kopftraegerleser, DamagedFieldsAreTakenAsEachReaderTakesThem) {
     const TempDir dir;

@@ -154,11 +154,13 @@ bool kopfträger(const Ermüdungsauftrag& a, const Kranstatik& kd, float& gesamt
     if (!satz) return false;
     k.hprofilkopfträger = satz->hprofil;
     if (satz->hprofil) {
-        const auto h = project::HProfktlesenET(satz->datei, kd.radstand, führung, gesamtmasse);
+        const auto h = project::HProfktlesenET(kopftrfelder(a.dateien, satz->datei), kd.radstand,
+                                               führung, gesamtmasse);
         if (h) standkopfträger(*h, k);
         return h.has_value();
     }
-    const auto h = ktlesenET(satz->datei, kd.radstand, führung, gesamtmasse);
+    const auto h =
+        ktlesenET(kopftrfelder(a.dateien, satz->datei), kd.radstand, führung, gesamtmasse);
     if (h) standkopfträger(*h, k);
     return h.has_value();
 }

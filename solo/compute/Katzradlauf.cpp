@@ -35,11 +35,13 @@ std::optional<float> kopfträgerbreite(const Katzradauftrag& a, const Kranstatik
     const auto satz = kopftrsatz(a.db, kd.ktname);
     if (!satz) return std::nullopt;
     if (satz->hprofil) {
-        const auto h = project::HProfktlesenET(satz->datei, kd.radstand, führung, gesamtmasse);
+        const auto h = project::HProfktlesenET(kopftrfelder(a.dateien, satz->datei), kd.radstand,
+                                               führung, gesamtmasse);
         if (!h) return std::nullopt;
         return h->ktrbreite;
     }
-    const auto k = ktlesenET(satz->datei, kd.radstand, führung, gesamtmasse);
+    const auto k =
+        ktlesenET(kopftrfelder(a.dateien, satz->datei), kd.radstand, führung, gesamtmasse);
     if (!k) return std::nullopt;
     return k->ktrbreite;
 }

@@ -67,8 +67,8 @@ int16_t ganzfeld(const std::string* feld) {
 struct Satz {
     const std::optional<database::Kopftrfelder> felder;
     database::Kopftrfolge folge;
-    explicit Satz(const fs::path& datei)
-        : felder(database::kopftrfelderlesen(datei)), folge(felder) {
+    explicit Satz(std::optional<database::Kopftrfelder> satz)
+        : felder(std::move(satz)), folge(felder) {
         if (!felder) abbrechen();
     }
     Satz(const Satz&) = delete;
@@ -176,7 +176,7 @@ void krandatenerst(const core::Krandatensatz& k, const Kranbahnauftrag& a, Bahnl
 void kopfträgererst(const core::Krandatensatz& k, const Kranbahnauftrag& a, Bahnlauf& w) {
     const auto satz = kopftrsatz(a.db, suchektname(k).ktname);
     if (!satz) abbrechen(Kranbahnstand::fehlerimmer);
-    Satz s(satz->datei);
+    Satz s(kopftrfelder(a.dateien, satz->datei));
     s.texte(2);
     if (!satz->hprofil) {
         w.anschlussart = s.ganz();
@@ -380,7 +380,7 @@ void kopfträgerzweit(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e
         datei = satz->datei;
     }
     if (datei.empty()) abbrechen(Kranbahnstand::fehlerimmer);
-    Satz s(datei);
+    Satz s(kopftrfelder(a.dateien, datei));
     s.texte(2);
     w.kttyp = s.ganz();
     w.anschlussart = w.kttyp;

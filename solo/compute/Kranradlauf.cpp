@@ -64,7 +64,8 @@ bool kopfträgerlesen(const Kranradauftrag& a, const Kranstatik& kd, Kranradspek
     const auto satz = kopftrsatz(a.db, kd.ktname);
     if (!satz) return false;
     if (satz->hprofil) {
-        const auto h = project::HProfktlesenET(satz->datei, kd.radstand, führung, e.gesamtmasse);
+        const auto h = project::HProfktlesenET(kopftrfelder(a.dateien, satz->datei), kd.radstand,
+                                               führung, e.gesamtmasse);
         if (!h) return false;
         e.kopfträger = Kopfträgerart::hprofil;
         kopfträgermaße(*h, e);
@@ -72,7 +73,8 @@ bool kopfträgerlesen(const Kranradauftrag& a, const Kranstatik& kd, Kranradspek
         ktanschluss = 1;
         return true;
     }
-    const auto k = ktlesenET(satz->datei, kd.radstand, führung, e.gesamtmasse);
+    const auto k =
+        ktlesenET(kopftrfelder(a.dateien, satz->datei), kd.radstand, führung, e.gesamtmasse);
     if (!k) return false;
     e.kopfträger = Kopfträgerart::kasten;
     kopfträgermaße(*k, e);

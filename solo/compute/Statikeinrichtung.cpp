@@ -127,7 +127,8 @@ bool kopfträger(const Statikauftrag& a, Statikkontext& k) {
     if (!satz) return false;
     kt.hprofil = satz->hprofil;
     if (satz->hprofil) {
-        const auto w = project::HProfktlesenET(satz->datei, k.radstand, k.führung, k.gesamtmasse);
+        const auto w = project::HProfktlesenET(kopftrfelder(&a.dateien, satz->datei), k.radstand,
+                                               k.führung, k.gesamtmasse);
         if (!w) return false;
         kopfträgergemeinsam(*w, kt);
         kt.pufferhöhe = w->pufferhöhe;
@@ -139,7 +140,8 @@ bool kopfträger(const Statikauftrag& a, Statikkontext& k) {
         k.kranradlast = Kranradlasten(w->kranradlast);
         return true;
     }
-    const auto w = ktlesenET(satz->datei, k.radstand, k.führung, k.gesamtmasse);
+    const auto w =
+        ktlesenET(kopftrfelder(&a.dateien, satz->datei), k.radstand, k.führung, k.gesamtmasse);
     if (!w) return false;
     kopfträgergemeinsam(*w, kt);
     kt.stegaussenkt = w->stegaussenkt;

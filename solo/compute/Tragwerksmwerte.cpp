@@ -44,10 +44,12 @@ std::optional<float> kopfträgerbreite(const Tragwerksauftrag& a, const Kranstat
     const auto satz = kopftrsatz(a.db, kd.ktname);
     if (!satz) return std::nullopt;
     if (satz->hprofil) {
-        const auto h = project::HProfktlesenET(satz->datei, kd.radstand, führung, gesamtmasse);
+        const auto h = project::HProfktlesenET(kopftrfelder(a.dateien, satz->datei), kd.radstand,
+                                               führung, gesamtmasse);
         return h ? std::optional<float>(h->ktrbreite) : std::nullopt;
     }
-    const auto k = ktlesenET(satz->datei, kd.radstand, führung, gesamtmasse);
+    const auto k =
+        ktlesenET(kopftrfelder(a.dateien, satz->datei), kd.radstand, führung, gesamtmasse);
     return k ? std::optional<float>(k->ktrbreite) : std::nullopt;
 }
 

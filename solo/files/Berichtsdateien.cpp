@@ -35,6 +35,10 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const
     d.pathdbHprofKt = db.pathdbHprofKt;
     d.pathdbhkt = db.pathdbhkt;
     d.ktart = sucheKtAtyp({d.pathdbkt, d.pathdbHprofKt, d.pathdbhkt}, d.kopfträger.ktname);
+    if (const auto satz = kopftrsatz(db, d.kopfträger.ktname)) {
+        d.ktdatei = satz->datei;
+        d.ktsatz = database::kopftrfelderlesen(d.ktdatei);
+    }
     d.girder = core::readFileBytes(pathakt / "Girder");
     return d;
 }
@@ -67,6 +71,12 @@ std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien* gelesen, const Ko
         db.pathdbHprofKt == gelesen->pathdbHprofKt && db.pathdbhkt == gelesen->pathdbhkt)
         return gelesen->ktart;
     return sucheKtAtyp(db, ktname);
+}
+
+std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,
+                                                   const std::filesystem::path& datei) {
+    if (gelesen && !gelesen->ktdatei.empty() && datei == gelesen->ktdatei) return gelesen->ktsatz;
+    return database::kopftrfelderlesen(datei);
 }
 
 std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,

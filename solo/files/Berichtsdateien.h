@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "database/kopftraeger/Kopftrfelder.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Krandatenfolge.h"
 #include "solo/files/Anschlussart.h"
@@ -33,6 +34,10 @@ struct Berichtsdateien {
     // H-profile and suspension-crane folders below.
     std::optional<Anschlussart> ktart;
     std::filesystem::path pathdbkt, pathdbHprofKt, pathdbhkt;
+    // The record of that end carriage in the box or H-profile folder, as kopftrsatz finds it
+    // (no path: none found), and its fields (none when it cannot be read).
+    std::filesystem::path ktdatei;
+    std::optional<database::Kopftrfelder> ktsatz;
     // The bytes of Girder; none when it cannot be read. No chapter rewrites it during a run.
     std::optional<std::string> girder;
 
@@ -42,7 +47,7 @@ struct Berichtsdateien {
 };
 
 // Each file opened once: Basisdaten, then Krandaten for the crane data, the end carriage
-// and the trolleys it names, the end carriage's connection type, then Girder.
+// and the trolleys it names, the end carriage's connection type and record, then Girder.
 Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const Datenbankpfade& db,
                                      int16_t krantyp);
 // The record handed down when it was read for this project, the trolley folder of db and
@@ -61,6 +66,9 @@ std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
 // The connection type of ktname in db: the run's when it looked the same up, else looked up now.
 std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien* gelesen, const Kopftrordner& db,
                                         const std::string& ktname);
+// The end-carriage record at datei: the run's when it read that file, else read now.
+std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,
+                                                   const std::filesystem::path& datei);
 // datei is the project's Girder when the run read it there.
 std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& datei);

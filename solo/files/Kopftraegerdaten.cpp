@@ -37,8 +37,13 @@ std::optional<Kopftrsatzpfad> kopftrsatz(const Datenbankpfade& db, const std::st
 
 std::optional<Kastenkopftrdaten> ktlesenET(const fs::path& filename, float radstand, float führung,
                                            float& gesamtmasse) {
+    return ktlesenET(database::kopftrfelderlesen(filename), radstand, führung, gesamtmasse);
+}
+
+std::optional<Kastenkopftrdaten> ktlesenET(const std::optional<database::Kopftrfelder>& satz,
+                                           float radstand, float führung, float& gesamtmasse) {
     float masse = gesamtmasse;
-    auto s = project::kastenkopftrlesen(filename, radstand, führung, false, masse);
+    auto s = project::kastenkopftrlesen(satz, radstand, führung, false, masse);
     if (!s) return std::nullopt;
     Kastenkopftrdaten d;
     static_cast<project::Kastenkopftrwerte&>(d) = s->w;

@@ -42,6 +42,9 @@ struct Kastenkopftrdaten : project::Kastenkopftrwerte {
 // führung 0 without guide rollers; gesamtmasse grows by both end carriages.
 std::optional<Kastenkopftrdaten> ktlesenET(const std::filesystem::path& filename, float radstand,
                                            float führung, float& gesamtmasse);
+// The same from the record already read (nothing: no record).
+std::optional<Kastenkopftrdaten> ktlesenET(const std::optional<database::Kopftrfelder>& satz,
+                                           float radstand, float führung, float& gesamtmasse);
 
 // The crane wheels' rail and guide data.
 struct Dsgwerte {

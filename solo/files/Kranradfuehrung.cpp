@@ -42,12 +42,12 @@ bool Dsglesen(const Datenbankpfade& db, const fs::path& pathakt, const std::stri
     if (!satz) return false;
     if (satz->hprofil) {
         // The H-profile record is read without the wheel base: the guide width stays.
-        const auto h = project::HProfktlesenET(satz->datei, 0, 0, masse);
+        const auto h = project::HProfktlesenET(kopftrfelder(gelesen, satz->datei), 0, 0, masse);
         if (!h) return false;
         w.Dradalt = h->Drad;
         return true;
     }
-    const auto k = ktlesenET(satz->datei, radstand, 0, masse);
+    const auto k = ktlesenET(kopftrfelder(gelesen, satz->datei), radstand, 0, masse);
     if (!k) return false;
     w.führungsweite = k->führungsweite;
     w.Dradalt = k->Drad;

@@ -163,6 +163,36 @@ TEST(KtlesenET, GuideRollersStrengthZeroSecondBlockAndSignsOnFixtures) {
     EXPECT_FLOAT_EQ(k->q.Axkt, 9216);
 }
 
+// The record already read gives what its file gives: the seed records, the layouts above
+// (type C, d = 0 with the turned second block), a short, a damaged and a missing record.
+TEST(KtlesenET, ARecordAlreadyReadGivesWhatItsFileGives) {
+    TempDir t;
+    const std::string satz = lies(seed.pathdbkt / "KT 300x200");
+    std::string zweiter = mitZeilen(satz, 6, {"0"});
+    zweiter = mitZeilen(zweiter, 82, {"1", "2", "3", "4", "5", "2.5", "7"});
+    schreibe(t / "C", mitZeilen(satz, 17, {"#FALSE#", "#FALSE#"}));
+    schreibe(t / "d0", zweiter);
+    schreibe(t / "kurz", ersteZeilen(satz, 40));
+    schreibe(t / "text", mitZeilen(satz, 7, {"\"hoch\""}));
+    const auto werte = [](const std::optional<Kastenkopftrdaten>& k, float gesamt) {
+        if (!k) return std::vector<float>{gesamt};
+        return std::vector<float>{gesamt,         k->führungsweite,     k->Drad,
+                                  k->q.Izkt,      k->q.psikt,           k->ehskt[0][2],
+                                  k->ehskt[3][6], k->kranradlast(1, 0), float(k->ktanschluss)};
+    };
+    for (const fs::path& datei :
+         {seed.pathdbkt / "KT 300x200", seed.pathdbkt / "KT 300x200 S355",
+          seed.pathdbkt / "KT 400x250 C", t / "C", t / "d0", t / "kurz", t / "text", t / "fehlt"}) {
+        float ausdatei = 7, aussatz = 7;
+        const auto erwartet = ktlesenET(datei, 2500, 1, ausdatei);
+        const auto gelesen = ktlesenET(database::kopftrfelderlesen(datei), 2500, 1, aussatz);
+        EXPECT_EQ(gelesen.has_value(), erwartet.has_value()) << datei;
+        EXPECT_EQ(werte(gelesen, aussatz), werte(erwartet, ausdatei)) << datei;
+    }
+    float gesamt = 7;
+    EXPECT_TRUE(ktlesenET(database::kopftrfelderlesen(t / "d0"), 2500, 0, gesamt));
+}
+
 TEST(KtlesenET, MissingShortOrDamagedRecordIsAFailureAndAddsNothing) {
     TempDir t;
     const std::string satz = lies(seed.pathdbkt / "KT 300x200");

@@ -233,11 +233,12 @@ std::optional<float> kopfträgerbreite(const Berichtszustand& z, const Datenbank
     if (!satz) return std::nullopt;
     float masse = 0;
     if (satz->hprofil) {
-        const auto w = project::HProfktlesenET(satz->datei, radstand, 0, masse);
+        const auto w =
+            project::HProfktlesenET(kopftrfelder(z.dateien.get(), satz->datei), radstand, 0, masse);
         if (w) return w->ktrbreite;
         return std::nullopt;
     }
-    const auto w = ktlesenET(satz->datei, radstand, 0, masse);
+    const auto w = ktlesenET(kopftrfelder(z.dateien.get(), satz->datei), radstand, 0, masse);
     if (w) return w->ktrbreite;
     return std::nullopt;
 }

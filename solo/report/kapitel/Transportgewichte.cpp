@@ -50,7 +50,12 @@ void antriebTG(const fs::path& pathakt, float& gewichtPF, float& gewichtantr) {
 }
 
 std::optional<Kopftrtransport> ktlesenETTG(const fs::path& filename, float radstand) {
-    const auto s = project::kastentransportlesen(filename);
+    return ktlesenETTG(database::kopftrfelderlesen(filename), radstand);
+}
+
+std::optional<Kopftrtransport> ktlesenETTG(const std::optional<database::Kopftrfelder>& satz,
+                                           float radstand) {
+    const auto s = project::kastentransportlesen(satz);
     if (!s) return std::nullopt;
     return project::kastentransport(*s, 2 * s->o + radstand);
 }
@@ -88,7 +93,7 @@ std::optional<Kopftrlesung> kopfträgerlesen(const Berichtszustand& z, const Kra
         return l;
     }
     if (const auto p = satz(z.pathdbkt, k.ktname)) {
-        const auto t = ktlesenETTG(*p, k.radstand);
+        const auto t = ktlesenETTG(kopftrfelder(z.dateien.get(), *p), k.radstand);
         if (!t) return std::nullopt;
         l.t = *t;
         const auto art =

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "database/kopftraeger/Kopftrfelder.h"
 #include "project/compute/Kopftraegertransport.h"
 #include "solo/report/Berichtszustand.h"
 
@@ -20,6 +21,8 @@ void antriebTG(const std::filesystem::path& pathakt, float& gewichtPF, float& ge
 // A box end carriage: lx = 2 o + radstand, lz = h + hc, mass 2 (m1 + m2) + lx A ρ, one
 // guide-roller set mf.
 std::optional<Kopftrtransport> ktlesenETTG(const std::filesystem::path& filename, float radstand);
+std::optional<Kopftrtransport> ktlesenETTG(const std::optional<database::Kopftrfelder>& satz,
+                                           float radstand);
 
 // A trolley record: its mass, the mass of its load-handling device and its length.
 struct Katztransport {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <memory>
 
 #include "core/tests/TempDir.h"
 #include "platform/Drawing.h"
@@ -269,6 +271,30 @@ TEST_F(FunktionsbeispielTest, MissingGirderGivesMessage21) {
     EXPECT_EQ(info.itanzahl, 2);
     EXPECT_FALSE(gedruckt(" f0 = "));
     EXPECT_TRUE(gedruckt(t(219)));
+}
+
+// In a report run the chapter takes the end carriage's width from the run's read of its
+// record: the record damaged after that read changes nothing, while the chapter on its own
+// finds it damaged and prints no frequencies.
+TEST_F(FunktionsbeispielTest, TakesTheRunsReadOfTheEndCarriageRecord) {
+    projekt("sample", 0);
+    core::test::TempDir ordner;
+    const std::filesystem::path kopftr = ordner.path() / "Kopftr";
+    std::filesystem::copy(z.pathdbkt, kopftr);
+    z.pathdbkt = kopftr;
+    z.dateien = std::make_shared<const Berichtsdateien>(berichtsdateien(z));
+    std::ofstream(kopftr / "KT 300x200 S355", std::ios::trunc) << "\"KT\"\r\n";
+    r->setCurrentY(0);
+    funktionalität(z);
+    EXPECT_TRUE(info.infotext.empty()) << info.infotext;
+    EXPECT_TRUE(gedruckt(" f0 = "));
+    EXPECT_TRUE(gedruckt(" fh ="));
+
+    z.dateien.reset();
+    r->clear();
+    r->setCurrentY(0);
+    funktionalität(z);
+    EXPECT_FALSE(gedruckt(" f0 = "));
 }
 
 // The underslung sample worked from the formulas in double precision: span 16000, a cabin of

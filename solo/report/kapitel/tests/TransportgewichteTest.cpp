@@ -85,6 +85,28 @@ TEST(TransportleserTest, BoxEndCarriage) {
     EXPECT_FALSE(ktlesenETTG(ordner.path() / "fehlt", 3000));
 }
 
+// The record already read gives what its file gives: the fixture above, the seed records,
+// one cut before the area and a missing one.
+TEST(TransportleserTest, BoxEndCarriageFromTheRecordAlreadyRead) {
+    core::test::TempDir ordner;
+    const fs::path kopftr = daten / "DATENBANK" / "Kopftr";
+    auto zeilen = project::test::zeilen(project::test::lies(kopftr / "KT 300x200"));
+    zeilen.resize(25);  // the area stands in line 30
+    project::test::schreibe(ordner.path() / "kurz", project::test::zeilentext(zeilen));
+    const auto werte = [](const std::optional<project::Kopftrtransport>& t) {
+        return t ? std::vector<float>{t->lx, t->gewicht, t->gewichtFR, t->ktrbreite, t->LZ}
+                 : std::vector<float>{};
+    };
+    for (const fs::path& datei :
+         {kopftr / "KT 300x200", kopftr / "KT 300x200 S355", kopftr / "KT 400x250 C",
+          ordner.path() / "kurz", ordner.path() / "fehlt"}) {
+        const auto erwartet = ktlesenETTG(datei, 2800);
+        EXPECT_EQ(werte(ktlesenETTG(database::kopftrfelderlesen(datei), 2800)), werte(erwartet))
+            << datei;
+        EXPECT_EQ(erwartet.has_value(), datei.parent_path() == kopftr) << datei;
+    }
+}
+
 TEST(TransportleserTest, SuspensionEndCarriageSeed) {
     const fs::path hk = daten / "DATENBANK" / "HKopftr" / "HK HEB 240";
     const auto s = project::hängekopftrlesen(hk);
