@@ -1,5 +1,6 @@
 #include "solo/compute/Kragarmbeweis.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "solo/compute/Feldkopie.h"
@@ -67,7 +68,7 @@ void seiterechnen(const Kragarmnachweisdaten& d, const Kombinationswerte& w, int
             kombinationbauen(Nachweisteil::kragarm, w, z, T, s);
             z.kombizeile = kombinationszeile(T);
             if (z.gruppe != 3) z.richtungsfaktor = richtungsfaktor(z.kombizeile);
-            e.kombinationen.push_back({z, T});
+            e.kombinationen.push_back({z, T, {}});
         }
     }
 }
@@ -115,6 +116,34 @@ Kragarmnachweisdaten kragarmnachweisdaten(const Statikkontext& k) {
     d.v2025 = k.v2025;
     d.anzahlkatzen = k.anzahlkatzen;
     return d;
+}
+
+bool Wurzelbefund::nahtversagt() const {
+    return std::ranges::any_of(nähte, &project::Nahtblock::versagt);
+}
+
+bool Wurzelbefund::versagt() const {
+    return vergleich.befund.versagt || steifen.versagt() || nahtversagt() || beulen.versagt();
+}
+
+Wurzelbefund wurzelbefund(const Statikkontext& k, const Kragarmseite& e,
+                          const Kragarmkombination& c) {
+    const Kombinationszustand& z = c.z;
+    const Winkelkatzwerte R{};
+    Wurzelbefund b;
+    b.spannungen = trägerspannungen(k, c.T, z.kombizeile, R);
+    b.vergleich = trägervergleich(k, b.spannungen);
+    if (z.gruppe == 1 && z.lfindex == 1)
+        b.steifen = steifenprüfung(k.pathakt / "Girder", k.qtyp, k.krantyp, b.spannungen.σ);
+    if (k.qtyp < 100 || k.qtyp > 200)
+        b.nähte = kragarmnähte(k, b.spannungen, z.kombizeile, e.wurzelradfaktor, z);
+    b.beulen = trägerbeulen(k, b.spannungen.σ, R[static_cast<std::size_t>(z.kombizeile)]);
+    return b;
+}
+
+void wurzelbefunde(const Statikkontext& k, Kragarmbeweis& b) {
+    for (Kragarmseite& e : b.seiten)
+        for (Kragarmkombination& c : e.kombinationen) c.wurzel = wurzelbefund(k, e, c);
 }
 
 }  // namespace torvel::solo::statik

@@ -1,14 +1,20 @@
 #pragma once
 // The cantilever proof of a suspension crane, computed: what the cantilevers allow, per side
 // the root section with its load cases and every load combination of groups A, B and C built
-// into the cantilever table. Plain C++; the static chapter prints it and proves each
-// combination's table with the girder's proof lines.
+// into the cantilever table, and at each root the girder's proof lines computed on the
+// combination's table. Plain C++; the static chapter prints it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "project/compute/Nahtpruefung.h"
+#include "project/compute/Punktspannung.h"
 #include "solo/compute/Kombinationsplan.h"
 #include "solo/compute/Statikkontext.h"
+#include "solo/compute/Steifenbefunde.h"
+#include "solo/compute/Traegerbeulen.h"
+#include "solo/compute/Traegerbeweis.h"
 #include "solo/compute/analyse/Kernfelder.h"
 #include "solo/compute/analyse/Kragarm.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
@@ -39,11 +45,27 @@ struct Kragarmnachweisdaten {
 // The input from the record; side and root abscissa are set per side.
 Kragarmnachweisdaten kragarmnachweisdaten(const Statikkontext& k);
 
+// The girder's proof lines at a root for one combination: the point stresses of its row (the
+// cantilever table carries no angle-trolley vector), their von Mises proof, in A1 the
+// stiffener check on the girder file, the weld blocks (none for codes 100 to 200) and the
+// buckling finding.
+struct Wurzelbefund {
+    project::Punktspannungen spannungen;
+    Trägervergleich vergleich;
+    Steifenprüfung steifen;
+    std::vector<project::Nahtblock> nähte;
+    Trägerbeulbefund beulen;
+
+    bool nahtversagt() const;
+    bool versagt() const;  // one of the blocks fails
+};
+
 // One load combination built: the loop's state after building it and the cantilever table
-// with the combination in rows 15 and 16.
+// with the combination in rows 15 and 16; the root's findings once wurzelbefunde ran.
 struct Kragarmkombination {
     Kombinationszustand z;
     Schnittkrafttabelle T;
+    std::optional<Wurzelbefund> wurzel;
 };
 
 struct Kragarmseite {
@@ -65,5 +87,11 @@ struct Kragarmbeweis {
     std::array<Kragarmseite, 3> seiten;
 };
 Kragarmbeweis kragarmbeweis(const Kragarmnachweisdaten& d, Kombinationswerte& w);
+
+// The root's findings of combination c on side e, on the girder's context k.
+Wurzelbefund wurzelbefund(const Statikkontext& k, const Kragarmseite& e,
+                          const Kragarmkombination& c);
+// Every combination of the sides proved receives its root's findings.
+void wurzelbefunde(const Statikkontext& k, Kragarmbeweis& b);
 
 }  // namespace torvel::solo::statik

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -486,14 +487,18 @@ TEST_F(Statikdruck, BoltRowsLongerThanTheClearWebGiveMessage232AndGoOn) {
 struct Wurzelprüfer : Kragarmprüfer {
     std::vector<float> faktoren;
     int spannungsaufrufe = 0, nachA1 = 0, beulaufrufe = 0;
-    void spannungen(const Schnittkrafttabelle&, int16_t, bool a1, project::Berichtsziel&) override {
+    void spannungen(const Schnittkrafttabelle&, int16_t, bool a1,
+                    const std::optional<Wurzelbefund>&, project::Berichtsziel&) override {
         ++spannungsaufrufe;
         nachA1 += a1;
     }
-    void nähte(float f, bool, const Kombinationszustand&, project::Berichtsziel&) override {
+    void nähte(float f, bool, const Kombinationszustand&, const std::optional<Wurzelbefund>&,
+               project::Berichtsziel&) override {
         faktoren.push_back(f);
     }
-    void beulen(project::Berichtsziel&) override { ++beulaufrufe; }
+    void beulen(const std::optional<Wurzelbefund>&, project::Berichtsziel&) override {
+        ++beulaufrufe;
+    }
 };
 
 Kragarmnachweisdaten kragarme(float k1, float k2, float span) {

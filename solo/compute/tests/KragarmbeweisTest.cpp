@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -74,6 +75,52 @@ TEST(Kragarmbeweis, OhneKragarmOderZuKurz) {
     EXPECT_TRUE(e.nachgewiesen);
     EXPECT_EQ(e.befund, Kragarmbefund::zukurz);
     EXPECT_FALSE(e.seiten[1].geprüft);
+}
+
+// The girder at the roots: a box of code 5 with one stress point, 0.001 per kN of Qz and
+// 0.00001 per Nm of My, plates of fy 235; no girder file.
+Statikkontext wurzelträger(float fy) {
+    Statikkontext k;
+    k.krantyp = 2;
+    k.qtyp = 5;
+    k.L = k.span = 24000;
+    k.h = 800;
+    k.anzahlkatzen = 1;
+    k.katzen = {torvel::project::Katzwerte{}};
+    k.fy8 = k.fy10 = k.fy12 = k.fy15 = fy;
+    k.risikobeiwert = 1;
+    k.pathakt = std::filesystem::temp_directory_path() / "kragarmwurzel-ohne-girder";
+    k.träger.npu = 1;
+    k.träger.ehs = {{0, 0, 0.001f, 0, 0.00001f, 0, 0}};
+    return k;
+}
+
+TEST(Kragarmbeweis, WurzelbefundeJeKombination) {
+    Kombinationswerte w = test::kombinationsprobe(2);
+    Kragarmbeweis e = kragarmbeweis(kragarme(), w);
+    wurzelbefunde(wurzelträger(235), e);
+    for (const Kragarmkombination& c : e.seiten[1].kombinationen) {
+        ASSERT_TRUE(c.wurzel.has_value());
+        EXPECT_FALSE(c.wurzel->steifen.geprüft);
+    }
+    const Wurzelbefund& a1 = *e.seiten[1].kombinationen.front().wurzel;
+    // A1 at the root of side 1: Qz = 1.342 · 7.8 = 10.4676, My = 20 411.82;
+    // σ = 1000 · 0.00001 · 20 411.82 = 204.118, τ = 1000 · 0.001 · 10.4676 = 10.4676,
+    // √(204.118² + 3 · 10.4676²) = 204.921 below the bottom flange's 235 / 1.045 = 224.880.
+    EXPECT_NEAR(a1.spannungen.σ[1], 204.118, 1e-2);
+    EXPECT_NEAR(a1.spannungen.τ[1], 10.4676, 1e-3);
+    ASSERT_TRUE(a1.vergleich.geprüft);
+    EXPECT_NEAR(a1.vergleich.grenze[1], 224.880, 1e-3);
+    EXPECT_TRUE(a1.vergleich.befund.gedruckt[1]);
+    EXPECT_FALSE(a1.vergleich.befund.versagt);
+
+    // fy 200: 204.921 above 200 / 1.045 = 191.388 fails, and so does the root.
+    Kragarmbeweis schwach = kragarmbeweis(kragarme(), w);
+    wurzelbefunde(wurzelträger(200), schwach);
+    const Wurzelbefund& b = *schwach.seiten[1].kombinationen.front().wurzel;
+    EXPECT_NEAR(b.vergleich.grenze[1], 191.388, 1e-3);
+    EXPECT_TRUE(b.vergleich.befund.versagt);
+    EXPECT_TRUE(b.versagt());
 }
 
 }  // namespace

@@ -115,14 +115,15 @@ void seite(const Kragarmnachweisdaten& d, const Kombinationswerte& w, const Krag
                 drucktext(360) + " " + drucktext(361) + " " + L +
                 kombinationsnummer(Nachweisteil::kragarm, z.gruppe, z.lfindex);
             project::Berichtsziel ziel{lauf, fehlertext0, nurmax};
-            p.spannungen(T, z.kombizeile, z.gruppe == 1 && z.lfindex == 1, ziel);
+            p.spannungen(T, z.kombizeile, z.gruppe == 1 && z.lfindex == 1, k->wurzel, ziel);
             zeile();
             umbruch(250);
-            if (d.qtyp < 100 || d.qtyp > 200) p.nähte(e.wurzelradfaktor, d.v2025, z, ziel);
+            if (d.qtyp < 100 || d.qtyp > 200)
+                p.nähte(e.wurzelradfaktor, d.v2025, z, k->wurzel, ziel);
             zeile();
             umbruch(240);
             zeile(drucktext(58));
-            p.beulen(ziel);
+            p.beulen(k->wurzel, ziel);
             if (z.gruppe == 3 && z.lfindex == 5) {
                 umbruch(245);
                 zeile();
@@ -139,6 +140,12 @@ void kragarmnachweis(const Kragarmnachweisdaten& d, Kombinationswerte& w, Kragar
                      Schnittkrafttabelle& T, project::Berichtslauf& lauf, int16_t& deltasumme,
                      bool nurmax) {
     const Kragarmbeweis e = kragarmbeweis(d, w);
+    kragarmnachweis(e, d, w, p, T, lauf, deltasumme, nurmax);
+}
+
+void kragarmnachweis(const Kragarmbeweis& e, const Kragarmnachweisdaten& d,
+                     const Kombinationswerte& w, Kragarmprüfer& p, Schnittkrafttabelle& T,
+                     project::Berichtslauf& lauf, int16_t& deltasumme, bool nurmax) {
     if (!e.nachgewiesen) return;
     platform::DrawingOutput& a = aus();
     kopf(deltasumme, lauf);

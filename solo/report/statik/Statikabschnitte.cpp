@@ -8,6 +8,7 @@
 #include "core/FileLookup.h"
 #include "solo/compute/Endnahtspannungen.h"
 #include "solo/compute/Feldkopie.h"
+#include "solo/compute/Kragarmbeweis.h"
 #include "solo/report/statik/Traegernachweis.h"
 
 namespace torvel::solo::statik {
@@ -33,8 +34,11 @@ Kombinationswerte kombinationswerte(const Statikkontext& k) {
 
 void kragarmnachweis(Statikkontext& k, project::Berichtslauf& lauf, int16_t& deltasumme) {
     Kombinationswerte w = kombinationswerte(k);
+    const Kragarmnachweisdaten d = kragarmnachweisdaten(k);
+    Kragarmbeweis e = kragarmbeweis(d, w);
+    wurzelbefunde(k, e);
     const std::unique_ptr<Kragarmprüfer> p = kragarmprüfer(k, lauf);
-    kragarmnachweis(kragarmnachweisdaten(k), w, *p, k.kragarmtabelle, lauf, deltasumme, k.nurmax);
+    kragarmnachweis(e, d, w, *p, k.kragarmtabelle, lauf, deltasumme, k.nurmax);
     k.boolkragarm = w.daten.kran.boolkragarm;
 }
 

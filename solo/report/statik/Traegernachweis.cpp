@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/Module1.h"
@@ -14,8 +15,8 @@
 #include "project/report/Nachweisdruck.h"
 #include "project/report/Spannungsnachweise.h"
 #include "solo/compute/Kombinationen.h"
+#include "solo/compute/Kragarmbeweis.h"
 #include "solo/compute/Traegerbeweis.h"
-#include "solo/compute/Traegernaehte.h"
 #include "solo/report/statik/Beulnachweise.h"
 #include "solo/report/statik/Faktorlegende.h"
 #include "solo/report/statik/Lastfallausgabe.h"
@@ -96,13 +97,10 @@ project::Legendenfaktoren legendenfaktoren(const Statikkontext& k) {
 
 namespace {
 
-// What the proof printers take besides the context: the combination's angle-trolley vector
-// and the row proved.
+// What the proof printers take besides the context.
 struct Trägerlauf {
     Statikkontext& k;
     project::Berichtslauf& lauf;
-    Winkelkatzwerte R{};
-    int16_t kombizeile = 15;
     std::string fehlertext0;  // the failure list's name of the combination proved
 };
 
@@ -253,13 +251,12 @@ void beweise(Trägerlauf& l, const Kombinationsbeweis& b, const Beweisrichtung& 
 
 void kombination(Statikkontext& k, project::Berichtslauf& lauf, const Kombinationsbeweis& b) {
     platform::DrawingOutput& a = aus();
-    Trägerlauf l{k, lauf, b.R};
+    Trägerlauf l{k, lauf};
     for (const Beweisrichtung& r : b.richtungen) {
         a.setFontSize(14);
         if (b.lfindex > 1) a.Print();
         umbruch(230);
         if (!r.bewiesen) continue;
-        l.kombizeile = r.kombizeile;
         kopfzeile(k, b, r);
         legende(k, b, r);
         bemessungskräfte(k, b, r);
@@ -268,34 +265,30 @@ void kombination(Statikkontext& k, project::Berichtslauf& lauf, const Kombinatio
     }
 }
 
-// The girder's printers at a cantilever root: the table and combination come from the
-// cantilever proof, the section, materials and trolleys from the run.
+// The girder's printers at a cantilever root: they print the root's findings the record
+// carries.
 class Trägerkragarmprüfer final : public Kragarmprüfer {
   public:
     Trägerkragarmprüfer(Statikkontext& k, project::Berichtslauf& lauf) : l{k, lauf} {}
 
-    void spannungen(const Schnittkrafttabelle& T, int16_t kombizeile, bool nachA1,
+    void spannungen(const Schnittkrafttabelle&, int16_t, bool,
+                    const std::optional<Wurzelbefund>& wurzel,
                     project::Berichtsziel& ziel) override {
-        l.kombizeile = kombizeile;
         l.fehlertext0 = ziel.fehlertext0;
-        s = trägerspannungen(l.k, T, kombizeile, l.R);
-        const Statikkontext& k = l.k;
-        vergleich(l, s, trägervergleich(k, s),
-                  nachA1 ? steifenprüfung(k.pathakt / "Girder", k.qtyp, k.krantyp, s.σ)
-                         : Steifenprüfung{});
+        const Wurzelbefund& b = wurzel.value();
+        vergleich(l, b.spannungen, b.vergleich, b.steifen);
     }
-    void nähte(float wurzelradfaktor, bool, const Kombinationszustand& z,
+    void nähte(float, bool, const Kombinationszustand&, const std::optional<Wurzelbefund>& wurzel,
                project::Berichtsziel& ziel) override {
-        nahtblöcke(kragarmnähte(l.k, s, l.kombizeile, wurzelradfaktor, z), ziel);
+        nahtblöcke(wurzel.value().nähte, ziel);
     }
-    void beulen(project::Berichtsziel& ziel) override {
+    void beulen(const std::optional<Wurzelbefund>& wurzel, project::Berichtsziel& ziel) override {
         l.fehlertext0 = ziel.fehlertext0;
-        beulzeilen(l, trägerbeulen(l.k, s.σ, l.R[static_cast<std::size_t>(l.kombizeile)]));
+        beulzeilen(l, wurzel.value().beulen);
     }
 
   private:
     Trägerlauf l;
-    project::Punktspannungen s;
 };
 
 }  // namespace
