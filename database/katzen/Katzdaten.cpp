@@ -313,10 +313,12 @@ bool schreibeKatze(const std::filesystem::path& datei, Katzenart art, const Katz
     return z.schließen();
 }
 
-std::optional<Katzdatensatz> leseKatze(const std::filesystem::path& datei, Katzenart art) {
-    const auto felder = core::felderlesen(datei);
-    if (!felder) return std::nullopt;
-    Lesegang g{core::Feldfolge(*felder), art, {}};
+std::optional<Katzdatensatz> leseKatze(const std::filesystem::path& datei, Katzenart art,
+                                       const Katzbytes& bytes) {
+    auto gelesen = bytes(datei);
+    if (!gelesen) return std::nullopt;
+    const std::vector<std::string> felder = core::bytefelder(std::move(*gelesen));
+    Lesegang g{core::Feldfolge(felder), art, {}};
     katzgang(g, art);
     if (!g.f.gut()) return std::nullopt;
     return g.k;
@@ -330,10 +332,11 @@ Katzplätze katzplätze(Katzenart art, int16_t anordnung) {
     return g.p;
 }
 
-std::optional<Katzfelder> katzfelderlesen(const std::filesystem::path& datei, Katzenart art) {
-    auto felder = core::felderlesen(datei);
-    if (!felder) return std::nullopt;
-    return Katzfelder{std::move(*felder), katzplätze(art)};
+std::optional<Katzfelder> katzfelderlesen(const std::filesystem::path& datei, Katzenart art,
+                                          const Katzbytes& bytes) {
+    auto gelesen = bytes(datei);
+    if (!gelesen) return std::nullopt;
+    return Katzfelder{core::bytefelder(std::move(*gelesen)), katzplätze(art)};
 }
 
 }  // namespace torvel::database

@@ -5,9 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "core/FileBytes.h"
 
 namespace torvel::database {
 
@@ -63,6 +66,7 @@ struct Katzdatensatz {
 
     // Index of the operation that is set; 0 when none is.
     int16_t betriebsindex() const;
+    bool operator==(const Katzdatensatz&) const = default;
 };
 
 // Static wheel loads in kN (element 0 unused). A wheelbase or track of 0 gives no loads.
@@ -98,14 +102,19 @@ struct Katzfelder {
     const std::string* maß(int spalte) const { return feld(plätze.maße[spalte]); }
     const std::string* wert(int i) const { return feld(plätze.werte[i]); }
 };
+// How a reader takes a record's bytes: the file read now, or a read made before.
+using Katzbytes = std::function<std::optional<std::string>(const std::filesystem::path&)>;
+
 // nullopt when the file cannot be opened.
-std::optional<Katzfelder> katzfelderlesen(const std::filesystem::path& datei, Katzenart art);
+std::optional<Katzfelder> katzfelderlesen(const std::filesystem::path& datei, Katzenart art,
+                                          const Katzbytes& bytes = core::readFileBytes);
 
 // Writes the record in the layout of its kind, through a temporary file. False when the
 // loads cannot be computed or the file cannot be written; the old file then stays.
 bool schreibeKatze(const std::filesystem::path& datei, Katzenart art, const Katzeingaben& e);
 // Reads a record of the kind; nullopt when the file is missing, ends early or holds a
 // text where a number belongs.
-std::optional<Katzdatensatz> leseKatze(const std::filesystem::path& datei, Katzenart art);
+std::optional<Katzdatensatz> leseKatze(const std::filesystem::path& datei, Katzenart art,
+                                       const Katzbytes& bytes = core::readFileBytes);
 
 }  // namespace torvel::database

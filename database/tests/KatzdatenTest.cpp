@@ -171,6 +171,39 @@ TEST_F(KatzdatenTest, DamagedCopiesOfTheShippedTrolleysReadOrAreRefused) {
     }
 }
 
+// The readers given a byte source read what it hands them for the path: the file's own bytes
+// give what the path form gives; another file's bytes are read as that record, and no bytes as
+// a missing file, whatever the path holds.
+TEST_F(KatzdatenTest, TheReadersTakeTheirRecordFromTheByteSource) {
+    const struct {
+        const char* datei;
+        Katzenart art;
+    } katzen[] = {{"EKatze/EK 5t", Katzenart::einschienen},
+                  {"ZKatze/ZK 20t", Katzenart::zweischienen},
+                  {"WKatze/WK 5t", Katzenart::winkel},
+                  {"HK2TKatze/HK 5t", Katzenart::hängekran}};
+    const auto quelle = [](std::optional<std::string> bytes) {
+        return [bytes](const std::filesystem::path&) { return bytes; };
+    };
+    for (const auto& katze : katzen) {
+        SCOPED_TRACE(katze.datei);
+        const auto pfad = test::datenbankdatei(katze.datei);
+        const auto bytes = quelle(test::bytesOf(pfad));
+        const auto satz = leseKatze(pfad, katze.art);
+        ASSERT_TRUE(satz);
+        EXPECT_EQ(leseKatze(datei("fehlt"), katze.art, bytes), satz);
+        EXPECT_FALSE(leseKatze(pfad, katze.art, quelle(std::nullopt)));
+        const auto felder = katzfelderlesen(pfad, katze.art);
+        ASSERT_TRUE(felder);
+        const auto ausbytes = katzfelderlesen(datei("fehlt"), katze.art, bytes);
+        ASSERT_TRUE(ausbytes);
+        EXPECT_EQ(ausbytes->felder, felder->felder);
+        EXPECT_FALSE(katzfelderlesen(pfad, katze.art, quelle(std::nullopt)));
+    }
+    // A record cut after its date is refused from bytes as from its file.
+    EXPECT_FALSE(leseKatze(datei("fehlt"), Katzenart::zweischienen, quelle("A\r\n1.1.2026\r\n")));
+}
+
 TEST_F(KatzdatenTest, DoubleRailAndSuspensionCraneRecordsLineForLine) {
     Katzeingaben e = beispiel();
     e.führung = 1;

@@ -110,11 +110,11 @@ std::optional<float> schienenbreite(const Berichtsdateien* dateien, const fs::pa
     return std::abs(s->wert);
 }
 
-std::optional<Laufkatzwerte> katzelesen(const fs::path& ordner, const std::string& name,
-                                        int16_t krantyp) {
+std::optional<Laufkatzwerte> katzelesen(const Berichtsdateien* dateien, const fs::path& ordner,
+                                        const std::string& name, int16_t krantyp) {
     const auto pfad = satzpfad(ordner, name);
     if (!pfad) return std::nullopt;
-    const auto r = database::leseKatze(*pfad, katzenart(krantyp));
+    const auto r = database::leseKatze(*pfad, katzenart(krantyp), bytequelle(dateien));
     if (!r) return std::nullopt;
     Laufkatzwerte k;
     k.D = r->maße[database::spalteD];
@@ -158,7 +158,7 @@ Katzradträger trägerlesenkatzrad(const Kransatz& krandaten, const Berichtsdate
     katzenanzahllesen(krandaten, t.anzahl, t.namen, flags);
     if (krantyp == 1 || krantyp == 2) t.bh = schienenbreite(dateien, pathakt);
     for (std::size_t i = 0; i < 3 && static_cast<int>(i) < t.anzahl; ++i)
-        t.katzen[i] = katzelesen(db.katzordner(krantyp), t.namen[i], krantyp);
+        t.katzen[i] = katzelesen(dateien, db.katzordner(krantyp), t.namen[i], krantyp);
     return t;
 }
 

@@ -396,7 +396,7 @@ bool katzelesen(const Kranbahnordner& o, size_t k, Kranbahndaten& d, Kranbahnwer
     const bool hängekatze = art == database::Katzenart::hängekran;
     const auto p = bericht::satzpfad(hängekatze ? o.pathdbZHKk : o.pathdbZk, d.katzname[k]);
     if (!p) return false;
-    const auto s = database::leseKatze(*p, art);
+    const auto s = database::leseKatze(*p, art, bytequelle(o.dateien));
     if (!s) return false;
     d.katztyp[k] = s->anordnung;
     const float l1 = s->maße[0], l2 = s->maße[1], l3 = s->maße[2];

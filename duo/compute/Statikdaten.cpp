@@ -103,7 +103,7 @@ bool kopfträgerlesen(const Statikauftrag& a, Statikdaten& d) {
     return true;
 }
 
-bool katzenlesen(const Statikauftrag& a, Statikdaten& d) {
+bool katzenlesen(const Statikauftrag& a, const Berichtsdateien* gelesen, Statikdaten& d) {
     Katzauftrag ka;
     ka.krantyp = a.krantyp;
     for (int t = 0; t < d.kran.anzahlkatzen && t < 3; ++t) {
@@ -113,7 +113,7 @@ bool katzenlesen(const Statikauftrag& a, Statikdaten& d) {
     ka.span = static_cast<float>(d.basis.span);
     ka.ktrbreite = static_cast<float>(d.kt.ktrbreite);
     ka.pufferstoptxt = d.kran.p1p2;
-    const auto gruppe = katzlesen(a.db, ka, d.summen);
+    const auto gruppe = katzlesen(a.db, ka, d.summen, bytequelle(gelesen));
     if (!gruppe) return false;
     d.katzen = *gruppe;
     return true;
@@ -335,7 +335,7 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d) {
     d.summen.gesamtmasse = d.anschluss1.masse;
     d.anschlussnaht[1] = static_cast<float>(d.anschluss1.naht[2] / 1.1);
 
-    if (!katzenlesen(a, d)) return fehler(MELDUNG_EINGABEN);
+    if (!katzenlesen(a, gelesen, d)) return fehler(MELDUNG_EINGABEN);
 
     for (int16_t i = 1; i <= 2; ++i) {
         Trägerwerte& t = d.träger[i];

@@ -1,6 +1,7 @@
 #include "duo/files/Berichtsdateien.h"
 
 #include "core/FileBytes.h"
+#include "core/PathName.h"
 
 namespace torvel::duo {
 
@@ -20,6 +21,11 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
     d.girder = core::readFileBytes(pathakt / "Girder");
     d.antriebsdaten = core::readFileBytes(pathakt / "Antriebsdaten");
     d.ktanschluss = core::readFileBytes(pathakt / "KtAnschluss");
+    for (const std::string& name : d.kran.katzname) {
+        if (name == "0" || !core::isSinglePathComponent(name)) continue;  // "0": no trolley
+        const std::filesystem::path datei = katzordner / name;
+        if (!d.katzen.contains(datei)) d.katzen.emplace(datei, core::readFileBytes(datei));
+    }
     return d;
 }
 
@@ -35,6 +41,8 @@ std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
         if (datei == gelesen->pathakt / "Girder") return gelesen->girder;
         if (datei == gelesen->pathakt / "Antriebsdaten") return gelesen->antriebsdaten;
         if (datei == gelesen->pathakt / "KtAnschluss") return gelesen->ktanschluss;
+        if (const auto k = gelesen->katzen.find(datei); k != gelesen->katzen.end())
+            return k->second;
     }
     return core::readFileBytes(datei);
 }

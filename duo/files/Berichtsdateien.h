@@ -4,6 +4,7 @@
 // before the first chapter that needs them and hands them down; a chapter called on its own reads
 // them itself. Plain C++.
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -27,12 +28,15 @@ struct Berichtsdateien {
     std::optional<std::string> girder;
     std::optional<std::string> antriebsdaten;  // the bytes of Antriebsdaten, likewise
     std::optional<std::string> ktanschluss;    // and of KtAnschluss
+    // The bytes of each trolley record the crane data name, by its path in katzordner.
+    std::map<std::filesystem::path, std::optional<std::string>> katzen;
 
     // True when the files were read for this project and trolley folder.
     bool für(const std::filesystem::path& projekt, const std::filesystem::path& katzen) const;
 };
 
-// Each file opened once: Basisdaten, Krandaten, Girder, Antriebsdaten, then KtAnschluss.
+// Each file opened once: Basisdaten, Krandaten, Girder, Antriebsdaten, KtAnschluss, then the
+// trolley records named.
 Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
                                      const std::filesystem::path& katzordner);
 // The record handed down when it was read for this project and trolley folder; else none,
@@ -42,7 +46,8 @@ const Berichtsdateien* berichtsdateien(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& katzordner);
 
 // The bytes of the project file datei: the run's read when datei is a file it read (Girder,
-// Antriebsdaten, KtAnschluss), else the file read now (none when it cannot be read).
+// Antriebsdaten, KtAnschluss, a trolley record named), else the file read now (none when it cannot
+// be read).
 std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
                                       const std::filesystem::path& datei);
 // The same as a source for the shared readers.

@@ -7,14 +7,14 @@
 namespace torvel::duo {
 
 std::optional<Katzgruppe> katzlesen(const Datenbankordner& db, const Katzauftrag& a,
-                                    Massensummen& summen) {
+                                    Massensummen& summen, const project::Bytequelle& bytes) {
     Massensummen neu = summen;
     Katzgruppe g;
     const auto art = katzenart(a.krantyp);
     for (std::size_t k = 0; k < a.katzname.size(); ++k) {
         const std::string& name = a.katzname[k];
         if (!core::isSinglePathComponent(name)) return std::nullopt;
-        const auto satz = database::leseKatze(db.katzordner(a.krantyp) / name, art);
+        const auto satz = database::leseKatze(db.katzordner(a.krantyp) / name, art, bytes);
         if (!satz) return std::nullopt;
         const int16_t richtung = k < a.katzrichtung.size() ? a.katzrichtung[k] : 1;
         g.katzen.push_back(project::katzenwerte(*satz, a.krantyp < 3, richtung, neu));

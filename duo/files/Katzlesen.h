@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "core/FileBytes.h"
 #include "duo/files/Nachschlagen.h"
+#include "project/files/Bytequelle.h"
 #include "project/files/Katzsatz.h"
 
 namespace torvel::duo {
@@ -29,9 +31,10 @@ struct Katzauftrag {
     std::string pufferstoptxt;  // "e1.e2" or one distance for both ends
 };
 
-// Reads the database records (never the project copies); nothing when a record is missing
-// or short, the sums then unchanged.
+// Reads the database records (never the project copies) through bytes; nothing when a record
+// is missing or short, the sums then unchanged.
 std::optional<Katzgruppe> katzlesen(const Datenbankordner& db, const Katzauftrag& auftrag,
-                                    Massensummen& summen);
+                                    Massensummen& summen,
+                                    const project::Bytequelle& bytes = core::readFileBytes);
 
 }  // namespace torvel::duo

@@ -195,5 +195,33 @@ TEST(Berichtsdateien, TheRunsDriveAndConnectionBytesServeOnlyTheirOwnFiles) {
     }
 }
 
+// The run holds the bytes of each trolley record the crane data name, and serves them for that
+// path only, even after the records changed: an unnamed record, the same name in another folder
+// or a call without the record read the file as it is now. A named record that is missing is
+// served as missing.
+TEST(Berichtsdateien, TheRunsTrolleyBytesServeOnlyTheNamedRecords) {
+    Berichtsprojekt p;
+    const fs::path zk10 = p.katzordner / "ZK 10t", zk20 = p.katzordner / "ZK 20t";
+    const fs::path ungenannt = p.katzordner / "ZK 5t";
+    const fs::path anderer = p.inst.datenbank() / "HK2TKatze" / "ZK 20t";
+    const std::vector<fs::path> dateien{zk10, zk20, ungenannt, anderer};
+    for (const fs::path& d : dateien) std::ofstream(d, std::ios::binary) << d.filename().string();
+    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+    EXPECT_EQ(lauf.katzen.size(), 2u);
+    for (const fs::path& d : dateien) std::ofstream(d, std::ios::binary) << "Huber\r\n";
+
+    EXPECT_EQ(dateibytes(&lauf, zk10), "ZK 10t");
+    EXPECT_EQ(bytequelle(&lauf)(zk20), "ZK 20t");
+    EXPECT_EQ(dateibytes(nullptr, zk20), "Huber\r\n");
+    EXPECT_EQ(dateibytes(&lauf, ungenannt), "Huber\r\n");
+    EXPECT_EQ(dateibytes(&lauf, anderer), "Huber\r\n");
+
+    fs::remove(zk20);
+    const Berichtsdateien ohne = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+    EXPECT_EQ(dateibytes(&ohne, zk20), std::nullopt);
+    std::ofstream(zk20, std::ios::binary) << "neu";
+    EXPECT_EQ(dateibytes(&ohne, zk20), std::nullopt);
+}
+
 }  // namespace
 }  // namespace torvel::duo

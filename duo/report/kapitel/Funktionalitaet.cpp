@@ -138,7 +138,7 @@ void funktionalität(Berichtszustand& z) {
     }
     Massensummen summen;
     summen.gesamtmasse = k.zusatzmasse;
-    auto katzen = katzlesen(db, auftrag, summen);
+    auto katzen = katzlesen(db, auftrag, summen, bytequelle(berichtsdateien(z)));
     if (!katzen) return unvollständig();
     project::lastanteilverschieben(katzen->katzen);
 
