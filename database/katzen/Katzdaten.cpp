@@ -314,7 +314,7 @@ bool schreibeKatze(const std::filesystem::path& datei, Katzenart art, const Katz
 }
 
 std::optional<Katzdatensatz> leseKatze(const std::filesystem::path& datei, Katzenart art,
-                                       const Katzbytes& bytes) {
+                                       const core::Bytequelle& bytes) {
     auto gelesen = bytes(datei);
     if (!gelesen) return std::nullopt;
     const std::vector<std::string> felder = core::bytefelder(std::move(*gelesen));
@@ -333,7 +333,7 @@ Katzplätze katzplätze(Katzenart art, int16_t anordnung) {
 }
 
 std::optional<Katzfelder> katzfelderlesen(const std::filesystem::path& datei, Katzenart art,
-                                          const Katzbytes& bytes) {
+                                          const core::Bytequelle& bytes) {
     auto gelesen = bytes(datei);
     if (!gelesen) return std::nullopt;
     return Katzfelder{core::bytefelder(std::move(*gelesen)), katzplätze(art)};

@@ -103,11 +103,10 @@ struct Katzfelder {
     const std::string* wert(int i) const { return feld(plätze.werte[i]); }
 };
 // How a reader takes a record's bytes: the file read now, or a read made before.
-using Katzbytes = std::function<std::optional<std::string>(const std::filesystem::path&)>;
 
 // nullopt when the file cannot be opened.
 std::optional<Katzfelder> katzfelderlesen(const std::filesystem::path& datei, Katzenart art,
-                                          const Katzbytes& bytes = core::readFileBytes);
+                                          const core::Bytequelle& bytes = core::readFileBytes);
 
 // Writes the record in the layout of its kind, through a temporary file. False when the
 // loads cannot be computed or the file cannot be written; the old file then stays.
@@ -115,6 +114,6 @@ bool schreibeKatze(const std::filesystem::path& datei, Katzenart art, const Katz
 // Reads a record of the kind; nullopt when the file is missing, ends early or holds a
 // text where a number belongs.
 std::optional<Katzdatensatz> leseKatze(const std::filesystem::path& datei, Katzenart art,
-                                       const Katzbytes& bytes = core::readFileBytes);
+                                       const core::Bytequelle& bytes = core::readFileBytes);
 
 }  // namespace torvel::database

@@ -47,7 +47,7 @@ std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
     return core::readFileBytes(datei);
 }
 
-project::Bytequelle bytequelle(const Berichtsdateien* gelesen) {
+core::Bytequelle bytequelle(const Berichtsdateien* gelesen) {
     return [gelesen](const std::filesystem::path& datei) { return dateibytes(gelesen, datei); };
 }
 

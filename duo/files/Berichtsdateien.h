@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "core/FileBytes.h"
 #include "duo/files/Krandaten.h"
 #include "project/files/Basisdatei.h"
-#include "project/files/Bytequelle.h"
 
 namespace torvel::duo {
 
@@ -51,7 +51,7 @@ const Berichtsdateien* berichtsdateien(const Berichtsdateien* gelesen,
 std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
                                       const std::filesystem::path& datei);
 // The same as a source for the shared readers.
-project::Bytequelle bytequelle(const Berichtsdateien* gelesen);
+core::Bytequelle bytequelle(const Berichtsdateien* gelesen);
 // The same for a girder file.
 std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& datei);

@@ -7,7 +7,7 @@
 namespace torvel::duo {
 
 std::optional<Katzgruppe> katzlesen(const Datenbankordner& db, const Katzauftrag& a,
-                                    Massensummen& summen, const project::Bytequelle& bytes) {
+                                    Massensummen& summen, const core::Bytequelle& bytes) {
     Massensummen neu = summen;
     Katzgruppe g;
     const auto art = katzenart(a.krantyp);

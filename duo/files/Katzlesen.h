@@ -10,7 +10,6 @@
 
 #include "core/FileBytes.h"
 #include "duo/files/Nachschlagen.h"
-#include "project/files/Bytequelle.h"
 #include "project/files/Katzsatz.h"
 
 namespace torvel::duo {
@@ -35,6 +34,6 @@ struct Katzauftrag {
 // is missing or short, the sums then unchanged.
 std::optional<Katzgruppe> katzlesen(const Datenbankordner& db, const Katzauftrag& auftrag,
                                     Massensummen& summen,
-                                    const project::Bytequelle& bytes = core::readFileBytes);
+                                    const core::Bytequelle& bytes = core::readFileBytes);
 
 }  // namespace torvel::duo

@@ -48,7 +48,7 @@ bool listenfaktor(const Listentext& listentext, int16_t liste, int16_t code, flo
 
 bool anschlusslesen(const fs::path& projekt, int16_t brücke, int16_t ktanschluss, int16_t krantyp,
                     Anschlusswerte& w, const Listentext& listentext,
-                    const Anschlussleseregeln& regeln, const Bytequelle& bytequelle) {
+                    const Anschlussleseregeln& regeln, const core::Bytequelle& bytequelle) {
     const fs::path datei = projekt / (brücke == 2 ? "KtAnschluss2" : "KtAnschluss");
     const Anschlusslesung l =
         anschlussdatenlesen(datei, krantyp != regeln.ohneFlagzeile, bytequelle);

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/FileBytes.h"
-#include "project/files/Bytequelle.h"
 
 namespace torvel::project {
 
@@ -69,6 +68,6 @@ using Listentext = std::function<std::string(int16_t liste, int16_t code)>;
 bool anschlusslesen(const std::filesystem::path& projekt, int16_t brücke, int16_t ktanschluss,
                     int16_t krantyp, Anschlusswerte& w, const Listentext& listentext,
                     const Anschlussleseregeln& regeln = zweiträgerlesen,
-                    const Bytequelle& bytequelle = core::readFileBytes);
+                    const core::Bytequelle& bytequelle = core::readFileBytes);
 
 }  // namespace torvel::project

@@ -143,7 +143,7 @@ bool anschlussschreiben(const fs::path& datei, const KtAnschluss& a) {
 }
 
 Anschlusslesung anschlussdatenlesen(const fs::path& datei, bool flagzeile,
-                                    const Bytequelle& bytequelle) {
+                                    const core::Bytequelle& bytequelle) {
     Anschlusslesung l;
     l.datei.flagzeile = flagzeile;
     auto bytes = bytequelle(core::resolveNoCase(datei));
@@ -162,7 +162,7 @@ Anschlusslesung anschlussdatenlesen(const fs::path& datei, bool flagzeile,
     return l;
 }
 
-float anschlussmasselesen(const fs::path& projekt, const Bytequelle& bytequelle) {
+float anschlussmasselesen(const fs::path& projekt, const core::Bytequelle& bytequelle) {
     auto bytes = bytequelle(core::resolveNoCase(projekt / "KtAnschluss"));
     if (!bytes) return 0;
     core::SeqReader r = core::SeqReader::fromBytes(std::move(*bytes));

@@ -12,7 +12,6 @@
 #include "core/FileBytes.h"
 #include "database/anschluss/Anschlussdaten.h"
 #include "project/compute/Anschlussschrauben.h"
-#include "project/files/Bytequelle.h"
 
 namespace torvel::project {
 
@@ -52,12 +51,12 @@ struct Anschlusslesung {
 bool anschlussschreiben(const std::filesystem::path& datei, const KtAnschluss& a);
 // `flagzeile` as for the writer (the reader cannot tell). The file's bytes come from bytequelle.
 Anschlusslesung anschlussdatenlesen(const std::filesystem::path& datei, bool flagzeile = true,
-                                    const Bytequelle& bytequelle = core::readFileBytes);
+                                    const core::Bytequelle& bytequelle = core::readFileBytes);
 
 // Mass in kg of the connection plate of girder 1 from <projekt>/KtAnschluss:
 // (BL + 2 dw) · HS · T · 7.85 / 10⁶ with T = "Tc" with nut and "TI" with a threaded hole.
 // 0 for a welded connection, one laid out by direction and a missing or unreadable file.
 float anschlussmasselesen(const std::filesystem::path& projekt,
-                          const Bytequelle& bytequelle = core::readFileBytes);
+                          const core::Bytequelle& bytequelle = core::readFileBytes);
 
 }  // namespace torvel::project

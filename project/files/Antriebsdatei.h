@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "project/files/Basisdatei.h"
-#include "project/files/Bytequelle.h"
 
 namespace torvel::project {
 

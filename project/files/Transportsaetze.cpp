@@ -138,7 +138,7 @@ std::optional<Hängekopftrsatz> hängekopftrlesen(const fs::path& filename) {
 }
 
 std::optional<Antriebstransport> antriebtransportlesen(const fs::path& pathakt,
-                                                       const Bytequelle& bytequelle) {
+                                                       const core::Bytequelle& bytequelle) {
     const auto p = core::findNoCase(pathakt, "Antriebsdaten");
     std::error_code fehler;
     if (!p || !fs::is_regular_file(*p, fehler)) return std::nullopt;

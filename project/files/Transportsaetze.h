@@ -43,7 +43,7 @@ struct Antriebstransport {
     float gewichtPF = 0, antrieb = 0;
 };
 std::optional<Antriebstransport> antriebtransportlesen(
-    const std::filesystem::path& pathakt, const Bytequelle& bytequelle = core::readFileBytes);
+    const std::filesystem::path& pathakt, const core::Bytequelle& bytequelle = core::readFileBytes);
 
 // A double girder's file as its mass is taken from it (the transport table, the deflections):
 // every record as it stands but the code, taken as its amount with the fraction dropped, the

@@ -11,7 +11,6 @@
 
 #include "core/FileBytes.h"
 #include "project/compute/Nahtgrenzen.h"
-#include "project/files/Bytequelle.h"
 #include "project/report/Anschlusszeichnungen.h"
 
 namespace torvel::project {
@@ -47,7 +46,7 @@ struct Anschlussblattform {
     // 2012 edition: the heading carries the note on the limited welds.
     bool nahthinweis = true;
     // How the connection file is read.
-    Bytequelle bytequelle = core::readFileBytes;
+    core::Bytequelle bytequelle = core::readFileBytes;
 };
 
 // The section sketch as the sheet places it: the origin at ScaleLeft -70 for variant 3, else

@@ -13,9 +13,9 @@ namespace torvel::project {
 class Hauptfenster;
 
 struct Antriebsausgabe {
-    std::filesystem::path pathakt;                // project folder with Antriebsdaten
-    Bytequelle bytequelle = core::readFileBytes;  // how Antriebsdaten is read
-    std::filesystem::path pathtext;               // folder of Combo.<printersprache>
+    std::filesystem::path pathakt;                      // project folder with Antriebsdaten
+    core::Bytequelle bytequelle = core::readFileBytes;  // how Antriebsdaten is read
+    std::filesystem::path pathtext;                     // folder of Combo.<printersprache>
     std::string printersprache = "D";
     // A crane on eight wheels names only the arrangements of four and of eight drives.
     bool achtRäder = false;

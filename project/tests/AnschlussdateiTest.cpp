@@ -305,7 +305,7 @@ TEST(Anschlussdatei, ReadersTakeTheBytesOfTheSourceHandedIn) {
     geschweißt.nahtmaterial = "235";
     ASSERT_TRUE(anschlussschreiben(tmp / "ktanschluss", geschweißt));
     std::vector<fs::path> gefragt;
-    const Bytequelle lauf = [&](const fs::path& datei) -> std::optional<std::string> {
+    const torvel::core::Bytequelle lauf = [&](const fs::path& datei) -> std::optional<std::string> {
         gefragt.push_back(datei);
         return früher;
     };
@@ -320,7 +320,9 @@ TEST(Anschlussdatei, ReadersTakeTheBytesOfTheSourceHandedIn) {
     EXPECT_EQ(gefragt, (std::vector<fs::path>{tmp / "ktanschluss", tmp / "ktanschluss"}));
 
     // A source without the file: nothing read.
-    const Bytequelle keine = [](const fs::path&) { return std::optional<std::string>(); };
+    const torvel::core::Bytequelle keine = [](const fs::path&) {
+        return std::optional<std::string>();
+    };
     EXPECT_EQ(anschlussmasselesen(tmp.path(), keine), 0);
     EXPECT_EQ(anschlussdatenlesen(tmp / "KtAnschluss", true, keine).satzstand, Lesestand::nichts);
 }
