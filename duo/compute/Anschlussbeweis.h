@@ -13,7 +13,7 @@
 #include "duo/compute/Schraubenrechnung.h"
 #include "duo/compute/Statikdaten.h"
 #include "duo/compute/Statikrechnung.h"
-#include "project/compute/Anschlussbefund.h"
+#include "project/compute/Anschlusszeilenbefund.h"
 #include "project/compute/Nahtgruppe.h"
 #include "project/compute/Statikeingaben.h"
 
@@ -26,7 +26,7 @@ Schräglauftabelle statikschräglauf(const Statikdaten& d, const Statikrechnung&
 // One pass of a combination slot: the row it proves, what its label and legend show and the
 // row's checks (bolts for variants other than 4; the weld points for other connection types
 // than 1 unless the weld proof is left out).
-struct Anschlussdurchgang : project::Anschlussbefund {
+struct Anschlussdurchgang : project::Anschlusszeilenbefund {
     int16_t gruppe = 0, nummer = 0;
     int zeile = zeile14;
     bool zweiter = false;   // the slot's second pass

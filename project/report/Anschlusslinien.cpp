@@ -197,14 +197,14 @@ void spannungsausgabe8(float& y, const Anschlusspunktwerte& w, Berichtsziel& zie
     spannungsausgabe8(y, w, spannungsprüfung8(w), ziel);
 }
 
-void schraubenblock(float& y, const Anschlussbefund& b, Berichtsziel& ziel) {
+void schraubenblock(float& y, const Anschlusszeilenbefund& b, Berichtsziel& ziel) {
     if (b.ecken)
         gleitnachweisausgabe(y, b.schraubenwerte, b.schrauben, ziel);
     else
         anschlusskraftausgabe(y, b.schraubenwerte, b.schrauben, ziel);
 }
 
-void punktblock(float& y, const Anschlussbefund& b, Berichtsziel& ziel) {
+void punktblock(float& y, const Anschlusszeilenbefund& b, Berichtsziel& ziel) {
     if (b.v2025)
         spannungsausgabe8(y, b.nahtwerte, b.punkte, ziel);
     else

@@ -2,8 +2,8 @@
 // Proof lines of a bolted girder-to-end-carriage connection for one design row: the bolt
 // tension and slip lines, and the stress ratio or weld lines at the ten points of the
 // connection section, as both project programs print them.
-#include "project/compute/Anschlussbefund.h"
 #include "project/compute/Anschlusspruefung.h"
+#include "project/compute/Anschlusszeilenbefund.h"
 #include "project/report/Spannungsnachweise.h"
 
 namespace torvel::project {
@@ -31,7 +31,7 @@ void spannungsausgabe8(float& y, const Anschlusspunktwerte& w, Berichtsziel& zie
 
 // The lines of a proved row b, as it was proved: its bolt lines (corner bolts or sides) and
 // its point lines (the 2025 edition's weld lines or the stress ratios).
-void schraubenblock(float& y, const Anschlussbefund& b, Berichtsziel& ziel);
-void punktblock(float& y, const Anschlussbefund& b, Berichtsziel& ziel);
+void schraubenblock(float& y, const Anschlusszeilenbefund& b, Berichtsziel& ziel);
+void punktblock(float& y, const Anschlusszeilenbefund& b, Berichtsziel& ziel);
 
 }  // namespace torvel::project

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "project/compute/Anschlussbefund.h"
+#include "project/compute/Anschlusszeilenbefund.h"
 #include "solo/compute/Anschlussvorbereitung.h"
 #include "solo/compute/Kombinationsplan.h"
 #include "solo/compute/analyse/Kernfelder.h"
@@ -37,7 +37,7 @@ struct Anschlussnachweisdaten : Anschlussgrundwerte {
 // bolted connection, kind other than 4, proves its bolts where the pattern has factor tables;
 // a welded girder end, ktanschluss other than 1, its weld points unless the weld proof is left
 // out).
-struct Anschlusskombination : project::Anschlussbefund {
+struct Anschlusskombination : project::Anschlusszeilenbefund {
     // The loop's state after building it: group, running number, row proved, direction
     // factor and the accelerations and factors its label and legend show.
     Kombinationszustand z;

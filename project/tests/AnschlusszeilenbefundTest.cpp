@@ -2,7 +2,7 @@
 // and their verdicts, without any print.
 #include <gtest/gtest.h>
 
-#include "project/compute/Anschlussbefund.h"
+#include "project/compute/Anschlusszeilenbefund.h"
 
 using namespace torvel::project;
 
@@ -19,7 +19,7 @@ Schraubenlinienwerte eckbild() {
     return w;
 }
 
-TEST(Anschlussbefund, SchraubenzugMitGezogenerNormalkraft) {
+TEST(Anschlusszeilenbefund, SchraubenzugMitGezogenerNormalkraft) {
     struct Fall {
         const char* name;
         float axial;
@@ -30,7 +30,7 @@ TEST(Anschlussbefund, SchraubenzugMitGezogenerNormalkraft) {
     // 0.25 · 40 = 10 kN: 30 > 25 fails. A pressing one is not set against the moment:
     // 20 <= 25 passes.
     for (const Fall& f : {Fall{"gezogen", 40, 30, true}, Fall{"gedrückt", -40, 20, false}}) {
-        Anschlussbefund b;
+        Anschlusszeilenbefund b;
         b.F[QZ] = f.axial, b.F[MY] = 10000;
         b.geschraubt = true;
         schraubenprüfen(b, eckbild(), true);
@@ -45,12 +45,12 @@ TEST(Anschlussbefund, SchraubenzugMitGezogenerNormalkraft) {
     }
 }
 
-TEST(Anschlussbefund, SchraubenOhneFaktorenVersagen) {
-    Anschlussbefund geschraubt;
+TEST(Anschlusszeilenbefund, SchraubenOhneFaktorenVersagen) {
+    Anschlusszeilenbefund geschraubt;
     geschraubt.geschraubt = true;  // a pattern without factor tables is not proved
     EXPECT_TRUE(geschraubt.schraubenversagt());
     EXPECT_TRUE(geschraubt.versagt());
-    const Anschlussbefund geschweißt;
+    const Anschlusszeilenbefund geschweißt;
     EXPECT_FALSE(geschweißt.schraubenversagt());
     EXPECT_FALSE(geschweißt.versagt());
 }
@@ -66,13 +66,13 @@ struct Nahtfall {
     }
 };
 
-TEST(Anschlussbefund, NahtpunkteAusDerEigenenTafel) {
+TEST(Anschlusszeilenbefund, NahtpunkteAusDerEigenenTafel) {
     const Nahtfall f;
-    Anschlussbefund b;
+    Anschlusszeilenbefund b;
     b.F[N] = 100, b.F[QY] = 50;
     nahtprüfen(b, f.w, &f.P, false);
     // The record keeps its own copy of the table: a copy's values point into the copy.
-    const Anschlussbefund kopie = b;
+    const Anschlusszeilenbefund kopie = b;
     ASSERT_TRUE(kopie.nahtgeprüft);
     EXPECT_EQ(kopie.punktwerte().P.data(), kopie.nahttafel.data());
     // σ = 1000 · 100 · 0.001 = 100, τ = 1000 · 50 · 0.001 = 50; τRd = 0.6 · 235 / 1.1 =
@@ -84,7 +84,7 @@ TEST(Anschlussbefund, NahtpunkteAusDerEigenenTafel) {
     EXPECT_FALSE(kopie.nahtversagt());
 
     // Without a table no point can be proved.
-    Anschlussbefund ohne;
+    Anschlusszeilenbefund ohne;
     ohne.F = b.F;
     nahtprüfen(ohne, f.w, nullptr, false);
     EXPECT_FALSE(ohne.punkte.punkte[1].gültig);

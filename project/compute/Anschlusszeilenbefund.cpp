@@ -1,16 +1,16 @@
-#include "project/compute/Anschlussbefund.h"
+#include "project/compute/Anschlusszeilenbefund.h"
 
 #include <utility>
 
 namespace torvel::project {
 
-Anschlusspunktwerte Anschlussbefund::punktwerte() const {
+Anschlusspunktwerte Anschlusszeilenbefund::punktwerte() const {
     Anschlusspunktwerte w = nahtwerte;
     w.P = nahttafel;
     return w;
 }
 
-void schraubenprüfen(Anschlussbefund& b, Schraubenlinienwerte w, bool ecken) {
+void schraubenprüfen(Anschlusszeilenbefund& b, Schraubenlinienwerte w, bool ecken) {
     w.F = b.F;
     b.ecken = ecken;
     b.schrauben = ecken ? gleitprüfung(w) : anschlusskraftprüfung(w);
@@ -18,7 +18,8 @@ void schraubenprüfen(Anschlussbefund& b, Schraubenlinienwerte w, bool ecken) {
     b.schraubengeprüft = true;
 }
 
-void nahtprüfen(Anschlussbefund& b, Anschlusspunktwerte w, const Nahttafel* tafel, bool v2025) {
+void nahtprüfen(Anschlusszeilenbefund& b, Anschlusspunktwerte w, const Nahttafel* tafel,
+                bool v2025) {
     w.F = b.F;
     w.P = {};
     if (tafel)

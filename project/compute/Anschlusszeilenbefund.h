@@ -7,7 +7,7 @@
 
 namespace torvel::project {
 
-struct Anschlussbefund {
+struct Anschlusszeilenbefund {
     Anschlusszeile F{};  // the design row
     // A bolted connection prints its bolt lines; they are proved where the pattern has factor
     // tables. ecken: four corner bolts in two rows (end-carriage connection type 1), else a
@@ -33,10 +33,11 @@ struct Anschlussbefund {
 };
 
 // The bolt checks of row b from the pattern's values w, which take the row's forces.
-void schraubenprüfen(Anschlussbefund& b, Schraubenlinienwerte w, bool ecken);
+void schraubenprüfen(Anschlusszeilenbefund& b, Schraubenlinienwerte w, bool ecken);
 
 // The point checks of row b from w, which takes the row's forces, and the stress table per unit
 // force (none: no point can be proved).
-void nahtprüfen(Anschlussbefund& b, Anschlusspunktwerte w, const Nahttafel* tafel, bool v2025);
+void nahtprüfen(Anschlusszeilenbefund& b, Anschlusspunktwerte w, const Nahttafel* tafel,
+                bool v2025);
 
 }  // namespace torvel::project
