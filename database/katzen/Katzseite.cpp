@@ -420,7 +420,7 @@ bool zkatzseite(const std::optional<std::filesystem::path>& datei, Katzenart art
                 const std::function<void()>& textende) {
     const bool hängekran = art == Katzenart::hängekran;
     std::optional<Katzdatensatz> gelesen;
-    if (datei) gelesen = leseKatze(*datei, art);
+    if (datei) gelesen = leseKatze(*datei, art, form.bytequelle);
     if (!gelesen || !endlich(*gelesen)) {
         // The report's page keeps its heading; nothing of the record is printed.
         if (form.bericht) seitentitel(name, form);

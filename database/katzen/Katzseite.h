@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/FileBytes.h"
 #include "database/katzen/Katzdaten.h"
 
 namespace torvel::database {
@@ -21,6 +22,7 @@ struct Katzseitenform {
     bool bericht = false;
     int16_t slot = 0;      // report: trolley slot 0 to 2, printed as "(T slot + 1)"
     int16_t richtung = 0;  // report: direction flag of the slot, for the Y arrow
+    core::Bytequelle bytequelle = core::readFileBytes;  // how the record is read
 };
 
 // The page of a record of the kind zweischienen or hängekran. A missing, short or

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Feldfolge.h"
+#include "core/FileBytes.h"
 
 namespace torvel::database {
 
@@ -22,8 +23,10 @@ struct Kopftrfelder {
     }
 };
 
-// The record, or nothing when there is no such file or it cannot be opened.
-std::optional<Kopftrfelder> kopftrfelderlesen(const std::filesystem::path& datei);
+// The record, or nothing when there is no such file or it cannot be opened; bytes: how the
+// file's bytes are taken (a report run's read of it).
+std::optional<Kopftrfelder> kopftrfelderlesen(const std::filesystem::path& datei,
+                                              const core::Bytequelle& bytes = core::readFileBytes);
 
 // Takes the fields of a record in order (see core::Feldfolge); without a record nothing is
 // there to take.

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "core/FileBytes.h"
 #include "database/kopftraeger/Kopftrzeichnungen.h"
 
 namespace torvel::database {
@@ -50,6 +51,7 @@ struct Kopftrblattform {
     float* zsmp = nullptr;
     // Runs once the text part is printed, before the figure (the footer text of fall 0).
     std::function<void()> textende;
+    core::Bytequelle bytequelle = core::readFileBytes;  // how the record is read
 };
 
 // The database editor's result sheets.

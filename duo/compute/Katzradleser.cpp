@@ -67,11 +67,11 @@ Schienenwerkstoff schienenwerkstofflesen(const fs::path& pathakt, const fs::path
 }
 
 std::optional<Katzradwerte> katzradlesen(const fs::path& pathakt, const fs::path& pathdbmaterial,
-                                         int16_t krantyp) {
+                                         int16_t krantyp, const core::Bytequelle& bytes) {
     const auto datei = satzpfad(pathakt, "Katzrad");
     if (!datei) return std::nullopt;
     Katzraddaten d;
-    const auto lesung = duo::katzradlesen(*datei, d);
+    const auto lesung = duo::katzradlesen(*datei, d, bytes);
     if (!gelesenbis(lesung, schienenzeilen)) return std::nullopt;
     Katzradwerte w;
     w.kontakt = d.kontakt;

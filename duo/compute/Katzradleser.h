@@ -49,9 +49,11 @@ struct Katzradwerte {
 // Nothing when the file is missing or ends before its wheel sets. Crane types 3 and 4 take
 // the rail from the girder (schienenwerkstofflesen); without girder file the rail keeps the
 // file's material and hardness 0.
+// bytes: how the file is read.
 std::optional<Katzradwerte> katzradlesen(const std::filesystem::path& pathakt,
                                          const std::filesystem::path& pathdbmaterial,
-                                         int16_t krantyp);
+                                         int16_t krantyp,
+                                         const core::Bytequelle& bytes = core::readFileBytes);
 
 struct Laufkatzwerte {
     float D = 0;  // wheel diameter [mm]

@@ -43,10 +43,11 @@ struct Zahlen {
 };
 
 // The items of the trolley's record; nothing when it is missing.
-std::optional<database::Katzfelder> katzfelder(const Datenbankordner& db, int16_t krantyp,
-                                               const std::string& katzname) {
+std::optional<database::Katzfelder> katzfelder(
+    const Datenbankordner& db, int16_t krantyp, const std::string& katzname,
+    const core::Bytequelle& bytes = core::readFileBytes) {
     const auto p = satzpfad(db.katzordner(krantyp), katzname);
-    return p ? database::katzfelderlesen(*p, katzenart(krantyp)) : std::nullopt;
+    return p ? database::katzfelderlesen(*p, katzenart(krantyp), bytes) : std::nullopt;
 }
 
 // Whether the records read reach the engine's ninth result value.
@@ -86,8 +87,9 @@ bool katzlesenpufferstop(const Datenbankordner& db, int16_t krantyp, const std::
 }
 
 std::optional<Katztransport> katzlesenTG(const Datenbankordner& db, int16_t krantyp,
-                                         const std::string& katzname) {
-    const auto satz = katzfelder(db, krantyp, katzname);
+                                         const std::string& katzname,
+                                         const core::Bytequelle& bytes) {
+    const auto satz = katzfelder(db, krantyp, katzname, bytes);
     if (!satz) return std::nullopt;
     // Every item from L1 to the lifting-gear mass reads as a number, the place holders too.
     core::Feldnahme f;
@@ -105,18 +107,18 @@ std::optional<Katztransport> katzlesenTG(const Datenbankordner& db, int16_t kran
 
 bool ktlesenTG(const Datenbankordner& db, int16_t krantyp, const std::string& ktname,
                float radstand, int16_t führung, float koppellänge, Kopftrtransport& t,
-               int16_t& ktanschluss) {
+               int16_t& ktanschluss, const core::Bytequelle& bytes) {
     (void)führung;
     const auto p = satzpfad(kastenordner(db, krantyp), ktname);
     if (!p) {
         const auto h = satzpfad(db.pathdbHProfKT, ktname);
         if (!h) return false;
-        const auto ht = project::ktlesenHProfTG(*h, radstand);
+        const auto ht = project::ktlesenHProfTG(*h, radstand, bytes);
         if (!ht) return false;
         t = *ht;
         return true;
     }
-    const auto satz = project::kastentransportlesen(*p);
+    const auto satz = project::kastentransportlesen(*p, bytes);
     if (!satz) return false;
     t = project::kastentransport(
         *satz, krantyp == 2 ? satz->o + (radstand - koppellänge) / 2 : 2 * satz->o + radstand);
@@ -136,11 +138,12 @@ void antriebTG(const fs::path& pathakt, int16_t krantyp, float& gewichtPF, float
 
 std::optional<Trägertransport> trägerlesenTG(const fs::path& pathakt, const fs::path& pathtext,
                                              int16_t krantyp, int16_t indexbr, float span,
-                                             float ktrbreite, int16_t ktanschluss) {
+                                             float ktrbreite, int16_t ktanschluss,
+                                             const core::Bytequelle& bytes) {
     const fs::path datei = trägerdatei(pathakt, indexbr);
     std::error_code fehler;
     if (!fs::is_regular_file(datei, fehler)) return std::nullopt;
-    auto träger = project::trägermassenlesen(datei);
+    auto träger = project::trägermassenlesen(datei, bytes);
     if (!träger) return std::nullopt;
     const int c = träger->code;
     Trägertransport t;

@@ -29,15 +29,17 @@ bool katzlesenpufferstop(const Datenbankordner& db, int16_t krantyp, const std::
 struct Katztransport {
     float gewicht = 0, gewichtlam = 0, lx = 0, ly = 0, katzspur = 0;
 };
+// bytes: how the record is read (each reader below that takes it alike).
 std::optional<Katztransport> katzlesenTG(const Datenbankordner& db, int16_t krantyp,
-                                         const std::string& katzname);
+                                         const std::string& katzname,
+                                         const core::Bytequelle& bytes = core::readFileBytes);
 
 // Box end carriage of crane types 1, 2, 4, else its H-profile record of the same name;
 // false with t and ktanschluss unchanged when neither exists or the record is short.
 // ktanschluss 1 for the connection option B, else 0.
 bool ktlesenTG(const Datenbankordner& db, int16_t krantyp, const std::string& ktname,
                float radstand, int16_t führung, float koppellänge, Kopftrtransport& t,
-               int16_t& ktanschluss);
+               int16_t& ktanschluss, const core::Bytequelle& bytes = core::readFileBytes);
 
 // Masses of the buffers and the travel drives; both 0 without Antriebsdaten. dateien: the
 // report run's read of the file (none: read here).
@@ -52,7 +54,8 @@ struct Trägertransport {
 std::optional<Trägertransport> trägerlesenTG(const std::filesystem::path& pathakt,
                                              const std::filesystem::path& pathtext, int16_t krantyp,
                                              int16_t indexbr, float span, float ktrbreite,
-                                             int16_t ktanschluss);
+                                             int16_t ktanschluss,
+                                             const core::Bytequelle& bytes = core::readFileBytes);
 
 // Width of the end carriage (box record, else H-profile record); unchanged when neither.
 void ktlesenpufferstop(const Datenbankordner& db, int16_t krantyp, const std::string& ktname,

@@ -29,8 +29,9 @@ bool datei(const fs::path& pfad) {
     return fs::is_regular_file(pfad, f);
 }
 
-// The record of the end carriage; false when it does not exist or cannot be read.
-bool kopfträgerlesen(const Statikauftrag& a, Statikdaten& d) {
+// The record of the end carriage, its bytes taken from bytes; false when it does not exist or
+// cannot be read.
+bool kopfträgerlesen(const Statikauftrag& a, const core::Bytequelle& bytes, Statikdaten& d) {
     const std::string& name = d.kran.kopfträger;
     if (!core::isSinglePathComponent(name)) return false;
     const Kopfträgersatz satz = kopfträgersatz(a.db, a.krantyp, name);
@@ -40,7 +41,7 @@ bool kopfträgerlesen(const Statikauftrag& a, Statikdaten& d) {
     const float führung = d.führung;
     float& masse = d.summen.gesamtmasse;
     if (a.krantyp == 3) {
-        const auto h = project::hktlesen(satz.datei, d.kran.wert0, führung, masse);
+        const auto h = project::hktlesen(satz.datei, d.kran.wert0, führung, masse, bytes);
         if (!h) return false;
         k.hkttyp = h->hkttyp, k.führungsweite = h->führungsweite;
         k.werkstoffkt = h->werkstoffkt, k.werkstoffkt1 = h->werkstoffkt1;
@@ -61,7 +62,7 @@ bool kopfträgerlesen(const Statikauftrag& a, Statikdaten& d) {
     }
     k.npukt = 4;
     if (satz.hprofil) {
-        const auto h = project::HProfktlesenET(satz.datei, d.kran.wert0, führung, masse);
+        const auto h = project::HProfktlesenET(satz.datei, d.kran.wert0, führung, masse, bytes);
         if (!h) return false;
         k.hprofil = true;
         k.führungsweite = h->führungsweite, k.l2 = h->länge2, k.ktrbreite = h->ktrbreite;
@@ -75,7 +76,7 @@ bool kopfträgerlesen(const Statikauftrag& a, Statikdaten& d) {
         k.radlast = h->kranradlast[0];
         k.ehskt = h->ehskt;
     } else {
-        const auto h = ktlesen4R(satz.datei, a.krantyp, d.kran.wert0, führung, masse);
+        const auto h = ktlesen4R(satz.datei, a.krantyp, d.kran.wert0, führung, masse, bytes);
         if (!h) return false;
         k.kranradmasse = h->kranradmasse, k.Drad = h->Drad, k.frmasse = h->frmasse;
         k.führungsweite = h->führungsweite, k.l2 = h->l2, k.ktrbreite = h->ktrbreite;
@@ -325,13 +326,14 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d) {
     d.summen.gesamtmasse = d.kran.zusatzmasse;
     spannweiten(d, a.radstand1);
 
-    if (!kopfträgerlesen(a, d)) return fehler(MELDUNG_EINGABEN);
+    const core::Bytequelle bytes = bytequelle(gelesen);
+    if (!kopfträgerlesen(a, bytes, d)) return fehler(MELDUNG_EINGABEN);
 
     int16_t ktanschluss = 0;
-    sucheKtAtyp(a.db, a.krantyp, d.kran.kopfträger, ktanschluss);
+    sucheKtAtyp(a.db, a.krantyp, d.kran.kopfträger, ktanschluss, bytes);
     d.anschluss1.masse = d.summen.gesamtmasse;
     project::anschlusslesen(a.pathakt, 1, ktanschluss, a.krantyp, d.anschluss1, a.texte.listentext,
-                            project::zweiträgerlesen, bytequelle(gelesen));
+                            project::zweiträgerlesen, bytes);
     d.summen.gesamtmasse = d.anschluss1.masse;
     d.anschlussnaht[1] = static_cast<float>(d.anschluss1.naht[2] / 1.1);
 
@@ -385,7 +387,7 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d) {
         d.kt.ktrbreite = 0;
         d.anschluss = 1;
     } else {
-        sucheKtAtyp(a.db, a.krantyp, d.kran.kopfträger, d.anschluss);
+        sucheKtAtyp(a.db, a.krantyp, d.kran.kopfträger, d.anschluss, bytes);
         if (d.anschluss == 1) {
             d.kt.ktrbreite = 0;
             for (int i = 1; i <= 2; ++i) {

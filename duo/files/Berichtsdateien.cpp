@@ -11,20 +11,30 @@ bool Berichtsdateien::für(const std::filesystem::path& projekt,
 }
 
 Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
-                                     const std::filesystem::path& katzordner) {
+                                     const Datenbankordner& db, int16_t krantyp) {
     Berichtsdateien d;
     d.pathakt = pathakt;
-    d.katzordner = katzordner;
+    d.katzordner = db.katzordner(krantyp);
+    const std::filesystem::path& katzordner = d.katzordner;
     d.basisdatenlesung = project::basisdatenlesen(pathakt / "Basisdaten", d.basisdaten);
     d.kransatz = kransatzlesen(pathakt);
     d.kran = krandatenlesen(d.kransatz, katzordner);
     d.girder = core::readFileBytes(pathakt / "Girder");
+    d.girder2 = core::readFileBytes(pathakt / "Girder2");
     d.antriebsdaten = core::readFileBytes(pathakt / "Antriebsdaten");
     d.ktanschluss = core::readFileBytes(pathakt / "KtAnschluss");
+    d.kranrad = core::readFileBytes(pathakt / "Kranrad");
+    d.katzrad = core::readFileBytes(pathakt / "Katzrad");
     for (const std::string& name : d.kran.katzname) {
         if (name == "0" || !core::isSinglePathComponent(name)) continue;  // "0": no trolley
         const std::filesystem::path datei = katzordner / name;
         if (!d.katzen.contains(datei)) d.katzen.emplace(datei, core::readFileBytes(datei));
+    }
+    // "0": no end carriage.
+    if (const std::string& name = d.kran.kopfträger;
+        name != "0" && core::isSinglePathComponent(name)) {
+        d.kopfträgerdatei = kopfträgersatz(db, krantyp, name).datei;
+        d.kopfträger = core::readFileBytes(d.kopfträgerdatei);
     }
     return d;
 }
@@ -39,10 +49,15 @@ std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
                                       const std::filesystem::path& datei) {
     if (gelesen) {
         if (datei == gelesen->pathakt / "Girder") return gelesen->girder;
+        if (datei == gelesen->pathakt / "Girder2") return gelesen->girder2;
         if (datei == gelesen->pathakt / "Antriebsdaten") return gelesen->antriebsdaten;
         if (datei == gelesen->pathakt / "KtAnschluss") return gelesen->ktanschluss;
+        if (datei == gelesen->pathakt / "Kranrad") return gelesen->kranrad;
+        if (datei == gelesen->pathakt / "Katzrad") return gelesen->katzrad;
         if (const auto k = gelesen->katzen.find(datei); k != gelesen->katzen.end())
             return k->second;
+        if (!gelesen->kopfträgerdatei.empty() && datei == gelesen->kopfträgerdatei)
+            return gelesen->kopfträger;
     }
     return core::readFileBytes(datei);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The project's files the chapters take, read once per report run: the base data, the crane
-// data, the first girder's file, the drive data and girder 1's connection. The run reads them
+// data, the first girder's file, the drive data, girder 1's connection, the wheel files, and
+// the trolley and end-carriage records the crane data name. The run reads them
 // before the first chapter that needs them and hands them down; a chapter called on its own reads
 // them itself. Plain C++.
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "core/FileBytes.h"
 #include "duo/files/Krandaten.h"
+#include "duo/files/Nachschlagen.h"
 #include "project/files/Basisdatei.h"
 
 namespace torvel::duo {
@@ -23,31 +25,37 @@ struct Berichtsdateien {
     project::Dateilesung basisdatenlesung;
     Kransatz kransatz;     // Krandaten's fields, for the chapters' own readers of them
     Krandatenlesung kran;  // read from kransatz
-    // The bytes of Girder; none when it cannot be read. Girder2 is not read here: the section
-    // chapter rewrites it during the run.
-    std::optional<std::string> girder;
-    std::optional<std::string> antriebsdaten;  // the bytes of Antriebsdaten, likewise
-    std::optional<std::string> ktanschluss;    // and of KtAnschluss
+    // The bytes of Girder and Girder2; none when one cannot be read. Where the run rewrites
+    // Girder2 (girder 2 formed from girder 1), girder2 takes the bytes written.
+    std::optional<std::string> girder, girder2;
+    std::optional<std::string> antriebsdaten;     // the bytes of Antriebsdaten, likewise
+    std::optional<std::string> ktanschluss;       // and of KtAnschluss
+    std::optional<std::string> kranrad, katzrad;  // and of the wheel files
     // The bytes of each trolley record the crane data name, by its path in katzordner.
     std::map<std::filesystem::path, std::optional<std::string>> katzen;
+    // The record of the end carriage the crane data name, where the crane type looks for it
+    // (kopfträgersatz; no path: no end carriage named), and its bytes.
+    std::filesystem::path kopfträgerdatei;
+    std::optional<std::string> kopfträger;
 
     // True when the files were read for this project and trolley folder.
     bool für(const std::filesystem::path& projekt, const std::filesystem::path& katzen) const;
 };
 
-// Each file opened once: Basisdaten, Krandaten, Girder, Antriebsdaten, KtAnschluss, then the
-// trolley records named.
+// Each file opened once: Basisdaten, Krandaten, Girder, Girder2, Antriebsdaten, KtAnschluss,
+// Kranrad, Katzrad, then the trolley records named in the crane type's trolley folder of db, then
+// the end carriage.
 Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
-                                     const std::filesystem::path& katzordner);
+                                     const Datenbankordner& db, int16_t krantyp);
 // The record handed down when it was read for this project and trolley folder; else none,
 // and the caller reads the file it needs itself.
 const Berichtsdateien* berichtsdateien(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& pathakt,
                                        const std::filesystem::path& katzordner);
 
-// The bytes of the project file datei: the run's read when datei is a file it read (Girder,
-// Antriebsdaten, KtAnschluss, a trolley record named), else the file read now (none when it cannot
-// be read).
+// The bytes of the file datei: the run's read when datei is a file it read (Girder, Girder2,
+// Antriebsdaten, KtAnschluss, the wheel files, a trolley or the end-carriage record named), else
+// the file read now (none when it cannot be read).
 std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
                                       const std::filesystem::path& datei);
 // The same as a source for the shared readers.

@@ -3,8 +3,10 @@
 namespace torvel::duo {
 
 std::optional<Kastenkopftrwerte> ktlesen4R(const std::filesystem::path& filename, int16_t krantyp,
-                                           float radstand, float führung, float& gesamtmasse) {
-    auto s = project::kastenkopftrlesen(filename, radstand, führung, krantyp == 2, gesamtmasse);
+                                           float radstand, float führung, float& gesamtmasse,
+                                           const core::Bytequelle& bytes) {
+    auto s = project::kastenkopftrlesen(database::kopftrfelderlesen(filename, bytes), radstand,
+                                        führung, krantyp == 2, gesamtmasse);
     if (!s) return std::nullopt;
     Kastenkopftrwerte& w = s->w;
     // Type B wins when both flags are set.

@@ -27,7 +27,7 @@ database::Katzenart katzenart(int16_t krantyp) {
 }
 
 bool sucheKtAtyp(const Datenbankordner& db, int16_t krantyp, const std::string& ktname,
-                 int16_t& anschluss) {
+                 int16_t& anschluss, const core::Bytequelle& bytes) {
     if (ktname.empty()) return true;
     const bool name = core::isSinglePathComponent(ktname);
     std::error_code fehler;
@@ -43,7 +43,8 @@ bool sucheKtAtyp(const Datenbankordner& db, int16_t krantyp, const std::string& 
     }
     const fs::path ordner = krantyp == 2 ? db.pathdbZkt4 : db.pathdbZkt2;
     if (!name) return false;
-    const auto satz = database::leseKastenkopftr(ordner / ktname);
+    const auto satz =
+        database::kastenkopftraus(database::kopftrfelderlesen(ordner / ktname, bytes));
     if (!satz) return false;
     anschluss = satz->anschluss;
     return true;

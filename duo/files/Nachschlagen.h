@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/FileBytes.h"
 #include "database/katzen/Katzdaten.h"
 #include "project/files/Nahtdatenladung.h"
 #include "rules/Nahtdaten.h"
@@ -39,9 +40,9 @@ Kopfträgersatz kopfträgersatz(const Datenbankordner& db, int16_t krantyp, cons
 
 // Connection type of the end carriage: 0 A, 1 B, 2 C. An empty name leaves anschluss as it
 // was; crane types 1 and 4 without a box record, and type 3, give 1. False when the record
-// of crane type 2 cannot be read (anschluss unchanged).
+// of crane type 2 cannot be read (anschluss unchanged). bytes: how the record is read.
 bool sucheKtAtyp(const Datenbankordner& db, int16_t krantyp, const std::string& ktname,
-                 int16_t& anschluss);
+                 int16_t& anschluss, const core::Bytequelle& bytes = core::readFileBytes);
 
 // The position code (third item) of a suspension-crane end-carriage record; nothing when
 // the record cannot be read.

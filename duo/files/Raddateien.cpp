@@ -1,5 +1,8 @@
 #include "duo/files/Raddateien.h"
 
+#include <optional>
+#include <utility>
+
 #include "core/SeqText.h"
 #include "project/files/Zeilendatei.h"
 
@@ -57,14 +60,26 @@ bool katzradschreiben(const std::filesystem::path& datei, const Katzraddaten& d)
     return schreiben(datei, katzradtext(d));
 }
 
+namespace {
+
+// The file's reader; none when it is no file or cannot be read.
+std::optional<Leser> leser(const std::filesystem::path& datei, const core::Bytequelle& bytes) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(datei, ec)) return std::nullopt;
+    auto inhalt = bytes(datei);
+    if (!inhalt) return std::nullopt;
+    return Leser(core::SeqReader::fromBytes(std::move(*inhalt)));
+}
+
+}  // namespace
+
 Dateilesung kranradlesen(const std::filesystem::path& datei, int16_t krantyp, bool führung,
-                         Kranraddaten& d) {
+                         Kranraddaten& d, const core::Bytequelle& bytes) {
     d = Kranraddaten{};
     if (krantyp == 3) d.kontakt = 1;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(datei, ec)) return {Dateilesung::Stand::fehlt, 0};
-    Leser l(datei);
-    if (!l.offen()) return {Dateilesung::Stand::fehlt, 0};
+    auto gelesen = leser(datei, bytes);
+    if (!gelesen) return {Dateilesung::Stand::fehlt, 0};
+    Leser& l = *gelesen;
     project::kranradkopflesen(l, d, krantyp == 3);
     if (!führung || !l.stand().ok() || !l.weiter()) return l.stand();
     d.mitFührungsrollen = true;
@@ -82,12 +97,12 @@ Dateilesung kranradlesen(const std::filesystem::path& datei, int16_t krantyp, bo
     return l.stand();
 }
 
-Dateilesung katzradlesen(const std::filesystem::path& datei, Katzraddaten& d) {
+Dateilesung katzradlesen(const std::filesystem::path& datei, Katzraddaten& d,
+                         const core::Bytequelle& bytes) {
     d = Katzraddaten{};
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(datei, ec)) return {Dateilesung::Stand::fehlt, 0};
-    Leser l(datei);
-    if (!l.offen()) return {Dateilesung::Stand::fehlt, 0};
+    auto gelesen = leser(datei, bytes);
+    if (!gelesen) return {Dateilesung::Stand::fehlt, 0};
+    Leser& l = *gelesen;
     project::katzradkopflesen(l, d, 0);
     l.zahl(d.oberfläche, 0, 1);
     l.zahl(d.schienenwerkstoffindex, -1, listenmax);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/FileBytes.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Raddateiteile.h"
 
@@ -61,8 +62,10 @@ bool katzradschreiben(const std::filesystem::path& datei, const Katzraddaten& d)
 // keeps the values read so far and the defaults for the rest; a code that is no number or
 // outside its table takes its default. Either gives fehlerhaft with the first bad line. The
 // guide-roller block is read when `führung` is set and the file goes on after line 20 (21).
+// bytes: how the file is read.
 Dateilesung kranradlesen(const std::filesystem::path& datei, int16_t krantyp, bool führung,
-                         Kranraddaten& d);
-Dateilesung katzradlesen(const std::filesystem::path& datei, Katzraddaten& d);
+                         Kranraddaten& d, const core::Bytequelle& bytes = core::readFileBytes);
+Dateilesung katzradlesen(const std::filesystem::path& datei, Katzraddaten& d,
+                         const core::Bytequelle& bytes = core::readFileBytes);
 
 }  // namespace torvel::duo

@@ -171,21 +171,22 @@ std::optional<std::string> gewalztgespiegelt(std::vector<std::string> felder) {
 
 }  // namespace
 
-bool girder2bilden(const fs::path& projekt) {
-    const auto girder = core::readFileBytes(projekt / "Girder");
-    if (!girder) return false;
+std::optional<std::string> girder2bilden(const fs::path& projekt, const core::Bytequelle& bytes) {
+    const auto girder = bytes(projekt / "Girder");
+    if (!girder) return std::nullopt;
     std::vector<std::string> felder = rohfelder(*girder);
     const auto code = felder.empty() ? std::nullopt : zahlwert(felder[0]);
-    if (!code) return false;
+    if (!code) return std::nullopt;
     const int h = core::roundAwayTo<int>(std::abs(*code)).value_or(0);
     const std::optional<std::string> inhalt = (h >= 31 && h <= 109) || (h >= 121 && h <= 299)
                                                   ? *girder
                                               : h == 110 ? gewalztgespiegelt(std::move(felder))
                                                          : plattiertgespiegelt(std::move(felder));
-    if (!inhalt) return false;
+    if (!inhalt) return std::nullopt;
     core::SeqWriter w(projekt / "Girder2", core::SeqWriter::Mode::Atomic);
     w.bytes(*inhalt);
-    return w.close();
+    if (!w.close()) return std::nullopt;
+    return inhalt;
 }
 
 }  // namespace torvel::duo

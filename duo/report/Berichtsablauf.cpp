@@ -74,8 +74,8 @@ Berichtsablauf::~Berichtsablauf() { z_.dateien.reset(); }
 
 void Berichtsablauf::dateienlesen() {
     if (!berichtsdateien(z_))
-        z_.dateien = std::make_shared<const Berichtsdateien>(
-            berichtsdateienlesen(z_.projekt.pathakt, berichtskatzordner(z_)));
+        z_.dateien = std::make_shared<Berichtsdateien>(berichtsdateienlesen(
+            z_.projekt.pathakt, Datenbankordner(z_.projekt.pathdb), z_.krantyp));
 }
 
 void Berichtsablauf::vorbereiten() {

@@ -1,5 +1,7 @@
 #include "duo/report/Berichtsbasisdaten.h"
 
+#include <utility>
+
 #include "common/Module2.h"
 #include "core/Zahltext.h"
 #include "duo/files/Nachschlagen.h"
@@ -15,6 +17,12 @@ fs::path berichtskatzordner(const Berichtszustand& z) {
 
 const Berichtsdateien* berichtsdateien(const Berichtszustand& z) {
     return berichtsdateien(z.dateien.get(), z.projekt.pathakt, berichtskatzordner(z));
+}
+
+core::Bytequelle berichtsbytes(const Berichtszustand& z) { return bytequelle(berichtsdateien(z)); }
+
+void girder2übernehmen(Berichtszustand& z, std::string bytes) {
+    if (berichtsdateien(z)) z.dateien->girder2 = std::move(bytes);
 }
 
 Kransatz berichtskransatz(const Berichtszustand& z) {

@@ -27,7 +27,6 @@ struct Berichtsbasisdaten {
 // The folder of the trolley records the report's crane data are checked against.
 std::filesystem::path berichtskatzordner(const Berichtszustand& z);
 // The run's files when they were read for the report's project and crane type, else none.
-const Berichtsdateien* berichtsdateien(const Berichtszustand& z);
 
 // The whole file into b (the run's read of it when there is one); sets the crane type and, when the
 // file has steps, both spectrum lists. Missing: message 100 with the path; missing or damaged:

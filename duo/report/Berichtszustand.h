@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FileBytes.h"
 #include "duo/files/Basisdatenleser.h"
 #include "duo/files/Berichtsdateien.h"
 #include "project/report/Berichtsgrundlage.h"
@@ -35,9 +36,18 @@ struct Berichtszustand : project::Berichtsgrundlage {
     // A chapter that sends the user back to a tab of the main window sets it (-1 none); the
     // run ends after that chapter and the report window closes.
     int16_t verlassen = -1;
-    // The project's files as the run in progress read them; empty outside a run.
-    std::shared_ptr<const Berichtsdateien> dateien;
+    // The project's files as the run in progress read them; empty outside a run. The run
+    // alone changes it, where it rewrites a file it holds (girder2übernehmen).
+    std::shared_ptr<Berichtsdateien> dateien;
 };
+
+// The run's record when it was read for the report's project and crane type; else none.
+const Berichtsdateien* berichtsdateien(const Berichtszustand& z);
+// How the chapters read a file: the run's read of it where the run holds it, else the file.
+core::Bytequelle berichtsbytes(const Berichtszustand& z);
+// The run's record takes the bytes of Girder2 the run has just written (nothing outside a run
+// for this project).
+void girder2übernehmen(Berichtszustand& z, std::string bytes);
 
 // Krandaten's fields, and the file read with the crane type's trolleys: the run's read when
 // it was made for the report's project and crane type, else the file read now.

@@ -32,7 +32,8 @@ bool lastzeile(Berichtszustand& z) {
         const fs::path ordner = hänge ? z.projekt.pathdbZHKk : z.projekt.pathdbZk;
         float last = 0;
         const auto art = hänge ? database::Katzenart::hängekran : database::Katzenart::zweischienen;
-        if (!project::katzlast(ordner, name, database::katzplätze(art).werte[3] + 1, last)) {
+        if (!project::katzlast(ordner, name, database::katzplätze(art).werte[3] + 1, last,
+                               berichtsbytes(z))) {
             common::messageausgeben(21);
             return false;
         }

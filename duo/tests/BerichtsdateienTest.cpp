@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "duo/files/Berichtsdateien.h"
+#include "duo/files/Kastenkopftraeger.h"
 #include "duo/files/Krandatenleser.h"
+#include "duo/files/Raddateien.h"
 #include "duo/files/Traegerdatensatz.h"
 #include "duo/tests/Duoinstallation.h"
 #include "project/files/Basisdatei.h"
+#include "project/files/Transportsaetze.h"
 
 namespace torvel::duo {
 namespace {
@@ -22,7 +25,8 @@ namespace fs = std::filesystem;
 // from 1000 to 6000 mm, guide rollers 2, and base data with a span of 18000 mm.
 struct Berichtsprojekt {
     test::Duoinstallation inst;
-    fs::path katzordner = inst.datenbank() / "ZKatze";
+    Datenbankordner db{inst.datenbank()};
+    fs::path katzordner = db.katzordner(1);
     Berichtsprojekt() {
         Krandaten d;
         d.wert = {"1000", "200", "", "", "", "", "", ""};
@@ -46,7 +50,7 @@ struct Berichtsprojekt {
 // the trolleys closed up over the empty slot and the masses summed.
 TEST(Berichtsdateien, HoldTheBaseAndCraneDataAsTheReadersGiveThem) {
     Berichtsprojekt p;
-    const Berichtsdateien d = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+    const Berichtsdateien d = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
     ASSERT_TRUE(d.basisdatenlesung.ok());
     EXPECT_EQ(d.basisdaten.wert[1], "18000");
     EXPECT_EQ(d.basisdaten.Ptext, "P3");
@@ -64,7 +68,7 @@ TEST(Berichtsdateien, HoldTheBaseAndCraneDataAsTheReadersGiveThem) {
 // after the files changed; for anything else it gets none and reads the files itself.
 TEST(Berichtsdateien, TheRunsRecordServesOnlyTheProjectItWasReadFor) {
     Berichtsprojekt p;
-    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
     fs::remove(p.inst.projekt() / "Krandaten");
     fs::remove(p.inst.projekt() / "Basisdaten");
     EXPECT_EQ(berichtsdateien(&lauf, p.inst.projekt(), p.katzordner), &lauf);
@@ -80,7 +84,7 @@ TEST(Berichtsdateien, TheRunsRecordServesOnlyTheProjectItWasReadFor) {
             << f.projekt << " " << f.katzordner;
 
     // Read again now, the files are gone.
-    const Berichtsdateien neu = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+    const Berichtsdateien neu = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
     EXPECT_FALSE(neu.kran.gelesen);
     EXPECT_EQ(neu.basisdatenlesung.stand, project::Dateilesung::Stand::fehlt);
 }
@@ -89,7 +93,7 @@ TEST(Berichtsdateien, TheRunsRecordServesOnlyTheProjectItWasReadFor) {
 // read it; the same readers on the file find it gone.
 TEST(Berichtsdateien, TheCraneDataReadersTakeTheRunsFields) {
     Berichtsprojekt p;
-    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
     fs::remove(p.inst.projekt() / "Krandaten");
 
     std::string ktname;
@@ -121,7 +125,7 @@ TEST(Berichtsdateien, TheCraneDataReadersTakeTheRunsFields) {
     EXPECT_EQ(anzahl, 0);
 }
 
-// The run's bytes of Girder serve its own Girder only, even after the file changed: Girder2,
+// The run's bytes of Girder and Girder2 serve its own files only, even after they changed:
 // another project's Girder or a call without the run's record read the file as it is now.
 TEST(Berichtsdateien, TheRunsGirderBytesServeOnlyItsOwnGirder) {
     Berichtsprojekt p;
@@ -130,19 +134,21 @@ TEST(Berichtsdateien, TheRunsGirderBytesServeOnlyItsOwnGirder) {
     fs::create_directories(anderes);
     for (const fs::path& datei : {girder, p.inst.projekt() / "Girder2", anderes / "Girder"})
         std::ofstream(datei, std::ios::binary) << "101\r\n0\r\n";
-    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
     EXPECT_EQ(lauf.girder, "101\r\n0\r\n");
+    EXPECT_EQ(lauf.girder2, "101\r\n0\r\n");
     for (const fs::path& datei : {girder, p.inst.projekt() / "Girder2", anderes / "Girder"})
         std::ofstream(datei, std::ios::binary) << "12\r\n5\r\n";
 
     EXPECT_EQ(girderbytes(&lauf, girder), "101\r\n0\r\n");
     EXPECT_EQ(girderbytes(nullptr, girder), "12\r\n5\r\n");
-    EXPECT_EQ(girderbytes(&lauf, p.inst.projekt() / "Girder2"), "12\r\n5\r\n");
+    EXPECT_EQ(girderbytes(&lauf, p.inst.projekt() / "Girder2"), "101\r\n0\r\n");
+    EXPECT_EQ(girderbytes(nullptr, p.inst.projekt() / "Girder2"), "12\r\n5\r\n");
     EXPECT_EQ(girderbytes(&lauf, anderes / "Girder"), "12\r\n5\r\n");
 
     // A project without Girder: the run holds none, and so does a later read.
     fs::remove(girder);
-    EXPECT_EQ(berichtsdateienlesen(p.inst.projekt(), p.katzordner).girder, std::nullopt);
+    EXPECT_EQ(berichtsdateienlesen(p.inst.projekt(), p.db, 1).girder, std::nullopt);
     EXPECT_EQ(girderbytes(nullptr, girder), std::nullopt);
 }
 
@@ -154,7 +160,7 @@ TEST(Berichtsdateien, TheSectionReaderTakesTheRunsGirder) {
     const fs::path girder = p.inst.projekt() / "Girder";
     fs::copy_file(fs::path(TORVEL_SOURCE_DIR) / "data/ZPROJEKTE/Zweiträger/Girder", girder,
                   fs::copy_options::overwrite_existing);
-    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
     std::ofstream(girder, std::ios::binary) << "101\r\n0\r\n";
 
     const auto imlauf = trägerdatensatzlesen(girderbytes(&lauf, girder), {}, 20000101);
@@ -165,13 +171,16 @@ TEST(Berichtsdateien, TheSectionReaderTakesTheRunsGirder) {
     EXPECT_FALSE(trägerdatensatzlesen(std::optional<std::string>(), {}, 20000101));
 }
 
-// The run's bytes of Antriebsdaten and KtAnschluss serve that file of its project only; a file
+// The run's bytes of Antriebsdaten, KtAnschluss and the wheel files serve that file of its
+// project only; a file
 // the run did not read, or a call without the record, is read as it is now.
 TEST(Berichtsdateien, TheRunsDriveAndConnectionBytesServeOnlyTheirOwnFiles) {
     using Feld = std::optional<std::string> Berichtsdateien::*;
     for (const auto& [name, feld] :
          {std::pair<const char*, Feld>{"Antriebsdaten", &Berichtsdateien::antriebsdaten},
-          std::pair<const char*, Feld>{"KtAnschluss", &Berichtsdateien::ktanschluss}}) {
+          std::pair<const char*, Feld>{"KtAnschluss", &Berichtsdateien::ktanschluss},
+          std::pair<const char*, Feld>{"Kranrad", &Berichtsdateien::kranrad},
+          std::pair<const char*, Feld>{"Katzrad", &Berichtsdateien::katzrad}}) {
         SCOPED_TRACE(name);
         Berichtsprojekt p;
         const fs::path datei = p.inst.projekt() / name;
@@ -179,7 +188,7 @@ TEST(Berichtsdateien, TheRunsDriveAndConnectionBytesServeOnlyTheirOwnFiles) {
         fs::create_directories(anderes);
         const std::vector<fs::path> dateien{datei, anderes / name, p.inst.projekt() / "Zusatz"};
         for (const fs::path& d : dateien) std::ofstream(d, std::ios::binary) << "Meier\r\n";
-        const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+        const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
         EXPECT_EQ(lauf.*feld, "Meier\r\n");
         for (const fs::path& d : dateien) std::ofstream(d, std::ios::binary) << "Huber\r\n";
 
@@ -191,7 +200,7 @@ TEST(Berichtsdateien, TheRunsDriveAndConnectionBytesServeOnlyTheirOwnFiles) {
         EXPECT_EQ(dateibytes(&lauf, p.inst.projekt() / "Zusatz"), "Huber\r\n");
 
         fs::remove(datei);
-        EXPECT_EQ(berichtsdateienlesen(p.inst.projekt(), p.katzordner).*feld, std::nullopt);
+        EXPECT_EQ(berichtsdateienlesen(p.inst.projekt(), p.db, 1).*feld, std::nullopt);
     }
 }
 
@@ -206,7 +215,7 @@ TEST(Berichtsdateien, TheRunsTrolleyBytesServeOnlyTheNamedRecords) {
     const fs::path anderer = p.inst.datenbank() / "HK2TKatze" / "ZK 20t";
     const std::vector<fs::path> dateien{zk10, zk20, ungenannt, anderer};
     for (const fs::path& d : dateien) std::ofstream(d, std::ios::binary) << d.filename().string();
-    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
     EXPECT_EQ(lauf.katzen.size(), 2u);
     for (const fs::path& d : dateien) std::ofstream(d, std::ios::binary) << "Huber\r\n";
 
@@ -217,10 +226,181 @@ TEST(Berichtsdateien, TheRunsTrolleyBytesServeOnlyTheNamedRecords) {
     EXPECT_EQ(dateibytes(&lauf, anderer), "Huber\r\n");
 
     fs::remove(zk20);
-    const Berichtsdateien ohne = berichtsdateienlesen(p.inst.projekt(), p.katzordner);
+    const Berichtsdateien ohne = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
     EXPECT_EQ(dateibytes(&ohne, zk20), std::nullopt);
     std::ofstream(zk20, std::ios::binary) << "neu";
     EXPECT_EQ(dateibytes(&ohne, zk20), std::nullopt);
+}
+
+// The run holds the bytes of the end-carriage record the crane data name, in the folder its crane
+// type looks in: the box record (the H-profile record where no box record has the name) for
+// types 1 and 4, the four-wheel box for 2, the suspension crane's for 3. It serves that path
+// only, even after the record changed; no name ("0") reads none.
+TEST(Berichtsdateien, TheRunsEndCarriageBytesServeOnlyTheRecordTheCraneTypeFinds) {
+    struct Fall {
+        int16_t krantyp;
+        std::string name, ordner;
+    };
+    for (const Fall& f : {Fall{1, "ZKT2 450x300", "ZKopftr2"}, Fall{4, "ZKT2 450x300", "ZKopftr2"},
+                          Fall{1, "HP HEB 300", "HProfKopftr"}, Fall{2, "ZKT4", "ZKopftr4"},
+                          Fall{3, "HK U 180", "HKopftr"}}) {
+        SCOPED_TRACE(f.name + " " + std::to_string(f.krantyp));
+        Berichtsprojekt p;
+        Krandaten d = *krandatenladen(kransatzlesen(p.inst.projekt()));
+        d.kopfträger = f.name;
+        ASSERT_TRUE(krandatenschreiben(p.inst.projekt() / "Krandaten", d));
+        // The crane data's trolleys in the trolley folder of the crane type.
+        if (p.db.katzordner(f.krantyp) != p.katzordner)
+            for (const char* katze : {"ZK 10t", "ZK 20t"})
+                fs::copy_file(p.katzordner / katze, p.db.katzordner(f.krantyp) / katze,
+                              fs::copy_options::overwrite_existing);
+        const fs::path satz = p.inst.datenbank() / f.ordner / f.name;
+        // The same name in the other folders, which the crane type does not look in.
+        std::vector<fs::path> andere;
+        for (const char* o : {"ZKopftr2", "ZKopftr4", "HKopftr"})
+            if (o != f.ordner && !(f.ordner == "HProfKopftr" && std::string(o) == "ZKopftr2"))
+                andere.push_back(p.inst.datenbank() / o / f.name);
+        std::ofstream(satz, std::ios::binary) << "Meier\r\n";
+        for (const fs::path& a : andere) std::ofstream(a, std::ios::binary) << "Meier\r\n";
+        const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.db, f.krantyp);
+        EXPECT_EQ(lauf.kopfträgerdatei, satz);
+        EXPECT_EQ(lauf.kopfträger, "Meier\r\n");
+        std::ofstream(satz, std::ios::binary) << "Huber\r\n";
+        for (const fs::path& a : andere) std::ofstream(a, std::ios::binary) << "Huber\r\n";
+
+        EXPECT_EQ(dateibytes(&lauf, satz), "Meier\r\n");
+        EXPECT_EQ(dateibytes(nullptr, satz), "Huber\r\n");
+        for (const fs::path& a : andere) EXPECT_EQ(dateibytes(&lauf, a), "Huber\r\n") << a;
+    }
+
+    Berichtsprojekt p;
+    Krandaten d = *krandatenladen(kransatzlesen(p.inst.projekt()));
+    d.kopfträger = "0";
+    ASSERT_TRUE(krandatenschreiben(p.inst.projekt() / "Krandaten", d));
+    const Berichtsdateien ohne = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
+    EXPECT_TRUE(ohne.kopfträgerdatei.empty());
+    EXPECT_EQ(ohne.kopfträger, std::nullopt);
+}
+
+// The sample's box end carriage whole, cut after its first 40 lines, and with its web height
+// no number.
+std::vector<std::pair<std::string, std::string>> kopfträgerfälle() {
+    std::ifstream in(fs::path(TORVEL_SOURCE_DIR) / "data/DATENBANK/ZKopftr2/ZKT2 450x300",
+                     std::ios::binary);
+    const std::string ganz((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t pos = 0;
+    for (int i = 0; i < 40 && pos != std::string::npos; ++i) pos = ganz.find('\n', pos + 1);
+    const std::string kurz = ganz.substr(0, pos);
+    std::string schaden = ganz;
+    const std::size_t zeile = schaden.find("\n450\r");
+    EXPECT_NE(zeile, std::string::npos);
+    schaden.replace(zeile + 1, 3, "x5y");
+    return {{"ganz", ganz}, {"kurz", kurz}, {"schaden", schaden}};
+}
+
+// The readers of an end-carriage record give from the run's bytes what they give from the file
+// holding the same bytes, whole, cut short or damaged, while the file itself holds another record.
+TEST(Berichtsdateien, EndCarriageReadersTakeTheRunsBytesAsTheyTakeTheFile) {
+    Berichtsprojekt p;
+    const fs::path satz = p.inst.datenbank() / "ZKopftr2" / "ZKT2 450x300";
+    for (const auto& [fall, inhalt] : kopfträgerfälle()) {
+        SCOPED_TRACE(fall);
+        std::ofstream(satz, std::ios::binary) << inhalt;
+        float massedatei = 10;
+        const auto datei = ktlesen4R(satz, 1, 2500, 0, massedatei);
+        int16_t anschlussdatei = 7;
+        const bool gefundendatei = sucheKtAtyp(p.db, 1, satz.filename(), anschlussdatei);
+        const auto transportdatei = project::kastentransportlesen(satz);
+
+        std::ofstream(satz, std::ios::binary) << "Huber\r\n1\r\n";
+        const core::Bytequelle lauf = [&](const fs::path& d) -> std::optional<std::string> {
+            if (d == satz) return inhalt;
+            return core::readFileBytes(d);
+        };
+        float masselauf = 10;
+        const auto imlauf = ktlesen4R(satz, 1, 2500, 0, masselauf, lauf);
+        ASSERT_EQ(imlauf.has_value(), datei.has_value());
+        EXPECT_FLOAT_EQ(masselauf, massedatei);
+        if (datei) {
+            EXPECT_FLOAT_EQ(imlauf->kthöhe, datei->kthöhe);
+            EXPECT_FLOAT_EQ(imlauf->ktrbreite, datei->ktrbreite);
+            EXPECT_FLOAT_EQ(imlauf->q.Axkt, datei->q.Axkt);
+            EXPECT_EQ(imlauf->ehskt, datei->ehskt);
+            EXPECT_EQ(imlauf->ktanschluss, datei->ktanschluss);
+            EXPECT_DOUBLE_EQ(imlauf->masse, datei->masse);
+        }
+        int16_t anschlusslauf = 7;
+        EXPECT_EQ(sucheKtAtyp(p.db, 1, satz.filename(), anschlusslauf, lauf), gefundendatei);
+        EXPECT_EQ(anschlusslauf, anschlussdatei);
+        const auto transportlauf = project::kastentransportlesen(satz, lauf);
+        ASSERT_EQ(transportlauf.has_value(), transportdatei.has_value());
+        if (transportdatei) {
+            EXPECT_FLOAT_EQ(transportlauf->o, transportdatei->o);
+            EXPECT_FLOAT_EQ(transportlauf->A, transportdatei->A);
+            EXPECT_EQ(transportlauf->optionB, transportdatei->optionB);
+        }
+    }
+    // The whole record reads; the cut and the damaged one do not.
+    const auto fälle = kopfträgerfälle();
+    const core::Bytequelle quelle = [&](const fs::path&) { return fälle[0].second; };
+    float masse = 0;
+    EXPECT_TRUE(ktlesen4R(satz, 1, 2500, 0, masse, quelle));
+    for (std::size_t i = 1; i < fälle.size(); ++i) {
+        const core::Bytequelle q = [&, i](const fs::path&) { return fälle[i].second; };
+        EXPECT_FALSE(ktlesen4R(satz, 1, 2500, 0, masse, q)) << fälle[i].first;
+    }
+}
+
+// The wheel files' readers give from the run's bytes what they give from the file holding the
+// same bytes: the sample's files whole, cut after five lines and with a code out of its table.
+TEST(Berichtsdateien, WheelFileReadersTakeTheRunsBytesAsTheyTakeTheFile) {
+    Berichtsprojekt p;
+    for (const char* name : {"Kranrad", "Katzrad"}) {
+        std::ifstream in(fs::path(TORVEL_SOURCE_DIR) / "data/ZPROJEKTE/Zweiträger" / name,
+                         std::ios::binary);
+        const std::string ganz((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        std::size_t fünf = 0;
+        for (int i = 0; i < 5; ++i) fünf = ganz.find('\n', fünf + 1);
+        std::string schaden = ganz;
+        // The third line is a code of a table (the contact's kind, the tolerance class).
+        std::size_t dritte = schaden.find('\n', schaden.find('\n') + 1) + 1;
+        schaden.replace(dritte, schaden.find('\r', dritte) - dritte, "99");
+        for (const auto& [fall, inhalt] : {std::pair<std::string, std::string>{"ganz", ganz},
+                                           {"kurz", ganz.substr(0, fünf)},
+                                           {"schaden", schaden}}) {
+            SCOPED_TRACE(std::string(name) + " " + fall);
+            const fs::path datei = p.inst.projekt() / name;
+            std::ofstream(datei, std::ios::binary) << inhalt;
+            const core::Bytequelle lauf = [&](const fs::path& d) -> std::optional<std::string> {
+                if (d == datei) return inhalt;
+                return core::readFileBytes(d);
+            };
+            const fs::path ausdatei = p.inst.projekt() / "ausdatei";
+            const fs::path auslauf = p.inst.projekt() / "auslauf";
+            project::Dateilesung l1, l2;
+            if (std::string(name) == "Kranrad") {
+                Kranraddaten d1, d2;
+                l1 = kranradlesen(datei, 1, true, d1);
+                std::ofstream(datei, std::ios::binary) << "Huber\r\n";
+                l2 = kranradlesen(datei, 1, true, d2, lauf);
+                ASSERT_TRUE(kranradschreiben(ausdatei, d1, 1));
+                ASSERT_TRUE(kranradschreiben(auslauf, d2, 1));
+                EXPECT_EQ(d2.mitFührungsrollen, d1.mitFührungsrollen);
+            } else {
+                Katzraddaten d1, d2;
+                l1 = katzradlesen(datei, d1);
+                std::ofstream(datei, std::ios::binary) << "Huber\r\n";
+                l2 = katzradlesen(datei, d2, lauf);
+                ASSERT_TRUE(katzradschreiben(ausdatei, d1));
+                ASSERT_TRUE(katzradschreiben(auslauf, d2));
+            }
+            EXPECT_EQ(l2.stand, l1.stand);
+            EXPECT_EQ(l2.zeile, l1.zeile);
+            EXPECT_EQ(core::readFileBytes(auslauf), core::readFileBytes(ausdatei));
+            EXPECT_EQ(l1.ok(), fall == "ganz");
+        }
+    }
 }
 
 }  // namespace

@@ -64,8 +64,9 @@ float durchbiegungshilfswert(float L, float x) {
 }
 
 std::optional<Metergewichtwerte> metergewichtlesen(const std::filesystem::path& girder,
-                                                   const std::filesystem::path& pathtext) {
-    auto l = trägermassenlesen(girder);
+                                                   const std::filesystem::path& pathtext,
+                                                   const core::Bytequelle& bytes) {
+    auto l = trägermassenlesen(girder, bytes);
     if (!l) return std::nullopt;
     // Each value taken is a number of the file; the first that is none or missing spoils all.
     core::Feldnahme f;

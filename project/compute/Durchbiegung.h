@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/FileBytes.h"
 #include "project/files/Katzsatz.h"
 
 namespace torvel::project {
@@ -25,9 +26,10 @@ struct Metergewichtwerte {
 
 // Reads a girder file; rails "A.." are looked up in the rail list of pathtext (a rail not
 // listed adds nothing). Nothing when the file is missing, ends early or holds no number
-// where one is read.
-std::optional<Metergewichtwerte> metergewichtlesen(const std::filesystem::path& girder,
-                                                   const std::filesystem::path& pathtext);
+// where one is read. bytes: how the girder file is read.
+std::optional<Metergewichtwerte> metergewichtlesen(
+    const std::filesystem::path& girder, const std::filesystem::path& pathtext,
+    const core::Bytequelle& bytes = core::readFileBytes);
 
 // The share of the load-handling device in the mean of both hook positions moves from the
 // hoist-load wheel slots to the dead-weight slots (all three arrangements).

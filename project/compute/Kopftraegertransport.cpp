@@ -18,9 +18,9 @@ Kopftrtransport kastentransport(const Kastentransportsatz& s, float lx) {
     return t;
 }
 
-std::optional<Kopftrtransport> ktlesenHProfTG(const std::filesystem::path& filename,
-                                              float radstand) {
-    const auto satz = database::kopftrfelderlesen(filename);
+std::optional<Kopftrtransport> ktlesenHProfTG(const std::filesystem::path& filename, float radstand,
+                                              const core::Bytequelle& bytes) {
+    const auto satz = database::kopftrfelderlesen(filename, bytes);
     if (!satz) return std::nullopt;
     database::Kopftrfolge f(satz);
     Kopftrtransport t;
@@ -48,8 +48,8 @@ std::optional<Kopftrtransport> ktlesenHProfTG(const std::filesystem::path& filen
 }
 
 std::optional<Kopftrtransport> ktlesenHKTTG(const std::filesystem::path& filename, float radstand,
-                                            int16_t führung) {
-    const auto s = hängekopftrlesen(filename);
+                                            int16_t führung, const core::Bytequelle& bytes) {
+    const auto s = hängekopftrlesen(filename, bytes);
     if (!s) return std::nullopt;
     Kopftrtransport t;
     t.lx = 2 * s->o + radstand;

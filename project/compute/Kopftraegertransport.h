@@ -18,12 +18,14 @@ struct Kopftrtransport {
 Kopftrtransport kastentransport(const Kastentransportsatz& s, float lx);
 
 // The record at filename for a wheel base radstand; nothing when it is missing or short.
-std::optional<Kopftrtransport> ktlesenHProfTG(const std::filesystem::path& filename,
-                                              float radstand);
+// bytes: how the record is read (ktlesenHKTTG alike).
+std::optional<Kopftrtransport> ktlesenHProfTG(const std::filesystem::path& filename, float radstand,
+                                              const core::Bytequelle& bytes = core::readFileBytes);
 
 // A suspension-crane end carriage with all its attached masses; führung not 0 adds its guide
 // rollers (eight sets under the rail, four beside it), so gewichtFR stays 0.
 std::optional<Kopftrtransport> ktlesenHKTTG(const std::filesystem::path& filename, float radstand,
-                                            int16_t führung);
+                                            int16_t führung,
+                                            const core::Bytequelle& bytes = core::readFileBytes);
 
 }  // namespace torvel::project

@@ -72,8 +72,9 @@ Spannungspunkte punkte(const database::Satzquerschnitt& s) {
 }  // namespace
 
 std::optional<Hängekopftrwerte> hktlesen(const std::filesystem::path& filename, float radstand,
-                                         float führung, float& gesamtmasse) {
-    const auto satz = database::kopftrfelderlesen(filename);
+                                         float führung, float& gesamtmasse,
+                                         const core::Bytequelle& bytes) {
+    const auto satz = database::kopftrfelderlesen(filename, bytes);
     Kopfzeilen l(satz);
     l.text();
     l.text();
@@ -152,8 +153,10 @@ std::optional<Hängekopftrwerte> hktlesen(const std::filesystem::path& filename,
 }
 
 std::optional<Hprofkopftrwerte> HProfktlesenET(const std::filesystem::path& filename,
-                                               float radstand, float führung, float& gesamtmasse) {
-    return HProfktlesenET(database::kopftrfelderlesen(filename), radstand, führung, gesamtmasse);
+                                               float radstand, float führung, float& gesamtmasse,
+                                               const core::Bytequelle& bytes) {
+    return HProfktlesenET(database::kopftrfelderlesen(filename, bytes), radstand, führung,
+                          gesamtmasse);
 }
 
 std::optional<Hprofkopftrwerte> HProfktlesenET(const std::optional<database::Kopftrfelder>& satz,
@@ -251,9 +254,10 @@ const Spannungspunkte& schnittpunkte(const Spannungspunkte& box, const Spannungs
 
 std::optional<Kastenkopftrsatz> kastenkopftrlesen(const std::filesystem::path& filename,
                                                   float radstand, float führung, bool vierrad,
-                                                  float& gesamtmasse) {
-    return kastenkopftrlesen(database::kopftrfelderlesen(filename), radstand, führung, vierrad,
-                             gesamtmasse);
+                                                  float& gesamtmasse,
+                                                  const core::Bytequelle& bytes) {
+    return kastenkopftrlesen(database::kopftrfelderlesen(filename, bytes), radstand, führung,
+                             vierrad, gesamtmasse);
 }
 
 std::optional<Kastenkopftrsatz> kastenkopftrlesen(const std::optional<database::Kopftrfelder>& satz,

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FileBytes.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 
 namespace torvel {
@@ -51,9 +52,10 @@ struct Hängekopftrwerte {
 
 // A suspension-crane end carriage; führung 0 without guide rollers. Nothing when the record
 // is missing, short or damaged; gesamtmasse grows by the mass of both end carriages only
-// when the record is read.
+// when the record is read. bytes: how the record is read (each reader of a path below alike).
 std::optional<Hängekopftrwerte> hktlesen(const std::filesystem::path& filename, float radstand,
-                                         float führung, float& gesamtmasse);
+                                         float führung, float& gesamtmasse,
+                                         const core::Bytequelle& bytes = core::readFileBytes);
 
 struct Hprofkopftrwerte {
     float führungsweite = 0, länge2 = 0, ktrbreite = 0, länge = 0;
@@ -99,9 +101,9 @@ struct Kastenkopftrsatz {
 // vierrad: the crane-wheel mass counts twice (four-wheel end carriages). Nothing when the
 // record is missing, short or damaged or the mass is not finite; gesamtmasse grows by the
 // mass of both end carriages only when the record is read.
-std::optional<Kastenkopftrsatz> kastenkopftrlesen(const std::filesystem::path& filename,
-                                                  float radstand, float führung, bool vierrad,
-                                                  float& gesamtmasse);
+std::optional<Kastenkopftrsatz> kastenkopftrlesen(
+    const std::filesystem::path& filename, float radstand, float führung, bool vierrad,
+    float& gesamtmasse, const core::Bytequelle& bytes = core::readFileBytes);
 // The same from the record already read (nothing: no record).
 std::optional<Kastenkopftrsatz> kastenkopftrlesen(const std::optional<database::Kopftrfelder>& satz,
                                                   float radstand, float führung, bool vierrad,
@@ -129,7 +131,8 @@ const Spannungspunkte& schnittpunkte(const Spannungspunkte& box, const Spannungs
 
 // An H-profile end carriage, as hktlesen.
 std::optional<Hprofkopftrwerte> HProfktlesenET(const std::filesystem::path& filename,
-                                               float radstand, float führung, float& gesamtmasse);
+                                               float radstand, float führung, float& gesamtmasse,
+                                               const core::Bytequelle& bytes = core::readFileBytes);
 std::optional<Hprofkopftrwerte> HProfktlesenET(const std::optional<database::Kopftrfelder>& satz,
                                                float radstand, float führung, float& gesamtmasse);
 

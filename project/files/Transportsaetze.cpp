@@ -56,8 +56,11 @@ class Massengang : public core::Girderfeldgang {
 
 }  // namespace
 
-std::optional<Trägermassenlesung> trägermassenlesen(const fs::path& datei) {
-    const core::SeqReader r(datei);
+std::optional<Trägermassenlesung> trägermassenlesen(const fs::path& datei,
+                                                    const core::Bytequelle& bytes) {
+    auto inhalt = bytes(datei);
+    if (!inhalt) return std::nullopt;
+    const core::SeqReader r = core::SeqReader::fromBytes(std::move(*inhalt));
     Trägermassenlesung l;
     if (!Massengang(r, nullptr).ganz(l.code)) return std::nullopt;
     if (l.gewalzt()) {
@@ -74,8 +77,9 @@ std::optional<Trägermassenlesung> trägermassenlesen(const fs::path& datei) {
     return l;
 }
 
-std::optional<Kastentransportsatz> kastentransportlesen(const fs::path& filename) {
-    return kastentransportlesen(database::kopftrfelderlesen(filename));
+std::optional<Kastentransportsatz> kastentransportlesen(const fs::path& filename,
+                                                        const core::Bytequelle& bytes) {
+    return kastentransportlesen(database::kopftrfelderlesen(filename, bytes));
 }
 
 std::optional<Kastentransportsatz> kastentransportlesen(
@@ -106,8 +110,9 @@ std::optional<Kastentransportsatz> kastentransportlesen(
     return s;
 }
 
-std::optional<Hängekopftrsatz> hängekopftrlesen(const fs::path& filename) {
-    const auto satz = database::kopftrfelderlesen(filename);
+std::optional<Hängekopftrsatz> hängekopftrlesen(const fs::path& filename,
+                                                const core::Bytequelle& bytes) {
+    const auto satz = database::kopftrfelderlesen(filename, bytes);
     if (!satz) return std::nullopt;
     database::Kopftrfolge f(satz);
     Hängekopftrsatz s;

@@ -21,7 +21,9 @@ struct Kastentransportsatz {
     bool optionB = false;
     float m1 = 0, m2 = 0, mf = 0, A = 0;
 };
-std::optional<Kastentransportsatz> kastentransportlesen(const std::filesystem::path& filename);
+// bytes: how the record is read (hängekopftrlesen alike).
+std::optional<Kastentransportsatz> kastentransportlesen(
+    const std::filesystem::path& filename, const core::Bytequelle& bytes = core::readFileBytes);
 // The same from the record already read (nothing: no record).
 std::optional<Kastentransportsatz> kastentransportlesen(
     const std::optional<database::Kopftrfelder>& satz);
@@ -34,7 +36,8 @@ struct Hängekopftrsatz {
     float o = 0, v = 0, h = 0, w = 0, a = 0, b = 0;
     float m1 = 0, m2 = 0, m3 = 0, m4 = 0, A = 0;
 };
-std::optional<Hängekopftrsatz> hängekopftrlesen(const std::filesystem::path& filename);
+std::optional<Hängekopftrsatz> hängekopftrlesen(
+    const std::filesystem::path& filename, const core::Bytequelle& bytes = core::readFileBytes);
 
 // The project's drive data as the transport chapters take them: the drive option, the
 // buffers' mass 4 · crane buffer + 2 · trolley buffer and the weight of one drive [kg].
@@ -57,7 +60,8 @@ struct Trägermassenlesung {
 
     bool gewalzt() const { return code == 102 || code == 103 || code == 110; }
 };
-// Nothing when the file cannot be opened or its code is no number.
-std::optional<Trägermassenlesung> trägermassenlesen(const std::filesystem::path& datei);
+// Nothing when the file cannot be opened or its code is no number. bytes: how it is read.
+std::optional<Trägermassenlesung> trägermassenlesen(
+    const std::filesystem::path& datei, const core::Bytequelle& bytes = core::readFileBytes);
 
 }  // namespace torvel::project

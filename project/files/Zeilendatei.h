@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
@@ -39,6 +40,7 @@ inline std::string getrimmt(std::string_view s) {
 class Zeilenleser {
   public:
     explicit Zeilenleser(const std::filesystem::path& datei) : r_(datei) {}
+    explicit Zeilenleser(core::SeqReader r) : r_(std::move(r)) {}
     bool offen() const { return r_.isOpen(); }
     bool weiter() const { return !r_.atEnd(); }
     Dateilesung stand() const { return stand_; }

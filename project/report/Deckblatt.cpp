@@ -1,6 +1,8 @@
 #include "project/report/Deckblatt.h"
 
 #include <QImage>
+#include <optional>
+#include <utility>
 
 #include "common/Module1.h"
 #include "common/Module2.h"
@@ -79,12 +81,14 @@ void logomass(float pw, float ph, float& w, float& h) {
     }
 }
 
-bool katzlast(const fs::path& ordner, const std::string& name, int feld, float& last) {
+bool katzlast(const fs::path& ordner, const std::string& name, int feld, float& last,
+              const core::Bytequelle& bytes) {
     if (!core::isSinglePathComponent(name)) return false;
     const fs::path datei = ordner / name;
     std::error_code fehler;
     if (!fs::is_regular_file(datei, fehler)) return false;
-    const auto felder = core::felderlesen(datei);
+    auto inhalt = bytes(datei);
+    const auto felder = inhalt ? std::optional(core::bytefelder(std::move(*inhalt))) : std::nullopt;
     if (feld >= 1 && felder && felder->size() >= static_cast<std::size_t>(feld))
         last = core::textzuzahl((*felder)[static_cast<std::size_t>(feld) - 1]);
     return true;

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "core/FileBytes.h"
+
 namespace torvel::project {
 
 // The logo file of the data folder: the last of bmp, ico, jpg, gif that exists; none: empty.
@@ -17,8 +19,9 @@ void logomass(float pw, float ph, float& w, float& h);
 
 // The capacity [kg] of the trolley record name in ordner: its item feld (counted from 1); a
 // record that ends before keeps last. False when the record does not exist or the name is not
-// one path component.
-bool katzlast(const std::filesystem::path& ordner, const std::string& name, int feld, float& last);
+// one path component. bytes: how the record is read.
+bool katzlast(const std::filesystem::path& ordner, const std::string& name, int feld, float& last,
+              const core::Bytequelle& bytes = core::readFileBytes);
 
 struct Deckblattkopf {
     std::filesystem::path path0, pathakt;

@@ -102,7 +102,8 @@ void kopfträgeranschluss(const Berichtszustand& z, Ermüdungsdaten& d) {
         s.anschluss = 1;
         s.kt.psikt = 0, s.kt.schottbreitekt = 0;
     } else if (z.krantyp != 3) {
-        sucheKtAtyp(bericht::datenbank(z), z.krantyp, s.kran.kopfträger, s.anschluss);
+        sucheKtAtyp(bericht::datenbank(z), z.krantyp, s.kran.kopfträger, s.anschluss,
+                    berichtsbytes(z));
     } else {
         s.anschluss = 1;
     }

@@ -198,8 +198,8 @@ void katzräder(Berichtszustand& z, const Radermüdungsdaten& d, const project::
     const auto träger =
         bericht::trägerlesenkatzrad(berichtskransatz(z), berichtsdateien(z), z.projekt.pathakt,
                                     bericht::datenbank(z), z.krantyp);
-    const auto rad =
-        bericht::katzradlesen(z.projekt.pathakt, z.projekt.pathdb / "Material", z.krantyp);
+    const auto rad = bericht::katzradlesen(z.projekt.pathakt, z.projekt.pathdb / "Material",
+                                           z.krantyp, berichtsbytes(z));
     const std::string fehlertext0 = drucktext(textKatzräder);
     project::Berichtsziel ziel{z, fehlertext0};
     a.setFontSize(20);

@@ -41,7 +41,7 @@ int16_t kopfträgeranschluss(const Berichtszustand& z) {
     float r0 = 0, r1 = 0;
     krandatenwertelesen(berichtskransatz(z), ktname, dateiflag, führung, r0, r1);
     int16_t anschluss = 0;
-    if (dateiflag != 0) sucheKtAtyp(datenbank(z), z.krantyp, ktname, anschluss);
+    if (dateiflag != 0) sucheKtAtyp(datenbank(z), z.krantyp, ktname, anschluss, berichtsbytes(z));
     return anschluss;
 }
 
@@ -80,7 +80,7 @@ void AnschlussAusgabe(Berichtszustand& z, int16_t /*fall*/) {
         const fs::path girder = project::nahtgrenzträger(akt, träger);
         if (vorhanden(girder)) f.girder = girder;
         f.nahthinweis = f.girder.has_value();
-        f.bytequelle = bytequelle(berichtsdateien(z));
+        f.bytequelle = berichtsbytes(z);
         project::anschlussblatt(akt / (träger == 1 ? "KtAnschluss" : "KtAnschluss2"), f);
     }
 }

@@ -22,7 +22,7 @@ void Antriebsdatenausgabe(Berichtszustand& z) {
 void Antriebsdatenausgabe(Berichtszustand& z, const Radteile& teile) {
     project::Antriebsausgabe aufruf;
     aufruf.pathakt = z.projekt.pathakt;
-    aufruf.bytequelle = bytequelle(berichtsdateien(z));
+    aufruf.bytequelle = berichtsbytes(z);
     aufruf.pathtext = z.projekt.pathtext;
     aufruf.printersprache = z.projekt.printersprache;
     aufruf.achtRäder = z.krantyp == 2;

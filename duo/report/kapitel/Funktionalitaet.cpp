@@ -48,22 +48,24 @@ namespace fs = std::filesystem;
 
 // Width of the end carriage by the reader of the crane type; nothing without its record.
 std::optional<float> kopfträgerbreite(const Datenbankordner& db, int16_t typ,
-                                      const std::string& name, float radstand, int16_t führung) {
+                                      const std::string& name, float radstand, int16_t führung,
+                                      const core::Bytequelle& bytes) {
     float gesamtmasse = 0;
     if (typ == 3) {
         const auto p = satzpfad(db.pathdbHKkt, name);
-        const auto t = p ? ktlesenHKTTG(*p, radstand, führung) : std::nullopt;
+        const auto t = p ? ktlesenHKTTG(*p, radstand, führung, bytes) : std::nullopt;
         if (!t) return std::nullopt;
         return t->ktrbreite;
     }
     if (const auto p = satzpfad(typ == 2 ? db.pathdbZkt4 : db.pathdbZkt2, name)) {
-        const auto k = ktlesen4R(*p, typ, radstand, führung, gesamtmasse);
+        const auto k = ktlesen4R(*p, typ, radstand, führung, gesamtmasse, bytes);
         if (!k) return std::nullopt;
         return k->ktrbreite;
     }
     if (typ == 2) return std::nullopt;
     const auto p = satzpfad(db.pathdbHProfKT, name);
-    const auto h = p ? project::HProfktlesenET(*p, radstand, führung, gesamtmasse) : std::nullopt;
+    const auto h =
+        p ? project::HProfktlesenET(*p, radstand, führung, gesamtmasse, bytes) : std::nullopt;
     if (!h) return std::nullopt;
     return h->ktrbreite;
 }
@@ -128,7 +130,8 @@ void funktionalität(Berichtszustand& z) {
     if (typ == 3) L = L - k.wert1 - k.wert2;
     if (!gelesen) return unvollständig();
     const Antriebswahl antrieb = antriebswahl(z.projekt.pathakt, berichtsdateien(z));
-    const auto ktrbreite = kopfträgerbreite(db, typ, k.ktname, k.wert0, k.führung);
+    const auto ktrbreite =
+        kopfträgerbreite(db, typ, k.ktname, k.wert0, k.führung, berichtsbytes(z));
     if (!ktrbreite) return unvollständig();
 
     Katzauftrag auftrag{typ, {}, {}, L, *ktrbreite, k.pufferzeile};
@@ -138,7 +141,7 @@ void funktionalität(Berichtszustand& z) {
     }
     Massensummen summen;
     summen.gesamtmasse = k.zusatzmasse;
-    auto katzen = katzlesen(db, auftrag, summen, bytequelle(berichtsdateien(z)));
+    auto katzen = katzlesen(db, auftrag, summen, berichtsbytes(z));
     if (!katzen) return unvollständig();
     project::lastanteilverschieben(katzen->katzen);
 
@@ -160,8 +163,8 @@ void funktionalität(Berichtszustand& z) {
     bool fvfehler = false;
     for (int16_t i = 1; i <= 2; ++i) {
         teilüberschrift(drucktext(219) + " " + std::to_string(i));
-        const auto q =
-            project::metergewichtlesen(trägerdatei(z.projekt.pathakt, i), z.projekt.pathtext);
+        const auto q = project::metergewichtlesen(trägerdatei(z.projekt.pathakt, i),
+                                                  z.projekt.pathtext, berichtsbytes(z));
         e.träger = i;
         if (q) e.q = *q;
         const auto r = q ? project::durchbiegungen(e) : std::nullopt;

@@ -10,7 +10,7 @@ void katzdatenausgabe(Berichtszustand& z, int16_t, const std::string& name, int1
                       bool richtung, int16_t krantyp) {
     const Datenbankordner db = datenbank(z);
     database::zkatzseite(satzpfad(db.katzordner(krantyp), name), katzenart(krantyp), name,
-                         {true, slot, static_cast<int16_t>(richtung ? 1 : 0)});
+                         {true, slot, static_cast<int16_t>(richtung ? 1 : 0), berichtsbytes(z)});
 }
 
 }  // namespace torvel::duo::bericht

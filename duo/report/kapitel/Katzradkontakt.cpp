@@ -221,7 +221,7 @@ void katzradkontaktausgabe(Berichtszustand& z) {
     Kontaktseite s{z, z.krantyp, {}, {}};
     s.träger = trägerlesenkatzrad(berichtskransatz(z), berichtsdateien(z), z.projekt.pathakt,
                                   datenbank(z), z.krantyp);
-    const auto rad = katzradlesen(z.projekt.pathakt, material, z.krantyp);
+    const auto rad = katzradlesen(z.projekt.pathakt, material, z.krantyp, berichtsbytes(z));
     if (rad && !rad->materialdatei)
         platform::dialogs().msgBox((material / "Werkstoffgrunddaten").string() + " fehlt/missing!",
                                    platform::vbCritical);

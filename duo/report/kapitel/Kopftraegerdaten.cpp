@@ -14,6 +14,7 @@ database::Kopftrblattform blattform(const Berichtszustand& z) {
     f.ktform = z.krantyp == 2 ? 3 : z.krantyp == 4 ? 1 : 2;
     f.nahtkopf = z.projekt.V2025 ? database::Nahtkopf::V2025 : database::Nahtkopf::ohneFestigkeit;
     f.psieinheit = project::gradeinheit();
+    f.bytequelle = berichtsbytes(z);
     return f;
 }
 

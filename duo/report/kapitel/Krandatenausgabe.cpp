@@ -98,7 +98,7 @@ void kranskizze(Berichtszustand& z, int16_t anzahl) {
     int16_t dateiflag = 1, führung = 0;
     float r0 = 0, r1 = 0;
     krandatenwertelesen(berichtskransatz(z), ktname, dateiflag, führung, r0, r1);
-    sucheKtAtyp(datenbank(z), z.krantyp, ktname, z.ktanschluss);
+    sucheKtAtyp(datenbank(z), z.krantyp, ktname, z.ktanschluss, berichtsbytes(z));
     a.setScaleTop(a.ScaleTop() - 20);
     a.setScaleLeft(a.ScaleLeft() + 4);
     a.Print();

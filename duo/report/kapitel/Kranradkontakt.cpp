@@ -281,7 +281,7 @@ bool kranradkontaktausgabe(Berichtszustand& z) {
     if (führungsweite == 0 || g.führungalt == 0) führungsweite = radstand;
 
     Kranradlesung k;
-    k.l = kranradlesen(datei, z.krantyp, rollen != 0, k.d);
+    k.l = kranradlesen(datei, z.krantyp, rollen != 0, k.d, berichtsbytes(z));
     k.versatz = z.krantyp == 3 ? 0 : -1;
     // A wheel block that cannot be read gives no proof built on guessed values.
     if (!k.gelesen(19)) return true;

@@ -45,8 +45,9 @@ void Dsglesen(Berichtszustand& z, const std::string& ktname, float radstand, Dsg
     const auto [satz, hprofil] = kopfträgersatz(db, z.krantyp, ktname);
     if (ktname.empty() || !vorhanden(satz)) return;
     float masse = 0;
+    const core::Bytequelle bytes = berichtsbytes(z);
     if (z.krantyp == 3) {
-        if (const auto h = project::hktlesen(satz, radstand, w.führungalt, masse)) {
+        if (const auto h = project::hktlesen(satz, radstand, w.führungalt, masse, bytes)) {
             w.führungsweite = h->führungsweite;
             w.kopfbreitealt = h->ktrbreite;
             w.Dradalt = h->Drad;
@@ -54,12 +55,12 @@ void Dsglesen(Berichtszustand& z, const std::string& ktname, float radstand, Dsg
             w.kopfträger = true;
         }
     } else if (hprofil) {
-        if (const auto h = project::HProfktlesenET(satz, radstand, w.führungalt, masse)) {
+        if (const auto h = project::HProfktlesenET(satz, radstand, w.führungalt, masse, bytes)) {
             w.Dradalt = h->Drad;
             w.führungsweite = h->führungsweite;
             w.kopfträger = true;
         }
-    } else if (const auto k = ktlesen4R(satz, z.krantyp, radstand, w.führungalt, masse)) {
+    } else if (const auto k = ktlesen4R(satz, z.krantyp, radstand, w.führungalt, masse, bytes)) {
         w.Dradalt = k->Drad;
         w.führungsweite = k->führungsweite;
         w.kopfträger = true;

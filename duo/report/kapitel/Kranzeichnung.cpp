@@ -38,8 +38,8 @@ namespace {
 
 constexpr float pi = 3.141592f, zweipi = 6.283184f;
 
-bool kopfträgerlesen(Kranmodell& m, const fs::path& datei) {
-    const auto satz = database::kopftrfelderlesen(datei);
+bool kopfträgerlesen(Kranmodell& m, const fs::path& datei, const core::Bytequelle& bytes) {
+    const auto satz = database::kopftrfelderlesen(datei, bytes);
     if (!satz) return false;
     database::Kopftrfolge f(satz);
     f.überspringen(3);
@@ -83,10 +83,11 @@ bool krandatenlesen(Kranmodell& m, const Kransatz& s) {
     return f.gut();
 }
 
-bool katzelesen(Kranmodell::Katze& k, float& S, const fs::path& ordner) {
+bool katzelesen(Kranmodell::Katze& k, float& S, const fs::path& ordner,
+                const core::Bytequelle& bytes) {
     const auto p = satzpfad(ordner, k.name);
     const auto satz =
-        p ? database::katzfelderlesen(*p, database::Katzenart::zweischienen) : std::nullopt;
+        p ? database::katzfelderlesen(*p, database::Katzenart::zweischienen, bytes) : std::nullopt;
     if (!satz) return false;
     core::Feldnahme f;
     k.T = f.ganzzahl<int>(satz->anordnung());
@@ -139,9 +140,10 @@ class Zeichnungsgang : public core::Girderfeldgang {
 };
 
 // False for a section type below 10 or a file that cannot be read.
-bool trägerlesen(Kranmodell& m, int b, const fs::path& datei) {
-    const core::SeqReader r(datei);
-    if (!r.isOpen()) return false;
+bool trägerlesen(Kranmodell& m, int b, const fs::path& datei, const core::Bytequelle& bytes) {
+    auto inhalt = bytes(datei);
+    if (!inhalt) return false;
+    const core::SeqReader r = core::SeqReader::fromBytes(std::move(*inhalt));
     Kranmodell::Träger& t = m.träger[static_cast<std::size_t>(b - 1)];
     int code = 0;
     if (!Zeichnungsgang(r, nullptr).ganz(code)) return false;
@@ -219,14 +221,16 @@ std::optional<Kranmodell> kranmodelllesen(const Berichtszustand& z) {
     krandatenwertelesen(krandaten, ktname, dateiflag, führung, m.R, m.R1);
     if (dateiflag == 0) return std::nullopt;
     const Datenbankordner db = datenbank(z);
+    const core::Bytequelle bytes = berichtsbytes(z);
     const auto kt = satzpfad(m.krantyp == 2 ? db.pathdbZkt4 : db.pathdbZkt2, ktname);
-    if (!kt || !kopfträgerlesen(m, *kt)) return std::nullopt;
+    if (!kt || !kopfträgerlesen(m, *kt, bytes)) return std::nullopt;
     if (!krandatenlesen(m, krandaten)) return std::nullopt;
     for (int i = 0; i < m.n; ++i)
-        if (!katzelesen(m.katzen[static_cast<std::size_t>(i)], m.S, db.pathdbZk))
+        if (!katzelesen(m.katzen[static_cast<std::size_t>(i)], m.S, db.pathdbZk, bytes))
             return std::nullopt;
     for (int b = 1; b <= 2; ++b)
-        if (!trägerlesen(m, b, trägerdatei(akt, static_cast<int16_t>(b)))) return std::nullopt;
+        if (!trägerlesen(m, b, trägerdatei(akt, static_cast<int16_t>(b)), bytes))
+            return std::nullopt;
     if (m.krantyp == 2) {
         const auto k = satzpfad(akt, "koppel");
         const auto l = k ? stabdateifelder(*k) : std::nullopt;

@@ -1,5 +1,6 @@
 #include "duo/report/kapitel/Traeger2.h"
 
+#include <utility>
 #include <vector>
 
 #include "common/Module2.h"
@@ -9,10 +10,12 @@
 namespace torvel::duo::bericht {
 
 void träger2schreiben(Berichtszustand& z) {
-    if (!girder2bilden(z.projekt.pathakt)) {
+    auto geschrieben = girder2bilden(z.projekt.pathakt, berichtsbytes(z));
+    if (!geschrieben) {
         common::messagemittextausgeben(330, (z.projekt.pathakt / "Girder2").string());
         return;
     }
+    girder2übernehmen(z, std::move(*geschrieben));
     fertigflagschreiben(z, 6, 1);
 }
 

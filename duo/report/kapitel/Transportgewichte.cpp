@@ -48,28 +48,28 @@ void transportgewichte(Berichtszustand& z) {
     Krandatenausgabe k;
     krandatenlesenausgabe(z.projekt.pathakt, berichtskrandaten(z), k);
     const Koppelwerte kp = typ == 2 ? koppel(z.projekt.pathakt) : Koppelwerte{};
+    const core::Bytequelle bytes = berichtsbytes(z);
 
     Kopftrtransport kt;
     int16_t ktanschluss = 0;
     if (typ == 3) {
         const auto p = satzpfad(db.pathdbHKkt, k.ktname);
-        const auto h = p ? ktlesenHKTTG(*p, k.wert0, k.führung) : std::nullopt;
+        const auto h = p ? ktlesenHKTTG(*p, k.wert0, k.führung, bytes) : std::nullopt;
         if (!h) return abbruch();
         kt = *h;
         ktanschluss = 1;
     } else {
-        ktlesenTG(db, typ, k.ktname, k.wert0, k.führung, kp.lk, kt, ktanschluss);
+        ktlesenTG(db, typ, k.ktname, k.wert0, k.führung, kp.lk, kt, ktanschluss, bytes);
     }
-    const float ma = ktanschluss != 1 ? project::anschlussmasselesen(z.projekt.pathakt,
-                                                                     bytequelle(berichtsdateien(z)))
-                                      : 0.0f;
+    const float ma =
+        ktanschluss != 1 ? project::anschlussmasselesen(z.projekt.pathakt, bytes) : 0.0f;
 
     std::vector<Transportzeile> zeilen;
     float gesamt = 0;
     float bo = 0;
     for (int i = 1; i <= 2; ++i) {
         const auto t = trägerlesenTG(z.projekt.pathakt, z.projekt.pathtext, typ,
-                                     static_cast<int16_t>(i), s, kt.ktrbreite, ktanschluss);
+                                     static_cast<int16_t>(i), s, kt.ktrbreite, ktanschluss, bytes);
         if (!t) return abbruch();
         bo = t->ogurtbreite;
         const float l = ktanschluss != 1 ? s - kt.ktrbreite : s;
@@ -117,7 +117,7 @@ void transportgewichte(Berichtszustand& z) {
 
     float Sk = 0;
     for (int j = 1; j <= k.anzahl && j <= 3; ++j) {
-        const auto t = katzlesenTG(db, typ, k.namen[static_cast<std::size_t>(j - 1)]);
+        const auto t = katzlesenTG(db, typ, k.namen[static_cast<std::size_t>(j - 1)], bytes);
         if (!t) return abbruch();
         Sk = t->katzspur;
         gesamt += t->gewicht + t->gewichtlam;

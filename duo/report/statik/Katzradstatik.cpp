@@ -210,8 +210,8 @@ void Katzradstatik(Berichtszustand& z, Katzradeingaben& e) {
     const auto träger =
         bericht::trägerlesenkatzrad(berichtskransatz(z), berichtsdateien(z), z.projekt.pathakt,
                                     bericht::datenbank(z), z.krantyp);
-    const auto rad =
-        bericht::katzradlesen(z.projekt.pathakt, z.projekt.pathdb / "Material", z.krantyp);
+    const auto rad = bericht::katzradlesen(z.projekt.pathakt, z.projekt.pathdb / "Material",
+                                           z.krantyp, berichtsbytes(z));
     katzradstatikausgabe(z, e, träger, rad);
 }
 

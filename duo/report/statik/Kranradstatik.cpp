@@ -49,7 +49,7 @@ bool kranradlesen(const Berichtszustand& z) {
     const fs::path datei = core::resolveNoCase(z.projekt.pathakt / "Kranrad");
     if (!fs::is_regular_file(datei, f)) return false;
     Kranraddaten d;
-    const Dateilesung l = duo::kranradlesen(datei, z.krantyp, true, d);
+    const Dateilesung l = duo::kranradlesen(datei, z.krantyp, true, d, berichtsbytes(z));
     return d.mitFührungsrollen && l.stand != Dateilesung::Stand::fehlt;
 }
 
@@ -63,7 +63,7 @@ Kranradsatz kranradsatzlesen(Berichtszustand& z) {
                                  radstand2);
     bericht::Dsglesen(z, ktname, s.radstand, s.g);
     const Dateilesung l = duo::kranradlesen(core::resolveNoCase(pathakt / "Kranrad"), z.krantyp,
-                                            s.g.führungalt != 0, s.d);
+                                            s.g.führungalt != 0, s.d, berichtsbytes(z));
     // The wheel block ends at line 20 (suspension crane 21).
     const int radblock = z.krantyp == 3 ? 21 : 20;
     s.radblock = l.ok() || (l.stand != Dateilesung::Stand::fehlt && l.zeile > radblock);

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "common/Form2.h"
 #include "common/Module1.h"
@@ -250,7 +251,9 @@ void statikausgabe(Berichtszustand& z, int16_t& deltasumme, rahmen::Rahmentabell
         return;
     }
     // Girder 2 takes girder 1's section; the status vector stays as the project has it.
-    if (!fertig[6]) girder2bilden(akt);
+    if (!fertig[6])
+        if (auto geschrieben = girder2bilden(akt, berichtsbytes(z)))
+            girder2übernehmen(z, std::move(*geschrieben));
 
     Statikdaten d;
     if (const Statikfehler f = statikdatenlesen(auftrag(z), d)) {

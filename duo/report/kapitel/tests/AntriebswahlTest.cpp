@@ -29,7 +29,7 @@ TEST(Antriebswahl, OnCutAndDamagedFiles) {
     const std::string datei = abweichungen([&dir] { return antriebswahl(dir.path()); });
     EXPECT_TRUE(datei.empty()) << datei;
     const std::string lauf = abweichungen([&dir] {
-        const Berichtsdateien d = berichtsdateienlesen(dir.path(), dir.path() / "ZKatze");
+        const Berichtsdateien d = berichtsdateienlesen(dir.path(), Datenbankordner(dir.path()), 1);
         return antriebswahl(dir.path(), &d);
     });
     EXPECT_TRUE(lauf.empty()) << lauf;
@@ -43,7 +43,7 @@ TEST(Antriebswahl, TakesTheRunsReadAfterTheFileChanged) {
     a.lastführung = 1;
     a.antriebsart = 2;
     ASSERT_TRUE(project::antriebsdatenschreiben(dir.path() / "Antriebsdaten", a));
-    const Berichtsdateien lauf = berichtsdateienlesen(dir.path(), dir.path() / "ZKatze");
+    const Berichtsdateien lauf = berichtsdateienlesen(dir.path(), Datenbankordner(dir.path()), 1);
     a.lastführung = 0;
     a.antriebsart = 1;
     ASSERT_TRUE(project::antriebsdatenschreiben(dir.path() / "Antriebsdaten", a));

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/FileBytes.h"
+#include "duo/files/Berichtsdateien.h"
 #include "duo/files/Traeger.h"
 #include "duo/files/Traeger2bildung.h"
 #include "duo/report/kapitel/Traeger2.h"
@@ -295,4 +297,38 @@ TEST(Träger2, SampleGirderMirrors) {
     }
     EXPECT_FLOAT_EQ(zwei.metergewicht, eins.metergewicht);
     EXPECT_EQ(zwei.werkstoff, eins.werkstoff);
+}
+
+// In a report run girder 2 is formed from the run's read of Girder, and the run's record takes
+// the Girder2 written, so that the later chapters read what the file now holds. A record read
+// for another project keeps its own.
+TEST(Träger2, TheRunsRecordTakesTheGirder2ItWrites) {
+    Kapiteltest t("Zweiträger", 1);
+    schreibe(t.akt() / "Girder2", "alt\r\n");
+    const Datenbankordner db(t.db());
+    t.z.dateien = std::make_shared<Berichtsdateien>(berichtsdateienlesen(t.akt(), db, 1));
+    ASSERT_EQ(t.z.dateien->girder2, "alt\r\n");
+    const auto girder = core::readFileBytes(t.akt() / "Girder");
+    schreibe(t.akt() / "Girder", "kaputt\r\n");
+
+    träger2schreiben(t.z);
+    const auto geschrieben = core::readFileBytes(t.akt() / "Girder2");
+    ASSERT_TRUE(geschrieben);
+    EXPECT_NE(*geschrieben, "alt\r\n");
+    EXPECT_EQ(t.z.dateien->girder2, geschrieben);
+    EXPECT_TRUE(t.z.statusvektor[6]);
+    // The same Girder2 formed from the file as the run read it.
+    schreibe(t.akt() / "Girder", *girder);
+    ASSERT_TRUE(girder2bilden(t.akt()));
+    EXPECT_EQ(core::readFileBytes(t.akt() / "Girder2"), geschrieben);
+
+    auto anderes = std::make_shared<Berichtsdateien>(*t.z.dateien);
+    anderes->pathakt = t.akt().parent_path() / "anderes";
+    anderes->girder2 = "alt\r\n";
+    t.z.dateien = anderes;
+    träger2schreiben(t.z);
+    EXPECT_EQ(t.z.dateien->girder2, "alt\r\n");
+    t.z.dateien.reset();
+    träger2schreiben(t.z);
+    EXPECT_EQ(core::readFileBytes(t.akt() / "Girder2"), geschrieben);
 }
