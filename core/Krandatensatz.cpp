@@ -1,6 +1,7 @@
 #include "core/Krandatensatz.h"
 
 #include "core/Feldwert.h"
+#include "core/FileBytes.h"
 #include "core/SeqText.h"
 
 namespace torvel::core {
@@ -85,12 +86,21 @@ std::optional<int> gespeicherteanzahl(std::string_view anzahl) {
     return *n;
 }
 
-std::optional<Krandatensatz> krandatensatzlesen(const std::filesystem::path& datei,
-                                                const Krandatenblöcke& b, Massenanzahl anzahl) {
+std::optional<std::string> krandatenbytes(const std::filesystem::path& datei) {
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(datei, fehler)) return std::nullopt;
-    SeqReader r(datei);
-    if (!r.isOpen()) return std::nullopt;
+    return readFileBytes(datei);
+}
+
+std::optional<Krandatensatz> krandatensatzlesen(const std::filesystem::path& datei,
+                                                const Krandatenblöcke& b, Massenanzahl anzahl) {
+    auto bytes = krandatenbytes(datei);
+    if (!bytes) return std::nullopt;
+    return krandatensatzaus(std::move(*bytes), b, anzahl);
+}
+
+Krandatensatz krandatensatzaus(std::string bytes, const Krandatenblöcke& b, Massenanzahl anzahl) {
+    SeqReader r = SeqReader::fromBytes(std::move(bytes));
     Krandatensatz s;
     blöckelesen(r, b, anzahl, s);
     for (std::string feld; r.readField(feld);) s.danach.push_back(std::move(feld));

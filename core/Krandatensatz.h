@@ -52,5 +52,10 @@ std::optional<int> gespeicherteanzahl(std::string_view anzahl);
 std::optional<Krandatensatz> krandatensatzlesen(const std::filesystem::path& datei,
                                                 const Krandatenblöcke& blöcke,
                                                 Massenanzahl anzahl = gespeicherteanzahl);
+// The bytes krandatensatzlesen reads: none when there is no such file or it cannot be read.
+std::optional<std::string> krandatenbytes(const std::filesystem::path& datei);
+// The file's bytes in its blocks, as krandatensatzlesen gives them.
+Krandatensatz krandatensatzaus(std::string bytes, const Krandatenblöcke& blöcke,
+                               Massenanzahl anzahl = gespeicherteanzahl);
 
 }  // namespace torvel::core

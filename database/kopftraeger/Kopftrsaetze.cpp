@@ -502,7 +502,10 @@ std::optional<Hängekopftr> hängekopftraus(const std::optional<Kopftrfelder>& s
 }
 
 std::optional<int16_t> satzkennung(const fs::path& datei) {
-    const auto satz = kopftrfelderlesen(datei);
+    return satzkennung(kopftrfelderlesen(datei));
+}
+
+std::optional<int16_t> satzkennung(const std::optional<Kopftrfelder>& satz) {
     const std::string* lage = satz ? satz->feld(2) : nullptr;
     return lage ? core::fieldInt16(*lage) : std::nullopt;
 }

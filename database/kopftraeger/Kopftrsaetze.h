@@ -171,6 +171,7 @@ std::optional<Hängekopftr> hängekopftraus(const std::optional<Kopftrfelder>& s
 // Line 3 of a record: the kind of a box record, the position of a suspension-crane
 // record; what the lists of the editors go by.
 std::optional<int16_t> satzkennung(const std::filesystem::path& datei);
+std::optional<int16_t> satzkennung(const std::optional<Kopftrfelder>& satz);
 
 // --- Rolled-profile tables ---
 

@@ -153,8 +153,13 @@ struct Kastenseite {
     float rmin = 0, rmax = 0;
 };
 
-Kastenseite kastenlesen(const fs::path& datei, const core::Bytequelle& bytes) {
-    const auto satz = database::kopftrfelderlesen(datei, bytes);
+// The record at datei as the form takes it.
+std::optional<Kopftrfelder> satzlesen(const fs::path& datei, const Kopftrblattform& form) {
+    return form.satzlesen ? form.satzlesen(datei) : database::kopftrfelderlesen(datei);
+}
+
+Kastenseite kastenlesen(const fs::path& datei, const Kopftrblattform& form) {
+    const auto satz = satzlesen(datei, form);
     const auto k = database::kastenkopftraus(satz);
     const auto q = database::kastenquerschnittaus(satz);
     if (!k || !q) throw Seitenfehler("record short");
@@ -171,7 +176,7 @@ void kastenseite(const std::optional<fs::path>& datei, const std::string& kname,
     platform::DrawingOutput& o = common::ausgabe();
     titel(o, kname, form);
     if (!datei) throw Seitenfehler("record missing");
-    Kastenseite s = kastenlesen(*datei, form.bytequelle);
+    Kastenseite s = kastenlesen(*datei, form);
     const auto& m = s.m;
     const database::Kastenkopftr& k = s.k;
     o.setScaleLeft(form.rand);
@@ -274,7 +279,7 @@ void hprofseite(const std::optional<fs::path>& datei, const std::string& kname, 
     platform::DrawingOutput& o = common::ausgabe();
     titel(o, kname, form);
     if (!datei) throw Seitenfehler("record missing");
-    const auto satz = database::kopftrfelderlesen(*datei, form.bytequelle);
+    const auto satz = satzlesen(*datei, form);
     const auto k = database::hprofkopftraus(satz);
     const auto q = database::satzquerschnittaus(satz, 22, 6);
     if (!k || !q) throw Seitenfehler("record short");
@@ -465,7 +470,7 @@ void hängeseite(const std::optional<fs::path>& datei, const std::string& kname,
     titel(a, kname, form);
 
     if (!datei) throw std::runtime_error("record missing");
-    const auto satz = database::kopftrfelderlesen(*datei, form.bytequelle);
+    const auto satz = satzlesen(*datei, form);
     const auto k = database::hängekopftraus(satz);
     if (!k) throw std::runtime_error("record damaged");
     std::array<float, 16> d{};

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "core/FileBytes.h"
+#include "database/kopftraeger/Kopftrfelder.h"
 #include "database/kopftraeger/Kopftrzeichnungen.h"
 
 namespace torvel::database {
@@ -49,9 +49,10 @@ struct Kopftrblattform {
     // H profile: the shear centre of a record that carries one; suspension crane: that or 0.
     float* ysmp = nullptr;
     float* zsmp = nullptr;
+    // The record at a path, as a report run read it; unset: the file read now.
+    std::function<std::optional<Kopftrfelder>(const std::filesystem::path&)> satzlesen;
     // Runs once the text part is printed, before the figure (the footer text of fall 0).
     std::function<void()> textende;
-    core::Bytequelle bytequelle = core::readFileBytes;  // how the record is read
 };
 
 // The database editor's result sheets.

@@ -174,7 +174,7 @@ void Spannungsverlaufseite::fokus(QWidget* w) {
 
 bool Spannungsverlaufseite::spannungsverlaufstart(int16_t modus) {
     const float L = v_.spannweite ? v_.spannweite() : 0;
-    const Katzenwahl katzen = haupt_.suchekatze();
+    const Katzenwahl katzen = v_.katzen ? v_.katzen() : haupt_.suchekatze();
     const int n = std::clamp<int>(katzen.anzahlkatzen, 0, 3);
     const std::array<float, 2> P = v_.katzpuffer ? v_.katzpuffer() : std::array<float, 2>{0, 0};
     if ((modus != 1 || v_.meldung60still) && n > 1 && v_.kollektivleer && v_.kollektivleer()) {

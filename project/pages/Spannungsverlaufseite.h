@@ -12,6 +12,7 @@
 
 #include "project/compute/Spannungsverlauf.h"
 #include "project/files/Katzwege.h"
+#include "project/files/Krandatenfolge.h"
 
 class QCheckBox;
 class QLabel;
@@ -42,6 +43,8 @@ struct Spannungsverlaufvariante {
     std::function<bool()> kollektivleer;
     // Trolley buffer dimensions P1 and P2 of the crane data; 0 without crane data.
     std::function<std::array<float, 2>()> katzpuffer;
+    // The trolleys the crane data name; unset: the main window's suchekatze.
+    std::function<Katzenwahl()> katzen;
     // Folder of the trolley records of the project's crane type.
     std::function<std::filesystem::path()> katzordner;
     // Length and reference point of a trolley record; unset: the double girder's layout.

@@ -39,13 +39,14 @@ bool offen(int code, int unten, int oben) { return code > unten && code < oben; 
 }  // namespace
 
 std::optional<float> winkelkatzhöhe(const std::filesystem::path& pathakt, int16_t anordnung,
-                                    float e2, int16_t* qtyp) {
+                                    float e2, int16_t* qtyp, const core::Bytequelle& quelle) {
     const auto datei = core::findNoCase(pathakt, "Girder");
     if (!datei) return 0.0f;
-    auto lesung = core::einträgersatzlesen(*datei, true);
-    if (!lesung || !core::einträgerfelder(*lesung).count(&lesung->satz.schienenhöhe))
-        return std::nullopt;
-    core::Einträgersatz& s = lesung->satz;
+    auto bytes = quelle(*datei);
+    if (!bytes) return std::nullopt;
+    core::Einträgerlesung lesung = core::einträgersatzlesen(std::move(*bytes), true);
+    if (!core::einträgerfelder(lesung).count(&lesung.satz.schienenhöhe)) return std::nullopt;
+    core::Einträgersatz& s = lesung.satz;
     BisSchiene prüfung(s.schienenhöhe);
     core::einträgersatzgang(prüfung, s);
     if (!prüfung.gut()) return std::nullopt;

@@ -4,6 +4,7 @@
 
 #include "core/NumberFormat.h"
 #include "database/katzen/Katzdaten.h"
+#include "solo/files/Berichtsdateien.h"
 #include "solo/files/Datensatzkopien.h"
 #include "solo/files/Girder.h"
 #include "solo/files/Krandaten.h"
@@ -32,22 +33,23 @@ bool nahtangeboten(const Nahtfilter& f, int d) {
     return true;
 }
 
-int16_t qtyplesen(const std::filesystem::path& pathakt) {
+int16_t qtyplesen(const std::filesystem::path& pathakt, const Berichtsdateien* gelesen) {
     std::error_code fehler;
     const auto datei = pathakt / "Girder";
     if (!std::filesystem::is_regular_file(datei, fehler)) return 0;
-    return girdercodelesen(datei).value_or(0);
+    const auto bytes = girderbytes(gelesen, datei);
+    return bytes ? girdercode(*bytes).value_or(0) : 0;
 }
 
 void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& db, int16_t krantyp,
-                      Nahtfilter& f) {
+                      Nahtfilter& f, const Berichtsdateien* gelesen) {
     f.ktanschluss = 1;
     f.ktart = 0;
     if (krantyp == 2) return;
     f.ktanschluss = 0;
-    const Kopfträgerwahl kt = suchektname(pathakt);
+    const Kopfträgerwahl kt = suchektname(krandatensatz(gelesen, pathakt));
     if (!kt.ok) return;
-    if (const auto art = sucheKtAtyp(db, kt.ktname)) {
+    if (const auto art = sucheKtAtyp(gelesen, db, kt.ktname)) {
         f.ktanschluss = art->anschluss;
         f.ktart = art->kttyp;
     }

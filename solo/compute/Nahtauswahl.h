@@ -18,13 +18,16 @@ struct Nahtfilter {
 
 bool nahtangeboten(const Nahtfilter& f, int naht);
 
-// The first value of the project's Girder file; 0 when it is missing or unreadable.
-int16_t qtyplesen(const std::filesystem::path& pathakt);
+struct Berichtsdateien;
+
+// The first value of the project's Girder file; 0 when it is missing or unreadable. gelesen:
+// the report run's read of the project's files (none: the file read now).
+int16_t qtyplesen(const std::filesystem::path& pathakt, const Berichtsdateien* gelesen = nullptr);
 
 // Connection kind and end-carriage kind of the crane data's end carriage: suspension cranes
-// 1 and 0; no end carriage named, 0 and 0.
+// 1 and 0; no end carriage named, 0 and 0. gelesen as for qtyplesen.
 void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& db, int16_t krantyp,
-                      Nahtfilter& f);
+                      Nahtfilter& f, const Berichtsdateien* gelesen = nullptr);
 
 // Length along the girder (the first three geometry values) and reference point (the fourth)
 // of a single-girder trolley record; false when it cannot be read that far.

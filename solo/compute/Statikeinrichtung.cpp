@@ -224,6 +224,7 @@ bool träger(const Statikauftrag& a, Statikkontext& k) {
     t.ktrbreite = k.kt.ktrbreite;
     t.heute = a.heute;
     t.dateien = &a.dateien;
+    k.girderquelle = girderquelle(&a.dateien);
     Trägerdaten& d = k.träger;
     if (trägerlesen(t, d) != Trägerlesestand::gelesen) return false;
     k.qtyp = d.qtyp0;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FileBytes.h"
 #include "project/compute/Statikeingaben.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Katzsatz.h"
@@ -89,8 +90,10 @@ struct Statikkontext {
     float xK = 0;                    // trolley position of the largest moment
     float gesamtmasse = 0, gesamtlastmasse = 0, gesamtkatzmasse = 0;
 
-    // Girder.
+    // Girder, and its bytes as the set-up read them for the proofs that read the file again
+    // (before the set-up: the file read now).
     Trägerdaten träger;
+    core::Bytequelle girderquelle = core::readFileBytes;
     float h = 0, z = 0, q = 0;  // height, shear-centre distance, weight per length [N/mm]
     float t8 = 0, t10 = 0, t12 = 0, t15 = 0, ugurtbreite = 0;
     float r1 = 0, r2 = 0, r3 = 0, r4 = 0;

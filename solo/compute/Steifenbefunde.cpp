@@ -42,8 +42,8 @@ int16_t steg2text(int16_t qtyp) {
 // stored.
 class Steifengang : public core::Girderfeldgang {
   public:
-    Steifengang(const std::filesystem::path& datei, const core::Einträgersatz& satz, int16_t qtyp)
-        : Girderfeldgang(core::SeqReader(datei)), satz_(satz), qtyp_(qtyp) {}
+    Steifengang(std::string bytes, const core::Einträgersatz& satz, int16_t qtyp)
+        : Girderfeldgang(core::SeqReader::fromBytes(std::move(bytes))), satz_(satz), qtyp_(qtyp) {}
     // Any number passes the walk; the check takes it from nummern.
     bool nummer(int& wert) {
         std::string feld;
@@ -76,11 +76,12 @@ class Steifengang : public core::Girderfeldgang {
 bool steifenprüfungentfällt(int16_t qtyp) { return statics::einträgersteifenentfallen(qtyp); }
 
 std::optional<Steifendaten> steifendatenlesen(const std::filesystem::path& girder, int16_t qtyp,
-                                              int16_t krantyp) {
+                                              int16_t krantyp, const core::Bytequelle& quelle) {
+    auto bytes = quelle(girder);
+    if (!bytes) return std::nullopt;
     core::Einträgerlesung l;
     l.satz.winkelkatze = krantyp == 1;
-    Steifengang g(girder, l.satz, qtyp);
-    if (!g.offen()) return std::nullopt;
+    Steifengang g(std::move(*bytes), l.satz, qtyp);
     l.stand = core::einträgersatzgang(g, l.satz);
     l.sätze = g.sätze;
     const core::Einträgersatz& s = l.satz;
@@ -138,10 +139,10 @@ std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, int16_t krantyp, const S
 }
 
 Steifenprüfung steifenprüfung(const std::filesystem::path& girder, int16_t qtyp, int16_t krantyp,
-                              std::span<const float> sigma) {
+                              std::span<const float> sigma, const core::Bytequelle& quelle) {
     Steifenprüfung p;
     if (steifenprüfungentfällt(qtyp)) return p;
-    const std::optional<Steifendaten> d = steifendatenlesen(girder, qtyp, krantyp);
+    const std::optional<Steifendaten> d = steifendatenlesen(girder, qtyp, krantyp, quelle);
     if (!d) return p;
     p.geprüft = true;
     p.befunde = steifenprüfen(qtyp, krantyp, *d, sigma);

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "core/FileBytes.h"
 #include "statics/Steifenpruefung.h"
 
 namespace torvel::solo {
@@ -21,9 +22,10 @@ bool steifenprüfungentfällt(int16_t qtyp);
 
 // Reads the girder record up to the panel length (schottabstand); the second web's height replaces
 // the first's on angle-trolley sections above 200. Nothing when the record is missing, ends early
-// or holds more than five stiffeners.
+// or holds more than five stiffeners. quelle gives the file's bytes.
 std::optional<Steifendaten> steifendatenlesen(const std::filesystem::path& girder, int16_t qtyp,
-                                              int16_t krantyp);
+                                              int16_t krantyp,
+                                              const core::Bytequelle& quelle = core::readFileBytes);
 
 // One failed check in print order.
 struct Steifenbefund {
@@ -44,6 +46,7 @@ struct Steifenprüfung {
     bool versagt() const { return !befunde.empty(); }
 };
 Steifenprüfung steifenprüfung(const std::filesystem::path& girder, int16_t qtyp, int16_t krantyp,
-                              std::span<const float> sigma);
+                              std::span<const float> sigma,
+                              const core::Bytequelle& quelle = core::readFileBytes);
 
 }  // namespace torvel::solo

@@ -338,7 +338,8 @@ Kombinationsbeweis kombination(Kombinationslauf& l, int16_t gruppe, int16_t lfin
             const bool a1 = gruppe == 1 && lfindex == 1;
             r.seitenverhältnismeldung = a1 && l.seitenverhältnisklein;
             if (a1)
-                r.steifen = steifenprüfung(k.pathakt / "Girder", k.qtyp, k.krantyp, r.spannungen.σ);
+                r.steifen = steifenprüfung(k.pathakt / "Girder", k.qtyp, k.krantyp, r.spannungen.σ,
+                                           k.girderquelle);
         }
         r.richtungsfaktor = l.richtungsfaktor;
         b.richtungen.push_back(r);

@@ -6,6 +6,8 @@
 
 namespace torvel::solo {
 
+namespace fs = std::filesystem;
+
 namespace {
 
 const std::filesystem::path& katzordner(const Datenbankpfade& db, int16_t krantyp) {
@@ -27,17 +29,20 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const
     d.krantyp = krantyp;
     d.basisdatenlesung =
         project::basisdatenlesen(pathakt / "Basisdaten", d.basisdaten, project::einträgerformat);
-    d.kransatz = krandatensatz(pathakt);
+    d.krandaten = core::krandatenbytes(krandatenpfad(pathakt));
+    if (d.krandaten) d.kransatz = core::krandatensatzaus(*d.krandaten, krandatenblöcke);
     d.kran = kranstatiklesen(pathakt, db, krantyp, d.kransatz);
     d.kopfträger = suchektname(d.kransatz);
     d.katzen = project::suchekatze(d.kransatz);
     d.pathdbkt = db.pathdbkt;
     d.pathdbHprofKt = db.pathdbHprofKt;
     d.pathdbhkt = db.pathdbhkt;
-    d.ktart = sucheKtAtyp({d.pathdbkt, d.pathdbHprofKt, d.pathdbhkt}, d.kopfträger.ktname);
+    // The record the connection type is looked up in (sucheKtAtyp) is the one kopftrsatz
+    // finds; without it there is no type either.
     if (const auto satz = kopftrsatz(db, d.kopfträger.ktname)) {
         d.ktdatei = satz->datei;
         d.ktsatz = database::kopftrfelderlesen(d.ktdatei);
+        d.ktart = anschlussart(d.ktsatz, satz->hprofil);
     }
     d.girder = core::readFileBytes(pathakt / "Girder");
     return d;
@@ -65,6 +70,15 @@ std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
     return krandatensatz(pathakt);
 }
 
+std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
+                                                 const fs::path& pathakt,
+                                                 core::Massenanzahl anzahl) {
+    if (!gelesen || gelesen->pathakt != pathakt)
+        return core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke, anzahl);
+    if (!gelesen->krandaten) return std::nullopt;
+    return core::krandatensatzaus(*gelesen->krandaten, krandatenblöcke, anzahl);
+}
+
 std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien* gelesen, const Kopftrordner& db,
                                         const std::string& ktname) {
     if (gelesen && ktname == gelesen->kopfträger.ktname && db.pathdbkt == gelesen->pathdbkt &&
@@ -83,6 +97,13 @@ std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& datei) {
     if (gelesen && datei == gelesen->pathakt / "Girder") return gelesen->girder;
     return core::readFileBytes(datei);
+}
+
+core::Bytequelle girderquelle(const Berichtsdateien* gelesen) {
+    if (!gelesen) return core::readFileBytes;
+    return [pfad = gelesen->pathakt / "Girder", bytes = gelesen->girder](const fs::path& datei) {
+        return datei == pfad ? bytes : core::readFileBytes(datei);
+    };
 }
 
 }  // namespace torvel::solo

@@ -1,13 +1,14 @@
 #pragma once
-// The project's files the static and fatigue chapters take, read once per report run: the
-// base data, the crane data with the trolleys and end carriage it names, and the girder file.
-// The run reads them before the first chapter that needs them and hands them down; a chapter
-// called on its own reads them itself. Plain C++.
+// The project's files a report run's cover sheet, chapters and the pages they load take, read
+// once per run: the base data, the crane data with the trolleys and end carriage it names, and
+// the girder file. The run reads them before the first sheet that needs them and hands them
+// down; a chapter called on its own reads them itself. Plain C++.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 
+#include "core/FileBytes.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Krandatenfolge.h"
@@ -26,7 +27,9 @@ struct Berichtsdateien {
 
     project::Basisdaten basisdaten;  // left empty when the file cannot be read
     project::Dateilesung basisdatenlesung;
-    std::optional<core::Krandatensatz> kransatz;  // Krandaten's fields; none when unreadable
+    // The bytes of Krandaten and its fields; none when it cannot be read.
+    std::optional<std::string> krandaten;
+    std::optional<core::Krandatensatz> kransatz;
     Kranstatik kran;
     Kopfträgerwahl kopfträger;
     project::Katzenwahl katzen;
@@ -63,6 +66,10 @@ project::Dateilesung basisdatenlesen(const Berichtsdateien* gelesen,
                                      const std::filesystem::path& pathakt, project::Basisdaten& b);
 std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
                                                  const std::filesystem::path& pathakt);
+// Krandaten in its blocks with the mass tables' counts taken by anzahl.
+std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
+                                                 const std::filesystem::path& pathakt,
+                                                 core::Massenanzahl anzahl);
 // The connection type of ktname in db: the run's when it looked the same up, else looked up now.
 std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien* gelesen, const Kopftrordner& db,
                                         const std::string& ktname);
@@ -72,5 +79,8 @@ std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelese
 // datei is the project's Girder when the run read it there.
 std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& datei);
+// girderbytes as a byte source that keeps its own copy of the run's read (none: every file
+// read now).
+core::Bytequelle girderquelle(const Berichtsdateien* gelesen);
 
 }  // namespace torvel::solo

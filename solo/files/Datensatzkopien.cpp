@@ -60,19 +60,23 @@ Kopienstand kopieredbdateien(const Kranprojekt& p, const Kopftrordner& db, bool 
 
 std::optional<Anschlussart> sucheKtAtyp(const Kopftrordner& db, const std::string& ktname) {
     if (!core::isSinglePathComponent(ktname)) return std::nullopt;
-    Anschlussart a;
     fs::path satz = db.pathdbkt / ktname;
-    if (!vorhanden(satz)) {
-        satz = db.pathdbHprofKt / ktname;
-        a.kttyp = 3;
-    }
+    const bool hprofil = !vorhanden(satz);
+    if (hprofil) satz = db.pathdbHprofKt / ktname;
+    return anschlussart(database::kopftrfelderlesen(satz), hprofil);
+}
+
+std::optional<Anschlussart> anschlussart(const std::optional<database::Kopftrfelder>& satz,
+                                         bool hprofil) {
+    Anschlussart a;
+    if (hprofil) a.kttyp = 3;
     const auto art = database::satzkennung(satz);
     if (!art) return std::nullopt;
     if (*art == 3) {
         a.anschluss = 1;
         return a;
     }
-    const auto k = database::leseKastenkopftr(satz);
+    const auto k = database::kastenkopftraus(satz);
     if (!k) return std::nullopt;
     a.anschluss = k->anschluss;
     return a;

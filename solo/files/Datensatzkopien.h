@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "database/kopftraeger/Kopftrfelder.h"
 #include "solo/files/Anschlussart.h"
 #include "solo/files/Krandatenpruefung.h"
 
@@ -24,5 +25,9 @@ Kopienstand kopieredbdateien(const Kranprojekt& p, const Kopftrordner& db, bool 
 // The connection type of an end carriage of crane types 0 and 1; nothing when its record is
 // missing or cannot be read.
 std::optional<Anschlussart> sucheKtAtyp(const Kopftrordner& db, const std::string& ktname);
+// The same from the end carriage's record already read: satz from the box folder, or from the
+// H-profile folder (hprofil) when the box folder has none of that name.
+std::optional<Anschlussart> anschlussart(const std::optional<database::Kopftrfelder>& satz,
+                                         bool hprofil);
 
 }  // namespace torvel::solo

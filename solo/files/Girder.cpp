@@ -506,8 +506,7 @@ Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
     core::Einträgerlesung geschweißt = core::einträgersatzlesen(*bytes, a.krantyp == 1);
     float A = 0;
     Seitenrest rest;
-    const auto kopf = core::girderkopflesen(*bytes);
-    const auto code = kopf.code ? core::girderfeldganz(*kopf.code) : std::nullopt;
+    const auto code = girderfeldcode(*bytes);
     const bool gewalzt = code && gewalztergirder(a.krantyp, *code);
     if (gewalzt) {
         Walzleser w(core::walzträgersatzlesen(*bytes, false));
@@ -552,17 +551,23 @@ std::optional<int16_t> girdercode(const std::string& bytes) {
 }
 
 std::optional<int16_t> girderfeldcodelesen(const fs::path& datei) {
-    const auto kopf = core::girderkopflesen(datei);
-    return kopf && kopf->code ? core::girderfeldganz(*kopf->code) : std::nullopt;
+    const auto bytes = core::readFileBytes(datei);
+    return bytes ? girderfeldcode(*bytes) : std::nullopt;
 }
 
-std::optional<Girderschiene> girderschienelesen(const fs::path& pathakt) {
+std::optional<int16_t> girderfeldcode(const std::string& bytes) {
+    const core::Girderkopf kopf = core::girderkopflesen(bytes);
+    return kopf.code ? core::girderfeldganz(*kopf.code) : std::nullopt;
+}
+
+std::optional<Girderschiene> girderschienelesen(const fs::path& pathakt,
+                                                const Berichtsdateien* dateien) {
     const fs::path pfad = girderpfad(pathakt);
     std::error_code fehler;
     if (!fs::is_regular_file(pfad, fehler)) return std::nullopt;
-    auto lesung = core::einträgersatzlesen(pfad, true);
-    if (!lesung) return std::nullopt;
-    Geschweißtleser g(std::move(*lesung));
+    const auto bytes = girderbytes(dateien, pfad);
+    if (!bytes) return std::nullopt;
+    Geschweißtleser g(core::einträgersatzlesen(*bytes, true));
     Trägerdaten d;
     Seitenrest rest;
     seitelesen(g, 1, d, rest);
@@ -571,22 +576,23 @@ std::optional<Girderschiene> girderschienelesen(const fs::path& pathakt) {
 }
 
 std::optional<Metergewichtlesung> metergewichtlesen(const fs::path& pathakt,
-                                                    const fs::path& pathtext, int16_t krantyp) {
+                                                    const fs::path& pathtext, int16_t krantyp,
+                                                    const Berichtsdateien* dateien) {
     const fs::path pfad = girderpfad(pathakt);
     std::error_code fehler;
     if (!fs::is_regular_file(pfad, fehler)) return std::nullopt;
+    const auto bytes = girderbytes(dateien, pfad);
+    if (!bytes) return std::nullopt;
     Trägerdaten d;
     Metergewichtlesung m;
     Seitenrest rest;
-    auto geschweißt = core::einträgersatzlesen(pfad, krantyp == 1);
-    const auto code = geschweißt ? girderfeldcodelesen(pfad) : std::nullopt;
+    core::Einträgerlesung geschweißt = core::einträgersatzlesen(*bytes, krantyp == 1);
+    const auto code = girderfeldcode(*bytes);
     if (!code) return std::nullopt;
     m.qtyp = *code;
     m.kasten = !gewalztergirder(krantyp, *code);
     if (!m.kasten) {
-        auto lesung = core::walzträgersatzlesen(pfad, false);
-        if (!lesung) return std::nullopt;
-        Walzleser w(std::move(*lesung));
+        Walzleser w(core::walzträgersatzlesen(*bytes, false));
         walzseitelesen(w, d);
         Querwerte q;
         nachspannlesen(w, {}, d, q);
@@ -594,7 +600,7 @@ std::optional<Metergewichtlesung> metergewichtlesen(const fs::path& pathakt,
         m.werte = {q.iy, q.iz, q.A};
         return m;
     }
-    Geschweißtleser g(std::move(*geschweißt));
+    Geschweißtleser g(std::move(geschweißt));
     d.fybrnaht = -1;
     seitelesen(g, krantyp, d, rest);
     Querwerte q;

@@ -149,7 +149,9 @@ Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d);
 struct Girderschiene {
     float breite = 0, ogurtbreite = 0, stegdicke = 0, schottbreite = 0;
 };
-std::optional<Girderschiene> girderschienelesen(const std::filesystem::path& pathakt);
+// dateien: the report run's read of the project's files (none: the file read now).
+std::optional<Girderschiene> girderschienelesen(const std::filesystem::path& pathakt,
+                                                const Berichtsdateien* dateien = nullptr);
 
 // The section code of a girder file, its first record as stored, taken as the sequential
 // reader takes a whole number (blanks only around it); nothing when the file cannot be opened
@@ -160,6 +162,8 @@ std::optional<int16_t> girdercodelesen(const std::filesystem::path& datei);
 std::optional<int16_t> girderfeldcodelesen(const std::filesystem::path& datei);
 // The code as girdercodelesen takes it, from the file's bytes.
 std::optional<int16_t> girdercode(const std::string& bytes);
+// The code as girderfeldcodelesen takes it, from the file's bytes.
+std::optional<int16_t> girderfeldcode(const std::string& bytes);
 
 // What the report's functionality chapter takes from the girder: Iy, Iz, A (for an angle
 // trolley with a rail that does not act, with the rail's area), the volume of one diaphragm
@@ -174,10 +178,11 @@ struct Metergewichtlesung {
     // No γsm,UG: the proofs take the stored one through trägerlesen.
 };
 // Nothing when the project has no girder file or it is short or damaged. pathtext holds the
-// rail list.
+// rail list; dateien is the report run's read of the project's files (none: the file read now).
 std::optional<Metergewichtlesung> metergewichtlesen(const std::filesystem::path& pathakt,
                                                     const std::filesystem::path& pathtext,
-                                                    int16_t krantyp);
+                                                    int16_t krantyp,
+                                                    const Berichtsdateien* dateien = nullptr);
 
 // Flange and web thickness of the girder for the connection chapter: top flange and web of a
 // welded girder, T and S of a rolled one.

@@ -195,8 +195,12 @@ bool krandatenspeichern(Kranprojekt& p, Krandatenseite& s, const std::string& he
 }
 
 void krandatenset(Kranprojekt& p, Krandatenseite& s, const std::function<void()>& kopfträgerklick) {
+    krandatenset(p, s, krandatensatz(p.pathakt), kopfträgerklick);
+}
+
+void krandatenset(Kranprojekt& p, Krandatenseite& s, const std::optional<core::Krandatensatz>& satz,
+                  const std::function<void()>& kopfträgerklick) {
     p.change = false;
-    const auto satz = core::krandatensatzlesen(krandatenpfad(p.pathakt), krandatenblöcke);
     if (!satz) return;
     seitelesen(*satz, p, s, kopfträgerklick);
     p.change = false;

@@ -66,6 +66,9 @@ bool krandatenspeichern(Kranprojekt& p, Krandatenseite& s, const std::string& he
 // it has. kopfträgerklick is the click handling of the end-carriage list, run with noentry set.
 void krandatenset(Kranprojekt& p, Krandatenseite& s,
                   const std::function<void()>& kopfträgerklick = {});
+// The same from the file's blocks already read (krandatensatz; nothing: no file).
+void krandatenset(Kranprojekt& p, Krandatenseite& s, const std::optional<core::Krandatensatz>& satz,
+                  const std::function<void()>& kopfträgerklick = {});
 
 void krandatenleeren(Kranprojekt& p, Krandatenseite& s);
 

@@ -187,10 +187,11 @@ struct Schienenträger {
 // The rail read through the girder file's own layout, so the angle-trolley codes with a rolled
 // part (111 to 119 and 221 to 229) skip their five profile values; without a girder file the
 // rail is 50 wide.
-std::optional<Schienenträger> schienenträgerlesen(const fs::path& pathakt) {
+std::optional<Schienenträger> schienenträgerlesen(const fs::path& pathakt,
+                                                  const Berichtsdateien* gelesen = nullptr) {
     Schienenträger t;
     if (!core::findNoCase(pathakt, "Girder")) return t;
-    const auto g = girderschienelesen(pathakt);
+    const auto g = girderschienelesen(pathakt, gelesen);
     if (!g) return std::nullopt;
     t.breite = g->breite;
     t.G3 = g->ogurtbreite;
@@ -216,7 +217,7 @@ std::optional<Katzräder> DsglesenKa(const Datenbankpfade& db, const fs::path& p
     const project::Katzenwahl wahl = project::suchekatze(krandatensatz(gelesen, pathakt));
     Schienenträger träger;
     if (krantyp == 1) {
-        const auto t = schienenträgerlesen(pathakt);
+        const auto t = schienenträgerlesen(pathakt, gelesen);
         if (!t) return std::nullopt;
         träger = *t;
         r.breite = träger.breite;

@@ -57,6 +57,18 @@ using platform::ControlKind;
 
 namespace {
 
+// A page takes the report run's read of the project's files for the span of one call.
+template <class Seite>
+struct Laufdateien {
+    Laufdateien(Seite& seite, const Berichtsdateien* dateien) : s(seite) {
+        s.berichtsdateien = dateien;
+    }
+    ~Laufdateien() { s.berichtsdateien = nullptr; }
+    Laufdateien(const Laufdateien&) = delete;
+    Laufdateien& operator=(const Laufdateien&) = delete;
+    Seite& s;
+};
+
 using project::Platz;
 // The button row as the window's design places it; "Antriebe" ends where "Brücke" begins, so
 // that neither covers the other. "Querschn" and "Quanschl" open under "Brücke".
@@ -365,6 +377,7 @@ void EProjekt::berichtskapitelsetzen() {
         d.pathdbek = pathdbek;
         d.pathdbwk = pathdbwk;
         d.bearbeiter = z.bearbeiter;
+        d.dateien = b.dateien.get();
         deckblatt(d, ersteller, *b.infofenster);
     };
     p.basisdatenausgabe = basisdatenausgabe;
@@ -384,29 +397,33 @@ void EProjekt::berichtskapitelsetzen() {
         AnschlussAusgabe(fall, w);
     };
     // The sheets print the result stored in Girder, loaded by querschnittsstart(1).
-    p.querschnittsstart = [this](Berichtszustand&, int16_t fall) {
+    p.querschnittsstart = [this](Berichtszustand& b, int16_t fall) {
+        const Laufdateien lauf(*querschnittsseite_, b.dateien.get());
         querschnittsseite_->querschnittsstart(fall);
     };
     p.trägerergebnis0 = [this](Berichtszustand&, int16_t) {
         querschnittsseite_->gespeichertesblatt();
     };
-    p.trägerergebnishprofil = [this](Berichtszustand&, int16_t) {
-        querschnittsseite_->querschnittsstart(1);
+    p.trägerergebnishprofil = [this](Berichtszustand& b, int16_t) {
+        {
+            const Laufdateien lauf(*querschnittsseite_, b.dateien.get());
+            querschnittsseite_->querschnittsstart(1);
+        }
         querschnittsseite_->gespeichertesblatt();
     };
     p.ekatzdatenausgabe = [](Berichtszustand& b, const std::string& name, int16_t index,
                              int16_t richtung) {
-        ekatzdatenausgabe(b.projekt, 1, name, index, richtung);
+        ekatzdatenausgabe(b.projekt, 1, name, index, richtung, {}, b.dateien.get());
     };
     p.KT1Datenausgabe = [](Berichtszustand& b, const std::string& name, int16_t fall3,
                            float radstand) {
         Kopftrblattziel ziel;
-        KT1Datenausgabe(b.projekt, 1, name, fall3, radstand, ziel);
+        KT1Datenausgabe(b.projekt, 1, name, fall3, radstand, ziel, b.dateien.get());
     };
     p.HKTDatenausgabe = [](Berichtszustand& b, const std::string& name, int16_t fall3,
                            float radstand) {
         Kopftrblattziel ziel;
-        HKTDatenausgabe(b.projekt, name, fall3, radstand, ziel);
+        HKTDatenausgabe(b.projekt, name, fall3, radstand, ziel, b.dateien.get());
     };
     // The static chapter.
     p.StatikNachweis = [this](Berichtszustand& b, int16_t& deltasumme, bool nurmax,

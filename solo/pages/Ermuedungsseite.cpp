@@ -40,9 +40,9 @@ project::Tragwerksvariante Ermuedungsseite::variante(EProjekt& f, Ermuedungsseit
     };
     t.trägerlesen = [&f, &z, seite] {
         seite->filter.krantyp = z.krantyp;
-        seite->filter.qtyp = qtyplesen(z.pathakt);
+        seite->filter.qtyp = qtyplesen(z.pathakt, seite->berichtsdateien);
         ktanschlusslesen(z.pathakt, {f.pathdbkt, f.pathdbHprofKt, f.pathdbhkt}, z.krantyp,
-                         seite->filter);
+                         seite->filter, seite->berichtsdateien);
     };
     t.angeboten = [seite](int naht) { return nahtangeboten(seite->filter, naht); };
     t.nahtdatenlesen = [seite] { return seite->nahtdatenlesen(); };
@@ -82,6 +82,9 @@ project::Tragwerksvariante Ermuedungsseite::variante(EProjekt& f, Ermuedungsseit
                           krandatensatz(seite->berichtsdateien, z.pathakt), w);
         const project::Endanschläge e = project::endanschläge(w.pufferstop);
         return std::array<float, 2>{e.links, e.rechts};
+    };
+    v.katzen = [&z, seite] {
+        return project::suchekatze(krandatensatz(seite->berichtsdateien, z.pathakt));
     };
     v.katzordner = [&f, &z] { return z.krantyp == 1 ? f.pathdbwk : f.pathdbek; };
     v.katzmaße = [](const fs::path& satz, project::Katzmaße& m) {

@@ -64,14 +64,13 @@ void nachspannlesen(const Satz& e, const Satzfelder& da, core::Girderstand stand
 }
 
 // A welded section through the girder file's description: every value its file holds.
-void kastenlesen(const std::filesystem::path& pfad, Querschnittseingaben& s,
-                 Querschnittsinhalt& inhalt, const std::string& heute) {
+void kastenlesen(std::string bytes, Querschnittseingaben& s, Querschnittsinhalt& inhalt,
+                 const std::string& heute) {
     const int q = s.qtyp;
     const bool a = q > 10 && !zwischen(q, 50, 60), b = zwischen(q, 51, 59), c = q < 10;
-    auto lesung = core::einträgersatzlesen(pfad, a);
-    if (!lesung) return;
-    const Satzfelder da(core::einträgerfelder(*lesung));
-    const core::Einträgersatz& e = lesung->satz;
+    auto lesung = core::einträgersatzlesen(std::move(bytes), a);
+    const Satzfelder da(core::einträgerfelder(lesung));
+    const core::Einträgersatz& e = lesung.satz;
     const auto kurz = [&da](std::string& ziel, const std::string& feld) { da.kurz(ziel, feld); };
     const auto roh = [&da](std::string& ziel, const std::string& feld) { da.roh(ziel, feld); };
     auto& A = s.Abmessung;
@@ -156,16 +155,15 @@ void kastenlesen(const std::filesystem::path& pfad, Querschnittseingaben& s,
     }
     if (e.profilteil()) roh(s.QuMatCombo[6], e.profilwerkstoff);
 
-    nachspannlesen(e, da, lesung->stand, s, inhalt, heute);
+    nachspannlesen(e, da, lesung.stand, s, inhalt, heute);
 }
 
 // A rolled profile through its file's description, as kastenlesen.
-void walzlesen(const std::filesystem::path& pfad, Querschnittseingaben& s,
-               Querschnittsinhalt& inhalt, const std::string& heute) {
-    auto lesung = core::walzträgersatzlesen(pfad, false);
-    if (!lesung) return;
-    const Satzfelder da(core::walzträgerfelder(*lesung));
-    const core::Walzträgersatz& e = lesung->satz;
+void walzlesen(std::string bytes, Querschnittseingaben& s, Querschnittsinhalt& inhalt,
+               const std::string& heute) {
+    auto lesung = core::walzträgersatzlesen(std::move(bytes), false);
+    const Satzfelder da(core::walzträgerfelder(lesung));
+    const core::Walzträgersatz& e = lesung.satz;
     for (std::size_t i = 0; i < 5; ++i) da.kurz(s.hwert[i], e.profil[i]);
     if (e.unterprofil())
         for (std::size_t i = 0; i < 5; ++i) da.kurz(s.hwert[7 + i], e.unten[i]);
@@ -179,22 +177,28 @@ void walzlesen(const std::filesystem::path& pfad, Querschnittseingaben& s,
         inhalt.HUGCheck = true;
         da.roh(s.QuMatCombo[3], e.werkstoff[1]);
     }
-    nachspannlesen(e, da, lesung->stand, s, inhalt, heute);
+    nachspannlesen(e, da, lesung.stand, s, inhalt, heute);
 }
 
 }  // namespace
 
 Querschnittsinhalt querschnittlesen(const std::filesystem::path& pfad, Querschnittseingaben& s,
-                                    const std::string& heute) {
+                                    const std::string& heute, const core::Bytequelle& quelle) {
     Querschnittsinhalt inhalt;
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(pfad, fehler)) return inhalt;
-    const int16_t code = girderfeldcodelesen(pfad).value_or(0);
+    auto bytes = quelle(pfad);
+    // A file that cannot be read gives no code and no value.
+    if (!bytes) {
+        s.qtyp = 0;
+        return inhalt;
+    }
+    const int16_t code = girderfeldcode(*bytes).value_or(0);
     s.qtyp = code;
     if (core::walzträgercode(code, false))
-        walzlesen(pfad, s, inhalt, heute);
+        walzlesen(std::move(*bytes), s, inhalt, heute);
     else
-        kastenlesen(pfad, s, inhalt, heute);
+        kastenlesen(std::move(*bytes), s, inhalt, heute);
     return inhalt;
 }
 

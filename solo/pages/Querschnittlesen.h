@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FileBytes.h"
 #include "solo/pages/Querschnittssatz.h"
 
 namespace torvel::solo {
@@ -31,9 +32,10 @@ struct Querschnittsinhalt {
 };
 
 // Reads pfad into s (qtyp and every value the section stores; s.Trägername keeps its text when
-// the file holds no girder name). heute is today as dd.mm.yyyy.
+// the file holds no girder name). heute is today as dd.mm.yyyy; quelle gives the file's bytes.
 Querschnittsinhalt querschnittlesen(const std::filesystem::path& pfad, Querschnittseingaben& s,
-                                    const std::string& heute);
+                                    const std::string& heute,
+                                    const core::Bytequelle& quelle = core::readFileBytes);
 
 // The note on a stored effective rail weld: 260 for a two-cell section, 260 or 261 (rail acting
 // or not) for codes 11 to 19 stored before 15 June 2023; 0 none.

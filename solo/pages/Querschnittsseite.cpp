@@ -306,7 +306,9 @@ void Querschnittsseite::querschnittsstart(int16_t fall) {
         Abmessungslabel[15]->show();
         zeigen({Abmessungslabel[25], Abmessungslabel[21], Infocommand10}, false);
     } else if (z.krantyp == 1) {
-        const project::Katzenwahl katzen = f_.suchekatze();
+        const project::Katzenwahl katzen =
+            berichtsdateien ? project::suchekatze(krandatensatz(berichtsdateien, z.pathakt))
+                            : f_.suchekatze();
         if (katzen.anzahlkatzen == 0) {
             common::messageausgeben(57);
             f_.tastenreihe_Click(2);
@@ -370,7 +372,9 @@ void Querschnittsseite::winkelkatzlayout(int16_t o) {
 
 bool Querschnittsseite::querschnittlesen(const fs::path& pfad, int16_t fall) {
     Querschnittseingaben s = eingaben();
-    const Querschnittsinhalt inhalt = solo::querschnittlesen(pfad, s, heute());
+    const Querschnittsinhalt inhalt = solo::querschnittlesen(
+        pfad, s, heute(),
+        [this](const fs::path& datei) { return girderbytes(berichtsdateien, datei); });
     qtyp = s.qtyp;
     // The choice runs before the stored values go in, so they replace its defaults.
     const int eintrag = Querschnitt->findData(qtyp);

@@ -13,6 +13,7 @@
 
 #include "project/pages/Querschnittslauf.h"
 #include "project/pages/Querschnittsseitenbasis.h"
+#include "solo/files/Berichtsdateien.h"
 #include "solo/pages/Querschnittlesen.h"
 #include "solo/pages/Querschnittssatz.h"
 #include "solo/report/Querschnittsblatt.h"
@@ -44,6 +45,9 @@ class Querschnittsseite : public project::Querschnittsseitenbasis {
 
     // fall 0 enters the page; 1 loads the stored section for an output without showing it.
     void querschnittsstart(int16_t fall);
+    // The report run's read of the project's files while its section chapter loads the page;
+    // none otherwise: the page reads the files itself.
+    const Berichtsdateien* berichtsdateien = nullptr;
     // False when the file is damaged (a message said so; the page keeps what was read).
     bool querschnittlesen(const std::filesystem::path& pfad, int16_t fall);
     void querschnitt1verlassen(bool& abbruch);

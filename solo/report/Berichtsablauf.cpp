@@ -49,6 +49,14 @@ const Berichtsdateien& Berichtsablauf::dateien() {
     return *z_.dateien;
 }
 
+void Berichtsablauf::deckblatt() {
+    if (p_.deckblatt)
+        deckblattdrucken([&] {
+            dateien();
+            p_.deckblatt(z_, ersteller_);
+        });
+}
+
 void Berichtsablauf::auftragsdaten() {
     if (p_.basisdatenausgabe)
         kapitel(1, [&] {
@@ -85,7 +93,8 @@ void Berichtsablauf::querschnitte() {
     }
     // The code is read in the output run and kept for the printer run.
     if (!z_.kapitelgedruckt[5]) {
-        const auto kopf = core::girderkopflesen(z_.projekt.pathakt / "Girder");
+        const auto bytes = girderbytes(&dateien(), z_.projekt.pathakt / "Girder");
+        const auto kopf = bytes ? std::optional(core::girderkopflesen(*bytes)) : std::nullopt;
         const auto typ = kopf && kopf->code
                              ? core::truncateTo<int16_t>(core::textzuzahl(*kopf->code))
                              : std::nullopt;

@@ -62,6 +62,7 @@ class Berichtsablauf
 
     int16_t deltasumme() const { return versatz_; }
 
+    void deckblatt() override;
     void auftragsdaten() override;
     void krandaten() override;
     void kopfträgerdaten() override;

@@ -25,16 +25,17 @@ std::array<float, 2> endlängen(const Deckblattdaten& d) {
     p.pathdbwk = d.pathdbwk;
     p.krantyp = d.krantyp;
     Krandatenseite s;
-    krandatenset(p, s);
+    krandatenset(p, s, krandatensatz(d.dateien, p.pathakt));
     return {core::textzuzahl(s.Krandaten[1]), core::textzuzahl(s.Krandaten[3])};
 }
 
 // False after message 21 when a named trolley record is missing.
 bool kranzeiledrucken(const Deckblattdaten& d, common::Infofenster& info) {
     std::string q, l;
-    bdlesendeckblatt(d.kopf.pathakt, q, l);
+    bdlesendeckblatt(d.kopf.pathakt, q, l, d.dateien);
     const float Q = core::textzuzahl(q), L = core::textzuzahl(l);
-    const project::Katzenwahl katzen = suchekatze(d.kopf.pathakt);
+    const project::Katzenwahl katzen =
+        project::suchekatze(krandatensatz(d.dateien, d.kopf.pathakt));
     const fs::path& ordner = d.krantyp == 1 ? d.pathdbwk : d.pathdbek;
     std::array<float, 3> c{};
     for (std::size_t k = 0; k < 3 && static_cast<int>(k) < katzen.anzahlkatzen; ++k) {

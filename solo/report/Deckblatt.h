@@ -25,6 +25,8 @@ struct Deckblattdaten {
     int16_t krantyp = 0;  // 0 underslung trolley, 1 angle trolley, 2 suspension crane
     std::filesystem::path pathdbek, pathdbwk;
     std::string bearbeiter;
+    // The report run's read of the project's files; none: the sheet reads them itself.
+    const Berichtsdateien* dateien = nullptr;
 };
 
 // Capacity and span as the project's base data store them (the report run's read when given);

@@ -4,13 +4,39 @@
 
 #include "core/tests/TempDir.h"
 #include "project/files/Basisdatei.h"
+#include "project/tests/Dateitext.h"
+#include "solo/compute/Katzhoehe.h"
+#include "solo/compute/Nahtauswahl.h"
+#include "solo/compute/Steifenbefunde.h"
 #include "solo/files/Berichtsdateien.h"
+#include "solo/files/Datensatzkopien.h"
+#include "solo/files/Girder.h"
+#include "solo/pages/Querschnittlesen.h"
+#include "solo/report/kapitel/Anschlussausgabe.h"
 #include "solo/tests/Kranprojektordner.h"
 
 namespace torvel::solo {
 namespace {
 
 namespace fs = std::filesystem;
+using project::test::lies;
+using project::test::schreibe;
+using project::test::zeilen;
+using project::test::zeilentext;
+
+const fs::path daten = fs::path(TORVEL_SOURCE_DIR) / "data";
+
+// The text with line i (from 1) replaced, or with only its first n lines.
+std::string zeileersetzt(const std::string& text, std::size_t i, const std::string& neu) {
+    auto z = zeilen(text);
+    z.at(i - 1) = neu;
+    return zeilentext(z);
+}
+std::string ersteZeilen(const std::string& text, std::size_t n) {
+    auto z = zeilen(text);
+    z.resize(std::min(n, z.size()));
+    return zeilentext(z);
+}
 
 // A mass row of the crane-data page: its cells from column 1.
 void massenzeile(Massengrid& g, int zeile, const std::vector<std::string>& zellen) {
@@ -92,6 +118,200 @@ TEST(Berichtsdateien, TheRunsRecordServesOnlyTheProjectItWasReadFor) {
         EXPECT_FALSE(neu.kran.ok) << f.projekt << " " << f.krantyp;
         EXPECT_EQ(neu.basisdatenlesung.stand, project::Dateilesung::Stand::fehlt);
         EXPECT_EQ(neu.katzen.anzahlkatzen, 0);
+    }
+}
+
+// What the readers of Krandaten give that take the run's read, one text per item: its blocks
+// by the stored counts and by another count rule, the crane-data page filled from them, the
+// trolleys, the end carriage's connection as the structure page takes it.
+std::vector<std::string> kranwerte(const Berichtsdateien* d, const fs::path& akt,
+                                   const Datenbankpfade& db) {
+    std::vector<std::string> w;
+    const auto blöcke = [&w](const std::optional<core::Krandatensatz>& satz) {
+        if (!satz) return w.push_back("kein Satz");
+        for (const std::string& f : satz->folge()) w.push_back(f);
+        w.push_back(std::to_string(satz->danach.size()));
+    };
+    blöcke(krandatensatz(d, akt));
+    // Each count stands for one row.
+    blöcke(krandatensatz(d, akt, [](std::string_view) -> std::optional<int> { return 1; }));
+    Kranprojekt p;
+    p.pathakt = akt;
+    Krandatenseite s;
+    krandatenset(p, s, krandatensatz(d, akt));
+    w.insert(w.end(), s.Krandaten.begin(), s.Krandaten.end());
+    w.insert(w.end(), s.KranKatzCombo.begin(), s.KranKatzCombo.end());
+    w.push_back(s.KopfträgerCombo);
+    const project::Katzenwahl k = project::suchekatze(krandatensatz(d, akt));
+    w.push_back(std::to_string(k.anzahlkatzen));
+    w.insert(w.end(), std::begin(k.katzname), std::end(k.katzname));
+    Nahtfilter f;
+    ktanschlusslesen(akt, {db.pathdbkt, db.pathdbHprofKt, db.pathdbhkt}, 0, f, d);
+    w.push_back(std::to_string(f.ktanschluss) + " " + std::to_string(f.ktart));
+    return w;
+}
+
+// The readers of Krandaten give from the run's read what they give from the file: whole, cut
+// inside the first mass row, with a count that gives no rows and with a wheel base that is no
+// number. The file removed after the read changes nothing; another project reads its own.
+TEST(Berichtsdateien, CraneDataFromTheRunsReadIsWhatTheFileGives) {
+    const std::vector<std::pair<const char*, std::function<std::string(const std::string&)>>>
+        fälle = {
+            {"ganz", [](const std::string& t) { return t; }},
+            {"kurz", [](const std::string& t) { return ersteZeilen(t, 18); }},
+            {"Anzahl", [](const std::string& t) { return zeileersetzt(t, 15, "x"); }},
+            {"Radstand", [](const std::string& t) { return zeileersetzt(t, 3, "zwei"); }},
+        };
+    Berichtsprojekt b;
+    const fs::path krandaten = b.p.pathakt / "Krandaten";
+    const std::string gespeichert = lies(krandaten);
+    for (const auto& [name, ändern] : fälle) {
+        SCOPED_TRACE(name);
+        schreibe(krandaten, ändern(gespeichert));
+        const auto erwartet = kranwerte(nullptr, b.p.pathakt, b.p.db);
+        const Berichtsdateien lauf = berichtsdateienlesen(b.p.pathakt, b.p.db, 0);
+        fs::remove(krandaten);
+        EXPECT_EQ(kranwerte(&lauf, b.p.pathakt, b.p.db), erwartet);
+        EXPECT_NE(kranwerte(nullptr, b.p.pathakt, b.p.db), erwartet);
+        // Another project's crane data are its own: none here.
+        EXPECT_EQ(kranwerte(&lauf, b.t / "q", b.p.db), kranwerte(nullptr, b.t / "q", b.p.db));
+        EXPECT_FALSE(krandatensatz(&lauf, b.t / "q").has_value());
+    }
+}
+
+std::string artwert(const std::optional<Anschlussart>& a) {
+    return a ? std::to_string(a->anschluss) + " " + std::to_string(a->kttyp) : "keine";
+}
+
+// The end carriage's connection type from the run's read of its record is what the lookup in
+// the record folders gives: the box record whole, cut before and after its kind, with a kind
+// that is no number, and an H-profile record. The record removed after the read changes
+// nothing for the folders the run read; other folders are looked up there.
+TEST(Berichtsdateien, ConnectionTypeFromTheRunsReadIsWhatTheLookupGives) {
+    const auto gleich = [](const std::string& t) { return t; };
+    const std::vector<
+        std::tuple<const char*, const char*, std::function<std::string(const std::string&)>>>
+        fälle = {
+            {"ganz", "KT 300x200", gleich},
+            {"Typ C", "KT 400x250 C", gleich},
+            {"ohne Art", "KT 300x200", [](const std::string& t) { return ersteZeilen(t, 2); }},
+            {"kurz", "KT 300x200", [](const std::string& t) { return ersteZeilen(t, 8); }},
+            {"Art", "KT 300x200", [](const std::string& t) { return zeileersetzt(t, 3, "x"); }},
+            {"H-Profil", "HP HEA 400", gleich},
+        };
+    core::test::TempDir t;
+    for (const auto& [fall, kt, ändern] : fälle) {
+        SCOPED_TRACE(fall);
+        test::Kranprojektordner p{t / fall, 0, kt, {"EK 5t", "0", "0"}};
+        const Kopftrordner ordner{p.db.pathdbkt, p.db.pathdbHprofKt, p.db.pathdbhkt};
+        const auto satz = kopftrsatz(p.db, kt);
+        ASSERT_TRUE(satz);
+        schreibe(satz->datei, ändern(lies(satz->datei)));
+        const std::string erwartet = artwert(sucheKtAtyp(ordner, kt));
+        Nahtfilter ausdatei;
+        ktanschlusslesen(p.pathakt, ordner, 0, ausdatei);
+
+        const Berichtsdateien lauf = berichtsdateienlesen(p.pathakt, p.db, 0);
+        EXPECT_EQ(artwert(lauf.ktart), erwartet);
+        fs::remove(satz->datei);
+        EXPECT_EQ(artwert(sucheKtAtyp(&lauf, ordner, kt)), erwartet);
+        Nahtfilter auslauf;
+        ktanschlusslesen(p.pathakt, ordner, 0, auslauf, &lauf);
+        EXPECT_EQ(auslauf.ktanschluss, ausdatei.ktanschluss);
+        EXPECT_EQ(auslauf.ktart, ausdatei.ktart);
+        // Folders the run did not read: looked up there, where the record is gone.
+        const Kopftrordner andere{t / "leer", t / "leer", p.db.pathdbhkt};
+        EXPECT_EQ(artwert(sucheKtAtyp(&lauf, andere, kt)), "keine");
+    }
+}
+
+// What the readers of Girder give that take the run's read, one text per value: the section
+// code of the structure page, the functionality chapter's mass values, the stiffener check's
+// data, the connection sheet's plate thicknesses, the trolley wheels' rail, the angle trolley's
+// height and the section page's inputs.
+std::vector<std::string> girderwerte(const Berichtsdateien* d, const fs::path& akt,
+                                     int16_t krantyp) {
+    std::vector<std::string> w;
+    const auto zahl = [&w](double v) { w.push_back(std::to_string(v)); };
+    const int16_t qtyp = qtyplesen(akt, d);
+    zahl(qtyp);
+    if (const auto m = metergewichtlesen(akt, daten / "TEXTE", krantyp, d)) {
+        for (double v : {double(m->qtyp), double(m->werte.Iy), double(m->werte.Iz),
+                         double(m->werte.A), double(m->werte.Vd), double(m->werte.sd),
+                         double(m->ys), double(m->zsmp), double(m->fybrnaht.value_or(-1))})
+            zahl(v);
+    } else {
+        w.push_back("kein Metergewicht");
+    }
+    const fs::path girder = akt / "Girder";
+    if (const auto s = steifendatenlesen(girder, qtyp, krantyp, girderquelle(d))) {
+        for (float v : {s->ogurtdicke, s->steghöhe, s->stegdicke, s->schottabstand}) zahl(v);
+        zahl(s->anzahl);
+        for (const auto& steife : s->steifen)
+            for (float v : steife) zahl(v);
+    } else {
+        w.push_back("keine Steifen");
+    }
+    if (const auto t = trägerdickenlesen(girder, girderquelle(d)))
+        for (float v : {t->a, t->b, t->c, t->d}) zahl(v);
+    else
+        w.push_back("keine Dicken");
+    if (const auto r = girderschienelesen(akt, d))
+        for (float v : {r->breite, r->ogurtbreite, r->stegdicke, r->schottbreite}) zahl(v);
+    else
+        w.push_back("keine Schiene");
+    for (int16_t anordnung : {0, 1}) {
+        int16_t code = -1;
+        zahl(winkelkatzhöhe(akt, anordnung, 5, &code, girderquelle(d)).value_or(-1));
+        zahl(code);
+    }
+    Querschnittseingaben q;
+    const Querschnittsinhalt inhalt = querschnittlesen(girder, q, "01.01.2000", girderquelle(d));
+    zahl(static_cast<int>(inhalt.stand));
+    zahl(q.qtyp);
+    w.insert(w.end(), q.Abmessung.begin(), q.Abmessung.end());
+    w.insert(w.end(), q.hwert.begin(), q.hwert.end());
+    w.push_back(inhalt.qudatum);
+    w.insert(w.end(), inhalt.ergebniszeilen.begin(), inhalt.ergebniszeilen.end());
+    return w;
+}
+
+// The readers of Girder give from the run's read what they give from the file: the samples'
+// welded, angle-trolley and rolled girders whole, cut after the section block and with a
+// dimension that is no number. The file replaced after the read changes nothing; another
+// project's Girder is read there.
+TEST(Berichtsdateien, GirderReadersGiveFromTheRunsReadWhatTheFileGives) {
+    const std::vector<std::tuple<const char*, int16_t, const char*>> beispiele = {
+        {"sample", 0, "ganz"},
+        {"sample", 0, "kurz"},
+        {"sample", 0, "Maß"},
+        {"Winkelkatzkran", 1, "ganz"},
+        {"Winkelkatzkran", 1, "kurz"},
+        {"Winkelkatzkran", 1, "Maß"},
+        {"Hängekran", 2, "ganz"},
+        {"Hängekran", 2, "Maß"},
+        {"Hängekran Kragarm", 2, "ganz"}};
+    core::test::TempDir t;
+    const fs::path akt = t / "p", anderes = t / "q";
+    fs::create_directories(akt);
+    fs::create_directories(anderes);
+    const Datenbankpfade db(t / "DATENBANK");
+    for (const auto& [beispiel, krantyp, fall] : beispiele) {
+        SCOPED_TRACE(std::string(beispiel) + " " + fall);
+        const std::string ganz = lies(daten / "EPROJEKTE" / beispiel / "Girder");
+        std::string text = ganz;
+        if (std::string(fall) == "kurz") text = ersteZeilen(ganz, 12);
+        if (std::string(fall) == "Maß") text = zeileersetzt(ganz, 3, "breit");
+        schreibe(akt / "Girder", text);
+        const auto erwartet = girderwerte(nullptr, akt, krantyp);
+        schreibe(anderes / "Girder", lies(daten / "EPROJEKTE" / "sample" / "Girder"));
+        const auto anderswerte = girderwerte(nullptr, anderes, krantyp);
+
+        const Berichtsdateien lauf = berichtsdateienlesen(akt, db, krantyp);
+        schreibe(akt / "Girder", ersteZeilen(ganz, 2));
+        EXPECT_EQ(girderwerte(&lauf, akt, krantyp), erwartet);
+        EXPECT_NE(girderwerte(nullptr, akt, krantyp), erwartet);
+        EXPECT_EQ(girderwerte(&lauf, anderes, krantyp), anderswerte);
     }
 }
 

@@ -35,25 +35,26 @@ std::optional<int16_t> girdertyp(const Anschlussfenster& w) {
 
 }  // namespace
 
-std::optional<project::Trägerdicken> trägerdickenlesen(const fs::path& girder) {
-    const fs::path datei = core::resolveNoCase(girder);
-    auto geschweißt = core::einträgersatzlesen(datei, false);
-    const auto code = geschweißt ? girdercodelesen(datei) : std::nullopt;
+std::optional<project::Trägerdicken> trägerdickenlesen(const fs::path& girder,
+                                                       const core::Bytequelle& quelle) {
+    const auto bytes = quelle(core::resolveNoCase(girder));
+    if (!bytes) return std::nullopt;
+    core::Einträgerlesung geschweißt = core::einträgersatzlesen(*bytes, false);
+    const auto code = girdercode(*bytes);
     if (!code) return std::nullopt;
     const auto zahl = [](const std::string& feld) { return *core::fieldFloat(feld); };
     float tf = 0, tw = 0;
     if (core::walzträgercode(*code, false)) {
-        auto l = core::walzträgersatzlesen(datei, false);
-        if (!l) return std::nullopt;
-        const core::Walzträgersatz& s = l->satz;
+        core::Walzträgerlesung l = core::walzträgersatzlesen(*bytes, false);
+        const core::Walzträgersatz& s = l.satz;
         const auto& p = s.profil;
-        if (!zahlen(core::walzträgerfelder(*l), {&s.winkel, &p[0], &p[1], &p[2], &p[3]}))
+        if (!zahlen(core::walzträgerfelder(l), {&s.winkel, &p[0], &p[1], &p[2], &p[3]}))
             return std::nullopt;
         tf = zahl(p[3]);
         tw = zahl(p[2]);
     } else {
-        const core::Einträgersatz& s = geschweißt->satz;
-        const std::set<const void*> gelesen = core::einträgerfelder(*geschweißt);
+        const core::Einträgersatz& s = geschweißt.satz;
+        const std::set<const void*> gelesen = core::einträgerfelder(geschweißt);
         if (!zahlen(gelesen, {&s.winkel, &s.BO, &s.TO, &s.BU, &s.TU})) return std::nullopt;
         if (*code < 100) {
             if (!zahlen(gelesen, {&s.HS, &s.TS1})) return std::nullopt;
@@ -116,7 +117,10 @@ void AnschlussAusgabe(int16_t fall, Anschlussfenster& w) {
     f.materialtext = 89;
     f.doppelstegcodes = {102, 110};
     f.nahthinweis = !ansicht;
-    if (!ansicht && !w.v2025) f.dicken = trägerdickenlesen(w.pathakt / "Girder");
+    if (!ansicht && !w.v2025)
+        f.dicken = trägerdickenlesen(w.pathakt / "Girder", [&w](const fs::path& girder) {
+            return girderbytes(w.dateien, girder);
+        });
     project::anschlussblatt(core::resolveNoCase(datei), f);
     if (ansicht) {
         std::error_code fehler;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/FileBytes.h"
 #include "project/compute/Nahtgrenzen.h"
 #include "project/report/Anschlusszeichnungen.h"
 #include "solo/files/Berichtsdateien.h"
@@ -21,8 +22,9 @@ bool ohnesteganschluss(int16_t qtyp);
 
 // Top-flange and web thickness of a girder file: the 4th and the 8th value below section
 // type 100, the 6th and the 5th (the rolled profile's flange and web) from 100 on. Nothing
-// when the file is missing or ends before them.
-std::optional<project::Trägerdicken> trägerdickenlesen(const std::filesystem::path& girder);
+// when the file is missing or ends before them. quelle gives the file's bytes.
+std::optional<project::Trägerdicken> trägerdickenlesen(
+    const std::filesystem::path& girder, const core::Bytequelle& quelle = core::readFileBytes);
 
 // What the sheet reads of the main window, and the two members it sets.
 struct Anschlussfenster {

@@ -291,7 +291,8 @@ std::optional<Funktionseingabe> eingabelesen(const Berichtszustand& z) {
             e.katzen.push_back(f);
         }
     }
-    const auto träger = metergewichtlesen(z.projekt.pathakt, z.projekt.pathtext, z.krantyp);
+    const auto träger =
+        metergewichtlesen(z.projekt.pathakt, z.projekt.pathtext, z.krantyp, z.dateien.get());
     if (!träger) return std::nullopt;
     e.Iy = träger->werte.Iy;
     e.Iz = träger->werte.Iz;

@@ -27,7 +27,8 @@ std::optional<fs::path> berichtsatz(const fs::path& ordner, const std::string& n
 }
 
 void ekatzdatenausgabe(project::Projektzustand& z, int16_t fall0, const std::string& kname,
-                       int16_t katzindex, int16_t richtung, const std::string& datum) {
+                       int16_t katzindex, int16_t richtung, const std::string& datum,
+                       const Berichtsdateien* dateien) {
     const bool winkel = z.krantyp == 1;
     const Datenbankpfade db(z.pathdb);
     const std::optional<fs::path> datei = berichtsatz(db.katzordner(z.krantyp), kname);
@@ -36,8 +37,9 @@ void ekatzdatenausgabe(project::Projektzustand& z, int16_t fall0, const std::str
     form.slot = katzindex;
     form.richtung = richtung;
     if (winkel && datei) {
-        form.höhe = [&z](const database::Katzdatensatz& k) {
-            return winkelkatzhöhe(z.pathakt, k.anordnung, k.werte[18]);
+        form.höhe = [&z, dateien](const database::Katzdatensatz& k) {
+            return winkelkatzhöhe(z.pathakt, k.anordnung, k.werte[18], nullptr,
+                                  girderquelle(dateien));
         };
     }
     if (!database::ekatzseite(datei, winkel, kname, form)) return;

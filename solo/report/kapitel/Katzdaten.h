@@ -9,6 +9,7 @@
 
 #include "project/files/Krandatenfolge.h"
 #include "project/pages/Hauptfenster.h"
+#include "solo/files/Berichtsdateien.h"
 
 namespace torvel::solo {
 
@@ -22,8 +23,10 @@ std::optional<std::filesystem::path> berichtsatz(const std::filesystem::path& or
 // or girder file that cannot be read, or a name that is not one path component, ends the
 // sheet with "Printererror"; the report goes on. fall0 0 sets z.projektname to the editor
 // and datum for the footer.
+// dateien: the report run's read of the project's files (none: Girder read now).
 void ekatzdatenausgabe(project::Projektzustand& z, int16_t fall0, const std::string& kname,
-                       int16_t katzindex, int16_t richtung, const std::string& datum = {});
+                       int16_t katzindex, int16_t richtung, const std::string& datum = {},
+                       const Berichtsdateien* dateien = nullptr);
 
 // The slots that get a sheet: named ones, a name printed for an earlier slot only once.
 std::vector<int16_t> katzblattslots(const project::Katzenwahl& w);

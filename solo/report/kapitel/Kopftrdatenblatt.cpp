@@ -14,8 +14,13 @@ namespace torvel::solo {
 namespace {
 
 // The single-girder page; the shear centre goes to ziel (H profile and suspension crane).
-database::Kopftrblattform blattform(const project::Projektzustand& z, Kopftrblattziel& ziel) {
+database::Kopftrblattform blattform(const project::Projektzustand& z, Kopftrblattziel& ziel,
+                                    const Berichtsdateien* dateien) {
     database::Kopftrblattform f;
+    if (dateien)
+        f.satzlesen = [dateien](const std::filesystem::path& datei) {
+            return kopftrfelder(dateien, datei);
+        };
     f.ysmp = &ziel.ysmp;
     f.zsmp = &ziel.zsmp;
     f.ktform = 1;
@@ -32,11 +37,12 @@ database::Kopftrblattform blattform(const project::Projektzustand& z, Kopftrblat
 }  // namespace
 
 void KT1Datenausgabe(project::Projektzustand& z, int16_t fall, const std::string& kname,
-                     int16_t fall3, float radstand, Kopftrblattziel& ziel) {
+                     int16_t fall3, float radstand, Kopftrblattziel& ziel,
+                     const Berichtsdateien* dateien) {
     const Datenbankpfade db(z.pathdb);
     const auto datei = berichtsatz(db.pathdbkt, kname);
-    if (!datei) return HProfKTDatenausgabe(z, kname, fall3, radstand, ziel);
-    database::Kopftrblattform form = blattform(z, ziel);
+    if (!datei) return HProfKTDatenausgabe(z, kname, fall3, radstand, ziel, dateien);
+    database::Kopftrblattform form = blattform(z, ziel, dateien);
     if (fall == 0)
         form.textende = [&z, &ziel] {
             z.projektname = common::kommazurück(z.bearbeiter) + "   " + ziel.datum;
@@ -45,18 +51,18 @@ void KT1Datenausgabe(project::Projektzustand& z, int16_t fall, const std::string
 }
 
 void HProfKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16_t fall3,
-                         float radstand, Kopftrblattziel& ziel) {
+                         float radstand, Kopftrblattziel& ziel, const Berichtsdateien* dateien) {
     const Datenbankpfade db(z.pathdb);
     database::hprofkopftrblatt(berichtsatz(db.pathdbHprofKt, kname), kname, fall3, radstand,
-                               blattform(z, ziel));
+                               blattform(z, ziel, dateien));
 }
 
 void HKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16_t fall3,
-                     float radstand, Kopftrblattziel& ziel) {
+                     float radstand, Kopftrblattziel& ziel, const Berichtsdateien* dateien) {
     const Datenbankpfade db(z.pathdb);
     // The database editor's sketch: one girder, the crane's guide.
     database::hängekopftrblatt(berichtsatz(db.pathdbhkt, kname), kname, fall3, radstand,
-                               blattform(z, ziel), {fall3, false, 0});
+                               blattform(z, ziel, dateien), {fall3, false, 0});
 }
 
 void kopftrdatenkapitel(project::Projektzustand& z, bool& ausgabebegonnen, Kopftrblattziel& ziel) {

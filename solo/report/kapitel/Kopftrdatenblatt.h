@@ -6,6 +6,7 @@
 #include <string>
 
 #include "project/pages/Hauptfenster.h"
+#include "solo/files/Berichtsdateien.h"
 
 namespace torvel::solo {
 
@@ -18,15 +19,19 @@ struct Kopftrblattziel {
 // The box record kname of Kopftr; without one the H-profile record of HProfKopftr. fall3 1
 // for guide rollers, radstand the crane's wheel base (0: the record's range). fall 0 sets
 // z.projektname for the footer. A fault ends the page with "Printererror"; the report goes on.
+// dateien: the report run's read of the records (none: each read now).
 void KT1Datenausgabe(project::Projektzustand& z, int16_t fall, const std::string& kname,
-                     int16_t fall3, float radstand, Kopftrblattziel& ziel);
+                     int16_t fall3, float radstand, Kopftrblattziel& ziel,
+                     const Berichtsdateien* dateien = nullptr);
 void HProfKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16_t fall3,
-                         float radstand, Kopftrblattziel& ziel);
+                         float radstand, Kopftrblattziel& ziel,
+                         const Berichtsdateien* dateien = nullptr);
 
 // The suspension-crane record kname of HKopftr in its position; the figure with the guide
 // rollers for fall3 1. ziel takes the record's shear centre, 0 when it has none.
 void HKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16_t fall3,
-                     float radstand, Kopftrblattziel& ziel);
+                     float radstand, Kopftrblattziel& ziel,
+                     const Berichtsdateien* dateien = nullptr);
 
 // The chapter: the end carriage of Krandaten (KT1Datenausgabe for crane types 0 and 1,
 // HKTDatenausgabe for 2), a new page unless nothing is printed yet, the database editor's

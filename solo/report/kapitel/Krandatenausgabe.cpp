@@ -251,8 +251,7 @@ void krandatenausgabeET(Berichtszustand& z) {
     a().setCurrentY(70);
     const double y3 = a().CurrentY();
     a().Print(t(111) + "  " + spannweite + " [mm]");
-    const auto satz =
-        core::krandatensatzlesen(krandatenpfad(z.projekt.pathakt), krandatenblöcke, zeilenanzahl);
+    const auto satz = krandatensatz(z.dateien.get(), z.projekt.pathakt, zeilenanzahl);
     if (!satz) return;
     const std::size_t w0 = core::Krandatensatz::wertbeginn;
     const std::string &radstand = feld(satz->kopf, w0), &wert4 = feld(satz->kopf, w0 + 1),

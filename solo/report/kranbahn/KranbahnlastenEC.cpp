@@ -224,7 +224,7 @@ class Kapitel {
             p.pathakt = a_.pathakt;
             p.krantyp = a_.krantyp;
             Krandatenseite s;
-            krandatenset(p, s);
+            krandatenset(p, s, krandatensatz(a_.dateien, p.pathakt));
             L -= core::textzuzahl(s.Krandaten[1]) + core::textzuzahl(s.Krandaten[3]);
         }
         return L;

@@ -12,6 +12,7 @@
 #include "project/files/Basisdatei.h"
 #include "project/tests/Dateitext.h"
 #include "project/tests/Druckprobe.h"
+#include "solo/files/Kopftraegerdaten.h"
 #include "solo/files/Krandaten.h"
 #include "solo/report/Deckblatt.h"
 
@@ -171,6 +172,54 @@ TEST_F(Deckblatt, MissingTrolleyRecordShowsMessage21AndEndsThePage) {
     info.infotext.clear();
     drucken();
     EXPECT_FALSE(info.infotext.empty());
+}
+
+// In a report run the crane line comes from the run's read of the base and crane data, and
+// gives what the files give: whole, cut after the trolleys and with end lengths that are no
+// numbers. The files changed after that read change nothing; the sheet on its own and a read of
+// another project take the files as they are now.
+TEST_F(Deckblatt, CraneLineFromTheRunsReadIsWhatTheFilesGive) {
+    const auto gedruckt = [this] {
+        std::vector<std::string> t;
+        for (const DrawOp& op : r->ops())
+            if (op.kind == DrawOp::Kind::Text) t.push_back(op.text);
+        return t;
+    };
+    const fs::path krandatei = d.kopf.pathakt / "Krandaten";
+    krandaten(2, {"K5", "K5", "0"}, "2000", "3000");
+    const std::vector<std::string> zeilen = project::test::zeilen(project::test::lies(krandatei));
+    std::vector<std::string> enden = zeilen;
+    enden.at(3) = "weit";
+    const std::vector<std::pair<const char*, std::string>> fälle = {
+        {"ganz", project::test::zeilentext(zeilen)},
+        {"kurz", project::test::zeilentext({zeilen.begin(), zeilen.begin() + 9})},
+        {"Enden", project::test::zeilentext(enden)},
+    };
+    for (const auto& [fall, text] : fälle) {
+        SCOPED_TRACE(fall);
+        basisdaten("100", "24000");
+        project::test::schreibe(krandatei, text);
+        d.dateien = nullptr;
+        drucken();
+        const std::vector<std::string> erwartet = gedruckt();
+        const Berichtsdateien lauf =
+            berichtsdateienlesen(d.kopf.pathakt, Datenbankpfade(dir.path()), 2);
+        basisdaten("50", "30000");
+        fs::remove(krandatei);
+
+        d.dateien = &lauf;
+        drucken();
+        EXPECT_EQ(gedruckt(), erwartet);
+        d.dateien = nullptr;
+        drucken();
+        const std::vector<std::string> jetzt = gedruckt();
+        EXPECT_NE(jetzt, erwartet);
+        Berichtsdateien anders = lauf;
+        anders.pathakt = dir / "EPROJEKTE" / "anders";
+        d.dateien = &anders;
+        drucken();
+        EXPECT_EQ(gedruckt(), jetzt);
+    }
 }
 
 TEST_F(Deckblatt, LogoEditionCreatorAndLongProjectName) {

@@ -9,7 +9,10 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "database/kopftraeger/Kopftrfelder.h"
 #include "platform/PrinterOutput.h"
+#include "solo/files/Berichtsdateien.h"
+#include "solo/files/Kopftraegerdaten.h"
 #include "solo/report/kapitel/Katzdaten.h"
 #include "solo/report/kapitel/Kopftrdatenblatt.h"
 #include "solo/tests/Datenblattprobe.h"
@@ -63,11 +66,19 @@ class KopftrdatenblattTest : public test::Datenblattprobe {
         änderung(satz);
         test::writeBytes(datei, zeilentext(satz));
     }
-    void drucken(const std::string& name, int16_t fall3, float radstand, int16_t fall = 1) {
+    void drucken(const std::string& name, int16_t fall3, float radstand, int16_t fall = 1,
+                 const Berichtsdateien* dateien = nullptr) {
         r->clear();
         r->setScaleTop(0);
         r->setCurrentY(0);
-        KT1Datenausgabe(z, fall, name, fall3, radstand, ziel);
+        KT1Datenausgabe(z, fall, name, fall3, radstand, ziel, dateien);
+    }
+    // The texts of the page printed.
+    std::vector<std::string> texte() const {
+        std::vector<std::string> t;
+        for (const DrawOp& op : r->ops())
+            if (op.kind == DrawOp::Kind::Text) t.push_back(op.text);
+        return t;
     }
     // The text printed right after the label on its line.
     const DrawOp* wert(const std::string& label) const {
@@ -249,6 +260,38 @@ TEST_F(KopftrdatenblattTest, FailuresEndThePageAndTheReportGoesOn) {
         drucken(kastenkaputt ? "HP HEB 300" : "KT 300x200", 1, 0);
         EXPECT_EQ(inst->dialoge.texts().size(), 1u);
         EXPECT_TRUE(text(t(35)));
+    }
+}
+
+// In a report run the page prints the run's read of the end carriage's record, box or
+// H-profile: the record cut after that read prints as before, while the page on its own finds it
+// short; a record the run did not read is read from its file.
+TEST_F(KopftrdatenblattTest, PrintsTheRunsReadOfTheRecord) {
+    for (const auto& [name, ordner] :
+         {std::pair{"KT 300x200 S355", "Kopftr"}, std::pair{"HP HEB 300", "HProfKopftr"}}) {
+        SCOPED_TRACE(name);
+        projekt("sample", 0);
+        const Datenbankpfade db(z.pathdb);
+        Berichtsdateien lauf = berichtsdateienlesen(z.pathakt, db, 0);
+        if (std::string(ordner) == "HProfKopftr") {
+            // The run of a crane whose crane data name the H-profile end carriage.
+            lauf.ktdatei = db.pathdbHprofKt / name;
+            lauf.ktsatz = database::kopftrfelderlesen(lauf.ktdatei);
+        }
+        ASSERT_EQ(lauf.ktdatei, z.pathdb / ordner / name);
+        drucken(name, 1, 2500);
+        const std::vector<std::string> ganz = texte();
+        ASSERT_TRUE(inst->dialoge.shown().empty());
+        ändern(ordner, name, [](std::vector<std::string>& zeilen) { zeilen.resize(20); });
+
+        drucken(name, 1, 2500, 1, &lauf);
+        EXPECT_TRUE(inst->dialoge.shown().empty());
+        EXPECT_EQ(texte(), ganz);
+        drucken(name, 1, 2500);
+        EXPECT_EQ(inst->dialoge.texts(), std::vector<std::string>{"Printererror"});
+        ändern("Kopftr", "KT 300x200", [](std::vector<std::string>& zeilen) { zeilen.resize(20); });
+        drucken("KT 300x200", 1, 2500, 1, &lauf);
+        EXPECT_EQ(inst->dialoge.texts().size(), 2u);
     }
 }
 
