@@ -5,9 +5,11 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "database/kopftraeger/Kopftrblaetter.h"
 #include "database/tests/Testinstallation.h"
+#include "duo/files/Berichtsdateien.h"
 #include "duo/report/kapitel/Kopftraegerdaten.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "project/tests/Dateitext.h"
@@ -461,4 +463,22 @@ TEST(KT1Datenausgabe, PrintsTheValuesOfTheDatabaseEditorsSheet) {
             punkte.push_back(gedruckt(o.text.substr(0, o.text.find('e'))));
     EXPECT_EQ(punkte, editorPunkte);
     EXPECT_EQ(punkte.size(), 24u);
+}
+
+// In a report run the page prints the run's read of the end carriage's record: the record cut
+// after that read prints as before, while the page outside the run finds it short.
+TEST(KT1Datenausgabe, PrintsTheRunsReadOfTheRecord) {
+    Seite t(1);
+    const std::vector<std::string> ganz = t.box(kasten2, 0, 4000).texts();
+    ASSERT_TRUE(t.dialoge.shown().empty());
+    t.z.dateien = std::make_shared<duo::Berichtsdateien>(
+        duo::berichtsdateienlesen(t.akt(), duo::Datenbankordner(t.db()), 1));
+    ASSERT_EQ(t.z.dateien->kopfträgerdatei, t.db() / "ZKopftr2" / kasten2);
+    t.ändern("ZKopftr2", kasten2, [](auto& z) { z.resize(40); });
+
+    EXPECT_EQ(t.box(kasten2, 0, 4000).texts(), ganz);
+    EXPECT_TRUE(t.dialoge.shown().empty());
+    t.z.dateien.reset();
+    t.box(kasten2, 0, 4000);
+    EXPECT_EQ(t.dialoge.texts(), std::vector<std::string>{"Printererror"});
 }
