@@ -23,19 +23,17 @@ namespace {
 // The material of the flange the trolley runs on, by the girder file's description: a rolled
 // profile's (for 110 the lower one's), a box's first one stored (below code 10 the bottom
 // flange's).
-std::optional<std::string> trägerwerkstoff(const fs::path& datei, int c) {
+std::optional<std::string> trägerwerkstoff(const std::string& bytes, int c) {
     const auto gelesen = [](auto& lesung, auto felder, const std::string& feld) {
         return felder(lesung).count(&feld) ? std::optional(feld) : std::nullopt;
     };
     if (core::walzträgercode(c, true)) {
-        auto l = core::walzträgersatzlesen(datei, true);
-        if (!l) return std::nullopt;
-        const auto& w = l->satz.werkstoff;
-        return gelesen(*l, core::walzträgerfelder, w[l->satz.unterprofil() ? 1 : 0]);
+        auto l = core::walzträgersatzlesen(bytes, true);
+        const auto& w = l.satz.werkstoff;
+        return gelesen(l, core::walzträgerfelder, w[l.satz.unterprofil() ? 1 : 0]);
     }
-    auto l = core::girdersatzlesen(datei);
-    if (!l) return std::nullopt;
-    return gelesen(*l, core::girderfelder, l->satz.werkstoff[0]);
+    auto l = core::girdersatzlesen(bytes);
+    return gelesen(l, core::girderfelder, l.satz.werkstoff[0]);
 }
 
 // Lines of Katzrad: 12 of the rail, then 8 for each wheel set.
@@ -45,16 +43,19 @@ bool gelesenbis(const project::Dateilesung& d, int zeile) { return d.ok() || d.z
 
 }  // namespace
 
-Schienenwerkstoff schienenwerkstofflesen(const fs::path& pathakt, const fs::path& pathdbmaterial) {
+Schienenwerkstoff schienenwerkstofflesen(const fs::path& pathakt, const fs::path& pathdbmaterial,
+                                         const core::Bytequelle& bytes) {
     Schienenwerkstoff s;
     const auto girder = satzpfad(pathakt, "girder");
     if (!girder) return s;
     s.girder = true;
-    const auto kopf = core::girderkopflesen(*girder);
-    const auto code = kopf && kopf->code ? core::girderfeldganz(*kopf->code) : std::nullopt;
+    const auto inhalt = bytes(*girder);
+    if (!inhalt) return s;
+    const core::Girderkopf kopf = core::girderkopflesen(*inhalt);
+    const auto code = kopf.code ? core::girderfeldganz(*kopf.code) : std::nullopt;
     if (!code) return s;
     s.qtyp = *code;
-    const auto werkstoff = trägerwerkstoff(*girder, std::abs(s.qtyp));
+    const auto werkstoff = trägerwerkstoff(*inhalt, std::abs(s.qtyp));
     if (!werkstoff) return s;
     s.werkstoff = *werkstoff;
     s.materialdatei = database::werkstoffdatenBereitstellen(pathdbmaterial);
@@ -90,7 +91,7 @@ std::optional<Katzradwerte> katzradlesen(const fs::path& pathakt, const fs::path
             s.w, s.bb, s.r3wrk, s.werkstoffart, s.werkstoff, core::textzuzahl(s.hbw)};
     }
     if (krantyp > 2) {
-        const Schienenwerkstoff s = schienenwerkstofflesen(pathakt, pathdbmaterial);
+        const Schienenwerkstoff s = schienenwerkstofflesen(pathakt, pathdbmaterial, bytes);
         w.materialdatei = s.materialdatei;
         w.schienenhbw = s.hbw;
         if (s.girder) w.schienenwerkstoff = s.werkstoff;

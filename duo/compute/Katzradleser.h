@@ -23,8 +23,10 @@ struct Schienenwerkstoff {
     float hbw = 0;              // 0.6 × its strength at 10 mm; 0 when not found
     bool materialdatei = true;  // false when neither material file exists
 };
+// bytes: how Girder is read.
 Schienenwerkstoff schienenwerkstofflesen(const std::filesystem::path& pathakt,
-                                         const std::filesystem::path& pathdbmaterial);
+                                         const std::filesystem::path& pathdbmaterial,
+                                         const core::Bytequelle& bytes = core::readFileBytes);
 
 struct Katzradsatzwerte {
     std::string W, B, r3w;        // as typed (crane types 3, 4: W, b, r3w or rk)

@@ -215,7 +215,7 @@ bool kopfträgerlesen(const Kranbahnordner& o, const std::string& ktname, Kranba
 bool koppellesen(const Kranbahnordner& o, Kranbahndaten& d, const Kranbahnwerte& w) {
     const auto p = bericht::satzpfad(o.pathakt, "Koppel");
     if (!p) return false;
-    const std::optional<Stabdatei> k = stabdateilesen(*p);
+    const std::optional<Stabdatei> k = stabdateilesen(*p, bytequelle(o.dateien));
     if (!k) return false;
     const auto wert = [&](size_t i) { return core::textzuzahl(k->feld[i]); };
     const float Lk = wert(0);

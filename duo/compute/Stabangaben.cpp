@@ -10,24 +10,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<Stabdateilesung> stabdatei(const fs::path& pathakt, const char* name) {
+std::optional<Stabdateilesung> stabdatei(const fs::path& pathakt, const char* name,
+                                         const core::Bytequelle& bytes) {
     const auto p = satzpfad(pathakt, name);
-    return p ? stabdateifelder(*p) : std::nullopt;
+    return p ? stabdateifelder(*p, bytes) : std::nullopt;
 }
 
 }  // namespace
 
-float endstabhälfte(const fs::path& pathakt, float katzspur) {
-    const auto l = stabdatei(pathakt, "endstab");
+float endstabhälfte(const fs::path& pathakt, float katzspur, const core::Bytequelle& bytes) {
+    const auto l = stabdatei(pathakt, "endstab", bytes);
     if (!l) return 0;
     core::Feldnahme f;
     const float A = f.zahl(l->posten(8));  // the area, first of the section values
     return f.gut() ? A * katzspur * 7.85f / (2 * 1000000) : 0.0f;
 }
 
-Koppelwerte koppel(const fs::path& pathakt) {
+Koppelwerte koppel(const fs::path& pathakt, const core::Bytequelle& bytes) {
     Koppelwerte k;
-    const auto l = stabdatei(pathakt, "koppel");
+    const auto l = stabdatei(pathakt, "koppel", bytes);
     if (!l) return k;
     core::Feldnahme f;
     const float lk = f.zahl(l->posten(4));  // the first field: the rod's or plate's length
@@ -38,8 +39,8 @@ Koppelwerte koppel(const fs::path& pathakt) {
     return k;
 }
 
-std::optional<Endstabmaße> endstabmaße(const fs::path& pathakt) {
-    const auto l = stabdatei(pathakt, "endstab");
+std::optional<Endstabmaße> endstabmaße(const fs::path& pathakt, const core::Bytequelle& bytes) {
+    const auto l = stabdatei(pathakt, "endstab", bytes);
     if (!l) return std::nullopt;
     core::Feldnahme f;
     const float hs = f.zahl(l->posten(6)), bs = f.zahl(l->posten(7)), As = f.zahl(l->posten(8));

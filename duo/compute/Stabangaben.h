@@ -6,21 +6,27 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/FileBytes.h"
+
 namespace torvel::duo::bericht {
 
+// bytes: how the files are read.
 // Half the steel mass of the end strut over the trolley gauge [kg]; 0 without its area.
-float endstabhälfte(const std::filesystem::path& pathakt, float katzspur);
+float endstabhälfte(const std::filesystem::path& pathakt, float katzspur,
+                    const core::Bytequelle& bytes = core::readFileBytes);
 
 struct Koppelwerte {
     float lk = 0, mk = 0;  // length [mm] and mass [kg] of one coupling
 };
 // Zeros without the coupling's length or area.
-Koppelwerte koppel(const std::filesystem::path& pathakt);
+Koppelwerte koppel(const std::filesystem::path& pathakt,
+                   const core::Bytequelle& bytes = core::readFileBytes);
 
 struct Endstabmaße {
     float hs = 0, bs = 0, As = 0;  // height, width, area
 };
 // Nothing without all three.
-std::optional<Endstabmaße> endstabmaße(const std::filesystem::path& pathakt);
+std::optional<Endstabmaße> endstabmaße(const std::filesystem::path& pathakt,
+                                       const core::Bytequelle& bytes = core::readFileBytes);
 
 }  // namespace torvel::duo::bericht

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
@@ -41,9 +42,11 @@ bool stabdateischreiben(const fs::path& datei, Stabdateiart art, const Stabdatei
     return w.close();
 }
 
-std::optional<Stabdateilesung> stabdateifelder(const fs::path& datei) {
-    core::SeqReader r(datei);
-    if (!r.isOpen()) return std::nullopt;
+std::optional<Stabdateilesung> stabdateifelder(const fs::path& datei,
+                                               const core::Bytequelle& bytes) {
+    auto inhalt = bytes(datei);
+    if (!inhalt) return std::nullopt;
+    core::SeqReader r = core::SeqReader::fromBytes(std::move(*inhalt));
     Stabdateilesung l;
     const auto feld = [&r](std::string& text, int) { return r.readField(text); };
     l.gelesen = stabdateigang(feld, l.texte);
@@ -64,10 +67,10 @@ const std::string* Stabdateilesung::posten(int n) const {
     return gefunden;
 }
 
-std::optional<Stabdatei> stabdateilesen(const fs::path& datei) {
+std::optional<Stabdatei> stabdateilesen(const fs::path& datei, const core::Bytequelle& bytes) {
     std::error_code fehler;
     if (!fs::is_regular_file(datei, fehler)) return std::nullopt;
-    const auto l = stabdateifelder(datei);
+    const auto l = stabdateifelder(datei, bytes);
     // Anything after the last reserve line: not a file this program wrote.
     if (!l || l->gelesen < stabposten || l->mehr) return std::nullopt;
     const Stabdateitexte& t = l->texte;

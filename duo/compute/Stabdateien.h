@@ -9,6 +9,7 @@
 #include <string>
 #include <type_traits>
 
+#include "core/FileBytes.h"
 #include "duo/compute/Stabquerschnitt.h"
 
 namespace torvel::duo {
@@ -72,7 +73,9 @@ struct Stabdateilesung {
 };
 
 // Every item read as a field, as far as the file goes; nothing when it cannot be opened.
-std::optional<Stabdateilesung> stabdateifelder(const std::filesystem::path& datei);
+// bytes: how the file is read (stabdateilesen alike).
+std::optional<Stabdateilesung> stabdateifelder(const std::filesystem::path& datei,
+                                               const core::Bytequelle& bytes = core::readFileBytes);
 
 // Replaces the file only when it is written whole; false leaves the old one.
 bool stabdateischreiben(const std::filesystem::path& datei, Stabdateiart art,
@@ -81,6 +84,7 @@ bool stabdateischreiben(const std::filesystem::path& datei, Stabdateiart art,
 // The whole file; nothing when it is missing, short, longer than its 28 items, has another
 // kind than 0 or 1, or a section value that is not a finite number.
 // Reads both kinds: the kind line bare or quoted.
-std::optional<Stabdatei> stabdateilesen(const std::filesystem::path& datei);
+std::optional<Stabdatei> stabdateilesen(const std::filesystem::path& datei,
+                                        const core::Bytequelle& bytes = core::readFileBytes);
 
 }  // namespace torvel::duo

@@ -19,12 +19,7 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
     d.basisdatenlesung = project::basisdatenlesen(pathakt / "Basisdaten", d.basisdaten);
     d.kransatz = kransatzlesen(pathakt);
     d.kran = krandatenlesen(d.kransatz, katzordner);
-    d.girder = core::readFileBytes(pathakt / "Girder");
-    d.girder2 = core::readFileBytes(pathakt / "Girder2");
-    d.antriebsdaten = core::readFileBytes(pathakt / "Antriebsdaten");
-    d.ktanschluss = core::readFileBytes(pathakt / "KtAnschluss");
-    d.kranrad = core::readFileBytes(pathakt / "Kranrad");
-    d.katzrad = core::readFileBytes(pathakt / "Katzrad");
+    for (const auto& [name, feld] : projektdateien) d.*feld = core::readFileBytes(pathakt / name);
     for (const std::string& name : d.kran.katzname) {
         if (name == "0" || !core::isSinglePathComponent(name)) continue;  // "0": no trolley
         const std::filesystem::path datei = katzordner / name;
@@ -48,12 +43,8 @@ const Berichtsdateien* berichtsdateien(const Berichtsdateien* gelesen,
 std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
                                       const std::filesystem::path& datei) {
     if (gelesen) {
-        if (datei == gelesen->pathakt / "Girder") return gelesen->girder;
-        if (datei == gelesen->pathakt / "Girder2") return gelesen->girder2;
-        if (datei == gelesen->pathakt / "Antriebsdaten") return gelesen->antriebsdaten;
-        if (datei == gelesen->pathakt / "KtAnschluss") return gelesen->ktanschluss;
-        if (datei == gelesen->pathakt / "Kranrad") return gelesen->kranrad;
-        if (datei == gelesen->pathakt / "Katzrad") return gelesen->katzrad;
+        for (const auto& [name, feld] : projektdateien)
+            if (datei == gelesen->pathakt / name) return gelesen->*feld;
         if (const auto k = gelesen->katzen.find(datei); k != gelesen->katzen.end())
             return k->second;
         if (!gelesen->kopfträgerdatei.empty() && datei == gelesen->kopfträgerdatei)

@@ -1,13 +1,15 @@
 #pragma once
 // The project's files the chapters take, read once per report run: the base data, the crane
-// data, the first girder's file, the drive data, girder 1's connection, the wheel files, and
-// the trolley and end-carriage records the crane data name. The run reads them
+// data, the girder files, the drive data, the connections, the wheel and strut files, and the
+// trolley and end-carriage records the crane data name. The run reads them
 // before the first chapter that needs them and hands them down; a chapter called on its own reads
 // them itself. Plain C++.
+#include <array>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/FileBytes.h"
 #include "duo/files/Krandaten.h"
@@ -28,9 +30,9 @@ struct Berichtsdateien {
     // The bytes of Girder and Girder2; none when one cannot be read. Where the run rewrites
     // Girder2 (girder 2 formed from girder 1), girder2 takes the bytes written.
     std::optional<std::string> girder, girder2;
-    std::optional<std::string> antriebsdaten;     // the bytes of Antriebsdaten, likewise
-    std::optional<std::string> ktanschluss;       // and of KtAnschluss
-    std::optional<std::string> kranrad, katzrad;  // and of the wheel files
+    // Likewise the drive data, the connections, the wheel files and the strut files.
+    std::optional<std::string> antriebsdaten, ktanschluss, ktanschluss2, kranrad, katzrad, endstab,
+        koppel;
     // The bytes of each trolley record the crane data name, by its path in katzordner.
     std::map<std::filesystem::path, std::optional<std::string>> katzen;
     // The record of the end carriage the crane data name, where the crane type looks for it
@@ -42,9 +44,22 @@ struct Berichtsdateien {
     bool für(const std::filesystem::path& projekt, const std::filesystem::path& katzen) const;
 };
 
-// Each file opened once: Basisdaten, Krandaten, Girder, Girder2, Antriebsdaten, KtAnschluss,
-// Kranrad, Katzrad, then the trolley records named in the crane type's trolley folder of db, then
-// the end carriage.
+// The project files a run holds as bytes, each by its name in the project folder.
+inline constexpr std::array<std::pair<const char*, std::optional<std::string> Berichtsdateien::*>,
+                            9>
+    projektdateien{{{"Girder", &Berichtsdateien::girder},
+                    {"Girder2", &Berichtsdateien::girder2},
+                    {"Antriebsdaten", &Berichtsdateien::antriebsdaten},
+                    {"KtAnschluss", &Berichtsdateien::ktanschluss},
+                    {"KtAnschluss2", &Berichtsdateien::ktanschluss2},
+                    {"Kranrad", &Berichtsdateien::kranrad},
+                    {"Katzrad", &Berichtsdateien::katzrad},
+                    {"Endstab", &Berichtsdateien::endstab},
+                    {"Koppel", &Berichtsdateien::koppel}}};
+
+// Each file opened once: Basisdaten, Krandaten, the project files held as bytes (projektdateien),
+// then the trolley records named in the crane type's trolley folder of db, then the end
+// carriage.
 Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
                                      const Datenbankordner& db, int16_t krantyp);
 // The record handed down when it was read for this project and trolley folder; else none,
@@ -53,9 +68,9 @@ const Berichtsdateien* berichtsdateien(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& pathakt,
                                        const std::filesystem::path& katzordner);
 
-// The bytes of the file datei: the run's read when datei is a file it read (Girder, Girder2,
-// Antriebsdaten, KtAnschluss, the wheel files, a trolley or the end-carriage record named), else
-// the file read now (none when it cannot be read).
+// The bytes of the file datei: the run's read when datei is a file it read (a project file of
+// projektdateien, a trolley or the end-carriage record named), else the file read now (none when
+// it cannot be read).
 std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
                                       const std::filesystem::path& datei);
 // The same as a source for the shared readers.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "duo/compute/Katzradleser.h"
 #include "duo/files/Berichtsdateien.h"
 #include "duo/files/Kastenkopftraeger.h"
 #include "duo/files/Krandatenleser.h"
@@ -171,16 +172,19 @@ TEST(Berichtsdateien, TheSectionReaderTakesTheRunsGirder) {
     EXPECT_FALSE(trägerdatensatzlesen(std::optional<std::string>(), {}, 20000101));
 }
 
-// The run's bytes of Antriebsdaten, KtAnschluss and the wheel files serve that file of its
-// project only; a file
-// the run did not read, or a call without the record, is read as it is now.
+// The run's bytes of Antriebsdaten, the connections, the wheel and the strut files serve that
+// file of its project only; a file the run did not read, or a call without the record, is read
+// as it is now.
 TEST(Berichtsdateien, TheRunsDriveAndConnectionBytesServeOnlyTheirOwnFiles) {
     using Feld = std::optional<std::string> Berichtsdateien::*;
     for (const auto& [name, feld] :
          {std::pair<const char*, Feld>{"Antriebsdaten", &Berichtsdateien::antriebsdaten},
           std::pair<const char*, Feld>{"KtAnschluss", &Berichtsdateien::ktanschluss},
           std::pair<const char*, Feld>{"Kranrad", &Berichtsdateien::kranrad},
-          std::pair<const char*, Feld>{"Katzrad", &Berichtsdateien::katzrad}}) {
+          std::pair<const char*, Feld>{"Katzrad", &Berichtsdateien::katzrad},
+          std::pair<const char*, Feld>{"KtAnschluss2", &Berichtsdateien::ktanschluss2},
+          std::pair<const char*, Feld>{"Endstab", &Berichtsdateien::endstab},
+          std::pair<const char*, Feld>{"Koppel", &Berichtsdateien::koppel}}) {
         SCOPED_TRACE(name);
         Berichtsprojekt p;
         const fs::path datei = p.inst.projekt() / name;
@@ -400,6 +404,39 @@ TEST(Berichtsdateien, WheelFileReadersTakeTheRunsBytesAsTheyTakeTheFile) {
             EXPECT_EQ(core::readFileBytes(auslauf), core::readFileBytes(ausdatei));
             EXPECT_EQ(l1.ok(), fall == "ganz");
         }
+    }
+}
+
+// The suspension crane's rail material from the run's bytes of Girder is what the file holding
+// the same bytes gives, whole, cut in its head and cut before its material, while the file
+// itself holds another girder.
+TEST(Berichtsdateien, RailMaterialTakesTheRunsGirderAsItTakesTheFile) {
+    Berichtsprojekt p;
+    const fs::path projekt = p.inst.daten() / "ZPROJEKTE" / "HängeZ";
+    const fs::path material = p.inst.datenbank() / "Material";
+    const fs::path girder = projekt / "Girder";
+    const auto ganz = core::readFileBytes(girder);
+    ASSERT_TRUE(ganz);
+    for (const auto& [fall, inhalt] : std::vector<std::pair<std::string, std::string>>{
+             {"ganz", *ganz},
+             {"kopf", ganz->substr(0, 2)},
+             {"kurz", ganz->substr(0, ganz->find('"'))}}) {
+        SCOPED_TRACE(fall);
+        std::ofstream(girder, std::ios::binary) << inhalt;
+        const bericht::Schienenwerkstoff datei = bericht::schienenwerkstofflesen(projekt, material);
+        std::ofstream(girder, std::ios::binary) << "35\r\n0\r\n";
+        const core::Bytequelle lauf = [&](const fs::path& d) -> std::optional<std::string> {
+            if (d == girder) return inhalt;
+            return core::readFileBytes(d);
+        };
+        const bericht::Schienenwerkstoff imlauf =
+            bericht::schienenwerkstofflesen(projekt, material, lauf);
+        EXPECT_EQ(imlauf.girder, datei.girder);
+        EXPECT_EQ(imlauf.qtyp, datei.qtyp);
+        EXPECT_EQ(imlauf.werkstoff, datei.werkstoff);
+        EXPECT_FLOAT_EQ(imlauf.hbw, datei.hbw);
+        EXPECT_EQ(imlauf.materialdatei, datei.materialdatei);
+        EXPECT_EQ(datei.hbw > 0, fall == "ganz");
     }
 }
 

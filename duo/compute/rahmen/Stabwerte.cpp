@@ -13,10 +13,10 @@ namespace torvel::rahmen {
 
 namespace {
 
-std::optional<duo::Stabdatei> projektdatei(const std::filesystem::path& ordner, const char* name) {
-    const auto datei = core::findNoCase(ordner, name);
+std::optional<duo::Stabdatei> projektdatei(const Projektdateien& p, const char* name) {
+    const auto datei = core::findNoCase(p.pathakt, name);
     if (!datei) return std::nullopt;
-    return duo::stabdateilesen(*datei);
+    return duo::stabdateilesen(*datei, p.bytequelle);
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ bool stabwerte(Rahmenargumente& a, const Projektdateien& p, const Rahmenmodell& 
     if (typ == 2) {
         double s = kl[1] + kl[3];
         if (kl[0] < kl[5] && a.führung != 0) s += a.anschlusslänge;
-        const auto datei = projektdatei(p.pathakt, "koppel");
+        const auto datei = projektdatei(p, "koppel");
         if (!datei) return false;
         w.koppelart = datei->art;
         koppel = datei->werte;
@@ -64,7 +64,7 @@ bool stabwerte(Rahmenargumente& a, const Projektdateien& p, const Rahmenmodell& 
     }
     std::optional<duo::Querschnittswerte> endstab;
     if (typ == 3 && p.endstabEingegeben)
-        if (const auto datei = projektdatei(p.pathakt, "Endstab")) endstab = datei->werte;
+        if (const auto datei = projektdatei(p, "Endstab")) endstab = datei->werte;
 
     // Every element must have a length: a member of none would divide by zero.
     std::vector<double> längen = {w.feldlänge, kl[1], kl[2], a.anschlusslänge};

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/FileBytes.h"
 #include "duo/compute/rahmen/Lastvektoren.h"
 #include "duo/compute/rahmen/Rahmenmodell.h"
 #include "statics/Stabsteifigkeit.h"
@@ -22,8 +23,9 @@ struct Steifigkeiten {
 };
 
 struct Projektdateien {
-    std::filesystem::path pathakt;   // project folder with Koppel and Endstab
-    bool endstabEingegeben = false;  // completion flag of the end strut
+    std::filesystem::path pathakt;                      // project folder with Koppel and Endstab
+    bool endstabEingegeben = false;                     // completion flag of the end strut
+    core::Bytequelle bytequelle = core::readFileBytes;  // how they are read
 };
 
 // Unpacks the girder values into w (`ergebnispacken` with mode 1).

@@ -215,7 +215,8 @@ void anschlussverbindungenlesen(const fs::path& pathakt, Anschlussermüdungsdate
     if (fs::exists(core::resolveNoCase(pathakt / "KtAnschluss2"), fehler)) {
         zweite = {};
         project::anschlusslesen(pathakt, 2, anschlusstyp(d), d.krantyp, zweite,
-                                common::combotextlesen);
+                                common::combotextlesen, project::zweiträgerlesen,
+                                bytequelle(dateien));
     }
     d.verbindung[1] = erste, d.verbindung[2] = zweite;
     if (d.V2025) return;

@@ -41,6 +41,7 @@ bool rahmenanalyse(Berichtszustand& z, Ermüdungsdaten& d, rahmen::Rahmentabelle
     rahmen::Rahmenumgebung u;
     u.projekt.pathakt = z.projekt.pathakt;
     u.projekt.endstabEingegeben = z.statusvektor[7];
+    u.projekt.bytequelle = berichtsbytes(z);
     u.löser.pathben = z.projekt.pathben;
     u.löser.path00 = z.projekt.path00;
     u.löser.start = löserstarten;

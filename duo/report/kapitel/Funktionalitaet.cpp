@@ -151,7 +151,7 @@ void funktionalität(Berichtszustand& z) {
     if (typ == 3) {
         e.a1 = k.wert1;
         e.a2 = k.wert2;
-        e.ms = endstabhälfte(z.projekt.pathakt, katzen->katzspur);
+        e.ms = endstabhälfte(z.projekt.pathakt, katzen->katzspur, berichtsbytes(z));
     }
     e.einzelmassen = k.einzelmassen;
     e.streckenmassen = k.streckenmassen;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "core/Girderkopf.h"
 #include "core/Zahltext.h"
@@ -10,12 +11,14 @@
 
 namespace torvel::duo::bericht {
 
-int16_t trägercode(const std::filesystem::path& pathakt) {
+int16_t trägercode(const std::filesystem::path& pathakt, const core::Bytequelle& bytes) {
     const auto datei = satzpfad(pathakt, "Girder");
     if (!datei) return 0;
-    const auto kopf = core::girderkopflesen(*datei);
-    if (!kopf || !kopf->code) return 0;
-    const float code = std::abs(core::textzuzahl(*kopf->code));
+    auto inhalt = bytes(*datei);
+    if (!inhalt) return 0;
+    const core::Girderkopf kopf = core::girderkopflesen(std::move(*inhalt));
+    if (!kopf.code) return 0;
+    const float code = std::abs(core::textzuzahl(*kopf.code));
     return code < 32767 ? static_cast<int16_t>(code) : 0;
 }
 
@@ -24,8 +27,10 @@ void HKTDatenausgabe(Berichtszustand& z, const std::string& kname, int16_t fall3
     form.nahtkopf =
         z.projekt.V2025 ? database::Nahtkopf::V2025 : database::Nahtkopf::ohneFestigkeit;
     form.psieinheit = project::gradeinheit();
+    form.satzlesen = kopftrsatzquelle(z);
     database::hängekopftrblatt(satzpfad(datenbank(z).pathdbHKkt, kname), kname, fall3, radstand,
-                               form, {fall3, true, trägercode(z.projekt.pathakt)});
+                               form,
+                               {fall3, true, trägercode(z.projekt.pathakt, berichtsbytes(z))});
 }
 
 }  // namespace torvel::duo::bericht

@@ -20,7 +20,9 @@ void HKTDatenausgabe(Berichtszustand& z, const std::string& kname, int16_t fall3
 void endstabausgabe(Berichtszustand& z);
 void koppelausgabe(Berichtszustand& z);
 
-// The section code of the project's Girder without its sign; 0 without the file.
-int16_t trägercode(const std::filesystem::path& pathakt);
+// The section code of the project's Girder without its sign; 0 without the file. bytes: how
+// Girder is read.
+int16_t trägercode(const std::filesystem::path& pathakt,
+                   const core::Bytequelle& bytes = core::readFileBytes);
 
 }  // namespace torvel::duo::bericht

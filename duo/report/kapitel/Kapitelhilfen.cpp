@@ -55,4 +55,11 @@ bool bdlesendeckblatt(const Berichtszustand& z, std::string& tragfähigkeit, std
 
 Datenbankordner datenbank(const Berichtszustand& z) { return Datenbankordner(z.projekt.pathdb); }
 
+std::function<std::optional<database::Kopftrfelder>(const std::filesystem::path&)> kopftrsatzquelle(
+    const Berichtszustand& z) {
+    return [bytes = berichtsbytes(z)](const std::filesystem::path& datei) {
+        return database::kopftrfelderlesen(datei, bytes);
+    };
+}
+
 }  // namespace torvel::duo::bericht

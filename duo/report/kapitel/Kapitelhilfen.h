@@ -1,8 +1,12 @@
 #pragma once
 // Small pieces the report chapters of this folder share: the chapter heading, numbers by
 // mask, right-aligned values and the two base values capacity and span.
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "database/kopftraeger/Kopftrfelder.h"
 #include "duo/files/Nachschlagen.h"
 #include "duo/report/Berichtszustand.h"
 
@@ -29,5 +33,9 @@ void rechtsbündig(float x, const std::string& text);
 bool bdlesendeckblatt(const Berichtszustand& z, std::string& tragfähigkeit, std::string& span);
 
 Datenbankordner datenbank(const Berichtszustand& z);
+
+// How the end-carriage sheets take a record: the run's read of it where the run holds it.
+std::function<std::optional<database::Kopftrfelder>(const std::filesystem::path&)> kopftrsatzquelle(
+    const Berichtszustand& z);
 
 }  // namespace torvel::duo::bericht

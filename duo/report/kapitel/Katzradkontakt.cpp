@@ -73,7 +73,8 @@ void Kontaktseite::prinzipskizze() {
     } else {
         if (rad.kontakt == 0) project::zeichnelinienprinzipHK(0);
         if (rad.kontakt == 1) project::zeichnepunktprinzipHK(0);
-        const auto s = schienenwerkstofflesen(z.projekt.pathakt, z.projekt.pathdb / "Material");
+        const auto s = schienenwerkstofflesen(z.projekt.pathakt, z.projekt.pathdb / "Material",
+                                              berichtsbytes(z));
         if (s.girder) {
             z.trägerqtyp = s.qtyp;
             rad.schienenwerkstoff = s.werkstoff;

@@ -1,8 +1,5 @@
 #include "duo/report/kapitel/Kopftraegerdaten.h"
 
-#include <filesystem>
-
-#include "database/kopftraeger/Kopftrfelder.h"
 #include "database/kopftraeger/Kopftrseiten.h"
 #include "duo/compute/Komponentenleser.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
@@ -17,9 +14,7 @@ database::Kopftrblattform blattform(const Berichtszustand& z) {
     f.ktform = z.krantyp == 2 ? 3 : z.krantyp == 4 ? 1 : 2;
     f.nahtkopf = z.projekt.V2025 ? database::Nahtkopf::V2025 : database::Nahtkopf::ohneFestigkeit;
     f.psieinheit = project::gradeinheit();
-    f.satzlesen = [bytes = berichtsbytes(z)](const std::filesystem::path& datei) {
-        return database::kopftrfelderlesen(datei, bytes);
-    };
+    f.satzlesen = kopftrsatzquelle(z);
     return f;
 }
 

@@ -233,7 +233,7 @@ std::optional<Kranmodell> kranmodelllesen(const Berichtszustand& z) {
             return std::nullopt;
     if (m.krantyp == 2) {
         const auto k = satzpfad(akt, "koppel");
-        const auto l = k ? stabdateifelder(*k) : std::nullopt;
+        const auto l = k ? stabdateifelder(*k, bytes) : std::nullopt;
         if (!l) return std::nullopt;
         core::Feldnahme f;
         m.kt = f.ganzzahl<int>(l->posten(3));

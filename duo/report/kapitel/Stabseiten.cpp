@@ -29,7 +29,7 @@ std::optional<Stabdatei> kopf(const Berichtszustand& z, const std::string& titel
     kapitelüberschrift(titel, 2);
     const auto datei = satzpfad(z.projekt.pathakt, name);
     if (!datei) return std::nullopt;
-    auto inhalt = stabdateilesen(*datei);
+    auto inhalt = stabdateilesen(*datei, berichtsbytes(z));
     if (!inhalt) throw std::runtime_error(std::string(name) + " damaged");
     return inhalt;
 }

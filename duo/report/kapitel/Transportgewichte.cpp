@@ -47,8 +47,8 @@ void transportgewichte(Berichtszustand& z) {
     const float s = core::textzuzahl(spantext);
     Krandatenausgabe k;
     krandatenlesenausgabe(z.projekt.pathakt, berichtskrandaten(z), k);
-    const Koppelwerte kp = typ == 2 ? koppel(z.projekt.pathakt) : Koppelwerte{};
     const core::Bytequelle bytes = berichtsbytes(z);
+    const Koppelwerte kp = typ == 2 ? koppel(z.projekt.pathakt, bytes) : Koppelwerte{};
 
     Kopftrtransport kt;
     int16_t ktanschluss = 0;
@@ -127,7 +127,7 @@ void transportgewichte(Berichtszustand& z) {
     }
 
     if (typ == 3)
-        if (const auto stab = endstabmaße(z.projekt.pathakt)) {
+        if (const auto stab = endstabmaße(z.projekt.pathakt, bytes)) {
             const float ls = Sk + bo;
             const float ms = stab->As * ls * 7.85f / 1000000;
             for (int h = 1; h <= 2; ++h)

@@ -241,9 +241,9 @@ void kapiteldrucken(const Kranbahndaten& d, const Kranbahnwerte& w, const Kranba
 
 }  // namespace
 
-float endstabfläche(const std::filesystem::path& pathakt) {
+float endstabfläche(const std::filesystem::path& pathakt, const core::Bytequelle& bytes) {
     const auto p = bericht::satzpfad(pathakt, "Endstab");
-    const auto l = p ? stabdateifelder(*p) : std::nullopt;
+    const auto l = p ? stabdateifelder(*p, bytes) : std::nullopt;
     // Item 8, wherever the items before it stand.
     const std::string* A = l ? l->posten(8) : nullptr;
     return A ? core::textzuzahl(*A) : 0;
@@ -302,7 +302,7 @@ void Kranbahnlasten(Berichtszustand& z, bool& ok, int16_t fall, Kranbahnwerte& w
         throw std::domain_error("Kranbahnlasten: span or wheel base 0");
     }
     katzenzugverteilen(d, w);
-    ergebniszeilen(d, w, d.krantyp == 3 ? endstabfläche(z.projekt.pathakt) : 0);
+    ergebniszeilen(d, w, d.krantyp == 3 ? endstabfläche(z.projekt.pathakt, berichtsbytes(z)) : 0);
     Kranbahnkräfte k;
     kranbahnkräfte(d, w, k);
     if (!endlich(w)) {

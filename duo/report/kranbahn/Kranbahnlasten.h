@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/FileBytes.h"
 #include "duo/compute/Kranbahnwerte.h"
 
 namespace torvel::duo {
@@ -19,7 +20,8 @@ struct Berichtszustand;
 void Kranbahnlasten(Berichtszustand& z, bool& ok, int16_t fall, Kranbahnwerte& w);
 
 // The area A of the end strut: item 8 of the project's Endstab; 0 when the file is missing or
-// holds fewer items.
-float endstabfläche(const std::filesystem::path& pathakt);
+// holds fewer items. bytes: how the file is read.
+float endstabfläche(const std::filesystem::path& pathakt,
+                    const core::Bytequelle& bytes = core::readFileBytes);
 
 }  // namespace torvel::duo

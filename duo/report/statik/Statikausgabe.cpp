@@ -178,7 +178,7 @@ void anschluss2(Berichtszustand& z, int16_t& deltasumme, Statikdaten& d, Anschlu
         t.anschluss = {};
         t.anschluss.masse = d.summen.gesamtmasse;
         project::anschlusslesen(z.projekt.pathakt, 2, d.anschluss, d.krantyp, t.anschluss,
-                                common::combotextlesen);
+                                common::combotextlesen, project::zweiträgerlesen, berichtsbytes(z));
         d.summen.gesamtmasse = t.anschluss.masse;
     }
     d.anschlussnaht[2] = static_cast<float>(t.anschluss.naht[2] / 1.1);
@@ -267,6 +267,7 @@ void statikausgabe(Berichtszustand& z, int16_t& deltasumme, rahmen::Rahmentabell
     rahmen::Rahmenumgebung umgebung;
     umgebung.projekt.pathakt = akt;
     umgebung.projekt.endstabEingegeben = fertig[7];
+    umgebung.projekt.bytequelle = berichtsbytes(z);
     umgebung.löser.pathben = z.projekt.pathben;
     umgebung.löser.path00 = z.projekt.path00;
     umgebung.löser.start = löserstarten;

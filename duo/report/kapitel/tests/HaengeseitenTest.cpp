@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 #include "database/kopftraeger/Kopftrzeichnungen.h"
+#include "duo/files/Berichtsdateien.h"
 #include "duo/report/Berichtsablauf.h"
 #include "duo/report/kapitel/Haengeseiten.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
@@ -467,6 +469,59 @@ TEST(HKTDatenausgabe, FaultsEndThePageWithPrintererror) {
     t.satzzeile("HK HEB 240", 3, "7");
     t.seite("HK HEB 240", 0);
     EXPECT_TRUE(t.dialoge.wasShown("Printererror"));
+}
+
+// In a report run the page prints the run's read of the record and takes the girder stubs from
+// the run's read of Girder: both changed after that read print as before, while the page outside
+// the run finds the record short.
+TEST(HKTDatenausgabe, PrintsTheRunsReadOfTheRecordAndTheGirder) {
+    Hängeseite t;
+    const std::string name = "HK Kasten 300x250";
+    schreibe(t.akt() / "Girder", "-110\r\n0\r\n");
+    const auto& vorher = t.seite(name, 1);
+    const std::vector<std::string> texte = vorher.texts();
+    EXPECT_EQ(stege(vorher.ops(), 39, 43), 4);
+    t.z.dateien = std::make_shared<duo::Berichtsdateien>(
+        duo::berichtsdateienlesen(t.akt(), duo::Datenbankordner(t.db()), 3));
+    ASSERT_EQ(t.z.dateien->kopfträgerdatei, t.db() / "HKopftr" / name);
+    schreibe(t.akt() / "Girder", "35\r\n0\r\n");
+    auto z = zeilen(lies(t.db() / "HKopftr" / name));
+    z.resize(40);
+    schreibe(t.db() / "HKopftr" / name, zeilentext(z));
+
+    const auto& imlauf = t.seite(name, 1);
+    EXPECT_EQ(imlauf.texts(), texte);
+    EXPECT_EQ(stege(imlauf.ops(), 39, 43), 4);
+    EXPECT_TRUE(t.dialoge.shown().empty());
+    t.z.dateien.reset();
+    t.seite(name, 1);
+    EXPECT_TRUE(t.dialoge.wasShown("Printererror"));
+}
+
+// In a report run the strut pages print the run's read of Endstab and Koppel: the file cut after
+// that read prints as before, while the page outside the run finds it damaged.
+TEST(Stabseiten, PrintTheRunsReadOfTheStrutFiles) {
+    struct Fall {
+        const char* projekt;
+        int16_t krantyp;
+        const char* datei;
+        void (*seite)(Berichtszustand&);
+    };
+    for (const Fall& f : {Fall{"HängeZ", 3, "Endstab", endstabausgabe},
+                          Fall{"Zweiträger8", 2, "Koppel", koppelausgabe}}) {
+        SCOPED_TRACE(f.datei);
+        Kapiteltest t(f.projekt, f.krantyp);
+        const std::vector<std::string> texte = t.drucken(f.seite).texts();
+        t.z.dateien = std::make_shared<duo::Berichtsdateien>(
+            duo::berichtsdateienlesen(t.akt(), duo::Datenbankordner(t.db()), f.krantyp));
+        auto z = zeilen(lies(t.akt() / f.datei));
+        z.resize(6);
+        schreibe(t.akt() / f.datei, zeilentext(z));
+
+        EXPECT_EQ(t.drucken(f.seite).texts(), texte);
+        t.z.dateien.reset();
+        EXPECT_THROW(t.drucken(f.seite), std::exception);
+    }
 }
 
 // The strut's title is its name in the print language, whatever the window shows.
