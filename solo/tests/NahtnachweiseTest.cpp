@@ -7,7 +7,6 @@
 #include "project/report/Kopftraegerlinien.h"
 #include "project/report/Spannungsnachweise.h"
 #include "solo/report/statik/Nahtlinien.h"
-#include "solo/report/statik/Winkelnaht.h"
 #include "solo/tests/Solodruckprobe.h"
 
 namespace torvel::solo {
@@ -69,7 +68,7 @@ TEST_F(Nahtnachweise, AngleTrolleyWeldAtPointThreeByHand) {
     EXPECT_NEAR(n.sigmav, 125.698, 1e-3);
     EXPECT_FALSE(n.versagt);
     project::Berichtsziel ziel{lauf, fehlertext0, true};
-    spannungsausgabe3(w, ziel);
+    nahtblöcke({winkelnahtblock(w)}, ziel);
     EXPECT_TRUE(gedruckt(t(57)));
     EXPECT_EQ(punktlabels(), std::vector<int>{3});
     EXPECT_TRUE(gedruckt("35.4"));
@@ -88,7 +87,7 @@ TEST_F(Nahtnachweise, AngleTrolleyWeldFailsOnceAndOnAZeroDivisor) {
     w.sigmagrenz = 30, w.fybrnaht = 120;  // |σ⊥| 35.4 > 30 and σv 125.7 > 120
     w.nahtdicke = 5, w.blechdicke = 6, w.länge = 200, w.kraft = -50;
     project::Berichtsziel ziel{lauf, fehlertext0, true};
-    spannungsausgabe3(w, ziel);
+    nahtblöcke({winkelnahtblock(w)}, ziel);
     EXPECT_TRUE(gedruckt("35.4"));  // the sign of the force does not change |σ⊥|
     EXPECT_TRUE(gedruckt(" >   30.0"));
     EXPECT_TRUE(gedruckt(" >   120.0"));
@@ -105,7 +104,7 @@ TEST_F(Nahtnachweise, AngleTrolleyWeldFailsOnceAndOnAZeroDivisor) {
         EXPECT_FALSE(n.gültig);
         EXPECT_TRUE(n.versagt);
         lauf.fehlerliste.clear();
-        spannungsausgabe3(v, ziel);
+        nahtblöcke({winkelnahtblock(v)}, ziel);
         EXPECT_TRUE(gedruckt(t(399)));
         EXPECT_EQ(lauf.fehlerliste.size(), 1u);
     }
