@@ -172,7 +172,7 @@ TEST_F(Nahtnachweise, AngleTrolleyPlateWeldAgainstTheGivenLimit) {
         lauf.fehlerliste.clear();
         w.sigmagrenz = f.grenze;
         project::Berichtsziel ziel{lauf, fehlertext0, true};
-        spannungsausgabe1(w, ziel);
+        nahtblöcke({profilnaht2025block(w)}, ziel);
         EXPECT_EQ(punktlabels(), std::vector<int>{11});
         if (f.grenze > 0) {
             EXPECT_TRUE(gedruckt("-40.0"));

@@ -10,10 +10,6 @@ void spannungsausgabe2(const Winkelverhältniswerte& w, project::Berichtsziel& z
     nahtblöcke({winkelverhältnisblock(w)}, ziel);
 }
 
-void spannungsausgabe1(const Profilnahtwerte& w, project::Berichtsziel& ziel) {
-    nahtblöcke({profilnaht2025block(w)}, ziel);
-}
-
 void spannungsausgabe5(const Stegnahtwerte2025& w, project::Berichtsziel& ziel) {
     nahtblöcke({stegnaht2025block(w)}, ziel);
 }
