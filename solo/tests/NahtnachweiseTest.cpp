@@ -248,8 +248,9 @@ TEST_F(Nahtnachweise, AngleTrolleyRatioAtPointThreeByHand) {
         SCOPED_TRACE(f.doppelkehlnaht);
         r->clear();
         project::Berichtsziel ziel{lauf, fehlertext0, true};
-        spannungsausgabe2(
-            {sigma, tau, 235, 355, 5, f.durchgeschweisst, f.doppelkehlnaht, 6, 10, 200, 30}, ziel);
+        nahtblöcke({winkelverhältnisblock({sigma, tau, 235, 355, 5, f.durchgeschweisst,
+                                           f.doppelkehlnaht, 6, 10, 200, 30})},
+                   ziel);
         EXPECT_EQ(punktlabels(), std::vector<int>{3});
         for (const std::string& text : f.texte) EXPECT_TRUE(gedruckt(text)) << text;
         EXPECT_TRUE(lauf.fehlerliste.empty());

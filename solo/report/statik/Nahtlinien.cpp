@@ -6,10 +6,6 @@
 
 namespace torvel::solo {
 
-void spannungsausgabe2(const Winkelverhältniswerte& w, project::Berichtsziel& ziel) {
-    nahtblöcke({winkelverhältnisblock(w)}, ziel);
-}
-
 void spannungsausgabe5(const Stegnahtwerte2025& w, project::Berichtsziel& ziel) {
     nahtblöcke({stegnaht2025block(w)}, ziel);
 }

@@ -15,7 +15,6 @@
 namespace torvel::solo {
 
 // The girder's weld blocks of Traegernaehte, each printed as the proof found it.
-void spannungsausgabe2(const Winkelverhältniswerte& w, project::Berichtsziel& ziel);
 void spannungsausgabe5(const Stegnahtwerte2025& w, project::Berichtsziel& ziel);
 // The blocks of a direction in order; this program prints the rolled-profile 2025 block's
 // "Abs(Sigma | )" with a blank before the bracket.
