@@ -213,7 +213,7 @@ TEST_F(Nahtnachweise, WebWeldsOfThe2025EditionByVariant) {
         w.variante = f.variante;
         w.sigmagrenz = f.grenze;
         project::Berichtsziel ziel{lauf, fehlertext0, true};
-        spannungsausgabe5(w, ziel);
+        nahtblöcke({stegnaht2025block(w)}, ziel);
         EXPECT_EQ(punktlabels(), f.punkte);
         EXPECT_EQ(gedruckt(t(57)), f.kopf);
         EXPECT_EQ(gedruckt("23.9"), f.senkrecht);

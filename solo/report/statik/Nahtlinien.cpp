@@ -6,10 +6,6 @@
 
 namespace torvel::solo {
 
-void spannungsausgabe5(const Stegnahtwerte2025& w, project::Berichtsziel& ziel) {
-    nahtblöcke({stegnaht2025block(w)}, ziel);
-}
-
 void nahtblöcke(const std::vector<project::Nahtblock>& nähte, project::Berichtsziel& ziel) {
     for (const project::Nahtblock& n : nähte) project::nahtblockausgabe(n, ziel, true);
 }

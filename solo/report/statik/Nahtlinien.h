@@ -14,10 +14,9 @@
 
 namespace torvel::solo {
 
-// The girder's weld blocks of Traegernaehte, each printed as the proof found it.
-void spannungsausgabe5(const Stegnahtwerte2025& w, project::Berichtsziel& ziel);
-// The blocks of a direction in order; this program prints the rolled-profile 2025 block's
-// "Abs(Sigma | )" with a blank before the bracket.
+// The girder's weld blocks of Traegernaehte in order, each printed as the proof found it;
+// this program prints the rolled-profile 2025 block's "Abs(Sigma | )" with a blank before
+// the bracket.
 void nahtblöcke(const std::vector<project::Nahtblock>& nähte, project::Berichtsziel& ziel);
 
 // The two welds of a box end carriage (before the 2025 edition): weld 1 at points 1 and 2,
