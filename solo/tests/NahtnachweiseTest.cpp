@@ -265,7 +265,11 @@ TEST_F(Nahtnachweise, EndCarriageRatioLinesAndTheirSelection) {
     // Point 4: τw 60, σ 250 against 355/1.1 = 322.7: S = 0.096 + 0.600 = 0.696.
     sigma[1] = 100, sigma[2] = 150, sigma[3] = 200, sigma[4] = 250;
     tau[1] = tau[2] = tau[3] = tau[4] = 30;
-    const Kopfnahtwerte w{sigma, tau, 235, 355, 4, 5, 0, 1, 8, 10, 12, 6};
+    project::Kopfträgerprüfwerte w;
+    w.sigma = sigma, w.tau = tau;
+    w.fystegkt = 235, w.fystegaussenkt = 355;
+    w.ktnaht = {4, 5}, w.ktnahttyp = {0, 1};
+    w.stegdickekt = 8, w.stegaussenkt = 10, w.ogurtdickekt = 12, w.ugurtdickekt = 6;
     struct Fall {
         bool nurMax;
         std::vector<int> punkte;
@@ -276,7 +280,8 @@ TEST_F(Nahtnachweise, EndCarriageRatioLinesAndTheirSelection) {
         r->clear();
         lauf.fehlerliste.clear();
         project::Berichtsziel ziel{lauf, fehlertext0, f.nurMax};
-        spannungsausgabe6(w, ziel);
+        project::kopfträgerverhältnisblock(project::kopfträgerverhältnisbefund(w, false, f.nurMax),
+                                           ziel);
         EXPECT_EQ(punktlabels(), f.punkte);
         EXPECT_TRUE(gedruckt("71.4"));
         EXPECT_TRUE(gedruckt(t(62) + "  1.012"));

@@ -10,17 +10,6 @@ void nahtblöcke(const std::vector<project::Nahtblock>& nähte, project::Bericht
     for (const project::Nahtblock& n : nähte) project::nahtblockausgabe(n, ziel, true);
 }
 
-void spannungsausgabe6(const Kopfnahtwerte& w, project::Berichtsziel& ziel) {
-    project::Kopfträgerlinienwerte k;
-    k.sigma = w.sigma, k.tau = w.tau;
-    k.fystegkt = w.fy1, k.fystegaussenkt = w.fy2;
-    k.ktnaht = {w.nahtdicke1, w.nahtdicke2};
-    k.ktnahttyp = {w.nahtart1, w.nahtart2};
-    k.stegdickekt = w.blechdicke1, k.stegaussenkt = w.blechdicke2;
-    k.ogurtdickekt = w.gegendicke24, k.ugurtdickekt = w.gegendicke13;
-    project::spannungsausgabe6(k, ziel);
-}
-
 void schubausgabe2(const Hängekopfnahtwerte& w, project::Berichtsziel& ziel) {
     project::Kopfträgerlinienwerte k;
     k.tau = w.tau;

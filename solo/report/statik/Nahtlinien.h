@@ -19,18 +19,6 @@ namespace torvel::solo {
 // the bracket.
 void nahtblöcke(const std::vector<project::Nahtblock>& nähte, project::Berichtsziel& ziel);
 
-// The two welds of a box end carriage (before the 2025 edition): weld 1 at points 1 and 2,
-// weld 2 at points 3 and 4; a throat of 0 means no weld.
-struct Kopfnahtwerte {
-    std::span<const float> sigma, tau;
-    float fy1 = 0, fy2 = 0;
-    float nahtdicke1 = 0, nahtdicke2 = 0;
-    int16_t nahtart1 = 0, nahtart2 = 0;        // 0: points 2 and 4 take fy1 for σ
-    float blechdicke1 = 0, blechdicke2 = 0;    // plates whose shear is given, welds 1 and 2
-    float gegendicke24 = 0, gegendicke13 = 0;  // the other plates at points 2, 4 and 1, 3
-};
-void spannungsausgabe6(const Kopfnahtwerte& w, project::Berichtsziel& ziel);
-
 // The end carriage of a suspension crane of type 1 or 2 (2025 edition).
 struct Hängekopfnahtwerte {
     int16_t variante = 1;
