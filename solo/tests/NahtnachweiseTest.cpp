@@ -317,7 +317,14 @@ TEST_F(Nahtnachweise, SuspensionCraneEndCarriageShearWelds) {
                      std::to_string(f.naht2) + (f.nurMax ? " max" : ""));
         r->clear();
         project::Berichtsziel ziel{lauf, fehlertext0, f.nurMax};
-        schubausgabe2({f.typ, tau, f.naht1, f.naht2, 8, 10, 235.0f / 1.1f}, ziel);
+        project::Kopfträgerprüfwerte w;
+        w.tau = tau;
+        w.hkttyp = f.typ;
+        w.ktnaht = {f.naht1, f.naht2};
+        w.stegdickekt = 8, w.stegaussenkt = 10;
+        w.fyktnaht = 235.0f / 1.1f;
+        project::kopfträgerschubblock(project::kopfträgerschubbefund(w, true, f.nurMax), true,
+                                      w.fyktnaht, ziel);
         EXPECT_TRUE(gedruckt(t(57)));
         EXPECT_EQ(punktlabels(), f.punkte);
         for (const std::string& text : f.texte) EXPECT_TRUE(gedruckt(text)) << text;

@@ -1,23 +1,12 @@
 #include "solo/report/statik/Nahtlinien.h"
 
 #include "project/report/Anschlusslinien.h"
-#include "project/report/Kopftraegerlinien.h"
 #include "project/report/Spannungsnachweise.h"
 
 namespace torvel::solo {
 
 void nahtblöcke(const std::vector<project::Nahtblock>& nähte, project::Berichtsziel& ziel) {
     for (const project::Nahtblock& n : nähte) project::nahtblockausgabe(n, ziel, true);
-}
-
-void schubausgabe2(const Hängekopfnahtwerte& w, project::Berichtsziel& ziel) {
-    project::Kopfträgerlinienwerte k;
-    k.tau = w.tau;
-    k.hkttyp = w.variante;
-    k.ktnaht = {w.nahtdicke1, w.nahtdicke2};
-    k.stegdickekt = w.blechdicke1, k.stegaussenkt = w.blechdicke2;
-    k.fyktnaht = w.fyktnaht;
-    project::schubausgabe2(k, ziel);
 }
 
 namespace {

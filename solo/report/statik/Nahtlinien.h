@@ -19,15 +19,6 @@ namespace torvel::solo {
 // the bracket.
 void nahtblöcke(const std::vector<project::Nahtblock>& nähte, project::Berichtsziel& ziel);
 
-// The end carriage of a suspension crane of type 1 or 2 (2025 edition).
-struct Hängekopfnahtwerte {
-    int16_t variante = 1;
-    std::span<const float> tau;
-    float nahtdicke1 = 0, nahtdicke2 = 0, blechdicke1 = 0, blechdicke2 = 0;
-    float fyktnaht = 0;  // limit of √3 |τw|
-};
-void schubausgabe2(const Hängekopfnahtwerte& w, project::Berichtsziel& ziel);
-
 // The ten points of the welded girder end at the connection: unit stresses per component of
 // the force table's row zeile.
 struct Anschlussnahtzeile {
