@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "project/compute/Anschlusszeilenbefund.h"
+#include "project/report/Anschlusslinien.h"
 #include "project/report/Kopftraegerlinien.h"
 #include "project/report/Spannungsnachweise.h"
 #include "solo/report/statik/Nahtlinien.h"
@@ -11,6 +13,17 @@
 
 namespace torvel::solo {
 namespace {
+
+// One design row F proved and printed as the connection chapter does, with the weld group's
+// unit stresses P or without them (nothing can be proved).
+void punktlinien(float& y, const project::Anschlusszeile& F, const project::Nahttafel* P,
+                 project::Anschlusspunktwerte w, bool v2025, project::Berichtsziel& ziel) {
+    project::Anschlusszeilenbefund b;
+    b.F = F;
+    w.interaktionsmaske = "#0.0##";
+    project::nahtprüfen(b, w, P, v2025);
+    project::punktblock(y, b, ziel);
+}
 
 class Nahtnachweise : public test::Solodruckprobe {
   protected:
@@ -346,6 +359,14 @@ TEST_F(Nahtnachweise, ConnectionWeldLimitsByPointAndNurMaxKeepsFailures) {
     Schnittkrafttabelle F;
     F(1, 15) = 10, F(5, 15) = 1000;
     const Anschlussnahtzeile z{P, &F, 15};
+    project::Anschlusszeile zeile15{};
+    for (int k = 0; k < Schnittkrafttabelle::komponenten; ++k)
+        zeile15[static_cast<std::size_t>(k)] = F(k, 15);
+    // Web 235, top flange 355, bottom flange 275; σv against 700 in the 2025 edition.
+    project::Anschlusspunktwerte grenzen;
+    grenzen.fysteg1 = 235, grenzen.fyog = 355, grenzen.fyug = 275;
+    project::Anschlusspunktwerte grenzen2025 = grenzen;
+    grenzen2025.fdanschluss = 700;
     // 2025 edition: σv(4) = √(4·300² + 3·20²) = 600.999, the largest σv and |σ|; all τ are
     // equal, the first point takes that maximum; the failing point 2 is printed in both modes.
     // Before it: U(4) = (20/128.18)² + (300/322.73)² = 0.888; not through-welded, the flange
@@ -370,7 +391,7 @@ TEST_F(Nahtnachweise, ConnectionWeldLimitsByPointAndNurMaxKeepsFailures) {
         float y = 20;
         project::Berichtsziel ziel{lauf, fehlertext0, f.nurMax};
         if (f.v2025)
-            spannungsausgabe8(y, z, 700, 235, 355, 275, ziel);
+            punktlinien(y, zeile15, &P, grenzen2025, true, ziel);
         else
             spannungsausgabe7(y, z, 235, 355, 275, f.nahtflag, ziel);
         if (f.nurMax) {
@@ -383,11 +404,11 @@ TEST_F(Nahtnachweise, ConnectionWeldLimitsByPointAndNurMaxKeepsFailures) {
         keinunendlich();
     }
 
-    // Without a force table nothing can be proved: every point fails with text 399.
+    // Without forces and unit stresses nothing can be proved: every point fails with text 399.
     r->clear();
     float y = 20;
     project::Berichtsziel alle{lauf, fehlertext0, false};
-    spannungsausgabe8(y, {P, nullptr, 15}, 700, 235, 355, 275, alle);
+    punktlinien(y, {}, nullptr, grenzen2025, true, alle);
     EXPECT_EQ(punktlabels().size(), 10u);
     EXPECT_TRUE(gedruckt(t(399)));
     keinunendlich();

@@ -34,12 +34,4 @@ void spannungsausgabe7(float& y, const Anschlussnahtzeile& z, float fy, float fy
     project::spannungsausgabe7(y, p, ziel);
 }
 
-void spannungsausgabe8(float& y, const Anschlussnahtzeile& z, float vergleichsgrenze, float fysteg,
-                       float fyog, float fyug, project::Berichtsziel& ziel) {
-    project::Anschlusspunktwerte p = anschlusspunkte(z);
-    p.fysteg1 = fysteg, p.fyog = fyog, p.fyug = fyug;
-    p.fdanschluss = vergleichsgrenze;
-    project::spannungsausgabe8(y, p, ziel);
-}
-
 }  // namespace torvel::solo

@@ -30,9 +30,5 @@ struct Anschlussnahtzeile {
 // lowered to 0.9 unless nahtflag is 1.
 void spannungsausgabe7(float& y, const Anschlussnahtzeile& z, float fy, float fyB, float fyC,
                        int16_t nahtflag, project::Berichtsziel& ziel);
-// 2025 edition: σ against fysteg / 1.1, the top flange's fyog for points 4 and 8 and the bottom
-// flange's fyug for 1 and 5; σv against vergleichsgrenze.
-void spannungsausgabe8(float& y, const Anschlussnahtzeile& z, float vergleichsgrenze, float fysteg,
-                       float fyog, float fyug, project::Berichtsziel& ziel);
 
 }  // namespace torvel::solo
