@@ -8,6 +8,8 @@
 #include "project/report/Anschlusslinien.h"
 #include "project/report/Kopftraegerlinien.h"
 #include "project/report/Spannungsnachweise.h"
+#include "solo/compute/Traegernaehte.h"
+#include "solo/compute/analyse/Schnittkrafttabelle.h"
 #include "solo/report/statik/Nahtlinien.h"
 #include "solo/tests/Solodruckprobe.h"
 
@@ -358,7 +360,6 @@ TEST_F(Nahtnachweise, ConnectionWeldLimitsByPointAndNurMaxKeepsFailures) {
     }
     Schnittkrafttabelle F;
     F(1, 15) = 10, F(5, 15) = 1000;
-    const Anschlussnahtzeile z{P, &F, 15};
     project::Anschlusszeile zeile15{};
     for (int k = 0; k < Schnittkrafttabelle::komponenten; ++k)
         zeile15[static_cast<std::size_t>(k)] = F(k, 15);
@@ -390,10 +391,12 @@ TEST_F(Nahtnachweise, ConnectionWeldLimitsByPointAndNurMaxKeepsFailures) {
         lauf.fehlerliste.clear();
         float y = 20;
         project::Berichtsziel ziel{lauf, fehlertext0, f.nurMax};
+        project::Anschlusspunktwerte vorher = grenzen;
+        vorher.durchgeschweisst[1] = f.nahtflag;
         if (f.v2025)
             punktlinien(y, zeile15, &P, grenzen2025, true, ziel);
         else
-            spannungsausgabe7(y, z, 235, 355, 275, f.nahtflag, ziel);
+            punktlinien(y, zeile15, &P, vorher, false, ziel);
         if (f.nurMax) {
             EXPECT_EQ(punktlabels(), (std::vector<int>{1, 2, 4}));
         }
