@@ -38,13 +38,6 @@ void stegbeulblock(const Stegbeulergebnis& e, project::Berichtsziel& ziel) {
     if (e.zeilenversagt) project::beulfehlerblock(ziel.lauf, ziel.fehlertext0);
 }
 
-bool beulnachweisausgabe(const Stegbeulwerte& w, std::span<const float> sigma,
-                         project::Berichtsziel& ziel) {
-    const Stegbeulergebnis e = stegbeulen(w, sigma);
-    stegbeulblock(e, ziel);
-    return e.seitenverhältnisklein;
-}
-
 namespace {
 
 // The end-carriage panels as the shared printers take them, with this program's rules.

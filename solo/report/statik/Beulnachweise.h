@@ -14,10 +14,6 @@ namespace torvel::solo {
 // The lines of the group: its panels, on an angle-trolley crane text 272 with the transverse
 // check (or its "not proved" line), then one failure block.
 void stegbeulblock(const Stegbeulergebnis& e, project::Berichtsziel& ziel);
-// The group of stegbeulen printed; true when the transverse check's panel is shorter than half
-// its depth (message 988).
-bool beulnachweisausgabe(const Stegbeulwerte& w, std::span<const float> sigma,
-                         project::Berichtsziel& ziel);
 
 // Box end carriage: web 1 (points 1-2), web 2 (3-4) and the flange between them (2-4), one
 // yield strength for all three.

@@ -54,9 +54,13 @@ class Stegbeulen : public test::Solodruckprobe {
         return s;
     }
     std::vector<std::string> gang() const { return project::test::beulgang(*r); }
-    void drucke(const Stegbeulwerte& w, const Spannungen& s) {
+    // The group proved and printed as the chapters do; true when the transverse check's panel
+    // is shorter than half its depth (message 988).
+    bool drucke(const Stegbeulwerte& w, const Spannungen& s) {
         project::Berichtsziel ziel{lauf, fehlertext0};
-        beulnachweisausgabe(w, s, ziel);
+        const Stegbeulergebnis e = stegbeulen(w, s);
+        stegbeulblock(e, ziel);
+        return e.seitenverhältnisklein;
     }
 };
 
@@ -67,12 +71,11 @@ TEST_F(Stegbeulen, ShortTransversePanelIsReported) {
     w.krantyp = 1;
     w.lastlänge = 200;
     w.radkraft = 20;
-    project::Berichtsziel ziel{lauf, fehlertext0};
-    EXPECT_FALSE(beulnachweisausgabe(w, steg(), ziel));
+    EXPECT_FALSE(drucke(w, steg()));
     w.feldlänge = 300;
-    EXPECT_TRUE(beulnachweisausgabe(w, steg(), ziel));
+    EXPECT_TRUE(drucke(w, steg()));
     w.krantyp = 0;
-    EXPECT_FALSE(beulnachweisausgabe(w, steg(), ziel));
+    EXPECT_FALSE(drucke(w, steg()));
 }
 
 TEST_F(Stegbeulen, AngleTrolleyTransverseCheckByHand) {
