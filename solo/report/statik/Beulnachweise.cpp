@@ -58,13 +58,6 @@ project::Kopfträgerlinienwerte kopfträgerplatten(std::span<const float> sigma,
 
 }  // namespace
 
-void beulausgabe1(const Kastenkopfbeulwerte& w, std::span<const float> sigma,
-                  project::Berichtsziel& ziel) {
-    project::beulausgabe1(kopfträgerplatten(sigma, w.streckgrenze, w.steghöhe, w.stegdicke1,
-                                            w.stegdicke2, w.gurtbreite, w.gurtdicke),
-                          ziel);
-}
-
 void beulausgabe2(const Hängekopfbeulwerte& w, std::span<const float> sigma,
                   project::Berichtsziel& ziel) {
     project::Kopfträgerlinienwerte k = kopfträgerplatten(sigma, w.fysteg, w.steghöhe, w.stegdicke,

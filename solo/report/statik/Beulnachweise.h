@@ -15,16 +15,6 @@ namespace torvel::solo {
 // check (or its "not proved" line), then one failure block.
 void stegbeulblock(const Stegbeulergebnis& e, project::Berichtsziel& ziel);
 
-// Box end carriage: web 1 (points 1-2), web 2 (3-4) and the flange between them (2-4), one
-// yield strength for all three.
-struct Kastenkopfbeulwerte {
-    float streckgrenze = 0;
-    float steghöhe = 0, stegdicke1 = 0, stegdicke2 = 0;
-    float gurtbreite = 0, gurtdicke = 0;
-};
-void beulausgabe1(const Kastenkopfbeulwerte& w, std::span<const float> sigma,
-                  project::Berichtsziel& ziel);
-
 // End carriage of a suspension crane of kind 2 or 3: the web, the flange (an outstand for
 // kind 3) and for kind 2 the third plate.
 struct Hängekopfbeulwerte {

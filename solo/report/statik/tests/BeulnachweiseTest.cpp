@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "platform/Drawing.h"
+#include "project/compute/Beulgrenzen.h"
+#include "project/compute/Kopftraegerpruefung.h"
+#include "project/report/Kopftraegerlinien.h"
 #include "project/tests/Beulgang.h"
 #include "solo/report/statik/Beulnachweise.h"
 #include "solo/tests/Solodruckprobe.h"
@@ -330,6 +333,11 @@ TEST_F(Stegbeulen, FailuresGiveOneBlockAndZeroPlatesNeverPrintInfinity) {
 class Kopfbeulen : public test::Solodruckprobe {
   protected:
     std::vector<std::string> gang() const { return project::test::beulgang(*r); }
+    // The box end carriage's panels proved and printed as the chapter does.
+    static void kastenbeulen(const project::Kopfträgerprüfwerte& w, project::Berichtsziel& ziel) {
+        project::kopfträgerkastenbeulblock(project::kastenbeulbefund(w, project::einträgerbeulen),
+                                           ziel);
+    }
 };
 
 TEST_F(Kopfbeulen, BoxEndCarriageByHand) {
@@ -339,7 +347,11 @@ TEST_F(Kopfbeulen, BoxEndCarriageByHand) {
     // σe 211.1, λ 0.343, ρ 1.05, R 224.3 (44.6 %).
     project::Berichtsziel ziel{lauf, fehlertext0};
     std::array<float, 5> s{0, 50, -100, 10, 20};
-    beulausgabe1({235, 500, 6, 6, 300, 10}, s, ziel);
+    project::Kopfträgerprüfwerte w;
+    w.sigma = s;
+    w.fystegkt = 235, w.steghöhekt = 500, w.stegdickekt = 6, w.stegaussenkt = 6;
+    w.schottbreitekt = 300, w.ogurtdickekt = 10;
+    kastenbeulen(w, ziel);
     EXPECT_EQ(gang(), (std::vector<std::string>{"1-2", "4-2"}));
     EXPECT_TRUE(gedruckt("<=     199.1   (50.2%)"));
     EXPECT_TRUE(gedruckt("<=     224.3   (44.6%)"));
@@ -347,7 +359,8 @@ TEST_F(Kopfbeulen, BoxEndCarriageByHand) {
     // A panel without stress prints no line; one without thickness fails with text 399.
     r->clear();
     s = {0, 0, 0, -50, -100};
-    beulausgabe1({235, 500, 6, 0, 300, 10}, s, ziel);
+    w.stegaussenkt = 0;
+    kastenbeulen(w, ziel);
     EXPECT_EQ(gang(), (std::vector<std::string>{"3-4", "2-4"}));
     EXPECT_TRUE(gedruckt(t(399)));
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
