@@ -379,8 +379,14 @@ TEST_F(Kopfbeulen, SuspensionCraneEndCarriageKinds) {
         r->clear();
         project::Berichtsziel ziel{lauf, fehlertext0};
         std::array<float, 9> s{0, -20, -30, -30, -60, 0, 0, 0, 0};
-        Hängekopfbeulwerte w{f.form, 235, 235, 235, 400, 8, 8, 200, 12};
-        beulausgabe2(w, s, ziel);
+        project::Kopfträgerprüfwerte w;
+        w.sigma = s;
+        w.hkttyp = f.form;
+        w.fystegkt = w.fystegaussenkt = w.fyogurtkt = 235;
+        w.steghöhekt = 400, w.stegdickekt = 8, w.stegaussenkt = 8;
+        w.schottbreitekt = 200, w.ogurtdickekt = 12;
+        project::kopfträgerhängebeulblock(project::hängekranbeulbefund(w, project::einträgerbeulen),
+                                          project::einträgerbeulen.gruppenüberschrift, ziel);
         // The chapter prints the heading; an outstand whose free edge is the less
         // compressed one is taken as uniform, without a message.
         EXPECT_FALSE(gedruckt(t(58)));
