@@ -24,10 +24,6 @@ void steifenbefundedrucken(const std::vector<Steifenbefund>& befunde, project::B
     }
 }
 
-void prüfeverdrehung(const Verdrehungsprüfung& e, project::Berichtslauf& lauf) {
-    verdrehungdrucken(verdrehungrechnen(e), lauf);
-}
-
 void verdrehungdrucken(const Verdrehung& v, project::Berichtslauf& lauf) {
     if (!v.versagt) return;
     std::string meldung = common::messagetextlesen(verdrehungsmeldung);

@@ -22,7 +22,6 @@ struct Querschnittsprüfung {
 bool prüfeträgerquerschnitt(const Querschnittsprüfung& e, project::Berichtslauf& lauf);
 void steifenbefundedrucken(const std::vector<Steifenbefund>& befunde, project::Berichtslauf& lauf);
 
-void prüfeverdrehung(const Verdrehungsprüfung& e, project::Berichtslauf& lauf);
 void verdrehungdrucken(const Verdrehung& v, project::Berichtslauf& lauf);
 
 }  // namespace torvel::duo::statik

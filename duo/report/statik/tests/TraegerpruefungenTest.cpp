@@ -237,7 +237,7 @@ TEST_F(Traegerpruefdruck, TwistOfTheRailLoad) {
         EXPECT_NEAR(v.M, f.M, 4);
         EXPECT_NEAR(v.MR, f.MR, 1);
         EXPECT_EQ(v.versagt, f.versagt);
-        prüfeverdrehung(e, lauf);
+        verdrehungdrucken(v, lauf);
         const std::string meldung = common::messagetextlesen(verdrehungsmeldung);
         const std::vector<platform::DrawOp> r0 = rot();
         if (f.versagt) {
@@ -255,7 +255,7 @@ TEST_F(Traegerpruefdruck, TwistOfTheRailLoad) {
 TEST_F(Traegerpruefdruck, TwistWithZeroSpanFailsWithMessage) {
     Verdrehungsprüfung e;
     e.I = 1e6, e.z = 300;
-    prüfeverdrehung(e, lauf);
+    verdrehungdrucken(verdrehungrechnen(e), lauf);
     const std::string meldung =
         common::messagetextlesen(verdrehungsmeldung) + " (" + common::drucktext(399) + ")";
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{meldung});
