@@ -181,10 +181,6 @@ void schubausgabe2(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
     kopfträgerschubblock(kopfträgerschubbefund(w, true, ziel.nurMax), true, w.fyktnaht, ziel);
 }
 
-void beulausgabe1(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
-    kopfträgerkastenbeulblock(kastenbeulbefund(w, w.beulen), ziel);
-}
-
 void beulausgabe2(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
     kopfträgerhängebeulblock(hängekranbeulbefund(w, w.beulen), w.beulen.gruppenüberschrift, ziel);
 }

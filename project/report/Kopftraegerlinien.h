@@ -43,9 +43,7 @@ void kopfträgerverhältnisausgabe(const Kopfträgerlinienwerte& w, Berichtsziel
 void schubausgabe1(const Kopfträgerlinienwerte& w, Berichtsziel& ziel);
 void schubausgabe2(const Kopfträgerlinienwerte& w, Berichtsziel& ziel);
 
-// Plate buckling of the compressed panels: box end carriage (both webs and the top flange
-// between them; the caller prints the heading) and suspension crane of hkttyp 2 or 3.
-void beulausgabe1(const Kopfträgerlinienwerte& w, Berichtsziel& ziel);
+// Plate buckling of the compressed panels of the suspension crane of hkttyp 2 or 3.
 void beulausgabe2(const Kopfträgerlinienwerte& w, Berichtsziel& ziel);
 
 }  // namespace torvel::project

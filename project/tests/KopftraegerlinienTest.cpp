@@ -6,6 +6,8 @@
 
 #include "platform/RecorderOutput.h"
 #include "platform/tests/RecorderQuery.h"
+#include "project/compute/Beulgrenzen.h"
+#include "project/compute/Kopftraegerpruefung.h"
 #include "project/report/Kopftraegerlinien.h"
 #include "project/tests/Druckprobe.h"
 
@@ -60,6 +62,11 @@ class Kopftraegerlinien : public test::Druckprobe {
         lauf = {};
     }
     Berichtsziel ziel(bool nurMax) { return {lauf, fehlertext0, nurMax}; }
+    // The box end carriage's panels as the double girder's end-carriage proof finds and prints
+    // them.
+    static void kastenbeulen(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
+        kopfträgerkastenbeulblock(kastenbeulbefund(w, zweiträgerbeulen), z);
+    }
 
     const std::array<float, 9> nullen{};
 
@@ -331,7 +338,7 @@ TEST_F(Kopftraegerlinien, BoxPanelsByHand) {
     std::array<float, 9> s{0, -120, -80, 50, 20};
     Kopfträgerlinienwerte w = kasten(s, nullen);
     Berichtsziel z = ziel(true);
-    beulausgabe1(w, z);
+    kastenbeulen(w, z);
     const std::string kopf = t(59) + "  (Pt";
     const std::string rest = "):            Abs(Sigma-x) = ";
     const double W = r->TextWidth(kopf + "0-Pt0" + rest);
@@ -350,7 +357,7 @@ TEST_F(Kopftraegerlinien, BoxPanelsByHand) {
     neu();
     s = {0, -200, -200, 50, 50};
     w.sigma = s;
-    beulausgabe1(w, z);
+    kastenbeulen(w, z);
     EXPECT_TRUE(gedruckt(kopf + "1-Pt2" + rest));
     EXPECT_TRUE(gedruckt(" >     155.9   (128.2%)"));
     // The flange 2 to 4 holds: ψ = −0.25 → −200 against 224.3 is 89.2 %.
@@ -362,11 +369,11 @@ TEST_F(Kopftraegerlinien, BoxPanelsByHand) {
     neu();
     s = {0, 10, 10, 10, 10};
     w.sigma = s;
-    beulausgabe1(w, z);
+    kastenbeulen(w, z);
     EXPECT_TRUE(r->texts().empty());
     s = {0, 0, 10, 10, 10};
     w.sigma = s;
-    beulausgabe1(w, z);
+    kastenbeulen(w, z);
     EXPECT_TRUE(gedruckt(kopf + "2-Pt1" + rest));
     EXPECT_TRUE(gedruckt("<=     155.9   (0.0%)"));  // σ1 = 0: ψ = 1, as above
 }
@@ -435,7 +442,7 @@ TEST_F(Kopftraegerlinien, PanelWithoutPlateFailsWithMessage) {
     Kopfträgerlinienwerte w = kasten(s, nullen);
     w.stegdickekt = 0;  // σe 0: no resistance
     Berichtsziel z = ziel(true);
-    beulausgabe1(w, z);
+    kastenbeulen(w, z);
     EXPECT_EQ(platform::test::textsOf(*r, t(399)).size(), 1u);
     EXPECT_EQ(lauf.fehlerliste.size(), 1u);
     keineUnzahl();
