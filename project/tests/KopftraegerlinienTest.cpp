@@ -17,8 +17,8 @@ namespace {
 using platform::DrawOp;
 
 // Box end carriage: web 8 (S235), outer web 6 (S355), flanges 12, welds 4 and 3.
-Kopfträgerlinienwerte kasten(const std::array<float, 9>& s, const std::array<float, 9>& t) {
-    Kopfträgerlinienwerte w;
+Kopfträgerprüfwerte kasten(const std::array<float, 9>& s, const std::array<float, 9>& t) {
+    Kopfträgerprüfwerte w;
     w.sigma = s;
     w.tau = t;
     w.punktanzahl = 4;
@@ -66,6 +66,11 @@ class Kopftraegerlinien : public test::Druckprobe {
     // them.
     static void kastenbeulen(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
         kopfträgerkastenbeulblock(kastenbeulbefund(w, zweiträgerbeulen), z);
+    }
+    // The suspension crane's panels, heading first, as that proof finds and prints them.
+    static void hängebeulen(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
+        kopfträgerhängebeulblock(hängekranbeulbefund(w, zweiträgerbeulen),
+                                 zweiträgerbeulen.gruppenüberschrift, z);
     }
 
     const std::array<float, 9> nullen{};
@@ -131,7 +136,7 @@ TEST_F(Kopftraegerlinien, VonMisesRowChoice) {
     };
     for (const Fall& f : fälle) {
         neu();
-        Kopfträgerlinienwerte w = kasten(f.s, nullen);
+        Kopfträgerprüfwerte w = kasten(f.s, nullen);
         w.fystegaussenkt = f.fyaussen;
         w.punktanzahl = f.n;
         Berichtsziel z = ziel(f.nurMax);
@@ -162,7 +167,7 @@ TEST_F(Kopftraegerlinien, SuspensionCraneVonMisesGroupsByType) {
     };
     for (const Fall& f : fälle) {
         neu();
-        Kopfträgerlinienwerte w = kasten(s, nullen);
+        Kopfträgerprüfwerte w = kasten(s, nullen);
         w.punktanzahl = 8;
         w.hkttyp = f.hkttyp;
         w.fystegkt = 355;
@@ -209,7 +214,7 @@ TEST_F(Kopftraegerlinien, WeldValuesPerPoint) {
     std::array<float, 9> tu{};
     tu.fill(40);
     for (const Fall& f : fälle) {
-        Kopfträgerlinienwerte w = kasten(nullen, tu);
+        Kopfträgerprüfwerte w = kasten(nullen, tu);
         w.hkttyp = f.hkttyp;
         w.ktnahttyp = {f.typ0, 1};
         w.ktnaht = {f.naht0, f.naht1};
@@ -228,7 +233,7 @@ TEST_F(Kopftraegerlinien, WeldRatioRowByHand) {
     // τ 40, σ 100, plates 8/12, throat 4: τw = 80;
     // U = (80/128.18)² + (100/213.64)² = 0.38951 + 0.21911 = 0.6086.
     std::array<float, 9> s{0, 100}, tu{0, 40};
-    Kopfträgerlinienwerte w = kasten(s, tu);
+    Kopfträgerprüfwerte w = kasten(s, tu);
     w.ktnaht = {4, 0};
     Berichtsziel z = ziel(false);
     spannungsausgabe6(w, z);
@@ -265,7 +270,7 @@ TEST_F(Kopftraegerlinien, WeldRatioRowsNurMaxShowEveryFailingPoint) {
 TEST_F(Kopftraegerlinien, WeldBlocksWithoutWeldsAndUnusableValues) {
     std::array<float, 9> s{0, 100, 100, 100, 100}, tu{0, 40, 40, 40, 40};
     // Both throats 0: nothing at all, not even the empty line.
-    Kopfträgerlinienwerte w = kasten(s, tu);
+    Kopfträgerprüfwerte w = kasten(s, tu);
     w.ktnaht = {0, 0};
     Berichtsziel z = ziel(false);
     spannungsausgabe6(w, z);
@@ -296,7 +301,7 @@ TEST_F(Kopftraegerlinien, ShearRowsOfThe2025Edition) {
     // schubausgabe1: τw(1) = −50·8/4 = −100, √3·100 = 173.205 <= 200;
     // τw(3) = 70·6/3 = 140, √3·140 = 242.487 > 200; τw(4) = −65·6/3 = −130, 225.167 > 200.
     std::array<float, 9> tu{0, -50, 10, 70, -65};
-    Kopfträgerlinienwerte w = kasten(nullen, tu);
+    Kopfträgerprüfwerte w = kasten(nullen, tu);
     Berichtsziel alle = ziel(false), z = ziel(true);
     schubausgabe1(w, alle);
     EXPECT_EQ(punkte(), (std::vector<int>{1, 2, 3, 4}));
@@ -336,7 +341,7 @@ TEST_F(Kopftraegerlinien, BoxPanelsByHand) {
     // Flange 300 × 10 from 2 to 4: σ(2) −80, σ(4) 20: ψ = −0.25, kσ = 9.99375,
     // σe = 211.11, λ = 0.3337 → ρ 1.05, σRd = 224.32; 35.7 %.
     std::array<float, 9> s{0, -120, -80, 50, 20};
-    Kopfträgerlinienwerte w = kasten(s, nullen);
+    Kopfträgerprüfwerte w = kasten(s, nullen);
     Berichtsziel z = ziel(true);
     kastenbeulen(w, z);
     const std::string kopf = t(59) + "  (Pt";
@@ -381,7 +386,7 @@ TEST_F(Kopftraegerlinien, BoxPanelsByHand) {
 TEST_F(Kopftraegerlinien, SuspensionCranePanels) {
     const std::string kopf = t(59) + "  (Pt";
     const std::string rest = "):            Abs(Sigma-x) = ";
-    Kopfträgerlinienwerte w = kasten(nullen, nullen);
+    Kopfträgerprüfwerte w = kasten(nullen, nullen);
     w.punktanzahl = 8;
     w.steghöhekt = 400;
     w.stegdickekt = 6;
@@ -399,7 +404,7 @@ TEST_F(Kopftraegerlinien, SuspensionCranePanels) {
     std::array<float, 9> s{0, 0, -30, -100, 50, 0, 10, 0, 60};
     w.sigma = s;
     w.hkttyp = 3;
-    beulausgabe2(w, z);
+    hängebeulen(w, z);
     EXPECT_EQ(r->texts()[0], t(58));
     EXPECT_TRUE(gedruckt(kopf + "4-Pt3" + rest));
     EXPECT_TRUE(gedruckt("<=     222.3   (45.0%)"));
@@ -419,7 +424,7 @@ TEST_F(Kopftraegerlinien, SuspensionCranePanels) {
     s = {0, -90, 10, 30, 20, 0, 10, 30, 20};
     w.sigma = s;
     w.hkttyp = 2;
-    beulausgabe2(w, z);
+    hängebeulen(w, z);
     EXPECT_EQ(r->texts().size(), 4u);
     EXPECT_TRUE(gedruckt(kopf + "2-Pt1" + rest));
     EXPECT_TRUE(gedruckt("<=     338.9   (26.6%)"));
@@ -428,18 +433,18 @@ TEST_F(Kopftraegerlinien, SuspensionCranePanels) {
     neu();
     s = {0, 5, 5, -10, -50, 5, 5, 0, -50};
     w.sigma = s;
-    beulausgabe2(w, z);
+    hängebeulen(w, z);
     EXPECT_TRUE(gedruckt(kopf + "3-Pt4" + rest));
     neu();
     s = {0, 5, 5, 5, 5, 5, 5, 5, 5};
     w.sigma = s;
-    beulausgabe2(w, z);
+    hängebeulen(w, z);
     EXPECT_EQ(r->texts(), std::vector<std::string>{t(58)});
 }
 
 TEST_F(Kopftraegerlinien, PanelWithoutPlateFailsWithMessage) {
     std::array<float, 9> s{0, -120, -80, 50, 20};
-    Kopfträgerlinienwerte w = kasten(s, nullen);
+    Kopfträgerprüfwerte w = kasten(s, nullen);
     w.stegdickekt = 0;  // σe 0: no resistance
     Berichtsziel z = ziel(true);
     kastenbeulen(w, z);

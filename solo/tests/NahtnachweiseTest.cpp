@@ -31,9 +31,9 @@ class Nahtnachweise : public test::Solodruckprobe {
   protected:
     std::array<float, 21> sigma{}, tau{};
     // Box end carriage: τ ±40 at points 1 to 4, plates 8, welds 235/1.1.
-    project::Kopfträgerlinienwerte kastenkopfträger() {
+    project::Kopfträgerprüfwerte kastenkopfträger() {
         tau[1] = 40, tau[2] = -40, tau[3] = 40, tau[4] = -40;
-        project::Kopfträgerlinienwerte w;
+        project::Kopfträgerprüfwerte w;
         w.sigma = sigma, w.tau = tau;
         w.fyktnaht = 235.0f / 1.1f;
         w.stegdickekt = 8, w.stegaussenkt = 8;
@@ -128,7 +128,7 @@ TEST_F(Nahtnachweise, AngleTrolleyWeldFailsOnceAndOnAZeroDivisor) {
 
 TEST_F(Nahtnachweise, EndCarriageShearWeldsByHand) {
     // τ ±40 on plates 8 at throats 4: τw = 40·8/4 = 80, τv = √3·80 = 138.564 <= 235/1.1 = 213.6.
-    project::Kopfträgerlinienwerte w = kastenkopfträger();
+    project::Kopfträgerprüfwerte w = kastenkopfträger();
     w.ktnaht = {4, 4};
     project::Berichtsziel alle{lauf, fehlertext0, false};
     project::schubausgabe1(w, alle);
@@ -141,7 +141,7 @@ TEST_F(Nahtnachweise, EndCarriageShearWeldsByHand) {
 }
 
 TEST_F(Nahtnachweise, EndCarriageShearWeldSelection) {
-    project::Kopfträgerlinienwerte w = kastenkopfträger();
+    project::Kopfträgerprüfwerte w = kastenkopfträger();
     struct Fall {
         std::array<float, 2> naht;
         bool nurMax;
