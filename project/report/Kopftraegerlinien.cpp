@@ -165,10 +165,6 @@ void kopfträgerspannungsausgabe(const Kopfträgerprüfwerte& w, Berichtsziel& z
     kopfträgermisesblock(hängekranmisesbefund(w, ziel.nurMax), w.misesfehlertext, ziel);
 }
 
-void spannungsausgabe6(const Kopfträgerprüfwerte& w, Berichtsziel& ziel) {
-    kopfträgerverhältnisblock(kopfträgerverhältnisbefund(w, false, ziel.nurMax), ziel);
-}
-
 void kopfträgerverhältnisausgabe(const Kopfträgerprüfwerte& w, Berichtsziel& ziel) {
     kopfträgerverhältnisblock(kopfträgerverhältnisbefund(w, true, ziel.nurMax), ziel);
 }

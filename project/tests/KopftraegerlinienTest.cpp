@@ -67,6 +67,10 @@ class Kopftraegerlinien : public test::Druckprobe {
     static void kastenbeulen(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
         kopfträgerkastenbeulblock(kastenbeulbefund(w, zweiträgerbeulen), z);
     }
+    // The box's weld ratio rows as the end-carriage proofs find and print them.
+    static void kastenverhältnis(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
+        kopfträgerverhältnisblock(kopfträgerverhältnisbefund(w, false, z.nurMax), z);
+    }
     // The suspension crane's panels, heading first, as that proof finds and prints them.
     static void hängebeulen(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
         kopfträgerhängebeulblock(hängekranbeulbefund(w, zweiträgerbeulen),
@@ -236,7 +240,7 @@ TEST_F(Kopftraegerlinien, WeldRatioRowByHand) {
     Kopfträgerprüfwerte w = kasten(s, tu);
     w.ktnaht = {4, 0};
     Berichtsziel z = ziel(false);
-    spannungsausgabe6(w, z);
+    kastenverhältnis(w, z);
     EXPECT_EQ(r->texts()[0], t(57));
     EXPECT_EQ(punkte(), (std::vector<int>{1, 2}));
     EXPECT_NEAR(ende("80.0"), 40, 1e-6);
@@ -256,7 +260,7 @@ TEST_F(Kopftraegerlinien, WeldRatioRowsNurMaxShowEveryFailingPoint) {
     // U(4) = (100/193.64)² + (150/322.73)² = 0.483.
     std::array<float, 9> s{0, 190, 210, 180, 150}, tu{0, 60, 0, 55, 50};
     Berichtsziel z = ziel(true);
-    spannungsausgabe6(kasten(s, tu), z);
+    kastenverhältnis(kasten(s, tu), z);
     EXPECT_EQ(punkte(), (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(gedruckt(t(62) + "  1.667"));
     EXPECT_TRUE(gedruckt(t(62) + "  1.033"));
@@ -273,7 +277,7 @@ TEST_F(Kopftraegerlinien, WeldBlocksWithoutWeldsAndUnusableValues) {
     Kopfträgerprüfwerte w = kasten(s, tu);
     w.ktnaht = {0, 0};
     Berichtsziel z = ziel(false);
-    spannungsausgabe6(w, z);
+    kastenverhältnis(w, z);
     schubausgabe1(w, z);
     EXPECT_TRUE(r->ops().empty());
     EXPECT_EQ(r->CurrentY(), 20);
@@ -285,7 +289,7 @@ TEST_F(Kopftraegerlinien, WeldBlocksWithoutWeldsAndUnusableValues) {
     neu();
     w = kasten(s, tu);
     w.stegdickekt = 0;
-    spannungsausgabe6(w, z);
+    kastenverhältnis(w, z);
     EXPECT_EQ(platform::test::textsOf(*r, t(399)).size(), 2u);  // points 1 and 2
     EXPECT_EQ(lauf.fehlerliste.size(), 1u);
     keineUnzahl();
