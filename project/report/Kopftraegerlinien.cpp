@@ -173,8 +173,4 @@ void schubausgabe1(const Kopfträgerprüfwerte& w, Berichtsziel& ziel) {
     kopfträgerschubblock(kopfträgerschubbefund(w, false, ziel.nurMax), false, w.fyktnaht, ziel);
 }
 
-void schubausgabe2(const Kopfträgerprüfwerte& w, Berichtsziel& ziel) {
-    kopfträgerschubblock(kopfträgerschubbefund(w, true, ziel.nurMax), true, w.fyktnaht, ziel);
-}
-
 }  // namespace torvel::project

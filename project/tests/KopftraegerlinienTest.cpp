@@ -71,6 +71,10 @@ class Kopftraegerlinien : public test::Druckprobe {
     static void kastenverhältnis(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
         kopfträgerverhältnisblock(kopfträgerverhältnisbefund(w, false, z.nurMax), z);
     }
+    // The suspension crane's 2025 shear weld rows, heading first, likewise.
+    static void hängeschub(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
+        kopfträgerschubblock(kopfträgerschubbefund(w, true, z.nurMax), true, w.fyktnaht, z);
+    }
     // The suspension crane's panels, heading first, as that proof finds and prints them.
     static void hängebeulen(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
         kopfträgerhängebeulblock(hängekranbeulbefund(w, zweiträgerbeulen),
@@ -283,7 +287,7 @@ TEST_F(Kopftraegerlinien, WeldBlocksWithoutWeldsAndUnusableValues) {
     EXPECT_EQ(r->CurrentY(), 20);
     // A suspension crane always prints its heading.
     w.hkttyp = 1;
-    schubausgabe2(w, z);
+    hängeschub(w, z);
     EXPECT_EQ(r->texts(), std::vector<std::string>{t(57)});
     // A web of thickness 0: throat min(4, 0) = 0 cannot be proved: the message, a failure.
     neu();
@@ -326,12 +330,12 @@ TEST_F(Kopftraegerlinien, ShearRowsOfThe2025Edition) {
     w.stegaussenkt = 16;  // τw(2) = 20·8/4 = 40 = τw(4) = 7.5·16/3
     schubausgabe1(w, z);
     EXPECT_EQ(punkte(), (std::vector<int>{4}));
-    // schubausgabe2, type 2: |τw| = 40·6/4 = 60 printed without its sign.
+    // Suspension crane of type 2: |τw| = 40·6/4 = 60 printed without its sign.
     neu();
     tu = {0, -40, 0, 0, 0, 0, 0, 0, 0};
     w = kasten(nullen, tu);
     w.hkttyp = 2;
-    schubausgabe2(w, z);
+    hängeschub(w, z);
     EXPECT_EQ(punkte(), (std::vector<int>{1}));
     EXPECT_NEAR(ende("60.0"), 75, 1e-6);
     EXPECT_TRUE(gedruckt(t(62) + "  103.923"));
