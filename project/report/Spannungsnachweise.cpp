@@ -261,10 +261,6 @@ void nahtblockausgabe(const Nahtblock& n, Berichtsziel& ziel, bool mitKlammerabs
     if (n.versagt()) nachweisfehlerblock(ziel, 364);
 }
 
-void spannungsausgabe2(const Nahtwerte& w, Berichtsziel& ziel) {
-    nahtblockausgabe(kastennahtblock(w, false), ziel);
-}
-
 void trägerverhältnisausgabe(const Nahtwerte& w, Berichtsziel& ziel) {
     nahtblockausgabe(profilnahtblock(w, false), ziel);
 }

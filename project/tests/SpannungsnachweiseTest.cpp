@@ -211,7 +211,7 @@ TEST_F(Nachweiszeilen, RatioAndWeldLinesShowHandValues) {
     w.fy1 = 235, w.fy2 = 355, w.fw = 200, w.a = 5, w.w = 1, w.d = 0;
     w.t1 = 6, w.t2 = 15, w.l = 200, w.F = 50;
     Berichtsziel ziel{lauf, fehlertext0, true};
-    spannungsausgabe2(w, ziel);
+    nahtblockausgabe(kastennahtblock(w, false), ziel);
     EXPECT_TRUE(gedruckt(t(57)));
     EXPECT_TRUE(gedruckt("71.4"));
     EXPECT_TRUE(gedruckt("128.2   (55.7%)"));
@@ -238,7 +238,7 @@ TEST_F(Nachweiszeilen, FailingWeldGivesOneRedBlockPerCall) {
     w.qtyp = 31, w.punktanzahl = 9, w.sigma = sigma, w.tau = tau;
     w.fy1 = w.fy2 = 235, w.a = 5, w.t1 = w.t2 = 6, w.l = 200, w.F = 10;
     Berichtsziel ziel{lauf, fehlertext0, true};
-    spannungsausgabe2(w, ziel);
+    nahtblockausgabe(kastennahtblock(w, false), ziel);
     EXPECT_EQ(punktlabels(), (std::vector<int>{3, 7}));
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(364)});
@@ -246,7 +246,7 @@ TEST_F(Nachweiszeilen, FailingWeldGivesOneRedBlockPerCall) {
     r->clear();
     lauf = {};
     w.l = 0;
-    spannungsausgabe2(w, ziel);
+    nahtblockausgabe(kastennahtblock(w, false), ziel);
     EXPECT_TRUE(gedruckt(t(399)));
     EXPECT_EQ(lauf.fehlerliste.size(), 1u);
     keinunendlich();
