@@ -269,10 +269,6 @@ void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel) {
     nahtblockausgabe(stegnahtblock(w, false), ziel);
 }
 
-void spannungsausgabe3(const Nahtwerte& w, Berichtsziel& ziel) {
-    nahtblockausgabe(kastennahtblock(w, true), ziel);
-}
-
 void spannungsausgabe1(const Nahtwerte& w, Berichtsziel& ziel, bool mitKlammerabstand) {
     nahtblockausgabe(profilnahtblock(w, true), ziel, mitKlammerabstand);
 }

@@ -36,9 +36,6 @@ void naht2025zeile(int16_t i, float y, const Naht2025& n, float fw);
 void nahtblockausgabe(const Nahtblock& n, Berichtsziel& ziel, bool mitKlammerabstand = false);
 
 // The lines of each block as its plain proof finds them (Nahtpruefung).
-// Weld lines of box and two-cell sections, 2025 edition.
-void spannungsausgabe3(const Nahtwerte& w, Berichtsziel& ziel);
-
 // Ratio lines of sections with a rolled-profile part.
 void trägerverhältnisausgabe(const Nahtwerte& w, Berichtsziel& ziel);
 // Weld lines of sections with a rolled-profile part, 2025 edition. mitKlammerabstand prints

@@ -349,7 +349,7 @@ TEST_F(Anschlusslinien, PerpendicularLabelsKeepTheirValuesClear) {
             w.qtyp = 1, w.punktanzahl = 8, w.tau = tau;
             w.fy1 = 235, w.fy2 = 355, w.fw = 200, w.a = 5, w.t1 = 6, w.t2 = 15, w.l = 200;
             w.F = 50 * f;
-            spannungsausgabe3(w, z);
+            nahtblockausgabe(kastennahtblock(w, true), z);
         }},
         {"profile weld", "Sigma |  = ", 35, [](float f, Berichtsziel& z) {
             Nahtwerte w;

@@ -221,7 +221,7 @@ TEST_F(Nachweiszeilen, RatioAndWeldLinesShowHandValues) {
     EXPECT_TRUE(gedruckt(" <=          1.0"));
     EXPECT_EQ(punktlabels(), std::vector<int>{3});
     r->clear();
-    spannungsausgabe3(w, ziel);
+    nahtblockausgabe(kastennahtblock(w, true), ziel);
     EXPECT_TRUE(gedruckt("35.4"));
     EXPECT_TRUE(gedruckt(" <= 213.6"));
     EXPECT_TRUE(gedruckt("60.0"));
