@@ -269,10 +269,6 @@ void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel) {
     nahtblockausgabe(stegnahtblock(w, false), ziel);
 }
 
-void spannungsausgabe1(const Nahtwerte& w, Berichtsziel& ziel, bool mitKlammerabstand) {
-    nahtblockausgabe(profilnahtblock(w, true), ziel, mitKlammerabstand);
-}
-
 void spannungsausgabe5(const Stegnahtwerte& w, Berichtsziel& ziel) {
     nahtblockausgabe(stegnahtblock(w, true), ziel);
 }

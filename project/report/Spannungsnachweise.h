@@ -38,9 +38,6 @@ void nahtblockausgabe(const Nahtblock& n, Berichtsziel& ziel, bool mitKlammerabs
 // The lines of each block as its plain proof finds them (Nahtpruefung).
 // Ratio lines of sections with a rolled-profile part.
 void trägerverhältnisausgabe(const Nahtwerte& w, Berichtsziel& ziel);
-// Weld lines of sections with a rolled-profile part, 2025 edition. mitKlammerabstand prints
-// "Abs(Sigma |) " with a blank before the bracket.
-void spannungsausgabe1(const Nahtwerte& w, Berichtsziel& ziel, bool mitKlammerabstand = false);
 
 // Ratio lines of sections whose trolley runs on the bottom flange, and of the end strut.
 void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel);

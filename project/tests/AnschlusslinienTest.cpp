@@ -356,7 +356,7 @@ TEST_F(Anschlusslinien, PerpendicularLabelsKeepTheirValuesClear) {
             w.punktanzahl = 10, w.tau = tau;
             w.fy1 = 235, w.fy2 = 355, w.fw = 180, w.a = 6, w.t1 = 10, w.t2 = 8, w.l = 250;
             w.F = 60 * f;
-            spannungsausgabe1(w, z);
+            nahtblockausgabe(profilnahtblock(w, true), z);
         }},
         {"web weld", "Sigma |  =  Tau |  = ", 45, [](float f, Berichtsziel& z) {
             Stegnahtwerte w;

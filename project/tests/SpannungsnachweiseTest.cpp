@@ -428,7 +428,7 @@ TEST_F(Nahtzeilendruck, ProfileWeldLinesShowHandValues) {
     tau[9] = 30;
     w.punktanzahl = 10, w.fy2 = 355, w.fw = 180, w.a = 6, w.t1 = 10, w.t2 = 8, w.l = 250;
     w.F = 60;
-    spannungsausgabe1(w, ziel);
+    nahtblockausgabe(profilnahtblock(w, true), ziel);
     EXPECT_EQ(punktlabels(), std::vector<int>{9});
     EXPECT_TRUE(gedruckt("Sigma |  = "));
     EXPECT_NEAR(ende("-40.0"), 35, 0.01);
@@ -488,7 +488,7 @@ TEST_F(Nahtzeilendruck, ZeroDivisorsFailWithMessage) {
     n.punktanzahl = 8, n.sigma = sigma, n.tau = tau;
     n.fy1 = n.fy2 = 235, n.fw = 200, n.a = 5, n.t1 = 8, n.t2 = 8, n.l = 0, n.F = 10;
     trägerverhältnisausgabe(n, ziel);
-    spannungsausgabe1(n, ziel);
+    nahtblockausgabe(profilnahtblock(n, true), ziel);
     const std::vector<std::string> texte = r->texts();
     EXPECT_EQ(std::count(texte.begin(), texte.end(), t(399)), 2 + 2 + 1 + 1);
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>(4, fehlertext0 + " " + t(364)));
