@@ -269,10 +269,6 @@ void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel) {
     nahtblockausgabe(stegnahtblock(w, false), ziel);
 }
 
-void spannungsausgabe5(const Stegnahtwerte& w, Berichtsziel& ziel) {
-    nahtblockausgabe(stegnahtblock(w, true), ziel);
-}
-
 void steifenmeldung(std::optional<double> verhältnis, int text, Berichtslauf& lauf) {
     auto& a = ausgabe();
     lauf.fehlereintragen(drucktext(text));

@@ -41,8 +41,6 @@ void trägerverhältnisausgabe(const Nahtwerte& w, Berichtsziel& ziel);
 
 // Ratio lines of sections whose trolley runs on the bottom flange, and of the end strut.
 void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel);
-// Their weld lines, 2025 edition.
-void spannungsausgabe5(const Stegnahtwerte& w, Berichtsziel& ziel);
 
 // A failed stiffener check: I_st / I_req in "0.###" in red, then " (", the text and ")"; the
 // text alone goes to the failure list. Without a ratio (a zero plate value) text 399 stands

@@ -363,7 +363,7 @@ TEST_F(Anschlusslinien, PerpendicularLabelsKeepTheirValuesClear) {
             w.tau = tau;
             w.fy = 235, w.fw = 200, w.a = 4, w.t1 = 6, w.t2 = 12, w.l1 = 300, w.l2 = 50, w.c = 20;
             w.F2 = w.F6 = 30 * f;
-            spannungsausgabe5(w, z);
+            nahtblockausgabe(stegnahtblock(w, true), z);
         }},
     };
     // clang-format on

@@ -447,7 +447,7 @@ TEST_F(Nahtzeilendruck, WebWeld2025LinesAndVariants) {
     w.a = 4;
     tau[6] = -40;
     Berichtsziel ziel{lauf, fehlertext0, true};
-    spannungsausgabe5(w, ziel);
+    nahtblockausgabe(stegnahtblock(w, true), ziel);
     EXPECT_EQ(punktlabels(), (std::vector<int>{2, 6}));
     EXPECT_TRUE(gedruckt(t(57)));
     EXPECT_TRUE(gedruckt("Sigma |  =  Tau |  = "));
@@ -462,7 +462,7 @@ TEST_F(Nahtzeilendruck, WebWeld2025LinesAndVariants) {
     r->clear();
     tau[7] = 40;
     w.variante = 7;
-    spannungsausgabe5(w, ziel);
+    nahtblockausgabe(stegnahtblock(w, true), ziel);
     EXPECT_EQ(punktlabels(), std::vector<int>{7});
     EXPECT_FALSE(gedruckt(t(57)));
     EXPECT_TRUE(gedruckt("60.0"));
@@ -472,7 +472,7 @@ TEST_F(Nahtzeilendruck, WebWeld2025LinesAndVariants) {
     w.variante = 1;
     w.F2 = w.F6 = 300;  // σ⊥ 267.8 > 213.6; σv = √(4·267.8² + 3·60²) = 545.7 <= 600
     w.fw = 600;
-    spannungsausgabe5(w, ziel);
+    nahtblockausgabe(stegnahtblock(w, true), ziel);
     EXPECT_FALSE(gedruckt("Sigma |  =  Tau |  = "));
     EXPECT_TRUE(lauf.fehlerliste.empty());
 }
@@ -483,7 +483,7 @@ TEST_F(Nahtzeilendruck, ZeroDivisorsFailWithMessage) {
     w.a = 0;
     spannungsausgabe4(w, ziel);
     w.a = 4, w.l1 = 0;  // load length 0 - 50 - 12 - 40 < 0
-    spannungsausgabe5(w, ziel);
+    nahtblockausgabe(stegnahtblock(w, true), ziel);
     Nahtwerte n;
     n.punktanzahl = 8, n.sigma = sigma, n.tau = tau;
     n.fy1 = n.fy2 = 235, n.fw = 200, n.a = 5, n.t1 = 8, n.t2 = 8, n.l = 0, n.F = 10;
