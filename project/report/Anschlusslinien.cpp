@@ -153,10 +153,6 @@ void spannungsausgabe7(float& y, const Anschlusspunktwerte& w, const Anschlusspu
     y = static_cast<float>(ausgabe().CurrentY());
 }
 
-void spannungsausgabe7(float& y, const Anschlusspunktwerte& w, Berichtsziel& ziel) {
-    spannungsausgabe7(y, w, spannungsprüfung7(w), ziel);
-}
-
 void spannungsausgabe8(float& y, const Anschlusspunktwerte& w, const Anschlusspunktprüfung& e,
                        Berichtsziel& ziel) {
     kopf(y);

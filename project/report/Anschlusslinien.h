@@ -23,7 +23,6 @@ void anschlusskraftausgabe(float& y, const Schraubenlinienwerte& w, Berichtsziel
 // Shear, normal stress and their interaction (without the 2025 edition):
 void spannungsausgabe7(float& y, const Anschlusspunktwerte& w, const Anschlusspunktprüfung& e,
                        Berichtsziel& ziel);
-void spannungsausgabe7(float& y, const Anschlusspunktwerte& w, Berichtsziel& ziel);
 // Weld lines of the 2025 edition:
 void spannungsausgabe8(float& y, const Anschlusspunktwerte& w, const Anschlusspunktprüfung& e,
                        Berichtsziel& ziel);

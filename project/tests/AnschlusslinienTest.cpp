@@ -238,7 +238,7 @@ TEST_F(Anschlusslinien, RatioLinesByHandNurMaxAndAll) {
         neu();
         ziel.nurMax = f.nurMax;
         float y = 30;
-        spannungsausgabe7(y, w, ziel);
+        spannungsausgabe7(y, w, spannungsprüfung7(w), ziel);
         EXPECT_EQ(punktlabels(), f.gedruckt);
         EXPECT_TRUE(gedruckt(t(57)));
         EXPECT_TRUE(gedruckt("Abs(Sigma) =       150.0"));
@@ -275,7 +275,7 @@ TEST_F(Anschlusslinien, RatioLinesByHandNurMaxAndAll) {
     w.durchgeschweisst[1] = 1;
     ziel.nurMax = false;
     float y = 30;
-    spannungsausgabe7(y, w, ziel);
+    spannungsausgabe7(y, w, spannungsprüfung7(w), ziel);
     EXPECT_TRUE(gedruckt("250.0"));
     EXPECT_TRUE(gedruckt("322.7"));
 }
@@ -296,7 +296,7 @@ TEST_F(Anschlusslinien, RatioLineTextsKeepTheirGapsInEveryLanguage) {
         common::drucktextelesen(texte / (std::string("ZProjektPrinttxt.") + sprache));
         neu();
         float y = 30;
-        spannungsausgabe7(y, w, ziel);
+        spannungsausgabe7(y, w, spannungsprüfung7(w), ziel);
         EXPECT_EQ(test::überdeckungen(*r), std::vector<std::string>{});
         // The text drawn at the left of the line holding "Abs(Sigma) = ..." with the value.
         const auto nächster = [&](const std::string& sigma) {
@@ -404,7 +404,7 @@ TEST_F(Anschlusslinien, RatioLineFailingRelations) {
     w.P = P;
     w.fysteg1 = w.fyog = w.fyug = 235;
     float y = 30;
-    spannungsausgabe7(y, w, ziel);
+    spannungsausgabe7(y, w, spannungsprüfung7(w), ziel);
     EXPECT_EQ(punktlabels(), std::vector<int>{2});
     EXPECT_TRUE(gedruckt(" > "));
     EXPECT_TRUE(gedruckt(" >  "));
@@ -469,7 +469,7 @@ TEST_F(Anschlusslinien, NoForcesPrintsTheHeadingOnly) {
     w.P = P;
     w.fysteg1 = w.fyog = w.fyug = 235, w.fdanschluss = 213;
     float y = 30;
-    spannungsausgabe7(y, w, ziel);
+    spannungsausgabe7(y, w, spannungsprüfung7(w), ziel);
     EXPECT_EQ(r->texts(), std::vector<std::string>{t(57)});
     EXPECT_FLOAT_EQ(y, static_cast<float>(r->CurrentY()));
     neu();
@@ -509,7 +509,7 @@ TEST_F(Anschlusslinien, ZeroStrengthOrMissingPointsFailWithMessage) {
         if (f.naht2025)
             spannungsausgabe8(y, w, ziel);
         else
-            spannungsausgabe7(y, w, ziel);
+            spannungsausgabe7(y, w, spannungsprüfung7(w), ziel);
         EXPECT_EQ(punktlabels(), f.gedruckt);
         EXPECT_TRUE(gedruckt(t(399)));
         fehlerblock(true, 364);
@@ -545,7 +545,7 @@ TEST(AnschlusslinienPdf, OneCombinationReadsBackFromThePdf) {
     w.F = {10, 20, 0, 0, 0, 0};
     w.P = P;
     w.fysteg1 = 235, w.fyog = 355, w.fyug = 275, w.fdanschluss = static_cast<float>(235 / 1.1);
-    spannungsausgabe7(y, w, ziel);
+    spannungsausgabe7(y, w, spannungsprüfung7(w), ziel);
     a.setFontSize(12);
     spannungsausgabe8(y, w, ziel);
     common::ausgabeende(false);
