@@ -189,10 +189,6 @@ void spannungsausgabe8(float& y, const Anschlusspunktwerte& w, const Anschlusspu
     y = static_cast<float>(a.CurrentY());
 }
 
-void spannungsausgabe8(float& y, const Anschlusspunktwerte& w, Berichtsziel& ziel) {
-    spannungsausgabe8(y, w, spannungsprüfung8(w), ziel);
-}
-
 void schraubenblock(float& y, const Anschlusszeilenbefund& b, Berichtsziel& ziel) {
     if (b.ecken)
         gleitnachweisausgabe(y, b.schraubenwerte, b.schrauben, ziel);

@@ -342,7 +342,7 @@ TEST_F(Anschlusslinien, PerpendicularLabelsKeepTheirValuesClear) {
             w.fysteg1 = w.fyog = w.fyug = 235, w.fdanschluss = 213;
             z.nurMax = false;
             float y = 30;
-            spannungsausgabe8(y, w, z);
+            spannungsausgabe8(y, w, spannungsprüfung8(w), z);
         }},
         {"flange weld", "Abs(Sigma | ) = Abs(Tau | ) = ", 58, [](float f, Berichtsziel& z) {
             Nahtwerte w;
@@ -431,7 +431,7 @@ TEST_F(Anschlusslinien, WeldLinesByHandWithFlangeLimitsAtBothWelds) {
     w.fysteg1 = 100, w.fyog = 355, w.fyug = 275;
     w.fdanschluss = static_cast<float>(235 / 1.1);
     float y = 30;
-    spannungsausgabe8(y, w, ziel);
+    spannungsausgabe8(y, w, spannungsprüfung8(w), ziel);
     EXPECT_EQ(punktlabels(), (std::vector<int>{1, 3, 4, 7}));
     EXPECT_TRUE(gedruckt(" <= 322.7"));
     EXPECT_TRUE(gedruckt(" <= 250.0"));
@@ -455,7 +455,7 @@ TEST_F(Anschlusslinien, WeldLinesByHandWithFlangeLimitsAtBothWelds) {
     // "All": every point, point 8 with the top flange's limit too.
     neu();
     ziel.nurMax = false;
-    spannungsausgabe8(y, w, ziel);
+    spannungsausgabe8(y, w, spannungsprüfung8(w), ziel);
     EXPECT_EQ(punktlabels(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     std::size_t oben = 0;
     for (const std::string& s : r->texts()) oben += s == " <= 322.7";
@@ -473,7 +473,7 @@ TEST_F(Anschlusslinien, NoForcesPrintsTheHeadingOnly) {
     EXPECT_EQ(r->texts(), std::vector<std::string>{t(57)});
     EXPECT_FLOAT_EQ(y, static_cast<float>(r->CurrentY()));
     neu();
-    spannungsausgabe8(y, w, ziel);
+    spannungsausgabe8(y, w, spannungsprüfung8(w), ziel);
     EXPECT_EQ(r->texts(), std::vector<std::string>{t(57)});
     fehlerblock(false, 364);
 }
@@ -507,7 +507,7 @@ TEST_F(Anschlusslinien, ZeroStrengthOrMissingPointsFailWithMessage) {
         f.ändern(w);
         float y = 30;
         if (f.naht2025)
-            spannungsausgabe8(y, w, ziel);
+            spannungsausgabe8(y, w, spannungsprüfung8(w), ziel);
         else
             spannungsausgabe7(y, w, spannungsprüfung7(w), ziel);
         EXPECT_EQ(punktlabels(), f.gedruckt);
@@ -547,7 +547,7 @@ TEST(AnschlusslinienPdf, OneCombinationReadsBackFromThePdf) {
     w.fysteg1 = 235, w.fyog = 355, w.fyug = 275, w.fdanschluss = static_cast<float>(235 / 1.1);
     spannungsausgabe7(y, w, spannungsprüfung7(w), ziel);
     a.setFontSize(12);
-    spannungsausgabe8(y, w, ziel);
+    spannungsausgabe8(y, w, spannungsprüfung8(w), ziel);
     common::ausgabeende(false);
     common::druckersetzen(nullptr);
     QLocale::setDefault(QLocale::c());
