@@ -153,10 +153,6 @@ void spannungsausgabe7(float& y, const Anschlusspunktwerte& w, const Anschlusspu
     y = static_cast<float>(ausgabe().CurrentY());
 }
 
-void spannungsausgabe7(float& y, const Anschlusspunktwerte& w, Berichtsziel& ziel) {
-    spannungsausgabe7(y, w, spannungsprüfung7(w), ziel);
-}
-
 void spannungsausgabe8(float& y, const Anschlusspunktwerte& w, const Anschlusspunktprüfung& e,
                        Berichtsziel& ziel) {
     kopf(y);
@@ -191,10 +187,6 @@ void spannungsausgabe8(float& y, const Anschlusspunktwerte& w, const Anschlusspu
     a.setCurrentY(a.CurrentY() + 2.0);
     if (e.versagt()) fehlerblock(ziel, 364);
     y = static_cast<float>(a.CurrentY());
-}
-
-void spannungsausgabe8(float& y, const Anschlusspunktwerte& w, Berichtsziel& ziel) {
-    spannungsausgabe8(y, w, spannungsprüfung8(w), ziel);
 }
 
 void schraubenblock(float& y, const Anschlusszeilenbefund& b, Berichtsziel& ziel) {

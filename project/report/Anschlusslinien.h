@@ -18,16 +18,14 @@ void anschlusskraftausgabe(float& y, const Schraubenlinienwerte& w, const Schrau
                            Berichtsziel& ziel);
 void anschlusskraftausgabe(float& y, const Schraubenlinienwerte& w, Berichtsziel& ziel);
 
-// The point lines of the checks e of w; without e they are checked first. "Nur  Max" prints the
-// searched maxima and every failing point.
+// The point lines of the checks e of w. "Nur  Max" prints the searched maxima and every
+// failing point.
 // Shear, normal stress and their interaction (without the 2025 edition):
 void spannungsausgabe7(float& y, const Anschlusspunktwerte& w, const Anschlusspunktprüfung& e,
                        Berichtsziel& ziel);
-void spannungsausgabe7(float& y, const Anschlusspunktwerte& w, Berichtsziel& ziel);
 // Weld lines of the 2025 edition:
 void spannungsausgabe8(float& y, const Anschlusspunktwerte& w, const Anschlusspunktprüfung& e,
                        Berichtsziel& ziel);
-void spannungsausgabe8(float& y, const Anschlusspunktwerte& w, Berichtsziel& ziel);
 
 // The lines of a proved row b, as it was proved: its bolt lines (corner bolts or sides) and
 // its point lines (the 2025 edition's weld lines or the stress ratios).

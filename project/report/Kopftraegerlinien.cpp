@@ -157,36 +157,20 @@ void kopfträgerhängebeulblock(const Kopfträgerbeulbefund& b, bool gruppenübe
     beulzeilen(b, 72, 75, ziel);
 }
 
-void vergleichsspannungausgabe3(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
+void vergleichsspannungausgabe3(const Kopfträgerprüfwerte& w, Berichtsziel& ziel) {
     kopfträgermisesblock(kastenmisesbefund(w, ziel.nurMax), w.misesfehlertext, ziel);
 }
 
-void kopfträgerspannungsausgabe(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
+void kopfträgerspannungsausgabe(const Kopfträgerprüfwerte& w, Berichtsziel& ziel) {
     kopfträgermisesblock(hängekranmisesbefund(w, ziel.nurMax), w.misesfehlertext, ziel);
 }
 
-void spannungsausgabe6(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
-    kopfträgerverhältnisblock(kopfträgerverhältnisbefund(w, false, ziel.nurMax), ziel);
-}
-
-void kopfträgerverhältnisausgabe(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
+void kopfträgerverhältnisausgabe(const Kopfträgerprüfwerte& w, Berichtsziel& ziel) {
     kopfträgerverhältnisblock(kopfträgerverhältnisbefund(w, true, ziel.nurMax), ziel);
 }
 
-void schubausgabe1(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
+void schubausgabe1(const Kopfträgerprüfwerte& w, Berichtsziel& ziel) {
     kopfträgerschubblock(kopfträgerschubbefund(w, false, ziel.nurMax), false, w.fyktnaht, ziel);
-}
-
-void schubausgabe2(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
-    kopfträgerschubblock(kopfträgerschubbefund(w, true, ziel.nurMax), true, w.fyktnaht, ziel);
-}
-
-void beulausgabe1(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
-    kopfträgerkastenbeulblock(kastenbeulbefund(w, w.beulen), ziel);
-}
-
-void beulausgabe2(const Kopfträgerlinienwerte& w, Berichtsziel& ziel) {
-    kopfträgerhängebeulblock(hängekranbeulbefund(w, w.beulen), w.beulen.gruppenüberschrift, ziel);
 }
 
 }  // namespace torvel::project

@@ -9,12 +9,6 @@
 
 namespace torvel::project {
 
-// The proofs' values and the buckling rules of the program; the single-girder program prints
-// no line for a panel without stress and prints the heading of beulausgabe2 itself.
-struct Kopfträgerlinienwerte : Kopfträgerprüfwerte {
-    Beulvariante beulen = zweiträgerbeulen;
-};
-
 // The rows of a block as its plain proof found them, with the failure block when it fails:
 // von Mises rows (fehlertext names them in the failure list), ratio weld rows, and the shear
 // weld rows of the 2025 edition against fyktnaht.
@@ -32,20 +26,13 @@ void kopfträgerhängebeulblock(const Kopfträgerbeulbefund& b, bool gruppenübe
 // Von Mises rows against fy / 1.045: box and H-profile end carriages (points 1 to 6), and
 // the suspension-crane end carriage by hkttyp. "Nur  Max" prints the worst point of each
 // limit group and every failing point.
-void vergleichsspannungausgabe3(const Kopfträgerlinienwerte& w, Berichtsziel& ziel);
-void kopfträgerspannungsausgabe(const Kopfträgerlinienwerte& w, Berichtsziel& ziel);
+void vergleichsspannungausgabe3(const Kopfträgerprüfwerte& w, Berichtsziel& ziel);
+void kopfträgerspannungsausgabe(const Kopfträgerprüfwerte& w, Berichtsziel& ziel);
 
 // Weld rows before the 2025 edition: |τw|, |σ| and their interaction against 0.6 fy/1.1,
-// fy/1.1 and 1.0, box (points 1 to 4) and suspension crane of hkttyp 1 or 2.
-void spannungsausgabe6(const Kopfträgerlinienwerte& w, Berichtsziel& ziel);
-void kopfträgerverhältnisausgabe(const Kopfträgerlinienwerte& w, Berichtsziel& ziel);
-// Weld rows of the 2025 edition: √3 |τw| against fyktnaht.
-void schubausgabe1(const Kopfträgerlinienwerte& w, Berichtsziel& ziel);
-void schubausgabe2(const Kopfträgerlinienwerte& w, Berichtsziel& ziel);
-
-// Plate buckling of the compressed panels: box end carriage (both webs and the top flange
-// between them; the caller prints the heading) and suspension crane of hkttyp 2 or 3.
-void beulausgabe1(const Kopfträgerlinienwerte& w, Berichtsziel& ziel);
-void beulausgabe2(const Kopfträgerlinienwerte& w, Berichtsziel& ziel);
+// fy/1.1 and 1.0 of the suspension crane of hkttyp 1 or 2.
+void kopfträgerverhältnisausgabe(const Kopfträgerprüfwerte& w, Berichtsziel& ziel);
+// Weld rows of the 2025 edition of the box: √3 |τw| against fyktnaht.
+void schubausgabe1(const Kopfträgerprüfwerte& w, Berichtsziel& ziel);
 
 }  // namespace torvel::project

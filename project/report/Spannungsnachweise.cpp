@@ -261,28 +261,12 @@ void nahtblockausgabe(const Nahtblock& n, Berichtsziel& ziel, bool mitKlammerabs
     if (n.versagt()) nachweisfehlerblock(ziel, 364);
 }
 
-void spannungsausgabe2(const Nahtwerte& w, Berichtsziel& ziel) {
-    nahtblockausgabe(kastennahtblock(w, false), ziel);
-}
-
 void trägerverhältnisausgabe(const Nahtwerte& w, Berichtsziel& ziel) {
     nahtblockausgabe(profilnahtblock(w, false), ziel);
 }
 
 void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel) {
     nahtblockausgabe(stegnahtblock(w, false), ziel);
-}
-
-void spannungsausgabe3(const Nahtwerte& w, Berichtsziel& ziel) {
-    nahtblockausgabe(kastennahtblock(w, true), ziel);
-}
-
-void spannungsausgabe1(const Nahtwerte& w, Berichtsziel& ziel, bool mitKlammerabstand) {
-    nahtblockausgabe(profilnahtblock(w, true), ziel, mitKlammerabstand);
-}
-
-void spannungsausgabe5(const Stegnahtwerte& w, Berichtsziel& ziel) {
-    nahtblockausgabe(stegnahtblock(w, true), ziel);
 }
 
 void steifenmeldung(std::optional<double> verhältnis, int text, Berichtslauf& lauf) {

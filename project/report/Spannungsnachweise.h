@@ -36,21 +36,11 @@ void naht2025zeile(int16_t i, float y, const Naht2025& n, float fw);
 void nahtblockausgabe(const Nahtblock& n, Berichtsziel& ziel, bool mitKlammerabstand = false);
 
 // The lines of each block as its plain proof finds them (Nahtpruefung).
-// Ratio lines of box and two-cell sections.
-void spannungsausgabe2(const Nahtwerte& w, Berichtsziel& ziel);
-// Weld lines of box and two-cell sections, 2025 edition.
-void spannungsausgabe3(const Nahtwerte& w, Berichtsziel& ziel);
-
 // Ratio lines of sections with a rolled-profile part.
 void trägerverhältnisausgabe(const Nahtwerte& w, Berichtsziel& ziel);
-// Weld lines of sections with a rolled-profile part, 2025 edition. mitKlammerabstand prints
-// "Abs(Sigma |) " with a blank before the bracket.
-void spannungsausgabe1(const Nahtwerte& w, Berichtsziel& ziel, bool mitKlammerabstand = false);
 
 // Ratio lines of sections whose trolley runs on the bottom flange, and of the end strut.
 void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel);
-// Their weld lines, 2025 edition.
-void spannungsausgabe5(const Stegnahtwerte& w, Berichtsziel& ziel);
 
 // A failed stiffener check: I_st / I_req in "0.###" in red, then " (", the text and ")"; the
 // text alone goes to the failure list. Without a ratio (a zero plate value) text 399 stands

@@ -238,7 +238,7 @@ TEST_F(Anschlusslinien, RatioLinesByHandNurMaxAndAll) {
         neu();
         ziel.nurMax = f.nurMax;
         float y = 30;
-        spannungsausgabe7(y, w, ziel);
+        spannungsausgabe7(y, w, spannungsprüfung7(w), ziel);
         EXPECT_EQ(punktlabels(), f.gedruckt);
         EXPECT_TRUE(gedruckt(t(57)));
         EXPECT_TRUE(gedruckt("Abs(Sigma) =       150.0"));
@@ -275,7 +275,7 @@ TEST_F(Anschlusslinien, RatioLinesByHandNurMaxAndAll) {
     w.durchgeschweisst[1] = 1;
     ziel.nurMax = false;
     float y = 30;
-    spannungsausgabe7(y, w, ziel);
+    spannungsausgabe7(y, w, spannungsprüfung7(w), ziel);
     EXPECT_TRUE(gedruckt("250.0"));
     EXPECT_TRUE(gedruckt("322.7"));
 }
@@ -296,7 +296,7 @@ TEST_F(Anschlusslinien, RatioLineTextsKeepTheirGapsInEveryLanguage) {
         common::drucktextelesen(texte / (std::string("ZProjektPrinttxt.") + sprache));
         neu();
         float y = 30;
-        spannungsausgabe7(y, w, ziel);
+        spannungsausgabe7(y, w, spannungsprüfung7(w), ziel);
         EXPECT_EQ(test::überdeckungen(*r), std::vector<std::string>{});
         // The text drawn at the left of the line holding "Abs(Sigma) = ..." with the value.
         const auto nächster = [&](const std::string& sigma) {
@@ -342,28 +342,28 @@ TEST_F(Anschlusslinien, PerpendicularLabelsKeepTheirValuesClear) {
             w.fysteg1 = w.fyog = w.fyug = 235, w.fdanschluss = 213;
             z.nurMax = false;
             float y = 30;
-            spannungsausgabe8(y, w, z);
+            spannungsausgabe8(y, w, spannungsprüfung8(w), z);
         }},
         {"flange weld", "Abs(Sigma | ) = Abs(Tau | ) = ", 58, [](float f, Berichtsziel& z) {
             Nahtwerte w;
             w.qtyp = 1, w.punktanzahl = 8, w.tau = tau;
             w.fy1 = 235, w.fy2 = 355, w.fw = 200, w.a = 5, w.t1 = 6, w.t2 = 15, w.l = 200;
             w.F = 50 * f;
-            spannungsausgabe3(w, z);
+            nahtblockausgabe(kastennahtblock(w, true), z);
         }},
         {"profile weld", "Sigma |  = ", 35, [](float f, Berichtsziel& z) {
             Nahtwerte w;
             w.punktanzahl = 10, w.tau = tau;
             w.fy1 = 235, w.fy2 = 355, w.fw = 180, w.a = 6, w.t1 = 10, w.t2 = 8, w.l = 250;
             w.F = 60 * f;
-            spannungsausgabe1(w, z);
+            nahtblockausgabe(profilnahtblock(w, true), z);
         }},
         {"web weld", "Sigma |  =  Tau |  = ", 45, [](float f, Berichtsziel& z) {
             Stegnahtwerte w;
             w.tau = tau;
             w.fy = 235, w.fw = 200, w.a = 4, w.t1 = 6, w.t2 = 12, w.l1 = 300, w.l2 = 50, w.c = 20;
             w.F2 = w.F6 = 30 * f;
-            spannungsausgabe5(w, z);
+            nahtblockausgabe(stegnahtblock(w, true), z);
         }},
     };
     // clang-format on
@@ -404,7 +404,7 @@ TEST_F(Anschlusslinien, RatioLineFailingRelations) {
     w.P = P;
     w.fysteg1 = w.fyog = w.fyug = 235;
     float y = 30;
-    spannungsausgabe7(y, w, ziel);
+    spannungsausgabe7(y, w, spannungsprüfung7(w), ziel);
     EXPECT_EQ(punktlabels(), std::vector<int>{2});
     EXPECT_TRUE(gedruckt(" > "));
     EXPECT_TRUE(gedruckt(" >  "));
@@ -431,7 +431,7 @@ TEST_F(Anschlusslinien, WeldLinesByHandWithFlangeLimitsAtBothWelds) {
     w.fysteg1 = 100, w.fyog = 355, w.fyug = 275;
     w.fdanschluss = static_cast<float>(235 / 1.1);
     float y = 30;
-    spannungsausgabe8(y, w, ziel);
+    spannungsausgabe8(y, w, spannungsprüfung8(w), ziel);
     EXPECT_EQ(punktlabels(), (std::vector<int>{1, 3, 4, 7}));
     EXPECT_TRUE(gedruckt(" <= 322.7"));
     EXPECT_TRUE(gedruckt(" <= 250.0"));
@@ -455,7 +455,7 @@ TEST_F(Anschlusslinien, WeldLinesByHandWithFlangeLimitsAtBothWelds) {
     // "All": every point, point 8 with the top flange's limit too.
     neu();
     ziel.nurMax = false;
-    spannungsausgabe8(y, w, ziel);
+    spannungsausgabe8(y, w, spannungsprüfung8(w), ziel);
     EXPECT_EQ(punktlabels(), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     std::size_t oben = 0;
     for (const std::string& s : r->texts()) oben += s == " <= 322.7";
@@ -469,11 +469,11 @@ TEST_F(Anschlusslinien, NoForcesPrintsTheHeadingOnly) {
     w.P = P;
     w.fysteg1 = w.fyog = w.fyug = 235, w.fdanschluss = 213;
     float y = 30;
-    spannungsausgabe7(y, w, ziel);
+    spannungsausgabe7(y, w, spannungsprüfung7(w), ziel);
     EXPECT_EQ(r->texts(), std::vector<std::string>{t(57)});
     EXPECT_FLOAT_EQ(y, static_cast<float>(r->CurrentY()));
     neu();
-    spannungsausgabe8(y, w, ziel);
+    spannungsausgabe8(y, w, spannungsprüfung8(w), ziel);
     EXPECT_EQ(r->texts(), std::vector<std::string>{t(57)});
     fehlerblock(false, 364);
 }
@@ -507,9 +507,9 @@ TEST_F(Anschlusslinien, ZeroStrengthOrMissingPointsFailWithMessage) {
         f.ändern(w);
         float y = 30;
         if (f.naht2025)
-            spannungsausgabe8(y, w, ziel);
+            spannungsausgabe8(y, w, spannungsprüfung8(w), ziel);
         else
-            spannungsausgabe7(y, w, ziel);
+            spannungsausgabe7(y, w, spannungsprüfung7(w), ziel);
         EXPECT_EQ(punktlabels(), f.gedruckt);
         EXPECT_TRUE(gedruckt(t(399)));
         fehlerblock(true, 364);
@@ -545,9 +545,9 @@ TEST(AnschlusslinienPdf, OneCombinationReadsBackFromThePdf) {
     w.F = {10, 20, 0, 0, 0, 0};
     w.P = P;
     w.fysteg1 = 235, w.fyog = 355, w.fyug = 275, w.fdanschluss = static_cast<float>(235 / 1.1);
-    spannungsausgabe7(y, w, ziel);
+    spannungsausgabe7(y, w, spannungsprüfung7(w), ziel);
     a.setFontSize(12);
-    spannungsausgabe8(y, w, ziel);
+    spannungsausgabe8(y, w, spannungsprüfung8(w), ziel);
     common::ausgabeende(false);
     common::druckersetzen(nullptr);
     QLocale::setDefault(QLocale::c());

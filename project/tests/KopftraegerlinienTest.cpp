@@ -6,6 +6,8 @@
 
 #include "platform/RecorderOutput.h"
 #include "platform/tests/RecorderQuery.h"
+#include "project/compute/Beulgrenzen.h"
+#include "project/compute/Kopftraegerpruefung.h"
 #include "project/report/Kopftraegerlinien.h"
 #include "project/tests/Druckprobe.h"
 
@@ -15,8 +17,8 @@ namespace {
 using platform::DrawOp;
 
 // Box end carriage: web 8 (S235), outer web 6 (S355), flanges 12, welds 4 and 3.
-Kopfträgerlinienwerte kasten(const std::array<float, 9>& s, const std::array<float, 9>& t) {
-    Kopfträgerlinienwerte w;
+Kopfträgerprüfwerte kasten(const std::array<float, 9>& s, const std::array<float, 9>& t) {
+    Kopfträgerprüfwerte w;
     w.sigma = s;
     w.tau = t;
     w.punktanzahl = 4;
@@ -60,6 +62,24 @@ class Kopftraegerlinien : public test::Druckprobe {
         lauf = {};
     }
     Berichtsziel ziel(bool nurMax) { return {lauf, fehlertext0, nurMax}; }
+    // The box end carriage's panels as the double girder's end-carriage proof finds and prints
+    // them.
+    static void kastenbeulen(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
+        kopfträgerkastenbeulblock(kastenbeulbefund(w, zweiträgerbeulen), z);
+    }
+    // The box's weld ratio rows as the end-carriage proofs find and print them.
+    static void kastenverhältnis(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
+        kopfträgerverhältnisblock(kopfträgerverhältnisbefund(w, false, z.nurMax), z);
+    }
+    // The suspension crane's 2025 shear weld rows, heading first, likewise.
+    static void hängeschub(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
+        kopfträgerschubblock(kopfträgerschubbefund(w, true, z.nurMax), true, w.fyktnaht, z);
+    }
+    // The suspension crane's panels, heading first, as that proof finds and prints them.
+    static void hängebeulen(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
+        kopfträgerhängebeulblock(hängekranbeulbefund(w, zweiträgerbeulen),
+                                 zweiträgerbeulen.gruppenüberschrift, z);
+    }
 
     const std::array<float, 9> nullen{};
 
@@ -124,7 +144,7 @@ TEST_F(Kopftraegerlinien, VonMisesRowChoice) {
     };
     for (const Fall& f : fälle) {
         neu();
-        Kopfträgerlinienwerte w = kasten(f.s, nullen);
+        Kopfträgerprüfwerte w = kasten(f.s, nullen);
         w.fystegaussenkt = f.fyaussen;
         w.punktanzahl = f.n;
         Berichtsziel z = ziel(f.nurMax);
@@ -155,7 +175,7 @@ TEST_F(Kopftraegerlinien, SuspensionCraneVonMisesGroupsByType) {
     };
     for (const Fall& f : fälle) {
         neu();
-        Kopfträgerlinienwerte w = kasten(s, nullen);
+        Kopfträgerprüfwerte w = kasten(s, nullen);
         w.punktanzahl = 8;
         w.hkttyp = f.hkttyp;
         w.fystegkt = 355;
@@ -202,7 +222,7 @@ TEST_F(Kopftraegerlinien, WeldValuesPerPoint) {
     std::array<float, 9> tu{};
     tu.fill(40);
     for (const Fall& f : fälle) {
-        Kopfträgerlinienwerte w = kasten(nullen, tu);
+        Kopfträgerprüfwerte w = kasten(nullen, tu);
         w.hkttyp = f.hkttyp;
         w.ktnahttyp = {f.typ0, 1};
         w.ktnaht = {f.naht0, f.naht1};
@@ -221,10 +241,10 @@ TEST_F(Kopftraegerlinien, WeldRatioRowByHand) {
     // τ 40, σ 100, plates 8/12, throat 4: τw = 80;
     // U = (80/128.18)² + (100/213.64)² = 0.38951 + 0.21911 = 0.6086.
     std::array<float, 9> s{0, 100}, tu{0, 40};
-    Kopfträgerlinienwerte w = kasten(s, tu);
+    Kopfträgerprüfwerte w = kasten(s, tu);
     w.ktnaht = {4, 0};
     Berichtsziel z = ziel(false);
-    spannungsausgabe6(w, z);
+    kastenverhältnis(w, z);
     EXPECT_EQ(r->texts()[0], t(57));
     EXPECT_EQ(punkte(), (std::vector<int>{1, 2}));
     EXPECT_NEAR(ende("80.0"), 40, 1e-6);
@@ -244,7 +264,7 @@ TEST_F(Kopftraegerlinien, WeldRatioRowsNurMaxShowEveryFailingPoint) {
     // U(4) = (100/193.64)² + (150/322.73)² = 0.483.
     std::array<float, 9> s{0, 190, 210, 180, 150}, tu{0, 60, 0, 55, 50};
     Berichtsziel z = ziel(true);
-    spannungsausgabe6(kasten(s, tu), z);
+    kastenverhältnis(kasten(s, tu), z);
     EXPECT_EQ(punkte(), (std::vector<int>{1, 2, 3}));
     EXPECT_TRUE(gedruckt(t(62) + "  1.667"));
     EXPECT_TRUE(gedruckt(t(62) + "  1.033"));
@@ -258,22 +278,22 @@ TEST_F(Kopftraegerlinien, WeldRatioRowsNurMaxShowEveryFailingPoint) {
 TEST_F(Kopftraegerlinien, WeldBlocksWithoutWeldsAndUnusableValues) {
     std::array<float, 9> s{0, 100, 100, 100, 100}, tu{0, 40, 40, 40, 40};
     // Both throats 0: nothing at all, not even the empty line.
-    Kopfträgerlinienwerte w = kasten(s, tu);
+    Kopfträgerprüfwerte w = kasten(s, tu);
     w.ktnaht = {0, 0};
     Berichtsziel z = ziel(false);
-    spannungsausgabe6(w, z);
+    kastenverhältnis(w, z);
     schubausgabe1(w, z);
     EXPECT_TRUE(r->ops().empty());
     EXPECT_EQ(r->CurrentY(), 20);
     // A suspension crane always prints its heading.
     w.hkttyp = 1;
-    schubausgabe2(w, z);
+    hängeschub(w, z);
     EXPECT_EQ(r->texts(), std::vector<std::string>{t(57)});
     // A web of thickness 0: throat min(4, 0) = 0 cannot be proved: the message, a failure.
     neu();
     w = kasten(s, tu);
     w.stegdickekt = 0;
-    spannungsausgabe6(w, z);
+    kastenverhältnis(w, z);
     EXPECT_EQ(platform::test::textsOf(*r, t(399)).size(), 2u);  // points 1 and 2
     EXPECT_EQ(lauf.fehlerliste.size(), 1u);
     keineUnzahl();
@@ -289,7 +309,7 @@ TEST_F(Kopftraegerlinien, ShearRowsOfThe2025Edition) {
     // schubausgabe1: τw(1) = −50·8/4 = −100, √3·100 = 173.205 <= 200;
     // τw(3) = 70·6/3 = 140, √3·140 = 242.487 > 200; τw(4) = −65·6/3 = −130, 225.167 > 200.
     std::array<float, 9> tu{0, -50, 10, 70, -65};
-    Kopfträgerlinienwerte w = kasten(nullen, tu);
+    Kopfträgerprüfwerte w = kasten(nullen, tu);
     Berichtsziel alle = ziel(false), z = ziel(true);
     schubausgabe1(w, alle);
     EXPECT_EQ(punkte(), (std::vector<int>{1, 2, 3, 4}));
@@ -310,12 +330,12 @@ TEST_F(Kopftraegerlinien, ShearRowsOfThe2025Edition) {
     w.stegaussenkt = 16;  // τw(2) = 20·8/4 = 40 = τw(4) = 7.5·16/3
     schubausgabe1(w, z);
     EXPECT_EQ(punkte(), (std::vector<int>{4}));
-    // schubausgabe2, type 2: |τw| = 40·6/4 = 60 printed without its sign.
+    // Suspension crane of type 2: |τw| = 40·6/4 = 60 printed without its sign.
     neu();
     tu = {0, -40, 0, 0, 0, 0, 0, 0, 0};
     w = kasten(nullen, tu);
     w.hkttyp = 2;
-    schubausgabe2(w, z);
+    hängeschub(w, z);
     EXPECT_EQ(punkte(), (std::vector<int>{1}));
     EXPECT_NEAR(ende("60.0"), 75, 1e-6);
     EXPECT_TRUE(gedruckt(t(62) + "  103.923"));
@@ -329,9 +349,9 @@ TEST_F(Kopftraegerlinien, BoxPanelsByHand) {
     // Flange 300 × 10 from 2 to 4: σ(2) −80, σ(4) 20: ψ = −0.25, kσ = 9.99375,
     // σe = 211.11, λ = 0.3337 → ρ 1.05, σRd = 224.32; 35.7 %.
     std::array<float, 9> s{0, -120, -80, 50, 20};
-    Kopfträgerlinienwerte w = kasten(s, nullen);
+    Kopfträgerprüfwerte w = kasten(s, nullen);
     Berichtsziel z = ziel(true);
-    beulausgabe1(w, z);
+    kastenbeulen(w, z);
     const std::string kopf = t(59) + "  (Pt";
     const std::string rest = "):            Abs(Sigma-x) = ";
     const double W = r->TextWidth(kopf + "0-Pt0" + rest);
@@ -350,7 +370,7 @@ TEST_F(Kopftraegerlinien, BoxPanelsByHand) {
     neu();
     s = {0, -200, -200, 50, 50};
     w.sigma = s;
-    beulausgabe1(w, z);
+    kastenbeulen(w, z);
     EXPECT_TRUE(gedruckt(kopf + "1-Pt2" + rest));
     EXPECT_TRUE(gedruckt(" >     155.9   (128.2%)"));
     // The flange 2 to 4 holds: ψ = −0.25 → −200 against 224.3 is 89.2 %.
@@ -362,11 +382,11 @@ TEST_F(Kopftraegerlinien, BoxPanelsByHand) {
     neu();
     s = {0, 10, 10, 10, 10};
     w.sigma = s;
-    beulausgabe1(w, z);
+    kastenbeulen(w, z);
     EXPECT_TRUE(r->texts().empty());
     s = {0, 0, 10, 10, 10};
     w.sigma = s;
-    beulausgabe1(w, z);
+    kastenbeulen(w, z);
     EXPECT_TRUE(gedruckt(kopf + "2-Pt1" + rest));
     EXPECT_TRUE(gedruckt("<=     155.9   (0.0%)"));  // σ1 = 0: ψ = 1, as above
 }
@@ -374,7 +394,7 @@ TEST_F(Kopftraegerlinien, BoxPanelsByHand) {
 TEST_F(Kopftraegerlinien, SuspensionCranePanels) {
     const std::string kopf = t(59) + "  (Pt";
     const std::string rest = "):            Abs(Sigma-x) = ";
-    Kopfträgerlinienwerte w = kasten(nullen, nullen);
+    Kopfträgerprüfwerte w = kasten(nullen, nullen);
     w.punktanzahl = 8;
     w.steghöhekt = 400;
     w.stegdickekt = 6;
@@ -392,7 +412,7 @@ TEST_F(Kopftraegerlinien, SuspensionCranePanels) {
     std::array<float, 9> s{0, 0, -30, -100, 50, 0, 10, 0, 60};
     w.sigma = s;
     w.hkttyp = 3;
-    beulausgabe2(w, z);
+    hängebeulen(w, z);
     EXPECT_EQ(r->texts()[0], t(58));
     EXPECT_TRUE(gedruckt(kopf + "4-Pt3" + rest));
     EXPECT_TRUE(gedruckt("<=     222.3   (45.0%)"));
@@ -412,7 +432,7 @@ TEST_F(Kopftraegerlinien, SuspensionCranePanels) {
     s = {0, -90, 10, 30, 20, 0, 10, 30, 20};
     w.sigma = s;
     w.hkttyp = 2;
-    beulausgabe2(w, z);
+    hängebeulen(w, z);
     EXPECT_EQ(r->texts().size(), 4u);
     EXPECT_TRUE(gedruckt(kopf + "2-Pt1" + rest));
     EXPECT_TRUE(gedruckt("<=     338.9   (26.6%)"));
@@ -421,21 +441,21 @@ TEST_F(Kopftraegerlinien, SuspensionCranePanels) {
     neu();
     s = {0, 5, 5, -10, -50, 5, 5, 0, -50};
     w.sigma = s;
-    beulausgabe2(w, z);
+    hängebeulen(w, z);
     EXPECT_TRUE(gedruckt(kopf + "3-Pt4" + rest));
     neu();
     s = {0, 5, 5, 5, 5, 5, 5, 5, 5};
     w.sigma = s;
-    beulausgabe2(w, z);
+    hängebeulen(w, z);
     EXPECT_EQ(r->texts(), std::vector<std::string>{t(58)});
 }
 
 TEST_F(Kopftraegerlinien, PanelWithoutPlateFailsWithMessage) {
     std::array<float, 9> s{0, -120, -80, 50, 20};
-    Kopfträgerlinienwerte w = kasten(s, nullen);
+    Kopfträgerprüfwerte w = kasten(s, nullen);
     w.stegdickekt = 0;  // σe 0: no resistance
     Berichtsziel z = ziel(true);
-    beulausgabe1(w, z);
+    kastenbeulen(w, z);
     EXPECT_EQ(platform::test::textsOf(*r, t(399)).size(), 1u);
     EXPECT_EQ(lauf.fehlerliste.size(), 1u);
     keineUnzahl();

@@ -211,7 +211,7 @@ TEST_F(Nachweiszeilen, RatioAndWeldLinesShowHandValues) {
     w.fy1 = 235, w.fy2 = 355, w.fw = 200, w.a = 5, w.w = 1, w.d = 0;
     w.t1 = 6, w.t2 = 15, w.l = 200, w.F = 50;
     Berichtsziel ziel{lauf, fehlertext0, true};
-    spannungsausgabe2(w, ziel);
+    nahtblockausgabe(kastennahtblock(w, false), ziel);
     EXPECT_TRUE(gedruckt(t(57)));
     EXPECT_TRUE(gedruckt("71.4"));
     EXPECT_TRUE(gedruckt("128.2   (55.7%)"));
@@ -221,7 +221,7 @@ TEST_F(Nachweiszeilen, RatioAndWeldLinesShowHandValues) {
     EXPECT_TRUE(gedruckt(" <=          1.0"));
     EXPECT_EQ(punktlabels(), std::vector<int>{3});
     r->clear();
-    spannungsausgabe3(w, ziel);
+    nahtblockausgabe(kastennahtblock(w, true), ziel);
     EXPECT_TRUE(gedruckt("35.4"));
     EXPECT_TRUE(gedruckt(" <= 213.6"));
     EXPECT_TRUE(gedruckt("60.0"));
@@ -238,7 +238,7 @@ TEST_F(Nachweiszeilen, FailingWeldGivesOneRedBlockPerCall) {
     w.qtyp = 31, w.punktanzahl = 9, w.sigma = sigma, w.tau = tau;
     w.fy1 = w.fy2 = 235, w.a = 5, w.t1 = w.t2 = 6, w.l = 200, w.F = 10;
     Berichtsziel ziel{lauf, fehlertext0, true};
-    spannungsausgabe2(w, ziel);
+    nahtblockausgabe(kastennahtblock(w, false), ziel);
     EXPECT_EQ(punktlabels(), (std::vector<int>{3, 7}));
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(364)});
@@ -246,7 +246,7 @@ TEST_F(Nachweiszeilen, FailingWeldGivesOneRedBlockPerCall) {
     r->clear();
     lauf = {};
     w.l = 0;
-    spannungsausgabe2(w, ziel);
+    nahtblockausgabe(kastennahtblock(w, false), ziel);
     EXPECT_TRUE(gedruckt(t(399)));
     EXPECT_EQ(lauf.fehlerliste.size(), 1u);
     keinunendlich();
@@ -428,7 +428,7 @@ TEST_F(Nahtzeilendruck, ProfileWeldLinesShowHandValues) {
     tau[9] = 30;
     w.punktanzahl = 10, w.fy2 = 355, w.fw = 180, w.a = 6, w.t1 = 10, w.t2 = 8, w.l = 250;
     w.F = 60;
-    spannungsausgabe1(w, ziel);
+    nahtblockausgabe(profilnahtblock(w, true), ziel);
     EXPECT_EQ(punktlabels(), std::vector<int>{9});
     EXPECT_TRUE(gedruckt("Sigma |  = "));
     EXPECT_NEAR(ende("-40.0"), 35, 0.01);
@@ -447,7 +447,7 @@ TEST_F(Nahtzeilendruck, WebWeld2025LinesAndVariants) {
     w.a = 4;
     tau[6] = -40;
     Berichtsziel ziel{lauf, fehlertext0, true};
-    spannungsausgabe5(w, ziel);
+    nahtblockausgabe(stegnahtblock(w, true), ziel);
     EXPECT_EQ(punktlabels(), (std::vector<int>{2, 6}));
     EXPECT_TRUE(gedruckt(t(57)));
     EXPECT_TRUE(gedruckt("Sigma |  =  Tau |  = "));
@@ -462,7 +462,7 @@ TEST_F(Nahtzeilendruck, WebWeld2025LinesAndVariants) {
     r->clear();
     tau[7] = 40;
     w.variante = 7;
-    spannungsausgabe5(w, ziel);
+    nahtblockausgabe(stegnahtblock(w, true), ziel);
     EXPECT_EQ(punktlabels(), std::vector<int>{7});
     EXPECT_FALSE(gedruckt(t(57)));
     EXPECT_TRUE(gedruckt("60.0"));
@@ -472,7 +472,7 @@ TEST_F(Nahtzeilendruck, WebWeld2025LinesAndVariants) {
     w.variante = 1;
     w.F2 = w.F6 = 300;  // σ⊥ 267.8 > 213.6; σv = √(4·267.8² + 3·60²) = 545.7 <= 600
     w.fw = 600;
-    spannungsausgabe5(w, ziel);
+    nahtblockausgabe(stegnahtblock(w, true), ziel);
     EXPECT_FALSE(gedruckt("Sigma |  =  Tau |  = "));
     EXPECT_TRUE(lauf.fehlerliste.empty());
 }
@@ -483,12 +483,12 @@ TEST_F(Nahtzeilendruck, ZeroDivisorsFailWithMessage) {
     w.a = 0;
     spannungsausgabe4(w, ziel);
     w.a = 4, w.l1 = 0;  // load length 0 - 50 - 12 - 40 < 0
-    spannungsausgabe5(w, ziel);
+    nahtblockausgabe(stegnahtblock(w, true), ziel);
     Nahtwerte n;
     n.punktanzahl = 8, n.sigma = sigma, n.tau = tau;
     n.fy1 = n.fy2 = 235, n.fw = 200, n.a = 5, n.t1 = 8, n.t2 = 8, n.l = 0, n.F = 10;
     trägerverhältnisausgabe(n, ziel);
-    spannungsausgabe1(n, ziel);
+    nahtblockausgabe(profilnahtblock(n, true), ziel);
     const std::vector<std::string> texte = r->texts();
     EXPECT_EQ(std::count(texte.begin(), texte.end(), t(399)), 2 + 2 + 1 + 1);
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>(4, fehlertext0 + " " + t(364)));

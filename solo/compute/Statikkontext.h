@@ -136,7 +136,6 @@ struct Statikkontext {
     float pufferwegkr = 0;
     float Deltaradkraftkt = 0, zhebelkt = 0;
     std::array<float, 3> fnotauska{};
-    std::string fehlertext0;
 };
 
 }  // namespace torvel::solo::statik

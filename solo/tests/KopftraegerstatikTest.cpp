@@ -12,7 +12,9 @@
 #include "project/compute/Kranbahnkraefte.h"
 #include "project/tests/Beulgang.h"
 #include "solo/compute/Kopftraegerrahmen.h"
+#include "solo/compute/Stegbeulgruppe.h"
 #include "solo/report/statik/Anschlussnachweis.h"
+#include "solo/report/statik/Beulnachweise.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
 #include "solo/report/statik/Kopftraegernachweis.h"
 #include "solo/report/statik/Kragarmnachweis.h"
@@ -684,7 +686,7 @@ TEST_F(Statikdruck, SuspensionEndCarriageOfKind1ProvesItsPanelsByHand) {
     std::array<float, 14> s{};
     s[3] = s[4] = s[7] = s[8] = -100;
     project::Berichtsziel ziel{lauf, fehlertext0};
-    beulnachweisausgabe(b, s, ziel);
+    stegbeulblock(stegbeulen(b, s), ziel);
     EXPECT_EQ(project::test::beulgang(*r), (std::vector<std::string>{"7-3", "3-4", "2-3"}));
     // Flange 200 × 10, ψ 1: kσ 4, σe = 190 000 · (10/200)² = 475, λ = √(235/4/475) = 0.3517,
     // ρ 1.05, R = 235 · 1.05/1.1 = 224.32.
@@ -700,7 +702,7 @@ TEST_F(Statikdruck, SuspensionEndCarriageOfKind1ProvesItsPanelsByHand) {
     // −150 at the flange: the web fails (150 > 132.9), one buckling entry.
     r->clear();
     s[3] = s[4] = s[7] = s[8] = -150;
-    beulnachweisausgabe(b, s, ziel);
+    stegbeulblock(stegbeulen(b, s), ziel);
     EXPECT_TRUE(gedruckt(">  132.9   (112.9%)"));
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(363)});
     keinunendlich();

@@ -4,22 +4,36 @@
 #include <string>
 #include <vector>
 
+#include "project/compute/Anschlusszeilenbefund.h"
+#include "project/report/Anschlusslinien.h"
 #include "project/report/Kopftraegerlinien.h"
 #include "project/report/Spannungsnachweise.h"
+#include "solo/compute/Traegernaehte.h"
+#include "solo/compute/analyse/Schnittkrafttabelle.h"
 #include "solo/report/statik/Nahtlinien.h"
-#include "solo/report/statik/Winkelnaht.h"
 #include "solo/tests/Solodruckprobe.h"
 
 namespace torvel::solo {
 namespace {
 
+// One design row F proved and printed as the connection chapter does, with the weld group's
+// unit stresses P or without them (nothing can be proved).
+void punktlinien(float& y, const project::Anschlusszeile& F, const project::Nahttafel* P,
+                 project::Anschlusspunktwerte w, bool v2025, project::Berichtsziel& ziel) {
+    project::Anschlusszeilenbefund b;
+    b.F = F;
+    w.interaktionsmaske = "#0.0##";
+    project::nahtprüfen(b, w, P, v2025);
+    project::punktblock(y, b, ziel);
+}
+
 class Nahtnachweise : public test::Solodruckprobe {
   protected:
     std::array<float, 21> sigma{}, tau{};
     // Box end carriage: τ ±40 at points 1 to 4, plates 8, welds 235/1.1.
-    project::Kopfträgerlinienwerte kastenkopfträger() {
+    project::Kopfträgerprüfwerte kastenkopfträger() {
         tau[1] = 40, tau[2] = -40, tau[3] = 40, tau[4] = -40;
-        project::Kopfträgerlinienwerte w;
+        project::Kopfträgerprüfwerte w;
         w.sigma = sigma, w.tau = tau;
         w.fyktnaht = 235.0f / 1.1f;
         w.stegdickekt = 8, w.stegaussenkt = 8;
@@ -69,7 +83,7 @@ TEST_F(Nahtnachweise, AngleTrolleyWeldAtPointThreeByHand) {
     EXPECT_NEAR(n.sigmav, 125.698, 1e-3);
     EXPECT_FALSE(n.versagt);
     project::Berichtsziel ziel{lauf, fehlertext0, true};
-    spannungsausgabe3(w, ziel);
+    nahtblöcke({winkelnahtblock(w)}, ziel);
     EXPECT_TRUE(gedruckt(t(57)));
     EXPECT_EQ(punktlabels(), std::vector<int>{3});
     EXPECT_TRUE(gedruckt("35.4"));
@@ -88,7 +102,7 @@ TEST_F(Nahtnachweise, AngleTrolleyWeldFailsOnceAndOnAZeroDivisor) {
     w.sigmagrenz = 30, w.fybrnaht = 120;  // |σ⊥| 35.4 > 30 and σv 125.7 > 120
     w.nahtdicke = 5, w.blechdicke = 6, w.länge = 200, w.kraft = -50;
     project::Berichtsziel ziel{lauf, fehlertext0, true};
-    spannungsausgabe3(w, ziel);
+    nahtblöcke({winkelnahtblock(w)}, ziel);
     EXPECT_TRUE(gedruckt("35.4"));  // the sign of the force does not change |σ⊥|
     EXPECT_TRUE(gedruckt(" >   30.0"));
     EXPECT_TRUE(gedruckt(" >   120.0"));
@@ -105,7 +119,7 @@ TEST_F(Nahtnachweise, AngleTrolleyWeldFailsOnceAndOnAZeroDivisor) {
         EXPECT_FALSE(n.gültig);
         EXPECT_TRUE(n.versagt);
         lauf.fehlerliste.clear();
-        spannungsausgabe3(v, ziel);
+        nahtblöcke({winkelnahtblock(v)}, ziel);
         EXPECT_TRUE(gedruckt(t(399)));
         EXPECT_EQ(lauf.fehlerliste.size(), 1u);
     }
@@ -114,7 +128,7 @@ TEST_F(Nahtnachweise, AngleTrolleyWeldFailsOnceAndOnAZeroDivisor) {
 
 TEST_F(Nahtnachweise, EndCarriageShearWeldsByHand) {
     // τ ±40 on plates 8 at throats 4: τw = 40·8/4 = 80, τv = √3·80 = 138.564 <= 235/1.1 = 213.6.
-    project::Kopfträgerlinienwerte w = kastenkopfträger();
+    project::Kopfträgerprüfwerte w = kastenkopfträger();
     w.ktnaht = {4, 4};
     project::Berichtsziel alle{lauf, fehlertext0, false};
     project::schubausgabe1(w, alle);
@@ -127,7 +141,7 @@ TEST_F(Nahtnachweise, EndCarriageShearWeldsByHand) {
 }
 
 TEST_F(Nahtnachweise, EndCarriageShearWeldSelection) {
-    project::Kopfträgerlinienwerte w = kastenkopfträger();
+    project::Kopfträgerprüfwerte w = kastenkopfträger();
     struct Fall {
         std::array<float, 2> naht;
         bool nurMax;
@@ -173,7 +187,7 @@ TEST_F(Nahtnachweise, AngleTrolleyPlateWeldAgainstTheGivenLimit) {
         lauf.fehlerliste.clear();
         w.sigmagrenz = f.grenze;
         project::Berichtsziel ziel{lauf, fehlertext0, true};
-        spannungsausgabe1(w, ziel);
+        nahtblöcke({profilnaht2025block(w)}, ziel);
         EXPECT_EQ(punktlabels(), std::vector<int>{11});
         if (f.grenze > 0) {
             EXPECT_TRUE(gedruckt("-40.0"));
@@ -214,7 +228,7 @@ TEST_F(Nahtnachweise, WebWeldsOfThe2025EditionByVariant) {
         w.variante = f.variante;
         w.sigmagrenz = f.grenze;
         project::Berichtsziel ziel{lauf, fehlertext0, true};
-        spannungsausgabe5(w, ziel);
+        nahtblöcke({stegnaht2025block(w)}, ziel);
         EXPECT_EQ(punktlabels(), f.punkte);
         EXPECT_EQ(gedruckt(t(57)), f.kopf);
         EXPECT_EQ(gedruckt("23.9"), f.senkrecht);
@@ -249,8 +263,9 @@ TEST_F(Nahtnachweise, AngleTrolleyRatioAtPointThreeByHand) {
         SCOPED_TRACE(f.doppelkehlnaht);
         r->clear();
         project::Berichtsziel ziel{lauf, fehlertext0, true};
-        spannungsausgabe2(
-            {sigma, tau, 235, 355, 5, f.durchgeschweisst, f.doppelkehlnaht, 6, 10, 200, 30}, ziel);
+        nahtblöcke({winkelverhältnisblock({sigma, tau, 235, 355, 5, f.durchgeschweisst,
+                                           f.doppelkehlnaht, 6, 10, 200, 30})},
+                   ziel);
         EXPECT_EQ(punktlabels(), std::vector<int>{3});
         for (const std::string& text : f.texte) EXPECT_TRUE(gedruckt(text)) << text;
         EXPECT_TRUE(lauf.fehlerliste.empty());
@@ -265,7 +280,11 @@ TEST_F(Nahtnachweise, EndCarriageRatioLinesAndTheirSelection) {
     // Point 4: τw 60, σ 250 against 355/1.1 = 322.7: S = 0.096 + 0.600 = 0.696.
     sigma[1] = 100, sigma[2] = 150, sigma[3] = 200, sigma[4] = 250;
     tau[1] = tau[2] = tau[3] = tau[4] = 30;
-    const Kopfnahtwerte w{sigma, tau, 235, 355, 4, 5, 0, 1, 8, 10, 12, 6};
+    project::Kopfträgerprüfwerte w;
+    w.sigma = sigma, w.tau = tau;
+    w.fystegkt = 235, w.fystegaussenkt = 355;
+    w.ktnaht = {4, 5}, w.ktnahttyp = {0, 1};
+    w.stegdickekt = 8, w.stegaussenkt = 10, w.ogurtdickekt = 12, w.ugurtdickekt = 6;
     struct Fall {
         bool nurMax;
         std::vector<int> punkte;
@@ -276,7 +295,8 @@ TEST_F(Nahtnachweise, EndCarriageRatioLinesAndTheirSelection) {
         r->clear();
         lauf.fehlerliste.clear();
         project::Berichtsziel ziel{lauf, fehlertext0, f.nurMax};
-        spannungsausgabe6(w, ziel);
+        project::kopfträgerverhältnisblock(project::kopfträgerverhältnisbefund(w, false, f.nurMax),
+                                           ziel);
         EXPECT_EQ(punktlabels(), f.punkte);
         EXPECT_TRUE(gedruckt("71.4"));
         EXPECT_TRUE(gedruckt(t(62) + "  1.012"));
@@ -312,7 +332,14 @@ TEST_F(Nahtnachweise, SuspensionCraneEndCarriageShearWelds) {
                      std::to_string(f.naht2) + (f.nurMax ? " max" : ""));
         r->clear();
         project::Berichtsziel ziel{lauf, fehlertext0, f.nurMax};
-        schubausgabe2({f.typ, tau, f.naht1, f.naht2, 8, 10, 235.0f / 1.1f}, ziel);
+        project::Kopfträgerprüfwerte w;
+        w.tau = tau;
+        w.hkttyp = f.typ;
+        w.ktnaht = {f.naht1, f.naht2};
+        w.stegdickekt = 8, w.stegaussenkt = 10;
+        w.fyktnaht = 235.0f / 1.1f;
+        project::kopfträgerschubblock(project::kopfträgerschubbefund(w, true, f.nurMax), true,
+                                      w.fyktnaht, ziel);
         EXPECT_TRUE(gedruckt(t(57)));
         EXPECT_EQ(punktlabels(), f.punkte);
         for (const std::string& text : f.texte) EXPECT_TRUE(gedruckt(text)) << text;
@@ -333,7 +360,14 @@ TEST_F(Nahtnachweise, ConnectionWeldLimitsByPointAndNurMaxKeepsFailures) {
     }
     Schnittkrafttabelle F;
     F(1, 15) = 10, F(5, 15) = 1000;
-    const Anschlussnahtzeile z{P, &F, 15};
+    project::Anschlusszeile zeile15{};
+    for (int k = 0; k < Schnittkrafttabelle::komponenten; ++k)
+        zeile15[static_cast<std::size_t>(k)] = F(k, 15);
+    // Web 235, top flange 355, bottom flange 275; σv against 700 in the 2025 edition.
+    project::Anschlusspunktwerte grenzen;
+    grenzen.fysteg1 = 235, grenzen.fyog = 355, grenzen.fyug = 275;
+    project::Anschlusspunktwerte grenzen2025 = grenzen;
+    grenzen2025.fdanschluss = 700;
     // 2025 edition: σv(4) = √(4·300² + 3·20²) = 600.999, the largest σv and |σ|; all τ are
     // equal, the first point takes that maximum; the failing point 2 is printed in both modes.
     // Before it: U(4) = (20/128.18)² + (300/322.73)² = 0.888; not through-welded, the flange
@@ -357,10 +391,12 @@ TEST_F(Nahtnachweise, ConnectionWeldLimitsByPointAndNurMaxKeepsFailures) {
         lauf.fehlerliste.clear();
         float y = 20;
         project::Berichtsziel ziel{lauf, fehlertext0, f.nurMax};
+        project::Anschlusspunktwerte vorher = grenzen;
+        vorher.durchgeschweisst[1] = f.nahtflag;
         if (f.v2025)
-            spannungsausgabe8(y, z, 700, 235, 355, 275, ziel);
+            punktlinien(y, zeile15, &P, grenzen2025, true, ziel);
         else
-            spannungsausgabe7(y, z, 235, 355, 275, f.nahtflag, ziel);
+            punktlinien(y, zeile15, &P, vorher, false, ziel);
         if (f.nurMax) {
             EXPECT_EQ(punktlabels(), (std::vector<int>{1, 2, 4}));
         }
@@ -371,11 +407,11 @@ TEST_F(Nahtnachweise, ConnectionWeldLimitsByPointAndNurMaxKeepsFailures) {
         keinunendlich();
     }
 
-    // Without a force table nothing can be proved: every point fails with text 399.
+    // Without forces and unit stresses nothing can be proved: every point fails with text 399.
     r->clear();
     float y = 20;
     project::Berichtsziel alle{lauf, fehlertext0, false};
-    spannungsausgabe8(y, {P, nullptr, 15}, 700, 235, 355, 275, alle);
+    punktlinien(y, {}, nullptr, grenzen2025, true, alle);
     EXPECT_EQ(punktlabels().size(), 10u);
     EXPECT_TRUE(gedruckt(t(399)));
     keinunendlich();

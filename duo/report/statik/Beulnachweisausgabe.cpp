@@ -34,8 +34,4 @@ void kastenbeulblock(const Kastenbeulergebnis& e, Beulbericht& b) {
     if (versagt) project::beulfehlerblock(b.lauf, b.fehlertext0);
 }
 
-void beulnachweisausgabe(const Kastenbeulwerte& w, std::span<const float> sigma, Beulbericht& b) {
-    kastenbeulblock(kastenbeulen(w, sigma, b.krantyp), b);
-}
-
 }  // namespace torvel::duo::statik

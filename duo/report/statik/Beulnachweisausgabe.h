@@ -3,7 +3,6 @@
 // flange, the panels of both webs between flanges and stiffeners, and the transverse stress
 // under the trolley wheel with its interaction, printed from duo/compute/Kastenbeulgruppe.
 #include <cstdint>
-#include <span>
 #include <string>
 
 #include "duo/compute/Kastenbeulgruppe.h"
@@ -21,7 +20,5 @@ struct Beulbericht {
 
 // The lines of a computed group.
 void kastenbeulblock(const Kastenbeulergebnis& e, Beulbericht& b);
-// The group for the stresses sigma at the section points (index = point number).
-void beulnachweisausgabe(const Kastenbeulwerte& w, std::span<const float> sigma, Beulbericht& b);
 
 }  // namespace torvel::duo::statik

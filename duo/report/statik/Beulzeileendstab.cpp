@@ -5,11 +5,6 @@
 
 namespace torvel::duo::statik {
 
-void beulzeileendstab(const Endstabbeulwerte& w, std::span<const float> sigma,
-                      project::Berichtslauf& lauf, const std::string& fehlertext0) {
-    endstabbeulblock(endstabbeulen(w, sigma), lauf, fehlertext0);
-}
-
 void endstabbeulblock(const Endstabbeulergebnis& e, project::Berichtslauf& lauf,
                       const std::string& fehlertext0) {
     const float x0 = project::beulspalte(std::to_string(e.M), std::to_string(e.K));

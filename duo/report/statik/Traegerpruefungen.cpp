@@ -7,13 +7,6 @@
 
 namespace torvel::duo::statik {
 
-bool prüfeträgerquerschnitt(const Querschnittsprüfung& e, project::Berichtslauf& lauf) {
-    const auto befunde = trägerquerschnittprüfen(e.pathakt, e.trägernummer, e.qtyp, e.sigma);
-    if (!befunde) return false;
-    steifenbefundedrucken(*befunde, lauf);
-    return true;
-}
-
 void steifenbefundedrucken(const std::vector<Steifenbefund>& befunde, project::Berichtslauf& lauf) {
     for (const Steifenbefund& f : befunde) {
         if (f.prüfung == 'B') {
@@ -22,10 +15,6 @@ void steifenbefundedrucken(const std::vector<Steifenbefund>& befunde, project::B
         }
         project::steifenmeldung(f.verhältnis, f.text, lauf);
     }
-}
-
-void prüfeverdrehung(const Verdrehungsprüfung& e, project::Berichtslauf& lauf) {
-    verdrehungdrucken(verdrehungrechnen(e), lauf);
 }
 
 void verdrehungdrucken(const Verdrehung& v, project::Berichtslauf& lauf) {

@@ -7,7 +7,6 @@
 #include "platform/Drawing.h"
 #include "project/report/Beulnachweis.h"
 #include "project/report/Kastenbeulen.h"
-#include "project/report/Kopftraegerlinien.h"
 #include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo {
@@ -36,50 +35,6 @@ void stegbeulblock(const Stegbeulergebnis& e, project::Berichtsziel& ziel) {
         }
     }
     if (e.zeilenversagt) project::beulfehlerblock(ziel.lauf, ziel.fehlertext0);
-}
-
-bool beulnachweisausgabe(const Stegbeulwerte& w, std::span<const float> sigma,
-                         project::Berichtsziel& ziel) {
-    const Stegbeulergebnis e = stegbeulen(w, sigma);
-    stegbeulblock(e, ziel);
-    return e.seitenverhältnisklein;
-}
-
-namespace {
-
-// The end-carriage panels as the shared printers take them, with this program's rules.
-project::Kopfträgerlinienwerte kopfträgerplatten(std::span<const float> sigma, float fysteg,
-                                                 float steghöhe, float stegdicke, float zweitdicke,
-                                                 float gurtbreite, float gurtdicke) {
-    project::Kopfträgerlinienwerte k;
-    k.sigma = sigma;
-    k.fystegkt = fysteg;
-    k.steghöhekt = steghöhe;
-    k.stegdickekt = stegdicke;
-    k.stegaussenkt = zweitdicke;
-    k.schottbreitekt = gurtbreite;
-    k.ogurtdickekt = gurtdicke;
-    k.beulen = project::einträgerbeulen;
-    return k;
-}
-
-}  // namespace
-
-void beulausgabe1(const Kastenkopfbeulwerte& w, std::span<const float> sigma,
-                  project::Berichtsziel& ziel) {
-    project::beulausgabe1(kopfträgerplatten(sigma, w.streckgrenze, w.steghöhe, w.stegdicke1,
-                                            w.stegdicke2, w.gurtbreite, w.gurtdicke),
-                          ziel);
-}
-
-void beulausgabe2(const Hängekopfbeulwerte& w, std::span<const float> sigma,
-                  project::Berichtsziel& ziel) {
-    project::Kopfträgerlinienwerte k = kopfträgerplatten(sigma, w.fysteg, w.steghöhe, w.stegdicke,
-                                                         w.blechdicke3, w.gurtbreite, w.gurtdicke);
-    k.hkttyp = w.kopfträgerform;
-    k.fystegaussenkt = w.streckgrenze3;
-    k.fyogurtkt = w.fygurt;
-    project::beulausgabe2(k, ziel);
 }
 
 }  // namespace torvel::solo

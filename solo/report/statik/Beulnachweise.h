@@ -1,11 +1,8 @@
 #pragma once
-// Plate-buckling proofs of the single-girder program: the stiffened box or angle-trolley
-// section panel by panel (with the transverse stress under the angle trolley's wheel) as
-// solo/compute/Stegbeulgruppe computes it, and the panels of the end carriages. Stresses in
-// N/mm² (compression negative), lengths in mm.
-#include <cstdint>
-#include <span>
-
+// Plate buckling of the single-girder program's stiffened box or angle-trolley section, panel
+// by panel (with the transverse stress under the angle trolley's wheel), as
+// solo/compute/Stegbeulgruppe computes it. Stresses in N/mm² (compression negative), lengths
+// in mm.
 #include "project/report/Nachweisdruck.h"
 #include "solo/compute/Stegbeulgruppe.h"
 
@@ -14,30 +11,5 @@ namespace torvel::solo {
 // The lines of the group: its panels, on an angle-trolley crane text 272 with the transverse
 // check (or its "not proved" line), then one failure block.
 void stegbeulblock(const Stegbeulergebnis& e, project::Berichtsziel& ziel);
-// The group of stegbeulen printed; true when the transverse check's panel is shorter than half
-// its depth (message 988).
-bool beulnachweisausgabe(const Stegbeulwerte& w, std::span<const float> sigma,
-                         project::Berichtsziel& ziel);
-
-// Box end carriage: web 1 (points 1-2), web 2 (3-4) and the flange between them (2-4), one
-// yield strength for all three.
-struct Kastenkopfbeulwerte {
-    float streckgrenze = 0;
-    float steghöhe = 0, stegdicke1 = 0, stegdicke2 = 0;
-    float gurtbreite = 0, gurtdicke = 0;
-};
-void beulausgabe1(const Kastenkopfbeulwerte& w, std::span<const float> sigma,
-                  project::Berichtsziel& ziel);
-
-// End carriage of a suspension crane of kind 2 or 3: the web, the flange (an outstand for
-// kind 3) and for kind 2 the third plate.
-struct Hängekopfbeulwerte {
-    int16_t kopfträgerform = 2;
-    float fysteg = 0, streckgrenze3 = 0, fygurt = 0;
-    float steghöhe = 0, stegdicke = 0, blechdicke3 = 0;
-    float gurtbreite = 0, gurtdicke = 0;
-};
-void beulausgabe2(const Hängekopfbeulwerte& w, std::span<const float> sigma,
-                  project::Berichtsziel& ziel);
 
 }  // namespace torvel::solo

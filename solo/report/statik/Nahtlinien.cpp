@@ -1,79 +1,11 @@
 #include "solo/report/statik/Nahtlinien.h"
 
-#include "project/report/Anschlusslinien.h"
-#include "project/report/Kopftraegerlinien.h"
 #include "project/report/Spannungsnachweise.h"
 
 namespace torvel::solo {
 
-void spannungsausgabe2(const Winkelverhältniswerte& w, project::Berichtsziel& ziel) {
-    nahtblöcke({winkelverhältnisblock(w)}, ziel);
-}
-
-void spannungsausgabe1(const Profilnahtwerte& w, project::Berichtsziel& ziel) {
-    nahtblöcke({profilnaht2025block(w)}, ziel);
-}
-
-void spannungsausgabe5(const Stegnahtwerte2025& w, project::Berichtsziel& ziel) {
-    nahtblöcke({stegnaht2025block(w)}, ziel);
-}
-
 void nahtblöcke(const std::vector<project::Nahtblock>& nähte, project::Berichtsziel& ziel) {
     for (const project::Nahtblock& n : nähte) project::nahtblockausgabe(n, ziel, true);
-}
-
-void spannungsausgabe6(const Kopfnahtwerte& w, project::Berichtsziel& ziel) {
-    project::Kopfträgerlinienwerte k;
-    k.sigma = w.sigma, k.tau = w.tau;
-    k.fystegkt = w.fy1, k.fystegaussenkt = w.fy2;
-    k.ktnaht = {w.nahtdicke1, w.nahtdicke2};
-    k.ktnahttyp = {w.nahtart1, w.nahtart2};
-    k.stegdickekt = w.blechdicke1, k.stegaussenkt = w.blechdicke2;
-    k.ogurtdickekt = w.gegendicke24, k.ugurtdickekt = w.gegendicke13;
-    project::spannungsausgabe6(k, ziel);
-}
-
-void schubausgabe2(const Hängekopfnahtwerte& w, project::Berichtsziel& ziel) {
-    project::Kopfträgerlinienwerte k;
-    k.tau = w.tau;
-    k.hkttyp = w.variante;
-    k.ktnaht = {w.nahtdicke1, w.nahtdicke2};
-    k.stegdickekt = w.blechdicke1, k.stegaussenkt = w.blechdicke2;
-    k.fyktnaht = w.fyktnaht;
-    project::schubausgabe2(k, ziel);
-}
-
-namespace {
-
-// The row's forces; without a table or with a row outside it nothing can be proved.
-project::Anschlusspunktwerte anschlusspunkte(const Anschlussnahtzeile& z) {
-    project::Anschlusspunktwerte p;
-    p.P = z.einheitsspannungen;
-    p.interaktionsmaske = "#0.0##";
-    p.tafelgültig =
-        z.schnittkräfte != nullptr && z.zeile >= 0 && z.zeile < Schnittkrafttabelle::zeilen;
-    if (p.tafelgültig)
-        for (int k = 0; k < Schnittkrafttabelle::komponenten; ++k)
-            p.F[static_cast<std::size_t>(k)] = (*z.schnittkräfte)(k, z.zeile);
-    return p;
-}
-
-}  // namespace
-
-void spannungsausgabe7(float& y, const Anschlussnahtzeile& z, float fy, float fyB, float fyC,
-                       int16_t nahtflag, project::Berichtsziel& ziel) {
-    project::Anschlusspunktwerte p = anschlusspunkte(z);
-    p.fysteg1 = fy, p.fyog = fyB, p.fyug = fyC;
-    p.durchgeschweisst[1] = nahtflag;
-    project::spannungsausgabe7(y, p, ziel);
-}
-
-void spannungsausgabe8(float& y, const Anschlussnahtzeile& z, float vergleichsgrenze, float fysteg,
-                       float fyog, float fyug, project::Berichtsziel& ziel) {
-    project::Anschlusspunktwerte p = anschlusspunkte(z);
-    p.fysteg1 = fysteg, p.fyog = fyog, p.fyug = fyug;
-    p.fdanschluss = vergleichsgrenze;
-    project::spannungsausgabe8(y, p, ziel);
 }
 
 }  // namespace torvel::solo

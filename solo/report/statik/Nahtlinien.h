@@ -1,62 +1,17 @@
 #pragma once
-// The weld and stress-ratio printers of the single-girder chapter with the values this
-// program hands them, printed through the lines both project programs share.
-// Stresses in N/mm², lengths in mm, forces in kN; sigma and tau by point number.
-#include <array>
-#include <cstdint>
-#include <span>
+// The single-girder chapter's weld blocks, printed through the lines both project programs
+// share.
 #include <vector>
 
 #include "project/compute/Nahtpruefung.h"
 #include "project/report/Nachweisdruck.h"
 #include "solo/compute/Traegernaehte.h"
-#include "solo/compute/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo {
 
-// The girder's weld blocks of Traegernaehte, each printed as the proof found it.
-void spannungsausgabe2(const Winkelverhältniswerte& w, project::Berichtsziel& ziel);
-void spannungsausgabe1(const Profilnahtwerte& w, project::Berichtsziel& ziel);
-void spannungsausgabe5(const Stegnahtwerte2025& w, project::Berichtsziel& ziel);
-// The blocks of a direction in order; this program prints the rolled-profile 2025 block's
-// "Abs(Sigma | )" with a blank before the bracket.
+// The girder's weld blocks of Traegernaehte in order, each printed as the proof found it;
+// this program prints the rolled-profile 2025 block's "Abs(Sigma | )" with a blank before
+// the bracket.
 void nahtblöcke(const std::vector<project::Nahtblock>& nähte, project::Berichtsziel& ziel);
-
-// The two welds of a box end carriage (before the 2025 edition): weld 1 at points 1 and 2,
-// weld 2 at points 3 and 4; a throat of 0 means no weld.
-struct Kopfnahtwerte {
-    std::span<const float> sigma, tau;
-    float fy1 = 0, fy2 = 0;
-    float nahtdicke1 = 0, nahtdicke2 = 0;
-    int16_t nahtart1 = 0, nahtart2 = 0;        // 0: points 2 and 4 take fy1 for σ
-    float blechdicke1 = 0, blechdicke2 = 0;    // plates whose shear is given, welds 1 and 2
-    float gegendicke24 = 0, gegendicke13 = 0;  // the other plates at points 2, 4 and 1, 3
-};
-void spannungsausgabe6(const Kopfnahtwerte& w, project::Berichtsziel& ziel);
-
-// The end carriage of a suspension crane of type 1 or 2 (2025 edition).
-struct Hängekopfnahtwerte {
-    int16_t variante = 1;
-    std::span<const float> tau;
-    float nahtdicke1 = 0, nahtdicke2 = 0, blechdicke1 = 0, blechdicke2 = 0;
-    float fyktnaht = 0;  // limit of √3 |τw|
-};
-void schubausgabe2(const Hängekopfnahtwerte& w, project::Berichtsziel& ziel);
-
-// The ten points of the welded girder end at the connection: unit stresses per component of
-// the force table's row zeile.
-struct Anschlussnahtzeile {
-    std::span<const std::array<float, 7>> einheitsspannungen;  // point 1..10, column 1..6
-    const Schnittkrafttabelle* schnittkräfte = nullptr;
-    int16_t zeile = 15;
-};
-// Before the 2025 edition: fy for shear and σ, fyB for points 4 and 8, fyC for 1 and 5, both
-// lowered to 0.9 unless nahtflag is 1.
-void spannungsausgabe7(float& y, const Anschlussnahtzeile& z, float fy, float fyB, float fyC,
-                       int16_t nahtflag, project::Berichtsziel& ziel);
-// 2025 edition: σ against fysteg / 1.1, the top flange's fyog for points 4 and 8 and the bottom
-// flange's fyug for 1 and 5; σv against vergleichsgrenze.
-void spannungsausgabe8(float& y, const Anschlussnahtzeile& z, float vergleichsgrenze, float fysteg,
-                       float fyog, float fyug, project::Berichtsziel& ziel);
 
 }  // namespace torvel::solo

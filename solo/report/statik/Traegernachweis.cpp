@@ -320,10 +320,6 @@ void trägernachweis(Statikkontext& k, project::Berichtslauf& lauf) {
         for (const Kombinationsbeweis& b : t.kombinationen)
             if (b.gruppe == gruppe) kombination(k, lauf, b);
     }
-    if (!t.kombinationen.empty()) {
-        const Kombinationsbeweis& b = t.kombinationen.back();
-        k.fehlertext0 = kombinationskennung(b.gruppe, b.lfindex);
-    }
 }
 
 }  // namespace torvel::solo::statik

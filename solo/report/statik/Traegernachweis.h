@@ -32,10 +32,10 @@ void pufferwegausgabe(float pufferwegkr, float umax, const std::string& fehlerte
                       project::Berichtslauf& lauf);
 
 // The girder proof computed (trägerbeweis) and printed: the section head (position, load
-// cases, wind, cantilever rows, factor legend) and every combination with its proofs. Leaves
-// the last combination's failure-list name in fehlertext0 and sets the accelerations the
-// later sections and the wheel proofs read (accw, beschleunigungw and their copies,
-// beschleunigunglfc3, beschleunigungp, beschleunigungprad, fi7, gesamtwindlast, windmoment).
+// cases, wind, cantilever rows, factor legend) and every combination with its proofs. Sets
+// the accelerations the later sections and the wheel proofs read (accw, beschleunigungw and
+// their copies, beschleunigunglfc3, beschleunigungp, beschleunigungprad, fi7, gesamtwindlast,
+// windmoment).
 void trägernachweis(Statikkontext& k, project::Berichtslauf& lauf);
 
 // The girder proof's stress, weld and buckling printers for the cantilever roots.

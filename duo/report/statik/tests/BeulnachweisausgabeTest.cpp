@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/Module2.h"
+#include "duo/compute/Kastenbeulgruppe.h"
 #include "duo/report/statik/Beulnachweisausgabe.h"
 #include "duo/report/statik/tests/Beulgang.h"
 #include "project/tests/Druckprobe.h"
@@ -44,7 +45,7 @@ class Kastenbeulen : public project::test::Druckprobe {
     void ausgeben(const Kastenbeulwerte& w, const std::array<float, 18>& sigma,
                   int16_t krantyp = 1) {
         Beulbericht b{lauf, fehlertext0, infotext, krantyp};
-        beulnachweisausgabe(w, sigma, b);
+        kastenbeulblock(kastenbeulen(w, sigma, krantyp), b);
     }
     std::vector<std::string> gang() const { return test::beulgang(*r); }
 

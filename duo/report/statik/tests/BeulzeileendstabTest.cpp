@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "duo/compute/Endstabbeulen.h"
 #include "duo/report/statik/Beulzeileendstab.h"
 #include "duo/report/statik/tests/Beulgang.h"
 #include "project/tests/Druckprobe.h"
@@ -32,7 +33,7 @@ Endstabbeulwerte kasten(int16_t npu, float p1 = 0, float p2 = 0) {
 class Kragarmbeulen : public project::test::Druckprobe {
   protected:
     void ausgeben(const Endstabbeulwerte& w, const std::vector<float>& sigma) {
-        beulzeileendstab(w, sigma, lauf, fehlertext0);
+        endstabbeulblock(endstabbeulen(w, sigma), lauf, fehlertext0);
     }
     // The comparison part of every proof line, in print order.
     std::vector<std::string> vergleiche() const {

@@ -3,6 +3,7 @@
 #include <array>
 #include <fstream>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,14 @@ class Traegerpruefdruck : public Druckprobe {
             if (op.color == platform::vbRed) v.push_back(op);
         return v;
     }
+    // The stiffener checks of girder trägernummer's file as the girder proof finds them, printed
+    // as its chapter does; false, with nothing printed, when the file cannot be read.
+    bool querschnittdrucken(int16_t trägernummer, int16_t qtyp, std::span<const float> sigma) {
+        const auto befunde = trägerquerschnittprüfen(ordner.path(), trägernummer, qtyp, sigma);
+        if (!befunde) return false;
+        steifenbefundedrucken(*befunde, lauf);
+        return true;
+    }
     project::Berichtslauf lauf;
 };
 
@@ -159,7 +168,7 @@ TEST_F(Traegerpruefdruck, WeakWebStiffenerPrintsOneRedLine) {
     girder("Girder", 12, 6, {{1, 80, 60, 0, 6}});
     std::array<float, 9> sigma{};
     sigma[3] = -100, sigma[7] = -90;
-    EXPECT_TRUE(prüfeträgerquerschnitt({ordner.path(), 1, 12, sigma}, lauf));
+    EXPECT_TRUE(querschnittdrucken(1, 12, sigma));
     const std::string zeile = "0.351 (" + common::drucktext(403) + ")";
     const std::vector<platform::DrawOp> r0 = rot();
     ASSERT_EQ(r0.size(), 1u);
@@ -171,7 +180,7 @@ TEST_F(Traegerpruefdruck, WeakWebStiffenerPrintsOneRedLine) {
     r->clear();
     lauf = {};
     girder("Girder2", 12, 6, {{1, 80, 100, 50, 10}});
-    EXPECT_TRUE(prüfeträgerquerschnitt({ordner.path(), 2, 12, sigma}, lauf));
+    EXPECT_TRUE(querschnittdrucken(2, 12, sigma));
     EXPECT_TRUE(r->texts().empty());
     EXPECT_TRUE(lauf.fehlerliste.empty());
 }
@@ -179,7 +188,7 @@ TEST_F(Traegerpruefdruck, WeakWebStiffenerPrintsOneRedLine) {
 TEST_F(Traegerpruefdruck, FlangeWithoutStressFailsWithMessageAndMissingFileIsSaid) {
     girder("Girder", 12, 8, {{5, 50, 40, 0, 5}});
     std::array<float, 9> sigma{};
-    EXPECT_TRUE(prüfeträgerquerschnitt({ordner.path(), 1, 12, sigma}, lauf));
+    EXPECT_TRUE(querschnittdrucken(1, 12, sigma));
     const std::vector<platform::DrawOp> r0 = rot();
     ASSERT_EQ(r0.size(), 1u);
     EXPECT_EQ(r0[0].text, common::drucktext(399) + " (" + common::drucktext(401) + ")");
@@ -191,13 +200,13 @@ TEST_F(Traegerpruefdruck, FlangeWithoutStressFailsWithMessageAndMissingFileIsSai
 
     r->clear();
     lauf = {};
-    EXPECT_FALSE(prüfeträgerquerschnitt({ordner.path(), 2, 12, sigma}, lauf));
+    EXPECT_FALSE(querschnittdrucken(2, 12, sigma));
     // A file that ends inside the stiffener table.
     std::ofstream(ordner.path() / "Girder2") << "12\r\n0\r\n500\r\n12\r\n500\r\n12\r\n1000\r\n"
                                                 "8\r\n450\r\n8\r\n0\r\n1\r\n1\r\n80\r\n";
-    EXPECT_FALSE(prüfeträgerquerschnitt({ordner.path(), 2, 12, sigma}, lauf));
+    EXPECT_FALSE(querschnittdrucken(2, 12, sigma));
     // Rolled sections are not read at all.
-    EXPECT_TRUE(prüfeträgerquerschnitt({ordner.path(), 2, 103, sigma}, lauf));
+    EXPECT_TRUE(querschnittdrucken(2, 103, sigma));
     EXPECT_TRUE(r->texts().empty());
     EXPECT_TRUE(lauf.fehlerliste.empty());
 }
@@ -237,7 +246,7 @@ TEST_F(Traegerpruefdruck, TwistOfTheRailLoad) {
         EXPECT_NEAR(v.M, f.M, 4);
         EXPECT_NEAR(v.MR, f.MR, 1);
         EXPECT_EQ(v.versagt, f.versagt);
-        prüfeverdrehung(e, lauf);
+        verdrehungdrucken(v, lauf);
         const std::string meldung = common::messagetextlesen(verdrehungsmeldung);
         const std::vector<platform::DrawOp> r0 = rot();
         if (f.versagt) {
@@ -255,7 +264,7 @@ TEST_F(Traegerpruefdruck, TwistOfTheRailLoad) {
 TEST_F(Traegerpruefdruck, TwistWithZeroSpanFailsWithMessage) {
     Verdrehungsprüfung e;
     e.I = 1e6, e.z = 300;
-    prüfeverdrehung(e, lauf);
+    verdrehungdrucken(verdrehungrechnen(e), lauf);
     const std::string meldung =
         common::messagetextlesen(verdrehungsmeldung) + " (" + common::drucktext(399) + ")";
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{meldung});

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "platform/Drawing.h"
+#include "project/compute/Beulgrenzen.h"
+#include "project/compute/Kopftraegerpruefung.h"
+#include "project/report/Kopftraegerlinien.h"
 #include "project/tests/Beulgang.h"
 #include "solo/report/statik/Beulnachweise.h"
 #include "solo/tests/Solodruckprobe.h"
@@ -54,9 +57,13 @@ class Stegbeulen : public test::Solodruckprobe {
         return s;
     }
     std::vector<std::string> gang() const { return project::test::beulgang(*r); }
-    void drucke(const Stegbeulwerte& w, const Spannungen& s) {
+    // The group proved and printed as the chapters do; true when the transverse check's panel
+    // is shorter than half its depth (message 988).
+    bool drucke(const Stegbeulwerte& w, const Spannungen& s) {
         project::Berichtsziel ziel{lauf, fehlertext0};
-        beulnachweisausgabe(w, s, ziel);
+        const Stegbeulergebnis e = stegbeulen(w, s);
+        stegbeulblock(e, ziel);
+        return e.seitenverhältnisklein;
     }
 };
 
@@ -67,12 +74,11 @@ TEST_F(Stegbeulen, ShortTransversePanelIsReported) {
     w.krantyp = 1;
     w.lastlänge = 200;
     w.radkraft = 20;
-    project::Berichtsziel ziel{lauf, fehlertext0};
-    EXPECT_FALSE(beulnachweisausgabe(w, steg(), ziel));
+    EXPECT_FALSE(drucke(w, steg()));
     w.feldlänge = 300;
-    EXPECT_TRUE(beulnachweisausgabe(w, steg(), ziel));
+    EXPECT_TRUE(drucke(w, steg()));
     w.krantyp = 0;
-    EXPECT_FALSE(beulnachweisausgabe(w, steg(), ziel));
+    EXPECT_FALSE(drucke(w, steg()));
 }
 
 TEST_F(Stegbeulen, AngleTrolleyTransverseCheckByHand) {
@@ -327,6 +333,11 @@ TEST_F(Stegbeulen, FailuresGiveOneBlockAndZeroPlatesNeverPrintInfinity) {
 class Kopfbeulen : public test::Solodruckprobe {
   protected:
     std::vector<std::string> gang() const { return project::test::beulgang(*r); }
+    // The box end carriage's panels proved and printed as the chapter does.
+    static void kastenbeulen(const project::Kopfträgerprüfwerte& w, project::Berichtsziel& ziel) {
+        project::kopfträgerkastenbeulblock(project::kastenbeulbefund(w, project::einträgerbeulen),
+                                           ziel);
+    }
 };
 
 TEST_F(Kopfbeulen, BoxEndCarriageByHand) {
@@ -336,7 +347,11 @@ TEST_F(Kopfbeulen, BoxEndCarriageByHand) {
     // σe 211.1, λ 0.343, ρ 1.05, R 224.3 (44.6 %).
     project::Berichtsziel ziel{lauf, fehlertext0};
     std::array<float, 5> s{0, 50, -100, 10, 20};
-    beulausgabe1({235, 500, 6, 6, 300, 10}, s, ziel);
+    project::Kopfträgerprüfwerte w;
+    w.sigma = s;
+    w.fystegkt = 235, w.steghöhekt = 500, w.stegdickekt = 6, w.stegaussenkt = 6;
+    w.schottbreitekt = 300, w.ogurtdickekt = 10;
+    kastenbeulen(w, ziel);
     EXPECT_EQ(gang(), (std::vector<std::string>{"1-2", "4-2"}));
     EXPECT_TRUE(gedruckt("<=     199.1   (50.2%)"));
     EXPECT_TRUE(gedruckt("<=     224.3   (44.6%)"));
@@ -344,7 +359,8 @@ TEST_F(Kopfbeulen, BoxEndCarriageByHand) {
     // A panel without stress prints no line; one without thickness fails with text 399.
     r->clear();
     s = {0, 0, 0, -50, -100};
-    beulausgabe1({235, 500, 6, 0, 300, 10}, s, ziel);
+    w.stegaussenkt = 0;
+    kastenbeulen(w, ziel);
     EXPECT_EQ(gang(), (std::vector<std::string>{"3-4", "2-4"}));
     EXPECT_TRUE(gedruckt(t(399)));
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
@@ -363,8 +379,14 @@ TEST_F(Kopfbeulen, SuspensionCraneEndCarriageKinds) {
         r->clear();
         project::Berichtsziel ziel{lauf, fehlertext0};
         std::array<float, 9> s{0, -20, -30, -30, -60, 0, 0, 0, 0};
-        Hängekopfbeulwerte w{f.form, 235, 235, 235, 400, 8, 8, 200, 12};
-        beulausgabe2(w, s, ziel);
+        project::Kopfträgerprüfwerte w;
+        w.sigma = s;
+        w.hkttyp = f.form;
+        w.fystegkt = w.fystegaussenkt = w.fyogurtkt = 235;
+        w.steghöhekt = 400, w.stegdickekt = 8, w.stegaussenkt = 8;
+        w.schottbreitekt = 200, w.ogurtdickekt = 12;
+        project::kopfträgerhängebeulblock(project::hängekranbeulbefund(w, project::einträgerbeulen),
+                                          project::einträgerbeulen.gruppenüberschrift, ziel);
         // The chapter prints the heading; an outstand whose free edge is the less
         // compressed one is taken as uniform, without a message.
         EXPECT_FALSE(gedruckt(t(58)));

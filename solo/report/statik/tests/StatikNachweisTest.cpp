@@ -347,6 +347,8 @@ TEST_F(Traegerbeweis, CombinationsOnTheKernelExample) {
     k.fi2c = {1.1f, 0, 0};
     k.fstatpl = 1.25f;
     k.fdynpl = 1.1f;
+    Statikkontext kopie = k;
+    const Trägerbeweis beweis = trägerbeweis(kopie);
     trägernachweis(k, lauf);
     // A1 row 15: My = 1.1·1.22·(−66 585.93) + 1.34·1.2·(−370 562.5) = −685 222.8;
     // Mz = 1.34·1.5·0.2·(6 787.557 + 37 773.95) = 17 913.73. C7: 1.1·(−66 585.93) +
@@ -371,8 +373,10 @@ TEST_F(Traegerbeweis, CombinationsOnTheKernelExample) {
     EXPECT_FLOAT_EQ(k.beschleunigungp, k.beschleunigungprad);
     EXPECT_FLOAT_EQ(k.fi7, 1.25f);
     EXPECT_NEAR(k.pufferwegkr, 100, 1e-3);
-    // The last combination's identification stays.
-    EXPECT_EQ(k.fehlertext0, t(360) + " " + t(361) + " C7");
+    // The last combination's identification.
+    ASSERT_FALSE(beweis.kombinationen.empty());
+    const Kombinationsbeweis& letzte = beweis.kombinationen.back();
+    EXPECT_EQ(kombinationskennung(letzte.gruppe, letzte.lfindex), t(360) + " " + t(361) + " C7");
     keinunendlich();
 }
 

@@ -110,7 +110,7 @@ TEST_F(Vergleichszeilen, SmallUtilisationHasNoLeadingZeroButEndCarriageHas) {
     vergleichsspannungausgabe1(werte(105, 0, 1), grenze, ziel);
     EXPECT_TRUE(gedruckt("224.9   (.5%)"));
     r->clear();
-    project::Kopfträgerlinienwerte kt;
+    project::Kopfträgerprüfwerte kt;
     kt.sigma = sigma, kt.tau = tau, kt.punktanzahl = 4, kt.fystegkt = kt.fystegaussenkt = 235;
     kt.misesfehlertext = 3;
     project::vergleichsspannungausgabe3(kt, ziel);
