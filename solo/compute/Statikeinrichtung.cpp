@@ -8,6 +8,7 @@
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/Zahltext.h"
+#include "database/Werkstoffdaten.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Werkstoffwerte.h"
 #include "solo/compute/analyse/Schnittkraefte.h"
@@ -387,8 +388,11 @@ Statikstand eingabeteil2(const Statikauftrag& a, Statikkontext& k) {
     bleche.push_back({&kt.werkstoffkt, kt.stegdickekt, &k.fystegkt, 0});
     bleche.push_back({&kt.werkstoffkt, kt.ugurtdickekt, &k.fyugurtkt, 0});
     if (kt.stegaussenkt > 0) bleche.push_back({&aussen, kt.stegaussenkt, &k.fystegaussenkt, 0});
+    // The table read once for all plates.
+    const auto werkstoffe = database::leseWerkstoffdaten(tabelle);
     for (const Blech& b : bleche) {
-        if (project::werkstoffwertsuchen(tabelle, *b.werkstoff, b.dicke, *b.fy)) continue;
+        if (werkstoffe && project::streckgrenzesuchen(*werkstoffe, *b.werkstoff, b.dicke, *b.fy))
+            continue;
         const std::string blech = b.text ? "t" + std::to_string(b.text) : "Kt";
         return {meldungWerkstoff,
                 *b.werkstoff + " - " + blech + " = " + core::numberTextSingle(b.dicke) + " mm"};
