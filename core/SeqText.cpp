@@ -148,6 +148,11 @@ SeqReader::SeqReader(const std::filesystem::path& path) {
     if (auto bytes = readFileBytes(path)) *this = fromBytes(std::move(*bytes));
 }
 
+SeqReader SeqReader::fromRead(std::optional<std::string> bytes) {
+    if (!bytes) return SeqReader();
+    return fromBytes(std::move(*bytes));
+}
+
 SeqReader SeqReader::fromBytes(std::string bytes) {
     SeqReader reader;
     reader.data_ = std::move(bytes);

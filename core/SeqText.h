@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,8 @@ class SeqReader {
   public:
     explicit SeqReader(const std::filesystem::path& path);
     static SeqReader fromBytes(std::string bytes);
+    // A read of a file: its bytes, or none (not open, as a file that cannot be read).
+    static SeqReader fromRead(std::optional<std::string> bytes);
 
     bool isOpen() const { return open_; }
     bool atEnd() const { return pos_ >= data_.size(); }

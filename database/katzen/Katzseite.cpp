@@ -355,7 +355,9 @@ void ekatzradlasten(const Katzdatensatz& k, bool winkel) {
 bool ekatzseite(const std::optional<std::filesystem::path>& datei, bool winkel,
                 const std::string& name, const Ekatzform& form) {
     std::optional<Katzdatensatz> gelesen;
-    if (datei) gelesen = leseKatze(*datei, winkel ? Katzenart::winkel : Katzenart::einschienen);
+    if (datei)
+        gelesen =
+            leseKatze(*datei, winkel ? Katzenart::winkel : Katzenart::einschienen, form.bytequelle);
     if (!gelesen || !endlich(*gelesen)) {
         druckfehler();
         return false;

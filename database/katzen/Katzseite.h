@@ -41,6 +41,7 @@ struct Ekatzform {
     int16_t richtung = 0;  // report: head of the single-rail figure's arrow
     // Report, angle trolley: H for the record, 0 prints H_max; nothing is a failure.
     std::function<std::optional<float>(const Katzdatensatz&)> höhe;
+    core::Bytequelle bytequelle = core::readFileBytes;  // how the record is read
 };
 
 // The sheet of a single-rail (EKatze) or angle-trolley (WKatze) record. A missing, short or

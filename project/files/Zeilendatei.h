@@ -94,6 +94,7 @@ class Zeilenleser {
 class Zeilentexte {
   public:
     explicit Zeilentexte(const std::filesystem::path& datei) : l_(datei) {}
+    explicit Zeilentexte(core::SeqReader r) : l_(std::move(r)) {}
     bool offen() const { return l_.offen(); }
     bool weiter() const { return l_.weiter(); }
     Dateilesung stand() const { return l_.stand(); }

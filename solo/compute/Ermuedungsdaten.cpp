@@ -130,8 +130,8 @@ bool kopfträger(const Ermüdungsauftrag& a, const Kranstatik& kd, float& gesamt
     const float führung = static_cast<float>(std::max<int16_t>(kd.führung, 0));
     if (a.krantyp == 2) {
         if (!core::isSinglePathComponent(kd.ktname)) return false;
-        const auto h =
-            project::hktlesen(a.db.pathdbhkt / kd.ktname, kd.radstand, führung, gesamtmasse);
+        const auto h = project::hktlesen(a.db.pathdbhkt / kd.ktname, kd.radstand, führung,
+                                         gesamtmasse, bytequelle(a.dateien));
         if (!h) return false;
         e.ktanschluss = 1;
         e.kthöhe = h->kthöhe;
@@ -171,7 +171,7 @@ bool anschluss(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
     const Ermüdungslasteingaben& e = k.lasten;
     project::Anschlusswerte w;
     if (!project::anschlusslesen(a.pathakt, 1, e.ktanschluss, a.krantyp, w, a.listentext,
-                                 project::einträgerlesen))
+                                 project::einträgerlesen, bytequelle(a.dateien)))
         return false;
     k.anschlussvariante = w.variante;
     k.anschlussnähteaus = w.nahtnachweis == 1;
@@ -240,13 +240,13 @@ bool katzen(const Ermüdungsauftrag& a, const Kranstatik& kd, float ktrbreite,
     const Katzauftrag ka =
         katzauftrag(kd, a.krantyp, e.span,
                     a.krantyp == 2 ? e.span - e.kragarm1 - e.kragarm2 : e.span, ktrbreite);
-    const auto gruppe = katzlesen(a.db, ka, summen);
+    const auto gruppe = katzlesen(a.db, ka, summen, a.dateien);
     if (!gruppe || gruppe->katzen.empty()) return false;
     katzenübernehmen(*gruppe, k);
     // L11 of the last trolley, 0 when not positive.
     k.details.L11 = std::max(0.0f, gruppe->katzen.back().katzraddm);
     if (a.krantyp == 1) {
-        const auto p = katzlesenpufferstop(a.db, ka.katzname.front());
+        const auto p = katzlesenpufferstop(a.db, ka.katzname.front(), a.dateien);
         e.pufferstop = p && p->orientierung == 1;
         if (e.pufferstop)
             for (Ermüdungskatze& katze : e.katzen) flanschbiegung(e, katze.F, true, 2, katze);
@@ -319,7 +319,7 @@ bool kranradwerte(const Ermüdungsauftrag& a, const Kopfträgerwahl& kt,
     t.Fur = c->Fschiene;
     t.Fug = c->Frolle;
     const Ermüdungslasteingaben& e = k.lasten;
-    t.rollen = e.führung != 0 && kranradlesen(a.pathakt, a.krantyp);
+    t.rollen = e.führung != 0 && kranradlesen(a.pathakt, a.krantyp, a.dateien);
     Kranradermüdungseingaben& r = t.eingaben;
     r.gamma = e.risikowert;
     r.führung = e.führung;
@@ -329,8 +329,10 @@ bool kranradwerte(const Ermüdungsauftrag& a, const Kopfträgerwahl& kt,
     r.antriebsindex = aw.antriebsindex;
     bool ohneKontaktzeile = false;
     if (a.krantyp == 2) {
-        ohneKontaktzeile = kt.ok && core::isSinglePathComponent(kt.ktname) &&
-                           database::satzkennung(a.db.pathdbhkt / kt.ktname).value_or(0) < 2;
+        ohneKontaktzeile =
+            kt.ok && core::isSinglePathComponent(kt.ktname) &&
+            database::satzkennung(kopftrfelder(a.dateien, a.db.pathdbhkt / kt.ktname)).value_or(0) <
+                2;
     }
     t.kraft = kranradermüdungseingabenlesen(
         {a.pathakt, a.pathtext, a.db, a.krantyp, e.ktanschluss, a.dateien}, r, ohneKontaktzeile);
@@ -345,7 +347,7 @@ bool katzradwerte(const Ermüdungsauftrag& a, const fs::path& material, Ermüdun
     if (!räder) return false;
     Katzradeingaben ke;
     // A file that cannot be read leaves the strengths 0: each trolley prints message 246.
-    if (!katzradlesen(a.pathakt, a.krantyp, ke)) ke.radhärte = {};
+    if (!katzradlesen(a.pathakt, a.krantyp, ke, a.dateien)) ke.radhärte = {};
     float fr = ke.schienenhärte;
     if (a.krantyp != 1) {
         int16_t qtyp = 0;
@@ -460,7 +462,7 @@ Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdun
     Kranradlasten kranradlast;
     if (!vorhanden(antriebe) ||
         !antriebslesen(antriebe, static_cast<int16_t>(e.katzen.size()), summen.gesamtmasse,
-                       summen.gesamtlastmasse, kranradlast, 0, aw))
+                       summen.gesamtlastmasse, kranradlast, 0, aw, &dateien))
         return stand;
     e.acc = aw.acc;
     e.verz = aw.verz;

@@ -37,7 +37,7 @@ std::optional<Katzradwerte> katzradwertelesen(const Datenbankpfade& db, const fs
     auto r = DsglesenKa(db, pathakt, krantyp, 50, gelesen);
     if (!r || r->katzen.empty()) return std::nullopt;
     w.räder = *r;
-    if (!katzradlesen(pathakt, krantyp, w.rad)) return std::nullopt;
+    if (!katzradlesen(pathakt, krantyp, w.rad, gelesen)) return std::nullopt;
     if (krantyp != 1) {
         int16_t qtyp = 0;
         std::string werkstoff;

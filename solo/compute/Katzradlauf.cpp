@@ -26,8 +26,8 @@ std::optional<float> kopfträgerbreite(const Katzradauftrag& a, const Kranstatik
     const float führung = static_cast<float>(std::max<int16_t>(kd.führung, 0));
     if (a.krantyp == 2) {
         if (kd.ktname.empty() || fs::path(kd.ktname).has_parent_path()) return std::nullopt;
-        const auto h =
-            project::hktlesen(a.db.pathdbhkt / kd.ktname, kd.radstand, führung, gesamtmasse);
+        const auto h = project::hktlesen(a.db.pathdbhkt / kd.ktname, kd.radstand, führung,
+                                         gesamtmasse, bytequelle(a.dateien));
         if (!h) return std::nullopt;
         hängekopfträger = true;
         return h->ktrbreite;
@@ -67,7 +67,7 @@ template bool basiswertelesen(const Katzradauftrag&, Kranradspektrumeingaben&);
 
 std::optional<Katzgruppe> katzgruppelesen(const Katzradauftrag& a, const Kranstatik& kd, float span,
                                           float ktrbreite, project::Massensummen& summen) {
-    return katzlesen(a.db, katzauftrag(kd, a.krantyp, span, span, ktrbreite), summen);
+    return katzlesen(a.db, katzauftrag(kd, a.krantyp, span, span, ktrbreite), summen, a.dateien);
 }
 
 bool antriebswertelesen(const Katzradauftrag& a, int16_t anzahlkatzen,
@@ -77,7 +77,7 @@ bool antriebswertelesen(const Katzradauftrag& a, int16_t anzahlkatzen,
     const fs::path antriebe = a.pathakt / "Antriebsdaten";
     return fs::is_regular_file(antriebe, fehler) &&
            antriebslesen(antriebe, anzahlkatzen, summen.gesamtmasse, summen.gesamtlastmasse,
-                         kranradlast, 0, aw);
+                         kranradlast, 0, aw, a.dateien);
 }
 
 Katzradlesung katzradspektrumlesen(const Katzradauftrag& a, float w3) {

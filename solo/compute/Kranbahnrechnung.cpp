@@ -159,7 +159,7 @@ void basisdaten(const Kranbahnauftrag& a, Bahnlauf& w) {
     w.mue0 = core::textzuzahl(b.wert[9]);
     w.ktanschlussmasse = 0;
     if (a.krantyp != 2 && a.ktanschluss != 1)
-        w.ktanschlussmasse = project::anschlussmasselesen(a.pathakt);
+        w.ktanschlussmasse = project::anschlussmasselesen(a.pathakt, bytequelle(a.dateien));
 }
 
 void krandatenerst(const core::Krandatensatz& k, const Kranbahnauftrag& a, Bahnlauf& w,
@@ -431,7 +431,8 @@ void kopfträgerzweit(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e
 
 void antriebe(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
     project::Antriebsdaten d;
-    if (!project::antriebsdatenlesen(a.pathakt / "Antriebsdaten", d).ok()) abbrechen();
+    if (!project::antriebsdatenlesen(regulärbytes(a.dateien, a.pathakt / "Antriebsdaten"), d).ok())
+        abbrechen();
     w.antriebsindex = d.anordnung;
     w.starreführung = d.lastführung;
     w.mkoppelung = d.koppelung;
@@ -474,7 +475,8 @@ void katzenlesen(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
     for (size_t f = 0; f < static_cast<size_t>(w.anzahlkatzen) && f < 3; ++f) {
         if (w.katzname[f] == "0") continue;
         if (!core::isSinglePathComponent(w.katzname[f])) abbrechen();
-        const auto k = database::leseKatze(a.db.katzordner(a.krantyp) / w.katzname[f], art);
+        const auto k = database::leseKatze(a.db.katzordner(a.krantyp) / w.katzname[f], art,
+                                           bytequelle(a.dateien));
         if (!k) abbrechen();
         w.achsabstand1[f] = k->maße[0];
         w.katzlänge[f] = k->maße[0] + k->maße[1] + k->maße[2];

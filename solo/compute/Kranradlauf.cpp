@@ -46,7 +46,8 @@ bool kopfträgerlesen(const Kranradauftrag& a, const Kranstatik& kd, Kranradspek
     if (a.krantyp == 2) {
         if (!core::isSinglePathComponent(kd.ktname)) return false;
         const fs::path datei = a.db.pathdbhkt / kd.ktname;
-        const auto h = project::hktlesen(datei, kd.radstand, führung, e.gesamtmasse);
+        const auto h =
+            project::hktlesen(datei, kd.radstand, führung, e.gesamtmasse, bytequelle(a.dateien));
         if (!h) return false;
         e.kopfträger = Kopfträgerart::hänge;
         e.bF = h->führungsweite;
@@ -58,7 +59,7 @@ bool kopfträgerlesen(const Kranradauftrag& a, const Kranstatik& kd, Kranradspek
         e.LK = h->ktlänge;
         ktrbreite = h->ktrbreite;
         ktanschluss = 1;
-        ohneKontaktzeile = database::satzkennung(datei).value_or(0) < 2;
+        ohneKontaktzeile = database::satzkennung(kopftrfelder(a.dateien, datei)).value_or(0) < 2;
         return true;
     }
     const auto satz = kopftrsatz(a.db, kd.ktname);
@@ -166,7 +167,8 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
     e.kranradzahl = kranradzahl;
     e.bahnanteil = bahnanteil;
     if (e.führung != 0)
-        if (const auto rollen = führungsrollenlesen(a.pathakt, a.krantyp, ohneKontaktzeile)) {
+        if (const auto rollen =
+                führungsrollenlesen(a.pathakt, a.krantyp, ohneKontaktzeile, a.dateien)) {
             e.rollenD = rollen->D;
             e.rollenzahl = rollen->anzahl;
         }
@@ -240,7 +242,8 @@ bool kranradermüdungseingabenlesen(const Kranbahnauftrag& a, Kranradermüdungse
     e.krantyp = a.krantyp;
     e.rollenzahl.reset();
     if (e.führung != 0)
-        if (const auto rollen = führungsrollenlesen(a.pathakt, a.krantyp, ohneKontaktzeile))
+        if (const auto rollen =
+                führungsrollenlesen(a.pathakt, a.krantyp, ohneKontaktzeile, a.dateien))
             e.rollenzahl = rollen->anzahl;
     return true;
 }

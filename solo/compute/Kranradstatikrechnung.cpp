@@ -99,9 +99,10 @@ namespace {
 
 // A suspension crane's end-carriage type: the guide-roller block of a type below 2 has no
 // contact line.
-int16_t hkttyp(const Datenbankpfade& db, const std::string& ktname) {
+int16_t hkttyp(const Datenbankpfade& db, const std::string& ktname,
+               const Berichtsdateien* gelesen) {
     if (!core::isSinglePathComponent(ktname)) return 0;
-    return database::satzkennung(db.pathdbhkt / ktname).value_or(0);
+    return database::satzkennung(kopftrfelder(gelesen, db.pathdbhkt / ktname)).value_or(0);
 }
 
 // Crane data, end carriage and the project's Kranrad as the crane-wheel readers take them.
@@ -118,8 +119,9 @@ std::optional<Kranradsatz> kranradsatzlesen(const Datenbankpfade& db, const fs::
     Kranradsatz s;
     s.radstand = kt.radstand;
     if (!Dsglesen(db, pathakt, kt.ktname, s.g, gelesen)) return std::nullopt;
-    s.hkttyp = krantyp == 2 ? hkttyp(db, kt.ktname) : 0;
-    const Dateilesung l = kranradrücklesen(pathakt, krantyp, krantyp == 2 && s.hkttyp < 2, s.d);
+    s.hkttyp = krantyp == 2 ? hkttyp(db, kt.ktname, gelesen) : 0;
+    const Dateilesung l =
+        kranradrücklesen(pathakt, krantyp, krantyp == 2 && s.hkttyp < 2, s.d, gelesen);
     if (l.stand == Dateilesung::Stand::fehlt || (!l.ok() && !s.d.führung)) return std::nullopt;
     return s;
 }

@@ -55,11 +55,13 @@ void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& 
     }
 }
 
-bool katzmaßelesenET(const std::filesystem::path& satz, float& laenge, float& bezug) {
+bool katzmaßelesenET(const std::filesystem::path& satz, float& laenge, float& bezug,
+                     const Berichtsdateien* gelesen) {
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(satz, fehler)) return false;
     // Both single-girder kinds store L1 to L4 at the same places.
-    const auto k = database::katzfelderlesen(satz, database::Katzenart::einschienen);
+    const auto k =
+        database::katzfelderlesen(satz, database::Katzenart::einschienen, bytequelle(gelesen));
     if (!k || !k->maß(3)) return false;
     laenge = zahl(*k->maß(0)) + zahl(*k->maß(1)) + zahl(*k->maß(2));
     bezug = zahl(*k->maß(3));

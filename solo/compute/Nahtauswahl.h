@@ -30,7 +30,9 @@ void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& 
                       Nahtfilter& f, const Berichtsdateien* gelesen = nullptr);
 
 // Length along the girder (the first three geometry values) and reference point (the fourth)
-// of a single-girder trolley record; false when it cannot be read that far.
-bool katzmaßelesenET(const std::filesystem::path& satz, float& laenge, float& bezug);
+// of a single-girder trolley record; false when it cannot be read that far. The record from
+// the report run's read when given.
+bool katzmaßelesenET(const std::filesystem::path& satz, float& laenge, float& bezug,
+                     const Berichtsdateien* gelesen = nullptr);
 
 }  // namespace torvel::solo

@@ -8,6 +8,7 @@
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/Zahltext.h"
+#include "database/Werkstoffdaten.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Werkstoffwerte.h"
 #include "solo/compute/analyse/Schnittkraefte.h"
@@ -102,8 +103,8 @@ bool kopfträger(const Statikauftrag& a, Statikkontext& k) {
     if (a.krantyp == 2) {
         if (!core::isSinglePathComponent(k.ktname)) return false;
         k.ktanschluss = 1;
-        const auto w =
-            project::hktlesen(a.db.pathdbhkt / k.ktname, k.radstand, k.führung, k.gesamtmasse);
+        const auto w = project::hktlesen(a.db.pathdbhkt / k.ktname, k.radstand, k.führung,
+                                         k.gesamtmasse, bytequelle(&a.dateien));
         if (!w) return false;
         kopfträgergemeinsam(*w, kt);
         kt.werkstoffkt1 = w->werkstoffkt1;
@@ -178,7 +179,7 @@ bool katzen(const Statikauftrag& a, Statikkontext& k) {
     ka.ktrbreite = k.kt.ktrbreite;
     ka.pufferstoptxt = k.pufferstop;
     project::Massensummen summen{k.gesamtmasse, k.gesamtlastmasse, k.gesamtkatzmasse};
-    const auto g = katzlesen(a.db, ka, summen);
+    const auto g = katzlesen(a.db, ka, summen, &a.dateien);
     if (!g) return false;
     k.gesamtmasse = summen.gesamtmasse;
     k.gesamtlastmasse = summen.gesamtlastmasse;
@@ -274,10 +275,11 @@ Statikstand eingabeteil1(const Statikauftrag& a, Statikkontext& k) {
                 &a.dateien, {a.db.pathdbkt, a.db.pathdbHprofKt, a.db.pathdbhkt}, k.ktname))
             k.ktanschluss = art->anschluss;
     project::anschlusslesen(a.pathakt, 1, k.ktanschluss, a.krantyp, k.anschluss, a.listentext,
-                            project::einträgerlesen);
+                            project::einträgerlesen, bytequelle(&a.dateien));
     k.anschlussnahtfestigkeit = static_cast<float>(k.anschluss.naht[2] / 1.1);
     if (!katzen(a, k)) return fehlen();
-    if (a.krantyp == 1) k.hatpufferstop = katzlesenpufferstop(a.db, k.katzname[0]).has_value();
+    if (a.krantyp == 1)
+        k.hatpufferstop = katzlesenpufferstop(a.db, k.katzname[0], &a.dateien).has_value();
     if (!kopfträgerda(a, k)) return fehlen();
     if (!träger(a, k)) return fehlen();
     if (!radpassung(k)) return {meldungRadpassung, {}};
@@ -345,7 +347,7 @@ Statikstand eingabeteil2(const Statikauftrag& a, Statikkontext& k) {
     if (!istdatei(antrieb)) return fehlen();
     project::Antriebswerte& w = k.antrieb;
     if (!antriebslesen(antrieb, k.anzahlkatzen, k.gesamtmasse, k.gesamtlastmasse, k.kranradlast, 0,
-                       w))
+                       w, &a.dateien))
         return fehlen();
     k.acc = w.acc;
     k.verz = w.verz;
@@ -386,8 +388,11 @@ Statikstand eingabeteil2(const Statikauftrag& a, Statikkontext& k) {
     bleche.push_back({&kt.werkstoffkt, kt.stegdickekt, &k.fystegkt, 0});
     bleche.push_back({&kt.werkstoffkt, kt.ugurtdickekt, &k.fyugurtkt, 0});
     if (kt.stegaussenkt > 0) bleche.push_back({&aussen, kt.stegaussenkt, &k.fystegaussenkt, 0});
+    // The table read once for all plates.
+    const auto werkstoffe = database::leseWerkstoffdaten(tabelle);
     for (const Blech& b : bleche) {
-        if (project::werkstoffwertsuchen(tabelle, *b.werkstoff, b.dicke, *b.fy)) continue;
+        if (werkstoffe && project::streckgrenzesuchen(*werkstoffe, *b.werkstoff, b.dicke, *b.fy))
+            continue;
         const std::string blech = b.text ? "t" + std::to_string(b.text) : "Kt";
         return {meldungWerkstoff,
                 *b.werkstoff + " - " + blech + " = " + core::numberTextSingle(b.dicke) + " mm"};

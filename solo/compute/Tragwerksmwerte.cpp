@@ -37,8 +37,8 @@ std::optional<float> kopfträgerbreite(const Tragwerksauftrag& a, const Kranstat
     const float führung = static_cast<float>(std::max<int16_t>(kd.führung, 0));
     if (a.krantyp == 2) {
         if (!core::isSinglePathComponent(kd.ktname)) return std::nullopt;
-        const auto h =
-            project::hktlesen(a.db.pathdbhkt / kd.ktname, kd.radstand, führung, gesamtmasse);
+        const auto h = project::hktlesen(a.db.pathdbhkt / kd.ktname, kd.radstand, führung,
+                                         gesamtmasse, bytequelle(a.dateien));
         return h ? std::optional<float>(h->ktrbreite) : std::nullopt;
     }
     const auto satz = kopftrsatz(a.db, kd.ktname);
@@ -123,7 +123,7 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
     }
 
     const Katzauftrag ka = katzauftrag(kd, a.krantyp, e.span, lage.L, *ktrbreite);
-    const auto gruppe = katzlesen(a.db, ka, summen);
+    const auto gruppe = katzlesen(a.db, ka, summen, a.dateien);
     if (!gruppe) return l;
     e.anzahlkatzen = static_cast<int>(gruppe->katzen.size());
     // The two-wheel value is the record's L10.
@@ -136,7 +136,7 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
     Kranradlasten kranradlast;
     if (!fs::is_regular_file(antriebe, fehler) ||
         !antriebslesen(antriebe, static_cast<int16_t>(e.anzahlkatzen), summen.gesamtmasse,
-                       summen.gesamtlastmasse, kranradlast, 0, aw))
+                       summen.gesamtlastmasse, kranradlast, 0, aw, a.dateien))
         return l;
     e.vmax = aw.vmax;
     e.vmaxka = aw.vmaxka;

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "project/files/Antriebsleser.h"
+#include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kranradlasten.h"
 
 namespace torvel::solo {
@@ -15,9 +16,10 @@ namespace torvel::solo {
 // wheels 1 and 3, 2 wheels 2 and 4). fall 0 derives the accelerations read as 0,
 // beschleunigung and notverz from gesamtmasse + gesamtlastmasse. False for a missing or
 // short file or a value that is no number (nothing added), or a mass of 0 to divide by
-// (the masses and loads added, the derivations before it kept).
+// (the masses and loads added, the derivations before it kept). The file from the report
+// run's read when given.
 bool antriebslesen(const std::filesystem::path& filename, int16_t anzahlkatzen, float& gesamtmasse,
                    float gesamtlastmasse, Kranradlasten& kranradlast, int16_t fall,
-                   project::Antriebswerte& w);
+                   project::Antriebswerte& w, const Berichtsdateien* gelesen = nullptr);
 
 }  // namespace torvel::solo

@@ -1,6 +1,7 @@
 #include "solo/files/Berichtsdateien.h"
 
 #include "core/FileBytes.h"
+#include "core/PathName.h"
 #include "solo/files/Datensatzkopien.h"
 #include "solo/files/Kopftraegerdaten.h"
 
@@ -45,6 +46,18 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const
         d.ktart = anschlussart(d.ktsatz, satz->hprofil);
     }
     d.girder = core::readFileBytes(pathakt / "Girder");
+    const auto lesen = [&d](const fs::path& datei) {
+        if (!d.dateien.contains(datei)) d.dateien.emplace(datei, core::readFileBytes(datei));
+    };
+    for (const char* name : {"Antriebsdaten", "KtAnschluss", "Kranrad", "Katzrad"})
+        lesen(pathakt / name);
+    const int16_t n = std::min<int16_t>(d.katzen.anzahlkatzen, 3);
+    for (int16_t j = 0; j < n; ++j)
+        if (const std::string& name = d.katzen.katzname[j];
+            name != "0" && core::isSinglePathComponent(name))
+            lesen(d.katzordner / name);
+    if (krantyp == 2 && core::isSinglePathComponent(d.kopfträger.ktname))
+        lesen(db.pathdbhkt / d.kopfträger.ktname);
     return d;
 }
 
@@ -90,7 +103,7 @@ std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien* gelesen, const Ko
 std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,
                                                    const std::filesystem::path& datei) {
     if (gelesen && !gelesen->ktdatei.empty() && datei == gelesen->ktdatei) return gelesen->ktsatz;
-    return database::kopftrfelderlesen(datei);
+    return database::kopftrfelderlesen(datei, bytequelle(gelesen));
 }
 
 std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
@@ -104,6 +117,24 @@ core::Bytequelle girderquelle(const Berichtsdateien* gelesen) {
     return [pfad = gelesen->pathakt / "Girder", bytes = gelesen->girder](const fs::path& datei) {
         return datei == pfad ? bytes : core::readFileBytes(datei);
     };
+}
+
+std::optional<std::string> dateibytes(const Berichtsdateien* gelesen, const fs::path& datei) {
+    if (gelesen)
+        if (const auto d = gelesen->dateien.find(datei); d != gelesen->dateien.end())
+            return d->second;
+    return core::readFileBytes(datei);
+}
+
+core::Bytequelle bytequelle(const Berichtsdateien* gelesen) {
+    if (!gelesen) return core::readFileBytes;
+    return [gelesen](const fs::path& datei) { return dateibytes(gelesen, datei); };
+}
+
+std::optional<std::string> regulärbytes(const Berichtsdateien* gelesen, const fs::path& datei) {
+    std::error_code ec;
+    if (!fs::is_regular_file(datei, ec)) return std::nullopt;
+    return dateibytes(gelesen, datei);
 }
 
 }  // namespace torvel::solo

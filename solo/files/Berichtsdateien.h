@@ -5,6 +5,7 @@
 // down; a chapter called on its own reads them itself. Plain C++.
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,11 @@ struct Berichtsdateien {
     std::optional<database::Kopftrfelder> ktsatz;
     // The bytes of Girder; none when it cannot be read. No chapter rewrites it during a run.
     std::optional<std::string> girder;
+    // The bytes of the files no chapter rewrites during a run, by their path: the project's
+    // Antriebsdaten, KtAnschluss, Kranrad and Katzrad, the trolley records the crane data name
+    // in katzordner and, for a suspension crane, the end-carriage record in pathdbhkt; none for
+    // one that cannot be read. Ermüdungsnahtdaten and KranradSmc are rewritten and not held.
+    std::map<std::filesystem::path, std::optional<std::string>> dateien;
 
     // True when the files were read for this project, trolley folder and crane type.
     bool für(const std::filesystem::path& projekt, const std::filesystem::path& katzen,
@@ -50,7 +56,9 @@ struct Berichtsdateien {
 };
 
 // Each file opened once: Basisdaten, then Krandaten for the crane data, the end carriage
-// and the trolleys it names, the end carriage's connection type and record, then Girder.
+// and the trolleys it names, the end carriage's connection type and record, Girder, then
+// Antriebsdaten, KtAnschluss, Kranrad, Katzrad, the trolley records and the suspension crane's
+// end-carriage record.
 Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const Datenbankpfade& db,
                                      int16_t krantyp);
 // The record handed down when it was read for this project, the trolley folder of db and
@@ -73,7 +81,8 @@ std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
 // The connection type of ktname in db: the run's when it looked the same up, else looked up now.
 std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien* gelesen, const Kopftrordner& db,
                                         const std::string& ktname);
-// The end-carriage record at datei: the run's when it read that file, else read now.
+// The end-carriage record at datei: the run's when it read that file (the box or H-profile
+// record, or the suspension crane's), else read now.
 std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,
                                                    const std::filesystem::path& datei);
 // datei is the project's Girder when the run read it there.
@@ -82,5 +91,15 @@ std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
 // girderbytes as a byte source that keeps its own copy of the run's read (none: every file
 // read now).
 core::Bytequelle girderquelle(const Berichtsdateien* gelesen);
+
+// The bytes of datei: the run's read when it is a file of dateien, else the file read now.
+std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
+                                      const std::filesystem::path& datei);
+// The same as a source for the shared readers; it refers to gelesen, which outlives it.
+core::Bytequelle bytequelle(const Berichtsdateien* gelesen);
+// dateibytes of a regular file (or a link to one), none for anything else, as the readers that
+// look before they read.
+std::optional<std::string> regulärbytes(const Berichtsdateien* gelesen,
+                                        const std::filesystem::path& datei);
 
 }  // namespace torvel::solo

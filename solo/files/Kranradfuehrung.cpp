@@ -31,7 +31,8 @@ bool Dsglesen(const Datenbankpfade& db, const fs::path& pathakt, const std::stri
     float masse = 0;
     if (w.krantyp == 2) {
         if (!core::isSinglePathComponent(ktname)) return false;
-        const auto h = project::hktlesen(db.pathdbhkt / ktname, radstand, w.führungalt, masse);
+        const auto h = project::hktlesen(db.pathdbhkt / ktname, radstand, w.führungalt, masse,
+                                         bytequelle(gelesen));
         if (!h) return false;
         w.führungsweite = h->führungsweite;
         w.Dradalt = h->Drad;

@@ -27,9 +27,11 @@ using project::Katzwerte;
 }  // namespace
 
 std::optional<database::Katzdatensatz> katzsatz(const Datenbankpfade& db, int16_t krantyp,
-                                                const std::string& name) {
+                                                const std::string& name,
+                                                const Berichtsdateien* gelesen) {
     if (!core::isSinglePathComponent(name)) return std::nullopt;
-    return database::leseKatze(db.katzordner(krantyp) / name, katzenart(krantyp));
+    return database::leseKatze(db.katzordner(krantyp) / name, katzenart(krantyp),
+                               bytequelle(gelesen));
 }
 
 namespace {
@@ -127,12 +129,12 @@ bool grösstesmoment(Katzgruppe& g, float stützweite) {
 }  // namespace
 
 std::optional<Katzgruppe> katzlesen(const Datenbankpfade& db, const Katzauftrag& a,
-                                    project::Massensummen& summen) {
+                                    project::Massensummen& summen, const Berichtsdateien* gelesen) {
     if (a.katzname.empty() || a.katzname.size() > 3) return std::nullopt;
     project::Massensummen neu = summen;
     Katzgruppe g;
     for (std::size_t i = 0; i < a.katzname.size(); ++i) {
-        const auto satz = katzsatz(db, a.krantyp, a.katzname[i]);
+        const auto satz = katzsatz(db, a.krantyp, a.katzname[i], gelesen);
         // The load changes are related to the hoist mass.
         if (!satz || satz->werte[2] + satz->werte[3] == 0) return std::nullopt;
         Katzwerte k = project::katzenwerte(*satz, false, 1, neu);
@@ -165,9 +167,9 @@ Katzradmaße katzradmaße(const Katzgruppe& g, std::size_t t) {
     return m;
 }
 
-std::optional<Pufferstop> katzlesenpufferstop(const Datenbankpfade& db,
-                                              const std::string& katzname) {
-    const auto satz = katzsatz(db, 1, katzname);
+std::optional<Pufferstop> katzlesenpufferstop(const Datenbankpfade& db, const std::string& katzname,
+                                              const Berichtsdateien* gelesen) {
+    const auto satz = katzsatz(db, 1, katzname, gelesen);
     if (!satz) return std::nullopt;
     Pufferstop p;
     p.orientierung = satz->anordnung;
@@ -225,7 +227,7 @@ std::optional<Katzräder> DsglesenKa(const Datenbankpfade& db, const fs::path& p
     for (int16_t j = 0; j < std::min<int16_t>(wahl.anzahlkatzen, 3); ++j) {
         Katzrad k;
         k.katzname = wahl.katzname[static_cast<std::size_t>(j)];
-        const auto satz = katzsatz(db, krantyp, k.katzname);
+        const auto satz = katzsatz(db, krantyp, k.katzname, gelesen);
         if (!satz) return std::nullopt;
         k.katzL2 = satz->maße[1];
         k.Dka = satz->maße[database::spalteD];
@@ -314,9 +316,10 @@ std::optional<float> schienenwerkstofflesen(const fs::path& pathakt, const fs::p
     return 0.6f * F;
 }
 
-bool katzradlesen(const fs::path& pathakt, int16_t krantyp, Katzradeingaben& e) {
+bool katzradlesen(const fs::path& pathakt, int16_t krantyp, Katzradeingaben& e,
+                  const Berichtsdateien* gelesen) {
     Katzraddaten d;
-    const Dateilesung lesung = katzradrücklesen(pathakt, krantyp, d);
+    const Dateilesung lesung = katzradrücklesen(pathakt, krantyp, d, gelesen);
     if (lesung.stand == Dateilesung::Stand::fehlt) return false;
     // Values up to the first bad line are taken; the rest keep what e held.
     const int gut = lesung.ok() ? 1000 : lesung.zeile - 1;

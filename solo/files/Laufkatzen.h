@@ -48,24 +48,26 @@ struct Katzradmaße {
 };
 Katzradmaße katzradmaße(const Katzgruppe& g, std::size_t t);
 // The trolley record of the crane type; nothing when the name is not one path component or
-// the record is missing or short.
+// the record is missing or short. The record from the report run's read when given.
 std::optional<database::Katzdatensatz> katzsatz(const Datenbankpfade& db, int16_t krantyp,
-                                                const std::string& name);
+                                                const std::string& name,
+                                                const Berichtsdateien* gelesen = nullptr);
 
 // Nothing when a name is not one path component, a record is missing or short, a hoist
 // mass is 0, the design loads sum to 0, or there are no or more than three trolleys; summen
 // then unchanged. Otherwise the trolleys' masses are added to summen and gesamtmasse grows by
-// the whole of gesamtkatzmasse.
+// the whole of gesamtkatzmasse. The records from the report run's read when given.
 std::optional<Katzgruppe> katzlesen(const Datenbankpfade& db, const Katzauftrag& a,
-                                    project::Massensummen& summen);
+                                    project::Massensummen& summen,
+                                    const Berichtsdateien* gelesen = nullptr);
 
 // The buffer-stop measure of an angle trolley: H_max, plus Absti when oriented "Parallel".
 struct Pufferstop {
     int16_t orientierung = 0;  // 1 "Parallel"
     float pufferstopmass = 0;
 };
-std::optional<Pufferstop> katzlesenpufferstop(const Datenbankpfade& db,
-                                              const std::string& katzname);
+std::optional<Pufferstop> katzlesenpufferstop(const Datenbankpfade& db, const std::string& katzname,
+                                              const Berichtsdateien* gelesen = nullptr);
 
 // The trolley wheels: radlast[row 1..6][side 1, 2] of each trolley.
 struct Katzrad {
@@ -125,6 +127,7 @@ struct Katzradeingaben {
 };
 // False when the file is missing, ends early or holds a text where a number belongs; what
 // was read stays in e.
-bool katzradlesen(const std::filesystem::path& pathakt, int16_t krantyp, Katzradeingaben& e);
+bool katzradlesen(const std::filesystem::path& pathakt, int16_t krantyp, Katzradeingaben& e,
+                  const Berichtsdateien* gelesen = nullptr);
 
 }  // namespace torvel::solo

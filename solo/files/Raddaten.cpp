@@ -51,10 +51,11 @@ bool kranradgang(Gang& g, project::Kranradkopf& kopf, Führungsrollensatz& r, in
 
 // The guide-roller block's texts as stored, as far as the file holds them; none without it.
 std::optional<Führungsrollensatz> führungsrollentexte(const fs::path& pathakt, int16_t krantyp,
-                                                      bool ohneKontaktzeile) {
+                                                      bool ohneKontaktzeile,
+                                                      const Berichtsdateien* gelesen) {
     const auto f = core::findNoCase(pathakt, "Kranrad");
     if (!f) return std::nullopt;
-    project::Zeilentexte l(*f);
+    project::Zeilentexte l(core::SeqReader::fromRead(dateibytes(gelesen, *f)));
     if (!l.offen()) return std::nullopt;
     project::Kranradkopf kopf;
     Führungsrollensatz r;
@@ -104,11 +105,11 @@ bool katzradschreiben(const fs::path& pathakt, const Katzraddaten& d, int16_t kr
 }
 
 Dateilesung kranradrücklesen(const fs::path& pathakt, int16_t krantyp, bool ohneKontaktzeile,
-                             Kranraddaten& d) {
+                             Kranraddaten& d, const Berichtsdateien* gelesen) {
     d = Kranraddaten{};
     const auto f = core::findNoCase(pathakt, "Kranrad");
     if (!f) return {Dateilesung::Stand::fehlt, 0};
-    Leser l(*f);
+    Leser l(core::SeqReader::fromRead(dateibytes(gelesen, *f)));
     if (!l.offen()) return {Dateilesung::Stand::fehlt, 0};
     // A short or damaged guide-roller block leaves the wheel values read and no block.
     Führungsrollensatz r;
@@ -116,11 +117,12 @@ Dateilesung kranradrücklesen(const fs::path& pathakt, int16_t krantyp, bool ohn
     return l.stand();
 }
 
-Dateilesung katzradrücklesen(const fs::path& pathakt, int16_t krantyp, Katzraddaten& d) {
+Dateilesung katzradrücklesen(const fs::path& pathakt, int16_t krantyp, Katzraddaten& d,
+                             const Berichtsdateien* gelesen) {
     d = Katzraddaten{};
     const auto f = core::findNoCase(pathakt, "Katzrad");
     if (!f) return {Dateilesung::Stand::fehlt, 0};
-    Leser l(*f);
+    Leser l(core::SeqReader::fromRead(dateibytes(gelesen, *f)));
     if (!l.offen()) return {Dateilesung::Stand::fehlt, 0};
     Katzraddaten& n = d;
     project::katzradkopflesen(l, n, 4);
@@ -135,14 +137,15 @@ Dateilesung katzradrücklesen(const fs::path& pathakt, int16_t krantyp, Katzradd
     return l.stand();
 }
 
-bool kranradlesen(const fs::path& pathakt, int16_t krantyp) {
-    return führungsrollentexte(pathakt, krantyp, false).has_value();
+bool kranradlesen(const fs::path& pathakt, int16_t krantyp, const Berichtsdateien* gelesen) {
+    return führungsrollentexte(pathakt, krantyp, false, gelesen).has_value();
 }
 
 std::optional<Führungsrollenwerte> führungsrollenlesen(const fs::path& pathakt, int16_t krantyp,
-                                                       bool ohneKontaktzeile) {
+                                                       bool ohneKontaktzeile,
+                                                       const Berichtsdateien* gelesen) {
     // Dw and the count from a block cut short too, as far as it holds them.
-    const auto r = führungsrollentexte(pathakt, krantyp, ohneKontaktzeile);
+    const auto r = führungsrollentexte(pathakt, krantyp, ohneKontaktzeile, gelesen);
     if (!r) return std::nullopt;
     Führungsrollenwerte w;
     w.D = static_cast<float>(core::parseFileNumber(r->mass[1]).value_or(0));

@@ -12,6 +12,7 @@
 
 #include "project/files/Basisdatei.h"
 #include "project/files/Raddateiteile.h"
+#include "solo/files/Berichtsdateien.h"
 
 namespace torvel::solo {
 
@@ -62,13 +63,16 @@ bool katzradschreiben(const std::filesystem::path& pathakt, const Katzraddaten& 
 // or outside its range its default (fehlerhaft, with the first bad line). The guide-roller block is
 // read when the file goes on after its two empty lines; ohneKontaktzeile: a suspension crane whose
 // end carriage is of a type below 2 (its block has no contact line).
+// Each reader here takes the file from the report run's read when given.
 Dateilesung kranradrücklesen(const std::filesystem::path& pathakt, int16_t krantyp,
-                             bool ohneKontaktzeile, Kranraddaten& d);
-Dateilesung katzradrücklesen(const std::filesystem::path& pathakt, int16_t krantyp,
-                             Katzraddaten& d);
+                             bool ohneKontaktzeile, Kranraddaten& d,
+                             const Berichtsdateien* gelesen = nullptr);
+Dateilesung katzradrücklesen(const std::filesystem::path& pathakt, int16_t krantyp, Katzraddaten& d,
+                             const Berichtsdateien* gelesen = nullptr);
 
 // True when Kranrad exists and holds data after its two empty lines.
-bool kranradlesen(const std::filesystem::path& pathakt, int16_t krantyp);
+bool kranradlesen(const std::filesystem::path& pathakt, int16_t krantyp,
+                  const Berichtsdateien* gelesen = nullptr);
 
 // Roller diameter and number of guide rollers of the guide-roller block, as numbers; none
 // without the block. A count that is missing or no number above 0 counts one roller.
@@ -77,6 +81,7 @@ struct Führungsrollenwerte {
     float anzahl = 1;
 };
 std::optional<Führungsrollenwerte> führungsrollenlesen(const std::filesystem::path& pathakt,
-                                                       int16_t krantyp, bool ohneKontaktzeile);
+                                                       int16_t krantyp, bool ohneKontaktzeile,
+                                                       const Berichtsdateien* gelesen = nullptr);
 
 }  // namespace torvel::solo

@@ -87,8 +87,8 @@ project::Tragwerksvariante Ermuedungsseite::variante(EProjekt& f, Ermuedungsseit
         return project::suchekatze(krandatensatz(seite->berichtsdateien, z.pathakt));
     };
     v.katzordner = [&f, &z] { return z.krantyp == 1 ? f.pathdbwk : f.pathdbek; };
-    v.katzmaße = [](const fs::path& satz, project::Katzmaße& m) {
-        return katzmaßelesenET(satz, m.laenge, m.bezug);
+    v.katzmaße = [seite](const fs::path& satz, project::Katzmaße& m) {
+        return katzmaßelesenET(satz, m.laenge, m.bezug, seite->berichtsdateien);
     };
     return t;
 }

@@ -316,7 +316,7 @@ void Querschnittsseite::querschnittsstart(int16_t fall) {
         }
         Datenbankpfade db;
         db.pathdbwk = f_.pathdbwk;
-        const auto stop = katzlesenpufferstop(db, katzen.katzname[0]);
+        const auto stop = katzlesenpufferstop(db, katzen.katzname[0], berichtsdateien);
         orientierung_ = stop ? stop->orientierung : -1;
         liste = querschnittsliste(combo, 1, orientierung_);
         winkelkatzlayout(orientierung_);

@@ -43,7 +43,8 @@ bool kranzeiledrucken(const Deckblattdaten& d, common::Infofenster& info) {
         if (name == "0" || name.empty()) continue;
         float last = 0;
         if (!project::katzlast(ordner, name,
-                               database::katzplätze(katzenart(d.krantyp)).werte[3] + 1, last)) {
+                               database::katzplätze(katzenart(d.krantyp)).werte[3] + 1, last,
+                               bytequelle(d.dateien))) {
             common::msgbx(info, common::messagetextlesen(21), 2);
             return false;
         }

@@ -3,16 +3,27 @@
 #include <filesystem>
 
 #include "core/tests/TempDir.h"
+#include "database/kopftraeger/Kopftrsaetze.h"
+#include "project/compute/Kopftraegertransport.h"
+#include "project/compute/Statikeingaben.h"
+#include "project/files/Anschlussdatei.h"
 #include "project/files/Basisdatei.h"
+#include "project/files/Kopftraegerleser.h"
+#include "project/report/Deckblatt.h"
 #include "project/tests/Dateitext.h"
 #include "solo/compute/Katzhoehe.h"
 #include "solo/compute/Nahtauswahl.h"
 #include "solo/compute/Steifenbefunde.h"
+#include "solo/files/Antriebsdaten.h"
 #include "solo/files/Berichtsdateien.h"
 #include "solo/files/Datensatzkopien.h"
 #include "solo/files/Girder.h"
+#include "solo/files/Laufkatzen.h"
+#include "solo/files/Raddaten.h"
 #include "solo/pages/Querschnittlesen.h"
 #include "solo/report/kapitel/Anschlussausgabe.h"
+#include "solo/report/kapitel/Funktionalitaet.h"
+#include "solo/report/kapitel/Transportgewichte.h"
 #include "solo/tests/Kranprojektordner.h"
 
 namespace torvel::solo {
@@ -312,6 +323,203 @@ TEST(Berichtsdateien, GirderReadersGiveFromTheRunsReadWhatTheFileGives) {
         EXPECT_EQ(girderwerte(&lauf, akt, krantyp), erwartet);
         EXPECT_NE(girderwerte(nullptr, akt, krantyp), erwartet);
         EXPECT_EQ(girderwerte(&lauf, anderes, krantyp), anderswerte);
+    }
+}
+
+// What the chapters' readers of the drive data, the connection, the wheel files, the trolley
+// records and the suspension crane's end-carriage record give that take the run's read, one
+// text per value.
+std::vector<std::string> laufwerte(const Berichtsdateien* d, const fs::path& akt,
+                                   const Datenbankpfade& db, int16_t krantyp) {
+    std::vector<std::string> w;
+    const auto zahl = [&w](double v) { w.push_back(std::to_string(v)); };
+    const auto lesung = [&zahl](const project::Dateilesung& l) {
+        zahl(static_cast<int>(l.stand));
+        zahl(l.zeile);
+    };
+    const core::Bytequelle quelle = bytequelle(d);
+
+    project::Antriebswerte aw;
+    float masse = 1000;
+    Kranradlasten last;
+    zahl(antriebslesen(akt / "Antriebsdaten", 1, masse, 5000, last, 0, aw, d));
+    for (float v : {masse, aw.vmax, aw.acc, aw.puffergewicht, aw.antriebsmasse, aw.beschleunigung,
+                    aw.notverz, last(1, 0), last(2, 0)})
+        zahl(v);
+    Funktionseingabe f;
+    antriebswahllesen(akt / "Antriebsdaten", f, d);
+    zahl(f.lastführung);
+    zahl(f.antriebsart1);
+    float puffer = -1, antrieb = -1;
+    antriebTG(akt, puffer, antrieb, d);
+    zahl(puffer);
+    zahl(antrieb);
+
+    zahl(project::anschlussmasselesen(akt, quelle));
+    project::Anschlusswerte a;
+    const auto text = [](int16_t liste, int16_t code) {
+        return std::to_string(liste * 100 + code);
+    };
+    zahl(project::anschlusslesen(akt, 1, 0, krantyp, a, text, project::einträgerlesen, quelle));
+    for (float v : {float(a.variante), a.BL, a.HS, a.naht[0], a.naht[1], a.naht[2], a.vorspannung,
+                    a.reibungszahl})
+        zahl(v);
+
+    Kranraddaten kr;
+    lesung(kranradrücklesen(akt, krantyp, false, kr, d));
+    w.push_back(kranradtext(kr, krantyp));
+    zahl(kranradlesen(akt, krantyp, d));
+    if (const auto r = führungsrollenlesen(akt, krantyp, false, d)) {
+        zahl(r->D);
+        zahl(r->anzahl);
+    } else {
+        w.push_back("keine Rollen");
+    }
+    Katzraddaten kz;
+    lesung(katzradrücklesen(akt, krantyp, kz, d));
+    w.push_back(katzradtext(kz, krantyp));
+    Katzradeingaben ke;
+    zahl(katzradlesen(akt, krantyp, ke, d));
+    w.push_back(ke.toleranzklasse + " " + ke.radtoleranz);
+    for (float v : ke.radhärte) zahl(v);
+
+    const project::Katzenwahl katzen = project::suchekatze(krandatensatz(akt));
+    for (int16_t j = 0; j < katzen.anzahlkatzen; ++j) {
+        const std::string& name = katzen.katzname[j];
+        const fs::path satz = db.katzordner(krantyp) / name;
+        if (const auto k = katzsatz(db, krantyp, name, d)) {
+            for (float v : k->maße) zahl(v);
+            for (float v : k->werte) zahl(v);
+            for (float v : k->radlasten) zahl(v);
+        } else {
+            w.push_back("kein Satz");
+        }
+        float länge = -1, bezug = -1;
+        zahl(katzmaßelesenET(satz, länge, bezug, d));
+        zahl(länge);
+        zahl(bezug);
+        if (const auto t = katzlesenTG(satz, d))
+            for (float v : {t->gewicht, t->gewichtlam, t->lx}) zahl(v);
+        else
+            w.push_back("kein Transport");
+        float nutzlast = -1;
+        zahl(project::katzlast(db.katzordner(krantyp), name, 20, nutzlast, quelle));
+        zahl(nutzlast);
+        if (const auto p = katzlesenpufferstop(db, name, d)) {
+            zahl(p->orientierung);
+            zahl(p->pufferstopmass);
+        } else {
+            w.push_back("kein Pufferstop");
+        }
+    }
+
+    if (krantyp == 2) {
+        const fs::path hkt = db.pathdbhkt / suchektname(akt).ktname;
+        float hmasse = 0;
+        if (const auto h = project::hktlesen(hkt, 2500, 1, hmasse, quelle))
+            for (double v : {double(h->führungsweite), double(h->Drad), double(h->ktl10),
+                             double(h->zhebel), h->masse, double(hmasse)})
+                zahl(v);
+        else
+            w.push_back("kein Kopfträger");
+        zahl(database::satzkennung(kopftrfelder(d, hkt)).value_or(-1));
+        if (const auto t = project::ktlesenHKTTG(hkt, 2500, 1, quelle))
+            for (float v : {t->ktrbreite, t->gewicht, t->gewichtFR, t->lx, t->LZ}) zahl(v);
+        else
+            w.push_back("kein Transport");
+    }
+    return w;
+}
+
+// The sample project p (and a copy q) below a copy of the seed database.
+struct Laufprojekt {
+    core::test::TempDir t;
+    fs::path akt = t / "EPROJEKTE" / "p", anderes = t / "EPROJEKTE" / "q";
+    Datenbankpfade db{t / "DATENBANK"}, anderedb{t / "DB2"};
+    explicit Laufprojekt(const std::string& beispiel) {
+        fs::create_directories(t / "EPROJEKTE");
+        for (const fs::path& p : {akt, anderes})
+            fs::copy(daten / "EPROJEKTE" / beispiel, p, fs::copy_options::recursive);
+        for (const char* ordner : {"DATENBANK", "DB2"})
+            fs::copy(test::quelle, t / ordner, fs::copy_options::recursive);
+    }
+};
+
+// The readers of the drive data, the connection, the wheel files, the trolley records and the
+// suspension crane's end-carriage record give from the run's read what they give from the
+// file: whole, cut and with a line that is no number. The file changed after the read changes
+// nothing; another project and another database folder are read there.
+TEST(Berichtsdateien, DriveWheelTrolleyAndEndCarriageReadersGiveFromTheRunsReadWhatTheFileGives) {
+    struct Fall {
+        const char* beispiel;
+        int16_t krantyp;
+        const char* datei;  // below the project, or with "DB/" below the database
+    };
+    const std::vector<Fall> dateien = {{"sample", 0, "Antriebsdaten"},
+                                       {"sample", 0, "KtAnschluss"},
+                                       {"sample", 0, "Kranrad"},
+                                       {"sample", 0, "Katzrad"},
+                                       {"sample", 0, "DB/EKatze/EK 5t"},
+                                       {"Hängekran", 2, "DB/HKopftr/HK HEB 240"},
+                                       {"Hängekran", 2, "Kranrad"},
+                                       {"Hängekran", 2, "DB/EKatze/EK 5t"},
+                                       {"Winkelkatzkran", 1, "DB/WKatze/WK 5t"},
+                                       {"Winkelkatzkran", 1, "Katzrad"}};
+    const std::vector<std::pair<const char*, std::function<std::string(const std::string&)>>>
+        fälle = {
+            {"ganz", [](const std::string& t) { return t; }},
+            {"kurz", [](const std::string& t) { return ersteZeilen(t, 6); }},
+            {"Zeile", [](const std::string& t) { return zeileersetzt(t, 5, "x"); }},
+        };
+    for (const Fall& fall : dateien) {
+        for (const auto& [name, ändern] : fälle) {
+            SCOPED_TRACE(std::string(fall.beispiel) + " " + fall.datei + " " + name);
+            Laufprojekt b(fall.beispiel);
+            const std::string datei = fall.datei;
+            const fs::path pfad =
+                datei.starts_with("DB/") ? b.t / "DATENBANK" / datei.substr(3) : b.akt / datei;
+            ASSERT_TRUE(fs::is_regular_file(pfad));
+            const std::string gespeichert = lies(pfad);
+            schreibe(pfad, ändern(gespeichert));
+            const auto erwartet = laufwerte(nullptr, b.akt, b.db, fall.krantyp);
+            const auto anderswerte = laufwerte(nullptr, b.anderes, b.anderedb, fall.krantyp);
+
+            const Berichtsdateien lauf = berichtsdateienlesen(b.akt, b.db, fall.krantyp);
+            ASSERT_TRUE(lauf.dateien.contains(pfad));
+            // Changed after the read: the whole file cut to its first line, the others whole.
+            const std::string danach =
+                std::string(name) == "ganz" ? ersteZeilen(gespeichert, 1) : gespeichert;
+            schreibe(pfad, danach);
+            EXPECT_EQ(laufwerte(&lauf, b.akt, b.db, fall.krantyp), erwartet);
+            EXPECT_NE(laufwerte(nullptr, b.akt, b.db, fall.krantyp), erwartet);
+            EXPECT_EQ(laufwerte(&lauf, b.anderes, b.anderedb, fall.krantyp), anderswerte);
+            // The other folders' files changed after the run's read are read as they are now.
+            const std::string anderer = datei.starts_with("DB/")
+                                            ? (b.t / "DB2" / datei.substr(3)).string()
+                                            : (b.anderes / datei).string();
+            schreibe(anderer, ersteZeilen(gespeichert, 1));
+            EXPECT_EQ(laufwerte(&lauf, b.anderes, b.anderedb, fall.krantyp),
+                      laufwerte(nullptr, b.anderes, b.anderedb, fall.krantyp));
+            EXPECT_NE(laufwerte(&lauf, b.anderes, b.anderedb, fall.krantyp), anderswerte);
+        }
+    }
+}
+
+// A file the run could not read is none in the record, and the readers give what a missing
+// file gives even when it appears after the read.
+TEST(Berichtsdateien, AFileMissingAtTheRunsReadStaysMissingForItsReaders) {
+    for (const char* datei : {"Antriebsdaten", "KtAnschluss", "Kranrad", "Katzrad"}) {
+        SCOPED_TRACE(datei);
+        Laufprojekt b("sample");
+        const std::string gespeichert = lies(b.akt / datei);
+        fs::remove(b.akt / datei);
+        const auto erwartet = laufwerte(nullptr, b.akt, b.db, 0);
+        const Berichtsdateien lauf = berichtsdateienlesen(b.akt, b.db, 0);
+        ASSERT_TRUE(lauf.dateien.contains(b.akt / datei));
+        EXPECT_FALSE(lauf.dateien.at(b.akt / datei));
+        schreibe(b.akt / datei, gespeichert);
+        EXPECT_EQ(laufwerte(&lauf, b.akt, b.db, 0), erwartet);
+        EXPECT_NE(laufwerte(nullptr, b.akt, b.db, 0), erwartet);
     }
 }
 

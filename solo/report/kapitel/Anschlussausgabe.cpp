@@ -117,6 +117,7 @@ void AnschlussAusgabe(int16_t fall, Anschlussfenster& w) {
     f.materialtext = 89;
     f.doppelstegcodes = {102, 110};
     f.nahthinweis = !ansicht;
+    f.bytequelle = bytequelle(w.dateien);
     if (!ansicht && !w.v2025)
         f.dicken = trägerdickenlesen(w.pathakt / "Girder", [&w](const fs::path& girder) {
             return girderbytes(w.dateien, girder);

@@ -7,6 +7,7 @@ namespace torvel::solo {
 void Antriebsdatenausgabe(Berichtszustand& z) {
     project::Antriebsausgabe aufruf;
     aufruf.pathakt = z.projekt.pathakt;
+    aufruf.bytequelle = bytequelle(z.dateien.get());
     aufruf.pathtext = z.projekt.pathtext;
     aufruf.printersprache = z.projekt.printersprache;
     aufruf.fenster = z.rufendeform;

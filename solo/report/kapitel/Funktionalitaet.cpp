@@ -175,8 +175,8 @@ std::optional<Funktionsergebnis> funktionswerte(const Funktionseingabe& e) {
     return r;
 }
 
-void antriebswahllesen(const fs::path& datei, Funktionseingabe& e) {
-    const auto felder = project::antriebsfelderlesen(datei);
+void antriebswahllesen(const fs::path& datei, Funktionseingabe& e, const Berichtsdateien* gelesen) {
+    const auto felder = project::antriebsfelderlesen(dateibytes(gelesen, datei));
     if (!felder) return;
     using S = project::Antriebsstelle;
     if (const std::string* f = felder->feld(S::lastführung))
@@ -259,7 +259,7 @@ std::optional<Funktionseingabe> eingabelesen(const Berichtszustand& z) {
     e.L = z.krantyp == 2 ? span - e.k1 - e.k2 : span;
     for (const auto& m : k.punktmassen) e.punktmassen.push_back({m[0], m[2]});
     for (const auto& m : k.vertMassen) e.streckenmassen.push_back({m[0], m[2], m[3]});
-    antriebswahllesen(z.projekt.pathakt / "Antriebsdaten", e);
+    antriebswahllesen(z.projekt.pathakt / "Antriebsdaten", e, z.dateien.get());
 
     const Datenbankpfade db = datenbankpfade(z);
     const auto breite = kopfträgerbreite(z, db, k.ktname, k.radstand);
@@ -276,7 +276,7 @@ std::optional<Funktionseingabe> eingabelesen(const Berichtszustand& z) {
         auftrag.ktrbreite = *breite;
         auftrag.pufferstoptxt = "0";
         project::Massensummen summen;
-        const auto gruppe = katzlesen(db, auftrag, summen);
+        const auto gruppe = katzlesen(db, auftrag, summen, z.dateien.get());
         if (!gruppe) return std::nullopt;
         for (const project::Katzwerte& w : gruppe->katzen) {
             Funktionskatze f;

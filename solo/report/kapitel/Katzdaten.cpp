@@ -36,6 +36,7 @@ void ekatzdatenausgabe(project::Projektzustand& z, int16_t fall0, const std::str
     form.bericht = true;
     form.slot = katzindex;
     form.richtung = richtung;
+    form.bytequelle = bytequelle(dateien);
     if (winkel && datei) {
         form.höhe = [&z, dateien](const database::Katzdatensatz& k) {
             return winkelkatzhöhe(z.pathakt, k.anordnung, k.werte[18], nullptr,

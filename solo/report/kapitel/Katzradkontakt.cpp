@@ -205,7 +205,8 @@ void katzradkontaktausgabe(Berichtszustand& z) {
     const auto katzen = DsglesenKa(datenbankpfade(z), pathakt, z.krantyp, 0, z.dateien.get());
     if (!katzen) throw std::runtime_error("trolley records");
     s.katzen = *katzen;
-    if (!katzradrücklesen(pathakt, z.krantyp, s.rad).ok()) throw std::runtime_error("Katzrad");
+    if (!katzradrücklesen(pathakt, z.krantyp, s.rad, z.dateien.get()).ok())
+        throw std::runtime_error("Katzrad");
     // The rail support counts only for the angle trolley's own rail.
     if (!s.winkel()) s.rad.lagerung = 1;
 

@@ -56,9 +56,10 @@ std::optional<float> endlich(float v) {
 }
 
 // The guide-roller type of a suspension crane's end carriage; 0 when its record is unreadable.
-int16_t hkttyp(const Datenbankpfade& db, const std::string& ktname) {
+int16_t hkttyp(const Datenbankpfade& db, const std::string& ktname,
+               const Berichtsdateien* gelesen) {
     if (!core::isSinglePathComponent(ktname)) return 0;
-    return database::satzkennung(db.pathdbhkt / ktname).value_or(0);
+    return database::satzkennung(kopftrfelder(gelesen, db.pathdbhkt / ktname)).value_or(0);
 }
 
 // The end carriage's connection for the runway loads: the suspension crane and an end
@@ -290,9 +291,10 @@ void kranradkontaktausgabe(Berichtszustand& z) {
     k.dsg = Dsglesen(db, pathakt, k.kt.ktname, k.g, z.dateien.get());
     k.führungsweite = k.g.führungsweite;
     if (k.g.führungalt == 0 || k.führungsweite == 0) k.führungsweite = k.kt.radstand;
-    if (k.hänge()) k.typHK = hkttyp(db, k.kt.ktname);
+    if (k.hänge()) k.typHK = hkttyp(db, k.kt.ktname, z.dateien.get());
 
-    const Dateilesung l = kranradrücklesen(pathakt, z.krantyp, k.hänge() && k.typHK < 2, k.d);
+    const Dateilesung l =
+        kranradrücklesen(pathakt, z.krantyp, k.hänge() && k.typHK < 2, k.d, z.dateien.get());
     // The wheel block ends with the two material names; a damaged guide-roller block leaves
     // the rollers out.
     const int radzeilen = k.hänge() ? 19 : 18;

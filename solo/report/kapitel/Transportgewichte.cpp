@@ -40,10 +40,11 @@ std::optional<fs::path> satz(const fs::path& ordner, const std::string& name) {
 }
 }  // namespace
 
-void antriebTG(const fs::path& pathakt, float& gewichtPF, float& gewichtantr) {
+void antriebTG(const fs::path& pathakt, float& gewichtPF, float& gewichtantr,
+               const Berichtsdateien* gelesen) {
     gewichtPF = 0;
     gewichtantr = 0;
-    const auto t = project::antriebtransportlesen(pathakt);
+    const auto t = project::antriebtransportlesen(pathakt, bytequelle(gelesen));
     if (!t) return;
     gewichtPF = t->gewichtPF;
     gewichtantr = project::fahrantriebszahl(t->option, 0) * t->antrieb;
@@ -60,9 +61,10 @@ std::optional<Kopftrtransport> ktlesenETTG(const std::optional<database::Kopftrf
     return project::kastentransport(*s, 2 * s->o + radstand);
 }
 
-std::optional<Katztransport> katzlesenTG(const fs::path& datei) {
+std::optional<Katztransport> katzlesenTG(const fs::path& datei, const Berichtsdateien* gelesen) {
     // Both single-girder kinds store these items at the same places.
-    const auto k = database::katzfelderlesen(datei, database::Katzenart::einschienen);
+    const auto k =
+        database::katzfelderlesen(datei, database::Katzenart::einschienen, bytequelle(gelesen));
     if (!k || !k->wert(2)) return std::nullopt;
     const auto zahl = [](const std::string* feld) { return core::textzuzahl(*feld); };
     Katztransport t;
@@ -87,7 +89,9 @@ std::optional<Kopftrlesung> kopfträgerlesen(const Berichtszustand& z, const Kra
     Kopftrlesung l;
     if (z.krantyp == 2) {
         const auto p = satz(z.pathdbhkt, k.ktname);
-        const auto t = p ? project::ktlesenHKTTG(*p, k.radstand, k.führung) : std::nullopt;
+        const auto t =
+            p ? project::ktlesenHKTTG(*p, k.radstand, k.führung, bytequelle(z.dateien.get()))
+              : std::nullopt;
         if (!t) return std::nullopt;
         l.t = *t;
         return l;
@@ -146,15 +150,16 @@ void transportgewichte(Berichtszustand& z) {
     const fs::path& katzordner = z.krantyp == 1 ? z.pathdbwk : z.pathdbek;
     for (int16_t i = 0; i < k.anzahlkatzen; ++i) {
         const auto s = satz(katzordner, k.katzname[static_cast<size_t>(i)]);
-        const auto t = s ? katzlesenTG(*s) : std::nullopt;
+        const auto t = s ? katzlesenTG(*s, z.dateien.get()) : std::nullopt;
         if (!t) return fehlen(z);
         katzen.push_back(*t);
     }
 
     std::vector<project::Transportzeile> zeilen;
-    const float mA = z.krantyp != 2 && kt.ktanschluss != 1
-                         ? project::anschlussmasselesen(z.projekt.pathakt)
-                         : 0.0f;
+    const float mA =
+        z.krantyp != 2 && kt.ktanschluss != 1
+            ? project::anschlussmasselesen(z.projekt.pathakt, bytequelle(z.dateien.get()))
+            : 0.0f;
     float Mg = 2 * mA + static_cast<float>(träger.metergewicht) * Lg / 9.81f;
     zeilen.push_back({common::drucktext(360), Mg, Lg,
                       std::max(träger.ogurtbreite, träger.ugurtbreite), träger.trägerhöhe});
@@ -166,7 +171,7 @@ void transportgewichte(Berichtszustand& z) {
         Mg += Ma;
     }
     float gewichtPF = 0, gewichtantr = 0;
-    antriebTG(z.projekt.pathakt, gewichtPF, gewichtantr);
+    antriebTG(z.projekt.pathakt, gewichtPF, gewichtantr, z.dateien.get());
     if (gewichtantr != 0) zeilen.push_back({common::drucktext(474), gewichtantr, {}, {}, {}});
     if (gewichtPF != 0) zeilen.push_back({common::drucktext(475), gewichtPF, {}, {}, {}});
     const Kopftrtransport& t = kt.t;

@@ -15,8 +15,10 @@ namespace torvel::solo {
 
 using project::Kopftrtransport;
 
-// Buffer and drive masses [kg]; both 0 without the project's drive data.
-void antriebTG(const std::filesystem::path& pathakt, float& gewichtPF, float& gewichtantr);
+// Buffer and drive masses [kg]; both 0 without the project's drive data. The file from the
+// report run's read when given (katzlesenTG alike).
+void antriebTG(const std::filesystem::path& pathakt, float& gewichtPF, float& gewichtantr,
+               const Berichtsdateien* gelesen = nullptr);
 
 // A box end carriage: lx = 2 o + radstand, lz = h + hc, mass 2 (m1 + m2) + lx A ρ, one
 // guide-roller set mf.
@@ -28,7 +30,8 @@ std::optional<Kopftrtransport> ktlesenETTG(const std::optional<database::Kopftrf
 struct Katztransport {
     float gewicht = 0, gewichtlam = 0, lx = 0;
 };
-std::optional<Katztransport> katzlesenTG(const std::filesystem::path& datei);
+std::optional<Katztransport> katzlesenTG(const std::filesystem::path& datei,
+                                         const Berichtsdateien* gelesen = nullptr);
 
 // The girder's transport length: the span, less the end-carriage width where the girder
 // does not rest on the end carriage (connection other than B) and the crane is not a
