@@ -78,10 +78,6 @@ void gleitnachweisausgabe(float& y, const Schraubenlinienwerte& w, const Schraub
     y = static_cast<float>(a.CurrentY());
 }
 
-void gleitnachweisausgabe(float& y, const Schraubenlinienwerte& w, Berichtsziel& ziel) {
-    gleitnachweisausgabe(y, w, gleitprüfung(w), ziel);
-}
-
 void anschlusskraftausgabe(float& y, const Schraubenlinienwerte& w, const Schraubenprüfung& e,
                            Berichtsziel& ziel) {
     auto& a = ausgabe();

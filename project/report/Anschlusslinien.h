@@ -12,7 +12,6 @@ namespace torvel::project {
 // first. Four corner bolts in two rows (end-carriage connection type 1):
 void gleitnachweisausgabe(float& y, const Schraubenlinienwerte& w, const Schraubenprüfung& e,
                           Berichtsziel& ziel);
-void gleitnachweisausgabe(float& y, const Schraubenlinienwerte& w, Berichtsziel& ziel);
 // Bolts on a +Y and a -Y side of the web (the other connection types):
 void anschlusskraftausgabe(float& y, const Schraubenlinienwerte& w, const Schraubenprüfung& e,
                            Berichtsziel& ziel);

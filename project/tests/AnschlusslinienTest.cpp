@@ -120,7 +120,7 @@ TEST_F(Anschlusslinien, CornerBoltLinesByHand) {
     w.richtung = 1, w.Fpd = 100, w.mue = 0.5f, w.gammaRs = 1.25f;
     w.FtRd = 12, w.rdtext = "Ft2,Rd";  // exactly at the limit passes
     float y = 0;
-    gleitnachweisausgabe(y, w, ziel);
+    gleitnachweisausgabe(y, w, gleitprüfung(w), ziel);
     const std::string b = "  " + t(228), s = "  " + t(196) + "  " + t(228), t199 = t(199);
     // FsRd = (100 - Fext)·0.4: 35.6, 38, 35.2, 35.2.
     EXPECT_EQ(
@@ -137,14 +137,14 @@ TEST_F(Anschlusslinien, CornerBoltLinesByHand) {
     // A tension above the preload gives a negative FsRd: (8 - 11)·0.4 = -1.2 fails.
     neu();
     w.Fpd = 8;
-    gleitnachweisausgabe(y, w, ziel);
+    gleitnachweisausgabe(y, w, gleitprüfung(w), ziel);
     EXPECT_TRUE(gedruckt(s + "  1 (-Y), " + t199 + " (+X) :  Fsd = 5.000   >   -1.200  (FsRd)"));
     fehlerblock(true, 365);
 
     // γRs of 0 cannot be proved: every slip line fails with the message, one entry.
     neu();
     w.Fpd = 100, w.gammaRs = 0;
-    gleitnachweisausgabe(y, w, ziel);
+    gleitnachweisausgabe(y, w, gleitprüfung(w), ziel);
     EXPECT_TRUE(gedruckt(s + "  1 (-Y), " + t199 + " (+X) :  Fsd = 5.000   >   " + t(399)));
     fehlerblock(true, 365);
     keinunendlich();
@@ -179,7 +179,7 @@ TEST_F(Anschlusslinien, GoverningCornerBoltAndItsLabel) {
         w.richtung = f.richtung, w.einespalte = f.einespalte;
         w.Fpd = 100, w.FtRd = 50, w.rdtext = "Ft1,Rd", w.mue = 0.5f, w.gammaRs = 1.1f;
         float y = 0;
-        gleitnachweisausgabe(y, w, ziel);
+        gleitnachweisausgabe(y, w, gleitprüfung(w), ziel);
         std::string label = f.label;
         if (const auto p = label.find("{}"); p != std::string::npos) label.replace(p, 2, t(199));
         EXPECT_TRUE(gedruckt("  " + t(228) + label + f.wert + "  <=  50.000  (Ft1,Rd)"));
@@ -194,7 +194,7 @@ TEST_F(Anschlusslinien, CornerBoltSlipLinesGoToANewPageBelow230) {
     w.Fpd = 100, w.FtRd = 50, w.mue = 0.5f, w.gammaRs = 1.1f;
     r->setCurrentY(240);
     float y = 0;
-    gleitnachweisausgabe(y, w, ziel);
+    gleitnachweisausgabe(y, w, gleitprüfung(w), ziel);
     EXPECT_EQ(r->opsOf(platform::DrawOp::Kind::NewPage).size(), 1u);
     EXPECT_LT(y, 230);
 }
