@@ -94,10 +94,6 @@ void anschlusskraftausgabe(float& y, const Schraubenlinienwerte& w, const Schrau
     y = static_cast<float>(a.CurrentY());
 }
 
-void anschlusskraftausgabe(float& y, const Schraubenlinienwerte& w, Berichtsziel& ziel) {
-    anschlusskraftausgabe(y, w, anschlusskraftprüfung(w), ziel);
-}
-
 namespace {
 
 void kopf(float y) {

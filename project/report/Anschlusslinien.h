@@ -8,14 +8,13 @@
 
 namespace torvel::project {
 
-// The bolt lines of the checks e of w; y: line after the block. Without e they are checked
-// first. Four corner bolts in two rows (end-carriage connection type 1):
+// The bolt lines of the checks e of w; y: line after the block. Four corner bolts in two rows
+// (end-carriage connection type 1):
 void gleitnachweisausgabe(float& y, const Schraubenlinienwerte& w, const Schraubenprüfung& e,
                           Berichtsziel& ziel);
 // Bolts on a +Y and a -Y side of the web (the other connection types):
 void anschlusskraftausgabe(float& y, const Schraubenlinienwerte& w, const Schraubenprüfung& e,
                            Berichtsziel& ziel);
-void anschlusskraftausgabe(float& y, const Schraubenlinienwerte& w, Berichtsziel& ziel);
 
 // The point lines of the checks e of w. "Nur  Max" prints the searched maxima and every
 // failing point.

@@ -76,7 +76,7 @@ TEST_F(Anschlusslinien, TwoSidedBoltLinesByHand) {
     // (160 - 60)·0.4 = 40 (-Y), each with its own side's tension.
     Schraubenlinienwerte w = zweiseitig();
     float y = 0;
-    anschlusskraftausgabe(y, w, ziel);
+    anschlusskraftausgabe(y, w, anschlusskraftprüfung(w), ziel);
     const std::string a = "  " + t(199), g = "  " + t(196) + "  " + t(199);
     EXPECT_EQ(r->texts(), (std::vector<std::string>{
                               t(182), a + "  -Y:      Fextern  =  60.000  <=  70.000  (Ft1,Rd)",
@@ -89,7 +89,7 @@ TEST_F(Anschlusslinien, TwoSidedBoltLinesByHand) {
     neu();
     w.F = {0, 18, 24, 0, -30000, 0};
     w.gleit = 1;
-    anschlusskraftausgabe(y, w, ziel);
+    anschlusskraftausgabe(y, w, anschlusskraftprüfung(w), ziel);
     EXPECT_EQ(r->texts(), (std::vector<std::string>{
                               t(182), a + "  +Y:      Fextern  =  50.000  <=  70.000  (Ft1,Rd)"}));
 
@@ -98,7 +98,7 @@ TEST_F(Anschlusslinien, TwoSidedBoltLinesByHand) {
     neu();
     w = zweiseitig();
     w.FtRd = 55, w.Fpd = 60;
-    anschlusskraftausgabe(y, w, ziel);
+    anschlusskraftausgabe(y, w, anschlusskraftprüfung(w), ziel);
     EXPECT_TRUE(gedruckt(a + "  -Y:      Fextern  =  60.000  >  55.000  (Ft1,Rd)"));
     EXPECT_TRUE(gedruckt(g + "  +Y:  Fsd = 5.000  <=   8.000  (FsRd)"));
     EXPECT_TRUE(gedruckt(g + "   -Y:  Fsd = 5.000   >   0.000  (FsRd)"));
@@ -539,7 +539,7 @@ TEST(AnschlusslinienPdf, OneCombinationReadsBackFromThePdf) {
     Schraubenlinienwerte b = zweiseitig();
     b.FtRd = 55;  // 60 > 55 fails
     float y = 30;
-    anschlusskraftausgabe(y, b, ziel);
+    anschlusskraftausgabe(y, b, anschlusskraftprüfung(b), ziel);
     const auto P = punkttafel({{3, -150, 60}, {4, 260, 0}, {2, 200, 50}});
     Anschlusspunktwerte w;
     w.F = {10, 20, 0, 0, 0, 0};

@@ -22,7 +22,7 @@ TEST_F(Anschlusskraft, BoltLinesWithTheSingleGirderTexts) {
     w.Fpd = 150, w.mue = 0.5f, w.gammaRs = 1.1f, w.FtRd = 70, w.rdtext = "Ft2,Rd";
     project::Berichtsziel ziel{lauf, fehlertext0, true};
     float y = 0;
-    project::anschlusskraftausgabe(y, w, ziel);
+    project::anschlusskraftausgabe(y, w, project::anschlusskraftprüfung(w), ziel);
     const std::string a = "  " + t(199), g = "  " + t(196) + "  " + t(199);
     EXPECT_EQ(r->texts(), (std::vector<std::string>{
                               t(182), a + "  -Y:      Fextern  =  60.000  <=  70.000  (Ft2,Rd)",
@@ -32,7 +32,7 @@ TEST_F(Anschlusskraft, BoltLinesWithTheSingleGirderTexts) {
     // A γRs of 0 cannot be proved: both slip lines fail with the message, one red block.
     r->clear();
     w.gammaRs = 0;
-    project::anschlusskraftausgabe(y, w, ziel);
+    project::anschlusskraftausgabe(y, w, project::anschlusskraftprüfung(w), ziel);
     EXPECT_TRUE(gedruckt(g + "  +Y:  Fsd = 30.000   >   " + t(399)));
     EXPECT_EQ(rot(), std::vector<std::string>{t(49)});
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(365)});
