@@ -261,10 +261,6 @@ void nahtblockausgabe(const Nahtblock& n, Berichtsziel& ziel, bool mitKlammerabs
     if (n.versagt()) nachweisfehlerblock(ziel, 364);
 }
 
-void trägerverhältnisausgabe(const Nahtwerte& w, Berichtsziel& ziel) {
-    nahtblockausgabe(profilnahtblock(w, false), ziel);
-}
-
 void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel) {
     nahtblockausgabe(stegnahtblock(w, false), ziel);
 }

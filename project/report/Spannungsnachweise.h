@@ -36,9 +36,6 @@ void naht2025zeile(int16_t i, float y, const Naht2025& n, float fw);
 void nahtblockausgabe(const Nahtblock& n, Berichtsziel& ziel, bool mitKlammerabstand = false);
 
 // The lines of each block as its plain proof finds them (Nahtpruefung).
-// Ratio lines of sections with a rolled-profile part.
-void trägerverhältnisausgabe(const Nahtwerte& w, Berichtsziel& ziel);
-
 // Ratio lines of sections whose trolley runs on the bottom flange, and of the end strut.
 void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel);
 

@@ -410,7 +410,7 @@ TEST_F(Nahtzeilendruck, ProfileWeldLinesShowHandValues) {
     w.qtyp = 113, w.punktanzahl = 8, w.sigma = sigma, w.tau = tau;
     w.fy1 = 235, w.fy2 = 275, w.a = 10, w.w = 0, w.t1 = 8, w.t2 = 12, w.l = 200, w.F = 40;
     Berichtsziel ziel{lauf, fehlertext0, true};
-    trägerverhältnisausgabe(w, ziel);
+    nahtblockausgabe(profilnahtblock(w, false), ziel);
     EXPECT_EQ(punktlabels(), std::vector<int>{7});
     EXPECT_NEAR(ende("50.0"), 42, 0.01);
     EXPECT_TRUE(gedruckt("128.2   (39.0%)"));
@@ -487,7 +487,7 @@ TEST_F(Nahtzeilendruck, ZeroDivisorsFailWithMessage) {
     Nahtwerte n;
     n.punktanzahl = 8, n.sigma = sigma, n.tau = tau;
     n.fy1 = n.fy2 = 235, n.fw = 200, n.a = 5, n.t1 = 8, n.t2 = 8, n.l = 0, n.F = 10;
-    trägerverhältnisausgabe(n, ziel);
+    nahtblockausgabe(profilnahtblock(n, false), ziel);
     nahtblockausgabe(profilnahtblock(n, true), ziel);
     const std::vector<std::string> texte = r->texts();
     EXPECT_EQ(std::count(texte.begin(), texte.end(), t(399)), 2 + 2 + 1 + 1);
