@@ -261,10 +261,6 @@ void nahtblockausgabe(const Nahtblock& n, Berichtsziel& ziel, bool mitKlammerabs
     if (n.versagt()) nachweisfehlerblock(ziel, 364);
 }
 
-void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel) {
-    nahtblockausgabe(stegnahtblock(w, false), ziel);
-}
-
 void steifenmeldung(std::optional<double> verhältnis, int text, Berichtslauf& lauf) {
     auto& a = ausgabe();
     lauf.fehlereintragen(drucktext(text));

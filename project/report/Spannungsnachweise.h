@@ -35,10 +35,6 @@ void naht2025zeile(int16_t i, float y, const Naht2025& n, float fw);
 // blank before the bracket.
 void nahtblockausgabe(const Nahtblock& n, Berichtsziel& ziel, bool mitKlammerabstand = false);
 
-// The lines of each block as its plain proof finds them (Nahtpruefung).
-// Ratio lines of sections whose trolley runs on the bottom flange, and of the end strut.
-void spannungsausgabe4(const Stegnahtwerte& w, Berichtsziel& ziel);
-
 // A failed stiffener check: I_st / I_req in "0.###" in red, then " (", the text and ")"; the
 // text alone goes to the failure list. Without a ratio (a zero plate value) text 399 stands
 // in its place.

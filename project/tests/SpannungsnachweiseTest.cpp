@@ -346,7 +346,7 @@ class Nahtzeilendruck : public Nachweiszeilen {
 TEST_F(Nahtzeilendruck, WebWeldRatioLinesShowHandValues) {
     Stegnahtwerte w = stegnaht();
     Berichtsziel ziel{lauf, fehlertext0, true};
-    spannungsausgabe4(w, ziel);
+    nahtblockausgabe(stegnahtblock(w, false), ziel);
     EXPECT_EQ(punktlabels(), (std::vector<int>{2, 6}));
     EXPECT_TRUE(gedruckt(t(57)));
     EXPECT_NEAR(ende("57.1"), 45, 0.01);
@@ -365,7 +365,7 @@ TEST_F(Nahtzeilendruck, WebWeldRatioLinesShowHandValues) {
     // The end strut: line 1 only, no interaction.
     r->clear();
     w.m = 1;
-    spannungsausgabe4(w, ziel);
+    nahtblockausgabe(stegnahtblock(w, false), ziel);
     EXPECT_EQ(punktlabels(), (std::vector<int>{2, 6}));
     EXPECT_FALSE(gedruckt("Sigma-Z ="));
     EXPECT_FALSE(gedruckt(t(62) + "   0.339"));
@@ -395,7 +395,7 @@ TEST_F(Nahtzeilendruck, FailingWebWeldPrintedAndReportedInBothModes) {
         Stegnahtwerte w = stegnaht();
         tau[2] = f.tau2, tau[6] = f.tau6;
         Berichtsziel ziel{lauf, fehlertext0, f.nurMax};
-        spannungsausgabe4(w, ziel);
+        nahtblockausgabe(stegnahtblock(w, false), ziel);
         EXPECT_EQ(punktlabels(), f.gedruckt);
         EXPECT_EQ(gedruckt(" > "), f.versagt);
         EXPECT_EQ(rot(), f.versagt ? std::vector<std::string>{t(49)} : std::vector<std::string>{});
@@ -481,7 +481,7 @@ TEST_F(Nahtzeilendruck, ZeroDivisorsFailWithMessage) {
     Berichtsziel ziel{lauf, fehlertext0, true};
     Stegnahtwerte w = stegnaht();
     w.a = 0;
-    spannungsausgabe4(w, ziel);
+    nahtblockausgabe(stegnahtblock(w, false), ziel);
     w.a = 4, w.l1 = 0;  // load length 0 - 50 - 12 - 40 < 0
     nahtblockausgabe(stegnahtblock(w, true), ziel);
     Nahtwerte n;

@@ -59,7 +59,7 @@ TEST_F(Nahtnachweise, WebWeldRatioUnderTheTrolleyWheelByHand) {
     EXPECT_NEAR(n.sigmaz, 70.03, 0.01);
     EXPECT_NEAR(n.U, 0.549, 5e-4);
     project::Berichtsziel ziel{lauf, fehlertext0, true};
-    project::spannungsausgabe4(w, ziel);
+    project::nahtblockausgabe(project::stegnahtblock(w, false), ziel);
     EXPECT_TRUE(gedruckt(t(57)));
     EXPECT_TRUE(gedruckt("71.4"));
     EXPECT_TRUE(gedruckt("70.0"));
