@@ -66,8 +66,4 @@ void trägerbeulblock(const Trägerbeulbefund& e, Beulbericht& b) {
     if (e.dreisteg) dreistegbeulblock(*e.dreisteg, b);
 }
 
-void trägerbeulnachweis(const Trägerbeulwerte& w, std::span<const float> sigma, Beulbericht& b) {
-    trägerbeulblock(trägerbeulen(w, sigma, b.krantyp), b);
-}
-
 }  // namespace torvel::duo::statik

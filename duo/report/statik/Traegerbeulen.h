@@ -2,8 +2,6 @@
 // Plate-buckling lines of a girder per bridge and load combination: the box group, the
 // H-profile girder (outstand, web and the wheel's transverse stress) and the third web of the
 // two-cell box.
-#include <cstdint>
-#include <span>
 
 #include "duo/compute/Traegerbeulfelder.h"
 #include "duo/report/statik/Beulnachweisausgabe.h"
@@ -17,8 +15,5 @@ void dreistegbeulblock(const Dreistegbeulergebnis& e, Beulbericht& b);
 // The girder's buckling lines of a finding, in order: the box group or the H-profile lines,
 // then the third web.
 void trägerbeulblock(const Trägerbeulbefund& e, Beulbericht& b);
-
-// The girder's buckling lines, printed from trägerbeulen.
-void trägerbeulnachweis(const Trägerbeulwerte& w, std::span<const float> sigma, Beulbericht& b);
 
 }  // namespace torvel::duo::statik

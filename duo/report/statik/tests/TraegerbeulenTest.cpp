@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,7 @@ class Traegerbeulen : public project::test::Druckprobe {
   protected:
     void ausgeben(const Trägerbeulwerte& w, std::span<const float> sigma, int16_t krantyp = 1) {
         Beulbericht b{lauf, fehlertext0, infotext, krantyp};
-        trägerbeulnachweis(w, sigma, b);
+        trägerbeulblock(trägerbeulen(w, sigma, krantyp), b);
     }
     std::vector<std::string> gang() const { return test::beulgang(*r); }
 
