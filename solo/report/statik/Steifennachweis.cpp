@@ -12,11 +12,4 @@ void steifenzeilen(const Steifenprüfung& p, project::Berichtslauf& lauf) {
     }
 }
 
-bool prüfeträgerquerschnitt(const std::filesystem::path& pathakt, int16_t qtyp, int16_t krantyp,
-                            std::span<const float> sigma, project::Berichtslauf& lauf) {
-    const Steifenprüfung p = steifenprüfung(pathakt / "Girder", qtyp, krantyp, sigma);
-    steifenzeilen(p, lauf);
-    return p.geprüft || steifenprüfungentfällt(qtyp);
-}
-
 }  // namespace torvel::solo

@@ -2,8 +2,10 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -118,6 +120,13 @@ class Steifenrecords : public test::Solodruckprobe {
         std::ofstream f(ordner / "Girder", std::ios::binary);
         for (const std::string& w : werte) f << w << "\r\n";
     }
+    // The check of the first load combination as the girder proof makes it on "Girder", printed
+    // as the girder chapter prints it; false when it was not checked.
+    bool prüfen(int16_t qtyp, int16_t krantyp, std::span<const float> sigma) {
+        const Steifenprüfung p = steifenprüfung(ordner / "Girder", qtyp, krantyp, sigma);
+        steifenzeilen(p, lauf);
+        return p.geprüft;
+    }
 };
 
 TEST_F(Steifenrecords, ReadsTheRecordAndPrintsRedLines) {
@@ -127,7 +136,7 @@ TEST_F(Steifenrecords, ReadsTheRecordAndPrintsRedLines) {
             "80", "60", "0",   "6",  "5",   "50", "80",   "0", "8",   "0", "2000"});
     std::array<float, 21> sigma{};
     sigma[3] = -100, sigma[7] = -100;
-    ASSERT_TRUE(prüfeträgerquerschnitt(ordner, 3, 0, sigma, lauf));
+    ASSERT_TRUE(prüfen(3, 0, sigma));
     // Flange: α 5 > α0, k = 9.56²/2 = 45.697, γ* 46.357; I_req = 0.092 · 46.357 · 400 · 1000 =
     // 1 705 938: 1 365 333/1 705 938 = 0.800; web 0.351.
     EXPECT_EQ(rot(), (std::vector<std::string>{"0.8 (" + t(401) + ")", "0.351 (" + t(402) + ")"}));
@@ -148,12 +157,12 @@ TEST_F(Steifenrecords, AngleTrolleyRecordLayout) {
     EXPECT_EQ(d->steg2dicke, 8);
     EXPECT_EQ(d->schottabstand, 2000);
     std::array<float, 21> sigma{};
-    ASSERT_TRUE(prüfeträgerquerschnitt(ordner, 215, 1, sigma, lauf));
+    ASSERT_TRUE(prüfen(215, 1, sigma));
     EXPECT_EQ(rot(), (std::vector<std::string>{"0.381 (" + t(403) + ")"}));
     // No record: nothing printed, reported to the caller.
     std::filesystem::remove(ordner / "Girder");
     r->clear();
-    EXPECT_FALSE(prüfeträgerquerschnitt(ordner, 215, 1, sigma, lauf));
+    EXPECT_FALSE(prüfen(215, 1, sigma));
     EXPECT_TRUE(rot().empty());
 }
 
