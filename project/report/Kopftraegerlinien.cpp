@@ -169,8 +169,4 @@ void kopfträgerverhältnisausgabe(const Kopfträgerprüfwerte& w, Berichtsziel&
     kopfträgerverhältnisblock(kopfträgerverhältnisbefund(w, true, ziel.nurMax), ziel);
 }
 
-void schubausgabe1(const Kopfträgerprüfwerte& w, Berichtsziel& ziel) {
-    kopfträgerschubblock(kopfträgerschubbefund(w, false, ziel.nurMax), false, w.fyktnaht, ziel);
-}
-
 }  // namespace torvel::project

@@ -32,7 +32,5 @@ void kopfträgerspannungsausgabe(const Kopfträgerprüfwerte& w, Berichtsziel& z
 // Weld rows before the 2025 edition: |τw|, |σ| and their interaction against 0.6 fy/1.1,
 // fy/1.1 and 1.0 of the suspension crane of hkttyp 1 or 2.
 void kopfträgerverhältnisausgabe(const Kopfträgerprüfwerte& w, Berichtsziel& ziel);
-// Weld rows of the 2025 edition of the box: √3 |τw| against fyktnaht.
-void schubausgabe1(const Kopfträgerprüfwerte& w, Berichtsziel& ziel);
 
 }  // namespace torvel::project

@@ -71,6 +71,10 @@ class Kopftraegerlinien : public test::Druckprobe {
     static void kastenverhältnis(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
         kopfträgerverhältnisblock(kopfträgerverhältnisbefund(w, false, z.nurMax), z);
     }
+    // The box's 2025 shear weld rows, likewise.
+    static void kastenschub(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
+        kopfträgerschubblock(kopfträgerschubbefund(w, false, z.nurMax), false, w.fyktnaht, z);
+    }
     // The suspension crane's 2025 shear weld rows, heading first, likewise.
     static void hängeschub(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
         kopfträgerschubblock(kopfträgerschubbefund(w, true, z.nurMax), true, w.fyktnaht, z);
@@ -282,7 +286,7 @@ TEST_F(Kopftraegerlinien, WeldBlocksWithoutWeldsAndUnusableValues) {
     w.ktnaht = {0, 0};
     Berichtsziel z = ziel(false);
     kastenverhältnis(w, z);
-    schubausgabe1(w, z);
+    kastenschub(w, z);
     EXPECT_TRUE(r->ops().empty());
     EXPECT_EQ(r->CurrentY(), 20);
     // A suspension crane always prints its heading.
@@ -299,19 +303,19 @@ TEST_F(Kopftraegerlinien, WeldBlocksWithoutWeldsAndUnusableValues) {
     keineUnzahl();
     neu();
     w.fyktnaht = 0;
-    schubausgabe1(w, z);
+    kastenschub(w, z);
     EXPECT_EQ(platform::test::textsOf(*r, t(399)).size(), 4u);
     EXPECT_EQ(lauf.fehlerliste.size(), 1u);
     keineUnzahl();
 }
 
 TEST_F(Kopftraegerlinien, ShearRowsOfThe2025Edition) {
-    // schubausgabe1: τw(1) = −50·8/4 = −100, √3·100 = 173.205 <= 200;
+    // The box: τw(1) = −50·8/4 = −100, √3·100 = 173.205 <= 200;
     // τw(3) = 70·6/3 = 140, √3·140 = 242.487 > 200; τw(4) = −65·6/3 = −130, 225.167 > 200.
     std::array<float, 9> tu{0, -50, 10, 70, -65};
     Kopfträgerprüfwerte w = kasten(nullen, tu);
     Berichtsziel alle = ziel(false), z = ziel(true);
-    schubausgabe1(w, alle);
+    kastenschub(w, alle);
     EXPECT_EQ(punkte(), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_NEAR(ende("-100.0"), 75, 1e-6);
     EXPECT_TRUE(gedruckt(t(62) + "  173.205"));
@@ -321,14 +325,14 @@ TEST_F(Kopftraegerlinien, ShearRowsOfThe2025Edition) {
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(364)});
     // "Nur  Max": the largest |τw| (3) and the other failing point (4).
     neu();
-    schubausgabe1(w, z);
+    kastenschub(w, z);
     EXPECT_EQ(punkte(), (std::vector<int>{3, 4}));
     // Equal |τw| under "Nur  Max": the higher point.
     neu();
     tu = {0, 10, 20, 0, 7.5f};
     w = kasten(nullen, tu);
     w.stegaussenkt = 16;  // τw(2) = 20·8/4 = 40 = τw(4) = 7.5·16/3
-    schubausgabe1(w, z);
+    kastenschub(w, z);
     EXPECT_EQ(punkte(), (std::vector<int>{4}));
     // Suspension crane of type 2: |τw| = 40·6/4 = 60 printed without its sign.
     neu();

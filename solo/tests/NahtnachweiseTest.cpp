@@ -126,12 +126,18 @@ TEST_F(Nahtnachweise, AngleTrolleyWeldFailsOnceAndOnAZeroDivisor) {
     keinunendlich();
 }
 
+// The box end carriage's 2025 shear weld rows as the end-carriage chapter finds and prints them.
+void kastenschub(const project::Kopfträgerprüfwerte& w, project::Berichtsziel& z) {
+    project::kopfträgerschubblock(project::kopfträgerschubbefund(w, false, z.nurMax), false,
+                                  w.fyktnaht, z);
+}
+
 TEST_F(Nahtnachweise, EndCarriageShearWeldsByHand) {
     // τ ±40 on plates 8 at throats 4: τw = 40·8/4 = 80, τv = √3·80 = 138.564 <= 235/1.1 = 213.6.
     project::Kopfträgerprüfwerte w = kastenkopfträger();
     w.ktnaht = {4, 4};
     project::Berichtsziel alle{lauf, fehlertext0, false};
-    project::schubausgabe1(w, alle);
+    kastenschub(w, alle);
     EXPECT_EQ(punktlabels(), (std::vector<int>{1, 2, 3, 4}));
     EXPECT_TRUE(gedruckt("-80.0"));  // τw keeps its sign
     EXPECT_TRUE(gedruckt(t(62) + "  138.564"));
@@ -158,7 +164,7 @@ TEST_F(Nahtnachweise, EndCarriageShearWeldSelection) {
         r->clear();
         w.ktnaht = f.naht;
         project::Berichtsziel ziel{lauf, fehlertext0, f.nurMax};
-        project::schubausgabe1(w, ziel);
+        kastenschub(w, ziel);
         EXPECT_EQ(punktlabels(), f.punkte) << f.naht[0] << " " << f.naht[1];
         EXPECT_EQ(gedruckt(t(57)), f.kopf);
     }
