@@ -165,8 +165,4 @@ void kopfträgerspannungsausgabe(const Kopfträgerprüfwerte& w, Berichtsziel& z
     kopfträgermisesblock(hängekranmisesbefund(w, ziel.nurMax), w.misesfehlertext, ziel);
 }
 
-void kopfträgerverhältnisausgabe(const Kopfträgerprüfwerte& w, Berichtsziel& ziel) {
-    kopfträgerverhältnisblock(kopfträgerverhältnisbefund(w, true, ziel.nurMax), ziel);
-}
-
 }  // namespace torvel::project

@@ -29,8 +29,4 @@ void kopfträgerhängebeulblock(const Kopfträgerbeulbefund& b, bool gruppenübe
 void vergleichsspannungausgabe3(const Kopfträgerprüfwerte& w, Berichtsziel& ziel);
 void kopfträgerspannungsausgabe(const Kopfträgerprüfwerte& w, Berichtsziel& ziel);
 
-// Weld rows before the 2025 edition: |τw|, |σ| and their interaction against 0.6 fy/1.1,
-// fy/1.1 and 1.0 of the suspension crane of hkttyp 1 or 2.
-void kopfträgerverhältnisausgabe(const Kopfträgerprüfwerte& w, Berichtsziel& ziel);
-
 }  // namespace torvel::project
