@@ -157,10 +157,6 @@ void kopfträgerhängebeulblock(const Kopfträgerbeulbefund& b, bool gruppenübe
     beulzeilen(b, 72, 75, ziel);
 }
 
-void vergleichsspannungausgabe3(const Kopfträgerprüfwerte& w, Berichtsziel& ziel) {
-    kopfträgermisesblock(kastenmisesbefund(w, ziel.nurMax), w.misesfehlertext, ziel);
-}
-
 void kopfträgerspannungsausgabe(const Kopfträgerprüfwerte& w, Berichtsziel& ziel) {
     kopfträgermisesblock(hängekranmisesbefund(w, ziel.nurMax), w.misesfehlertext, ziel);
 }

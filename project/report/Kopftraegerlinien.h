@@ -23,10 +23,8 @@ void kopfträgerhängebeulblock(const Kopfträgerbeulbefund& b, bool gruppenübe
                               Berichtsziel& ziel);
 
 // The rows of each block as its plain proof finds them (Kopftraegerpruefung).
-// Von Mises rows against fy / 1.045: box and H-profile end carriages (points 1 to 6), and
-// the suspension-crane end carriage by hkttyp. "Nur  Max" prints the worst point of each
-// limit group and every failing point.
-void vergleichsspannungausgabe3(const Kopfträgerprüfwerte& w, Berichtsziel& ziel);
+// Von Mises rows against fy / 1.045 of the suspension-crane end carriage by hkttyp. "Nur  Max"
+// prints the worst point of each limit group and every failing point.
 void kopfträgerspannungsausgabe(const Kopfträgerprüfwerte& w, Berichtsziel& ziel);
 
 }  // namespace torvel::project

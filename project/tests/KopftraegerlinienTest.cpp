@@ -67,6 +67,11 @@ class Kopftraegerlinien : public test::Druckprobe {
     static void kastenbeulen(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
         kopfträgerkastenbeulblock(kastenbeulbefund(w, zweiträgerbeulen), z);
     }
+    // The box and H-profile end carriage's von Mises rows as the double girder's end-carriage
+    // proof finds and prints them.
+    static void kastenmises(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
+        kopfträgermisesblock(kastenmisesbefund(w, z.nurMax), w.misesfehlertext, z);
+    }
     // The box's weld ratio rows as the end-carriage proofs find and print them.
     static void kastenverhältnis(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
         kopfträgerverhältnisblock(kopfträgerverhältnisbefund(w, false, z.nurMax), z);
@@ -94,7 +99,7 @@ class Kopftraegerlinien : public test::Druckprobe {
 TEST_F(Kopftraegerlinien, VonMisesRowByHand) {
     std::array<float, 9> s{0, -180, -100, 200, 100}, tu{0, 45, 0, 0, 50};
     Berichtsziel z = ziel(true);
-    vergleichsspannungausgabe3(kasten(s, tu), z);
+    kastenmises(kasten(s, tu), z);
     // fystegkt 235 ≠ fystegaussenkt 355: the worst of 1–2 and of 3–4.
     EXPECT_EQ(punkte(), (std::vector<int>{1, 3}));
     // √(180² + 3·45²) = 196.15 against 235/1.045 = 224.88: 87.2 %.
@@ -152,7 +157,7 @@ TEST_F(Kopftraegerlinien, VonMisesRowChoice) {
         w.fystegaussenkt = f.fyaussen;
         w.punktanzahl = f.n;
         Berichtsziel z = ziel(f.nurMax);
-        vergleichsspannungausgabe3(w, z);
+        kastenmises(w, z);
         EXPECT_EQ(punkte(), f.zeilen) << f.was;
         EXPECT_EQ(rot(), f.versagt ? std::vector<std::string>{t(49)} : std::vector<std::string>{})
             << f.was;

@@ -1,7 +1,7 @@
 #pragma once
 // Von Mises proof lines of the single-girder section: the lines of the points the proof
 // (Vergleichsbefund) chose and its failure block. The end carriage takes the shared rows
-// (project::vergleichsspannungausgabe3).
+// (project::kopfträgermisesblock).
 #include <span>
 
 #include "project/report/Nachweisdruck.h"

@@ -113,7 +113,8 @@ TEST_F(Vergleichszeilen, SmallUtilisationHasNoLeadingZeroButEndCarriageHas) {
     project::Kopfträgerprüfwerte kt;
     kt.sigma = sigma, kt.tau = tau, kt.punktanzahl = 4, kt.fystegkt = kt.fystegaussenkt = 235;
     kt.misesfehlertext = 3;
-    project::vergleichsspannungausgabe3(kt, ziel);
+    project::kopfträgermisesblock(project::kastenmisesbefund(kt, ziel.nurMax), kt.misesfehlertext,
+                                  ziel);
     EXPECT_TRUE(gedruckt("224.9   (0.5%)"));
 }
 
