@@ -157,8 +157,4 @@ void kopfträgerhängebeulblock(const Kopfträgerbeulbefund& b, bool gruppenübe
     beulzeilen(b, 72, 75, ziel);
 }
 
-void kopfträgerspannungsausgabe(const Kopfträgerprüfwerte& w, Berichtsziel& ziel) {
-    kopfträgermisesblock(hängekranmisesbefund(w, ziel.nurMax), w.misesfehlertext, ziel);
-}
-
 }  // namespace torvel::project

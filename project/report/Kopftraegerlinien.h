@@ -22,9 +22,4 @@ void kopfträgerkastenbeulblock(const Kopfträgerbeulbefund& b, Berichtsziel& zi
 void kopfträgerhängebeulblock(const Kopfträgerbeulbefund& b, bool gruppenüberschrift,
                               Berichtsziel& ziel);
 
-// The rows of each block as its plain proof finds them (Kopftraegerpruefung).
-// Von Mises rows against fy / 1.045 of the suspension-crane end carriage by hkttyp. "Nur  Max"
-// prints the worst point of each limit group and every failing point.
-void kopfträgerspannungsausgabe(const Kopfträgerprüfwerte& w, Berichtsziel& ziel);
-
 }  // namespace torvel::project

@@ -72,6 +72,10 @@ class Kopftraegerlinien : public test::Druckprobe {
     static void kastenmises(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
         kopfträgermisesblock(kastenmisesbefund(w, z.nurMax), w.misesfehlertext, z);
     }
+    // The suspension crane's von Mises rows, likewise.
+    static void hängemises(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
+        kopfträgermisesblock(hängekranmisesbefund(w, z.nurMax), w.misesfehlertext, z);
+    }
     // The box's weld ratio rows as the end-carriage proofs find and print them.
     static void kastenverhältnis(const Kopfträgerprüfwerte& w, Berichtsziel& z) {
         kopfträgerverhältnisblock(kopfträgerverhältnisbefund(w, false, z.nurMax), z);
@@ -190,7 +194,7 @@ TEST_F(Kopftraegerlinien, SuspensionCraneVonMisesGroupsByType) {
         w.fystegkt = 355;
         w.fystegaussenkt = f.fyaussen;
         Berichtsziel z = ziel(true);
-        kopfträgerspannungsausgabe(w, z);
+        hängemises(w, z);
         EXPECT_EQ(punkte(), f.zeilen) << f.hkttyp << " " << f.fyaussen;
     }
 }
