@@ -58,11 +58,6 @@ bool vergleichszeile(int i, float sigma, float tau, float grenze, double taux,
     return p.versagt;
 }
 
-void vergleichsspannungausgabe1(const Vergleichsspannungswerte& w, std::span<float> grenzspannung,
-                                Berichtsziel& ziel) {
-    vergleichsblock(vergleichsbefund(w, ziel.nurMax, grenzspannung), ziel);
-}
-
 void vergleichsblock(const Vergleichsbefund& b, Berichtsziel& ziel) {
     for (std::size_t i = 1; i < b.punkte.size(); ++i) {
         if (!b.gedruckt[i]) continue;

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
-#include <span>
 #include <string>
 
 #include "project/compute/Nahtpruefung.h"
@@ -19,10 +18,6 @@ namespace torvel::project {
 bool vergleichszeile(int i, float sigma, float tau, float grenze, double taux,
                      const char* anteilmaske);
 
-// The von Mises lines as vergleichsbefund finds them; grenzspannung (index = point number)
-// receives each point's limit.
-void vergleichsspannungausgabe1(const Vergleichsspannungswerte& w, std::span<float> grenzspannung,
-                                Berichtsziel& ziel);
 // The von Mises lines of a finding and, when a point fails, the failure block.
 void vergleichsblock(const Vergleichsbefund& b, Berichtsziel& ziel);
 

@@ -116,7 +116,7 @@ TEST_F(Nachweiszeilen, VonMisesPointSelectionNurMaxAndAll) {
                                    f.punktanzahl, f.fyug,     f.fyog, f.fysteg1,
                                    f.fysteg2,     f.fyprofil, f.fyog, f.fysteg3};
         Berichtsziel ziel{lauf, fehlertext0, f.nurMax};
-        vergleichsspannungausgabe1(w, grenze, ziel);
+        vergleichsblock(vergleichsbefund(w, ziel.nurMax, grenze), ziel);
         EXPECT_EQ(punktlabels(), f.gedruckt);
         EXPECT_EQ(lauf.fehlerliste.size(), f.versagt ? 1u : 0u);
         EXPECT_EQ(rot(), f.versagt ? std::vector<std::string>{t(49)} : std::vector<std::string>{});
@@ -129,7 +129,7 @@ TEST_F(Nachweiszeilen, VonMisesLineShowsHandValues) {
     sigma[3] = -180, tau[3] = 45;
     Vergleichsspannungswerte w{sigma, tau, 0, 1, 8, 235, 235, 235, 235};
     Berichtsziel ziel{lauf, fehlertext0, true};
-    vergleichsspannungausgabe1(w, grenze, ziel);
+    vergleichsblock(vergleichsbefund(w, ziel.nurMax, grenze), ziel);
     EXPECT_TRUE(gedruckt("-180.0"));
     EXPECT_TRUE(gedruckt("196.2"));
     EXPECT_TRUE(gedruckt("224.9   (87.2%)"));
@@ -153,7 +153,7 @@ TEST_F(Nachweiszeilen, VonMisesFailureShowsItsFailureInTheDigits) {
         sigma[3] = vm;
         Vergleichsspannungswerte w{sigma, tau, 0, 1, 8, 235, 235, 235, 235};
         Berichtsziel ziel{lauf, fehlertext0, true};
-        vergleichsspannungausgabe1(w, grenze, ziel);
+        vergleichsblock(vergleichsbefund(w, ziel.nurMax, grenze), ziel);
         for (const std::string& t : texte) EXPECT_TRUE(gedruckt(t)) << t;
         EXPECT_TRUE(gedruckt(" > "));
         EXPECT_EQ(lauf.fehlerliste.size(), 1u);
@@ -167,7 +167,7 @@ TEST_F(Nachweiszeilen, VonMisesCombinedCheckOnLastBoxPoint) {
     sigma[9] = 100, tau[9] = 20;
     Vergleichsspannungswerte w{sigma, tau, 80, 31, 9, 235, 235, 235, 235};
     Berichtsziel ziel{lauf, fehlertext0, true};
-    vergleichsspannungausgabe1(w, grenze, ziel);
+    vergleichsblock(vergleichsbefund(w, ziel.nurMax, grenze), ziel);
     EXPECT_TRUE(gedruckt("sigma-sec = 80.0"));
     EXPECT_TRUE(gedruckt(t(62) + "   0.19"));
     EXPECT_TRUE(gedruckt(" <=          1.0"));
@@ -184,7 +184,7 @@ TEST_F(Nachweiszeilen, VonMisesPointNoRuleNamesTakesTheWeakestPlate) {
         sigma[13] = s13;
         Vergleichsspannungswerte w{sigma, tau, 0, 55, 14, 355, 355, 355, 235};
         Berichtsziel ziel{lauf, fehlertext0, false};
-        vergleichsspannungausgabe1(w, grenze, ziel);
+        vergleichsblock(vergleichsbefund(w, ziel.nurMax, grenze), ziel);
         EXPECT_NEAR(grenze[13], 224.88, 1e-2) << s13;
         EXPECT_EQ(gedruckt("224.9   (88.9%)"), !versagt) << s13;
         EXPECT_EQ(lauf.fehlerliste.size(), versagt ? 1u : 0u) << s13;
@@ -197,7 +197,7 @@ TEST_F(Nachweiszeilen, ZeroStrengthFailsWithMessageNoInfinity) {
     sigma.fill(50);
     Vergleichsspannungswerte w{sigma, tau, 0, 1, 8, 0, 235, 235, 235};
     Berichtsziel ziel{lauf, fehlertext0, false};
-    vergleichsspannungausgabe1(w, grenze, ziel);
+    vergleichsblock(vergleichsbefund(w, ziel.nurMax, grenze), ziel);
     EXPECT_TRUE(gedruckt(t(399)));
     EXPECT_EQ(lauf.fehlerliste, std::vector<std::string>{fehlertext0 + " " + t(3)});
     keinunendlich();
