@@ -21,14 +21,4 @@ void vergleichszeilen(const Vergleichswerte& w, const Vergleichsbefund& b,
     if (b.versagt) project::nachweisfehlerblock(ziel, kVergleichsspannung);
 }
 
-void vergleichsspannungausgabe1(const Vergleichswerte& w, std::span<float> grenzspannung,
-                                project::Berichtsziel& ziel) {
-    vergleichszeilen(w, vergleichsbefund1(w, ziel.nurMax, grenzspannung), grenzspannung, ziel);
-}
-
-void vergleichsspannungausgabe2(const Vergleichswerte& w, std::span<float> grenzspannung,
-                                project::Berichtsziel& ziel) {
-    vergleichszeilen(w, vergleichsbefund2(w, ziel.nurMax, grenzspannung), grenzspannung, ziel);
-}
-
 }  // namespace torvel::solo

@@ -13,12 +13,4 @@ namespace torvel::solo {
 void vergleichszeilen(const Vergleichswerte& w, const Vergleichsbefund& b,
                       std::span<const float> grenzspannung, project::Berichtsziel& ziel);
 
-// Sections below code 200; grenzspannung (index = point number, at least 21 long) receives
-// every point's limit.
-void vergleichsspannungausgabe1(const Vergleichswerte& w, std::span<float> grenzspannung,
-                                project::Berichtsziel& ziel);
-// Angle-trolley sections above code 200.
-void vergleichsspannungausgabe2(const Vergleichswerte& w, std::span<float> grenzspannung,
-                                project::Berichtsziel& ziel);
-
 }  // namespace torvel::solo

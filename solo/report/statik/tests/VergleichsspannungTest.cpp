@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -84,13 +85,23 @@ class Vergleichszeilen : public test::Solodruckprobe {
     Vergleichswerte werte(int16_t qtyp, int16_t krantyp, int16_t n) {
         return {sigma, tau, qtyp, krantyp, n, 235, 235, 235, 235, 0, 1.0f};
     }
+    // The lines as the girder proof finds them and the girder chapter prints them: sections below
+    // code 200, and angle-trolley sections above; grenze receives every point's limit.
+    static void vergleich1(const Vergleichswerte& w, std::span<float> grenze,
+                           project::Berichtsziel& ziel) {
+        vergleichszeilen(w, vergleichsbefund1(w, ziel.nurMax, grenze), grenze, ziel);
+    }
+    static void vergleich2(const Vergleichswerte& w, std::span<float> grenze,
+                           project::Berichtsziel& ziel) {
+        vergleichszeilen(w, vergleichsbefund2(w, ziel.nurMax, grenze), grenze, ziel);
+    }
 };
 
 TEST_F(Vergleichszeilen, LineShowsHandValues) {
     // √(180² + 3·45²) = 196.15 against 235/1.045 = 224.88: 87.2 %.
     sigma[1] = -180, tau[1] = 45;
     project::Berichtsziel ziel{lauf, fehlertext0, true};
-    vergleichsspannungausgabe1(werte(3, 0, 11), grenze, ziel);
+    vergleich1(werte(3, 0, 11), grenze, ziel);
     EXPECT_TRUE(gedruckt("Pt 1"));
     EXPECT_TRUE(gedruckt("-180.0"));
     EXPECT_TRUE(gedruckt("45.0"));
@@ -107,7 +118,7 @@ TEST_F(Vergleichszeilen, SmallUtilisationHasNoLeadingZeroButEndCarriageHas) {
     // σ 1.0345: 0.46 % of 224.88.
     sigma[1] = 1.0345f;
     project::Berichtsziel ziel{lauf, fehlertext0, false};
-    vergleichsspannungausgabe1(werte(105, 0, 1), grenze, ziel);
+    vergleich1(werte(105, 0, 1), grenze, ziel);
     EXPECT_TRUE(gedruckt("224.9   (.5%)"));
     r->clear();
     project::Kopfträgerprüfwerte kt;
@@ -159,9 +170,9 @@ TEST_F(Vergleichszeilen, NurMaxChoosesGroupMaximaAndEveryFailure) {
         if (f.qtyp > 200) w.fyog = 355;
         project::Berichtsziel ziel{lauf, fehlertext0, f.nurMax};
         if (f.qtyp > 200)
-            vergleichsspannungausgabe2(w, grenze, ziel);
+            vergleich2(w, grenze, ziel);
         else
-            vergleichsspannungausgabe1(w, grenze, ziel);
+            vergleich1(w, grenze, ziel);
         EXPECT_EQ(punktlabels(), f.gedruckt);
         EXPECT_EQ(lauf.fehlerliste, f.versagt ? std::vector<std::string>{fehlertext0 + " " + t(3)}
                                               : std::vector<std::string>{});
@@ -176,7 +187,7 @@ TEST_F(Vergleichszeilen, AngleTrolleyLimitsStayForTheLocalProof) {
     Vergleichswerte w = werte(228, 1, 12);
     w.fyog = 355;
     project::Berichtsziel ziel{lauf, fehlertext0, true};
-    vergleichsspannungausgabe2(w, grenze, ziel);
+    vergleich2(w, grenze, ziel);
     EXPECT_NEAR(grenze[7], STEG, 2e-3);
     EXPECT_NEAR(grenze[12], UG, 2e-3);
     EXPECT_NEAR(grenze[11], STEG, 2e-3);
@@ -191,7 +202,7 @@ TEST_F(Vergleichszeilen, ZeroStrengthOrGammaFailsWithMessage) {
         Vergleichswerte w = werte(3, 0, 8);
         w.gammasmugwert = 0;  // weld points 2 and 6 have no limit
         project::Berichtsziel ziel{lauf, fehlertext0, nurMax};
-        vergleichsspannungausgabe1(w, grenze, ziel);
+        vergleich1(w, grenze, ziel);
         EXPECT_TRUE(gedruckt(t(399)));
         EXPECT_EQ(grenze[2], 0);
         EXPECT_EQ(lauf.fehlerliste.size(), 1u);
@@ -201,7 +212,7 @@ TEST_F(Vergleichszeilen, ZeroStrengthOrGammaFailsWithMessage) {
     Vergleichswerte w = werte(228, 1, 12);
     w.fysteg2 = 0;  // points 6 and 7
     project::Berichtsziel ziel{lauf, fehlertext0, true};
-    vergleichsspannungausgabe2(w, grenze, ziel);
+    vergleich2(w, grenze, ziel);
     EXPECT_TRUE(gedruckt(t(399)));
     keinunendlich();
 }
