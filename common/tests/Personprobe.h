@@ -9,9 +9,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,20 +61,56 @@ inline bool personzelleeingeben(Person& p, const Zahlzelle& zelle, const QString
     return true;
 }
 
-// The refused texts typed into the boxes one after another, each kind in turn, the focus moved
-// on alternately by Tab and by a click into the next box: after each, it and every box before
-// it show their own values. A box that takes the text far beyond its range gets its value typed
-// again. Every box the person can reach comes after another's refusal, and every second one is
-// entered while the first's message has only just closed. Returns the boxes tried.
-inline std::size_t personkette(Person& p, const std::vector<QLineEdit*>& felder) {
+// An order of n boxes in which every two of them follow each other at least once: a closed walk
+// over the edges of the complete graph (for an even n, each box is joined to one neighbour twice,
+// so that every box has an even number of edges and the walk exists).
+inline std::vector<std::size_t> paarfolge(std::size_t n) {
+    if (n < 2) return std::vector<std::size_t>(n, 0);
+    std::vector<std::multiset<std::size_t>> nachbarn(n);
+    const auto verbinden = [&](std::size_t a, std::size_t b) {
+        nachbarn[a].insert(b);
+        nachbarn[b].insert(a);
+    };
+    for (std::size_t a = 0; a < n; ++a)
+        for (std::size_t b = a + 1; b < n; ++b) verbinden(a, b);
+    if (n % 2 == 0)
+        for (std::size_t a = 0; a < n; a += 2) verbinden(a, a + 1);
+    std::vector<std::size_t> weg, stapel{0};
+    while (!stapel.empty()) {
+        const std::size_t a = stapel.back();
+        if (nachbarn[a].empty()) {
+            weg.push_back(a);
+            stapel.pop_back();
+            continue;
+        }
+        const std::size_t b = *nachbarn[a].begin();
+        nachbarn[a].erase(nachbarn[a].begin());
+        nachbarn[b].erase(nachbarn[b].find(a));
+        stapel.push_back(b);
+    }
+    return weg;
+}
+
+// The refused texts typed into the boxes in an order where every two boxes follow each other
+// (`paarfolge`), each kind in turn, the focus moved on alternately by Tab and by a click into the
+// next box: after each, every box tried so far shows its own value. A box that takes the text far
+// beyond its range gets its value typed again. Every box the person can reach comes after every
+// other box's refusal, and every second one is entered while the first's message has only just
+// closed. Returns the refusals tried.
+inline std::size_t personkette(Person& p, const std::vector<QLineEdit*>& alle) {
+    std::vector<QLineEdit*> felder;
+    for (QLineEdit* feld : alle)
+        if (feld->isVisible() && feld->isEnabled()) felder.push_back(feld);
     std::map<const QLineEdit*, std::string> werte;
     for (QLineEdit* feld : felder) werte[feld] = wertform(feld->text());
+    const std::vector<std::size_t> folge = paarfolge(felder.size());
+    std::vector<QLineEdit*> versuchte;
     std::size_t versucht = 0;
-    for (std::size_t i = 0; i < felder.size(); ++i) {
-        QLineEdit* feld = felder[i];
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        QLineEdit* feld = felder[folge[i]];
         if (!feld->isVisible() || !feld->isEnabled()) continue;
         const char* eingabe = personeingaben[i % std::size(personeingaben)];
-        QWidget* weiter = i % 2 && i + 1 < felder.size() ? felder[i + 1] : nullptr;
+        QWidget* weiter = i % 2 && i + 1 < folge.size() ? felder[folge[i + 1]] : nullptr;
         SCOPED_TRACE(feld->window()->objectName().toStdString() + "/" +
                      feld->objectName().toStdString() + " " + eingabe);
         p.vergessen();
@@ -81,6 +119,8 @@ inline std::size_t personkette(Person& p, const std::vector<QLineEdit*>& felder)
             continue;
         }
         ++versucht;
+        if (std::find(versuchte.begin(), versuchte.end(), feld) == versuchte.end())
+            versuchte.push_back(feld);
         // Taken, or refused with the typed text kept for correcting: its value typed again.
         if (eingabe == außerhalb &&
             (p.meldungen().empty() || feld->text() == QLatin1String(außerhalb))) {
@@ -88,10 +128,9 @@ inline std::size_t personkette(Person& p, const std::vector<QLineEdit*>& felder)
             continue;
         }
         EXPECT_FALSE(p.meldungen().empty()) << feld->objectName().toStdString();
-        for (std::size_t j = 0; j <= i; ++j) {
-            if (!felder[j]->isVisible()) continue;
-            EXPECT_EQ(wertform(felder[j]->text()), werte[felder[j]])
-                << felder[j]->objectName().toStdString();
+        for (QLineEdit* f : versuchte) {
+            if (!f->isVisible()) continue;
+            EXPECT_EQ(wertform(f->text()), werte[f]) << f->objectName().toStdString();
         }
     }
     return versucht;
