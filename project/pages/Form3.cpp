@@ -609,18 +609,22 @@ void Form3::seiteverlassen() {
 
 bool Form3::schiaußerhalb(float xi) { return xi < 0.5f || xi > 1; }
 
+int16_t Form3::grenzen(int i, float v) const {
+    if (v < 0 && !(i == W::antriebslage && variante_.schwernegativ(krantyp_))) return 2;
+    if ((i == W::schi || i == W::schika) && schiaußerhalb(v)) return 2;
+    if ((i == W::puffergewicht || i == W::katzpuffergewicht || i == W::antriebsmasse ||
+         i == W::fiL || i == W::vpuffer) &&
+        v <= 0)
+        return 2;
+    return 0;
+}
+
 // The limits the boxes hold when they are left, checked again before the page is written.
 bool Form3::werteimrahmen() {
     std::vector<common::Zahlfeld> felder;
     for (int i = 0; i < static_cast<int>(Antriebsdaten.size()); ++i) {
         if (!Antriebsdaten[i]) continue;
-        felder.push_back({Antriebsdaten[i], [this, i](float v) -> int16_t {
-                              if (v < 0 &&
-                                  !(i == W::antriebslage && variante_.schwernegativ(krantyp_)))
-                                  return 2;
-                              if ((i == W::schi || i == W::schika) && schiaußerhalb(v)) return 2;
-                              return 0;
-                          }});
+        felder.push_back({Antriebsdaten[i], [this, i](float v) { return grenzen(i, v); }});
     }
     QLineEdit* abgewiesen = common::abgewiesenesfeld(felder);
     if (abgewiesen) färben(abgewiesen, Eingabefarbe::gelb);
@@ -669,27 +673,14 @@ void Form3::Antriebsdaten_LostFocus(int i) {
     if (text(i).empty()) return;
     if (!common::zahlfeldprüfen(feld)) return zurückweisen(feld);
     const float v = core::textzuzahl(text(i));
-    if (v < 0 && !(i == W::antriebslage && variante_.schwernegativ(krantyp_))) {
-        common::messageausgeben(2);
+    if (const int16_t meldung = grenzen(i, v)) {
+        // A refused xi is its own value again, and the dynamic factor stays the one of that xi.
+        common::messageausgeben(meldung);
         return zurückweisen(feld);
     }
-    if (i == W::schi || i == W::schika) {
-        // The buffer's dynamic factor follows its xi.
-        const int beiwert = i + (W::kranpufferbeiwert - W::schi);
-        if (schiaußerhalb(v)) {
-            common::messageausgeben(2);
-            Antriebsdaten[beiwert]->clear();
-            return zurückweisen(feld);
-        }
-        setzen(beiwert, core::numberTextSingle(phi7(v)));
-        return;
-    }
-    if ((i == W::puffergewicht || i == W::katzpuffergewicht || i == W::antriebsmasse ||
-         i == W::fiL || i == W::vpuffer) &&
-        v <= 0) {
-        common::messageausgeben(2);
-        return zurückweisen(feld);
-    }
+    // The buffer's dynamic factor follows its xi.
+    if (i == W::schi || i == W::schika)
+        setzen(i + (W::kranpufferbeiwert - W::schi), core::numberTextSingle(phi7(v)));
 }
 
 void Form3::Antriebsdaten_KeyUp(int i, int& k) {

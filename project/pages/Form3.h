@@ -108,6 +108,9 @@ class Form3 : public platform::Form, public common::Fragefenster, public common:
     // False after the message of the first box that holds a value its limits refuse.
     bool werteimrahmen();
     static bool schiaußerhalb(float xi);
+    // The limits of box i, the same on leaving it and before writing: 0 for a value it takes,
+    // else the message that refuses it.
+    int16_t grenzen(int i, float v) const;
     void wählen(QComboBox* combo, const std::string& text);
     std::string marker() const;
     std::string text(int i) const;

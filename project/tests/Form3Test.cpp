@@ -263,6 +263,11 @@ TEST_F(Form3Test, InputChecks) {
     EXPECT_EQ(wert(16), "");
     eingeben(14, "1");
     EXPECT_EQ(wert(16), "1.6");
+    // Refused beyond its range, xi is 1 again and φ7 stays 1.25 + 0.7 (1 − 0.5) = 1.6: the
+    // dynamic factor is never emptied beside a xi that stands.
+    eingeben(14, "1.01");
+    EXPECT_EQ(wert(14), "1");
+    EXPECT_EQ(wert(16), "1.6");
     haupt.z.krantyp = 3;
     öffnen();
     eingeben(24, "-50");
