@@ -1,7 +1,7 @@
 #pragma once
 // Rigid offsets built into the assembled system by row and column operations: each joint
 // ties an end-carriage node to its girder end node over a height h, and each support that
-// holds x does so at a point e below its node. Shared by the report's frame analysis and the
+// holds x does so at a point e below its node and, where it says so, off it along y. Shared by the report's frame analysis and the
 // double-girder optimiser; the load matrix keeps its own precision.
 
 #include <span>
@@ -17,9 +17,11 @@ struct Gelenk {
     double h = 0;
 };
 
-// Support: node and type (2, 3 and 4 hold x).
+// Support: node and type (2, 3 and 4 hold x); one that holds x holds it at the point y from
+// its node along global y.
 struct Lager {
     int knoten = 0, art = 0;
+    double y = 0;
 };
 
 inline bool hältx(int art) { return art >= 2 && art <= 4; }
@@ -36,7 +38,8 @@ void verbinde(const Gesamtmatrix& K, int ndof, Lastmatrix& P, int nlf, int a, in
     }
 }
 
-// The reduction: joints in the given order, then the supports that hold x with the lever e.
+// The reduction: joints in the given order, then the supports that hold x with the lever e
+// and their offset y: x(node) = x(point) + e·θy + y·θz.
 // The degrees of freedom of each end-carriage node take the negated number of the girder
 // end node's: `nummer(s, -m)`.
 template <class Lastmatrix, class Nummer>
@@ -53,13 +56,16 @@ void gelenkeverdichten(const Gesamtmatrix& K, int ndof, Lastmatrix& P, int nlf,
         }
     }
     for (const Lager& l : lager)
-        if (hältx(l.art))
-            verbinde(K, ndof, P, nlf, 6 * (l.knoten - 1) + 5, 6 * (l.knoten - 1) + 1, e);
+        if (hältx(l.art)) {
+            const int n = 6 * (l.knoten - 1);
+            verbinde(K, ndof, P, nlf, n + 5, n + 1, e);
+            if (l.y != 0) verbinde(K, ndof, P, nlf, n + 6, n + 1, l.y);
+        }
 }
 
 // Displacements of one load case after the solve: u(d) holds the solved values at the free
 // degrees of freedom. The end-carriage nodes take their girder end node's values, the girder
-// end nodes move by the offset, the x supports by e·θy.
+// end nodes move by the offset, the x supports by e·θy + y·θz.
 template <class Verschiebung, class Nummer>
 void gelenkezurueck(Verschiebung&& u, std::span<const Gelenk> gelenke, std::span<const Lager> lager,
                     double e, Nummer&& nummer) {
@@ -76,7 +82,7 @@ void gelenkezurueck(Verschiebung&& u, std::span<const Gelenk> gelenke, std::span
     for (const Lager& l : lager)
         if (hältx(l.art)) {
             const int n = 6 * (l.knoten - 1);
-            u(n + 1) = u(n + 1) + e * u(n + 5);
+            u(n + 1) = u(n + 1) + e * u(n + 5) + l.y * u(n + 6);
         }
 }
 

@@ -114,7 +114,7 @@ void Raederseite::nachstart() {
         }
 }
 
-void Raederseite::rechnekranrad() {
+Kranradauftrag Raederseite::kranradauftrag() const {
     project::Basisdaten b;
     project::basisdatenlesen(z_.pathakt / "Basisdaten", b);
     const project::Spannungsverlaufseite& sv = d_.ermüdungsseite().spannungsverlauf();
@@ -134,13 +134,24 @@ void Raederseite::rechnekranrad() {
     a.wege.überlagert = sv.überlagert();
     a.wege.kombinationen = sv.speicher;
     a.heute = common::heute();
+    return a;
+}
+
+void Raederseite::rechnekranrad() {
     project::Radseite s = seite();
-    const Kranradlauf lauf = duo::rechnekranrad(a, s);
+    const Kranradlauf lauf = duo::rechnekranrad(kranradauftrag(), s);
     if (lauf.ausgang == Kranradlauf::Ausgang::meldung21) return common::messageausgeben(21);
     if (lauf.ausgang == Kranradlauf::Ausgang::still) return;
     d_.ktanschluss = lauf.ktanschluss;
     seitezeigen(s);
     for (int m : lauf.meldungen) common::messageausgeben(static_cast<int16_t>(m));
+}
+
+void Raederseite::kranradauffrischen() {
+    // The run starts from the stored rows; without them it would store a page never loaded.
+    if (!project::Radsmcrücklesen(z_.pathakt).ok) return;
+    project::Radseite s;
+    duo::rechnekranrad(kranradauftrag(), s);
 }
 
 void Raederseite::ergebnissetzen(int i, const std::string& text, float sc) {

@@ -380,8 +380,9 @@ void ZProjekt::ausgabeseitestart() {
         z.hallenbetrieb = basis->hallenbetrieb;
     }
     // The report proves the girder on file, which a take-over or the section page may have
-    // changed since the stress-history parameters were last computed.
+    // changed since the stress-history parameters and the crane wheels' sc were last computed.
     tragwerksdatenauffrischen();
+    räderseite_->kranradauffrischen();
     z.mausclick = false;
     z.einleszustand = true;
     z.change = z.noentry = false;

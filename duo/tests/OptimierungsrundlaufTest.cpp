@@ -14,6 +14,7 @@
 #include <cmath>
 #include <iostream>
 #include <regex>
+#include <sstream>
 #include <vector>
 
 #include "common/form5.h"
@@ -21,6 +22,7 @@
 #include "duo/pages/Ermuedungsseite.h"
 #include "duo/pages/Optimierungsseite.h"
 #include "duo/pages/Querschnittsseite.h"
+#include "duo/pages/Raederseite.h"
 #include "duo/pages/ZProjekt.h"
 #include "duo/report/Form1.h"
 #include "duo/tests/Duoinstallation.h"
@@ -404,31 +406,43 @@ TEST_P(Rundlaufbeweis, ResultTakenOverPassesTheGirderProofs) {
 // stress ranges), not with those the order of the run stored for the girder before
 // (0.047058 in the sample's file). The limit of weld detail 1 follows from its sm "Mitte":
 // ΔσRd = Δσc / γMf / sm^(1/m) = 80 / 1.15 / sm^(1/3) (κ = 1 for m = 3).
-class Rundlaufbericht : public Rundlauf {};
+class Rundlaufbericht : public Rundlauf {
+  protected:
+    // The case's optimiser run, its answer taken over.
+    void übernehmen() {
+        fs::copy_file(NETSOLVE_PROGRAMM, inst.exefiles() / "NETSOLVE");
+        Optimierungsseite& o = f->optimierungsseite();
+        taste(3)->click();
+        o.SchienenortOption[static_cast<std::size_t>(GetParam().ort)]->click();
+        o.OpStart->click();
+        ASSERT_TRUE(project::test::laufabwarten(o.progressTimer1));
+        o.ErgebnisCommand2->click();
+        keinfehler();
+    }
+    // The whole report through the output tab to PDF, its text.
+    std::string drucken() {
+        taste(6)->click();
+        Form1* bericht = f->Form1();
+        if (!bericht) return {};
+        bericht->ausdruckframeoption[2]->click();
+        bericht->Ausgabencheck[15]->click();
+        const fs::path pdf = inst.projekt() / "Bericht.pdf";
+        inst.dialoge.queueText(pdf.string());
+        bericht->Ausgabentaste->click();
+        return common::test::pdftext(pdf);
+    }
+};
 INSTANTIATE_TEST_SUITE_P(Formen, Rundlaufbericht, ::testing::Values(läufe[2]));
 
 TEST_P(Rundlaufbericht, ReportAfterATakeOverProvesWithTheSmOfTheGirderTakenOver) {
     const Lauf& lauf = GetParam();
     ASSERT_EQ(std::string(lauf.projekt) + " " + std::to_string(lauf.code) + " " + lauf.locale,
               "Zweiträger 115 C");
-    fs::copy_file(NETSOLVE_PROGRAMM, inst.exefiles() / "NETSOLVE");
-    Optimierungsseite& o = f->optimierungsseite();
-    taste(3)->click();
-    o.SchienenortOption[static_cast<std::size_t>(lauf.ort)]->click();
-    o.OpStart->click();
-    ASSERT_TRUE(project::test::laufabwarten(o.progressTimer1));
-    o.ErgebnisCommand2->click();
-    keinfehler();
-
-    taste(6)->click();
+    übernehmen();
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string t = drucken();
     Form1* bericht = f->Form1();
     ASSERT_TRUE(bericht);
-    bericht->ausdruckframeoption[2]->click();
-    bericht->Ausgabencheck[15]->click();
-    const fs::path pdf = inst.projekt() / "Bericht.pdf";
-    inst.dialoge.queueText(pdf.string());
-    bericht->Ausgabentaste->click();
-    const std::string t = common::test::pdftext(pdf);
     const auto kapitel = t.find("Träger, Längsspannungen");
     ASSERT_NE(kapitel, std::string::npos);
     const std::string ermüdung = t.substr(kapitel);
@@ -455,6 +469,49 @@ TEST_P(Rundlaufbericht, ReportAfterATakeOverProvesWithTheSmOfTheGirderTakenOver)
     ASSERT_EQ(detail1[2], 3);
     const double Δσc = detail1[1], γMf = detail1[3];
     EXPECT_NEAR(ΔσRd, Δσc / γMf / std::cbrt(seite.SmWert[1]->text().toDouble()), 0.006);
+}
+
+// Taken over and printed at once, the wheel page not visited: the fatigue chapter proves the
+// crane wheels and their rail with the sc that the wheel page computes for the crane with the
+// girder taken over (the wheel loads carry its weight), not with those stored for the girder
+// before (0.99721 and 0.08689 in the sample's KranradSmc). The page's "Räder" computes them
+// when it opens; its rows of the trolleys keep what was stored.
+TEST_P(Rundlaufbericht, ReportAfterATakeOverProvesTheCraneWheelsWithTheScOfTheGirderTakenOver) {
+    const std::string vorher = bytesOf(inst.projekt() / "KranradSmc");
+    übernehmen();
+    ASSERT_FALSE(HasFatalFailure());
+    // The take-over itself leaves the wheel values alone.
+    EXPECT_EQ(bytesOf(inst.projekt() / "KranradSmc"), vorher);
+    const std::string t = drucken();
+    Form1* bericht = f->Form1();
+    ASSERT_TRUE(bericht);
+    std::smatch rad, schiene;
+    ASSERT_TRUE(std::regex_search(t, rad, std::regex("\\nKranräder +sc = +([\\d.]+)")));
+    ASSERT_TRUE(std::regex_search(rad.suffix().first, t.end(), schiene,
+                                  std::regex("\\nSchiene +sc = +([\\d.]+)")));
+    // The report run wrote rows 4 to 6 anew and kept the trolleys' rows and the scaling inputs.
+    const auto zeilen = [](const std::string& datei) {
+        std::vector<std::string> z;
+        std::istringstream ein(datei);
+        for (std::string zeile; std::getline(ein, zeile);) z.push_back(zeile);
+        return z;
+    };
+    const std::vector<std::string> alt = zeilen(vorher),
+                                   neu = zeilen(bytesOf(inst.projekt() / "KranradSmc"));
+    ASSERT_EQ(alt.size(), 19u);
+    ASSERT_EQ(neu.size(), 19u);
+    EXPECT_EQ(std::vector<std::string>(neu.begin() + 8, neu.end()),
+              std::vector<std::string>(alt.begin() + 8, alt.end()));
+
+    QPushButton* räder = bericht->findChild<QPushButton*>("tastenreihe(4)");
+    ASSERT_TRUE(räder);
+    räder->click();
+    taste(41)->click();
+    const Raederseite& seite = f->räderseite();
+    ASSERT_TRUE(seite.SmWert[4]->isVisible());
+    EXPECT_NEAR(std::stod(rad[1]), seite.SmWert[4]->text().toDouble(), 5e-6);
+    EXPECT_NEAR(std::stod(schiene[1]), seite.SmWert[5]->text().toDouble(), 5e-6);
+    EXPECT_NE(rad[1], "0.99721");
 }
 
 // However often the optimiser runs, the fatigue page lists each weld once.

@@ -226,5 +226,48 @@ TEST(Gelenkreduktion, SupportLeverHoldsThePointBelowTheNode) {
     EXPECT_EQ(u[7], 0.0);  // type 1 leaves x alone
 }
 
+// A beam along y from node 1 (y = 0) to node 2 (y = L), held in x at node 1 and at the point
+// a before node 2 (y = L - a), with a force F in x at node 2. By statics: moments about node 1
+// R2·(L - a) + F·L = 0, so R2 = -F·L/(L - a), and R1 = -F - R2 = F·a/(L - a). The offset hands
+// R2 to node 2 with the moment (0, -a, 0) × (R2, 0, 0) = a·R2 about z.
+TEST(Gelenkreduktion, SupportOffTheNodeAlongYHoldsItsPoint) {
+    constexpr int n = 12;
+    const double L = 4000, a = 200, F = 1000;
+    std::vector<double> k(n * n);
+    Matrix12 e, d;
+    elementsteifigkeit<double>(e, L, 5000, 4e7, 9e7, 3e7);
+    drehungumhochachse(e, d, -1);  // local x along +y
+    const Gesamtmatrix K(k, n);
+    elementeinbauen(K, d, 1, 2);
+    std::vector<double> k0 = k;
+    struct Last {
+        std::vector<double> p = std::vector<double>(n + 1);
+        double& operator()(int, int dof) { return p[static_cast<std::size_t>(dof)]; }
+    } P;
+    P.p[7] = F;
+    const Lager lager[] = {{1, 4}, {2, 4, -a}};
+    gelenkeverdichten(K, n, P, 1, std::span<const Gelenk>(), std::span<const Lager>(lager), 0.0,
+                      [](int, int) {});
+    // Only the rotations about z (6 and 12) are free; everything else is held.
+    const double det = K(6, 6) * K(12, 12) - K(6, 12) * K(12, 6);
+    std::vector<double> u(n + 1);
+    u[6] = (P.p[6] * K(12, 12) - K(6, 12) * P.p[12]) / det;
+    u[12] = (K(6, 6) * P.p[12] - K(12, 6) * P.p[6]) / det;
+    gelenkezurueck([&](int dof) -> double& { return u[static_cast<std::size_t>(dof)]; },
+                   std::span<const Gelenk>(), std::span<const Lager>(lager), 0.0,
+                   [](int) { return 1; });
+    const Gesamtmatrix K0(k0, n);
+    auto kraft = [&](int i) {
+        double s = 0;
+        for (int j = 1; j <= n; ++j) s += K0(i, j) * u[static_cast<std::size_t>(j)];
+        return s;
+    };
+    const double R2 = -F * L / (L - a), R1 = F * a / (L - a);
+    nahe(kraft(1), R1, "R1", 1e-9);
+    nahe(kraft(7), F + R2, "x2", 1e-9);
+    nahe(kraft(12), a * R2, "Mz2", 1e-9);
+    EXPECT_NEAR(kraft(6), 0, 1e-9 * F * L);
+}
+
 }  // namespace
 }  // namespace torvel::rahmen

@@ -65,7 +65,8 @@ Rahmenlauf rahmenberechnung(Rahmenargumente& a, Rahmentabellen& t, const Rahmenu
 
     Rahmenmodell& m = r->modell;
     const auto gelenke = m.gelenke(a.anschlussversatz.data());
-    const std::vector<Lager> lager = m.lager();
+    const std::vector<Lager> lager =
+        m.lager(rollenversatz(a.führung, a.kopfträgerlängen, a.anschlusslänge));
     auto nummer = [&](int s, int wert) {
         m.gleichungsnummern[static_cast<std::size_t>(s)] = static_cast<int16_t>(wert);
     };

@@ -1,5 +1,7 @@
 #include "duo/compute/rahmen/Rahmenmodell.h"
 
+#include <algorithm>
+
 namespace torvel::rahmen {
 
 namespace {
@@ -86,10 +88,23 @@ std::array<Gelenk, 4> Rahmenmodell::gelenke(const double anschlussversatz[3]) co
     return g;
 }
 
-std::vector<Lager> Rahmenmodell::lager() const {
+std::vector<Lager> Rahmenmodell::lager(double rollenversatz) const {
     std::vector<Lager> l;
-    for (int s = 1; s <= lageranzahl; ++s) l.push_back({lagertabelle[s][1], lagertabelle[s][2]});
+    for (int s = 1; s <= lageranzahl; ++s) {
+        const int n = lagertabelle[s][1];
+        // Nodes 13 and 16 lie at the girder-2 ends of the end carriages (largest y), 14 and
+        // 15 at the girder-1 ends.
+        const double y = n == 13 || n == 16 ? -rollenversatz : n == 14 || n == 15 ? rollenversatz : 0;
+        l.push_back({n, lagertabelle[s][2], y});
+    }
     return l;
+}
+
+double rollenversatz(int führung, std::span<const double, 8> kopfträgerlängen,
+                     double anschlusslänge) {
+    const double führungsweite = kopfträgerlängen[0], radstand = kopfträgerlängen[5];
+    if (führung == 0 || führungsweite < radstand) return 0;
+    return std::max(0.0, anschlusslänge - (führungsweite - radstand) / 2);
 }
 
 }  // namespace torvel::rahmen

@@ -32,8 +32,16 @@ struct Rahmenmodell {
     // The four joints, end-carriage node to girder end node, with the offsets of girder 1
     // and girder 2.
     std::array<Gelenk, 4> gelenke(const double anschlussversatz[3]) const;
-    std::vector<Lager> lager() const;
+    // The supports; those at the outer nodes hold x rollenversatz nearer the wheels.
+    std::vector<Lager> lager(double rollenversatz) const;
 };
+
+// How far inside the outer nodes the guide rollers stand: the outer parts are
+// `anschlusslänge` long, the rollers stand half the difference of guide width
+// (`kopfträgerlängen` 0) and wheel base (5) beyond the wheels. 0 for wheel flanges and for
+// guide points inside the wheel base, whose nodes stand where the rollers do.
+double rollenversatz(int führung, std::span<const double, 8> kopfträgerlängen,
+                     double anschlusslänge);
 
 // Builds the tables for crane type 1..4 and guide arrangement 0..2; only lengths 0 (guide
 // points) and 5 (wheel base) of `kopfträgerlängen` are read. False for another type or

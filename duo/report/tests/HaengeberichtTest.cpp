@@ -106,12 +106,24 @@ std::vector<double> kopfträger1schnitt1(const std::string& text, const std::str
 }
 
 // Skewing B5 at the outer end of end carriage 1, between the girder-1 joint and the end wheel
-// (1900 mm from the joint: R/2 - Sk/2 = 5000/2 - 1200/2, wheel base R, trolley gauge Sk) with
-// its guide node 100 mm further out (the frame's outer part where the record sets none).
+// (1900 mm from the joint: R/2 - Sk/2 = 5000/2 - 1200/2, wheel base R, trolley gauge Sk).
 // B5 -X puts a skew force Y on that wheel: with wheel flanges Qy = Y, Mz = 1900 · Y.
 // B5 +X puts none there. With wheel flanges the guide force sits at the wheels of end
-// carriage 2, so nothing lateral crosses the section: Qy = Mz = 0. With guide rollers at end
-// carriage 1 the roller takes its share R of the guide force: Qy = R, Mz = 2000 · R.
+// carriage 2, so nothing lateral crosses the section: Qy = Mz = 0.
+// With guide rollers at end carriage 1, free body of the bridge under B5 +X: the record gives
+// no guide width, so its rollers stand at the wheels and the skew forces take them there
+// (h = a: the trailing wheels carry nothing, S = HS1.2 + HS2.2 at the leading ones, runway
+// chapter with the trolleys at side 1: S 10.86, HS1.2 8.09, HS2.2 2.77). The frame holds end
+// carriage 1 at its two rollers, 5000 apart. About the front roller the wheel forces have no
+// moment (the leading wheels stand beside it, the trailing ones carry nothing): the rear roller
+// takes nothing and section 1 stays free, the front roller takes all of S. Section 5, between
+// the front wheel and the girder-2 joint, carries the front roller's force less its own
+// wheel's, both 1900 from the joint: Qy = γp6·(S - HS1.2) = 1.16·2.77 = 3.21 kN (the girders
+// bring wheel 2.2's force across), Mz = 1900·Qy. End carriage 2 carries its own leading
+// wheel's force, 1900 outside its joint: Qy = 1.16·8.04 = 9.33 kN (trolleys at side 2),
+// Mz = 1900·Qy. The proofs take the skew forces of the static run's wheel loads, the runway
+// chapter those of its mean wheel loads (up to 2.5 %). Printed before the rollers' supports
+// stood at the outer nodes, 100 beyond the wheels: Qy 0.24 kN, Mz = 2000·Qy in section 1.
 TEST_F(Haengebericht, GuideRollersAtEndCarriage1TakeTheGuideForce) {
     const std::string flanschtext = pdfseiten(pdf, {8});
     const fs::path datei = haupt.z.pathakt / "Krandaten";
@@ -127,38 +139,27 @@ TEST_F(Haengebericht, GuideRollersAtEndCarriage1TakeTheGuideForce) {
     const std::string rollentext = pdfseiten(haupt.z.pathben / "Rollen.pdf", {8});
     EXPECT_EQ(fenster->bericht.fehlerliste, std::vector<std::string>{});
     const std::vector<double> f = kopfträger1schnitt1(flanschtext, "B5 (Schräglauf + X)");
-    const std::vector<double> r = kopfträger1schnitt1(rollentext, "B5 (Schräglauf + X)");
     ASSERT_EQ(f.size(), 6u);
-    ASSERT_EQ(r.size(), 6u);
     EXPECT_NEAR(f[1], 0, 1e-6);
     EXPECT_NEAR(f[5], 0, 1e-3);
-    EXPECT_GT(std::abs(r[1]), 0.1);
-    EXPECT_NEAR(r[5], 2000 * r[1], 0.5);
     const std::vector<double> m = kopfträger1schnitt1(flanschtext, "B5 (Schräglauf - X)");
     ASSERT_EQ(m.size(), 6u);
     EXPECT_GT(std::abs(m[1]), 0.1);
     EXPECT_NEAR(m[5], 1900 * m[1], 0.5);
 
-    // The whole guide force with the rollers, B5 +X, free body of the bridge: the record gives
-    // no guide width, so the skew forces take the rollers at the wheels (h = a: the trailing
-    // wheels carry nothing, S = HS1.2 + HS2.2 at the leading ones, 11.09 kN in the runway
-    // chapter with the trolleys at side 1); the frame holds end carriage 1 at its outer nodes,
-    // 100 beyond the wheels and 5200 apart. About the front support the wheel forces have the
-    // moment S·100, so the rear support takes R = S·100/5200 (section 1 above) and the front
-    // one S·5100/5200. Section 5, between the front wheel 1.2 and the girder-2 joint, carries
-    // the front support's force less wheel 1.2's: Qy = γ(Rv - HS1.2), Mz = γ(2000·Rv - 1900·HS1.2),
-    // so γ·Rv = (|Mz| - 1900·|Qy|) / 100; γ(Rv + R) = γp6·S = 1.16·11.09 = 12.86 kN (the proof's
-    // own wheel loads give up to 2.5 % less). End carriage 2 carries its own wheel 2.2's force,
-    // 1900 outside its joint: Qy = 1.16·8.15 = 9.45 kN (trolleys at side 2), Mz = 1900·Qy.
-    const std::vector<double> v = test::kopfträgerschnitt(rollentext, 1, "B5 (Schräglauf + X)", 5);
-    const std::vector<double> g = test::kopfträgerschnitt(rollentext, 2, "B5 (Schräglauf + X)", 5);
-    ASSERT_EQ(v.size(), 6u);
-    ASSERT_EQ(g.size(), 6u);
-    const double vorn = (std::abs(v[5]) - 1900 * std::abs(v[1])) / 100, hinten = std::abs(r[1]);
-    EXPECT_NEAR(hinten / (vorn + hinten), 100.0 / 5200, 1e-4);
-    EXPECT_NEAR(vorn + hinten, 1.16 * 11.09, 0.025 * 1.16 * 11.09);
-    EXPECT_NEAR(std::abs(g[1]), 1.16 * 8.15, 0.025 * 1.16 * 8.15);
-    EXPECT_NEAR(std::abs(g[5]), 1900 * std::abs(g[1]), 0.5);
+    constexpr double γ = 1.16;
+    const struct {
+        int kt, schnitt;
+        double Qy;
+    } fälle[] = {{1, 1, 0}, {1, 5, γ * (10.86 - 8.09)}, {2, 5, γ * 8.04}};
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(std::to_string(fall.kt) + " " + std::to_string(fall.schnitt));
+        const std::vector<double> r =
+            test::kopfträgerschnitt(rollentext, fall.kt, "B5 (Schräglauf + X)", fall.schnitt);
+        ASSERT_EQ(r.size(), 6u);
+        EXPECT_NEAR(std::abs(r[1]), fall.Qy, 0.025 * fall.Qy + 1e-6);
+        EXPECT_NEAR(std::abs(r[5]), 1900 * std::abs(r[1]), 0.5);
+    }
 }
 
 // Both end carriages are the shipped box "HK Kasten 300x250", 300 mm high over all: every

@@ -113,37 +113,39 @@ TEST_F(Rollenbericht, EveryChapterPassesAndTheGuideRollersAreProved) {
 }
 
 // Skewing B5 +X with the guide rollers at end carriage 1, free body of the bridge. Wheels
-// R = 4000 apart, each l = 2000 - (1800/2 + 450/2 - 32.905) = 907.905 outside its joint;
-// the frame holds the bridge sideways at both ends of end carriage 1, 350 beyond its wheels
-// (the rollers' supports), 4700 apart. Each end carriage takes the skew case of the trolleys
-// at its own side (runway chapter).
+// R = 4000 apart, each l = 2000 - (1800/2 + 450/2 - 32.905) = 907.905 outside its joint; the
+// end carriage's record puts its guide rollers L1 = 150 beyond the wheels (guide width 4300),
+// its ends L2 = 350 beyond them. The frame holds the bridge sideways at the two rollers of end
+// carriage 1. Each end carriage takes the skew case of the trolleys at its own side (runway
+// chapter).
 // End carriage 2 is held by nothing but the girders: it carries its own wheels' forces, beside
 // its girder-2 joint (section 5) γp6·HS2.2 with Mz = l·Qy, beside its girder-1 joint
 // (section 1) γp6·HS2.1. Trolleys at side 2: HS2.2 28.16 → 1.16·28.16 = 32.67 kN, 29.66 kNm;
 // HS2.1 -1.01 → 1.17 kN, 1.06 kNm.
-// End carriage 1, trolleys at side 1: HS1.2 28.50 and HS2.2 9.07 on the girder-2 side
-// (350 from the front support), HS1.1 -1.02 and HS2.1 -0.34 on the girder-1 side (4350).
-// The supports take S = 36.22 between them; about the front one the rear takes
-// ((28.50 + 9.07)·350 - 1.36·4350) / 4700 = 1.539, the front 34.68. Section 5 carries the
-// front roller's force less wheel 1.2's: 1.16·(34.68 - 28.50) = 7.17 kN,
-// Mz = 1.16·(34.68·(350 + l) - 28.50·l) = 20.59 kNm; section 1: 1.16·(1.539 + 1.02) =
-// 2.97 kN, Mz = 1.16·(1.539·(350 + l) + 1.02·l) = 3.32 kNm. The rollers themselves stand
-// 150 beyond the wheels (guide width 4300), where the front roller takes all of S (the wheel
-// forces have no moment about it): section 5 would carry 1.16·(36.22 - 28.50) = 8.96 kN and
-// 1.16·(36.22·(150 + l) - 28.50·l) = 14.43 kNm. The proofs take the skew forces of the
+// End carriage 1, trolleys at side 1: applied are HS1.2 28.50 and HS2.2 9.07 on the girder-2
+// side (150 behind the front roller), HS1.1 -1.02 and HS2.1 -0.34 on the girder-1 side (4150);
+// the rollers take S = 36.22 between them. Moments about the front roller give the rear one
+// ((28.50 + 9.07)·150 - 1.36·4150) / 4300 = -0.002: the skew forces are those of guide means
+// at the front roller, which takes all of S, 36.22. Section 5 carries the front roller's force
+// less wheel 1.2's, on the lever 150 + l and l to the girder-2 joint: Qy = 1.16·(36.22 - 28.50)
+// = 8.96 kN, Mz = 1.16·(36.22·(150 + l) - 28.50·l) = 14.43 kNm; section 1 the rear roller's
+// and wheel 1.1's: 1.16·(-0.002 + 1.02) = 1.18 kN, Mz = 1.16·(-0.002·(150 + l) + 1.02·l) =
+// 1.07 kNm. Printed before the rollers' supports stood at the ends of end carriage 1, 350
+// beyond the wheels: 7.11 kN and 20.5 kNm in section 5. The proofs take the skew forces of the
 // static run's wheel loads, the runway chapter those of its mean wheel loads (up to 1 %).
 TEST_F(Rollenbericht, GuideRollersTakeTheGuideForceAtEndCarriage1) {
     const std::string text = pdfseiten(pdf, {8});
     ASSERT_FALSE(text.empty());
-    constexpr double l = 2000 - (1800 / 2.0 + 450 / 2.0 - 32.905), γ = 1.16;
-    constexpr double hinten = ((28.50 + 9.07) * 350 - 1.36 * 4350) / 4700, vorn = 36.22 - hinten;
+    constexpr double l = 2000 - (1800 / 2.0 + 450 / 2.0 - 32.905), γ = 1.16, L1 = 150;
+    constexpr double hinten = ((28.50 + 9.07) * L1 - 1.36 * (4000 + L1)) / (4000 + 2 * L1),
+                     vorn = 36.22 - hinten;
     const struct {
         int kt, schnitt;
         double Qy, Mz;
     } fälle[] = {{2, 5, γ * 28.16, γ * 28.16 * l},
                  {2, 1, γ * 1.01, γ * 1.01 * l},
-                 {1, 5, γ * (vorn - 28.50), γ * (vorn * (350 + l) - 28.50 * l)},
-                 {1, 1, γ * (hinten + 1.02), γ * (hinten * (350 + l) + 1.02 * l)}};
+                 {1, 5, γ * (vorn - 28.50), γ * (vorn * (L1 + l) - 28.50 * l)},
+                 {1, 1, γ * (hinten + 1.02), γ * (hinten * (L1 + l) + 1.02 * l)}};
     for (const auto& f : fälle) {
         SCOPED_TRACE(std::to_string(f.kt) + " " + std::to_string(f.schnitt));
         const std::vector<double> q =

@@ -115,11 +115,42 @@ TEST(Rahmenmodell, JointsTakeTheOffsetOfTheirGirder) {
         EXPECT_EQ(g[k].j, erwartet[k].j);
         EXPECT_EQ(g[k].h, erwartet[k].h);
     }
-    const auto l = m.lager();
+    const auto l = m.lager(0);
     ASSERT_EQ(l.size(), 9u);
     EXPECT_EQ(l[4].knoten, 17);
     EXPECT_EQ(l[8].knoten, 13);
     EXPECT_EQ(l[8].art, 5);
+}
+
+// Guide rollers 150 beyond the wheels (guide width 4300, wheel base 4000) on outer parts of
+// 350: their supports hold x 200 nearer the wheels, at nodes 13 and 16 towards -y, at 14 and
+// 15 towards +y; the wheels and the y hold keep their nodes.
+TEST(Rahmenmodell, GuideRollerSupportsStandWhereTheRollersDo) {
+    const auto l = längen(4300, 4000);
+    EXPECT_DOUBLE_EQ(rollenversatz(1, l, 350), 200);
+    EXPECT_DOUBLE_EQ(rollenversatz(2, l, 350), 200);
+    EXPECT_DOUBLE_EQ(rollenversatz(0, l, 350), 0);      // wheel flanges
+    EXPECT_DOUBLE_EQ(rollenversatz(1, l, 100), 0);      // the parts end before the rollers
+    EXPECT_DOUBLE_EQ(rollenversatz(1, längen(4000, 4000), 100), 100);  // rollers at the wheels
+    EXPECT_DOUBLE_EQ(rollenversatz(1, längen(3600, 4000), 200), 0);    // inside: at the nodes
+    const struct {
+        int führung;
+        std::vector<std::array<double, 3>> lager;  // node, type, y
+    } fälle[] = {{1, {{9, 1, 0}, {10, 1, 0}, {11, 1, 0}, {12, 1, 0}, {13, 3, -200}, {14, 4, 200}}},
+                 {2,
+                  {{9, 1, 0}, {10, 1, 0}, {11, 1, 0}, {12, 1, 0}, {15, 4, 200}, {16, 4, -200},
+                   {13, 5, -200}}}};
+    for (const auto& f : fälle) {
+        Rahmenmodell m;
+        ASSERT_TRUE(rahmentopologie(m, 1, f.führung, l));
+        const auto lager = m.lager(rollenversatz(f.führung, l, 350));
+        ASSERT_EQ(lager.size(), f.lager.size());
+        for (std::size_t s = 0; s < lager.size(); ++s) {
+            EXPECT_EQ(lager[s].knoten, f.lager[s][0]) << f.führung << " " << s;
+            EXPECT_EQ(lager[s].art, f.lager[s][1]) << f.führung << " " << s;
+            EXPECT_EQ(lager[s].y, f.lager[s][2]) << f.führung << " " << s;
+        }
+    }
 }
 
 }  // namespace
