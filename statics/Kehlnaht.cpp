@@ -4,6 +4,8 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "statics/Vergleichsspannung.h"
+
 namespace torvel::statics {
 
 namespace {
@@ -30,7 +32,7 @@ Naht2025 naht2025grenzrechnen(float tau, float grenze, float fw, float a, float 
     n.parallel = static_cast<float>(static_cast<double>(t) / a * tau);
     n.senkrecht = static_cast<float>(-0.70710678 * 1000 * F / (static_cast<double>(l) * a));
     const double s = n.senkrecht, p = n.parallel;
-    n.sigmav = static_cast<float>(std::sqrt(s * s + 3 * (s * s + p * p)));
+    n.sigmav = static_cast<float>(nahtvergleichsspannung(s, p));
     n.grenze = grenze;
     n.gültig = alleendlich({n.parallel, n.senkrecht, n.sigmav});
     n.versagt = !n.gültig || std::abs(n.senkrecht) > n.grenze || n.sigmav > fw;
@@ -70,7 +72,7 @@ Naht2025 profilnaht2025grenzrechnen(float tau, float grenze, float fw, float a, 
     n.parallel = static_cast<float>(static_cast<double>(tau) * faktor);
     n.senkrecht = static_cast<float>(-1000.0 * F / (static_cast<double>(l) * aw));
     const double s = n.senkrecht, p = n.parallel;
-    n.sigmav = static_cast<float>(std::sqrt(s * s + 3 * p * p));
+    n.sigmav = static_cast<float>(vergleichsspannung(s, p));
     n.grenze = grenze;
     n.gültig = alleendlich({n.parallel, n.senkrecht, n.sigmav});
     n.versagt = !n.gültig || std::abs(n.senkrecht) > n.grenze || n.sigmav > fw;

@@ -37,7 +37,8 @@ bool bdlesenausgabe(Berichtszustand& z, Berichtsbasisdaten& b);
 // without a point gets ".0", also in the caller's text.
 std::string Listformat(std::string& wert);
 
-// Capacity and span (base values 0 and 1) as stored.
+// Capacity and span (base values 0 and 1) as stored; read through bdlesenausgabe, so it sets the
+// crane type too.
 void bdlesendeckblatt(Berichtszustand& z, std::string& tragfähigkeit, std::string& spannweite);
 
 // What the order data chapter prints.

@@ -9,6 +9,7 @@
 #include "optimiser/common/Pruefform.h"
 #include "statics/Beulwerte.h"
 #include "statics/Kehlnaht.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::optimiser::ang {
 
@@ -28,7 +29,7 @@ class Pruefung {
         for (int i = 1; i <= n_ && i < MAXP; ++i) {
             sig_[i] = E(5, i) * S(4) + E(6, i) * S(5) + E(7, i) * S(6);
             tau_[i] = E(2, i) * S(1) + E(3, i) * S(2) + E(4, i) * S(3);
-            sv_[i] = 1000 * std::sqrt(sig_[i] * sig_[i] + 3 * tau_[i] * tau_[i]);
+            sv_[i] = 1000 * statics::vergleichsspannung(sig_[i], tau_[i]);
         }
     }
 

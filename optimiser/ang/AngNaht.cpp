@@ -6,6 +6,7 @@
 #include "optimiser/common/Dickensuche.h"
 #include "optimiser/common/Nahtgut.h"
 #include "statics/Kehlnaht.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::optimiser::ang {
 
@@ -84,7 +85,7 @@ bool NAHTDICKEN(const AngRegelwerte& r, const Auftragswertesatz& a, const Schnit
                 const float sw = F(6) / L / dicke * 1000 * 0.70710677f;
                 if (!(sw <= fS1)) return true;
                 const float tw = std::fabs(tau) * TS1 / dicke;
-                if (!(std::sqrt(sw * sw + 3 * (tw * tw + sw * sw)) <= frdnaht)) return true;
+                if (!(statics::nahtvergleichsspannung(sw, tw) <= frdnaht)) return true;
             }
         }
         return false;

@@ -15,6 +15,7 @@
 #include "optimiser/common/Kastenpruefung.h"
 #include "optimiser/common/Nahtgut.h"
 #include "optimiser/duo/Plattenwerte.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::optimiser::duo {
 
@@ -205,7 +206,7 @@ float NAHTDICKEN(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte& 
                     const float ss = F / l / dicke * 0.70710677f;
                     if (!(ss <= fTS1)) return true;
                     const float tw = std::abs(tau) * k.TS1 / dicke;
-                    if (!(std::sqrt(ss * ss + 3 * (tw * tw + ss * ss)) <= fwnaht)) return true;
+                    if (!(statics::nahtvergleichsspannung(ss, tw) <= fwnaht)) return true;
                 }
             }
         }
@@ -257,7 +258,7 @@ float NAHTDICKENUG(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte
                     const float ss = F / L * 1000.0f * 0.70710677f;
                     const float tw = tmax * k.TS1 / dicke;
                     v = std::max((ss - f) / f,
-                                 (std::sqrt(ss * ss + 3 * (tw * tw + ss * ss)) - fwnaht) / fwnaht);
+                                 (statics::nahtvergleichsspannung(ss, tw) - fwnaht) / fwnaht);
                 }
                 if (!(v <= 0.0f)) return true;  // also when the weld has no length beside the wheel
             }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "optimiser/common/Beulen.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::optimiser::duo {
 
@@ -192,7 +193,7 @@ void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen
             const float t = C(2, k) * F(g, 2) + vz * C(3, k) * F(g, 3) + vz * C(4, k) * F(g, 4);
             st.sigma[g][k] = s;
             st.tau[g][k] = t;
-            st.sv[g][k] = std::sqrt(s * s + 3 * t * t);
+            st.sv[g][k] = statics::vergleichsspannung(s, t);
         }
     }
 

@@ -7,6 +7,7 @@
 #include "optimiser/common/Ermuedungsdetails.h"
 #include "optimiser/common/Pruefform.h"
 #include "statics/Kehlnaht.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::optimiser::solo {
 
@@ -25,7 +26,7 @@ class Pruefung {
         for (int i = 1; i <= d.spannungspunktzahl && i < MAXP; ++i) {
             sig_[i] = E(5, i) * S(4) + E(6, i) * S(5);
             tau_[i] = E(2, i) * S(1) + E(3, i) * S(2) + E(4, i) * S(3);
-            sv_[i] = 1000 * std::sqrt(sig_[i] * sig_[i] + 3 * tau_[i] * tau_[i]);
+            sv_[i] = 1000 * statics::vergleichsspannung(sig_[i], tau_[i]);
         }
     }
 

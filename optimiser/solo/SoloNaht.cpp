@@ -5,6 +5,7 @@
 
 #include "optimiser/common/Dickensuche.h"
 #include "optimiser/common/Nahtgut.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::optimiser::solo {
 
@@ -44,7 +45,7 @@ void NAHTDICKEN(const Auftragswertesatz& a, const Schnitttabelle& U, const Besch
                 const float s = R / Aw * 1000 * 0.70710677f;
                 const float t = tmax * 1000 * TS1 / dicke;
                 const float u1 = std::max((s - f) / f, 0.0f);
-                const float w = std::sqrt(s * s + 3 * (t * t + s * s));
+                const float w = statics::nahtvergleichsspannung(s, t);
                 u = std::max(u1, (w - n.frdnaht) / n.frdnaht);
             }
             if (!(u <= 0)) return true;  // also a value that is not a number

@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <limits>
 
+#include "statics/Vergleichsspannung.h"
+
 namespace torvel::project {
 
 namespace {
@@ -193,7 +195,7 @@ Anschlusspunktprüfung spannungsprüfung8(const Anschlusspunktwerte& w) {
         Punktprüfung& x = e.punkte[static_cast<std::size_t>(i)];
         x.sigma = p.σ[i], x.tau = p.τ[i];
         const double s = p.σ[i], t = p.τ[i];
-        x.wert = static_cast<float>(std::sqrt(s * s + 3 * (t * t + s * s)));
+        x.wert = static_cast<float>(statics::nahtvergleichsspannung(s, t));
         x.grenze = grenze(i);
         x.gültig = x.grenze > 0 && w.fdanschluss > 0 && endlich({s, t, x.wert});
         x.normalüber = std::abs(s) > x.grenze, x.wertüber = x.wert > w.fdanschluss;

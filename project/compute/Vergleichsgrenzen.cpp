@@ -16,13 +16,6 @@ float punktwert(std::span<const float> werte, int i) {
                                                                 : 0.0f;
 }
 
-float grenzspannungrechnen(float fy) { return static_cast<float>(static_cast<double>(fy) / 1.045); }
-
-float vergleichsspannungrechnen(float sigma, float tau) {
-    const double s = sigma, t = tau;
-    return static_cast<float>(std::sqrt(s * s + 3 * t * t));
-}
-
 float schwächsteplattengrenze(std::initializer_list<float> fy) {
     float m = 0;
     for (const float f : fy)

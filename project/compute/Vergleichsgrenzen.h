@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "statics/Vergleichsspannung.h"
+
 namespace torvel::project {
 
 // True when every value is finite.
@@ -14,10 +16,9 @@ bool alleendlich(std::initializer_list<double> werte);
 // Element i of a point table; 0 outside it.
 float punktwert(std::span<const float> werte, int i);
 
-// Design limit of a plate: fy / 1.045.
-float grenzspannungrechnen(float fy);
-// sqrt(sigma² + 3 tau²).
-float vergleichsspannungrechnen(float sigma, float tau);
+// The plate limit fy / 1.045 and sqrt(sigma² + 3 tau²), as the optimisers prove them too.
+using statics::grenzspannungrechnen;
+using statics::vergleichsspannungrechnen;
 // The limit of a point no rule names: that of the weakest plate with a strength (fy > 0); 0
 // when none has one.
 float schwächsteplattengrenze(std::initializer_list<float> fy);

@@ -42,7 +42,8 @@ void rechtsbündig(float x, const std::string& text) {
     a.PrintOnLine(text);
 }
 
-bool bdlesendeckblatt(const Berichtszustand& z, std::string& tragfähigkeit, std::string& span) {
+bool tragfähigkeitundspannweite(const Berichtszustand& z, std::string& tragfähigkeit,
+                                std::string& span) {
     const auto b = berichtsbasislesung(z);
     if (!b) {
         common::messagemittextausgeben(100, basisdatenpfad(z.projekt.pathakt).string());

@@ -29,8 +29,11 @@ std::string maskenzahl(float wert, int16_t code);
 // The text ending at x on the current line; the line is not ended.
 void rechtsbündig(float x, const std::string& text);
 
-// Capacity and span as stored; false, after message 100 with the path, without base data.
-bool bdlesendeckblatt(const Berichtszustand& z, std::string& tragfähigkeit, std::string& span);
+// Capacity and span as stored, from the run's read of the base data; the report's crane type
+// stays as it is (bdlesendeckblatt sets it). False, after message 100 with the path, without
+// base data.
+bool tragfähigkeitundspannweite(const Berichtszustand& z, std::string& tragfähigkeit,
+                                std::string& span);
 
 Datenbankordner datenbank(const Berichtszustand& z);
 

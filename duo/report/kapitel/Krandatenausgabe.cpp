@@ -212,7 +212,7 @@ void krandatenausgabe(Berichtszustand& z) {
     a.setScaleLeft(-20);
     a.setFontSize(14);
     std::string last, span;
-    bdlesendeckblatt(z, last, span);
+    tragfähigkeitundspannweite(z, last, span);
     kopfblock(z, span, last);
 
     const fs::path datei = krandatenpfad(z.projekt.pathakt);

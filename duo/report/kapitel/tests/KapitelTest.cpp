@@ -120,6 +120,8 @@ TEST(Krandatenausgabe, CraneTypesMassesAndPageBreaks) {
     EXPECT_FALSE(h.findText("α"));
     EXPECT_GT(h.findText("Tragfähigkeit =  200 [kN]")->pageY,
               h.findText("Spannweite  18000 [mm]")->pageY + 10);
+    // Capacity and span come from the base data, whose flags give type 1; the chapter keeps 3.
+    EXPECT_EQ(t.z.krantyp, 3);
 }
 
 TEST(Krandatenausgabe, WithoutCraneDataOnlyTheHeadBlock) {
