@@ -3,7 +3,6 @@
 // the keyboard then writes the rules as an Accept without the refused typing wrote them.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <algorithm>
 
 #include "common/tests/Personprobe.h"
@@ -34,13 +33,7 @@ void öffnen(Person& p, Regeln& f, const Tafel& t) {
         ASSERT_TRUE(f.findControl("Frame_Ermüdung")->isVisible()) << "the fatigue page is not open";
         return;
     }
-    p.klicken(f.Querschnitt);
-    QAbstractItemView* liste = f.Querschnitt->view();
-    const QModelIndex eintrag = liste->model()->index(f.Querschnitt->findData(t.form), 0);
-    ASSERT_TRUE(eintrag.isValid()) << t.form;
-    liste->scrollTo(eintrag);
-    p.klicken(liste->viewport(), liste->visualRect(eintrag).center());
-    ASSERT_EQ(f.Querschnitt->currentData().toInt(), t.form);
+    ASSERT_TRUE(p.wählen(f.Querschnitt, f.Querschnitt->findData(t.form))) << t.form;
 }
 
 // The weld a-measures: a text that is no number empties the box, as the page has it.
