@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "common/Module1.h"
+#include "common/Module2.h"
 #include "common/form5.h"
 #include "common/tests/Pdfdruck.h"
 #include "common/tests/Personprobe.h"
@@ -635,15 +636,41 @@ TEST_F(Ausdruck, PointContactAndBlocksLeftOut) {
     EXPECT_EQ(rec->opsOf(platform::DrawOp::Kind::Picture).size(), 1u);  // no shear-stress sketch
 }
 
-TEST_F(Ausdruck, ViewDoesNothingBeforeAKindOrWithoutResults) {
-    recorder();
-    w.control<QPushButton>("Ansichtstaste")->click();
-    EXPECT_TRUE(rec->ops().empty());
+// "Ansicht" without a result names what the result waits for and prints nothing: the contact
+// kind, then the empty inputs of the reference contact forces by their captions.
+TEST_F(Ausdruck, ViewWithoutAResultSaysWhatIsMissing) {
+    const std::string bitte = common::messagetextlesen(2) + "\r\n";
+    ASSERT_EQ(bitte, "Bitte folgende Werte eingeben:\r\n");
+    QPushButton* ansicht = w.control<QPushButton>("Ansichtstaste");
+    const auto zeigen = [&] {
+        recorder();
+        inst.dialoge.clear();
+        ansicht->click();
+        EXPECT_TRUE(rec->ops().empty());
+        return inst.dialoge.texts();
+    };
+    EXPECT_EQ(zeigen(), std::vector<std::string>{bitte + "Linienkontakt / Punktkontakt"});
     platform::test::click(w.Option1(0));
-    w.control<QPushButton>("Ansichtstaste")->click();
-    EXPECT_TRUE(rec->ops().empty());
-    eingeben(false);
-    w.control<QPushButton>("Ansichtstaste")->click();
+    EXPECT_EQ(zeigen(), std::vector<std::string>{
+                            bitte + "Dw / 2, min(br,bw), W, Radwerkstoff / Schienenwerkstoff"});
+    ASSERT_TRUE(tippe(0, "200"));
+    ASSERT_TRUE(tippe(3, "10"));
+    EXPECT_EQ(zeigen(),
+              std::vector<std::string>{bitte + "min(br,bw), Radwerkstoff / Schienenwerkstoff"});
+    ASSERT_TRUE(tippe(2, "40"));
+    EXPECT_EQ(zeigen(), std::vector<std::string>{bitte + "Radwerkstoff / Schienenwerkstoff"});
+    ASSERT_TRUE(tippe(9, "180"));
+    EXPECT_FALSE(w.Abmessung(12)->text().isEmpty());
+    // Point contact: the geometry emptied, rk in the place of W.
+    platform::test::click(w.Option1(1));
+    EXPECT_EQ(zeigen(), std::vector<std::string>{bitte + "Dw / 2, min(br,bw), rk"});
+    ASSERT_TRUE(tippe(0, "200"));
+    ASSERT_TRUE(tippe(2, "40"));
+    ASSERT_TRUE(tippe(3, "300"));
+    recorder();
+    inst.dialoge.clear();
+    ansicht->click();
+    EXPECT_TRUE(inst.dialoge.shown().empty());
     EXPECT_FALSE(rec->ops().empty());
 }
 
@@ -894,6 +921,7 @@ TEST_P(RadSchienePersonUnterX, RefusedEntriesLeaveEveryBoxAndTheProofAsItWas) {
     for (const bool maus : {true, false}) {
         SCOPED_TRACE(maus ? "Ansicht by a click" : "Ansicht from the keyboard");
         std::vector<QLineEdit*> felder = common::test::zahlfelder();
+        ASSERT_FALSE(felder.empty());
         if (!maus) std::reverse(felder.begin(), felder.end());
         EXPECT_EQ(common::test::personkette(p, felder), felder.size());
         recorder();
@@ -909,3 +937,25 @@ TEST_P(RadSchienePersonUnterX, RefusedEntriesLeaveEveryBoxAndTheProofAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Kontakt, RadSchienePersonUnterX, testing::Bool(),
                          [](const auto& info) { return info.param ? "Punkt" : "Linie"; });
+
+// "Ansicht" clicked by a person at a real X server before any result: the program's own box
+// names what is missing, before a contact kind and with a value missing, and nothing is printed.
+TEST_F(Ausdruck, ViewWithoutAResultNamesWhatIsMissingUnderX) {
+    using platform::test::Person;
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    const std::string bitte = common::messagetextlesen(2) + "\r\n";
+    QPushButton* ansicht = w.control<QPushButton>("Ansichtstaste");
+    Person p;
+    recorder();
+    p.klicken(ansicht);
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{bitte + "Linienkontakt / Punktkontakt"});
+    QRadioButton* linie = w.Option1(0);
+    p.klicken(linie, {8, linie->height() / 2});
+    for (auto [i, t] : {std::pair{0, "200"}, {3, "10"}})
+        common::test::personeingeben(p, w.Abmessung(i), t);
+    p.vergessen();
+    p.klicken(ansicht);
+    EXPECT_EQ(p.meldungen(),
+              std::vector<std::string>{bitte + "min(br,bw), Radwerkstoff / Schienenwerkstoff"});
+    EXPECT_TRUE(rec->ops().empty());
+}
