@@ -3,6 +3,7 @@
 // the keyboard then writes the rules as an Accept without the refused typing wrote them.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <algorithm>
 
 #include "common/tests/Personprobe.h"
@@ -21,6 +22,8 @@ struct Tafel {
     const char* name;
     Familie familie;
     int16_t form;
+    // The rail not load-bearing, which shows the effective weld box.
+    bool schienefrei = false;
 };
 
 // The panel opened by clicks: its page's button unless the page is open, the family, the form
@@ -34,6 +37,12 @@ void öffnen(Person& p, Regeln& f, const Tafel& t) {
         return;
     }
     ASSERT_TRUE(p.wählen(f.Querschnitt, f.Querschnitt->findData(t.form))) << t.form;
+    auto* mittragend = f.control<QCheckBox>("schienemittragend");
+    if (t.schienefrei && mittragend->isChecked()) {
+        // On its box: the check box takes a click on its box and its caption.
+        p.klicken(mittragend, {8, mittragend->height() / 2});
+        ASSERT_TRUE(f.Festwert(11)->isVisible());
+    }
 }
 
 // The weld a-measures: a text that is no number empties the box, as the page has it.
@@ -98,11 +107,17 @@ TEST_P(RegelnPersonUnterX, RefusedEntriesLeaveEveryBoxAndTheRulesAsTheyWere) {
 
 // One form of each layout the section page takes, and the fatigue page of each family.
 const Tafel tafeln[] = {
-    {"Eintr_5", Familie::Eintr, 5},           {"Zweitr_15", Familie::Zweitr, 15},
-    {"Zweitr_39", Familie::Zweitr, 39},       {"Zweitr_119", Familie::Zweitr, 119},
-    {"Wkatz_19", Familie::Wkatz, 19},         {"Wkatz_219", Familie::Wkatz, 219},
-    {"Wkatz_229", Familie::Wkatz, 229},       {"Eintr_Ermuedung", Familie::Eintr, 0},
-    {"Zweitr_Ermuedung", Familie::Zweitr, 0}, {"Wkatz_Ermuedung", Familie::Wkatz, 0},
+    {"Eintr_5", Familie::Eintr, 5},
+    {"Zweitr_15", Familie::Zweitr, 15},
+    {"Zweitr_15_Schiene_nicht_mittragend", Familie::Zweitr, 15, true},
+    {"Zweitr_39", Familie::Zweitr, 39},
+    {"Zweitr_119", Familie::Zweitr, 119},
+    {"Wkatz_19", Familie::Wkatz, 19},
+    {"Wkatz_219", Familie::Wkatz, 219},
+    {"Wkatz_229", Familie::Wkatz, 229},
+    {"Eintr_Ermuedung", Familie::Eintr, 0},
+    {"Zweitr_Ermuedung", Familie::Zweitr, 0},
+    {"Wkatz_Ermuedung", Familie::Wkatz, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Tafeln, RegelnPersonUnterX, ::testing::ValuesIn(tafeln),
