@@ -669,6 +669,26 @@ TEST(Ermüdungsseite, FillingListsTheStoredWeldsAndRestoresOne) {
     EXPECT_FALSE(e.fenster.change);
 }
 
+// Stored sm values are checked as if typed: one that is no number or not above 0 gets its
+// message and leaves the value the box showed before; one in range is taken with its class.
+TEST(Ermüdungsseite, AStoredSmValueTheCheckRefusesLeavesTheOneShownBefore) {
+    Editor e;
+    const fs::path datei = nahtdatenpfad(e.inst.regeln("RegelnZT"));
+    std::vector<std::string> z = zeilen(datei);
+    ASSERT_EQ(z.size(), 247u);
+    z[244] = "abc";
+    z[245] = "-1";
+    z[246] = "0.25";
+    test::schreibezeilen(datei, z);
+    e.ermüdung(Familie::Zweitr);
+    EXPECT_TRUE(e.inst.gezeigt(1));
+    EXPECT_TRUE(e.inst.gezeigt(12));
+    EXPECT_EQ(e.feld("SmWert", 1)->text().toStdString(), "0.002");
+    EXPECT_EQ(e.feld("SmWert", 2)->text().toStdString(), "0.002");
+    EXPECT_EQ(e.feld("SmWert", 3)->text().toStdString(), "0.25");
+    EXPECT_EQ(e.fenster.SCombo(3)->currentText().toStdString(), "S5");
+}
+
 TEST(Ermüdungsseite, AccessAndHazardGiveGammaMf) {
     Editor e;
     e.ermüdung(Familie::Zweitr);
