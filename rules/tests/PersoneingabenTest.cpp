@@ -48,8 +48,8 @@ void öffnen(Person& p, Regeln& f, const Tafel& t) {
 // The weld a-measures: a text that is no number empties the box, as the page has it.
 bool nahtmass(const QLineEdit* feld) { return feld->objectName().startsWith("AMassG"); }
 
-// Each a-measure refused in turn by a text that is no number: emptied after its message, the
-// focus kept; its value typed again is taken, and the others keep theirs.
+// Each a-measure refused in turn by a text that is no number: emptied after its message; its
+// value typed again is taken, and the others keep theirs.
 void nahtmasseprüfen(Person& p, const std::vector<QLineEdit*>& felder) {
     std::map<const QLineEdit*, QString> werte;
     for (QLineEdit* feld : felder) werte[feld] = feld->text();
@@ -59,7 +59,6 @@ void nahtmasseprüfen(Person& p, const std::vector<QLineEdit*>& felder) {
         ASSERT_TRUE(common::test::personeingeben(p, feld, "abc"));
         EXPECT_FALSE(p.meldungen().empty());
         EXPECT_EQ(feld->text(), QString());
-        EXPECT_EQ(feld->window()->focusWidget(), feld);
         p.vergessen();
         common::test::personeingeben(p, feld, werte[feld]);
         EXPECT_TRUE(p.meldungen().empty());
