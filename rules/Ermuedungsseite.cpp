@@ -225,11 +225,11 @@ void Regeln::ermüdungsseitefüllen() {
         Datum->setText(QString::fromStdString(lesung->kopf.datum));
         if (lesung->sm) {
             for (int i = 1; i <= 3; ++i) {
-                // A stored value the check refuses leaves the one shown before.
-                common::wertannehmen(SmWert(i));
+                // Checked as if typed: a stored value the check refuses leaves the one shown
+                // before.
                 {
                     const QSignalBlocker still(SmWert(i));
-                    SmWert(i)->setText(QString::fromStdString((*lesung->sm)[i - 1]));
+                    common::textsetzen(SmWert(i), QString::fromStdString((*lesung->sm)[i - 1]));
                 }
                 SmWert_LostFocus(i);
             }

@@ -310,7 +310,9 @@ void Regeln::tastenreihe_Click(int i) {
     tastedown->setText(knopf->text());
     tastedown->setGeometry(knopf->geometry());
     tastedown->show();
-    tastedown->raise();
+    // Below the buttons, as a label lies below them: a button shown again is clicked, not the
+    // marker.
+    tastedown->lower();
     knopf->hide();
     tastenindex = static_cast<int16_t>(i);
     switch (i) {

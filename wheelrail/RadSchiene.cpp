@@ -519,7 +519,6 @@ bool RadSchiene::SmWert_LostFocus(int i) {
 }
 
 void RadSchiene::Ansichtstaste_Click() {
-    if (!Option1(0)->isChecked() && !Option1(1)->isChecked()) return;
     // The proof prints the boxes as they stand: none may hold an entry its check refuses.
     if (QLineEdit* abgewiesen = common::abgewiesenesfeld(zahlfelder())) {
         platform::setFieldColour(abgewiesen, platform::lightYellow);
@@ -530,6 +529,24 @@ void RadSchiene::Ansichtstaste_Click() {
             nachweisausgabe();
             return;
         }
+    // No result yet: the inputs it waits for, named as the window shows them.
+    std::string fehlt;
+    for (const QString& name : fehlendeangaben())
+        fehlt += (fehlt.empty() ? "" : ", ") + name.toStdString();
+    if (!fehlt.empty()) platform::dialogs().msgBox(common::messagetextlesen(2) + "\r\n" + fehlt);
+}
+
+std::vector<QString> RadSchiene::fehlendeangaben() const {
+    if (!Option1(0)->isChecked() && !Option1(1)->isChecked())
+        return {Option1(0)->text() + " / " + Option1(1)->text()};
+    // The reference contact forces, which the fatigue forces follow, need the wheel radius, the
+    // width, W or rk and the hardness of the wheel or of the rail.
+    std::vector<QString> namen;
+    for (int i : {0, 2, 3})
+        if (Abmessung(i)->text().isEmpty()) namen.push_back(abmessungslabel(i)->text());
+    if (Abmessung(8)->text().isEmpty() && Abmessung(9)->text().isEmpty())
+        namen.push_back(Label("Label3")->text() + " / " + Label("Label5")->text());
+    return namen;
 }
 
 void RadSchiene::nachweisausgabe() {

@@ -18,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QString;
 
 namespace torvel::wheelrail {
 
@@ -83,6 +84,9 @@ class RadSchiene : public platform::Form,
     void ereignisseverbinden();
     // The boxes the user types numbers into, with their limits.
     std::vector<common::Zahlfeld> zahlfelder() const;
+    // What a result waits for, by the captions the window shows: the contact kind, or the
+    // inputs of the reference contact forces that are empty.
+    std::vector<QString> fehlendeangaben() const;
     void radlistefüllen();
     void schienenlistefüllen();
     void lagerlistefüllen();

@@ -1,4 +1,5 @@
 1,"Bitte eine gültige Zahl eingeben!"
+2,"Bitte folgende Werte eingeben:"
 4,"Der Wert darf nicht 0 sein!"
 5,"Der Verlaufsparameter muss größer als 0 sein!"
 6,"Der Wert darf nicht negativ sein!"

@@ -1,4 +1,5 @@
 1,"Please enter a valid number!"
+2,"Please enter the following values:"
 4,"The value must not be 0!"
 5,"The stress history parameter must be above 0!"
 6,"The value must not be negative!"

@@ -1,4 +1,5 @@
 1,"Veuillez entrer un nombre valide !"
+2,"Veuillez saisir les valeurs suivantes :"
 4,"La valeur ne doit pas être 0 !"
 5,"Le paramètre d'historique doit être supérieur à 0 !"
 6,"La valeur ne doit pas être négative !"

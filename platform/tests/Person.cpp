@@ -1,8 +1,10 @@
 #include "platform/tests/Person.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
@@ -126,6 +128,16 @@ void Person::klicken(const QWidget* widget, QPoint punkt) {
         },
         1);
     abwarten();
+}
+
+bool Person::wählen(QComboBox* liste, int eintrag) {
+    klicken(liste);
+    QAbstractItemView* einträge = liste->view();
+    const QModelIndex index = einträge->model()->index(eintrag, liste->modelColumn());
+    if (!index.isValid() || !einträge->isVisible()) return false;
+    einträge->scrollTo(index);
+    klicken(einträge->viewport(), einträge->visualRect(index).center());
+    return liste->currentIndex() == eintrag;
 }
 
 void Person::taste(const char* name, bool shift, bool strg) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+class QComboBox;
 class QWidget;
 
 namespace torvel::platform::test {
@@ -38,6 +39,8 @@ class Person {
     // A click with the left button at the point of the widget (its middle when none given).
     void klicken(const QWidget* widget);
     void klicken(const QWidget* widget, QPoint punkt);
+    // The list opened by a click and the entry clicked in it; false when it is not chosen then.
+    bool wählen(QComboBox* liste, int eintrag);
     // The text typed key by key (Shift where the character needs it); a key that brings a
     // message box is the last, as a person stops typing at a message.
     void tippen(const QString& text);

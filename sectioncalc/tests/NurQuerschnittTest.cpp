@@ -20,6 +20,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "common/tests/Personprobe.h"
 #include "common/tests/Sprachreste.h"
 #include "common/tests/Testordner.h"
 #include "common/tests/Zahlfeldprobe.h"
@@ -55,6 +56,89 @@ std::vector<std::string> zeilen(const fs::path& datei) {
     }
     return z;
 }
+
+// A section of a family: its form (0: a rolled profile chosen from the tables), its plate
+// values and its stiffener rows with their positions.
+struct Sektion {
+    const char* name;
+    int familie;
+    int code;
+    std::vector<std::pair<int, const char*>> abmessung;
+    std::vector<std::pair<int, const char*>> steifen;
+};
+
+const Sektion sektionen[] = {
+    {"ohne_Schiene",
+     0,
+     4,
+     {{0, "500"}, {1, "20"}, {2, "500"}, {3, "20"}, {4, "1000"}, {5, "10"}, {7, "400"}},
+     {{0, "80"}, {2, "40"}}},
+    {"ueber_Steg",
+     1,
+     15,
+     {{0, "600"},
+      {1, "20"},
+      {2, "600"},
+      {3, "20"},
+      {4, "1200"},
+      {5, "10"},
+      {6, "8"},
+      {7, "500"},
+      {10, "50"},
+      {11, "60"}},
+     {{0, "75"}, {1, "75"}, {2, "40"}, {3, "40"}}},
+    {"Mitte_Obergurt",
+     2,
+     31,
+     {{0, "500"},
+      {1, "20"},
+      {2, "500"},
+      {3, "20"},
+      {4, "1000"},
+      {5, "8"},
+      {7, "400"},
+      {10, "50"},
+      {11, "60"},
+      {14, "5"}},
+     {}},
+    {"H_Profil", 3, 0, {}, {}},
+    {"Winkelkatze",
+     4,
+     213,
+     {{0, "500"},
+      {1, "20"},
+      {2, "450"},
+      {3, "20"},
+      {4, "1000"},
+      {5, "10"},
+      {6, "8"},
+      {7, "400"},
+      {10, "50"},
+      {11, "60"},
+      {13, "900"},
+      {15, "40"},
+      {16, "30"}},
+     {{0, "80"}, {1, "60"}}},
+    {"Zweizeller",
+     7,
+     313,
+     {{0, "600"},
+      {1, "20"},
+      {2, "1000"},
+      {3, "20"},
+      {4, "1000"},
+      {5, "10"},
+      {6, "10"},
+      {7, "500"},
+      {10, "50"},
+      {11, "60"},
+      {20, "300"},
+      {21, "15"},
+      {22, "800"},
+      {23, "10"},
+      {24, "250"}},
+     {{0, "80"}, {1, "50"}}},
+};
 
 // An installation with the shipped texts and the real engine, entered from the launcher.
 class Installation {
@@ -106,6 +190,14 @@ class Fenster : public testing::Test {
     }
     void setze(std::initializer_list<std::pair<int, const char*>> werte) {
         for (auto [i, text] : werte) w.Abmessung(i)->setText(QString::fromUtf8(text));
+    }
+    // A section of the table: its values and its stiffener rows in their boxes.
+    void sektionsetzen(const char* name) {
+        const Sektion& s =
+            *std::find_if(std::begin(sektionen), std::end(sektionen),
+                          [name](const Sektion& s) { return s.name == std::string(name); });
+        for (auto [i, text] : s.abmessung) w.Abmessung(i)->setText(QString::fromUtf8(text));
+        for (auto [r, ort] : s.steifen) steife(r, ort);
     }
     void steife(int r, const char* ort, const char* l1 = "80", const char* l2 = "30",
                 const char* t = "8") {
@@ -316,9 +408,7 @@ TEST_F(Fenster, FieldChecksRunWhenAFieldLosesTheFocus) {
 // no number or not finite: each keeps its value, and the engine gets the section as before.
 TEST_F(Fenster, EveryNumberBoxKeepsItsValueAndTheEngineGetsTheSameSection) {
     wähle(0, 4);
-    setze({{0, "500"}, {1, "20"}, {2, "500"}, {3, "20"}, {4, "1000"}, {5, "10"}, {7, "400"}});
-    steife(0, "80");
-    steife(2, "40");
+    sektionsetzen("ohne_Schiene");
     w.show();
     QApplication::setActiveWindow(&w);
     const auto rechnen = [&] {
@@ -346,9 +436,7 @@ TEST_F(Fenster, NavigationOfTheStiffenerRowsSkipsTheFixedPositionOfSt5) {
 
 TEST_F(Fenster, BoxSectionIsComputedByTheEngineAndPutOnTheSheet) {
     wähle(0, 4);
-    setze({{0, "500"}, {1, "20"}, {2, "500"}, {3, "20"}, {4, "1000"}, {5, "10"}, {7, "400"}});
-    steife(0, "80");
-    steife(2, "40");
+    sektionsetzen("ohne_Schiene");
     const auto e = rechne();
     ASSERT_EQ(e.stand, Querschnittsergebnis::Stand::Gelesen);
     EXPECT_EQ(
@@ -371,20 +459,7 @@ TEST_F(Fenster, BoxSectionIsComputedByTheEngineAndPutOnTheSheet) {
 
 TEST_F(Fenster, RailOverWebWithStiffenersOnBothWebs) {
     wähle(1, 15);
-    setze({{0, "600"},
-           {1, "20"},
-           {2, "600"},
-           {3, "20"},
-           {4, "1200"},
-           {5, "10"},
-           {6, "8"},
-           {7, "500"},
-           {10, "50"},
-           {11, "60"}});
-    steife(0, "75");
-    steife(1, "75");
-    steife(2, "40");
-    steife(3, "40");
+    sektionsetzen("ueber_Steg");
     const auto e = rechne();
     ASSERT_EQ(e.stand, Querschnittsergebnis::Stand::Gelesen);
     gerechnet(e, 15, 35);
@@ -395,21 +470,7 @@ TEST_F(Fenster, RailOverWebWithStiffenersOnBothWebs) {
 
 TEST_F(Fenster, AngleTrolleySection) {
     wähle(4, 213);
-    setze({{0, "500"},
-           {1, "20"},
-           {2, "450"},
-           {3, "20"},
-           {4, "1000"},
-           {5, "10"},
-           {6, "8"},
-           {7, "400"},
-           {10, "50"},
-           {11, "60"},
-           {13, "900"},
-           {15, "40"},
-           {16, "30"}});
-    steife(0, "80");
-    steife(1, "60");
+    sektionsetzen("Winkelkatze");
     const auto e = rechne();
     ASSERT_EQ(e.stand, Querschnittsergebnis::Stand::Gelesen);
     gerechnet(e, 213, 27);
@@ -420,23 +481,7 @@ TEST_F(Fenster, AngleTrolleySection) {
 
 TEST_F(Fenster, TwoCellSection) {
     wähle(7, 313);
-    setze({{0, "600"},
-           {1, "20"},
-           {2, "1000"},
-           {3, "20"},
-           {4, "1000"},
-           {5, "10"},
-           {6, "10"},
-           {7, "500"},
-           {10, "50"},
-           {11, "60"},
-           {20, "300"},
-           {21, "15"},
-           {22, "800"},
-           {23, "10"},
-           {24, "250"}});
-    steife(0, "80");
-    steife(1, "50");
+    sektionsetzen("Zweizeller");
     const auto e = rechne();
     ASSERT_EQ(e.stand, Querschnittsergebnis::Stand::Gelesen);
     gerechnet(e, 313, 30);
@@ -447,16 +492,7 @@ TEST_F(Fenster, TwoCellSection) {
 
 TEST_F(Fenster, TopBulkheadWidthIsConvertedForTheEngineOnlyAndComesBackAfterEveryRun) {
     wähle(2, 31);
-    setze({{0, "500"},
-           {1, "20"},
-           {2, "500"},
-           {3, "20"},
-           {4, "1000"},
-           {5, "8"},
-           {7, "400"},
-           {10, "50"},
-           {11, "60"},
-           {14, "5"}});
+    sektionsetzen("Mitte_Obergurt");
     auto e = rechne();
     ASSERT_EQ(e.stand, Querschnittsergebnis::Stand::Gelesen);
     EXPECT_NEAR(std::stof(zeilen(inst.arbeitsordner() / "Übergabe0.dat")[8]), 225.7f, 0.05f);
@@ -885,23 +921,7 @@ TEST_P(Fremdsprache, NoGermanTextIsShownOrPrintedWhereTheLanguageTranslatesIt) {
     kasten();
     blatt();
     wähle(7, 313);
-    setze({{0, "600"},
-           {1, "20"},
-           {2, "1000"},
-           {3, "20"},
-           {4, "1000"},
-           {5, "10"},
-           {6, "10"},
-           {7, "500"},
-           {10, "50"},
-           {11, "60"},
-           {20, "300"},
-           {21, "15"},
-           {22, "800"},
-           {23, "10"},
-           {24, "250"}});
-    steife(0, "80");
-    steife(1, "50");
+    sektionsetzen("Zweizeller");
     ASSERT_EQ(rechne().stand, Querschnittsergebnis::Stand::Gelesen);
     blatt();
     heb300();
@@ -940,3 +960,56 @@ TEST_F(Fenster, EveryCommandButtonHasItsClickInEveryFamily) {
         EXPECT_EQ(platform::test::unconnectedButtons(), std::vector<std::string>{});
     }
 }
+
+namespace {
+
+class NurQuerschnittPersonUnterX : public Fenster, public testing::WithParamInterface<Sektion> {};
+
+}  // namespace
+
+// The window met by a person at a real X server: the family and the form (or the rolled
+// profile) chosen by clicks, the section's values in its boxes; then refused texts in one number
+// box after another leave each with its own value, and "Ansicht" gives the engine the same
+// order and prints the same sheet as without the refused typing.
+TEST_P(NurQuerschnittPersonUnterX, RefusedEntriesLeaveEveryBoxAndTheSheetAsItWas) {
+    using platform::test::Person;
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    const Sektion& s = GetParam();
+    w.show();
+    Person p;
+    // On its circle: the option takes a click on its circle and its caption.
+    QRadioButton* familie = w.Option1(s.familie);
+    p.klicken(familie, {8, familie->height() / 2});
+    ASSERT_TRUE(familie->isChecked());
+    if (s.code) {
+        ASSERT_TRUE(p.wählen(w.Querschnitt, w.Querschnitt->findData(s.code)));
+    } else {
+        ASSERT_TRUE(p.wählen(w.Combo1(0), w.Combo1(0)->findText("HEB")));
+        ASSERT_TRUE(p.wählen(w.Combo1(1), w.Combo1(1)->findText("300")));
+    }
+    sektionsetzen(s.name);
+    w.testansicht = false;
+    // The engine's order and output in the work folder, and the sheet.
+    const auto stand = [&] {
+        rec->clear();
+        p.vergessen();
+        p.klicken(w.Trägerergebnis);
+        EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+        return std::pair{common::test::ordnerinhalt(inst.arbeitsordner()), rec->texts()};
+    };
+    const auto vorher = stand();
+    ASSERT_FALSE(vorher.second.empty());
+    for (const bool vorwärts : {true, false}) {
+        SCOPED_TRACE(vorwärts ? "boxes in order" : "boxes in reverse order");
+        std::vector<QLineEdit*> felder = common::test::zahlfelder();
+        ASSERT_FALSE(felder.empty());
+        if (!vorwärts) std::reverse(felder.begin(), felder.end());
+        EXPECT_EQ(common::test::personkette(p, felder), felder.size());
+        const auto danach = stand();
+        common::test::dateiengleich(danach.first, vorher.first);
+        EXPECT_EQ(danach.second, vorher.second);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sektionen, NurQuerschnittPersonUnterX, testing::ValuesIn(sektionen),
+                         [](const auto& info) { return std::string(info.param.name); });

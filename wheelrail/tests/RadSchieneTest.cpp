@@ -16,8 +16,10 @@
 #include <thread>
 
 #include "common/Module1.h"
+#include "common/Module2.h"
 #include "common/form5.h"
 #include "common/tests/Pdfdruck.h"
+#include "common/tests/Personprobe.h"
 #include "common/tests/Testordner.h"
 #include "common/tests/Zahlfeldprobe.h"
 #include "platform/Application.h"
@@ -634,15 +636,41 @@ TEST_F(Ausdruck, PointContactAndBlocksLeftOut) {
     EXPECT_EQ(rec->opsOf(platform::DrawOp::Kind::Picture).size(), 1u);  // no shear-stress sketch
 }
 
-TEST_F(Ausdruck, ViewDoesNothingBeforeAKindOrWithoutResults) {
-    recorder();
-    w.control<QPushButton>("Ansichtstaste")->click();
-    EXPECT_TRUE(rec->ops().empty());
+// "Ansicht" without a result names what the result waits for and prints nothing: the contact
+// kind, then the empty inputs of the reference contact forces by their captions.
+TEST_F(Ausdruck, ViewWithoutAResultSaysWhatIsMissing) {
+    const std::string bitte = common::messagetextlesen(2) + "\r\n";
+    ASSERT_EQ(bitte, "Bitte folgende Werte eingeben:\r\n");
+    QPushButton* ansicht = w.control<QPushButton>("Ansichtstaste");
+    const auto zeigen = [&] {
+        recorder();
+        inst.dialoge.clear();
+        ansicht->click();
+        EXPECT_TRUE(rec->ops().empty());
+        return inst.dialoge.texts();
+    };
+    EXPECT_EQ(zeigen(), std::vector<std::string>{bitte + "Linienkontakt / Punktkontakt"});
     platform::test::click(w.Option1(0));
-    w.control<QPushButton>("Ansichtstaste")->click();
-    EXPECT_TRUE(rec->ops().empty());
-    eingeben(false);
-    w.control<QPushButton>("Ansichtstaste")->click();
+    EXPECT_EQ(zeigen(), std::vector<std::string>{
+                            bitte + "Dw / 2, min(br,bw), W, Radwerkstoff / Schienenwerkstoff"});
+    ASSERT_TRUE(tippe(0, "200"));
+    ASSERT_TRUE(tippe(3, "10"));
+    EXPECT_EQ(zeigen(),
+              std::vector<std::string>{bitte + "min(br,bw), Radwerkstoff / Schienenwerkstoff"});
+    ASSERT_TRUE(tippe(2, "40"));
+    EXPECT_EQ(zeigen(), std::vector<std::string>{bitte + "Radwerkstoff / Schienenwerkstoff"});
+    ASSERT_TRUE(tippe(9, "180"));
+    EXPECT_FALSE(w.Abmessung(12)->text().isEmpty());
+    // Point contact: the geometry emptied, rk in the place of W.
+    platform::test::click(w.Option1(1));
+    EXPECT_EQ(zeigen(), std::vector<std::string>{bitte + "Dw / 2, min(br,bw), rk"});
+    ASSERT_TRUE(tippe(0, "200"));
+    ASSERT_TRUE(tippe(2, "40"));
+    ASSERT_TRUE(tippe(3, "300"));
+    recorder();
+    inst.dialoge.clear();
+    ansicht->click();
+    EXPECT_TRUE(inst.dialoge.shown().empty());
     EXPECT_FALSE(rec->ops().empty());
 }
 
@@ -845,4 +873,89 @@ TEST_F(Ausdruck, EveryCommandButtonOfTheWindowAndThePreviewHasItsClick) {
     ASSERT_TRUE(common::vorschaufenster().isVisible());
     EXPECT_EQ(platform::test::unconnectedButtons(), std::vector<std::string>{});
     common::vorschaufenster().unload();
+}
+
+// The window met by a person at a real X server: the case typed in and its materials chosen by
+// clicks, then refused texts in one number box after another leave each with its own value, and
+// "Ansicht" by a click or from the keyboard shows the proof as it showed it without the refused
+// typing.
+class RadSchienePersonUnterX : public Ausdruck, public testing::WithParamInterface<bool> {};
+
+TEST_P(RadSchienePersonUnterX, RefusedEntriesLeaveEveryBoxAndTheProofAsItWas) {
+    using platform::test::Person;
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    const bool punkt = GetParam();
+    Person p;
+    // On its circle: the option takes a click on its circle and its caption.
+    QRadioButton* kontakt = w.Option1(punkt ? 1 : 0);
+    p.klicken(kontakt, {8, kontakt->height() / 2});
+    ASSERT_TRUE(kontakt->isChecked());
+    const auto eintrag = [&](int liste, const char* anfang) {
+        const int i = w.QuMatCombo(liste)->findText(anfang, Qt::MatchStartsWith);
+        ASSERT_GE(i, 0) << anfang;
+        ASSERT_TRUE(p.wählen(w.QuMatCombo(liste), i)) << anfang;
+    };
+    for (auto [i, t] :
+         {std::pair{0, "200"}, {1, "8"}, {2, "40"}, {3, punkt ? "300" : "10"}, {4, "60"}})
+        common::test::personeingeben(p, w.Abmessung(i), t);
+    eintrag(0, "C45E");
+    common::test::personeingeben(p, w.Abmessung(8), "200");
+    eintrag(1, "R260");
+    common::test::personeingeben(p, w.Abmessung(9), "180");
+    common::test::personeingeben(p, w.Abmessung(13), "0.003");
+    ASSERT_TRUE(p.meldungen().empty()) << p.meldungen()[0];
+    QPushButton* ansicht = w.control<QPushButton>("Ansichtstaste");
+    // The boxes as they stand and the proof "Ansicht" prints.
+    const auto stand = [&] {
+        std::vector<std::string> texte;
+        for (QLineEdit* feld : w.findChildren<QLineEdit*>())
+            texte.push_back((feld->objectName() + " " + feld->text()).toStdString());
+        const std::vector<std::string> gedruckt = rec->texts();
+        texte.insert(texte.end(), gedruckt.begin(), gedruckt.end());
+        return texte;
+    };
+    recorder();
+    p.klicken(ansicht);
+    const auto vorher = stand();
+    ASSERT_FALSE(rec->texts().empty());
+    for (const bool maus : {true, false}) {
+        SCOPED_TRACE(maus ? "Ansicht by a click" : "Ansicht from the keyboard");
+        std::vector<QLineEdit*> felder = common::test::zahlfelder();
+        ASSERT_FALSE(felder.empty());
+        if (!maus) std::reverse(felder.begin(), felder.end());
+        EXPECT_EQ(common::test::personkette(p, felder), felder.size());
+        recorder();
+        p.vergessen();
+        if (maus)
+            p.klicken(ansicht);
+        else
+            common::test::personannehmentaste(p, felder.back(), ansicht);
+        EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+        EXPECT_EQ(stand(), vorher);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kontakt, RadSchienePersonUnterX, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Punkt" : "Linie"; });
+
+// "Ansicht" clicked by a person at a real X server before any result: the program's own box
+// names what is missing, before a contact kind and with a value missing, and nothing is printed.
+TEST_F(Ausdruck, ViewWithoutAResultNamesWhatIsMissingUnderX) {
+    using platform::test::Person;
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    const std::string bitte = common::messagetextlesen(2) + "\r\n";
+    QPushButton* ansicht = w.control<QPushButton>("Ansichtstaste");
+    Person p;
+    recorder();
+    p.klicken(ansicht);
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{bitte + "Linienkontakt / Punktkontakt"});
+    QRadioButton* linie = w.Option1(0);
+    p.klicken(linie, {8, linie->height() / 2});
+    for (auto [i, t] : {std::pair{0, "200"}, {3, "10"}})
+        common::test::personeingeben(p, w.Abmessung(i), t);
+    p.vergessen();
+    p.klicken(ansicht);
+    EXPECT_EQ(p.meldungen(),
+              std::vector<std::string>{bitte + "min(br,bw), Radwerkstoff / Schienenwerkstoff"});
+    EXPECT_TRUE(rec->ops().empty());
 }

@@ -1,0 +1,157 @@
+// The number boxes of the rules editor's panels met by a person at a real X server: refused
+// texts in one box after another leave each with its own value, and Accept by a click or from
+// the keyboard then writes the rules as an Accept without the refused typing wrote them.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <algorithm>
+
+#include "common/tests/Personprobe.h"
+#include "rules/Querschnittsformen.h"
+#include "rules/tests/Regelinstallation.h"
+
+namespace torvel::rules {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::test::Person;
+using test::Editor;
+
+// A panel: a section form of a family, or the family's fatigue page (form 0).
+struct Tafel {
+    const char* name;
+    Familie familie;
+    int16_t form;
+    // The rail not load-bearing, which shows the effective weld box.
+    bool schienefrei = false;
+};
+
+// The panel opened by clicks: its page's button unless the page is open, the family, the form
+// in the list.
+void öffnen(Person& p, Regeln& f, const Tafel& t) {
+    QPushButton* seite = f.tastenreihe(t.form ? 0 : 4);
+    if (!seite->isHidden()) p.klicken(seite);
+    p.klicken(f.Kranoption1(static_cast<int>(t.familie)));
+    if (!t.form) {
+        ASSERT_TRUE(f.findControl("Frame_Ermüdung")->isVisible()) << "the fatigue page is not open";
+        return;
+    }
+    ASSERT_TRUE(p.wählen(f.Querschnitt, f.Querschnitt->findData(t.form))) << t.form;
+    auto* mittragend = f.control<QCheckBox>("schienemittragend");
+    if (t.schienefrei && mittragend->isChecked()) {
+        // On its box: the check box takes a click on its box and its caption.
+        p.klicken(mittragend, {8, mittragend->height() / 2});
+        ASSERT_TRUE(f.Festwert(11)->isVisible());
+    }
+}
+
+// The weld a-measures: a text that is no number empties the box, as the page has it.
+bool nahtmass(const QLineEdit* feld) { return feld->objectName().startsWith("AMassG"); }
+
+// Each a-measure refused in turn by a text that is no number: emptied after its message; its
+// value typed again is taken, and the others keep theirs.
+void nahtmasseprüfen(Person& p, const std::vector<QLineEdit*>& felder) {
+    std::map<const QLineEdit*, QString> werte;
+    for (QLineEdit* feld : felder) werte[feld] = feld->text();
+    for (QLineEdit* feld : felder) {
+        SCOPED_TRACE(feld->objectName().toStdString());
+        p.vergessen();
+        ASSERT_TRUE(common::test::personeingeben(p, feld, "abc"));
+        EXPECT_FALSE(p.meldungen().empty());
+        EXPECT_EQ(feld->text(), QString());
+        p.vergessen();
+        common::test::personeingeben(p, feld, werte[feld]);
+        EXPECT_TRUE(p.meldungen().empty());
+        for (QLineEdit* anderes : felder) EXPECT_EQ(anderes->text(), werte[anderes]);
+    }
+}
+
+class RegelnPersonUnterX : public ::testing::TestWithParam<Tafel> {};
+
+TEST_P(RegelnPersonUnterX, RefusedEntriesLeaveEveryBoxAndTheRulesAsTheyWere) {
+    Editor e;
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    ASSERT_TRUE(e.geladen);
+    Regeln& f = e.fenster;
+    const Tafel& t = GetParam();
+    const fs::path ordner = e.inst.regeln(regelordner(t.familie));
+    Person p;
+    öffnen(p, f, t);
+    // An Accept without refused typing: each box's own value typed again.
+    for (QLineEdit* feld : common::test::zahlfelder())
+        common::test::personeingeben(p, feld, feld->text());
+    p.klicken(f.Übernehmen);
+    ASSERT_TRUE(f.findControl("Übernahmeframe")->isHidden()) << "the unchanged Accept is refused";
+    const auto gespeichert = common::test::ordnerinhalt(ordner);
+    for (const bool maus : {true, false}) {
+        SCOPED_TRACE(maus ? "Accept by a click" : "Accept from the keyboard");
+        öffnen(p, f, t);
+        std::vector<QLineEdit*> felder, nahtmasse;
+        for (QLineEdit* feld : common::test::zahlfelder())
+            (nahtmass(feld) ? nahtmasse : felder).push_back(feld);
+        ASSERT_FALSE(felder.empty());
+        if (!maus) std::reverse(felder.begin(), felder.end());
+        EXPECT_EQ(common::test::personkette(p, felder), felder.size());
+        nahtmasseprüfen(p, nahtmasse);
+        p.vergessen();
+        if (maus)
+            p.klicken(f.Übernehmen);
+        else
+            common::test::personannehmentaste(p, felder.back(), f.Übernehmen);
+        EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+        EXPECT_TRUE(f.findControl("Übernahmeframe")->isHidden());
+        common::test::dateiengleich(common::test::ordnerinhalt(ordner), gespeichert);
+    }
+}
+
+// One form of each layout the section page takes, and the fatigue page of each family.
+const Tafel tafeln[] = {
+    {"Eintr_5", Familie::Eintr, 5},
+    {"Zweitr_15", Familie::Zweitr, 15},
+    {"Zweitr_15_Schiene_nicht_mittragend", Familie::Zweitr, 15, true},
+    {"Zweitr_39", Familie::Zweitr, 39},
+    {"Zweitr_119", Familie::Zweitr, 119},
+    {"Wkatz_19", Familie::Wkatz, 19},
+    {"Wkatz_219", Familie::Wkatz, 219},
+    {"Wkatz_229", Familie::Wkatz, 229},
+    {"Eintr_Ermuedung", Familie::Eintr, 0},
+    {"Zweitr_Ermuedung", Familie::Zweitr, 0},
+    {"Wkatz_Ermuedung", Familie::Wkatz, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tafeln, RegelnPersonUnterX, ::testing::ValuesIn(tafeln),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Fatigue of the double-girder family: two sm boxes refused in turn, each shows its own value
+// again (not the text the box was made with), and Accept writes the weld-detail table as an
+// unchanged Accept wrote it.
+TEST(RegelnFolgenUnterX, FatigueTwoSmBoxesRefusedInTurn) {
+    Editor e;
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    ASSERT_TRUE(e.geladen);
+    Regeln& f = e.fenster;
+    const Tafel t{"", Familie::Zweitr, 0};
+    const fs::path datei = nahtdatenpfad(e.inst.regeln("RegelnZT"));
+    Person p;
+    öffnen(p, f, t);
+    p.klicken(f.Übernehmen);
+    const std::string gespeichert =
+        common::test::ordnerinhalt(datei.parent_path())[datei.filename().string()];
+    öffnen(p, f, t);
+    ASSERT_EQ(f.SmWert(1)->text().toStdString(), "0.063");
+    ASSERT_EQ(f.SmWert(2)->text().toStdString(), "0.125");
+    for (auto [feld, eingabe] : {std::pair{f.SmWert(1), "abc"}, std::pair{f.SmWert(2), "abc"}}) {
+        p.vergessen();
+        EXPECT_TRUE(common::test::personeingeben(p, feld, eingabe));
+        EXPECT_FALSE(p.meldungen().empty()) << feld->objectName().toStdString();
+    }
+    EXPECT_EQ(f.SmWert(1)->text().toStdString(), "0.063");
+    EXPECT_EQ(f.SmWert(2)->text().toStdString(), "0.125");
+    p.vergessen();
+    p.klicken(f.Übernehmen);
+    EXPECT_EQ(common::test::ordnerinhalt(datei.parent_path())[datei.filename().string()],
+              gespeichert);
+}
+
+}  // namespace
+}  // namespace torvel::rules
