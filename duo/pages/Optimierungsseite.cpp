@@ -290,8 +290,7 @@ bool Optimierungsseite::auftragswertespeichern() {
     const Auftragssammlung s = auftragswertesammeln(p, f_.db);
     // The weld details read on the way showed their file's editor and date: the run is today's,
     // by the user logged in.
-    f_.namebearbeiter->setText(qs(p.bearbeiter));
-    f_.Datum->setText(qs(common::datumanzeige(p.datum)));
+    f_.kopfheute();
     const fs::path datei = z_.pathopt / "auftragswerte0.dat";
     if (!s.daten) {
         std::error_code ec;

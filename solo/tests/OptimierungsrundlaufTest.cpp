@@ -245,6 +245,9 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     taste(3)->click();
     ASSERT_TRUE(o.OpStart->isVisibleTo(f.get()));
     laufen();
+    // The result page's footer: the run's user and day, not those of the weld-detail file.
+    EXPECT_EQ(f->namebearbeiter->text().toStdString(), lauf.benutzer);
+    EXPECT_EQ(f->Datum->text().toStdString(), common::datumanzeige(common::heute()));
     const auto datei = ergebnisdatei(opt(), lauf.code);
     ASSERT_TRUE(datei);
     const Ergebnis e = ergebnislesen(*datei);
