@@ -261,7 +261,9 @@ void pfeiltastenfokus(bool& geändert, int& keyCode, QWidget* feld, QWidget* nä
             if (caret(feld) == textende(feld)) ziel = rechts;
             break;
         default:
-            geändert = true;
+            // A key that left the box as it was (Tab, Shift, Home) changes nothing.
+            if (const auto* box = qobject_cast<const QLineEdit*>(feld); !box || box->isModified())
+                geändert = true;
             break;
     }
     if (ziel && ziel->isVisible()) {

@@ -76,7 +76,8 @@ std::string kommaverbergen(std::string_view text);
 std::string kommazurück(std::string_view text);
 
 // Key-release handling of an input field with its neighbours (any may be null):
-// Enter, arrows move the focus; any other key sets geändert. The key code is cleared.
+// Enter, arrows move the focus; any other key that edited the box sets geändert. The key code
+// is cleared.
 void pfeiltastenfokus(bool& geändert, int& keyCode, QWidget* feld, QWidget* nächstes,
                       QWidget* rechts, QWidget* links, QWidget* oben, QWidget* unten);
 

@@ -173,6 +173,11 @@ TEST_F(EingabeTest, ArrowKeysMoveTheFocusOnlyFromTheEndsOfTheText) {
     EXPECT_EQ(taste(13, 0).first, z.rechts);
     EXPECT_EQ(taste(40, 0).first, z.unten);
     EXPECT_EQ(taste(38, 0).first, z.feld);
+    // Tab or Shift released in a box as it was loaded changes nothing; a letter typed does.
+    z.feld->setModified(false);
+    EXPECT_FALSE(taste(9, 1).second);
+    EXPECT_FALSE(taste(16, 1).second);
+    QTest::keyClick(z.feld, Qt::Key_A);
     const auto buchstabe = taste(65, 1);
     EXPECT_EQ(buchstabe.first, z.feld);
     EXPECT_TRUE(buchstabe.second);

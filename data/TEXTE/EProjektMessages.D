@@ -61,6 +61,7 @@
 72,"Die Katze passt nicht zum gespeicherten Brückenträger (Querschnittsform)!"
 79,"Der neue Kopfträger gehört zu einer anderen Bauart. Die gespeicherten Daten der Kranräder und Führungsrollen werden gelöscht. Weiter?"
 160,"Die Zahl der Katzen hat sich geändert: die gespeicherten Katzwege werden gelöscht."
+162,"Die sm-Werte sind aus dem gespeicherten Spannungsverlauf berechnet: ein Wert von Hand löscht die gespeicherten Katzwege."
 170,"H-Korrektur: Höhenversatz des Trägeranschlusses am Kopfträger in mm eingeben."
 171,"H-Korrektur: Höhenversatz zwischen Träger und Hängekopfträger in mm eingeben."
 172,"H-Korrektur: bei Anschlussart B den Höhenversatz zwischen Trägerunterkante und Kopfträgerunterkante in mm eingeben."

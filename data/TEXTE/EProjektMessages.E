@@ -61,6 +61,7 @@
 72,"The trolley does not suit the stored bridge girder (section form)!"
 79,"The new end carriage belongs to another design. The stored crane-wheel and guide-roller data will be deleted. Continue?"
 160,"The number of trolleys has changed: the stored trolley paths are deleted."
+162,"The sm values are computed from the stored stress history: a value entered by hand deletes the stored trolley paths."
 170,"H correction: enter the height offset of the girder connection at the end carriage in mm."
 171,"H correction: enter the height offset between girder and suspension end carriage in mm."
 172,"H correction: for connection type B enter the height offset between the bottom of the girder and the bottom of the end carriage in mm."

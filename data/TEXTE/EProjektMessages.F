@@ -61,6 +61,7 @@
 72,"Le chariot ne convient pas à la poutre de pont enregistrée (forme de section) !"
 79,"Le nouveau sommier appartient à une autre construction. Les données enregistrées des galets et des galets de guidage seront supprimées. Continuer ?"
 160,"Le nombre de chariots a changé : les trajets de chariot enregistrés sont supprimés."
+162,"Les valeurs sm sont calculées à partir de l'historique des contraintes enregistré : une valeur saisie à la main supprime les trajets de chariot enregistrés."
 170,"Correction H : saisir le décalage en hauteur de l'attache de la poutre au sommier en mm."
 171,"Correction H : saisir le décalage en hauteur entre la poutre et le sommier suspendu en mm."
 172,"Correction H : pour l'attache de type B, saisir le décalage en hauteur entre le dessous de la poutre et le dessous du sommier en mm."

@@ -23,6 +23,7 @@
 151,"Dickenregel: kleinste und größte Dicke der Bleche in mm."
 153,"Lage der Schiene: über dem Steg oder in der Mitte des Obergurts."
 160,"Die Zahl der Katzen hat sich geändert: die gespeicherten Katzwege werden gelöscht."
+162,"Die sm-Werte sind aus dem gespeicherten Spannungsverlauf berechnet: ein Wert von Hand löscht die gespeicherten Katzwege."
 161,"Anschluss Träger an Kopfträger: Variante; Schrauben und Abmessungen eingeben."
 163,"Längssteifen St1 bis St5: Lage und Abmessungen eingeben."
 164,"Schotte: Abstand und Dicke der Querschotte eingeben."

@@ -23,6 +23,7 @@
 151,"Thickness rule: smallest and largest plate thickness in mm."
 153,"Rail position: above the web or in the middle of the top flange."
 160,"The number of trolleys has changed: the stored trolley paths are deleted."
+162,"The sm values are computed from the stored stress history: a value entered by hand deletes the stored trolley paths."
 161,"Girder to end-carriage connection: enter variant; bolts and dimensions."
 163,"Longitudinal stiffeners St1 to St5: enter position and dimensions."
 164,"Diaphragms: enter spacing and thickness of the diaphragms."

@@ -23,6 +23,7 @@
 151,"Règle d'épaisseur : épaisseur de tôle minimale et maximale en mm."
 153,"Position du rail : au-dessus de l'âme ou au milieu de la semelle supérieure."
 160,"Le nombre de chariots a changé : les trajets de chariot enregistrés sont supprimés."
+162,"Les valeurs sm sont calculées à partir de l'historique des contraintes enregistré : une valeur saisie à la main supprime les trajets de chariot enregistrés."
 161,"Liaison poutre - sommier : saisir la variante; les boulons et les dimensions."
 163,"Raidisseurs longitudinaux St1 à St5 : saisir position et dimensions."
 164,"Diaphragmes : saisir l'espacement et l'épaisseur des diaphragmes."

@@ -279,7 +279,6 @@ bool Optimierungsseite::auftragswertespeichern() {
     p.V2025 = z_.V2025;
     p.bearbeiter = z_.bearbeiter;  // the user logged in, not the editor of the girder on show
     p.datum = common::heute();
-    if (f_.Datum) f_.Datum->setText(qs(common::datumanzeige(p.datum)));
     p.nahtdaten = [this] {
         f_.tragwerksdatenauffrischen();
         return f_.ermüdungsnahtdatenlesen();
@@ -289,6 +288,9 @@ bool Optimierungsseite::auftragswertespeichern() {
                                            raddaten(d));
     };
     const Auftragssammlung s = auftragswertesammeln(p, f_.db);
+    // The weld details read on the way showed their file's editor and date: the run is today's,
+    // by the user logged in.
+    f_.kopfheute();
     const fs::path datei = z_.pathopt / "auftragswerte0.dat";
     if (!s.daten) {
         std::error_code ec;

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "common/Eingabe.h"
 #include "common/Module1.h"
@@ -22,6 +24,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "platform/PictureBox.h"
+#include "platform/Twips.h"
 #include "project/pages/Seitenhilfen.h"
 #include "project/report/Traegerblatt.h"
 #include "sectioncalc/Kastenskizzen.h"
@@ -322,7 +325,8 @@ void Querschnittsseite::ereignisseverbinden() {
          .lostFocus = [this] { project::färben(Trägername, project::Eingabefarbe::weiß); },
          .keyUp =
              [this](int& taste, int) {
-                 z_.change = true;
+                 // A key that left the name as it was (Tab, Shift) marks nothing.
+                 if (Trägername->isModified()) z_.change = true;
                  if ((taste == 40 || taste == 13) && Abmessung[0]->isVisible())
                      Abmessung[0]->setFocus();
              }});
@@ -363,9 +367,9 @@ void Querschnittsseite::querschnittstart(int16_t tab) {
         if (vorhanden(tab == 51 ? girder : girder2))
             trägerdateilesen(tab == 51 ? girder : girder2, tab == 51 ? 1 : 2);
     } else if (vorhanden(girder)) {
-        // Girder 2 starts as a copy of girder 1 that must be accepted or discarded.
+        // Girder 2 without a file of its own shows girder 1's section unchanged: only an edit
+        // accepted gives it one.
         trägerdateilesen(girder, 2);
-        z_.change = true;
     } else {
         common::messageausgeben(71);
         // The name set above marked a page that is not shown: it must not hold the tab.
@@ -376,7 +380,35 @@ void Querschnittsseite::querschnittstart(int16_t tab) {
     }
     z_.noentry = false;
     zeigen({Frame_Querschnittsdaten, f_.Frame_Übernahme, f_.Ansichtstaste}, true);
+    tabfolgesetzen();
     Querschnitt->setFocus();
+}
+
+void Querschnittsseite::tabfolgesetzen() {
+    std::vector<QWidget*> seite;
+    for (QWidget* rahmen : {Frame_Querschnittsdaten_1, Frame_Schottdaten, Frame_Schienendaten,
+                            Frame_Steifendaten, Frame_Hprofil})
+        for (QWidget* w : rahmen->findChildren<QWidget*>())
+            if (w->window() == &f_ && (w->focusPolicy() & Qt::TabFocus)) seite.push_back(w);
+    const auto ort = [this](const QWidget* w) { return w->mapTo(&f_, QPoint()); };
+    std::stable_sort(seite.begin(), seite.end(),
+                     [&ort](const QWidget* a, const QWidget* b) { return ort(a).y() < ort(b).y(); });
+    // A row: what starts less than half a box below its first control, left to right.
+    const int zeilenhöhe = platform::twipsToPixels(bh / 2);
+    for (auto zeile = seite.begin(); zeile != seite.end();) {
+        const int oben = ort(*zeile).y();
+        const auto ende = std::find_if(zeile, seite.end(), [&](const QWidget* w) {
+            return ort(w).y() > oben + zeilenhöhe;
+        });
+        std::stable_sort(zeile, ende, [&ort](const QWidget* a, const QWidget* b) {
+            return ort(a).x() < ort(b).x();
+        });
+        zeile = ende;
+    }
+    std::vector<QWidget*> folge{Querschnitt, Trägername};
+    folge.insert(folge.end(), seite.begin(), seite.end());
+    folge.insert(folge.end(), {f_.Verwerfen, f_.Übernehmen, f_.Check1, f_.Ansichtstaste});
+    for (std::size_t i = 1; i < folge.size(); ++i) QWidget::setTabOrder(folge[i - 1], folge[i]);
 }
 
 // The section types of list 1 that the crane type is offered, in the file's order.
@@ -719,6 +751,7 @@ void Querschnittsseite::Querschnitt_Click() {
     else
         kastenlayout(b);
     zeigen({f_.Ansichtstaste, Frame_Querschnittsdaten}, true);
+    tabfolgesetzen();
     z_.change = true;
 }
 
@@ -1147,7 +1180,7 @@ void Querschnittsseite::Feld_KeyUp(QLineEdit* box, int& keyCode) {
                              this->box(z->links), this->box(z->oben), this->box(z->unten));
     if (geändert) eingabegeändert();
     if (f.art == Feld::Art::Abmessung && z_.change) querschnittgerechnet = false;
-    if (f.art == Feld::Art::hwert && (f.index == 5 || f.index == 6)) {
+    if (f.art == Feld::Art::hwert && (f.index == 5 || f.index == 6) && box->isModified()) {
         ASchHP->hide();
         setzen(SchienemittragendHP, true);
     }

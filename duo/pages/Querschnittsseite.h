@@ -106,6 +106,9 @@ class Querschnittsseite : public project::Querschnittsseitenbasis {
     bool schreiben(int16_t tab);
     void feldverbinden(QLineEdit* feld, const std::string& name, int index);
     void querschnittstart(int16_t tab);
+    // Tab through the section form and the girder name, the page's controls row by row, then
+    // the accept row; the tab row follows.
+    void tabfolgesetzen();
     void abschnitte();
     void hprofillayout(int16_t b);
     void kastenlayout(int16_t b);

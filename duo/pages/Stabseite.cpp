@@ -19,7 +19,7 @@ fs::path Stabseite::datei() const { return f_.z.pathakt / dateiname_; }
 
 void Stabseite::kopfsetzen() {
     f_.namebearbeiter->setText(QString::fromStdString(f_.z.bearbeiter));
-    f_.Datum->setText(QString::fromStdString(heute()));
+    f_.Datum->setText(QString::fromStdString(common::datumanzeige(heute())));
 }
 
 std::optional<Stabdatei> Stabseite::dateiladen() {
@@ -106,9 +106,10 @@ bool Stabseite::kastenprüfen(int gitterindex, float ts, float tg, float H, floa
 
 Stabdatei Stabseite::neuedatei() {
     Stabdatei inhalt;
-    f_.Datum->setText(QString::fromStdString(heute()));
     inhalt.bearbeiter = f_.z.bearbeiter;
-    inhalt.datum = f_.Datum->text().toStdString();
+    // The file keeps the files' form, the footer the desktop's.
+    inhalt.datum = heute();
+    f_.Datum->setText(QString::fromStdString(common::datumanzeige(inhalt.datum)));
     return inhalt;
 }
 

@@ -340,7 +340,8 @@ TEST_F(Querschnittsseiten, GirderTwoWithoutItsFile) {
     // Nothing is on show to accept or discard: the tab can be left.
     EXPECT_FALSE(f.z.change);
 
-    // With girder 1 stored, girder 2 starts as its copy and must be accepted or discarded.
+    // With girder 1 stored, girder 2 without a file of its own shows girder 1's section,
+    // unchanged: the tab is left without a question and girder 2 gets no file.
     girder(Kastendatei{}.text());
     press(f.tastenreihe(52));
     inst.dialoge.clear();
@@ -348,15 +349,12 @@ TEST_F(Querschnittsseiten, GirderTwoWithoutItsFile) {
     EXPECT_FALSE(inst.dialoge.wasShown(text(71)));
     EXPECT_EQ(s().Querschnitt->currentData().toInt(), 13);
     EXPECT_EQ(t(s().Abmessung[0]), "600");
-    EXPECT_TRUE(f.z.change);
+    EXPECT_FALSE(f.z.change);
     press(f.tastenreihe(52));
-    EXPECT_TRUE(inst.dialoge.wasShown(text(9)));
-    EXPECT_EQ(f.z.tastenindex, 53);
-    EXPECT_TRUE(sichtbar(s().Frame_Querschnittsdaten));
-    press(f.Verwerfen);
-    press(f.tastenreihe(52));
+    EXPECT_FALSE(inst.dialoge.wasShown(text(9)));
     EXPECT_EQ(f.z.tastenindex, 52);
     EXPECT_FALSE(sichtbar(s().Frame_Querschnittsdaten));
+    EXPECT_FALSE(fs::exists(inst.projekt() / "Girder2"));
 }
 
 TEST_F(Querschnittsseiten, LeavingWithChangesIsRefusedWithMessage9) {

@@ -12,6 +12,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/Combodatei.h"
+#include "core/Girderkopf.h"
 #include "core/NumberFormat.h"
 #include "platform/Form.h"
 #include "platform/Twips.h"
@@ -313,7 +314,11 @@ void Laufrahmen::ErgebnisCommand2_Click() {
     const int code = gewählterCode();
     if (code < 0) return;
     const fs::path ergebnis = ergebnisdatei(code);
-    const std::string vorigername = trägername();
+    const auto kopf = core::girderkopflesen(z_.pathakt / "Girder");
+    const auto vorigercode = kopf && kopf->code ? core::girderfeldganz(*kopf->code) : std::nullopt;
+    // A girder of another kind gets the page's own name, as an unnamed girder does.
+    const std::string vorigername =
+        vorigercode && namebleibt(*vorigercode, code) ? trägername() : std::string();
     if (!ergebnisübernehmen(ergebnis, z_.pathakt, dateien_.girderdatei, werkstoffdaten()))
         return common::messagemittextausgeben(v_.übernahmefehler, ergebnis.string());
     übernommen(vorigername);

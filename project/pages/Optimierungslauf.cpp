@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <system_error>
 
 #include "core/FileBytes.h"
@@ -265,6 +266,14 @@ bool ergebnisübernehmen(const fs::path& ergebnis, const fs::path& pathakt, Gird
     if (!ergebniseinsetzen(*quelle, ziel, art, werkstoffdaten)) return false;
     if (const auto zwei = core::findNoCase(pathakt, "Girder2")) fs::remove(*zwei, ec);
     return true;
+}
+
+bool namebleibt(int alt, int neu) {
+    const auto walzprofil = [](int code) {
+        const int c = std::abs(code);
+        return c == 102 || c == 103 || c == 110;
+    };
+    return walzprofil(alt) == walzprofil(neu);
 }
 
 }  // namespace torvel::project

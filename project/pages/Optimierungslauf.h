@@ -135,4 +135,9 @@ bool ergebniseinsetzen(const std::filesystem::path& ergebnis, const std::filesys
 bool ergebnisübernehmen(const std::filesystem::path& ergebnis, const std::filesystem::path& pathakt,
                         Girderdatei art, const std::filesystem::path& werkstoffdaten);
 
+// Whether the girder taken over (section code `neu`) keeps the name of the one it replaces
+// (code `alt`): a rolled profile's name names the profile, so the name goes along only between
+// girders of the same kind, rolled or built up.
+bool namebleibt(int alt, int neu);
+
 }  // namespace torvel::project

@@ -123,8 +123,7 @@ bool Projektfenster::laden() {
     // Without a usable hand-over no user or project folder is made.
     if (!übergabelesen()) return false;
     if (!form_.ordnervorübergabe) ordnereinrichten();
-    namebearbeiter->setText(QString::fromStdString(z.bearbeiter));
-    Datum->setText(QString::fromStdString(common::datumanzeige(common::heute())));
+    kopfheute();
     z.pathben = z.path0 / z.bearbeiter;
     common::wechsleordner(z.pathben, true);
     // Picture files of printouts go to a folder private to this run.
@@ -417,9 +416,13 @@ void Projektfenster::Verwerfen_Click() {
     tastedown->hide();
     Frame_Übernahme->hide();
     Ansichtstaste->hide();
+    kopfheute();
+    z.change = false;
+}
+
+void Projektfenster::kopfheute() {
     namebearbeiter->setText(QString::fromStdString(z.bearbeiter));
     Datum->setText(QString::fromStdString(common::datumanzeige(common::heute())));
-    z.change = false;
 }
 
 }  // namespace torvel::project

@@ -76,6 +76,8 @@ class Projektfenster : public platform::Form, public Hauptfenster, public common
     std::span<const Tastenplatz> tastenplätze() const override { return form_.tasten; }
     void fertigvektorout(int16_t cindex, int16_t fall) override;
     void seiteabgeschlossen(int16_t tab) override;
+    // The footer: the user logged in and today, in the desktop's form.
+    void kopfheute();
     // A page window closed by the user ends the program through the main window's own end:
     // the lock and the work folder go.
     void programmende() override;

@@ -428,9 +428,10 @@ void Tragwerksseite::smsetzen(int i, float wert) {
     z_.change = true;
 }
 
-// Asked when a value is set by hand while a stress history is stored; yes deletes it.
+// Asked when a value is set by hand while a stress history is stored; yes deletes it. The
+// question says why (the values come from the stress history), not the trolley count's change.
 bool Tragwerksseite::stressgeschichtefrage(QWidget* zurück) {
-    const std::string frage = common::messagetextlesen(160) + "\r\n" + common::messagetextlesen(59);
+    const std::string frage = common::messagetextlesen(162) + "\r\n" + common::messagetextlesen(59);
     if (common::emsgbox(haupt_, frage, 2) != platform::vbYes) return false;
     spannungsverlauf_->listenleeren();
     löschen(z_.pathakt / "katzwege");

@@ -260,6 +260,19 @@ std::set<std::string> dateien(const fs::path& ordner) {
     return namen;
 }
 
+// A rolled profile's name (HEB 300) stays with rolled profiles, a built-up girder's with built-up
+// ones, whatever the rail side's sign or the stiffeners.
+TEST(Ergebnisuebernahme, NameGoesAlongOnlyBetweenGirdersOfOneKind) {
+    struct Fall {
+        int alt, neu;
+        bool bleibt;
+    };
+    for (const Fall& f : {Fall{102, 5, false}, Fall{110, 213, false}, Fall{3, 103, false},
+                          Fall{102, 110, true}, Fall{11, 35, true}, Fall{-15, 115, true},
+                          Fall{311, 1, true}})
+        EXPECT_EQ(namebleibt(f.alt, f.neu), f.bleibt) << f.alt << " -> " << f.neu;
+}
+
 TEST(Ergebnisuebernahme, GirderReplacedOnlyWhenTheCopyStands) {
     core::test::TempDir t;
     const fs::path pro = t.path() / "projekt";

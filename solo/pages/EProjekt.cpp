@@ -171,6 +171,8 @@ bool EProjekt::auftragswertedatei() {
             return project::nahtdatenladen(z.pathakt, pathdbregeln, false);
         };
     const Auftragsergebnis r = auftragswerteschreiben(p);
+    // Whatever file the weld details came from, the run is today's, by the user logged in.
+    kopfheute();
     if (!r.ok && r.meldung) {
         if (r.meldung->text)
             common::messagemittextausgeben(r.meldung->nummer, *r.meldung->text);

@@ -561,14 +561,17 @@ TEST_F(Tragwerk_, SmValuesTypedGiveTheirClass) {
     }
 }
 
-TEST_F(Tragwerk_, HandValueWithStoredHistoryAsks160And59) {
+// The question says why the stress history goes (its values are on the page), not that the
+// number of trolleys changed.
+TEST_F(Tragwerk_, HandValueWithStoredHistoryAsks162And59) {
     öffnen();
     bedienung::press(s().Ermüdungscommand1);
     zeile("1500", "12000", "1500", "40");
     bedienung::press(fenster->Übernehmen);
     ASSERT_TRUE(fs::exists(inst.projekt() / "katzwege"));
     const auto gefragt = [&] {
-        return inst.dialoge.wasShown(T(160)) && inst.dialoge.wasShown(T(59));
+        return inst.dialoge.wasShown(T(162)) && inst.dialoge.wasShown(T(59)) &&
+               !inst.dialoge.wasShown(T(160));
     };
     inst.dialoge.clear();
     inst.dialoge.queueAnswer(platform::vbNo);

@@ -110,7 +110,9 @@ std::string ohneLeer(std::string t) {
 // the girder (neither on a suspension crane).
 struct Lauf {
     const char* projekt;
-    const char* vorname;  // of the girder the take-over replaces
+    // The name the girder taken over is accepted under: that of the girder it replaces, or the
+    // page's own where that one is of another kind (the rolled profile of Hängekran).
+    const char* vorname;
     int code;
     double spannweite, länge, mehrschotte;
     bool anschlussbleche;
@@ -183,8 +185,8 @@ class Rundlaufbasis : public ::testing::TestWithParam<Fall> {
         for (const std::string& a : nähte) EXPECT_GE(std::stod(a), 3.0) << a;
     }
     // The chosen result viewed (the project's girder file stays as it was), taken over and
-    // shown on the cross-section page: accepted under the name of the girder it replaced, so
-    // the page leaves without a question.
+    // shown on the cross-section page: accepted under its name, so the page leaves without a
+    // question.
     void ansehenundübernehmen() {
         Optimierungsseite& o = f->optimierungsseite();
         const int zeile = o.zeilevon(this->GetParam().code);
@@ -243,6 +245,9 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     taste(3)->click();
     ASSERT_TRUE(o.OpStart->isVisibleTo(f.get()));
     laufen();
+    // The result page's footer: the run's user and day, not those of the weld-detail file.
+    EXPECT_EQ(f->namebearbeiter->text().toStdString(), lauf.benutzer);
+    EXPECT_EQ(f->Datum->text().toStdString(), common::datumanzeige(common::heute()));
     const auto datei = ergebnisdatei(opt(), lauf.code);
     ASSERT_TRUE(datei);
     const Ergebnis e = ergebnislesen(*datei);
@@ -278,7 +283,8 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     }
     EXPECT_EQ(f->namebearbeiter->text().toStdString(), lauf.benutzer);
     EXPECT_EQ(f->Datum->text().toStdString(), common::datumanzeige(e.datum));
-    // The optimiser names no girder: the page keeps the one it replaced.
+    // The optimiser names no girder: the page keeps the one it replaced, unless that one named a
+    // rolled profile.
     EXPECT_EQ(s.Trägername->text().toStdString(), lauf.vorname);
 
     // The page's own accept of the same dimensions (the name typed anew, "Ansicht",
@@ -317,10 +323,10 @@ const Lauf läufe[] = {
     {"sample", "HT 420", 6, 16000, 15800, 0, true, "C", "Torvel"},
     {"sample", "HT 420", 1, 16000, 15800, 0, true, "C", jörg},
     {"sample", "HT 420", 1, 16000, 15800, 0, true, "de_DE.UTF-8", jörg},
-    {"Hängekran", "HEB 300", 1, 10000, 10000, 2, false, "C", "Torvel"},
-    {"Hängekran", "HEB 300", 2, 10000, 10000, 2, false, "C", "Torvel"},
-    {"Hängekran", "HEB 300", 3, 10000, 10000, 2, false, "C", "Torvel"},
-    {"Hängekran", "HEB 300", 2, 10000, 10000, 2, false, "de_DE.UTF-8", jörg},
+    {"Hängekran", "Brückenträger", 1, 10000, 10000, 2, false, "C", "Torvel"},
+    {"Hängekran", "Brückenträger", 2, 10000, 10000, 2, false, "C", "Torvel"},
+    {"Hängekran", "Brückenträger", 3, 10000, 10000, 2, false, "C", "Torvel"},
+    {"Hängekran", "Brückenträger", 2, 10000, 10000, 2, false, "de_DE.UTF-8", jörg},
     {"Hängekran Kragarm", "HK 500", 3, 12000, 12000, 2, false, "C", "Torvel"},
     {"Hängekran Kragarm", "HK 500", 3, 12000, 12000, 2, false, "de_DE.UTF-8", jörg},
 };
