@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -204,29 +205,36 @@ class Storeperson {
         inst.vorschaubereitstellen();
     }
 
+    // The program started anew: no box of it has been entered yet.
     bool starten() {
-        if (!fenster.laden()) return false;
-        fenster.testansicht = false;
-        fenster.show();
+        p.abwarten();
+        fenster_.reset();
+        // A start takes the launcher's hand-over file.
+        inst.übergeben();
+        fenster_.emplace();
+        if (!fenster().laden()) return false;
+        fenster().testansicht = false;
+        fenster().show();
         return true;
     }
+    Datenbank& fenster() { return *fenster_; }
 
     // The editor opened by clicks on its buttons and the record loaded.
     void öffnen() {
         // The button of the open editor is hidden behind its pressed twin.
         for (int knopf : fall_.knöpfe)
-            if (!fenster.tastenreihe(knopf)->isHidden()) p.klicken(fenster.tastenreihe(knopf));
-        if (fall_.wahl) p.klicken(fenster.control<QRadioButton>(fall_.wahl, fall_.wahlindex));
-        if (auto* liste = fenster.findChild<QListWidget*>(fall_.liste)) {
+            if (!fenster().tastenreihe(knopf)->isHidden()) p.klicken(fenster().tastenreihe(knopf));
+        if (fall_.wahl) p.klicken(fenster().control<QRadioButton>(fall_.wahl, fall_.wahlindex));
+        if (auto* liste = fenster().findChild<QListWidget*>(fall_.liste)) {
             ASSERT_GT(liste->count(), 0);
             p.klicken(liste->viewport(), liste->visualItemRect(liste->item(0)).center());
         } else {
-            auto* combo = fenster.control<QComboBox>(fall_.liste);
+            auto* combo = fenster().control<QComboBox>(fall_.liste);
             const int index = fall_.satz ? combo->findText(QString::fromUtf8(fall_.satz)) : 0;
             ASSERT_GE(index, 0) << fall_.satz;
             combo->setCurrentIndex(index);
         }
-        p.klicken(fenster.control<QPushButton>(fall_.befehl, fall_.befehlindex));
+        p.klicken(fenster().control<QPushButton>(fall_.befehl, fall_.befehlindex));
     }
 
     std::map<std::string, std::string> gespeichert() const {
@@ -243,7 +251,7 @@ class Storeperson {
                 p, zelle,
                 QString::fromStdString(zelle.gitter->TextMatrix(zelle.zeile, zelle.spalte)));
         p.vergessen();
-        p.klicken(fenster.Übernehmen);
+        p.klicken(fenster().Übernehmen);
         EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
         vorschauschließen();
         return gespeichert();
@@ -256,29 +264,32 @@ class Storeperson {
     void übernehmen(bool maus, QLineEdit* von) {
         p.vergessen();
         if (maus) {
-            p.klicken(fenster.Übernehmen);
+            p.klicken(fenster().Übernehmen);
         } else if (von && (p.klicken(von), QApplication::focusWidget() == von)) {
-            common::test::personannehmentaste(p, von, fenster.Übernehmen);
+            common::test::personannehmentaste(p, von, fenster().Übernehmen);
         } else {
             const std::vector<common::test::Zahlzelle> zellen = common::test::zahlzellen();
             ASSERT_FALSE(zellen.empty()) << "no box and no cell to start from";
             zelleklicken(zellen.front());
-            for (int i = 0; i < 80 && QApplication::focusWidget() != fenster.Übernehmen; ++i)
+            for (int i = 0; i < 80 && QApplication::focusWidget() != fenster().Übernehmen; ++i)
                 p.taste("Tab", true);
-            ASSERT_EQ(QApplication::focusWidget(), fenster.Übernehmen)
+            ASSERT_EQ(QApplication::focusWidget(), fenster().Übernehmen)
                 << "Shift+Tab never reaches it";
             p.taste("space");
         }
         vorschauschließen();
     }
 
-    // The unchanged Accept as the measure; then twice the record opened, the refusals typed by
-    // eingeben (which returns the box the keyboard's Accept starts from), accepted by a click
-    // and then from the keyboard: the folder is byte for byte as the measure left it.
+    // The unchanged Accept as the measure; then twice, each time in a new start of the program,
+    // the record opened, the refusals typed by eingeben (which returns the box the keyboard's
+    // Accept starts from), accepted by a click and then from the keyboard: the folder is byte for
+    // byte as the measure left it.
     void prüfen(const std::function<QLineEdit*(bool maus)>& eingeben) {
+        ASSERT_TRUE(starten());
         const auto gespeichert = unverändertübernehmen();
         for (const bool maus : {true, false}) {
             SCOPED_TRACE(maus ? "Accept by a click" : "Accept from the keyboard");
+            ASSERT_TRUE(starten());
             öffnen();
             QLineEdit* von = eingeben(maus);
             übernehmen(maus, von);
@@ -295,27 +306,26 @@ class Storeperson {
     // The sheet an Accept shows in the preview, closed as its user closes it before going on.
     void vorschauschließen() {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != &fenster && w->isVisible()) w->close();
+            if (w != &fenster() && w->isVisible()) w->close();
         p.abwarten();
     }
 
     test::Testinstallation inst;
-    Datenbank fenster;
     Person p;
 
   private:
     const Editorfall& fall_;
+    std::optional<Datenbank> fenster_;
 };
 
 class StorePersonUnterX : public ::testing::TestWithParam<Editorfall> {};
 
-// The refused texts typed into every box and then every cell, one after another; accepted by a
-// click; opened again, the boxes in the other order, accepted from the keyboard. Both times the
+// The refused texts typed into every box and then every cell, one after another, accepted by a
+// click; in a new start the boxes in the other order, accepted from the keyboard. Both times the
 // record's folder is byte for byte as the unchanged Accept wrote it.
 TEST_P(StorePersonUnterX, RefusedEntriesLeaveEveryBoxCellAndRecordAsTheyWere) {
     Storeperson s(GetParam());
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
-    ASSERT_TRUE(s.starten());
     s.prüfen([&s](bool maus) -> QLineEdit* {
         std::vector<QLineEdit*> felder = common::test::zahlfelder();
         if (!maus) std::reverse(felder.begin(), felder.end());
@@ -341,13 +351,12 @@ struct Abweisung {
 void folgeprüfen(const char* editor, const std::vector<Abweisung>& folge) {
     Storeperson s(editorfall(editor));
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
-    ASSERT_TRUE(s.starten());
     s.prüfen([&s, &folge](bool) {
         std::map<QLineEdit*, std::string> werte;
         QLineEdit* letztes = nullptr;
         for (const Abweisung& a : folge) {
             const std::string name = std::string(a.feld) + "(" + std::to_string(a.index) + ")";
-            QLineEdit* b = s.fenster.control<QLineEdit>(a.feld, a.index);
+            QLineEdit* b = s.fenster().control<QLineEdit>(a.feld, a.index);
             if (!b || !b->isVisible()) {
                 ADD_FAILURE() << name << " is not shown";
                 break;
@@ -436,7 +445,7 @@ TEST(StorePlattenUnterX, PlateValuesShowADecimalPoint) {
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
     ASSERT_TRUE(s.starten());
     s.öffnen();
-    const common::test::Zahlzelle kosten = plattenzelle(s.fenster, "S355J2 , EN 10025-2", 1);
+    const common::test::Zahlzelle kosten = plattenzelle(s.fenster(), "S355J2 , EN 10025-2", 1);
     ASSERT_TRUE(common::test::personzelleeingeben(s.p, kosten, "950,5"));
     EXPECT_EQ(kosten.gitter->TextMatrix(kosten.zeile, 1), "950.5");
     s.übernehmen(true, nullptr);
@@ -451,21 +460,21 @@ TEST(StorePlattenUnterX, ACellEditorGoesWithItsPage) {
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
     ASSERT_TRUE(s.starten());
     s.öffnen();
-    s.zelleklicken(plattenzelle(s.fenster, "S275JR , EN 10025-2", 1));
-    QLineEdit* textfeld = s.fenster.zelleneditor().textfeld();
+    s.zelleklicken(plattenzelle(s.fenster(), "S275JR , EN 10025-2", 1));
+    QLineEdit* textfeld = s.fenster().zelleneditor().textfeld();
     ASSERT_EQ(QApplication::focusWidget(), textfeld);
     EXPECT_EQ(textfeld->text(), "900");
     s.p.allesmarkieren();
     s.p.tippen("abc");
     EXPECT_FALSE(s.p.meldungen().empty());
     s.übernehmen(true, nullptr);
-    s.p.klicken(s.fenster.tastenreihe(0));
-    auto* stähle = s.fenster.control<QListWidget>("StahllisteStahl");
+    s.p.klicken(s.fenster().tastenreihe(0));
+    auto* stähle = s.fenster().control<QListWidget>("StahllisteStahl");
     s.p.klicken(stähle->viewport(), stähle->visualItemRect(stähle->item(0)).center());
-    s.p.klicken(s.fenster.control<QPushButton>("Stahlkorrektur"));
+    s.p.klicken(s.fenster().control<QPushButton>("Stahlkorrektur"));
     EXPECT_EQ(s.p.meldungen(), std::vector<std::string>{});
     EXPECT_FALSE(textfeld->isVisible());
-    auto* werkstoffe = s.fenster.control<platform::Grid>("Flexgrid", 2);
+    auto* werkstoffe = s.fenster().control<platform::Grid>("Flexgrid", 2);
     EXPECT_EQ(werkstoffe->TextMatrix(1, 1), "360");
 }
 
