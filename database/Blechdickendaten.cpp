@@ -89,12 +89,6 @@ std::string stahlschlüssel(const std::string& name, const std::string& norm) {
 
 std::string kurzzahl(float wert) { return core::numberTextSingle(wert); }
 
-std::string kommatext(float wert) {
-    std::string text = kurzzahl(wert);
-    std::replace(text.begin(), text.end(), '.', ',');
-    return text;
-}
-
 std::string blechlistentext(const Blechdicke& dicke) {
     const float t = dicke.dicke;
     if (t < 0) return dicke.dickentext;
@@ -131,7 +125,7 @@ namespace {
 void werteEintragen(Angebotszeile& zeile, const Blechangebot& angebot) {
     const float werte[3] = {angebot.kosten, angebot.breite, angebot.länge};
     for (int k = 0; k < 3; ++k) {
-        if (werte[k] != 0) zeile[k + 1] = kommatext(werte[k]);
+        if (werte[k] != 0) zeile[k + 1] = kurzzahl(werte[k]);
     }
 }
 

@@ -80,7 +80,4 @@ Blechtabelle blechdickeEntfernen(const Blechtabelle& alt, float dicke, const Nac
 bool blechdateischreiben(const std::filesystem::path& datei, Dateimodus modus,
                          const Blechdicke& dicke, const Nachsatz& nachsatz);
 
-// Value text with the decimal comma, as the grid shows it.
-std::string kommatext(float wert);
-
 }  // namespace torvel::database

@@ -214,7 +214,7 @@ void Blecheditor::Blechname_Change() { common::zahltippenprüfen(Blechname, dick
 void Blecheditor::Blechname_LostFocus() {
     platform::setFieldColour(Blechname, platform::white);
     QString text = Blechname->text();
-    text.replace('.', ',');
+    text.replace(',', '.');
     if (text == "+" || text == "-") text.clear();
     Blechname->setText(text);
     if (fenster_.geändert) return;
@@ -284,9 +284,10 @@ void Blecheditor::Blechlöschen_Click() {
         fenster_.meldung(8);
         return;
     }
-    QString dicke = QString::fromStdString(ohneführendeLeerzeichen(eintrag->text().toStdString()));
+    const QString dicke =
+        QString::fromStdString(ohneführendeLeerzeichen(eintrag->text().toStdString()));
     Blechname->blockSignals(true);
-    Blechname->setText(dicke.replace('.', ','));
+    Blechname->setText(dicke);
     Blechname->blockSignals(false);
     blechdateischreiben(Dateimodus::löschen);
 }

@@ -337,6 +337,8 @@ void Datenbank::tastenreihe_Click(int index) {
     const bool bleibt = offen && offen->verlassen();
     findControl("KtÜbeide")->hide();
     if (bleibt) return;
+    // A cell editor that a message left standing goes with its page.
+    zelleneditor().textfeld()->hide();
     if (editorindex >= 0) tastenreihe(editorindex)->show();
     if (index < 10) unterknöpfeverbergen();
     QPushButton* knopf = tastenreihe(index);

@@ -163,9 +163,8 @@ void Zelleneditor::textfeld_KeyPress(int& keyAscii) {
         nächstezelle();
         return;
     }
-    if (keyAscii == ',' || keyAscii == '.') {
-        keyAscii = getipptesZeichen(datenbank_.flexindex, static_cast<char>(keyAscii));
-    }
+    // Every grid shows its numbers with a decimal point.
+    if (keyAscii == ',') keyAscii = '.';
 }
 
 void Zelleneditor::nachEnter() {

@@ -74,11 +74,6 @@ Weiterziel nächsteZelle(int gitter, const Gitterform& form, Zelle aktuell) {
     return {ziel, {}};
 }
 
-char getipptesZeichen(int gitter, char zeichen) {
-    if (gitter == blechgitter) return zeichen == '.' ? ',' : zeichen;
-    return zeichen == ',' ? '.' : zeichen;
-}
-
 int16_t zellregel(int gitter, int spalte, int editor, float wert) {
     switch (gitter) {
         case blechgitter:

@@ -59,10 +59,6 @@ struct Weiterziel {
 };
 Weiterziel nächsteZelle(int gitter, const Gitterform& form, Zelle aktuell);
 
-// A typed character as the grid takes it: "," becomes "." except in the plate grid,
-// where "." becomes ",".
-char getipptesZeichen(int gitter, char zeichen);
-
 // The number rule of a grid cell: 0 when the value is accepted, else the message number.
 // `editor` is the open trolley editor (10 to 13) for the trolley grid.
 int16_t zellregel(int gitter, int spalte, int editor, float wert);

@@ -109,7 +109,7 @@ TEST(Blechgitter, OneRowPerGradeAndOffersLoadIntoTheirRows) {
         {"S235JR , EN 10025-2", "900", "2000", ""},
         {"S235JR , EN 10025-2", "910", "2500", "12000"},
         {"S355J2 , EN 10025-2", "", "", ""},
-        {"S460N , EN 10025-3", "12,5", "", ""},
+        {"S460N , EN 10025-3", "12.5", "", ""},
     };
     EXPECT_EQ(zeilen, erwartet);
 }

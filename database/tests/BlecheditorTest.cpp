@@ -112,7 +112,7 @@ TEST_F(BlecheditorTest, CopyToANewThicknessWithTwoFormatsOfAGradeAndDelete) {
     // tells of the changes); typed first, leaving the box would rebuild the grid.
     bedienung::typeInto(editor->Blechname, "12,5");
     EXPECT_TRUE(gezeigt(9));
-    EXPECT_EQ(gitter->TextMatrix(s355, 1), "950,5");
+    EXPECT_EQ(gitter->TextMatrix(s355, 1), "950.5");
     fenster.Übernehmen->click();
     const std::string zwölf =
         "12.5,2\r\n\"S355J2,EN10025-2\",990,2000,0\r\n\"S355J2,EN10025-2\",950.5,3000,12000\r\n";
@@ -124,7 +124,7 @@ TEST_F(BlecheditorTest, CopyToANewThicknessWithTwoFormatsOfAGradeAndDelete) {
     bedienung::press(fenster, "Blechkorrektur");
     const int zeile = zeileVon("S355J2 , EN 10025-2");
     EXPECT_EQ(gitter->TextMatrix(zeile, 1), "990");
-    EXPECT_EQ(gitter->TextMatrix(zeile + 1, 1), "950,5");
+    EXPECT_EQ(gitter->TextMatrix(zeile + 1, 1), "950.5");
 
     // A delete dates the trailer as the label shows it: the material table's date, which
     // the re-read after the save put there.
@@ -139,7 +139,7 @@ TEST_F(BlecheditorTest, TypedThicknessFindsItsEntryWhenTheBoxIsLeft) {
     bedienung::typeInto(editor->Blechname, "20.0");
     EXPECT_EQ(editor->Blechdickenliste->currentRow(), 1);
     EXPECT_EQ(editor->Blechname->text(), "20");
-    EXPECT_EQ(gitter->TextMatrix(zeileVon("S355J2 , EN 10025-2"), 1), "950,5");
+    EXPECT_EQ(gitter->TextMatrix(zeileVon("S355J2 , EN 10025-2"), 1), "950.5");
 }
 
 TEST_F(BlecheditorTest, RefusalsOfThePlateEditor) {

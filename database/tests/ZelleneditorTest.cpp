@@ -138,12 +138,12 @@ TEST_F(ZelleneditorTest, KeysOfTheMaterialsGrid) {
     EXPECT_EQ(box().text(), "1.");
 }
 
-TEST_F(ZelleneditorTest, PlateGridTakesTheCommaWrapsToColumnOneAndSkipsHiddenColumns) {
+TEST_F(ZelleneditorTest, PlateGridTakesTheCommaAsPointWrapsToColumnOneAndSkipsHiddenColumns) {
     platform::Grid& gitter = öffnen(1, blechgitter);
     bedienung::typeInto(dynamic_cast<Blecheditor*>(fenster.editor(1))->Blechname, "8");
     klick(gitter, 1, 3);
-    tippen("5.");
-    EXPECT_EQ(box().text(), "5,");
+    tippen("5,");
+    EXPECT_EQ(box().text(), "5.");
     taste(Qt::Key_Return);
     EXPECT_EQ(gitter.Row(), 2);
     EXPECT_EQ(gitter.Col(), 1);

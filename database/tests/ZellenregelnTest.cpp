@@ -240,12 +240,7 @@ TEST(Zellenregeln, NumbersEachGridTakes) {
     }
 }
 
-TEST(Zellenregeln, TypedSeparatorAndBoltSizes) {
-    EXPECT_EQ(getipptesZeichen(blechgitter, '.'), ',');
-    EXPECT_EQ(getipptesZeichen(blechgitter, ','), ',');
-    EXPECT_EQ(getipptesZeichen(werkstoffgitter, ','), '.');
-    EXPECT_EQ(getipptesZeichen(anschlussmaße, '5'), '5');
-
+TEST(Zellenregeln, BoltSizes) {
     EXPECT_EQ(spannungsquerschnitt(20), 245);
     EXPECT_EQ(spannungsquerschnitt(20.7f), 245);
     EXPECT_EQ(spannungsquerschnitt(21), 0);

@@ -1,0 +1,482 @@
+// Every editor of TorvelStore that writes a record, met by a person at a real X server: refused
+// texts in one box or cell after another leave each with its own value, and Accept by a click or
+// from the keyboard then writes the record as an Accept of the unchanged record did.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/tests/Personprobe.h"
+#include "database/Datenbank.h"
+#include "database/Zelleneditor.h"
+#include "database/tests/Kopftrtest.h"
+#include "database/tests/Testinstallation.h"
+#include "platform/Grid.h"
+
+namespace torvel::database {
+namespace {
+
+namespace fs = std::filesystem;
+using common::test::Person;
+using common::test::personeingeben;
+using common::test::wertform;
+
+// An editor with a record loaded as its user loads it: the buttons of the row, an option of the
+// choice, the record picked from its list (a combo box, or the list box clicked) and its command.
+struct Editorfall {
+    const char* name;
+    std::vector<int> knöpfe;
+    const char* wahl;  // option button, or nullptr
+    int wahlindex;
+    const char* liste;
+    const char* befehl;
+    int befehlindex;     // -1 for a single button
+    const char* satz;    // the record's name in its list; nullptr: the first
+    const char* ablage;  // folder under DATENBANK that holds what Accept writes
+};
+
+void PrintTo(const Editorfall& fall, std::ostream* aus) { *aus << fall.name; }
+
+const std::vector<Editorfall>& editorfälle() {
+    static const std::vector<Editorfall> alle{
+        {"materials",
+         {0},
+         nullptr,
+         0,
+         "StahllisteStahl",
+         "Stahlkorrektur",
+         -1,
+         nullptr,
+         "Material"},
+        {"plates", {1}, nullptr, 0, "Blechdickenliste", "Blechkorrektur", -1, nullptr, "Material"},
+        {"stiffeners", {7}, nullptr, 0, "StCombo", "Stkommand", 1, nullptr, "Material"},
+        {"trolley_suspension",
+         {2, 10},
+         nullptr,
+         0,
+         "Katzcombo",
+         "Katzkommand",
+         0,
+         nullptr,
+         "HK2TKatze"},
+        {"trolley_single_rail",
+         {2, 11},
+         nullptr,
+         0,
+         "Katzcombo",
+         "Katzkommand",
+         0,
+         nullptr,
+         "EKatze"},
+        {"trolley_double_rail",
+         {2, 12},
+         nullptr,
+         0,
+         "Katzcombo",
+         "Katzkommand",
+         0,
+         "ZK 10t",
+         "ZKatze"},
+        {"trolley_angle", {2, 13}, nullptr, 0, "Katzcombo", "Katzkommand", 0, nullptr, "WKatze"},
+        {"end_carriage_box",
+         {3, 14},
+         nullptr,
+         0,
+         "KTCombo",
+         "KTkommand",
+         0,
+         "KT 300x200",
+         "Kopftr"},
+        {"end_carriage_box_2_wheels",
+         {3, 15},
+         "Radanzahl",
+         0,
+         "KTCombo",
+         "KTkommand",
+         0,
+         nullptr,
+         "ZKopftr2"},
+        {"end_carriage_box_4_wheels",
+         {3, 15},
+         "Radanzahl",
+         1,
+         "KTCombo",
+         "KTkommand",
+         0,
+         nullptr,
+         "ZKopftr4"},
+        {"end_carriage_profile",
+         {3, 16},
+         nullptr,
+         0,
+         "HProfKTCombo",
+         "HprofKTkommand",
+         0,
+         nullptr,
+         "HProfKopftr"},
+        {"end_carriage_suspension_0",
+         {3, 19},
+         "KTlage",
+         0,
+         "HKTCombo",
+         "HKTkommand",
+         0,
+         nullptr,
+         "HKopftr"},
+        {"end_carriage_suspension_1",
+         {3, 19},
+         "KTlage",
+         1,
+         "HKTCombo",
+         "HKTkommand",
+         0,
+         nullptr,
+         "HKopftr"},
+        {"end_carriage_suspension_2",
+         {3, 19},
+         "KTlage",
+         2,
+         "HKTCombo",
+         "HKTkommand",
+         0,
+         nullptr,
+         "HKopftr"},
+        {"end_carriage_suspension_3",
+         {3, 19},
+         "KTlage",
+         3,
+         "HKTCombo",
+         "HKTkommand",
+         0,
+         nullptr,
+         "HKopftr"},
+        {"connection_lateral",
+         {6, 17},
+         nullptr,
+         0,
+         "AnschlussCombo",
+         "Anschlusskommand",
+         0,
+         nullptr,
+         "Anschluss"},
+        {"connection_on_top",
+         {6, 18},
+         nullptr,
+         0,
+         "AnschlussCombo",
+         "Anschlusskommand",
+         0,
+         nullptr,
+         "Anschluss"},
+        {"buffer", {4}, nullptr, 0, "PFCombo", "PFkommand", 0, "Gummipuffer D125", "Material"},
+        {"drive",
+         {5},
+         nullptr,
+         0,
+         "Motorcombo",
+         "Motorkommand",
+         0,
+         "KaFA V20 2x0.25 kW",
+         "Material"},
+    };
+    return alle;
+}
+
+const Editorfall& editorfall(std::string_view name) {
+    for (const Editorfall& fall : editorfälle())
+        if (fall.name == name) return fall;
+    throw std::invalid_argument("no editor " + std::string(name));
+}
+
+// The installation with the section engine and the preview, the window shown, a person at it.
+class Storeperson {
+  public:
+    explicit Storeperson(const Editorfall& fall) : fall_(fall) {
+        test::kopftrbereitstellen(inst);
+        inst.vorschaubereitstellen();
+    }
+
+    // The program started anew: no box of it has been entered yet.
+    bool starten() {
+        p.abwarten();
+        fenster_.reset();
+        // A start takes the launcher's hand-over file.
+        inst.übergeben();
+        fenster_.emplace();
+        if (!fenster().laden()) return false;
+        fenster().testansicht = false;
+        fenster().show();
+        return true;
+    }
+    Datenbank& fenster() { return *fenster_; }
+
+    // The editor opened by clicks on its buttons and the record loaded.
+    void öffnen() {
+        // The button of the open editor is hidden behind its pressed twin.
+        for (int knopf : fall_.knöpfe)
+            if (!fenster().tastenreihe(knopf)->isHidden()) p.klicken(fenster().tastenreihe(knopf));
+        if (fall_.wahl) p.klicken(fenster().control<QRadioButton>(fall_.wahl, fall_.wahlindex));
+        if (auto* liste = fenster().findChild<QListWidget*>(fall_.liste)) {
+            ASSERT_GT(liste->count(), 0);
+            p.klicken(liste->viewport(), liste->visualItemRect(liste->item(0)).center());
+        } else {
+            auto* combo = fenster().control<QComboBox>(fall_.liste);
+            const int index = fall_.satz ? combo->findText(QString::fromUtf8(fall_.satz)) : 0;
+            ASSERT_GE(index, 0) << fall_.satz;
+            combo->setCurrentIndex(index);
+        }
+        p.klicken(fenster().control<QPushButton>(fall_.befehl, fall_.befehlindex));
+    }
+
+    std::map<std::string, std::string> gespeichert() const {
+        return common::test::ordnerinhalt(inst.daten() / "DATENBANK" / fall_.ablage);
+    }
+
+    // The record opened, each box's and cell's own value typed again and accepted by a click:
+    // what it writes is the measure.
+    std::map<std::string, std::string> unverändertübernehmen() {
+        öffnen();
+        for (QLineEdit* feld : common::test::zahlfelder()) personeingeben(p, feld, feld->text());
+        for (const common::test::Zahlzelle& zelle : common::test::zahlzellen())
+            common::test::personzelleeingeben(
+                p, zelle,
+                QString::fromStdString(zelle.gitter->TextMatrix(zelle.zeile, zelle.spalte)));
+        p.vergessen();
+        p.klicken(fenster().Übernehmen);
+        EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+        vorschauschließen();
+        return gespeichert();
+    }
+
+    // Accept by a click, or from the keyboard with the focus moved on from the box `von`. Where
+    // the click into it brings a message (the plate thickness of a changed record), the person
+    // clicks into the first number cell instead and goes back by Shift+Tab, since Tab in a cell
+    // moves on to the next cell.
+    void übernehmen(bool maus, QLineEdit* von) {
+        p.vergessen();
+        if (maus) {
+            p.klicken(fenster().Übernehmen);
+        } else if (von && (p.klicken(von), QApplication::focusWidget() == von)) {
+            common::test::personannehmentaste(p, von, fenster().Übernehmen);
+        } else {
+            const std::vector<common::test::Zahlzelle> zellen = common::test::zahlzellen();
+            ASSERT_FALSE(zellen.empty()) << "no box and no cell to start from";
+            zelleklicken(zellen.front());
+            for (int i = 0; i < 80 && QApplication::focusWidget() != fenster().Übernehmen; ++i)
+                p.taste("Tab", true);
+            ASSERT_EQ(QApplication::focusWidget(), fenster().Übernehmen)
+                << "Shift+Tab never reaches it";
+            p.taste("space");
+        }
+        vorschauschließen();
+    }
+
+    // The unchanged Accept as the measure; then twice, each time in a new start of the program,
+    // the record opened, the refusals typed by eingeben (which returns the box the keyboard's
+    // Accept starts from), accepted by a click and then from the keyboard: the folder is byte for
+    // byte as the measure left it.
+    void prüfen(const std::function<QLineEdit*(bool maus)>& eingeben) {
+        ASSERT_TRUE(starten());
+        const auto gespeichert = unverändertübernehmen();
+        for (const bool maus : {true, false}) {
+            SCOPED_TRACE(maus ? "Accept by a click" : "Accept from the keyboard");
+            ASSERT_TRUE(starten());
+            öffnen();
+            QLineEdit* von = eingeben(maus);
+            übernehmen(maus, von);
+            common::test::dateiengleich(this->gespeichert(), gespeichert);
+        }
+    }
+
+    // A click into the cell brings its edit box.
+    void zelleklicken(const common::test::Zahlzelle& z) {
+        const QModelIndex index = z.gitter->model()->index(z.zeile, z.spalte);
+        p.klicken(z.gitter->viewport(), z.gitter->visualRect(index).center());
+    }
+
+    // The sheet an Accept shows in the preview, closed as its user closes it before going on.
+    void vorschauschließen() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w != &fenster() && w->isVisible()) w->close();
+        p.abwarten();
+    }
+
+    test::Testinstallation inst;
+    Person p;
+
+  private:
+    const Editorfall& fall_;
+    std::optional<Datenbank> fenster_;
+};
+
+class StorePersonUnterX : public ::testing::TestWithParam<Editorfall> {};
+
+// The refused texts typed into every box and then every cell, one after another, accepted by a
+// click; in a new start the boxes in the other order, accepted from the keyboard. Both times the
+// record's folder is byte for byte as the unchanged Accept wrote it.
+TEST_P(StorePersonUnterX, RefusedEntriesLeaveEveryBoxCellAndRecordAsTheyWere) {
+    Storeperson s(GetParam());
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    s.prüfen([&s](bool maus) -> QLineEdit* {
+        std::vector<QLineEdit*> felder = common::test::zahlfelder();
+        if (!maus) std::reverse(felder.begin(), felder.end());
+        std::size_t versucht = common::test::personkette(s.p, felder);
+        versucht += common::test::personzellenkette(s.p);
+        EXPECT_GT(versucht, 0u);
+        return felder.empty() ? nullptr : felder.back();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Editoren, StorePersonUnterX, ::testing::ValuesIn(editorfälle()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Abweisung {
+    const char* feld;
+    int index;
+    const char* eingabe;
+};
+
+// The record opened, the texts typed into the boxes named in turn, each left by Tab: each
+// brings a message and leaves every box tried with its own value; Accept then writes the record
+// as the unchanged Accept did.
+void folgeprüfen(const char* editor, const std::vector<Abweisung>& folge) {
+    Storeperson s(editorfall(editor));
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    s.prüfen([&s, &folge](bool) {
+        std::map<QLineEdit*, std::string> werte;
+        QLineEdit* letztes = nullptr;
+        for (const Abweisung& a : folge) {
+            const std::string name = std::string(a.feld) + "(" + std::to_string(a.index) + ")";
+            QLineEdit* b = s.fenster().control<QLineEdit>(a.feld, a.index);
+            if (!b || !b->isVisible()) {
+                ADD_FAILURE() << name << " is not shown";
+                break;
+            }
+            if (!werte.count(b)) werte[b] = wertform(b->text());
+            s.p.vergessen();
+            EXPECT_TRUE(personeingeben(s.p, b, a.eingabe)) << name << " takes no focus";
+            EXPECT_FALSE(s.p.meldungen().empty()) << name << " " << a.eingabe;
+            for (const auto& [feld, wert] : werte)
+                EXPECT_EQ(wertform(feld->text()), wert)
+                    << feld->objectName().toStdString() << " after " << name << " " << a.eingabe;
+            letztes = b;
+        }
+        return letztes;
+    });
+}
+
+// The sequences of refusals the person met, each on its record.
+struct Folge {
+    const char* name;
+    const char* editor;
+    std::vector<Abweisung> abweisungen;
+};
+
+void PrintTo(const Folge& folge, std::ostream* aus) { *aus << folge.name; }
+
+const Folge folgen[] = {
+    // "ZK 10t": load, dead weight, wind area, lowering speed and emergency stop.
+    {"ZK_10t",
+     "trolley_double_rail",
+     {{"Katzgewichte", 3, "abc"},
+      {"Katzgewichte", 1, "1e999"},
+      {"Katzgewichte", 13, "nan"},
+      {"Katzgewichte", 15, "abc"},
+      {"Katzgewichte", 16, "1e999"},
+      {"Katzgewichte", 5, "nan"}}},
+    // "KT 300x200": both wheel distances and the three weld sizes.
+    {"KT_300x200",
+     "end_carriage_box",
+     {{"KtRminmax", 0, "abc"},
+      {"KtRminmax", 1, "1e999"},
+      {"AMass1", 0, "nan"},
+      {"AMass1", 1, "abc"},
+      {"AMass1", 4, "1e999"}}},
+    // "Gummipuffer D125": force, stroke, mass and cost, and the force again.
+    {"Gummipuffer_D125",
+     "buffer",
+     {{"Pufferdaten", 0, "abc"},
+      {"Pufferdaten", 1, "1e999"},
+      {"Pufferdaten", 3, "nan"},
+      {"Pufferdaten", 4, "abc"},
+      {"Pufferdaten", 0, "1e999"}}},
+    // "KaFA V20 2x0.25 kW": speed, acceleration, deceleration, the forces and the cost.
+    {"KaFA_V20",
+     "drive",
+     {{"Antriebsdaten", 2, "abc"},
+      {"Antriebsdaten", 3, "1e999"},
+      {"Antriebsdaten", 4, "nan"},
+      {"Antriebsdaten", 5, "abc"},
+      {"Antriebsdaten", 6, "1e999"},
+      {"Antriebsdaten", 8, "nan"}}},
+};
+
+class StoreFolgenUnterX : public ::testing::TestWithParam<Folge> {};
+
+TEST_P(StoreFolgenUnterX, EachBoxKeepsItsValueAndAcceptWritesTheRecordAsItWas) {
+    folgeprüfen(GetParam().editor, GetParam().abweisungen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folgen, StoreFolgenUnterX, ::testing::ValuesIn(folgen),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The plate editor's cell of a thickness: the grade's row, a value column.
+common::test::Zahlzelle plattenzelle(Datenbank& fenster, const char* stahl, int spalte) {
+    auto* gitter = fenster.control<platform::Grid>("Flexgrid", 1);
+    int zeile = 1;
+    while (zeile < gitter->Rows() && gitter->TextMatrix(zeile, 0) != stahl) ++zeile;
+    EXPECT_LT(zeile, gitter->Rows()) << stahl;
+    return {gitter, zeile, spalte};
+}
+
+// The costs, widths and lengths of a plate stand with a decimal point, typed with a comma and
+// loaded again after Accept.
+TEST(StorePlattenUnterX, PlateValuesShowADecimalPoint) {
+    Storeperson s(editorfall("plates"));
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    ASSERT_TRUE(s.starten());
+    s.öffnen();
+    const common::test::Zahlzelle kosten = plattenzelle(s.fenster(), "S355J2 , EN 10025-2", 1);
+    ASSERT_TRUE(common::test::personzelleeingeben(s.p, kosten, "950,5"));
+    EXPECT_EQ(kosten.gitter->TextMatrix(kosten.zeile, 1), "950.5");
+    s.übernehmen(true, nullptr);
+    s.öffnen();
+    EXPECT_EQ(kosten.gitter->TextMatrix(kosten.zeile, 1), "950.5");
+}
+
+// A cell editor left by a refusal goes with its page: after Accept the material page shows its
+// own grid, no edit box of the plate grid over it.
+TEST(StorePlattenUnterX, ACellEditorGoesWithItsPage) {
+    Storeperson s(editorfall("plates"));
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    ASSERT_TRUE(s.starten());
+    s.öffnen();
+    s.zelleklicken(plattenzelle(s.fenster(), "S275JR , EN 10025-2", 1));
+    QLineEdit* textfeld = s.fenster().zelleneditor().textfeld();
+    ASSERT_EQ(QApplication::focusWidget(), textfeld);
+    EXPECT_EQ(textfeld->text(), "900");
+    s.p.allesmarkieren();
+    s.p.tippen("abc");
+    EXPECT_FALSE(s.p.meldungen().empty());
+    s.übernehmen(true, nullptr);
+    s.p.klicken(s.fenster().tastenreihe(0));
+    auto* stähle = s.fenster().control<QListWidget>("StahllisteStahl");
+    s.p.klicken(stähle->viewport(), stähle->visualItemRect(stähle->item(0)).center());
+    s.p.klicken(s.fenster().control<QPushButton>("Stahlkorrektur"));
+    EXPECT_EQ(s.p.meldungen(), std::vector<std::string>{});
+    EXPECT_FALSE(textfeld->isVisible());
+    auto* werkstoffe = s.fenster().control<platform::Grid>("Flexgrid", 2);
+    EXPECT_EQ(werkstoffe->TextMatrix(1, 1), "360");
+}
+
+}  // namespace
+}  // namespace torvel::database
