@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <stdexcept>
 
 #include "common/Module2.h"
@@ -197,22 +197,40 @@ TEST_F(Module2Test, PrintTextsPastIndex500AreKept) {
     EXPECT_THROW(drucktext(32768), std::out_of_range);
 }
 
-// Every record of every shipped print-text file reaches the table.
-TEST_F(Module2Test, EveryShippedPrintTextIsLoaded) {
+// Every shipped message, print and list text is shown as its file writes it: a ";" would turn
+// into "," on the way (so no shipped text holds one), and no text shows a blank before a comma.
+// Every record of a print-text file reaches the table.
+TEST_F(Module2Test, EveryShippedTextIsShownAsWritten) {
     const fs::path texte = fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
+    const auto geprüft = [](const std::string& gezeigt, const std::string& geschrieben,
+                            const std::string& wo) {
+        EXPECT_EQ(gezeigt, geschrieben) << wo;
+        EXPECT_EQ(gezeigt.find(" ,"), std::string::npos) << wo << ": " << gezeigt;
+    };
     int dateien = 0;
     for (const auto& eintrag : fs::directory_iterator(texte)) {
         const std::string name = eintrag.path().filename().string();
-        if (name.find("Printtxt.") == std::string::npos) continue;
+        const bool druck = name.find("Printtxt.") != std::string::npos;
+        const bool meldung = name.find("Messages.") != std::string::npos;
+        const bool liste = name.rfind("Combo.", 0) == 0;
+        if (!druck && !meldung && !liste) continue;
         ++dateien;
-        drucktextelesen(eintrag.path());
+        if (druck) drucktextelesen(eintrag.path());
+        if (liste) combodateisetzen(eintrag.path());
         core::SeqReader reader(eintrag.path());
-        int16_t index = 0;
+        std::set<std::pair<int16_t, int16_t>> gesehen;
+        int16_t nummer = 0, unternummer = 0;
         std::string text;
         while (!reader.atEnd()) {
-            ASSERT_TRUE(reader.readInt16(index) && reader.readField(text)) << name;
-            std::replace(text.begin(), text.end(), ';', ',');
-            EXPECT_EQ(drucktext(index), text) << name << " " << index;
+            ASSERT_TRUE(reader.readInt16(nummer) && (!liste || reader.readInt16(unternummer)) &&
+                        reader.readField(text))
+                << name;
+            const std::string wo = name + " " + std::to_string(nummer);
+            // The first record of a number is the one a lookup finds.
+            if (!gesehen.insert({nummer, unternummer}).second) continue;
+            if (druck) geprüft(drucktext(nummer), text, wo);
+            if (meldung) geprüft(messagetextlesen(eintrag.path(), nummer), text, wo);
+            if (liste) geprüft(combotextlesen(nummer, unternummer), text, wo);
         }
     }
     EXPECT_GT(dateien, 0);

@@ -12,7 +12,7 @@
 13,"Please choose a project or type the name of a new one!"
 14,"The name is too long for a folder name or holds a character that a folder name cannot hold:"
 15,"A project of this name already exists!"
-16,"Please either choose a project or type a new name; not both!"
+16,"Please either choose a project or type a new name, not both!"
 17,"Please choose a project first!"
 18,"Please type the name of the copy!"
 19,"The project has been copied."

@@ -12,7 +12,7 @@
 13,"Veuillez choisir un projet ou saisir le nom d'un nouveau projet !"
 14,"Le nom est trop long pour un nom de dossier ou contient un caractère interdit :"
 15,"Un projet de ce nom existe déjà !"
-16,"Veuillez choisir un projet ou saisir un nouveau nom; pas les deux !"
+16,"Veuillez choisir un projet ou saisir un nouveau nom, pas les deux !"
 17,"Veuillez d'abord choisir un projet !"
 18,"Veuillez saisir le nom de la copie !"
 19,"Le projet a été copié."

@@ -240,7 +240,7 @@
 432,"Statische Prüflast"
 433,"Pufferkräfte"
 434,"Pufferkräfte HB"
-435,"Charakteristische Werte enthalten keine dynamischen Faktoren; die Bemessungswerte folgen mit den Faktoren dieser Tabelle."
+435,"Charakteristische Werte enthalten keine dynamischen Faktoren, die Bemessungswerte folgen mit den Faktoren dieser Tabelle."
 436,"Lastwechselklasse der Kranbahn aus U und Q"
 482,"Qh enthält das Eigengewicht der Lastaufnahmemittel"
 483,"Qc mit Eigengewicht der Lastaufnahmemittel"

@@ -240,7 +240,7 @@
 432,"Static test load"
 433,"Buffer forces"
 434,"Buffer forces HB"
-435,"Characteristic values contain no dynamic factors; the design values follow with the factors of this table."
+435,"Characteristic values contain no dynamic factors, the design values follow with the factors of this table."
 436,"Load cycle class of the runway from U and Q"
 482,"Qh includes the self-weight of the lifting attachments"
 483,"Qc with the self-weight of the lifting attachments"

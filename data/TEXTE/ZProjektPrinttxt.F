@@ -240,7 +240,7 @@
 432,"Charge d'essai statique"
 433,"Forces de tampon"
 434,"Forces de tampon HB"
-435,"Les valeurs caractéristiques ne contiennent aucun coefficient dynamique ; les valeurs de calcul suivent avec les coefficients de ce tableau."
+435,"Les valeurs caractéristiques ne contiennent aucun coefficient dynamique, les valeurs de calcul suivent avec les coefficients de ce tableau."
 436,"Classe de cycles du chemin de roulement selon U et Q"
 482,"Qh contient le poids propre des accessoires de levage"
 483,"Qc avec le poids propre des accessoires de levage"

@@ -23,7 +23,6 @@
 #include "duo/compute/Tragwerksermuedung.h"
 #include "duo/files/Krandaten.h"
 #include "duo/files/Nachschlagen.h"
-#include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "platform/Grid.h"
@@ -53,8 +52,6 @@ bool vorhanden(const fs::path& datei) {
 fs::path projektdatei(const fs::path& ordner, const std::string& name) {
     return core::findNoCase(ordner, name).value_or(ordner / name);
 }
-
-platform::Control steuer(QWidget* w) { return platform::Control(w); }
 
 }  // namespace
 
@@ -191,6 +188,7 @@ void Anschlussseite::anschlussstart(int16_t träger) {
     datenbanklistefüllen();
     typlayout();
     beschriftungenplatzieren();
+    bilderplatzieren();
     if (f_.qtyp >= 100 && f_.qtyp <= 110) {
         Anschlussdaten[7]->hide();
         Anschlusslabel[7]->hide();
@@ -237,8 +235,6 @@ void Anschlussseite::typlayout() {
     Anschlusslabel[9]->setText(eins ? "Y-" : "Z-");
     AnschlussOption1[3]->setVisible(!eins);
     AnschlussOption1[4]->show();
-    steuer(Picture3).setTop(eins ? 700 : 200);
-    steuer(Picture3).setHeight(eins ? 3450 : 3900);
     Frame_Schraubenrichtung->setVisible(eins);
     Frame_Schraubenreihen->setVisible(!eins);
     InfoCommand8->setVisible(!eins);

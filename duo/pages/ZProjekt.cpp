@@ -183,14 +183,6 @@ bool ZProjekt::startdatenabgleichen() {
     return true;
 }
 
-void ZProjekt::breitbildergänzen() {
-    // The connection drawings are wider than their boxes: they take the frame's new room.
-    QWidget* anschluss = findControl("Frame_Anschluss");
-    for (const char* name : {"Picture3", "Picture4"})
-        if (auto* bild = anschluss->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly))
-            common::verbreitere1600(bild);
-}
-
 void ZProjekt::ordnereinrichten() {
     z.pathtext = z.path0 / "TEXTE";
     z.pathpj = z.path0 / "ZPROJEKTE";

@@ -106,7 +106,6 @@ class ZProjekt : public project::Projektfenster {
     bool queryUnload(int unloadMode) override;
     void formUnload(bool& cancel) override;
 
-    void breitbildergänzen() override;
     void ordnereinrichten() override;
     void startbasisdatenlesen() override;
     bool startdatenabgleichen() override;

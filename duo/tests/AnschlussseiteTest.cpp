@@ -29,6 +29,7 @@
 #include "platform/tests/LayoutCheck.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/pages/Zelleneditor.h"
+#include "project/tests/Anschlussbilder.h"
 
 using torvel::platform::test::press;
 
@@ -223,6 +224,19 @@ TEST_F(Anschlussseiten, SectionTypeAndConnectionTypeShapeThePage) {
     s().Schraubenrichtungsoption[2]->click();
     EXPECT_EQ(s().Anschlusslabel[9]->text(), "X-");
     EXPECT_FALSE(s().AnschlussdatenCheck[0]->isVisible());
+}
+
+// Both drawings stand whole on the page for an end carriage bolted at the side (the bolt rows)
+// and for one of connection type 1 (the plan view in both directions), with the section of each
+// bolted variant with nut and thread.
+TEST_F(Anschlussseiten, SketchesFitTheirPictureBoxes) {
+    for (const char* kopfträger : {"ZKT2 450x300", "ZKT2 500x300 B"}) {
+        projekt(kopfträger);
+        öffnen(52);
+        ASSERT_TRUE(s().Frame_Anschluss->isVisible()) << kopfträger;
+        EXPECT_EQ(project::test::skizzenwege(f, s(), kopfträger), std::vector<std::string>{});
+        press(f.Verwerfen);
+    }
 }
 
 // ------------------------------------------------------------------------------- options

@@ -260,9 +260,6 @@ TEST(ZProjektStart, WideScreenFromExactly15360Twips) {
         std::map<std::string, int> zusatzregeln;
         for (const char* name : {"festwert(0)", "festwert(12)", "ASchieneOP", "regelmittragend"})
             zusatzregeln[name] = fenster.findControl(name)->mapTo(&fenster, QPoint(0, 0)).x();
-        QWidget* anschlussbild =
-            fenster.findControl("Frame_Anschluss")->findChild<QWidget*>("Picture3");
-        const int bildbreite = anschlussbild->width();
         fenster.fensterbreiteanpassen(breite);
         probe.prüfen(breiter);
         // The fixed values and the rail list move the 1600 twips their frames would.
@@ -272,8 +269,6 @@ TEST(ZProjektStart, WideScreenFromExactly15360Twips) {
                         breiter ? platform::twipsToPixels(1600) : 0, 1)
                 << name << " " << breite;
         }
-        // The connection drawing takes the 1600 twips (107 px) the frame gains.
-        EXPECT_EQ(anschlussbild->width(), bildbreite + (breiter ? 107 : 0)) << breite;
         EXPECT_EQ(fenster.formWidth() > vorher, breiter) << breite;
         EXPECT_EQ(fenster.tastenreihe(9)->x() > links, breiter) << breite;
         // The syntax examples move once, and stay inside the rule frame.

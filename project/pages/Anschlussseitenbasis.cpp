@@ -226,10 +226,12 @@ void Anschlussseitenbasis::steuerelementeanlegen(const Anschlussseitenform& form
         {ControlKind::DropDownList, "AnschlussCombo1", r, "", 5950, 4450, 1200, 315, 2},
         {ControlKind::Label, "AnschlussDatenLabel", r, "Lasteinleit", 120, 4930, 1900, 285, 4},
         {ControlKind::DropDownList, "AnschlussCombo1", r, "", 2050, 4900, 3150, 315, 4},
-        {ControlKind::PictureBox, "Picture3", r, "", 8900, 200, 4400, 3900},
-        {ControlKind::PictureBox, "Picture4", r, "", 8900, 4250, 4400, 2600},
-        {ControlKind::Label, "AnschlussDatenLabel", r, "Abmessungen [mm]", 120, 6730, 2500, 285, 5},
-        {ControlKind::Grid, "Flexgrid", r, "", 120, 7000, 12000, 560, 7},
+        // The drawings at their full size, one below the other right of the inputs: the bolt
+        // rows or the plan view (x to 94 mm, y to 63 mm), the section (x to 102 mm, y to 67 mm).
+        {ControlKind::PictureBox, "Picture3", r, "", 8900, 100, 5400, 3660},
+        {ControlKind::PictureBox, "Picture4", r, "", 8900, 3800, 6000, 3900},
+        {ControlKind::Label, "AnschlussDatenLabel", r, "Abmessungen [mm]", 120, 7480, 2500, 285, 5},
+        {ControlKind::Grid, "Flexgrid", r, "", 120, 7750, 12000, 560, 7},
         // Last, so that it lies over what it covers.
         {ControlKind::BorderlessFrame, "Frame_KTAgeschweißt", r, "", 120, 4850,
          form.geschweißtBreite, form.geschweißtHöhe},
@@ -727,13 +729,18 @@ void Anschlussseitenbasis::löcherzeigen(const project::Anschlussseite& s) {
 void Anschlussseitenbasis::maßgitterverbreitern(int twips) {
     platform::Control g(Flexgrid7);
     g.setWidth(g.width() + twips);
+    rahmenverbreitern(rechts(Flexgrid7) + g.left());
+}
+
+void Anschlussseitenbasis::rahmenverbreitern(int breite) {
     platform::Control rahmen(Frame_Anschluss);
-    const int nötig = rechts(Flexgrid7) + g.left();
-    if (rahmen.width() >= nötig) return;
-    rahmen.setWidth(nötig);
+    if (rahmen.width() >= breite) return;
+    rahmen.setWidth(breite);
     // A shown window widens to what it holds.
     fenster_.setFormSize(fenster_.formWidth(), fenster_.formHeight());
 }
+
+void Anschlussseitenbasis::bilderplatzieren() { rahmenverbreitern(rechts(Picture4)); }
 
 void Anschlussseitenbasis::tcverbergen(bool verbergen) {
     const int tc = tcspalte();

@@ -161,9 +161,14 @@ class Anschlussseitenbasis : public Rahmenseite {
     void listenfüllen();
     // Inputs moved right of their labels as the language sets them.
     void beschriftungenplatzieren();
+    // The frame holds both drawings at their full size: where a wide screen has not widened it,
+    // it widens, and a shown window with it.
+    void bilderplatzieren();
     void fokus(QWidget* w);
 
   private:
+    // The frame widened to that many twips where it is narrower; a shown window widens with it.
+    void rahmenverbreitern(int breite);
     // The number boxes with their limits, for the check before the page is written.
     std::vector<common::Zahlfeld> zahlfelder() const;
     // The hole coordinates of count i (0 n, 1 m) as its grid shows them; none while it is hidden.

@@ -252,7 +252,6 @@ void Projektfenster::fensterbreiteanpassen(int bildschirmbreite) {
     if (QWidget* plan = findControl("Prinzip"))
         rechtsvon(plan->parentWidget(), plan->geometry().right() - platform::twipsToPixels(800),
                   plan->geometry().bottom());
-    breitbildergänzen();
 }
 
 // ------------------------------------------------------------------------------- end

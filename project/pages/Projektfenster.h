@@ -132,9 +132,6 @@ class Projektfenster : public platform::Form, public Hauptfenster, public common
     void steuerelementeanlegen(std::function<void(int16_t)> infoklick,
                                std::initializer_list<platform::ControlSpec> übernahmezeile);
 
-    // What a program's wide layout changes beyond its plan.
-    virtual void breitbildergänzen() {}
-
     // The steps of the start that are each program's own.
     virtual void ordnereinrichten() = 0;
     virtual void startbasisdatenlesen() = 0;

@@ -138,11 +138,11 @@ void Anschlussseite::anschlussstart() {
     }
     qtyp = w.qtyp;
     ktanschluss = w.ktanschluss;
-    ansichtplatzieren(*Picture3, ktanschluss);
     typlayout();
     f_.kranseite().zelleneditor().rufframe = Frame_Anschluss;
     datenbanklistefüllen();
     beschriftungenplatzieren();
+    bilderplatzieren();
     Frame_Anschluss->show();
     Frame_Anschluss->raise();
     z.noentry = true;

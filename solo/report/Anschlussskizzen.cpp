@@ -3,7 +3,6 @@
 #include "common/Fenster.h"
 #include "common/Module1.h"
 #include "database/anschluss/Anschlusszeichnungen.h"
-#include "platform/Control.h"
 #include "platform/Drawing.h"
 #include "platform/PictureBox.h"
 #include "project/report/Anschlussblatt.h"
@@ -20,12 +19,6 @@ void Anschlussskizzen::zeichneanschlussB(int16_t fall, const std::string& textsp
 
 void Anschlussskizzen::zeichneanschluss1(int16_t variante, int16_t variante1) {
     database::zeichneanschluss1(variante, variante1, database::einträgerskizzen);
-}
-
-void ansichtplatzieren(platform::PictureBox& Picture3, int16_t ktanschluss) {
-    platform::Control bild(&Picture3);
-    bild.setTop(ktanschluss == 1 ? 700 : 200);
-    bild.setHeight(ktanschluss == 1 ? 3450 : 3900);
 }
 
 namespace {

@@ -28,9 +28,6 @@ class Anschlussskizzen : public project::Anschlusszeichnungen {
     void zeichneanschluss1(int16_t variante, int16_t variante1) override;
 };
 
-// Connection page, on entry: Picture3 at Top 700 with Height 3450 twips for the plan view
-// (ktanschluss 1), else at Top 200 with Height 3900.
-void ansichtplatzieren(platform::PictureBox& Picture3, int16_t ktanschluss);
 // Connection page: Picture3 made the output object of f, cleared, shown and brought to the
 // front, then the plan view in richtung (2 "X-Richt", any other "Y-Richt") with the labels
 // in sprache for ktanschluss 1, else the bolt rows of section code qtyp with the inner

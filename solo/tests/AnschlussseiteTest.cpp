@@ -31,6 +31,7 @@
 #include "platform/tests/LayoutCheck.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/pages/Zelleneditor.h"
+#include "project/tests/Anschlussbilder.h"
 #include "solo/pages/Anschlussseite.h"
 #include "solo/pages/EProjekt.h"
 #include "solo/pages/Kranseite.h"
@@ -315,10 +316,6 @@ TEST(Anschlussseitenlayout, EndCarriageSectionTypeAndEditionShapeThePage) {
         EXPECT_EQ(sichtbar(s.Anschlussdaten[7]), f.steganschluss);
         EXPECT_EQ(sichtbar(s.Anschlussdaten[8]), f.material);
         EXPECT_EQ(sichtbar(s.AnschlussdatenCheck[2]), !f.eins && !f.v2025);
-        const platform::Control bild(s.Picture3);
-        // Twips to whole pixels and back.
-        EXPECT_NEAR(bild.top(), f.eins ? 700 : 200, 15);
-        EXPECT_NEAR(bild.height(), f.eins ? 3450 : 3900, 15);
         // The database offers the records of the connection type.
         for (int i = 0; i < s.Anschlusscombo->count(); ++i)
             EXPECT_EQ(s.Anschlusscombo->itemText(i).startsWith("Varb"), f.eins);
@@ -754,6 +751,22 @@ class Hängekrananschluss : public Anschlussseitenfenster {
   protected:
     Hängekrananschluss() : Anschlussseitenfenster("Hängekran") {}
 };
+
+// Both sketches stand whole on the page: the bolt rows, or the plan view in both directions of a
+// suspension crane, and the section of each bolted variant with nut and thread.
+TEST_F(Anschlussseitenfenster, SketchesFitTheirPictureBoxes) {
+    öffnen();
+    ASSERT_TRUE(sichtbar(s().Frame_Anschluss));
+    EXPECT_EQ(project::test::skizzenwege(*fenster, s(), "bolt rows"), std::vector<std::string>{});
+    fenster->z.change = false;
+}
+
+TEST_F(Hängekrananschluss, SketchesFitTheirPictureBoxes) {
+    öffnen();
+    ASSERT_TRUE(sichtbar(s().Frame_Anschluss));
+    EXPECT_EQ(project::test::skizzenwege(*fenster, s(), "plan view"), std::vector<std::string>{});
+    fenster->z.change = false;
+}
 
 TEST_F(Hängekrananschluss, DirectionAndThreadGoIntoTheCode) {
     öffnen();

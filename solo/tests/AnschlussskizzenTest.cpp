@@ -17,7 +17,6 @@
 #include "common/Fenster.h"
 #include "common/Module1.h"
 #include "platform/Application.h"
-#include "platform/Control.h"
 #include "platform/PictureBox.h"
 #include "platform/PrinterOutput.h"
 #include "platform/RecorderOutput.h"
@@ -385,19 +384,8 @@ TEST_F(AnschlussskizzenTest, SectionDetailsOfThreadSpacerAndTube) {
 
 // ---------------------------------------------------------------------------- callers
 
-TEST_F(AnschlussskizzenTest, PagePlacesAndDrawsIntoItsPictureBoxes) {
+TEST_F(AnschlussskizzenTest, PageDrawsIntoItsPictureBoxes) {
     platform::PictureBox Picture3, Picture4;
-    platform::Control bild(&Picture3);
-    const struct {
-        int16_t ktanschluss;
-        int top, höhe;
-    } fälle[] = {{1, 700, 3450}, {0, 200, 3900}, {2, 200, 3900}};
-    for (const auto& f : fälle) {
-        ansichtplatzieren(Picture3, f.ktanschluss);
-        // Twips land on whole pixels of 15 twips.
-        EXPECT_NEAR(bild.top(), f.top, 15);
-        EXPECT_NEAR(bild.height(), f.höhe, 15);
-    }
     Druckziel seite;
     ansichtzeichnen(seite, Picture3, 1, 2, "E", 12);
     EXPECT_EQ(seite.picturename, &Picture3);
