@@ -27,6 +27,20 @@ TEST(SoloFolgenUnterX, CraneDataRSpielHAndP2) {
                                 {"Krandaten(5)", "abc"}});
 }
 
+// Drives: the first drive value, Schwerp. and a buffer value refused in turn, one below its
+// limit (not below 0).
+TEST(SoloFolgenUnterX, DrivesSchwerpunktAndABufferValue) {
+    test::Soloinstallation inst;
+    EProjekt haupt;
+    ASSERT_TRUE(haupt.laden());
+    project::test::folgeprüfen(haupt, inst.projekt(), {1, 11},
+                               {{"Antriebsdaten(0)", "abc"},
+                                {"Antriebsdaten(24)", "1e999"},
+                                {"Antriebsdaten(12)", "nan"},
+                                {"Antriebsdaten(12)", "-5"},
+                                {"Antriebsdaten(24)", "abc"}});
+}
+
 // Section: the effective weld's stored "0", its default, only passed through by Tab: no
 // message, the value stands and the focus goes on.
 TEST(SoloFolgenUnterX, SectionStoredEffectiveWeldPassedThrough) {
