@@ -34,6 +34,8 @@ Zelleneditor::Zelleneditor(platform::Form& fenster, Zustand zustand)
 void Zelleneditor::gitterregistrieren(platform::Grid* gitter, int index) {
     gitter_[index] = gitter;
     gitter->setFocusPolicy(Qt::ClickFocus);
+    // Its cells are walked by the edit box; Tab on the grid itself goes on to the next control.
+    gitter->setTabKeyNavigation(false);
     fenster_.connectEvents(
         gitter,
         {.click = [this, index] { Flexgrid_Click(index); },

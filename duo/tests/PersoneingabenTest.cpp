@@ -3,10 +3,9 @@
 // a click or from the keyboard then writes the project's files as an unchanged Accept did.
 #include <gtest/gtest.h>
 
-#include "common/Module2.h"
 #include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
-#include "project/tests/Personprobe.h"
+#include "project/tests/Personfolge.h"
 
 namespace torvel::duo {
 namespace {
@@ -16,20 +15,13 @@ using common::test::gezeigt;
 using common::test::personeingeben;
 using common::test::wertform;
 using platform::test::Person;
+using project::test::stressgeschichtefort;
 
 // A box of the shown page by its name.
 QLineEdit* box(const char* name) {
     QLineEdit* b = gezeigt<QLineEdit>(name);
     EXPECT_NE(b, nullptr) << name;
     return b;
-}
-
-// The question whether the stored stress history may go answered yes; every other box by its
-// default button.
-Person::Antworter stressgeschichtefort() {
-    const QString frage = QString::fromStdString(common::messagetextlesen(59));
-    return
-        [frage](const QString& text) { return Person::Antwort{text.contains(frage) ? "Ja" : ""}; };
 }
 
 struct Abweisung {

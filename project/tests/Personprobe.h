@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "common/tests/Personprobe.h"
@@ -15,15 +16,15 @@ namespace torvel::project::test {
 using common::test::Person;
 
 // The tab opened by clicks on its buttons, its boxes' own values typed again and accepted: what
-// it writes is the measure. Opened again, the refused texts typed into its boxes one after another
-// (and into its cells), then accepted by a click; opened again, the same in the other order,
-// accepted from the keyboard. Both times the project's files are byte for byte as the unchanged
-// Accept wrote them. The program's boxes are answered as antworter says (by default their default
-// button).
+// it writes is the measure. Then twice (maus true, then false) the tab opened again and the
+// refused typing done by eingeben, which returns the box it ended in; Accept by a click, then
+// from the keyboard by Tab on from that box. Both times the project's files are byte for byte as
+// the unchanged Accept wrote them. The program's boxes are answered as antworter says (by default
+// their default button).
 template <class Hauptfenster>
-void personprüfen(Hauptfenster& haupt, const std::filesystem::path& projekt,
-                  const std::vector<int16_t>& tasten, bool zellen = false,
-                  Person::Antworter antworter = {}) {
+void personlauf(Hauptfenster& haupt, const std::filesystem::path& projekt,
+                const std::vector<int16_t>& tasten, Person::Antworter antworter,
+                const std::function<QLineEdit*(Person&, bool maus)>& eingeben) {
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
     Person p;
     p.antworten(std::move(antworter));
@@ -40,18 +41,32 @@ void personprüfen(Hauptfenster& haupt, const std::filesystem::path& projekt,
     for (const bool maus : {true, false}) {
         SCOPED_TRACE(maus ? "Accept by a click" : "Accept from the keyboard");
         öffnen();
+        QLineEdit* zuletzt = eingeben(p, maus);
+        p.vergessen();
+        if (maus) {
+            p.klicken(übernahmetaste(haupt));
+        } else {
+            ASSERT_NE(zuletzt, nullptr) << "no box to go on from";
+            common::test::personannehmentaste(p, zuletzt, übernahmetaste(haupt));
+        }
+        common::test::dateiengleich(projektdateien(projekt), gespeichert);
+    }
+}
+
+// The refused texts typed into the tab's boxes one after another (and into its cells), accepted
+// by a click; then the same in the other order, accepted from the keyboard.
+template <class Hauptfenster>
+void personprüfen(Hauptfenster& haupt, const std::filesystem::path& projekt,
+                  const std::vector<int16_t>& tasten, bool zellen = false,
+                  Person::Antworter antworter = {}) {
+    personlauf(haupt, projekt, tasten, std::move(antworter), [zellen](Person& p, bool maus) {
         std::vector<QLineEdit*> felder = common::test::zahlfelder();
         if (!maus) std::reverse(felder.begin(), felder.end());
         std::size_t versucht = common::test::personkette(p, felder);
         if (zellen) versucht += common::test::personzellenkette(p);
         EXPECT_GT(versucht, 0u);
-        p.vergessen();
-        if (maus)
-            p.klicken(übernahmetaste(haupt));
-        else
-            common::test::personannehmentaste(p, felder.back(), übernahmetaste(haupt));
-        common::test::dateiengleich(projektdateien(projekt), gespeichert);
-    }
+        return felder.empty() ? nullptr : felder.back();
+    });
 }
 
 }  // namespace torvel::project::test

@@ -362,6 +362,12 @@ Feldprüfung verweigern(int16_t meldung, const std::string& textsave) {
 
 Feldprüfung abmessungverlassen(int index, const std::string& text, const std::string& textsave,
                                int16_t qtyp, int16_t krantyp) {
+    // Only passed through: the box's own value (loaded or taken before) stands as it is.
+    if (text == textsave) {
+        Feldprüfung p;
+        p.text = text;
+        return p;
+    }
     float v = 0;
     if (auto fertig = zahlprüfen(text, textsave, v)) return *fertig;
     Feldprüfung p;

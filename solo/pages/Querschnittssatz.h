@@ -98,6 +98,8 @@ struct Feldprüfung {
     bool zqualitätzurücksetzen = false;  // texts reset, visibility unchanged (codes 51 to 59)
 };
 
+// A box left with its own value (textsave) keeps it unchecked: a stored "0" of the effective weld
+// is the page's own default.
 Feldprüfung abmessungverlassen(int index, const std::string& text, const std::string& textsave,
                                int16_t qtyp, int16_t krantyp);
 Feldprüfung hwertverlassen(int index, const std::string& text, const std::string& textsave);

@@ -254,6 +254,11 @@ void Querschnittsseite::ereignisseverbinden() {
                        .lostFocus = [this, feld] { Steife_LostFocus(feld); },
                        .keyPress = enter,
                        .keyUp = [this, feld](int& taste, int) { Steife_KeyUp(feld, taste); }});
+    // The partial factor comes with its quality class; typed anew, it is a number above 0.
+    f_.connectEvents(GammasmUG, {.lostFocus = [this] {
+                         common::zahlfeldverlassen(GammasmUG,
+                                                   [](float v) -> int16_t { return v > 0 ? 0 : 12; });
+                     }});
     f_.connectEvents(Querschnitt, {.click = [this] { Querschnitt_Click(); }});
     f_.connectEvents(ASchiene, {.click = [this] { ASchiene_Click(); }});
     // The "?" buttons of the page, each with its message.

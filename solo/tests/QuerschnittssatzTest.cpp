@@ -396,6 +396,17 @@ TEST(Feldpruefung, LeavingABox) {
     }
 }
 
+// A box left with its own value keeps it, whatever its limits say of a value typed anew: the
+// effective weld's stored "0" outside the angle-trolley crane, a web height stored as 0.
+TEST(Feldpruefung, OwnValuePassedThroughStands) {
+    for (const auto& [index, wert] : {std::pair{6, "0"}, std::pair{4, "0"}, std::pair{14, "45"}}) {
+        const Feldprüfung p = abmessungverlassen(index, wert, wert, 3, 0);
+        EXPECT_EQ(p.meldung, 0) << index;
+        EXPECT_EQ(p.text, wert) << index;
+        EXPECT_FALSE(p.fokuszurück) << index;
+    }
+}
+
 TEST(Feldpruefung, RailAndThroughThicknessEffects) {
     EXPECT_TRUE(abmessungverlassen(10, "60", "", 12, 1).schieneAusListe);
     EXPECT_TRUE(abmessungverlassen(11, "50", "", 115, 1).schieneAusListe);

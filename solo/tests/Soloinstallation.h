@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLocale>
 #include <QWidget>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -69,6 +70,10 @@ inline void strebeeins(const fs::path& datenbank) {
     for (const auto& l : z) t += l + "\r\n";
     writeBytes(satz, t);
 }
+
+// The tabs and sub-tabs with number boxes, by the presses that open them.
+inline const std::vector<std::vector<int16_t>> zahlfeldtabs = {
+    {0}, {1, 11}, {1, 12}, {1, 13}, {2}, {4, 41}, {4, 42}, {5, 51}, {5, 52}};
 
 class Soloinstallation {
   public:

@@ -19,10 +19,7 @@ TEST_P(SoloZahlfelder, RefusedEntriesLeaveEveryBoxAndFileAsItWas) {
     project::test::tabprüfen<EProjekt>(inst, GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabs, SoloZahlfelder,
-                         ::testing::Values(Tasten{0}, Tasten{1, 11}, Tasten{1, 12}, Tasten{1, 13},
-                                           Tasten{2}, Tasten{4, 41}, Tasten{4, 42}, Tasten{5, 51},
-                                           Tasten{5, 52}),
+INSTANTIATE_TEST_SUITE_P(Tabs, SoloZahlfelder, ::testing::ValuesIn(test::zahlfeldtabs),
                          [](const auto& info) { return project::test::tabname(info.param); });
 
 }  // namespace
