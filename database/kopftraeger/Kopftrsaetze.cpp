@@ -192,14 +192,20 @@ std::optional<Kastenkopftr> kastenkopftraus(const std::optional<Kopftrfelder>& s
 namespace {
 
 // Reads numbers field by field; a field that is no number ends the read as a missing one.
+// A number of the section values: blanks aside, finite in single precision.
+bool satzzahl(const std::string& text) {
+    const auto wert = core::parseFileNumber(core::entferneleerzeichen(text));
+    return wert && std::isfinite(*wert) && std::abs(*wert) <= 3.4e38;
+}
+
 class Zahlleser {
   public:
     explicit Zahlleser(Kopftrfolge& l) : l_(l) {}
     float zahl() {
         const std::string text = l_.text();
-        const auto wert = core::parseFileNumber(core::entferneleerzeichen(text));
-        if (!wert || !std::isfinite(*wert) || std::abs(*wert) > 3.4e38) ok_ = false;
-        return ok_ ? static_cast<float>(*wert) : 0.0f;
+        if (!satzzahl(text)) ok_ = false;
+        return ok_ ? static_cast<float>(*core::parseFileNumber(core::entferneleerzeichen(text)))
+                   : 0.0f;
     }
     bool ok() const { return ok_ && l_.gut(); }
 
@@ -273,6 +279,23 @@ std::optional<Satzquerschnitt> satzquerschnittaus(const std::optional<Kopftrfeld
     for (int i = 0; i < punkte; ++i) q.punkte.push_back(spannungspunkt(z));
     if (!z.ok()) return std::nullopt;
     return q;
+}
+
+std::array<std::size_t, 4> rahmenquerschnittsfelder(const Kopftrfelder& satz, Kopftrart art) {
+    // A, Ay, Az, It, Iy, Iz: A and the three moments.
+    const auto felder = [](std::size_t a) {
+        return std::array<std::size_t, 4>{a, a + 3, a + 4, a + 5};
+    };
+    if (art == Kopftrart::hprofil) return felder(21);
+    if (art == Kopftrart::hänge) return felder(31);
+    // As kastenquerschnittaus: the marker, D and strength value where the record has them, the
+    // main A and Iy, the run's eleven values and four stress points, then the second block.
+    const std::string* marke = satz.feld(21);
+    const std::size_t lauf = (marke && istzahl(*marke) ? 25 : 22) + 4 + 2;
+    const std::size_t haupt = lauf + 11 + 4 * 7;
+    for (std::size_t i = haupt; i < haupt + 9; ++i)
+        if (const std::string* f = satz.feld(i); !f || !satzzahl(*f)) return felder(lauf);
+    return felder(haupt);
 }
 
 // --- H-profile end carriages ---

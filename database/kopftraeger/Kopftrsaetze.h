@@ -112,6 +112,13 @@ std::optional<Satzquerschnitt> leseSatzquerschnitt(const std::filesystem::path& 
 std::optional<Satzquerschnitt> satzquerschnittaus(const std::optional<Kopftrfelder>& satz,
                                                   int ersteZeile, int punkte);
 
+// The kinds of end-carriage record, as the double girder's frame takes their section.
+enum class Kopftrart { kasten, hprofil, hänge };
+// The fields (from 0) of A, It, Iy and Iz of that section: a box record's closed box (its
+// second block where the record holds one, as kastenquerschnittaus reads it), an H-profile
+// record's section from line 22, a suspension-crane record's from line 32.
+std::array<std::size_t, 4> rahmenquerschnittsfelder(const Kopftrfelder& satz, Kopftrart art);
+
 // --- H-profile end carriages (HProfKopftr) ---
 
 struct Hprofkopftr {

@@ -252,5 +252,45 @@ TEST(Kopftrsaetze, DamagedFieldsAreTakenAsEachReaderTakesThem) {
     }
 }
 
+// The frame's A, It, Iy and Iz stand where the readers take them: a box record's second block
+// (its first where the record ends before the second), an H-profile's and a suspension
+// crane's section.
+TEST(Kopftrsaetze, TheFramesSectionFieldsAreTheReadersValues) {
+    const auto werte = [](const Kopftrfelder& satz, Kopftrart art) {
+        std::array<float, 4> w{};
+        const auto felder = rahmenquerschnittsfelder(satz, art);
+        for (std::size_t i = 0; i < 4; ++i)
+            w[i] = static_cast<float>(core::parseFileNumber(satz.felder.at(felder[i])).value());
+        return w;
+    };
+    const auto erwartet = [](const Satzquerschnittswerte& q) {
+        return std::array<float, 4>{q.A, q.It, q.Iy, q.Iz};
+    };
+    for (const char* name :
+         {"ZKopftr2/ZKT2 450x300", "Kopftr/KT 300x200", "ZKopftr4/ZKT4 600x350"}) {
+        const auto satz = kopftrfelderlesen(test::datenbankdatei(name));
+        ASSERT_TRUE(satz) << name;
+        const auto q = kastenquerschnittaus(satz);
+        ASSERT_TRUE(q && q->haupt) << name;
+        EXPECT_EQ(werte(*satz, Kopftrart::kasten), erwartet(*q->haupt)) << name;
+        // Cut after the stress points: the first block.
+        Kopftrfelder kurz = *satz;
+        kurz.felder.resize(rahmenquerschnittsfelder(*satz, Kopftrart::kasten)[0]);
+        const auto k = kastenquerschnittaus(kurz);
+        ASSERT_TRUE(k && !k->haupt) << name;
+        EXPECT_EQ(werte(kurz, Kopftrart::kasten), erwartet(k->lauf)) << name;
+    }
+    const auto hprofil = kopftrfelderlesen(test::datenbankdatei("HProfKopftr/HP HEA 400"));
+    ASSERT_TRUE(hprofil);
+    const auto h = satzquerschnittaus(hprofil, 22, 6);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(werte(*hprofil, Kopftrart::hprofil), erwartet(h->werte));
+    const auto hänge = kopftrfelderlesen(test::datenbankdatei("HKopftr/HK Kasten 300x250"));
+    ASSERT_TRUE(hänge);
+    const auto s = satzquerschnittaus(hänge, 32, 6);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(werte(*hänge, Kopftrart::hänge), erwartet(s->werte));
+}
+
 }  // namespace
 }  // namespace torvel::database

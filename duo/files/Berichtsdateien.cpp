@@ -3,6 +3,7 @@
 #include "core/Feldfolge.h"
 #include "core/FileBytes.h"
 #include "core/PathName.h"
+#include "database/kopftraeger/Kopftrsaetze.h"
 
 namespace torvel::duo {
 
@@ -29,7 +30,9 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
     // "0": no end carriage.
     if (const std::string& name = d.kran.kopfträger;
         name != "0" && core::isSinglePathComponent(name)) {
-        d.kopfträgerdatei = kopfträgersatz(db, krantyp, name).datei;
+        const Kopfträgersatz satz = kopfträgersatz(db, krantyp, name);
+        d.kopfträgerdatei = satz.datei;
+        d.kopfträgerhprofil = satz.hprofil;
         d.kopfträger = core::readFileBytes(d.kopfträgerdatei);
     }
     return d;
@@ -42,12 +45,44 @@ std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d, int16_
         const std::vector<std::string> felder = core::bytefelder(*bytes);
         return project::wertefehler(datei.filename().string(), felder, bereiche(felder.size()));
     };
+    if (auto f =
+            project::basisdatenfehler(d.basisdaten, d.basisdatenlesung, project::zweiträgerformat))
+        return f;
+    if (d.kransatz)
+        if (auto f = project::krandatenfehler(*d.kransatz, krandatenblöcke, true)) return f;
     const auto katze = [b = project::katzbereiche(katzenart(krantyp))](std::size_t) { return b; };
     for (const auto& [datei, bytes] : d.katzen)
         if (auto f = prüfen(datei, bytes, katze)) return f;
-    if (auto f = prüfen(d.kopfträgerdatei, d.kopfträger, project::kopfträgerbereiche)) return f;
-    return prüfen("Antriebsdaten", d.antriebsdaten,
-                  [](std::size_t) { return project::antriebsbereiche(); });
+    // The frame's members take the end carriage's area and moments as their stiffness.
+    const auto kopfträger = [&d, krantyp](std::size_t n) {
+        std::vector<project::Bereich> b = project::kopfträgerbereiche(n);
+        const auto art = krantyp == 3          ? database::Kopftrart::hänge
+                         : d.kopfträgerhprofil ? database::Kopftrart::hprofil
+                                               : database::Kopftrart::kasten;
+        for (const std::size_t i :
+             database::rahmenquerschnittsfelder({core::bytefelder(*d.kopfträger)}, art))
+            if (i < b.size()) b[i] = project::Bereich::steifigkeit;
+        return b;
+    };
+    if (auto f = prüfen(d.kopfträgerdatei, d.kopfträger, kopfträger)) return f;
+    if (auto f = prüfen("Antriebsdaten", d.antriebsdaten,
+                        [](std::size_t) { return project::antriebsbereiche(); }))
+        return f;
+    struct Projektdatei {
+        const char* name;
+        const std::optional<std::string>& bytes;
+        std::vector<project::Bereich> (*bereiche)(const std::string&);
+    };
+    const Projektdatei dateien[] = {{"Girder", d.girder, project::girderbereiche},
+                                    {"Girder2", d.girder2, project::girderbereiche},
+                                    {"KtAnschluss", d.ktanschluss, project::anschlussbereiche},
+                                    {"KtAnschluss2", d.ktanschluss2, project::anschlussbereiche},
+                                    {"Kranrad", d.kranrad, project::radbereiche},
+                                    {"Katzrad", d.katzrad, project::radbereiche}};
+    for (const Projektdatei& p : dateien)
+        if (auto f = prüfen(p.name, p.bytes, [&p](std::size_t) { return p.bereiche(*p.bytes); }))
+            return f;
+    return std::nullopt;
 }
 
 const Berichtsdateien* berichtsdateien(const Berichtsdateien* gelesen,

@@ -39,6 +39,7 @@ struct Berichtsdateien {
     // The record of the end carriage the crane data name, where the crane type looks for it
     // (kopfträgersatz; no path: no end carriage named), and its bytes.
     std::filesystem::path kopfträgerdatei;
+    bool kopfträgerhprofil = false;  // the record is an H-profile end carriage's
     std::optional<std::string> kopfträger;
 
     // True when the files were read for this project and trolley folder.
@@ -69,8 +70,9 @@ const Berichtsdateien* berichtsdateien(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& pathakt,
                                        const std::filesystem::path& katzordner);
 
-// The first number of the run's records outside the range its use needs: the trolley records,
-// the end-carriage record and the drive file, in that order.
+// The first number of the run's records outside the range its use needs: the base data, the
+// crane data, the trolley records, the end-carriage record, the drive file, the girder files,
+// the connections and the wheel files, in that order.
 std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d, int16_t krantyp);
 
 // The bytes of the file datei: the run's read when datei is a file it read (a project file of

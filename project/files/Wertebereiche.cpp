@@ -1,6 +1,8 @@
 #include "project/files/Wertebereiche.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "core/Feldfolge.h"
 #include "project/files/Antriebsdatei.h"
@@ -32,12 +34,20 @@ bool imbereich(double v, Bereich b) {
             return std::fabs(v) <= größterfaktor;
         case Bereich::querschnitt:
             return std::fabs(v) <= größterquerschnitt;
+        case Bereich::steifigkeit:
+            return v > 0 && v <= größterquerschnitt;
         case Bereich::ganz:
             return std::fabs(v) <= 32767;
+        case Bereich::anzahl:
+            return v >= 0 && v <= 32767;
         case Bereich::nulleins:
             return v == 0 || v == 1;
         case Bereich::nullbiszwei:
             return v == 0 || v == 1 || v == 2;
+        case Bereich::einszwei:
+            return v == 1 || v == 2;
+        case Bereich::einsbisvier:
+            return v == 1 || v == 2 || v == 3 || v == 4;
     }
     return true;
 }
@@ -84,7 +94,8 @@ std::vector<Bereich> katzbereiche(database::Katzenart art) {
                : i >= 8 && i <= 12 ? Bereich::faktor
                                    : Bereich::wert);
     for (std::size_t i = 1; i < p.radlasten.size(); ++i) setzen(b, p.radlasten[i], Bereich::wert);
-    setzen(b, p.antriebsart, Bereich::ganz);
+    // A code of the drive list.
+    setzen(b, p.antriebsart, Bereich::einsbisvier);
     setzen(b, p.führung, Bereich::nullbiszwei);
     for (const std::size_t platz : p.führungswerte) setzen(b, platz, Bereich::maß);
     return b;
@@ -130,12 +141,111 @@ std::vector<Bereich> antriebsbereiche() {
     return b;
 }
 
+std::vector<Bereich> basisbereiche(int typflags, std::size_t stufen) {
+    const auto kopf = static_cast<std::size_t>(2 + typflags);
+    // Values 0 to 11, the classes' and location's texts, the location, rail and wind flags,
+    // values 12 to 16, the step count, then a load and its share for each step.
+    constexpr std::size_t texte = 7, flags = 8;
+    std::vector<Bereich> b(kopf + 12 + texte + flags + 5 + 1 + 2 * stufen, Bereich::wert);
+    std::fill_n(b.begin(), kopf, Bereich::frei);
+    std::fill_n(b.begin() + static_cast<std::ptrdiff_t>(kopf + 12), texte + flags, Bereich::frei);
+    b[kopf + 1] = Bereich::teiler;
+    b[kopf + 12 + texte + flags + 5] = Bereich::anzahl;
+    return b;
+}
+
+std::vector<Bereich> krandatenbereiche(const core::Krandatensatz& s,
+                                       const core::Krandatenblöcke& blöcke, bool girderspalte) {
+    std::vector<Bereich> b(s.kopf.size(), Bereich::wert);
+    for (std::size_t i = 0; i < core::Krandatensatz::wertbeginn && i < b.size(); ++i)
+        b[i] = Bereich::frei;
+    // The end carriage's wheel base comes first.
+    if (b.size() > core::Krandatensatz::wertbeginn)
+        b[core::Krandatensatz::wertbeginn] = Bereich::teiler;
+    const auto anhängen = [&b](std::size_t n, Bereich bereich) { b.insert(b.end(), n, bereich); };
+    // The trolleys' names and directions.
+    anhängen(s.katzen.size(), Bereich::frei);
+    const auto tabelle = [&](const std::optional<std::string>& anzahl,
+                             const std::optional<std::vector<core::Massenzeile>>& zeilen) {
+        if (!anzahl) return;
+        b.push_back(Bereich::anzahl);
+        for (const core::Massenzeile& zeile : zeilen ? *zeilen : s.angefangen) {
+            b.push_back(Bereich::frei);
+            for (std::size_t i = 0; i < zeile.werte.size(); ++i)
+                b.push_back(girderspalte && i == 0 ? Bereich::einszwei : Bereich::wert);
+        }
+    };
+    tabelle(s.einzelanzahl, s.einzelmassen);
+    if (s.einzelmassen) tabelle(s.streckenanzahl, s.streckenmassen);
+    if (s.kopfträger) b.push_back(Bereich::frei);
+    // The guide flags, the tail's numbers around its one text.
+    const auto führung = static_cast<std::size_t>(blöcke.führungsflags);
+    const auto text = führung + static_cast<std::size_t>(blöcke.zahlenvortext);
+    for (std::size_t i = 0; i < s.schluss.size(); ++i)
+        b.push_back(i < führung || i == text ? Bereich::frei : Bereich::wert);
+    return b;
+}
+
+std::optional<Wertefehler> krandatenfehler(const core::Krandatensatz& s,
+                                           const core::Krandatenblöcke& blöcke, bool girderspalte) {
+    const std::string satz = "Krandaten";
+    const std::size_t einzel = s.kopf.size() + s.katzen.size();
+    std::size_t strecken = einzel + 1;
+    if (s.einzelmassen)
+        for (const core::Massenzeile& z : *s.einzelmassen) strecken += 1 + z.werte.size();
+    if (s.einzelanzahl && !s.einzelmassen) return Wertefehler{satz, einzel + 1};
+    if (s.streckenanzahl && (!s.streckenmassen || !s.danach.empty()))
+        return Wertefehler{satz, strecken + 1};
+    return wertefehler(satz, s.folge(), krandatenbereiche(s, blöcke, girderspalte));
+}
+
+namespace {
+
+std::vector<Bereich> zeilenbereiche(const std::string& bytes, std::size_t kopf, Bereich zahl) {
+    std::vector<Bereich> b;
+    std::size_t anfang = 0;
+    while (anfang < bytes.size()) {
+        std::size_t ende = bytes.find('\n', anfang);
+        if (ende == std::string::npos) ende = bytes.size();
+        const std::string_view zeile(bytes.data() + anfang, ende - anfang);
+        const std::size_t erstes = zeile.find_first_not_of(' ');
+        const bool text = erstes != std::string_view::npos && zeile[erstes] == '"';
+        b.push_back(b.size() < kopf || text ? Bereich::frei : zahl);
+        anfang = ende + 1;
+    }
+    return b;
+}
+
+}  // namespace
+
+std::vector<Bereich> girderbereiche(const std::string& bytes) {
+    return zeilenbereiche(bytes, 0, Bereich::querschnitt);
+}
+
+std::vector<Bereich> anschlussbereiche(const std::string& bytes) {
+    return zeilenbereiche(bytes, 2, Bereich::querschnitt);
+}
+
+std::vector<Bereich> radbereiche(const std::string& bytes) {
+    return zeilenbereiche(bytes, 2, Bereich::wert);
+}
+
 std::optional<Wertefehler> wertefehler(const std::string& satz,
                                        const std::vector<std::string>& felder,
                                        const std::vector<Bereich>& bereiche) {
     const auto i = außerhalb(felder, bereiche);
     if (!i) return std::nullopt;
     return Wertefehler{satz, *i + 1};
+}
+
+std::optional<Wertefehler> basisdatenfehler(const Basisdaten& b, const Dateilesung& lesung,
+                                            const Basisdatenformat& f) {
+    const std::string satz = "Basisdaten";
+    if (lesung.stand == Dateilesung::Stand::fehlerhaft)
+        return Wertefehler{satz, static_cast<std::size_t>(lesung.zeile)};
+    if (!lesung.ok()) return std::nullopt;
+    return wertefehler(satz, core::bytefelder(basisdatentext(b, f)),
+                       basisbereiche(f.typflags, b.stufenlast.size()));
 }
 
 }  // namespace torvel::project

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/Krandatensatz.h"
 #include "database/katzen/Katzdaten.h"
+#include "project/files/Basisdatei.h"
 
 namespace torvel::project {
 
@@ -19,9 +21,13 @@ enum class Bereich {
     wert,         // a speed, a force, a wheel load, a code
     faktor,       // an acceleration in m/s², a dynamic or buffer factor
     querschnitt,  // a section value: an area, a moment of inertia, a flexibility
+    steifigkeit,  // a section value a member's stiffness takes: above 0
     ganz,         // a whole number of 16 bits: a code of a list
+    anzahl,       // a count of rows: 0 to 32767
     nulleins,     // an index of two entries: 0 or 1
     nullbiszwei,  // an index of three entries: 0, 1 or 2
+    einszwei,     // a girder: 1 or 2
+    einsbisvier,  // a code of a list of four entries: 1 to 4
 };
 
 // The first field (from 0) whose number lies outside its range; a field the record does not
@@ -36,6 +42,21 @@ std::vector<Bereich> katzbereiche(database::Katzenart art);
 std::vector<Bereich> kopfträgerbereiche(std::size_t felder);
 // Of the project's drive file.
 std::vector<Bereich> antriebsbereiche();
+// Of the base data in a layout of that many crane-type flags with that many load-spectrum
+// steps: the span divides, the steps are counted.
+std::vector<Bereich> basisbereiche(int typflags, std::size_t stufen);
+// Of the crane data as read in the family's blocks, item by item in the file's order
+// (Krandatensatz::folge): the wheel base divides; girderspalte: a mass row begins with its
+// girder.
+std::vector<Bereich> krandatenbereiche(const core::Krandatensatz& s,
+                                       const core::Krandatenblöcke& blöcke, bool girderspalte);
+// Of the project files whose numbers are dimensions, forces and section values alike, one item
+// a line, by the file's bytes; texts in quotes take no number. A girder file's numbers from its
+// first line and a connection's after editor and date, section values and bolt stiffnesses
+// among them; a wheel file's dimensions, hardnesses and codes after editor and date.
+std::vector<Bereich> girderbereiche(const std::string& bytes);
+std::vector<Bereich> anschlussbereiche(const std::string& bytes);
+std::vector<Bereich> radbereiche(const std::string& bytes);
 
 // A record's field out of range, as the run's message names it.
 struct Wertefehler {
@@ -46,5 +67,16 @@ struct Wertefehler {
 std::optional<Wertefehler> wertefehler(const std::string& satz,
                                        const std::vector<std::string>& felder,
                                        const std::vector<Bereich>& bereiche);
+
+// The crane data as read: a line where a mass count belongs that holds none, or items beyond
+// the tail (a count that does not match its rows: then the distributed masses' count), else the
+// first value out of its range (krandatenbereiche).
+std::optional<Wertefehler> krandatenfehler(const core::Krandatensatz& s,
+                                           const core::Krandatenblöcke& blöcke, bool girderspalte);
+
+// The base data as the run read them: the line its reader stopped on (a value of no number, a
+// step count of none), else the first value out of its range; nothing for a missing file.
+std::optional<Wertefehler> basisdatenfehler(const Basisdaten& b, const Dateilesung& lesung,
+                                            const Basisdatenformat& f);
 
 }  // namespace torvel::project

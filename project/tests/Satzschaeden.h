@@ -8,23 +8,26 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Feldfolge.h"
+#include "core/NumberFormat.h"
 #include "platform/Dialogs.h"
 #include "project/tests/Dateitext.h"
 
 namespace torvel::project::test {
 
-// A damage of a table test: the record (its role) and the value each of its number lines is
-// set to in turn.
+// A damage of a table test: the record (its role, or the project file by its name) and the
+// value each of its number lines is set to in turn.
 struct Schaden {
-    std::string satz;  // "Katze", "Kopfträger" or "Antriebe"
+    std::string satz;  // "Katze", "Kopfträger", "Antriebe" or a project file: "Girder"
     std::string wert;
 };
 inline std::vector<Schaden> schäden() {
     std::vector<Schaden> s;
-    for (const char* satz : {"Katze", "Kopfträger", "Antriebe"})
+    for (const char* satz : {"Katze", "Kopfträger", "Antriebe", "Basisdaten", "Krandaten", "Girder",
+                             "Katzrad", "Kranrad", "KtAnschluss"})
         for (const char* wert : {"1e38", "-1e38", "0", "-1"}) s.push_back({satz, wert});
     return s;
 }
@@ -36,11 +39,12 @@ inline std::string schadensname(const Schaden& s) {
 }
 inline void PrintTo(const Schaden& s, std::ostream* o) { *o << s.satz << " = " << s.wert; }
 
-// The lines (from 1) that hold a number, the head's editor and date left out.
+// The lines (from 1) that hold a number, the head's editor and date left out; a girder file
+// begins with its numbers.
 inline std::vector<std::size_t> zahlzeilen(const std::filesystem::path& satz) {
     std::vector<std::size_t> z;
     const std::vector<std::string> t = zeilen(lies(satz));
-    for (std::size_t i = 2; i < t.size(); ++i) {
+    for (std::size_t i = satz.filename() == "Girder" ? 0 : 2; i < t.size(); ++i) {
         if (t[i].find_first_not_of(' ') == std::string::npos) continue;
         core::Feldnahme n;
         n.zahl(&t[i]);
@@ -97,9 +101,11 @@ inline std::string ausgang(const Laufausgang& l, int vollseiten) {
 }
 
 // A run that ended short without a word that says what is damaged: no message and no failure
-// line, an empty message, or the printer's or the buckling proof's box of no cause.
+// line, an empty message, or the printer's, the buckling proof's or the frame solver's box of
+// no cause.
 inline bool ohnewort(const std::string& ausgang) {
-    for (const char* stumm : {"kurz", "Meldung Printererror", "Meldung Programmierfehler"})
+    for (const char* stumm : {"kurz", "Meldung Printererror", "Meldung Programmierfehler",
+                              "Meldung Fehler 2 in NETSOLVE"})
         if (ausgang.rfind(stumm, 0) == 0) return true;
     return ausgang == "Meldung ";
 }
@@ -131,6 +137,42 @@ inline Schadenstabelle schadenstabelle(const std::filesystem::path& satz, const 
         t.zulang = t.zulang || l.sekunden >= zeitgrenze;
     }
     t.text = text.str();
+    return t;
+}
+
+// Message 21 as a run shows it for line `zeile` (from 1) of the record satz.
+inline std::string meldung21(const std::string& satz, std::size_t zeile) {
+    return "Die Angaben sind unvollständig. Bitte ergänzen!   " + satz + ", Zeile " +
+           std::to_string(zeile);
+}
+
+// Each number line of the record other than 0 taken a million times in turn, one whole run
+// each: how many ran, and each line whose run came to neither the whole report (against the
+// undamaged vollseiten) nor message 21 naming the record and the line, in time.
+struct Millionenlauf {
+    int läufe = 0;
+    std::string abweichungen;
+};
+inline Millionenlauf millionenfach(const std::filesystem::path& satz,
+                                   const std::function<Laufausgang()>& lauf, int vollseiten,
+                                   double zeitgrenze) {
+    Millionenlauf t;
+    const std::vector<std::string> z = zeilen(lies(satz));
+    for (const std::size_t zeile : zahlzeilen(satz)) {
+        core::Feldnahme n;
+        const float wert = n.zahl(&z[zeile - 1]);
+        if (wert == 0) continue;
+        Laufausgang l;
+        {
+            const Satzschaden schaden(satz, zeile, core::numberText(wert * 1e6));
+            l = lauf();
+        }
+        ++t.läufe;
+        const std::string a = ausgang(l, vollseiten);
+        if ((a != "voll" && a != "Meldung " + meldung21(satz.filename().string(), zeile)) ||
+            l.sekunden >= zeitgrenze)
+            t.abweichungen += "line " + std::to_string(zeile) + ": " + a + "\n";
+    }
     return t;
 }
 

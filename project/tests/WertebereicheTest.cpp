@@ -2,6 +2,9 @@
 // of its range by its line, a record within its ranges passes.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <tuple>
+
 #include "core/Feldfolge.h"
 #include "project/files/Wertebereiche.h"
 #include "project/tests/Dateitext.h"
@@ -28,7 +31,8 @@ std::optional<std::size_t> fehlerzeile(const fs::path& satz, const std::vector<B
 
 // Lengths take either sign up to a kilometre, a wheel base, track gauge or wheel diameter must
 // be above 0, masses 0 or more, factors and accelerations up to a thousand, the arrangement 0
-// or 1, the guide 0 to 2, codes within 16 bits; the end carriage's section values up to 1e15.
+// or 1, the guide 0 to 2, the drive kind 1 to 4, codes within 16 bits; the end carriage's
+// section values up to 1e15.
 TEST(Wertebereiche, TheFirstValueOutOfItsRangeByItsLine) {
     const fs::path db = daten / "DATENBANK";
     const fs::path zk = db / "ZKatze" / "ZK 20t", ek = db / "EKatze" / "EK 5t",
@@ -53,6 +57,7 @@ TEST(Wertebereiche, TheFirstValueOutOfItsRangeByItsLine) {
         {zk, zkb, 56, "-1", 56},   {zk, zkb, 56, "2", keiner},    {zk, zkb, 3, "2", 3},
         {zk, zkb, 25, "2000", 25}, {zk, zkb, 53, "1e38", keiner}, {zk, zkb, 55, "1e38", 55},
         {an, anb, 4, "1e38", 4},   {ek, ekb, 0, "", keiner},      {ek, ekb, 13, "0", 13},
+        {zk, zkb, 55, "0", 55},    {zk, zkb, 55, "5", 55},        {zk, zkb, 55, "1", keiner},
         {ek, ekb, 15, "-5", 15},   {kt, ktb, 0, "", keiner},      {kt, ktb, 31, "1e38", 31},
         {kt, ktb, 4, "-1e38", 4},  {an, anb, 0, "", keiner},      {an, anb, 12, "2e5", 12},
         {an, anb, 11, "4e7", 11},  {an, anb, 34, "-1", 34},
@@ -60,6 +65,155 @@ TEST(Wertebereiche, TheFirstValueOutOfItsRangeByItsLine) {
     for (const Fall& f : fälle)
         EXPECT_EQ(fehlerzeile(f.satz, f.bereiche, f.zeile, f.wert), f.fehler)
             << f.satz.filename() << " line " << f.zeile << " = " << f.wert;
+}
+
+// The project files by their lines: the base data's values up to a million with the span above
+// 0 and the step count from 0 to 32767; the crane data's values up to a million, the wheel base
+// above 0, a mass row's girder 1 or 2 (double girder); the girder and connection files' numbers
+// up to 1e15, the wheel files' up to a million, their head and their texts in quotes aside.
+TEST(Wertebereiche, TheProjectFilesFirstValueOutOfItsRangeByItsLine) {
+    const fs::path zp = daten / "ZPROJEKTE" / "Zweiträger", ep = daten / "EPROJEKTE" / "sample";
+    // Zweiträger's crane data with a point mass on girder 1 in lines 17 to 22 (its girder in 18).
+    std::vector<std::string> zk = test::zeilen(test::lies(zp / "Krandaten"));
+    zk[15] = " 1 ";
+    zk.insert(zk.begin() + 16, {"\"Kabine\"", "1", "800", "0", "3000", "0"});
+    const std::string zkrandaten = test::zeilentext(zk), ekrandaten = test::lies(ep / "Krandaten");
+    const auto krandaten = [](const std::string& text, bool zweiträger) {
+        return [text, zweiträger](const std::vector<std::string>& z) {
+            const auto s = core::krandatensatzaus(
+                test::zeilentext(z), zweiträger ? core::zweiträgerblöcke : core::einträgerblöcke);
+            return krandatenbereiche(s, zweiträger ? core::zweiträgerblöcke : core::einträgerblöcke,
+                                     zweiträger);
+        };
+    };
+    using Bereiche = std::function<std::vector<Bereich>(const std::vector<std::string>&)>;
+    const Bereiche zbasis = [](const auto&) { return basisbereiche(2, 3); },
+                   ebasis = [](const auto&) { return basisbereiche(3, 3); },
+                   zkran = krandaten(zkrandaten, true), ekran = krandaten(ekrandaten, false),
+                   girder = [](const auto&z) { return girderbereiche(test::zeilentext(z)); },
+                   verbindung = [](const auto&z) { return anschlussbereiche(test::zeilentext(z)); },
+                   rad = [](const auto&z) { return radbereiche(test::zeilentext(z)); };
+    struct Fall {
+        std::string text;
+        const Bereiche& bereiche;
+        std::size_t zeile;
+        const char* wert;
+        std::optional<std::size_t> fehler;
+    };
+    const std::optional<std::size_t> keiner;
+    const std::string zbasistext = test::lies(zp / "Basisdaten"),
+                      ebasistext = test::lies(ep / "Basisdaten"),
+                      zgirder = test::lies(zp / "Girder"), egirder = test::lies(ep / "Girder"),
+                      anschluss = test::lies(zp / "KtAnschluss"),
+                      kranrad = test::lies(ep / "Kranrad"), katzrad = test::lies(zp / "Katzrad");
+    const Fall fälle[] = {
+        {zbasistext, zbasis, 0, "", keiner},
+        {zbasistext, zbasis, 6, "0", 6},
+        {zbasistext, zbasis, 6, "1e38", 6},
+        {zbasistext, zbasis, 5, "-1", keiner},
+        {zbasistext, zbasis, 8, "-1e38", 8},
+        {zbasistext, zbasis, 37, "1e38", 37},
+        {zbasistext, zbasis, 43, "2e6", 43},
+        {zbasistext, zbasis, 37, "-1", 37},
+        {zkrandaten, zkran, 16, "-1", 16},
+        {zbasistext, zbasis, 18, "1e38", keiner},
+        {ebasistext, ebasis, 0, "", keiner},
+        {ebasistext, ebasis, 7, "0", 7},
+        {ebasistext, ebasis, 36, "1e38", 36},
+        {ebasistext, ebasis, 44, "-1e38", 44},
+        {zkrandaten, zkran, 0, "", keiner},
+        {zkrandaten, zkran, 3, "1e38", 3},
+        {zkrandaten, zkran, 3, "0", 3},
+        {ekrandaten, ekran, 3, "-1", 3},
+        {ekrandaten, ekran, 4, "-1", keiner},
+        {zkrandaten, zkran, 18, "0", 18},
+        {zkrandaten, zkran, 18, "3", 18},
+        {zkrandaten, zkran, 18, "2", keiner},
+        {zkrandaten, zkran, 19, "-1e38", 19},
+        {zkrandaten, zkran, 17, "1e38", keiner},
+        {zkrandaten, zkran, 16, "1e38", 16},
+        {zkrandaten, zkran, 28, "1e38", keiner},
+        {zkrandaten, zkran, 29, "1e38", 29},
+        {ekrandaten, ekran, 0, "", keiner},
+        {ekrandaten, ekran, 17, "1e38", 17},
+        {ekrandaten, ekran, 26, "-1e38", 26},
+        {ekrandaten, ekran, 33, "1e38", keiner},
+        {ekrandaten, ekran, 34, "1e38", 34},
+        {zgirder, girder, 0, "", keiner},
+        {zgirder, girder, 1, "1e38", 1},
+        {zgirder, girder, 41, "-1e38", 41},
+        {zgirder, girder, 35, "\"1e38\"", keiner},
+        {egirder, girder, 0, "", keiner},
+        {egirder, girder, 3, "1e38", 3},
+        {anschluss, verbindung, 0, "", keiner},
+        {anschluss, verbindung, 32, "1e38", 32},
+        {anschluss, verbindung, 2, "1e38", keiner},
+        {anschluss, verbindung, 30, "2e6", keiner},
+        {kranrad, rad, 0, "", keiner},
+        {kranrad, rad, 8, "-1e38", 8},
+        {kranrad, rad, 9, "2e6", 9},
+        {katzrad, rad, 0, "", keiner},
+        {katzrad, rad, 20, "1e38", 20},
+    };
+    for (const Fall& f : fälle) {
+        std::vector<std::string> z = test::zeilen(f.text);
+        if (f.zeile) z[f.zeile - 1] = f.wert;
+        const auto fehler =
+            wertefehler("Datei", core::bytefelder(test::zeilentext(z)), f.bereiche(z));
+        EXPECT_EQ(fehler ? std::optional(fehler->zeile) : std::nullopt, f.fehler)
+            << f.text.substr(0, 40) << " line " << f.zeile << " = " << f.wert;
+    }
+}
+
+// The base data as the run read them: the line the reader stopped on, else the first value out
+// of its range; a missing file is the reader's to tell.
+TEST(Wertebereiche, TheBaseDataByTheirReadingAndTheirRanges) {
+    const fs::path datei = daten / "ZPROJEKTE" / "Zweiträger" / "Basisdaten";
+    Basisdaten b;
+    const Dateilesung gelesen = basisdatenlesen(datei, b);
+    ASSERT_TRUE(gelesen.ok());
+    EXPECT_FALSE(basisdatenfehler(b, gelesen, zweiträgerformat));
+    const Dateilesung fehlerhaft{Dateilesung::Stand::fehlerhaft, 37},
+        fehlt{Dateilesung::Stand::fehlt, 0};
+    const auto f = basisdatenfehler(b, fehlerhaft, zweiträgerformat);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->satz, "Basisdaten");
+    EXPECT_EQ(f->zeile, 37u);
+    EXPECT_FALSE(basisdatenfehler(b, fehlt, zweiträgerformat));
+    b.wert[1] = "0";  // the span, line 6
+    const auto s = basisdatenfehler(b, gelesen, zweiträgerformat);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->zeile, 6u);
+}
+
+// The crane data by their blocks: every shipped project's pass; a mass count that is none, or
+// one that does not match its rows, names the count's line (the sample's point-mass count in
+// line 15, its distributed-mass count in line 21).
+TEST(Wertebereiche, TheCraneDataByTheirBlocksAndTheirRanges) {
+    for (const char* familie : {"ZPROJEKTE", "EPROJEKTE"}) {
+        const bool zwei = familie[0] == 'Z';
+        const auto& blöcke = zwei ? core::zweiträgerblöcke : core::einträgerblöcke;
+        for (const auto& projekt : fs::directory_iterator(daten / familie)) {
+            if (!projekt.is_directory()) continue;
+            const auto s = core::krandatensatzlesen(projekt.path() / "Krandaten", blöcke);
+            ASSERT_TRUE(s) << projekt.path();
+            EXPECT_FALSE(krandatenfehler(*s, blöcke, zwei)) << projekt.path();
+        }
+    }
+    const std::vector<std::string> z =
+        test::zeilen(test::lies(daten / "EPROJEKTE" / "sample" / "Krandaten"));
+    for (const auto& [zeile, wert, fehler] :
+         std::vector<std::tuple<std::size_t, const char*, std::size_t>>{
+             {15, "0", 16}, {15, "-1", 15}, {21, "0", 21}, {17, "1e38", 17}}) {
+        std::vector<std::string> d = z;
+        d[zeile - 1] = wert;
+        const auto f =
+            krandatenfehler(core::krandatensatzaus(test::zeilentext(d), core::einträgerblöcke),
+                            core::einträgerblöcke, false);
+        ASSERT_TRUE(f) << zeile << " = " << wert;
+        EXPECT_EQ(f->satz, "Krandaten");
+        EXPECT_EQ(f->zeile, fehler) << zeile << " = " << wert;
+    }
 }
 
 }  // namespace

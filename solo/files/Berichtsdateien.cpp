@@ -2,8 +2,10 @@
 
 #include "core/Feldfolge.h"
 #include "core/FileBytes.h"
+#include "core/Girdersatz.h"
 #include "core/PathName.h"
 #include "solo/files/Datensatzkopien.h"
+#include "solo/files/Girder.h"
 #include "solo/files/Kopftraegerdaten.h"
 
 namespace torvel::solo {
@@ -14,6 +16,19 @@ namespace {
 
 const std::filesystem::path& katzordner(const Datenbankpfade& db, int16_t krantyp) {
     return krantyp == 1 ? db.pathdbwk : db.pathdbek;
+}
+
+// The girder file's ranges: a welded girder's diaphragm spacing divides.
+std::vector<project::Bereich> girderbereiche(const std::string& bytes, int16_t krantyp) {
+    std::vector<project::Bereich> b = project::girderbereiche(bytes);
+    core::Einträgerlesung l = core::einträgersatzlesen(bytes, krantyp == 1);
+    if (gewalztergirder(krantyp, static_cast<int16_t>(l.satz.code))) return b;
+    core::Girderstellen stellen(l.sätze);
+    core::einträgersatzgang(stellen, l.satz);
+    if (const auto s = stellen.stelle.find(&l.satz.schottabstand);
+        s != stellen.stelle.end() && s->second < b.size())
+        b[s->second] = project::Bereich::teiler;
+    return b;
 }
 
 }  // namespace
@@ -28,6 +43,11 @@ std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d) {
         return b != d.dateien.end() && b->second ? core::bytefelder(*b->second)
                                                  : std::vector<std::string>();
     };
+    if (auto f =
+            project::basisdatenfehler(d.basisdaten, d.basisdatenlesung, project::einträgerformat))
+        return f;
+    if (d.kransatz)
+        if (auto f = project::krandatenfehler(*d.kransatz, krandatenblöcke, false)) return f;
     const std::vector<project::Bereich> katze = project::katzbereiche(katzenart(d.krantyp));
     for (const auto& [datei, inhalt] : d.dateien)
         if (datei.parent_path() == d.katzordner)
@@ -42,7 +62,21 @@ std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d) {
         if (auto f = prüfen(hkt, felder, project::kopfträgerbereiche(felder.size()))) return f;
     }
     const fs::path antrieb = d.pathakt / "Antriebsdaten";
-    return prüfen(antrieb, bytes(antrieb), project::antriebsbereiche());
+    if (auto f = prüfen(antrieb, bytes(antrieb), project::antriebsbereiche())) return f;
+    if (d.girder)
+        if (auto f =
+                prüfen("Girder", core::bytefelder(*d.girder), girderbereiche(*d.girder, d.krantyp)))
+            return f;
+    using Bereiche = std::vector<project::Bereich> (*)(const std::string&);
+    const std::pair<const char*, Bereiche> dateien[] = {{"KtAnschluss", project::anschlussbereiche},
+                                                        {"Kranrad", project::radbereiche},
+                                                        {"Katzrad", project::radbereiche}};
+    for (const auto& [name, bereiche] : dateien) {
+        const auto b = d.dateien.find(d.pathakt / name);
+        if (b == d.dateien.end() || !b->second) continue;
+        if (auto f = prüfen(name, core::bytefelder(*b->second), bereiche(*b->second))) return f;
+    }
+    return std::nullopt;
 }
 
 bool Berichtsdateien::für(const std::filesystem::path& projekt, const std::filesystem::path& katzen,

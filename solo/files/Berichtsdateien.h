@@ -93,8 +93,9 @@ std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
 // read now).
 core::Bytequelle girderquelle(const Berichtsdateien* gelesen);
 
-// The first number of the run's records outside the range its use needs: the trolley records,
-// the end-carriage record (the suspension crane's too) and the drive file, in that order.
+// The first number of the run's records outside the range its use needs: the base data, the
+// crane data, the trolley records, the end-carriage record (the suspension crane's too), the
+// drive file, the girder, the connection and the wheel files, in that order.
 std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d);
 
 // The bytes of datei: the run's read when it is a file of dateien, else the file read now.

@@ -1,7 +1,8 @@
 // Whole report runs of the sample on damaged records, as a user prints them from the output
-// tab: every number line of its trolley record, its end-carriage record and its drive file set
-// to 1e38, -1e38, 0 and -1 in turn. Every run ends in time with the whole report or with
-// message 21 naming the record and the line, never with a short report without a word.
+// tab: every number line of its trolley record, its end-carriage record, its drive file and the
+// project files the run takes set to 1e38, -1e38, 0 and -1 in turn. Every run ends in time with the
+// whole report or with message 21 naming the record and the line, never with a short report without
+// a word.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -34,7 +35,8 @@ class Satzschaeden : public ::testing::Test {
         const fs::path db = inst.daten() / "DATENBANK";
         return satz == "Katze"        ? db / "EKatze" / "EK 5t"
                : satz == "Kopfträger" ? db / "Kopftr" / "KT 300x200 S355"
-                                      : inst.projekt() / "Antriebsdaten";
+               : satz == "Antriebe"   ? inst.projekt() / "Antriebsdaten"
+                                      : inst.projekt() / satz;
     }
     // The whole report from the output tab on a recording printer; the project stays open.
     Laufausgang lauf() {
@@ -68,6 +70,17 @@ class Satzschaeden : public ::testing::Test {
     test::Soloinstallation inst{"sample"};
     std::unique_ptr<EProjekt> fenster;
 };
+
+// Every number of the drive file taken a million times: the whole report or message 21 naming
+// the file and the line, never a box of the buckling proof or the printer.
+TEST_F(Satzschaeden, ADriveValueAMillionTimesGivesTheWholeReportOrTheMessage) {
+    const Laufausgang voll = lauf();
+    ASSERT_GT(voll.seiten, 20);
+    const auto t = project::test::millionenfach(
+        datei("Antriebe"), [this] { return lauf(); }, voll.seiten, zeitgrenze);
+    EXPECT_GT(t.läufe, 0);
+    EXPECT_EQ(t.abweichungen, "");
+}
 
 class Satzschadentabelle : public Satzschaeden, public ::testing::WithParamInterface<Schaden> {};
 

@@ -1,4 +1,4 @@
-// Trolley values out of range in a whole report run of the sample Zweiträger: message 21 naming
+// Record values out of range in a whole report run of the sample Zweiträger: message 21 naming
 // the record and the line, within seconds, nothing printed.
 #include <gtest/gtest.h>
 
@@ -13,26 +13,39 @@ using project::test::Satzschaden;
 using test::Satzschaeden;
 
 // The trolley's track gauge (line 14), wheel diameter (15), a dimension (4) and a wheel load
-// (40) of 1e38, and a guide option (56) outside 0 to 2: message 21 naming the record and the
-// line, within seconds, nothing printed.
-TEST_F(Satzschaeden, ATrolleyValueOutOfRangeStopsTheRunWithTheMessage) {
-    for (const auto& [zeile, wert] : std::vector<std::pair<std::size_t, std::string>>{{14, "1e38"},
-                                                                                      {15, "1e38"},
-                                                                                      {4, "1e38"},
-                                                                                      {40, "1e38"},
-                                                                                      {56, "3"},
-                                                                                      {56, "5"},
-                                                                                      {56, "-1"}}) {
-        const Satzschaden schaden(katze(), zeile, wert);
+// (40) of 1e38, a drive kind (55) outside the list's 1 to 4 and a guide option (56) outside 0
+// to 2; the end carriage's area (71) and its moments It, Iy and Iz (74 to 76) of 0 or below,
+// which the frame's members take as their stiffness (before, the solver failed with a message
+// of no cause): message 21 naming the record and the line, within seconds, nothing printed.
+TEST_F(Satzschaeden, ARecordValueOutOfRangeStopsTheRunWithTheMessage) {
+    const struct {
+        fs::path satz;
+        std::size_t zeile;
+        const char* wert;
+    } fälle[] = {{katze(), 14, "1e38"},   {katze(), 15, "1e38"},    {katze(), 4, "1e38"},
+                 {katze(), 40, "1e38"},   {katze(), 55, "0"},       {katze(), 56, "3"},
+                 {katze(), 56, "5"},      {katze(), 56, "-1"},      {kopfträger(), 71, "0"},
+                 {kopfträger(), 74, "0"}, {kopfträger(), 75, "-1"}, {kopfträger(), 76, "0"}};
+    for (const auto& f : fälle) {
+        const Satzschaden schaden(f.satz, f.zeile, f.wert);
         const Laufausgang l = lauf();
-        EXPECT_EQ(l.meldungen,
-                  (std::vector<std::string>{
-                      "Die Angaben sind unvollständig. Bitte ergänzen!   ZK 20t, Zeile " +
-                      std::to_string(zeile)}))
-            << zeile << " = " << wert;
-        EXPECT_EQ(l.seiten, 0) << zeile;
-        EXPECT_LT(l.sekunden, 5) << zeile;
+        EXPECT_EQ(l.meldungen, (std::vector<std::string>{
+                                   project::test::meldung21(f.satz.filename().string(), f.zeile)}))
+            << f.satz.filename() << " " << f.zeile << " = " << f.wert;
+        EXPECT_EQ(l.seiten, 0) << f.zeile;
+        EXPECT_LT(l.sekunden, 5) << f.zeile;
     }
+}
+
+// Every number of the drive file taken a million times: the whole report or message 21 naming
+// the file and the line, never a box of the buckling proof or the printer.
+TEST_F(Satzschaeden, ADriveValueAMillionTimesGivesTheWholeReportOrTheMessage) {
+    const Laufausgang voll = lauf();
+    ASSERT_GT(voll.seiten, 50);
+    const auto t = project::test::millionenfach(
+        antriebe(), [this] { return lauf(); }, voll.seiten, test::zeitgrenze);
+    EXPECT_GT(t.läufe, 0);
+    EXPECT_EQ(t.abweichungen, "");
 }
 
 }  // namespace

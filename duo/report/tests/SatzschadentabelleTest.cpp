@@ -1,7 +1,7 @@
 // Whole report runs of the sample Zweiträger on damaged records: every number line of its
-// trolley record, its end-carriage record and its drive file set to 1e38, -1e38, 0 and -1 in
-// turn. Every run ends in time with the whole report or with a message, never with a short
-// report without a word; the table names each line and what came of it.
+// trolley record, its end-carriage record, its drive file and the project files the run takes
+// set to 1e38, -1e38, 0 and -1 in turn. Every run ends in time with the whole report or with a
+// message, never with a short report without a word; the table names each line and what came of it.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -20,7 +20,8 @@ TEST_P(Satzschadentabelle, EveryRunEndsWithTheWholeReportOrTheMessage) {
     const Schaden& s = GetParam();
     const std::filesystem::path datei = s.satz == "Katze"        ? katze()
                                         : s.satz == "Kopfträger" ? kopfträger()
-                                                                 : antriebe();
+                                        : s.satz == "Antriebe"   ? antriebe()
+                                                                 : haupt.z.pathakt / s.satz;
     const auto t = project::test::schadenstabelle(
         datei, s.wert, [this] { return lauf(); }, test::zeitgrenze);
     ASSERT_TRUE(t.voll.meldungen.empty()) << t.voll.meldungen.front();
