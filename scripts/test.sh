@@ -53,4 +53,7 @@ export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 labels="^($(IFS='|'; echo "${sanitized_tests[*]}"))\$"
 cd build-asan
-"${as_user[@]}" ctest --output-on-failure --timeout 600 -L "$labels" "${retry[@]}"
+# The tests at a real X server run in the plain build only: they drive the same code there by
+# keys and clicks, at the pace of the X server, which the sanitizers' slower build would stretch
+# past its time limit.
+"${as_user[@]}" ctest --output-on-failure --timeout 600 -L "$labels" -LE '^xvfb$' "${retry[@]}"

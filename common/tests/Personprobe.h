@@ -96,7 +96,7 @@ inline std::vector<std::size_t> paarfolge(std::size_t n) {
 // next box: after each, every box tried so far shows its own value. A box that takes the text far
 // beyond its range gets its value typed again. Every box the person can reach comes after every
 // other box's refusal, and every second one is entered while the first's message has only just
-// closed. Returns the refusals tried.
+// closed. Returns the boxes tried.
 inline std::size_t personkette(Person& p, const std::vector<QLineEdit*>& alle) {
     std::vector<QLineEdit*> felder;
     for (QLineEdit* feld : alle)
@@ -105,7 +105,6 @@ inline std::size_t personkette(Person& p, const std::vector<QLineEdit*>& alle) {
     for (QLineEdit* feld : felder) werte[feld] = wertform(feld->text());
     const std::vector<std::size_t> folge = paarfolge(felder.size());
     std::vector<QLineEdit*> versuchte;
-    std::size_t versucht = 0;
     for (std::size_t i = 0; i < folge.size(); ++i) {
         QLineEdit* feld = felder[folge[i]];
         if (!feld->isVisible() || !feld->isEnabled()) continue;
@@ -118,7 +117,6 @@ inline std::size_t personkette(Person& p, const std::vector<QLineEdit*>& alle) {
             ADD_FAILURE() << feld->objectName().toStdString() << " takes no focus";
             continue;
         }
-        ++versucht;
         if (std::find(versuchte.begin(), versuchte.end(), feld) == versuchte.end())
             versuchte.push_back(feld);
         // Taken, or refused with the typed text kept for correcting: its value typed again.
@@ -133,7 +131,7 @@ inline std::size_t personkette(Person& p, const std::vector<QLineEdit*>& alle) {
             EXPECT_EQ(wertform(f->text()), werte[f]) << f->objectName().toStdString();
         }
     }
-    return versucht;
+    return versuchte.size();
 }
 
 // The same over the number cells: each refused in turn, its own value back after its message.

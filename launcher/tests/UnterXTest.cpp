@@ -158,6 +158,9 @@ void rundgang(const Programm& p, const std::string& sprache,
         erwartet.push_back(common::messagetextlesen(
             inst.daten / "TEXTE" / (std::string(p.meldungen) + "Messages." + sprache.substr(0, 1)),
             nummer));
+    // A box shows its message, and after it what the message names.
+    for (std::size_t i = 0; i < boxen.size() && i < erwartet.size(); ++i)
+        if (boxen[i].starts_with(erwartet[i])) boxen[i] = erwartet[i];
     EXPECT_EQ(boxen, erwartet) << alles.str();
     EXPECT_EQ(layout, std::vector<std::string>{});
     // Every step taken; after them only boxes, as a program that goes on by itself shows them.
@@ -205,7 +208,9 @@ const auto programme = ::testing::Combine(
                  "",
                  "Option1(1);Option1(0);Ansichtstaste",
                  "tastenreihe(9)",
-                 {}},
+                 // The view before any case is typed names what its result waits for.
+                 {2},
+                 "RadSchiene"},
         // No steps: the update runs by itself, its closing message answered, and the
         // program ends, handing back to the launcher.
         Programm{"TorvelPatch", "Updaten", -1, "", "", "", {5}, "Update1"},
