@@ -82,6 +82,12 @@ std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d, int16_
     for (const Projektdatei& p : dateien)
         if (auto f = prüfen(p.name, p.bytes, [&p](std::size_t) { return p.bereiche(*p.bytes); }))
             return f;
+    // The end strut of the suspension crane and the coupling of the eight-wheel crane, members
+    // of the frame.
+    if (krantyp == 3 && d.endstab)
+        if (auto f = project::zeilenwertefehler("Endstab", *d.endstab)) return f;
+    if (krantyp == 2 && d.koppel)
+        if (auto f = project::zeilenwertefehler("Koppel", *d.koppel)) return f;
     return std::nullopt;
 }
 

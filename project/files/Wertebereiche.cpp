@@ -216,6 +216,19 @@ std::vector<Bereich> zeilenbereiche(const std::string& bytes, std::size_t kopf, 
     return b;
 }
 
+// The line (from 1) of field `feld` (from 0) as the file's reader takes its fields: the first
+// line up to which the reader takes more fields than that.
+std::size_t feldzeile(const std::string& bytes, std::size_t feld) {
+    std::size_t zeile = 0;
+    for (std::size_t ende = 0; ende < bytes.size();) {
+        ende = bytes.find('\n', ende);
+        ende = ende == std::string::npos ? bytes.size() : ende + 1;
+        ++zeile;
+        if (core::bytefelder(bytes.substr(0, ende)).size() > feld) return zeile;
+    }
+    return zeile;
+}
+
 }  // namespace
 
 std::vector<Bereich> girderbereiche(const std::string& bytes) {
@@ -236,6 +249,15 @@ std::optional<Wertefehler> wertefehler(const std::string& satz,
     const auto i = außerhalb(felder, bereiche);
     if (!i) return std::nullopt;
     return Wertefehler{satz, *i + 1};
+}
+
+std::optional<Wertefehler> zeilenwertefehler(const std::string& satz, const std::string& bytes) {
+    const std::vector<std::string> felder = core::bytefelder(bytes);
+    std::vector<Bereich> bereiche(felder.size(), Bereich::querschnitt);
+    for (std::size_t i = 0; i < 2 && i < bereiche.size(); ++i) bereiche[i] = Bereich::frei;
+    const auto i = außerhalb(felder, bereiche);
+    if (!i) return std::nullopt;
+    return Wertefehler{satz, feldzeile(bytes, *i)};
 }
 
 std::optional<Wertefehler> basisdatenfehler(const Basisdaten& b, const Dateilesung& lesung,

@@ -67,6 +67,9 @@ struct Wertefehler {
 std::optional<Wertefehler> wertefehler(const std::string& satz,
                                        const std::vector<std::string>& felder,
                                        const std::vector<Bereich>& bereiche);
+// Of a project file with several items a line after editor and date, its section values among
+// them (the end strut's, the coupling's): the line of the first number out of range.
+std::optional<Wertefehler> zeilenwertefehler(const std::string& satz, const std::string& bytes);
 
 // The crane data as read: a line where a mass count belongs that holds none, or items beyond
 // the tail (a count that does not match its rows: then the distributed masses' count), else the

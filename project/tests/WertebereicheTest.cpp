@@ -167,6 +167,42 @@ TEST(Wertebereiche, TheProjectFilesFirstValueOutOfItsRangeByItsLine) {
 
 // The base data as the run read them: the line the reader stopped on, else the first value out
 // of its range; a missing file is the reader's to tell.
+// The end strut (HängeZ) and the coupling (Zweiträger8) write their section values six to a
+// line (line 8: A, ..., Iy, Iz): a number beyond 1e15 names its line, whichever item of the line
+// it is; a quoted number counts as well (the coupling's length, line 4); texts take none.
+TEST(Wertebereiche, TheEndStrutAndCouplingNameTheLineOfTheirItem) {
+    const std::string endstab = test::lies(daten / "ZPROJEKTE" / "HängeZ" / "Endstab"),
+                      koppel = test::lies(daten / "ZPROJEKTE" / "Zweiträger8" / "Koppel");
+    const auto schaden = [](const std::string& text, std::size_t zeile, const std::string& wert) {
+        std::vector<std::string> z = test::zeilen(text);
+        z[zeile - 1] = wert;
+        return test::zeilentext(z);
+    };
+    EXPECT_FALSE(zeilenwertefehler("Endstab", endstab));
+    EXPECT_FALSE(zeilenwertefehler("Koppel", koppel));
+    const struct {
+        const std::string& text;
+        std::size_t zeile;
+        const char* wert;
+        std::optional<std::size_t> fehler;
+    } fälle[] = {
+        {endstab, 8, "7808.124,5000,1e38,468807.3,5.513475E+07,2.001033E+07", 8},
+        {endstab, 8, "7808.124,5000,1800,468807.3,5.513475E+07,-1e38", 8},
+        {endstab, 9, "1e38", 9},
+        {endstab, 4, "\"HEB\"", std::nullopt},
+        {koppel, 4, "\"1e38\"", 4},
+        {koppel, 8, "1e38,4000,5000,1.127902E+08,9.111675E+07,6.399155E+07", 8},
+        {koppel, 12, "1e38", 12},
+        // Editor and date are no numbers the run takes.
+        {koppel, 2, "1e38", std::nullopt},
+    };
+    for (const auto& f : fälle) {
+        const auto fehler = zeilenwertefehler("Koppel", schaden(f.text, f.zeile, f.wert));
+        EXPECT_EQ(fehler ? std::optional(fehler->zeile) : std::nullopt, f.fehler)
+            << f.zeile << " = " << f.wert;
+    }
+}
+
 TEST(Wertebereiche, TheBaseDataByTheirReadingAndTheirRanges) {
     const fs::path datei = daten / "ZPROJEKTE" / "Zweiträger" / "Basisdaten";
     Basisdaten b;

@@ -37,6 +37,36 @@ TEST_F(Satzschaeden, ARecordValueOutOfRangeStopsTheRunWithTheMessage) {
     }
 }
 
+// The end strut of HängeZ and the coupling of Zweiträger8, members of the frame whose section
+// values stand six to a line (line 8): an item of 1e38 anywhere in that line, or a coupling
+// length of 1e38 (line 4), stops the run with message 21 naming the file and its line. Their
+// whole reports print before.
+TEST_F(Satzschaeden, AnEndStrutOrCouplingValueOutOfRangeNamesItsLine) {
+    const struct {
+        const char* projekt;
+        int16_t krantyp;
+        const char* datei;
+        std::size_t zeile;
+        const char* wert;
+    } fälle[] = {
+        {"HängeZ", 3, "Endstab", 8, "7808.124,5000,1800,1e38,5.513475E+07,2.001033E+07"},
+        {"Zweiträger8", 2, "Koppel", 4, "\"1e38\""},
+        {"Zweiträger8", 2, "Koppel", 8, "10224,4000,5000,1.127902E+08,-1e38,6.399155E+07"},
+    };
+    for (const auto& f : fälle) {
+        for (const auto& e : fs::directory_iterator(haupt.z.pathakt)) fs::remove_all(e.path());
+        beispielprojekt(f.projekt);
+        haupt.z.krantyp = f.krantyp;
+        EXPECT_GT(lauf().seiten, 50) << f.projekt;
+        const Satzschaden schaden(haupt.z.pathakt / f.datei, f.zeile, f.wert);
+        const Laufausgang l = lauf();
+        EXPECT_EQ(l.meldungen,
+                  (std::vector<std::string>{project::test::meldung21(f.datei, f.zeile)}))
+            << f.datei << " " << f.zeile;
+        EXPECT_EQ(l.seiten, 0) << f.datei << " " << f.zeile;
+    }
+}
+
 // Every number of the drive file taken a million times: the whole report or message 21 naming
 // the file and the line, never a box of the buckling proof or the printer.
 TEST_F(Satzschaeden, ADriveValueAMillionTimesGivesTheWholeReportOrTheMessage) {
