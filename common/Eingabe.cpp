@@ -24,6 +24,14 @@ namespace torvel::common {
 
 namespace {
 
+// A box the user can reach: shown and enabled.
+bool erreichbar(const QLineEdit* feld) { return feld->isVisible() && feld->isEnabled(); }
+
+// A required box the user can reach and has left empty.
+bool fehlt(const Zahlfeld& z) {
+    return !z.pflichtname.empty() && erreichbar(z.feld) && z.feld->text().trimmed().isEmpty();
+}
+
 // Text and caret of the input fields the windows use.
 QLineEdit* zeile(QWidget* feld) {
     if (auto* box = qobject_cast<QLineEdit*>(feld)) return box;
@@ -219,7 +227,7 @@ QLineEdit* abgewiesenesfeld(const std::vector<Zahlfeld>& felder) {
     for (const Zahlfeld& z : felder) {
         QLineEdit* feld = z.feld;
         const std::string eingabe = feld->text().toStdString();
-        if (eingabe.empty() || !feld->isVisible() || !feld->isEnabled()) continue;
+        if (eingabe.empty() || !erreichbar(feld)) continue;
         std::string zahl = eingabe;
         const bool nurvorzeichen = zahl == "+" || zahl == "-";
         if (nurvorzeichen) messageausgeben(1);
@@ -238,6 +246,36 @@ QLineEdit* abgewiesenesfeld(const std::vector<Zahlfeld>& felder) {
             return feld;
         }
     }
+    return nullptr;
+}
+
+void Eingabeliste::eintragen(QLineEdit* feld, Zahlregel regel, std::string pflichtname) {
+    felder_.push_back({feld, std::move(regel), std::move(pflichtname)});
+}
+
+const Zahlfeld* Eingabeliste::eintrag(const QLineEdit* feld) const {
+    const auto z = std::find_if(felder_.begin(), felder_.end(),
+                                [feld](const Zahlfeld& f) { return f.feld == feld; });
+    return z == felder_.end() ? nullptr : &*z;
+}
+
+bool Eingabeliste::verlassen(QLineEdit* feld) const {
+    const Zahlfeld* z = eintrag(feld);
+    return zahlfeldverlassen(feld, z ? z->regel : Zahlregel{});
+}
+
+QLineEdit* Eingabeliste::abgewiesen() const { return abgewiesenesfeld(felder_); }
+
+std::string Eingabeliste::fehlende() const {
+    std::string namen;
+    for (const Zahlfeld& z : felder_)
+        if (fehlt(z)) namen += ", " + z.pflichtname;
+    return namen;
+}
+
+QLineEdit* Eingabeliste::erstesfehlendes() const {
+    for (const Zahlfeld& z : felder_)
+        if (fehlt(z)) return z.feld;
     return nullptr;
 }
 

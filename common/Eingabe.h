@@ -60,16 +60,40 @@ bool zahlfeldverlassen(QLineEdit* feld, const Zahlregel& regel = {});
 // sign alone, a number the limits take) stands as typed; any other text gets its message and
 // the box's own value back, without a further change event.
 bool zahltippenprüfen(QLineEdit* feld, const Zahlregel& regel = {});
-// A number box with its limits, for the check before a page's values are written.
+// A number box with its limits, for the check before a page's values are written. A box whose
+// value is required names itself for the list of missing values; one without a name may stay
+// empty.
 struct Zahlfeld {
     QLineEdit* feld;
     Zahlregel regel;
+    std::string pflichtname = {};
 };
 // The check before writing: every box the user can reach (shown and enabled) is empty or holds
 // a number its limits take; one with an exponent gets it written out. The first that does not
 // gets its message and the focus, keeps its text (its own value stays what it was) and is
 // returned; null when all pass.
 QLineEdit* abgewiesenesfeld(const std::vector<Zahlfeld>& felder);
+// The number boxes of one page, each entered once when the page is built with its limits: the
+// same entry serves the check on leaving the box and the check before the page is written.
+class Eingabeliste {
+  public:
+    void eintragen(QLineEdit* feld, Zahlregel regel = {}, std::string pflichtname = {});
+    // zahlfeldverlassen with the box's own limits; a box not entered has none.
+    bool verlassen(QLineEdit* feld) const;
+    // abgewiesenesfeld over every box entered.
+    QLineEdit* abgewiesen() const;
+    // The names of every required box the user can reach that is empty, each after ", ", in
+    // the order entered; empty when none is missing.
+    std::string fehlende() const;
+    // The first box fehlende names, or null.
+    QLineEdit* erstesfehlendes() const;
+    const std::vector<Zahlfeld>& felder() const { return felder_; }
+    void leeren() { felder_.clear(); }
+
+  private:
+    const Zahlfeld* eintrag(const QLineEdit* feld) const;
+    std::vector<Zahlfeld> felder_;
+};
 // core::textzuzahl of a box's text.
 float textzuzahl(const QString& text);
 std::string kommaverbergen(std::string_view text);

@@ -303,5 +303,45 @@ TEST_F(EingabeTest, EachBoxGetsItsOwnValueBackNeverAnothers) {
     EXPECT_EQ(b.text().toStdString(), "12");
 }
 
+// A page's list: the limits a box was entered with hold on leaving it and before writing, and
+// the missing values are every reachable required box left empty, in the order entered.
+TEST_F(EingabeTest, OnePageListServesLeavingAndWriting) {
+    QWidget seite;
+    auto* masse = new QLineEdit("5", &seite);
+    auto* länge = new QLineEdit("", &seite);
+    auto* breite = new QLineEdit("", &seite);
+    auto* frei = new QLineEdit("", &seite);
+    auto* verborgen = new QLineEdit("", &seite);
+    Eingabeliste liste;
+    liste.eintragen(
+        masse, [](float v) -> int16_t { return v <= 0 ? 3 : 0; }, "Masse");
+    liste.eintragen(länge, {}, "Länge");
+    liste.eintragen(frei);
+    liste.eintragen(breite, {}, "Breite");
+    liste.eintragen(verborgen, {}, "Höhe");
+    seite.show();
+    verborgen->hide();
+
+    EXPECT_EQ(liste.fehlende(), ", Länge, Breite");
+    EXPECT_EQ(liste.erstesfehlendes(), länge);
+    länge->setText("1");
+    breite->setEnabled(false);
+    EXPECT_EQ(liste.fehlende(), "");
+    EXPECT_EQ(liste.erstesfehlendes(), nullptr);
+
+    masse->selectAll();
+    QTest::keyClicks(masse, "-2");
+    EXPECT_FALSE(liste.verlassen(masse));
+    EXPECT_EQ(masse->text().toStdString(), "5");
+    QTest::keyClicks(frei, "-2");
+    EXPECT_TRUE(liste.verlassen(frei));
+    masse->selectAll();
+    QTest::keyClicks(masse, "0");
+    EXPECT_EQ(liste.abgewiesen(), masse);
+    masse->selectAll();
+    QTest::keyClicks(masse, "7");
+    EXPECT_EQ(liste.abgewiesen(), nullptr);
+}
+
 }  // namespace
 }  // namespace torvel::common
