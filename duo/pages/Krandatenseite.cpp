@@ -126,6 +126,8 @@ Krandatenteil krandatenteillesen(const fs::path& datei) {
 Krandatenseite::Krandatenseite(ZProjekt& fenster)
     : Kranseitenbasis(fenster), f_(fenster), z_(fenster.z) {
     steuerelementeanlegen();
+    for (int i = 0; i < 8; ++i)
+        eingaben_.eintragen(Krandaten[i], [this, i](float v) { return grenzmeldung(i, v); });
     ereignisseverbinden();
     f_.massengitteranmelden(Flexgrid[0], 0);
     f_.massengitteranmelden(Flexgrid[1], 1);
@@ -371,13 +373,8 @@ void Krandatenseite::Krandaten_KeyUp(int i, int& keyCode) {
                              unten);
 }
 
-void Krandatenseite::zurückweisen(int i) {
-    common::wertzurück(Krandaten[i]);
-    Krandaten[i]->setFocus();
-}
-
-// The value rules of the inputs; false after its message.
-bool Krandatenseite::wertprüfen(int i, const std::string&, float v) {
+// The limits of the inputs: 0 for a value taken, else the message that refuses it.
+int16_t Krandatenseite::grenzmeldung(int i, float v) {
     const int16_t typ = z_.krantyp;
     const float k0 = core::textzuzahl(text(0));
     int16_t fehler = 0;
@@ -391,24 +388,19 @@ bool Krandatenseite::wertprüfen(int i, const std::string&, float v) {
             fehler = 12;
     }
     if (i == 4 || i == 5) {
+        // A trolley-path file measured for a shorter dimension is only warned of.
         if (v > core::textzuzahl(common::eigenerwert(Krandaten[i])) &&
             vorhanden(z_.pathakt / "katzwege"))
             meldung(276);
         if (typ == 4 && v < 0) fehler = 2;
     }
     if ((i == 0 || i == 3) && v <= 0) fehler = 12;
-    if (!fehler) return true;
-    meldung(fehler);
-    return false;
+    return fehler;
 }
 
 void Krandatenseite::Krandaten_LostFocus(int i) {
     project::färben(Krandaten[i], Eingabefarbe::weiß);
-    std::string t = text(i);
-    if (t.empty()) return;
-    if (!common::zahlfeldprüfen(Krandaten[i])) return;
-    t = text(i);
-    if (!wertprüfen(i, t, core::textzuzahl(t))) return zurückweisen(i);
+    eingaben_.verlassen(Krandaten[i]);
 }
 
 void Krandatenseite::Spannweite_Click() {
@@ -582,6 +574,7 @@ void Krandatenseite::prüfergebnisübernehmen(const duo::Krandaten& d) {
 bool Krandatenseite::übernehmen() {
     std::optional<bool> gespeichert;
     if (z_.change) {
+        if (eingaben_.abgewiesen()) return false;
         Krandatenprüfung p;
         p.krantyp = z_.krantyp;
         p.KtAsymm = f_.KtAsymm;

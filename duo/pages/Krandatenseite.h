@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Eingabe.h"
 #include "duo/pages/ZProjekt.h"
 #include "project/pages/Kranseitenbasis.h"
 
@@ -57,8 +58,7 @@ class Krandatenseite : public project::Kranseitenbasis {
     void ereignisseverbinden();
     void listenfüllen();
     void zeichnen();
-    bool wertprüfen(int i, const std::string& text, float v);
-    void zurückweisen(int i);
+    int16_t grenzmeldung(int i, float v);
     duo::Krandaten tabdaten() const;
     void prüfergebnisübernehmen(const duo::Krandaten& d);
     bool krandatenspeichern();
@@ -70,6 +70,7 @@ class Krandatenseite : public project::Kranseitenbasis {
     std::string& textsave_ = ereignisse.textsave;
     bool spurkränzevorher_ = true;
     std::vector<QString> captions_;  // as the language file set them
+    common::Eingabeliste eingaben_;
 };
 
 }  // namespace torvel::duo

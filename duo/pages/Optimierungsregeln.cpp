@@ -169,17 +169,19 @@ void Optimierungsregeln::ereignisseverbinden() {
     nahtverbinden(2, 0xFFFF, f_.findControl("InfoCommand", 10),
                   project::zweiträgerregeln.nahtmeldung);
     qualitätverbinden();
+    eingaben_.eintragen(box("quersteifenabstand"),
+                        [](float abstand) -> int16_t { return abstand > 100 ? 0 : 2; });
+    eingaben_.eintragen(box("Zwischenbiegung"), [this](float wert) -> int16_t {
+        if (wert < 0) return 13;
+        return schienenort == überSteg && wert > 100 ? 2 : 0;
+    });
     f_.connectEvents(box("quersteifenabstand"),
                      {
                          .lostFocus =
                              [this] {
                                  QLineEdit* b = box("quersteifenabstand");
                                  if (b->text().isEmpty()) return;
-                                 const auto regel = [](float abstand) -> int16_t {
-                                     return abstand > 100 ? 0 : 2;
-                                 };
-                                 if (common::zahlfeldverlassen(b, regel))
-                                     setzetext("Zwischenbiegung", -1, "");
+                                 if (eingaben_.verlassen(b)) setzetext("Zwischenbiegung", -1, "");
                              },
                          .keyUp =
                              [this](int& taste, int) {
@@ -193,11 +195,7 @@ void Optimierungsregeln::ereignisseverbinden() {
                              [this] {
                                  QLineEdit* b = box("Zwischenbiegung");
                                  if (b->text().isEmpty()) return;
-                                 const auto regel = [this](float wert) -> int16_t {
-                                     if (wert < 0) return 13;
-                                     return schienenort == überSteg && wert > 100 ? 2 : 0;
-                                 };
-                                 if (!common::zahlfeldverlassen(b, regel)) return;
+                                 if (!eingaben_.verlassen(b)) return;
                                  if (schienenort == mitteOG)
                                      setzetext("quersteifenabstand", -1, "");
                                  färben(b, weiß);

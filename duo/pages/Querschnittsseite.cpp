@@ -283,6 +283,12 @@ void Querschnittsseite::steuerelementeanlegen() {
 }
 
 void Querschnittsseite::feldverbinden(QLineEdit* feld, const std::string& name, int index) {
+    // The leave check's refusals (a warning lets the value stand).
+    eingaben_.eintragen(feld, [this, feld](float) -> int16_t {
+        const Feldprüfung p =
+            feldverlassen(this->feld(feld), text(feld), common::eigenerwert(feld), f_.qtyp);
+        return p.fokus ? p.meldung : 0;
+    });
     f_.connectEvents(feld, {.gotFocus = [this, feld] { Feld_GotFocus(feld); },
                             .lostFocus = [this, feld] { Feld_LostFocus(feld); },
                             .keyPress =
@@ -541,6 +547,10 @@ void Querschnittsseite::querschnittseingabeleeren() {
 }
 
 bool Querschnittsseite::übernehmen() {
+    if (QLineEdit* abgewiesen = eingaben_.abgewiesen()) {
+        project::färben(abgewiesen, project::Eingabefarbe::gelb);
+        return false;
+    }
     const int16_t tab = z_.tastenindex;
     if (!schreiben(tab)) return false;
     if (!f_.querschnittübernehmen(tab)) return false;

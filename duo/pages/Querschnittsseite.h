@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "common/Eingabe.h"
 #include "duo/compute/Querschnittspruefung.h"
 #include "duo/files/Traeger.h"
 #include "duo/pages/Querschnittsauftrag.h"
@@ -122,6 +123,7 @@ class Querschnittsseite : public project::Querschnittsseitenbasis {
 
     ZProjekt& f_;
     project::Projektzustand& z_;
+    common::Eingabeliste eingaben_;
 };
 
 }  // namespace torvel::duo

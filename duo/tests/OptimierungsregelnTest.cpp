@@ -66,6 +66,7 @@ class Regelrahmen : public ::testing::Test {
         return fenster.control<QListWidget>(name, index);
     }
     bool gezeigt(int16_t n) { return inst.dialoge.wasShown(Duoinstallation::text(n)); }
+    void form15ausfüllen();
     // The database's rule sets have the rail co-acting; the rail inputs come back.
     void nichtmittragend() {
         auto* c = fenster.control<QCheckBox>("regelmittragend");
@@ -152,7 +153,8 @@ TEST_F(Regelrahmen, EnterWalksTheRuleBoxesAndARefusedRuleKeepsTheFocus) {
     EXPECT_TRUE(rahmen->change);
 }
 
-TEST_F(Regelrahmen, SavingWritesTheRuleSetAndTheOptimiserFiles) {
+// Form 15 filled in so that it can be saved.
+void Regelrahmen::form15ausfüllen() {
     rahmen->formwählen(15);
     const char* regeln[] = {"300-400(50)", "10,12", "300", "10,12", "800-900(100)", "8,10"};
     for (int i = 0; i < 3; ++i) {
@@ -165,6 +167,10 @@ TEST_F(Regelrahmen, SavingWritesTheRuleSetAndTheOptimiserFiles) {
     for (int i = 0; i <= 2; ++i) box("AMassG", i)->setText("4");
     for (int k = 0; k <= 3; ++k) liste("WstListe", k)->item(0)->setSelected(true);
     for (int n = 1; n <= 4; ++n) liste("StList", n)->item(0)->setSelected(true);
+}
+
+TEST_F(Regelrahmen, SavingWritesTheRuleSetAndTheOptimiserFiles) {
+    form15ausfüllen();
 
     // A missing weld throat names its label; the files are not written.
     box("AMassG", 1)->clear();
@@ -205,6 +211,31 @@ TEST_F(Regelrahmen, SavingWritesTheRuleSetAndTheOptimiserFiles) {
     rahmen->verwerfen();
     EXPECT_TRUE(rahmen->formenmitregeldatei().empty());
     EXPECT_TRUE(fs::exists(inst.projekt() / "QuRegel.15"));
+}
+
+// A rail bending value refused but still in its box when the page is saved (the box never
+// left): the save names it, and neither rule file is written.
+TEST_F(Regelrahmen, SavingWritesNoRefusedBendingLeftInItsBox) {
+    struct Fall {
+        const char* eingabe;
+        int16_t meldung;
+    };
+    for (const Fall& f : {Fall{"-3", 13}, Fall{"1e999", 1}, Fall{"abc", 1}}) {
+        SCOPED_TRACE(f.eingabe);
+        form15ausfüllen();
+        QLineEdit* feld = box("Zwischenbiegung");
+        ASSERT_TRUE(feld->isVisibleTo(&fenster));
+        feld->setFocus();
+        feld->selectAll();
+        QTest::keyClicks(feld, f.eingabe);
+        inst.dialoge.clear();
+        EXPECT_FALSE(rahmen->speichern());
+        EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(f.meldung)))
+            << testing::PrintToString(inst.dialoge.texts());
+        EXPECT_FALSE(fs::exists(inst.projekt() / "QuRegel.15"));
+        EXPECT_TRUE(rahmen->formenmitregeldatei().empty());
+        feld->clear();
+    }
 }
 
 // Rail choice and the rail-foot check of UO on the sample rail list (A55: width 55, height

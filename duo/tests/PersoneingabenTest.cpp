@@ -94,6 +94,40 @@ TEST(DuoFolgenUnterX, StructureTwoSmBoxes) {
                 {"Ermüdungsnahtdaten"});
 }
 
+// Two required boxes emptied and a third refused: the refusal stops the write, the next Accept
+// names both emptied boxes in one message 15.
+TEST(DuoFolgenUnterX, CraneDataTwoEmptiedOneRefused) {
+    test::Duoinstallation inst("Zweiträger");
+    inst.übergeben("Torvel");
+    ZProjekt haupt;
+    ASSERT_TRUE(haupt.laden());
+    project::test::leerfolgeprüfen(haupt, inst.projekt(), {2}, {"Krandaten(0)", "Krandaten(3)"},
+                                   {"Krandaten(5)", "abc"}, {"R", "Spiel"},
+                                   common::messagetextlesen(15));
+}
+
+TEST(DuoFolgenUnterX, DrivesTwoEmptiedOneRefused) {
+    test::Duoinstallation inst("Zweiträger");
+    inst.übergeben("Torvel");
+    ZProjekt haupt;
+    ASSERT_TRUE(haupt.laden());
+    project::test::leerfolgeprüfen(
+        haupt, inst.projekt(), {1, 11}, {"Antriebsdaten(23)", "Antriebsdaten(24)"},
+        {"Antriebsdaten(10)", "1e999"}, {"Gewicht", "Schwerp."}, common::messagetextlesen(15));
+}
+
+// The section of girder 1: the refusal stops the write; the view, which computes the section,
+// names both emptied dimensions in one message.
+TEST(DuoFolgenUnterX, SectionTwoEmptiedOneRefused) {
+    test::Duoinstallation inst("Zweiträger");
+    inst.übergeben("Torvel");
+    ZProjekt haupt;
+    ASSERT_TRUE(haupt.laden());
+    project::test::leerfolgeprüfen(haupt, inst.projekt(), {5, 51}, {"Abmessung(0)", "Abmessung(1)"},
+                                   {"Abmessung(4)", "nan"}, {"Obergurtbreite", "Obergurtdicke"},
+                                   common::messagetextlesen(16), {}, "Ansichtstaste");
+}
+
 class DuoPersonUnterX : public ::testing::TestWithParam<Tasten> {};
 
 TEST_P(DuoPersonUnterX, RefusedEntriesLeaveEveryBoxAndFileAsItWas) {

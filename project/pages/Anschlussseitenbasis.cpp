@@ -55,6 +55,7 @@ Anschlussseitenbasis::Anschlussseitenbasis(Projektfenster& fenster, const Anschl
       leerenganz_(form.leerenganz),
       regeln_(form.regeln) {
     steuerelementeanlegen(form);
+    zahlfeldereintragen();
     ereignisseverbinden(form);
 }
 
@@ -90,30 +91,26 @@ void Anschlussseitenbasis::leereanschlussdaten() {
     zustand_.change = false;
 }
 
-std::vector<common::Zahlfeld> Anschlussseitenbasis::zahlfelder() const {
+void Anschlussseitenbasis::zahlfeldereintragen() {
     const auto ganz = [](float v) { return v == std::floor(v); };
     const auto naht = [this](int i) {
         return [this, i](float a) -> int16_t { return nahtmeldung(i, a); };
     };
-    return {
-        {Anschlussdaten[0],
-         [ganz](float n) -> int16_t { return ganz(n) && n >= 1 && n <= 15 ? 0 : 12; }},
-        {Anschlussdaten[1],
-         [this, ganz](float m) -> int16_t {
-             const float n = common::textzuzahl(Anschlussdaten[0]->text());
-             return ganz(m) && m > 0 && m <= n ? 0 : 2;
-         }},
-        // No preload is the page check's message 21.
-        {Anschlussdaten[4], [](float fv) -> int16_t { return fv >= 0 ? 0 : 12; }},
-        {Anschlussdaten[2], naht(2)},
-        {Anschlussdaten[3], naht(3)},
-        {Anschlussdaten[7], naht(7)},
-        {Anschlussdaten[8], {}},
-    };
+    eingaben_.eintragen(Anschlussdaten[0], [ganz](float n) -> int16_t {
+        return ganz(n) && n >= 1 && n <= 15 ? 0 : 12;
+    });
+    eingaben_.eintragen(Anschlussdaten[1], [this, ganz](float m) -> int16_t {
+        const float n = common::textzuzahl(Anschlussdaten[0]->text());
+        return ganz(m) && m > 0 && m <= n ? 0 : 2;
+    });
+    // No preload is the page check's message 21.
+    eingaben_.eintragen(Anschlussdaten[4], [](float fv) -> int16_t { return fv >= 0 ? 0 : 12; });
+    for (int i : {2, 3, 7}) eingaben_.eintragen(Anschlussdaten[i], naht(i));
+    eingaben_.eintragen(Anschlussdaten[8]);
 }
 
 bool Anschlussseitenbasis::prüfen() {
-    if (QLineEdit* abgewiesen = common::abgewiesenesfeld(zahlfelder())) {
+    if (QLineEdit* abgewiesen = eingaben_.abgewiesen()) {
         färben(abgewiesen, Eingabefarbe::gelb);
         return false;
     }

@@ -170,7 +170,7 @@ class Anschlussseitenbasis : public Rahmenseite {
     // The frame widened to that many twips where it is narrower; a shown window widens with it.
     void rahmenverbreitern(int breite);
     // The number boxes with their limits, for the check before the page is written.
-    std::vector<common::Zahlfeld> zahlfelder() const;
+    void zahlfeldereintragen();
     // The hole coordinates of count i (0 n, 1 m) as its grid shows them; none while it is hidden.
     std::vector<std::string> lochreihe(int i) const;
     // A refused count: its own value back, with its grid and the coordinates it held when the box
@@ -190,6 +190,7 @@ class Anschlussseitenbasis : public Rahmenseite {
     Projektzustand& zustand_;
     const bool blmstandardbreite_, lochgitterbisskizze_, verlassenbeendeteingabe_, leerenganz_;
     const Anschlussregeln regeln_;
+    common::Eingabeliste eingaben_;
     bool listengefüllt_ = false;
     std::array<std::vector<std::string>, 2> löchervorher_;
 };

@@ -45,6 +45,14 @@ Form0::Form0(Hauptfenster& haupt, const Seitenvariante& variante)
     setCaption("Projekt:");
     setFormSize(13695, 11115);
     steuerelementeanlegen();
+    for (int i = 0; i < static_cast<int>(Basisdatenwert.size()); ++i)
+        eingaben_.eintragen(Basisdatenwert[i],
+                            [this, i](float wert) { return grenzmeldung(i, wert); });
+    // A load step's share is a percentage.
+    eingaben_.eintragen(netwert[0], [](float v) -> int16_t { return v < 0 ? 2 : 0; });
+    eingaben_.eintragen(netwert[1], [](float v) -> int16_t {
+        return v > 100 ? 32 : v < 0 ? 2 : 0;
+    });
     ereignisseverbinden();
     laden();
 }
@@ -553,17 +561,16 @@ void Form0::schienenkopfzeigen() {
 // Every number box the user can reach holds a number within its limits; the first that does
 // not gets its message, yellow and the focus. A refused value is so never written.
 bool Form0::werteimrahmen() {
-    std::vector<common::Zahlfeld> felder;
-    for (int i = 0; i < static_cast<int>(Basisdatenwert.size()); ++i) {
-        felder.push_back({Basisdatenwert[i], [this, i](float wert) -> int16_t {
-                              const Wertprüfung p =
-                                  basiswertgrenzen(i, wert, core::textzuzahl(text(1)));
-                              return p.ok ? 0 : p.meldung;
-                          }});
-    }
-    QLineEdit* abgewiesen = common::abgewiesenesfeld(felder);
+    QLineEdit* abgewiesen = eingaben_.abgewiesen();
     if (abgewiesen) färben(abgewiesen, Eingabefarbe::gelb);
     return !abgewiesen;
+}
+
+// The limits of box i, the same on leaving it and before writing: 0 for a value it takes, else
+// the message that refuses it.
+int16_t Form0::grenzmeldung(int i, float wert) const {
+    const Wertprüfung p = basiswertgrenzen(i, wert, core::textzuzahl(text(1)));
+    return p.ok ? 0 : p.meldung;
 }
 
 bool Form0::basisdatenprüfen(bool& vollständig) {
@@ -1016,24 +1023,8 @@ void Form0::kollektivstufeeintragen() {
 void Form0::KollektivCommand1_Click() { kollektivstufeeintragen(); }
 
 void Form0::netwert_LostFocus(int i) {
-    QLineEdit* feld = netwert[i];
-    färben(feld, Eingabefarbe::weiß);
-    if (feld->text().isEmpty()) return;
-    bool gut = common::zahlfeldprüfen(feld);
-    if (gut) {
-        const float v = common::textzuzahl(feld->text());
-        if (i == 1 && v > 100) {
-            common::messageausgeben(32);
-            gut = false;
-        } else if (v < 0) {
-            common::messageausgeben(2);
-            gut = false;
-        }
-    }
-    if (!gut) {
-        common::wertzurück(feld);
-        feld->setFocus();
-    }
+    färben(netwert[i], Eingabefarbe::weiß);
+    eingaben_.verlassen(netwert[i]);
 }
 
 // Page row.

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/Eingabe.h"
 #include "common/Fenster.h"
 #include "platform/Form.h"
 #include "project/compute/Basisregeln.h"
@@ -92,6 +93,7 @@ class Form0 : public platform::Form, public common::Fragefenster {
     bool basisdatenschreiben();
     bool basisdatenprüfen(bool& vollständig);
     bool werteimrahmen();
+    int16_t grenzmeldung(int i, float wert) const;
     void werteannehmen();
     // The value box i owns.
     std::string angenommen(int i) const;
@@ -120,6 +122,7 @@ class Form0 : public platform::Form, public common::Fragefenster {
     bool zusatzgelesen_ = false;
     std::filesystem::path pathakt_;
     std::string fenstername_;
+    common::Eingabeliste eingaben_;
 };
 
 }  // namespace torvel::project

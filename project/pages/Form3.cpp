@@ -86,6 +86,8 @@ Form3::Form3(Hauptfenster& haupt, const Seitenvariante& variante)
     setCaption("Zprojekt");
     setFormSize(13695, 11115);
     steuerelementeanlegen();
+    for (int i = 0; i < antriebswerte; ++i)
+        eingaben_.eintragen(Antriebsdaten[i], [this, i](float v) { return grenzen(i, v); });
     ereignisseverbinden();
     laden();
 }
@@ -621,12 +623,7 @@ int16_t Form3::grenzen(int i, float v) const {
 
 // The limits the boxes hold when they are left, checked again before the page is written.
 bool Form3::werteimrahmen() {
-    std::vector<common::Zahlfeld> felder;
-    for (int i = 0; i < static_cast<int>(Antriebsdaten.size()); ++i) {
-        if (!Antriebsdaten[i]) continue;
-        felder.push_back({Antriebsdaten[i], [this, i](float v) { return grenzen(i, v); }});
-    }
-    QLineEdit* abgewiesen = common::abgewiesenesfeld(felder);
+    QLineEdit* abgewiesen = eingaben_.abgewiesen();
     if (abgewiesen) färben(abgewiesen, Eingabefarbe::gelb);
     return !abgewiesen;
 }
@@ -670,17 +667,12 @@ void Form3::zurückweisen(QLineEdit* feld) {
 void Form3::Antriebsdaten_LostFocus(int i) {
     QLineEdit* feld = Antriebsdaten[i];
     färben(feld, Eingabefarbe::weiß);
-    if (text(i).empty()) return;
-    if (!common::zahlfeldprüfen(feld)) return zurückweisen(feld);
-    const float v = core::textzuzahl(text(i));
-    if (const int16_t meldung = grenzen(i, v)) {
-        // A refused xi is its own value again, and the dynamic factor stays the one of that xi.
-        common::messageausgeben(meldung);
-        return zurückweisen(feld);
-    }
+    // A refused xi is its own value again, and the dynamic factor stays the one of that xi.
+    if (text(i).empty() || !eingaben_.verlassen(feld)) return;
     // The buffer's dynamic factor follows its xi.
     if (i == W::schi || i == W::schika)
-        setzen(i + (W::kranpufferbeiwert - W::schi), core::numberTextSingle(phi7(v)));
+        setzen(i + (W::kranpufferbeiwert - W::schi),
+               core::numberTextSingle(phi7(core::textzuzahl(text(i)))));
 }
 
 void Form3::Antriebsdaten_KeyUp(int i, int& k) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Eingabe.h"
 #include "common/Fenster.h"
 #include "common/Module1.h"
 #include "platform/Form.h"
@@ -125,6 +126,7 @@ class Form3 : public platform::Form, public common::Fragefenster, public common:
     std::string datum_;
     std::string fenstername_;
     bool ansichtgedrückt_ = false;
+    common::Eingabeliste eingaben_;
 };
 
 }  // namespace torvel::project

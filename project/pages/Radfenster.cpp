@@ -71,6 +71,12 @@ Radfenster::Radfenster(Hauptfenster& haupt, const Radlayout& l) : rufendeform(ha
     setCaption(layout.caption);
     setFormSize(13695, 11115);
     steuerelementeanlegen();
+    for (int i = 0; i < static_cast<int>(Abmessung.size()); ++i)
+        if (Abmessung[i])
+            eingaben_.eintragen(Abmessung[i], [this, i](float) -> int16_t {
+                std::string t = text(i);
+                return radfeldprüfung(i, t, anzahlprüffeld());
+            });
     ereignisseverbinden();
     laden();
 }
@@ -578,15 +584,7 @@ void Radfenster::Abmessung_GotFocus(int i) { färben(Abmessung[i], Eingabefarbe:
 
 void Radfenster::Abmessung_LostFocus(int i) {
     färben(Abmessung[i], Eingabefarbe::weiß);
-    std::string t = text(i);
-    if (t.empty()) return;
-    if (const int16_t meldung = radfeldprüfung(i, t, anzahlprüffeld())) {
-        common::messageausgeben(meldung);
-        common::wertzurück(Abmessung[i]);
-        Abmessung[i]->setFocus();
-        return;
-    }
-    if (t != text(i)) setzen(i, t);
+    eingaben_.verlassen(Abmessung[i]);
 }
 
 void Radfenster::Abmessung_KeyUp(int i, int& keyCode) {
@@ -622,15 +620,7 @@ void Radfenster::seitefertig(int16_t tastenindex) {
 
 // Every box the user can reach holds what its check on leaving takes.
 bool Radfenster::werteimrahmen() {
-    std::vector<common::Zahlfeld> felder;
-    for (int i = 0; i < static_cast<int>(Abmessung.size()); ++i) {
-        if (!Abmessung[i]) continue;
-        felder.push_back({Abmessung[i], [this, i](float) -> int16_t {
-                              std::string t = text(i);
-                              return radfeldprüfung(i, t, anzahlprüffeld());
-                          }});
-    }
-    QLineEdit* abgewiesen = common::abgewiesenesfeld(felder);
+    QLineEdit* abgewiesen = eingaben_.abgewiesen();
     if (abgewiesen) färben(abgewiesen, Eingabefarbe::gelb);
     return !abgewiesen;
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Eingabe.h"
 #include "common/Fenster.h"
 #include "platform/Form.h"
 #include "project/pages/Hauptfenster.h"
@@ -189,6 +190,7 @@ class Radfenster : public platform::Form, public common::Fragefenster, public co
     void laden();
 
     std::string combotext_;
+    common::Eingabeliste eingaben_;
 };
 
 // An option chosen by the program: its click runs also when it was already set.

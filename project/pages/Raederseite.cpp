@@ -81,6 +81,12 @@ void Raederseite::zeilefinden(int i) {
 }
 
 void Raederseite::ereignisseverbinden() {
+    for (int i = 4; i <= 10; ++i) eingaben_.eintragen(SmWert[i], Tragwerksseite::smregel);
+    for (int i = 1; i <= 3; ++i)
+        eingaben_.eintragen(ADKrRad[i], [this, i](float) -> int16_t {
+            std::string text = st(ADKrRad[i]->text());
+            return static_cast<int16_t>(adkrradprüfen(i, text));
+        });
     f_.connectEvents(KranradErmüdungsCommand,
                      {.click = [this] { KranradErmüdungsCommand_Click(); }});
     for (int i = 1; i <= 3; ++i)
@@ -236,6 +242,10 @@ bool Raederseite::übernehmen() {
         fokus(KranradErmüdungsCommand);
         return false;
     }
+    if (QLineEdit* abgewiesen = eingaben_.abgewiesen()) {
+        färben(abgewiesen, Eingabefarbe::gelb);
+        return false;
+    }
     if (!kranradsmcschreiben()) return false;
     Frame_Kranradermüdung->hide();
     teile_.taste(41)->show();
@@ -309,7 +319,9 @@ void Raederseite::ADKrRad_LostFocus(int i) {
 
 void Raederseite::SmWert_GotFocus(int i) { ermüdung_.smfokus(SmWert[i], KranradErmüdungsCommand); }
 
-void Raederseite::SmWert_LostFocus(int i) { ermüdung_.smverlassen(SmWert[i], SCombo[i], true); }
+void Raederseite::SmWert_LostFocus(int i) {
+    ermüdung_.smverlassen(eingaben_, SmWert[i], SCombo[i], true);
+}
 
 void Raederseite::SCombo_GotFocus(int i) {
     if (!z_.noentry) ermüdung_.textsave = st(SCombo[i]->currentText());

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "common/Eingabe.h"
 #include "project/files/KranradSmc.h"
 #include "project/pages/Rahmenseite.h"
 
@@ -144,6 +145,7 @@ class Raederseite : public Rahmenseite {
     Räderfenster teile_;
     Räderverhalten v_;
     std::array<std::string, 4> adkrradwert_{};  // 1 to 3
+    common::Eingabeliste eingaben_;
 };
 
 }  // namespace torvel::project

@@ -283,14 +283,14 @@ void Regelrahmen::steifenverbinden() {
             if (i >= 3 && !(wert < rules::dateizahl(text("STwert", i - 2)))) return 136;
             return 0;
         };
-        zahlfelder_.push_back({b, regel});
+        eingaben_.eintragen(b, regel);
         f_.connectEvents(b, {
                                 .gotFocus = [this, b] { färben(b, gelb); },
                                 .lostFocus =
-                                    [this, b, regel] {
+                                    [this, b] {
                                         if (b->text().isEmpty()) return abweisen(b, 4);
                                         const std::string vorher = common::eigenerwert(b);
-                                        if (!common::zahlfeldverlassen(b, regel)) return;
+                                        if (!eingaben_.verlassen(b)) return;
                                         if (b->text().toStdString() != vorher) geändert();
                                         färben(b, weiß);
                                     },
@@ -337,7 +337,7 @@ void Regelrahmen::nahtverbinden(int letzte, unsigned farbe, QWidget* weiter, int
         const common::Zahlregel regel = [meldung](float wert) -> int16_t {
             return wert > mindestnaht ? 0 : meldung;
         };
-        zahlfelder_.push_back({b, regel});
+        eingaben_.eintragen(b, regel);
         f_.connectEvents(b, {
                                 .change = [this] { geändert(); },
                                 .gotFocus = [this, b, farbe] { färben(b, farbe); },
@@ -369,13 +369,13 @@ void Regelrahmen::festwertboxverbinden(QLineEdit* b, Festwertregeln r) {
     const common::Zahlregel regel = [r](float wert) -> int16_t {
         return wert > 0 || r.nullerlaubt() ? 0 : 12;
     };
-    zahlfelder_.push_back({b, regel});
+    eingaben_.eintragen(b, regel);
     f_.connectEvents(b, {
                             .change = [this] { geändert(); },
                             .gotFocus = [this, b] { färben(b, gelb); },
                             .lostFocus =
-                                [this, b, r, regel] {
-                                    if (!common::zahlfeldverlassen(b, regel)) return;
+                                [this, b, r] {
+                                    if (!eingaben_.verlassen(b)) return;
                                     if (r.nachprüfen && !r.nachprüfen()) {
                                         b->setFocus();
                                         return;
@@ -513,7 +513,7 @@ void Regelrahmen::skizze(const std::function<void()>& zeichnen) {
 }
 
 bool Regelrahmen::werteimrahmen() {
-    QLineEdit* abgewiesen = common::abgewiesenesfeld(zahlfelder_);
+    QLineEdit* abgewiesen = eingaben_.abgewiesen();
     if (abgewiesen) färben(abgewiesen, gelb);
     return !abgewiesen;
 }

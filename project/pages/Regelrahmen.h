@@ -215,13 +215,14 @@ class Regelrahmen {
     std::string textsave_;
     std::string schienentag_;  // value 6 of the chosen rail's record
 
+    // The number boxes with the limits their own check applies, on leaving and before writing.
+    common::Eingabeliste eingaben_;
+
   private:
     struct Zeichner;
     bool regelprüfen(QWidget* box);
     void regelboxverbinden(QLineEdit* box, int art);
     std::unique_ptr<Zeichner> zeichner_;
-    // The number boxes with the limits their own check applies.
-    std::vector<common::Zahlfeld> zahlfelder_;
     bool listengeladen_ = false;
 };
 

@@ -73,6 +73,7 @@ Tragwerksseite::Tragwerksseite(platform::Form& fenster, Hauptfenster& haupt,
                                Tragwerksvariante variante)
     : f_(fenster), haupt_(haupt), z_(haupt.zustand()), v_(std::move(variante)) {
     steuerelementeanlegen();
+    for (int i = 1; i <= 3; ++i) eingaben_.eintragen(SmWert[i], smregel);
     ereignisseverbinden();
     Spannungsverlaufvariante v = v_.spannungsverlauf;
     v.kopfzeigen = [this](const std::string& bearbeiter, const std::string& datum) {
@@ -367,10 +368,7 @@ bool Tragwerksseite::übernehmen() {
         return false;
     }
     // The stress-history values its boxes take on leaving, checked again before they are written.
-    std::vector<common::Zahlfeld> felder;
-    for (int i = 1; i <= 3; ++i)
-        felder.push_back({SmWert[i], [](float sm) -> int16_t { return sm > 0 ? 0 : 12; }});
-    if (QLineEdit* abgewiesen = common::abgewiesenesfeld(felder)) {
+    if (QLineEdit* abgewiesen = eingaben_.abgewiesen()) {
         färben(abgewiesen, Eingabefarbe::gelb);
         return false;
     }
@@ -465,28 +463,26 @@ void Tragwerksseite::SmWert_KeyUp(int i, int& keyCode) {
     if (keyCode == 38 && i > 1) fokus(SmWert[i - 1]);
 }
 
-void Tragwerksseite::SmWert_LostFocus(int i) { smverlassen(SmWert[i], SCombo[i], false); }
+void Tragwerksseite::SmWert_LostFocus(int i) {
+    smverlassen(eingaben_, SmWert[i], SCombo[i], false);
+}
 
-void Tragwerksseite::smverlassen(QLineEdit* box, QComboBox* klasse, bool rad) {
+int16_t Tragwerksseite::smregel(float sm) { return sm > 0 ? 0 : 12; }
+
+void Tragwerksseite::smverlassen(const common::Eingabeliste& liste, QLineEdit* box,
+                                 QComboBox* klasse, bool rad) {
     if (z_.noentry) {
         z_.noentry = false;
         return;
     }
-    if (!common::zahlfeldprüfen(box)) {
-        fokus(box);
-        return;
-    }
+    // A refused value: the previous one stands again, with its class and without a second
+    // warning.
+    if (!liste.verlassen(box)) return;
     const std::string text = st(box->text());
     färben(box, Eingabefarbe::weiß);
     box->setProperty("gelb", false);
     if (text.empty()) return;
-    float v = core::textzuzahl(text);
-    if (!(v > 0)) {
-        // The previous value stands again, with its class and without a second warning.
-        meldung(12);
-        common::wertzurück(box);
-        return;
-    }
+    const float v = core::textzuzahl(text);
     klassezeigen(klasse, rad ? rules::scklassentext(v) : rules::sklassentext(v));
     if (v > 8) meldung(76);
     z_.change = true;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "common/Eingabe.h"
 #include "project/compute/Ermuedungsrechnung.h"
 #include "project/files/Nahtdatenladung.h"
 #include "project/pages/Rahmenseite.h"
@@ -105,10 +106,13 @@ class Tragwerksseite : public Rahmenseite {
     // puts the focus on zurück.
     bool stressgeschichtefrage(QWidget* zurück);
     // The sm and sc boxes of the fatigue pages: focus (with the question while a stress
-    // history is stored; no leads to rechne), leave (number check, class: rad for the wheel
-    // rows) and the choice of a class.
+    // history is stored; no leads to rechne), leave (the check of the box as its page's list
+    // entered it, class: rad for the wheel rows) and the choice of a class.
     void smfokus(QLineEdit* box, QWidget* rechne);
-    void smverlassen(QLineEdit* box, QComboBox* klasse, bool rad);
+    void smverlassen(const common::Eingabeliste& liste, QLineEdit* box, QComboBox* klasse,
+                     bool rad);
+    // The limits of an sm or sc box: above 0.
+    static int16_t smregel(float sm);
     void klassewahl(QComboBox* klasse, QLineEdit* box);
 
     rules::Nahttabelle ermüdungsspeicher{};
@@ -153,6 +157,7 @@ class Tragwerksseite : public Rahmenseite {
     std::array<bool, 5> gerahmt_{};
     std::array<int, 5> bildcodes_{};
     bool listengefüllt_ = false;
+    common::Eingabeliste eingaben_;
 };
 
 }  // namespace torvel::project

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QString>
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
@@ -68,6 +71,68 @@ void folgeprüfen(Hauptfenster& haupt, const std::filesystem::path& projekt,
                    }
                    return felder.back();
                });
+}
+
+// A box emptied by a person: a click into it, everything in it selected and deleted, then Tab.
+inline void personleeren(Person& p, QLineEdit* feld) {
+    p.klicken(feld);
+    if (QApplication::focusWidget() != feld) p.klicken(feld);
+    ASSERT_EQ(QApplication::focusWidget(), feld) << feld->objectName().toStdString();
+    p.allesmarkieren();
+    p.taste("BackSpace");
+    p.taste("Tab");
+}
+
+// Two required boxes emptied by a person, then a refused text typed into a third and Accept
+// clicked at once: the refusal stops the write (the project's files byte for byte as they were)
+// and the box shows its own value. Then a click on `nennen` (by default Accept again) shows one
+// message that names both emptied boxes after its text `kopf`.
+template <class Hauptfenster>
+void leerfolgeprüfen(Hauptfenster& haupt, const std::filesystem::path& projekt,
+                     const std::vector<int16_t>& tasten, std::array<const char*, 2> leer,
+                     Abweisung abgewiesen, std::array<std::string, 2> namen,
+                     const std::string& kopf, Person::Antworter antworter = {},
+                     const char* nennen = nullptr) {
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    Person p;
+    p.antworten(std::move(antworter));
+    haupt.show();
+    for (int16_t taste : tasten) p.klicken(haupt.tastenreihe(taste));
+    const auto vorher = projektdateien(projekt);
+    for (const char* name : leer) {
+        QLineEdit* feld = common::test::gezeigt<QLineEdit>(name);
+        ASSERT_NE(feld, nullptr) << name;
+        ASSERT_FALSE(feld->text().isEmpty()) << name << " holds no value to empty";
+        personleeren(p, feld);
+        EXPECT_TRUE(feld->text().isEmpty()) << name;
+    }
+    QLineEdit* feld = common::test::gezeigt<QLineEdit>(abgewiesen.feld);
+    ASSERT_NE(feld, nullptr) << abgewiesen.feld;
+    const std::string eigen = common::test::wertform(feld->text());
+    p.klicken(feld);
+    if (QApplication::focusWidget() != feld) p.klicken(feld);
+    p.allesmarkieren();
+    p.vergessen();
+    p.tippen(abgewiesen.eingabe);
+    p.klicken(übernahmetaste(haupt));
+    EXPECT_FALSE(p.meldungen().empty()) << abgewiesen.feld << " " << abgewiesen.eingabe;
+    EXPECT_EQ(common::test::wertform(feld->text()), eigen) << abgewiesen.feld;
+    common::test::dateiengleich(projektdateien(projekt), vorher);
+
+    p.vergessen();
+    QWidget* taste = nennen ? common::test::gezeigt<QPushButton>(nennen) : übernahmetaste(haupt);
+    ASSERT_NE(taste, nullptr);
+    p.klicken(taste);
+    const auto& meldungen = p.meldungen();
+    const auto nennt = [&](const std::string& text) {
+        const auto anfang = text.find(kopf);
+        if (anfang == std::string::npos) return false;
+        const auto a = text.find(namen[0], anfang), b = text.find(namen[1], anfang);
+        return a != std::string::npos && b != std::string::npos && a < b;
+    };
+    EXPECT_EQ(std::count_if(meldungen.begin(), meldungen.end(), nennt), 1)
+        << "one message names " << namen[0] << " and " << namen[1]
+        << "; shown: " << (meldungen.empty() ? std::string("none") : meldungen.front());
 }
 
 }  // namespace torvel::project::test
