@@ -1,7 +1,7 @@
 #pragma once
 // Stiffness check of the longitudinal stiffeners of the single-girder section: the top-flange
 // stiffener, the first web stiffener and, on an angle-trolley girder with webs of two
-// thicknesses, the first stiffener of the second web; the girder record it reads. Plain C++.
+// thicknesses, the first stiffener of the second web. Plain C++.
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -10,22 +10,13 @@
 #include <vector>
 
 #include "core/FileBytes.h"
-#include "statics/Steifenpruefung.h"
+#include "solo/files/Steifendaten.h"
 
 namespace torvel::solo {
-
-using statics::Steifendaten;
 
 // Sections without longitudinal stiffeners, and the rolled girders whose record has another
 // layout.
 bool steifenprüfungentfällt(int16_t qtyp);
-
-// Reads the girder record up to the panel length (schottabstand); the second web's height replaces
-// the first's on angle-trolley sections above 200. Nothing when the record is missing, ends early
-// or holds more than five stiffeners. quelle gives the file's bytes.
-std::optional<Steifendaten> steifendatenlesen(const std::filesystem::path& girder, int16_t qtyp,
-                                              int16_t krantyp,
-                                              const core::Bytequelle& quelle = core::readFileBytes);
 
 // One failed check in print order.
 struct Steifenbefund {

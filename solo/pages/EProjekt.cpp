@@ -28,7 +28,7 @@
 #include "project/pages/Seitenhilfen.h"
 #include "project/pages/Seitenvariante.h"
 #include "solo/compute/Auftragswerte.h"
-#include "solo/compute/Nahtauswahl.h"
+#include "solo/files/Nahtauswahl.h"
 #include "solo/files/Datensatzkopien.h"
 #include "solo/pages/Anschlussseite.h"
 #include "solo/pages/Ermuedungsseite.h"

@@ -19,7 +19,7 @@
 #include "platform/tests/LayoutCheck.h"
 #include "project/pages/Spannungsverlaufseite.h"
 #include "rules/Nahtdaten.h"
-#include "solo/compute/Nahtauswahl.h"
+#include "solo/files/Nahtauswahl.h"
 #include "solo/compute/Tragwerksmwerte.h"
 #include "solo/pages/EProjekt.h"
 #include "solo/pages/Ermuedungsseite.h"

@@ -1,4 +1,4 @@
-#include "solo/compute/Nahtauswahl.h"
+#include "solo/files/Nahtauswahl.h"
 
 #include <algorithm>
 

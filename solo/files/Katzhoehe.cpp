@@ -1,4 +1,4 @@
-#include "solo/compute/Katzhoehe.h"
+#include "solo/files/Katzhoehe.h"
 
 #include <cmath>
 

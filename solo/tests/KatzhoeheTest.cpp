@@ -6,7 +6,7 @@
 
 #include "core/tests/TempDir.h"
 #include "project/tests/Dateitext.h"
-#include "solo/compute/Katzhoehe.h"
+#include "solo/files/Katzhoehe.h"
 
 namespace torvel::solo {
 namespace {
