@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "solo/compute/Auftragsrechnung.h"
 #include "solo/compute/analyse/Rahmenformeln.h"
+#include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo::ermuedung {
 

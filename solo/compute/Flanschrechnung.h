@@ -4,7 +4,7 @@
 // trolley, the governing wheel pair's values and the load-spread length. Nothing printed.
 #include <cstdint>
 
-#include "solo/compute/Statikkontext.h"
+#include "solo/compute/statik/Statik.h"
 #include "statics/Winkelrad.h"
 
 namespace torvel::solo::statik {

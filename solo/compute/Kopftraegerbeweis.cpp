@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <stdexcept>
 
-#include "solo/compute/Feldkopie.h"
+#include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo::statik {
 

@@ -12,11 +12,9 @@
 #include "project/compute/Kopftraegerpruefung.h"
 #include "project/compute/Punktspannung.h"
 #include "project/files/Kopftraegerleser.h"
-#include "solo/compute/Kombinationsplan.h"
-#include "solo/compute/Statikkontext.h"
-#include "solo/compute/Stegbeulgruppe.h"
 #include "solo/compute/analyse/Kernfelder.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo::statik {
 

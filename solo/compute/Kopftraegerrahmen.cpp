@@ -3,7 +3,7 @@
 #include <array>
 
 #include "project/compute/Kranbahnkraefte.h"
-#include "solo/compute/Feldkopie.h"
+#include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo::statik {
 

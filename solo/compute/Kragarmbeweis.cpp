@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "solo/compute/Feldkopie.h"
+#include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo::statik {
 

@@ -10,14 +10,13 @@
 
 #include "project/compute/Nahtpruefung.h"
 #include "project/compute/Punktspannung.h"
-#include "solo/compute/Kombinationsplan.h"
-#include "solo/compute/Statikkontext.h"
 #include "solo/compute/Steifenbefunde.h"
 #include "solo/compute/Traegerbeulen.h"
 #include "solo/compute/Traegerbeweis.h"
 #include "solo/compute/analyse/Kernfelder.h"
 #include "solo/compute/analyse/Kragarm.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo::statik {
 

@@ -1,11 +1,10 @@
 #pragma once
 // The girder's plate-buckling proof under text 58 of the static chapter: a rolled section's
-// flange outstand and web, a welded one's panels (solo/compute/Stegbeulgruppe). Plain C++.
+// flange outstand and web, a welded one's panels (solo/compute/statik/Stegbeulgruppe). Plain C++.
 #include <span>
 
 #include "project/compute/Beulgrenzen.h"
-#include "solo/compute/Statikkontext.h"
-#include "solo/compute/Stegbeulgruppe.h"
+#include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo::statik {
 

@@ -14,15 +14,13 @@
 #include "project/compute/Lokalspannung.h"
 #include "project/compute/Nahtpruefung.h"
 #include "project/compute/Puffermodell.h"
-#include "solo/compute/Kombinationen.h"
 #include "solo/compute/Radlasten.h"
-#include "solo/compute/Statikkontext.h"
 #include "solo/compute/Steifenbefunde.h"
 #include "solo/compute/Traegerbeulen.h"
 #include "solo/compute/Traegernaehte.h"
 #include "solo/compute/Vergleichsbefund.h"
 #include "solo/compute/Winkellokalbefund.h"
-#include "solo/compute/Zeilenspannung.h"
+#include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo::statik {
 

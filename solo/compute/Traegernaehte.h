@@ -9,9 +9,8 @@
 
 #include "project/compute/Nahtpruefung.h"
 #include "project/compute/Punktspannung.h"
-#include "solo/compute/Kombinationsplan.h"
 #include "solo/compute/Radlasten.h"
-#include "solo/compute/Statikkontext.h"
+#include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo {
 

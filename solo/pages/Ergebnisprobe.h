@@ -8,7 +8,7 @@
 
 #include "project/pages/Optimierungslauf.h"
 #include "solo/compute/Katzradbeweis.h"
-#include "solo/compute/Statikeinrichtung.h"
+#include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo {
 

@@ -12,7 +12,7 @@
 #include "project/compute/Kranbahnkraefte.h"
 #include "project/tests/Beulgang.h"
 #include "solo/compute/Kopftraegerrahmen.h"
-#include "solo/compute/Stegbeulgruppe.h"
+#include "solo/compute/statik/Statik.h"
 #include "solo/report/statik/Anschlussnachweis.h"
 #include "solo/report/statik/Beulnachweise.h"
 #include "solo/report/statik/Kopftraegerkombination.h"

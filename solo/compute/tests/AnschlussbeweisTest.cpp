@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "solo/compute/Anschlussbeweis.h"
-#include "solo/compute/tests/Kombinationsprobe.h"
+#include "solo/compute/statik/tests/Kombinationsprobe.h"
 
 using namespace torvel::solo;
 using namespace torvel::solo::statik;

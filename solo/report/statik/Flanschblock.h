@@ -8,7 +8,7 @@
 
 #include "project/report/Berichtslauf.h"
 #include "solo/compute/Flanschrechnung.h"
-#include "solo/compute/Statikkontext.h"
+#include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo::statik {
 

@@ -6,8 +6,7 @@
 #include <cstdint>
 
 #include "solo/compute/Kopftraegerrahmen.h"
-#include "solo/compute/Statikeinrichtung.h"
-#include "solo/compute/Statikkontext.h"
+#include "solo/compute/statik/Statik.h"
 #include "solo/report/statik/Anschlussnachweis.h"
 #include "solo/report/statik/Katzradstatik.h"
 #include "solo/report/statik/Kopftraegerkombination.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "solo/compute/Kombinationen.h"
+#include "solo/compute/statik/Kombinationen.h"
 #include "solo/tests/Naehe.h"
 
 using namespace torvel::solo;

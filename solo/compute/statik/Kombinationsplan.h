@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "project/compute/Legendenfaktoren.h"
-#include "solo/compute/Kombinationen.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/statik/Kombinationen.h"
 
 namespace torvel::solo::statik {
 

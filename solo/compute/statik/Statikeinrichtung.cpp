@@ -1,4 +1,4 @@
-#include "solo/compute/Statikeinrichtung.h"
+#include "solo/compute/statik/Statikeinrichtung.h"
 
 #include <algorithm>
 #include <cmath>

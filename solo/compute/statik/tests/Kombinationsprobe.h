@@ -2,7 +2,7 @@
 // The combination values of an indoor crane with one trolley, for the proofs' tests.
 #include <cstdint>
 
-#include "solo/compute/Kombinationsplan.h"
+#include "solo/compute/statik/Kombinationsplan.h"
 
 namespace torvel::solo::statik::test {
 

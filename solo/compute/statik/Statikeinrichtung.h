@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "solo/compute/Statikkontext.h"
+#include "solo/compute/statik/Statikkontext.h"
 #include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
 

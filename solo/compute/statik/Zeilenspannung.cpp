@@ -1,4 +1,4 @@
-#include "solo/compute/Zeilenspannung.h"
+#include "solo/compute/statik/Zeilenspannung.h"
 
 namespace torvel::solo::statik {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "solo/compute/Stegbeulgruppe.h"
+#include "solo/compute/statik/Stegbeulgruppe.h"
 
 namespace torvel::solo {
 namespace {

@@ -1,4 +1,4 @@
-#include "solo/compute/Auftragsrechnung.h"
+#include "solo/compute/statik/Auftragsrechnung.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "solo/compute/Stegbeulgruppe.h"
+#include "solo/compute/statik/Stegbeulgruppe.h"
 
 #include <cmath>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "solo/compute/Kombinationen.h"
+#include "solo/compute/statik/Kombinationen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "solo/compute/Kombinationsplan.h"
+#include "solo/compute/statik/Kombinationsplan.h"
 
 #include <cmath>
 
