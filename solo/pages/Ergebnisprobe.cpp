@@ -5,7 +5,7 @@
 
 #include "core/FileLookup.h"
 #include "solo/compute/Katzradbeweis.h"
-#include "solo/compute/Traegerbeweis.h"
+#include "solo/compute/traeger/Traeger.h"
 #include "solo/files/Berichtsdateien.h"
 #include "solo/report/statik/Statikabschnitte.h"
 

@@ -7,8 +7,8 @@
 #include "common/Module2.h"
 #include "core/FileLookup.h"
 #include "solo/compute/Endnahtspannungen.h"
-#include "solo/compute/Kragarmbeweis.h"
 #include "solo/compute/statik/Statik.h"
+#include "solo/compute/traeger/Traeger.h"
 #include "solo/report/statik/Traegernachweis.h"
 
 namespace torvel::solo::statik {

@@ -9,8 +9,8 @@
 
 #include "project/compute/Nahtpruefung.h"
 #include "project/compute/Punktspannung.h"
-#include "solo/compute/Radlasten.h"
 #include "solo/compute/statik/Statik.h"
+#include "solo/compute/traeger/Radlasten.h"
 
 namespace torvel::solo {
 

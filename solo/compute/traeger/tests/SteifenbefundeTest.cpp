@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "solo/compute/Steifenbefunde.h"
+#include "solo/compute/traeger/Steifenbefunde.h"
 
 namespace torvel::solo {
 namespace {

@@ -1,9 +1,9 @@
-#include "solo/compute/Traegernaehte.h"
+#include "solo/compute/traeger/Traegernaehte.h"
 
 #include <cmath>
 
 #include "project/compute/Vergleichsgrenzen.h"
-#include "solo/compute/Traegerbeweis.h"
+#include "solo/compute/traeger/Traegerbeweis.h"
 
 namespace torvel::solo {
 

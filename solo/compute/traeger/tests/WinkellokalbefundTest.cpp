@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "solo/compute/Winkellokalbefund.h"
+#include "solo/compute/traeger/Winkellokalbefund.h"
 
 namespace torvel::solo {
 namespace {

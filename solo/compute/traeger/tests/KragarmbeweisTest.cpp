@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "solo/compute/Kragarmbeweis.h"
 #include "solo/compute/statik/tests/Kombinationsprobe.h"
+#include "solo/compute/traeger/Kragarmbeweis.h"
 
 using namespace torvel::solo;
 using namespace torvel::solo::statik;

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "solo/compute/Traegerbeweis.h"
+#include "solo/compute/traeger/Traegerbeweis.h"
 
 namespace torvel::solo::statik {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "solo/compute/Radlasten.h"
+#include "solo/compute/traeger/Radlasten.h"
 
 namespace torvel::solo {
 namespace {

@@ -1,4 +1,4 @@
-#include "solo/compute/Kragarmbeweis.h"
+#include "solo/compute/traeger/Kragarmbeweis.h"
 
 #include <algorithm>
 #include <cstddef>

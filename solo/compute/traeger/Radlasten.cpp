@@ -1,4 +1,4 @@
-#include "solo/compute/Radlasten.h"
+#include "solo/compute/traeger/Radlasten.h"
 
 #include <cmath>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "solo/compute/Vergleichsbefund.h"
+#include "solo/compute/traeger/Vergleichsbefund.h"
 
 #include <algorithm>
 #include <array>

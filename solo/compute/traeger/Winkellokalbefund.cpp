@@ -1,4 +1,4 @@
-#include "solo/compute/Winkellokalbefund.h"
+#include "solo/compute/traeger/Winkellokalbefund.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "solo/compute/Vergleichsbefund.h"
+#include "solo/compute/traeger/Vergleichsbefund.h"
 
 namespace torvel::solo {
 namespace {

@@ -1,4 +1,4 @@
-#include "solo/compute/Traegerbeulen.h"
+#include "solo/compute/traeger/Traegerbeulen.h"
 
 #include "core/Zahltext.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "solo/compute/Traegernaehte.h"
+#include "solo/compute/traeger/Traegernaehte.h"
 
 namespace torvel::solo::statik {
 namespace {

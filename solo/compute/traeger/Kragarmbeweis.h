@@ -10,13 +10,13 @@
 
 #include "project/compute/Nahtpruefung.h"
 #include "project/compute/Punktspannung.h"
-#include "solo/compute/Steifenbefunde.h"
-#include "solo/compute/Traegerbeulen.h"
-#include "solo/compute/Traegerbeweis.h"
 #include "solo/compute/analyse/Kernfelder.h"
 #include "solo/compute/analyse/Kragarm.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
 #include "solo/compute/statik/Statik.h"
+#include "solo/compute/traeger/Steifenbefunde.h"
+#include "solo/compute/traeger/Traegerbeulen.h"
+#include "solo/compute/traeger/Traegerbeweis.h"
 
 namespace torvel::solo::statik {
 

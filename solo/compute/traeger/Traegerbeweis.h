@@ -14,13 +14,13 @@
 #include "project/compute/Lokalspannung.h"
 #include "project/compute/Nahtpruefung.h"
 #include "project/compute/Puffermodell.h"
-#include "solo/compute/Radlasten.h"
-#include "solo/compute/Steifenbefunde.h"
-#include "solo/compute/Traegerbeulen.h"
-#include "solo/compute/Traegernaehte.h"
-#include "solo/compute/Vergleichsbefund.h"
-#include "solo/compute/Winkellokalbefund.h"
 #include "solo/compute/statik/Statik.h"
+#include "solo/compute/traeger/Radlasten.h"
+#include "solo/compute/traeger/Steifenbefunde.h"
+#include "solo/compute/traeger/Traegerbeulen.h"
+#include "solo/compute/traeger/Traegernaehte.h"
+#include "solo/compute/traeger/Vergleichsbefund.h"
+#include "solo/compute/traeger/Winkellokalbefund.h"
 
 namespace torvel::solo::statik {
 

@@ -1,4 +1,4 @@
-#include "solo/compute/Traegerbeweis.h"
+#include "solo/compute/traeger/Traegerbeweis.h"
 
 #include <algorithm>
 #include <cmath>

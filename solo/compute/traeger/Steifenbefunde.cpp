@@ -1,4 +1,4 @@
-#include "solo/compute/Steifenbefunde.h"
+#include "solo/compute/traeger/Steifenbefunde.h"
 
 #include <cmath>
 #include <vector>

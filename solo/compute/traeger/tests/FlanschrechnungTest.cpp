@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "solo/compute/Flanschrechnung.h"
+#include "solo/compute/traeger/Flanschrechnung.h"
 
 namespace torvel::solo::statik {
 namespace {

@@ -1,10 +1,10 @@
-#include "solo/compute/Flanschrechnung.h"
+#include "solo/compute/traeger/Flanschrechnung.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
-#include "solo/compute/Radlasten.h"
+#include "solo/compute/traeger/Radlasten.h"
 #include "statics/Flanschbiegung.h"
 
 namespace torvel::solo::statik {
