@@ -11,7 +11,7 @@
 #include "platform/tests/RecorderQuery.h"
 #include "project/compute/Kranbahnkraefte.h"
 #include "project/tests/Beulgang.h"
-#include "solo/compute/Kopftraegerrahmen.h"
+#include "solo/compute/kopftraeger/Kopftraeger.h"
 #include "solo/compute/statik/Statik.h"
 #include "solo/report/statik/Anschlussnachweis.h"
 #include "solo/report/statik/Beulnachweise.h"

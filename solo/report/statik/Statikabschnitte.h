@@ -5,7 +5,7 @@
 // solo/compute) and writes back what later sections read.
 #include <cstdint>
 
-#include "solo/compute/Kopftraegerrahmen.h"
+#include "solo/compute/kopftraeger/Kopftraeger.h"
 #include "solo/compute/statik/Statik.h"
 #include "solo/report/statik/Anschlussnachweis.h"
 #include "solo/report/statik/Katzradstatik.h"

@@ -1,4 +1,4 @@
-#include "solo/compute/Kopftraegerrahmen.h"
+#include "solo/compute/kopftraeger/Kopftraegerrahmen.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "solo/compute/Kopftraegerbeweis.h"
+#include "solo/compute/kopftraeger/Kopftraegerbeweis.h"
 
 #include <cstddef>
 #include <stdexcept>

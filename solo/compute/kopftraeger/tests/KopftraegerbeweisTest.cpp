@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "solo/compute/Kopftraegerbeweis.h"
+#include "solo/compute/kopftraeger/Kopftraegerbeweis.h"
 #include "solo/compute/statik/tests/Kombinationsprobe.h"
 
 using namespace torvel::solo;
