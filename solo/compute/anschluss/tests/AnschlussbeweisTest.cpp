@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "solo/compute/Anschlussbeweis.h"
+#include "solo/compute/anschluss/Anschlussbeweis.h"
 #include "solo/compute/statik/tests/Kombinationsprobe.h"
 
 using namespace torvel::solo;

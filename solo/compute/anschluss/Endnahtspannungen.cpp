@@ -1,4 +1,4 @@
-#include "solo/compute/Endnahtspannungen.h"
+#include "solo/compute/anschluss/Endnahtspannungen.h"
 
 #include <algorithm>
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "project/compute/Anschlusszeilenbefund.h"
-#include "solo/compute/Anschlussvorbereitung.h"
 #include "solo/compute/analyse/Kernfelder.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/anschluss/Anschlussvorbereitung.h"
 #include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo::statik {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "solo/compute/Endnahtspannungen.h"
+#include "solo/compute/anschluss/Endnahtspannungen.h"
 
 namespace torvel::solo::statik {
 namespace {

@@ -1,4 +1,4 @@
-#include "solo/compute/Anschlussbeweis.h"
+#include "solo/compute/anschluss/Anschlussbeweis.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "solo/compute/Anschlussvorbereitung.h"
+#include "solo/compute/anschluss/Anschlussvorbereitung.h"
 
 namespace torvel::solo::statik {
 
