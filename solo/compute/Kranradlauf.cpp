@@ -11,7 +11,7 @@
 #include "project/files/Basisdatei.h"
 #include "project/files/Kopftraegerleser.h"
 #include "rules/Ermuedung.h"
-#include "solo/compute/Kranbahnrechnung.h"
+#include "solo/compute/kranbahn/Kranbahn.h"
 #include "solo/files/Antriebsdaten.h"
 #include "solo/files/Girder.h"
 #include "solo/files/Krandaten.h"

@@ -12,9 +12,9 @@
 #include "project/compute/Katzradspektrum.h"
 #include "project/files/KranradSmc.h"
 #include "solo/compute/Katzradlauf.h"
-#include "solo/compute/Kranbahnrechnung.h"
 #include "solo/compute/Kranradermuedung.h"
 #include "solo/compute/Kranradspektrum.h"
+#include "solo/compute/kranbahn/Kranbahn.h"
 #include "solo/files/Kopftraegerdaten.h"
 
 namespace torvel::solo {

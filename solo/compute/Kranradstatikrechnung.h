@@ -11,7 +11,7 @@
 
 #include "project/compute/Kranradpruefung.h"
 #include "project/compute/Radkombinationen.h"
-#include "solo/compute/Kranbahnergebnis.h"
+#include "solo/compute/kranbahn/Kranbahn.h"
 #include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
 #include "solo/files/Raddaten.h"

@@ -6,8 +6,8 @@
 
 #include "project/compute/Radkombinationen.h"
 #include "project/report/Berichtslauf.h"
-#include "solo/compute/Kranbahnrechnung.h"
 #include "solo/compute/Kranradstatikrechnung.h"
+#include "solo/compute/kranbahn/Kranbahn.h"
 
 namespace torvel::solo::statik {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "solo/compute/Kranbahnergebnis.h"
+#include "solo/compute/kranbahn/Kranbahnergebnis.h"
 #include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
 

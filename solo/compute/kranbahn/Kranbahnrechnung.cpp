@@ -1,4 +1,4 @@
-#include "solo/compute/Kranbahnrechnung.h"
+#include "solo/compute/kranbahn/Kranbahnrechnung.h"
 
 #include <algorithm>
 #include <cmath>
