@@ -13,7 +13,7 @@
 #include "rules/Nahtdaten.h"
 #include "solo/compute/Ermuedungsdetails.h"
 #include "solo/compute/Ermuedungslasten.h"
-#include "solo/compute/Kranradermuedung.h"
+#include "solo/compute/raeder/Raeder.h"
 
 namespace torvel::solo::ermuedung {
 

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "core/FileLookup.h"
-#include "solo/compute/Katzradbeweis.h"
+#include "solo/compute/raeder/Raeder.h"
 #include "solo/compute/traeger/Traeger.h"
 #include "solo/files/Berichtsdateien.h"
 #include "solo/report/statik/Statikabschnitte.h"

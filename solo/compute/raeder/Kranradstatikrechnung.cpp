@@ -1,4 +1,4 @@
-#include "solo/compute/Kranradstatikrechnung.h"
+#include "solo/compute/raeder/Kranradstatikrechnung.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "solo/compute/Kranradermuedung.h"
+#include "solo/compute/raeder/Kranradermuedung.h"
 
 #include <cmath>
 

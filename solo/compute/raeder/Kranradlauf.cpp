@@ -1,4 +1,4 @@
-#include "solo/compute/Kranradlauf.h"
+#include "solo/compute/raeder/Kranradlauf.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "solo/compute/Katzradbeweis.h"
+#include "solo/compute/raeder/Katzradbeweis.h"
 
 #include <algorithm>
 #include <cmath>

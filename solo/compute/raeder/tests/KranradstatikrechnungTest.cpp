@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "solo/compute/Kranradstatikrechnung.h"
-#include "solo/compute/tests/Radkraftprobe.h"
+#include "solo/compute/raeder/Kranradstatikrechnung.h"
+#include "solo/compute/raeder/tests/Radkraftprobe.h"
 
 namespace torvel::solo::test {
 namespace {

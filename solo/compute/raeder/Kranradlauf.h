@@ -11,10 +11,10 @@
 
 #include "project/compute/Katzradspektrum.h"
 #include "project/files/KranradSmc.h"
-#include "solo/compute/Katzradlauf.h"
-#include "solo/compute/Kranradermuedung.h"
-#include "solo/compute/Kranradspektrum.h"
 #include "solo/compute/kranbahn/Kranbahn.h"
+#include "solo/compute/raeder/Katzradlauf.h"
+#include "solo/compute/raeder/Kranradermuedung.h"
+#include "solo/compute/raeder/Kranradspektrum.h"
 #include "solo/files/Kopftraegerdaten.h"
 
 namespace torvel::solo {

@@ -1,9 +1,9 @@
-#include "solo/compute/Kranradspektrum.h"
+#include "solo/compute/raeder/Kranradspektrum.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "solo/compute/Kranradermuedung.h"
+#include "solo/compute/raeder/Kranradermuedung.h"
 
 namespace torvel::solo {
 

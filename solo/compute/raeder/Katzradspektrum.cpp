@@ -1,4 +1,4 @@
-#include "solo/compute/Katzradspektrum.h"
+#include "solo/compute/raeder/Katzradspektrum.h"
 
 #include <algorithm>
 #include <cmath>
