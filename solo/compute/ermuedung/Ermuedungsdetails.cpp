@@ -1,4 +1,4 @@
-#include "solo/compute/Ermuedungsdetails.h"
+#include "solo/compute/ermuedung/Ermuedungsdetails.h"
 
 #include <algorithm>
 #include <cmath>

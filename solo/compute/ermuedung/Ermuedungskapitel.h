@@ -11,8 +11,8 @@
 
 #include "project/files/Katzwege.h"
 #include "rules/Nahtdaten.h"
-#include "solo/compute/Ermuedungsdetails.h"
-#include "solo/compute/Ermuedungslasten.h"
+#include "solo/compute/ermuedung/Ermuedungsdetails.h"
+#include "solo/compute/ermuedung/Ermuedungslasten.h"
 #include "solo/compute/raeder/Raeder.h"
 
 namespace torvel::solo::ermuedung {

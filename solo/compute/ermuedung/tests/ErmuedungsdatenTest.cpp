@@ -18,7 +18,7 @@
 #include "project/files/KranradSmc.h"
 #include "project/tests/Dateitext.h"
 #include "rules/Ermuedung.h"
-#include "solo/compute/Ermuedungsdaten.h"
+#include "solo/compute/ermuedung/Ermuedungsdaten.h"
 #include "solo/tests/Naehe.h"
 #include "solo/tests/Soloinstallation.h"
 #include "statics/Radkontaktformeln.h"

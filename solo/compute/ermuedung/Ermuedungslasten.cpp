@@ -1,4 +1,4 @@
-#include "solo/compute/Ermuedungslasten.h"
+#include "solo/compute/ermuedung/Ermuedungslasten.h"
 
 #include <algorithm>
 #include <cmath>

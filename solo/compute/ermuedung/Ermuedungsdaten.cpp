@@ -1,4 +1,4 @@
-#include "solo/compute/Ermuedungsdaten.h"
+#include "solo/compute/ermuedung/Ermuedungsdaten.h"
 
 #include <algorithm>
 #include <system_error>
@@ -12,7 +12,7 @@
 #include "project/files/Kopftraegerleser.h"
 #include "project/files/Nahtdatenladung.h"
 #include "rules/Ermuedung.h"
-#include "solo/compute/Ermuedungstraeger.h"
+#include "solo/compute/ermuedung/Ermuedungstraeger.h"
 #include "solo/compute/raeder/Raeder.h"
 #include "solo/files/Antriebsdaten.h"
 #include "solo/files/Girder.h"

@@ -10,7 +10,7 @@
 #include "project/compute/Nahtgruppe.h"
 #include "project/compute/Schraubenbild.h"
 #include "project/compute/Statikeingaben.h"
-#include "solo/compute/Ermuedungskapitel.h"
+#include "solo/compute/ermuedung/Ermuedungskapitel.h"
 #include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
 

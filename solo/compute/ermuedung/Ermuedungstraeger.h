@@ -1,7 +1,7 @@
 #pragma once
 // The girder as the fatigue chapter takes it from the girder reader: plates, section values
 // and unit stresses into the chapter's record. Plain C++.
-#include "solo/compute/Ermuedungskapitel.h"
+#include "solo/compute/ermuedung/Ermuedungskapitel.h"
 #include "solo/files/Girder.h"
 #include "solo/files/Laufkatzen.h"
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "solo/compute/Ermuedungslasten.h"
+#include "solo/compute/ermuedung/Ermuedungslasten.h"
 
 namespace torvel::solo::ermuedung {
 

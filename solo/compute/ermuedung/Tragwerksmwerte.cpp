@@ -1,4 +1,4 @@
-#include "solo/compute/Tragwerksmwerte.h"
+#include "solo/compute/ermuedung/Tragwerksmwerte.h"
 
 #include <algorithm>
 #include <cmath>

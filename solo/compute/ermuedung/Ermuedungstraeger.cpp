@@ -1,4 +1,4 @@
-#include "solo/compute/Ermuedungstraeger.h"
+#include "solo/compute/ermuedung/Ermuedungstraeger.h"
 
 #include <cstdlib>
 #include <string>
