@@ -1,6 +1,7 @@
 #pragma once
 // The static proof of the crane wheels and guide rollers of a single-girder crane, one section
-// of the static chapter: the proof computed by solo/compute/raeder/Kranradstatikrechnung and printed.
+// of the static chapter: the proof computed by solo/compute/raeder/Kranradstatikrechnung and
+// printed.
 #include <array>
 #include <cstdint>
 
