@@ -3,8 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "solo/compute/Katzradspektrum.h"
-#include "solo/compute/Kranradspektrum.h"
+#include "solo/compute/raeder/Raeder.h"
 
 namespace {
 

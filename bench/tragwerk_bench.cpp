@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "solo/compute/Tragwerksmwerte.h"
+#include "solo/compute/ermuedung/Ermuedung.h"
 
 namespace {
 

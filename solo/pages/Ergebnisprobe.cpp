@@ -4,8 +4,8 @@
 #include <system_error>
 
 #include "core/FileLookup.h"
-#include "solo/compute/Katzradbeweis.h"
-#include "solo/compute/Traegerbeweis.h"
+#include "solo/compute/raeder/Raeder.h"
+#include "solo/compute/traeger/Traeger.h"
 #include "solo/files/Berichtsdateien.h"
 #include "solo/report/statik/Statikabschnitte.h"
 

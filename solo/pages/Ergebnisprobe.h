@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "project/pages/Optimierungslauf.h"
-#include "solo/compute/Katzradbeweis.h"
-#include "solo/compute/Statikeinrichtung.h"
+#include "solo/compute/raeder/Raeder.h"
+#include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo {
 

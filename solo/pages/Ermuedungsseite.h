@@ -8,7 +8,7 @@
 #include "common/Fenster.h"
 #include "project/pages/Tragwerksseite.h"
 #include "project/report/Berichtslauf.h"
-#include "solo/compute/Nahtauswahl.h"
+#include "solo/files/Nahtauswahl.h"
 #include "solo/report/Berichtszustand.h"
 
 namespace torvel::solo {

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "project/report/Kapitellauf.h"
-#include "solo/compute/Kranbahnergebnis.h"
+// The run's record alone: the area's header brings in an enum with umlauts that moc, which reads
+// this header for Form1, cannot parse.
+#include "solo/compute/kranbahn/Kranbahnergebnis.h"
 #include "solo/report/Berichtszustand.h"
 
 namespace torvel::solo {

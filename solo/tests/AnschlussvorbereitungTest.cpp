@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "solo/compute/Anschlussvorbereitung.h"
+#include "solo/compute/anschluss/Anschluss.h"
 
 namespace torvel::solo::statik {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "solo/compute/Auftragsrechnung.h"
+#include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "project/files/KranradSmc.h"
-#include "solo/compute/Katzradlauf.h"
+#include "solo/compute/raeder/Raeder.h"
 #include "solo/files/Raddaten.h"
 #include "solo/tests/Radprobelauf.h"
 

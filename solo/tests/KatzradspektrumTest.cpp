@@ -5,7 +5,7 @@
 
 #include "project/files/KranradSmc.h"
 #include "rules/Ermuedung.h"
-#include "solo/compute/Katzradspektrum.h"
+#include "solo/compute/raeder/Raeder.h"
 
 namespace torvel::solo {
 namespace {

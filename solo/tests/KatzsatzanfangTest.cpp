@@ -11,7 +11,7 @@
 #include "core/tests/TempDir.h"
 #include "project/tests/Katzvarianten.h"
 #include "project/tests/Satzaenderung.h"
-#include "solo/compute/Nahtauswahl.h"
+#include "solo/files/Nahtauswahl.h"
 #include "solo/report/kapitel/Transportgewichte.h"
 
 namespace fs = std::filesystem;

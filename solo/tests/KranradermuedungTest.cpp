@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "solo/compute/Kranradermuedung.h"
+#include "solo/compute/raeder/Raeder.h"
 
 namespace torvel::solo {
 namespace {

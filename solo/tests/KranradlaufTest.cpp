@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "project/files/KranradSmc.h"
-#include "solo/compute/Kranbahnrechnung.h"
-#include "solo/compute/Kranradlauf.h"
+#include "solo/compute/kranbahn/Kranbahn.h"
+#include "solo/compute/raeder/Raeder.h"
 #include "solo/files/Raddaten.h"
 #include "solo/tests/Radprobelauf.h"
 

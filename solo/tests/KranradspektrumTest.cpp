@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "solo/compute/Kranradspektrum.h"
+#include "solo/compute/raeder/Raeder.h"
 
 namespace torvel::solo {
 namespace {

@@ -8,8 +8,8 @@
 #include "project/report/Anschlusslinien.h"
 #include "project/report/Kopftraegerlinien.h"
 #include "project/report/Spannungsnachweise.h"
-#include "solo/compute/Traegernaehte.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/traeger/Traeger.h"
 #include "solo/report/statik/Nahtlinien.h"
 #include "solo/tests/Solodruckprobe.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/tests/TempDir.h"
-#include "solo/compute/Katzradlauf.h"
+#include "solo/compute/raeder/Raeder.h"
 
 namespace torvel::solo::test {
 

@@ -13,7 +13,7 @@
 #include "project/compute/Spannungsverlauf.h"
 #include "project/tests/Dateitext.h"
 #include "rules/Ermuedung.h"
-#include "solo/compute/Tragwerksmwerte.h"
+#include "solo/compute/ermuedung/Ermuedung.h"
 #include "solo/files/Girder.h"
 #include "solo/tests/Naehe.h"
 

@@ -5,7 +5,7 @@
 // The chapter computes from one record that its reader fills from the project's files.
 #include <cstdint>
 
-#include "solo/compute/Ermuedungskapitel.h"
+#include "solo/compute/ermuedung/Ermuedung.h"
 #include "solo/report/Berichtszustand.h"
 
 namespace torvel::solo::ermuedung {

@@ -10,7 +10,7 @@
 #include "database/katzen/Katzseite.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
-#include "solo/compute/Katzhoehe.h"
+#include "solo/files/Katzhoehe.h"
 #include "solo/files/Kopftraegerdaten.h"
 #include "solo/files/Krandaten.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The runway-load chapters' entry in the report run: the run's values turned into the
 // runway computation's request and back.
-#include "solo/compute/Kranbahnrechnung.h"
+#include "solo/compute/kranbahn/Kranbahn.h"
 #include "solo/report/Berichtsablauf.h"
 
 namespace torvel::solo {

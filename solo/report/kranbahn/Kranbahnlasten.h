@@ -3,7 +3,7 @@
 // compute-only modes for the proofs, the drive chapter and the wheel fatigue.
 #include <cstdint>
 
-#include "solo/compute/Kranbahnrechnung.h"
+#include "solo/compute/kranbahn/Kranbahn.h"
 
 namespace torvel::solo {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "solo/compute/Kranbahnrechnung.h"
+#include "solo/compute/kranbahn/Kranbahn.h"
 
 namespace torvel::solo {
 

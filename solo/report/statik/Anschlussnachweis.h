@@ -2,14 +2,13 @@
 // The static proof of the girder-to-end-carriage connection printed: its fixed data (bolt
 // factors, resistances, weld data and stresses per unit force) once, then per end carriage the
 // connection forces and, for every load combination, the bolt and weld lines of
-// solo/compute/Anschlussbeweis on the report's output object.
+// solo/compute/anschluss/Anschlussbeweis on the report's output object.
 #include <cstdint>
 
 #include "common/Fenster.h"
 #include "project/report/Berichtslauf.h"
-#include "solo/compute/Anschlussbeweis.h"
-#include "solo/compute/Anschlussvorbereitung.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/anschluss/Anschluss.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
 #include "solo/report/statik/Nachweispunkte.h"
 

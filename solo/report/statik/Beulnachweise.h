@@ -1,10 +1,10 @@
 #pragma once
 // Plate buckling of the single-girder program's stiffened box or angle-trolley section, panel
 // by panel (with the transverse stress under the angle trolley's wheel), as
-// solo/compute/Stegbeulgruppe computes it. Stresses in N/mm² (compression negative), lengths
+// solo/compute/statik/Stegbeulgruppe computes it. Stresses in N/mm² (compression negative), lengths
 // in mm.
 #include "project/report/Nachweisdruck.h"
-#include "solo/compute/Stegbeulgruppe.h"
+#include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo {
 

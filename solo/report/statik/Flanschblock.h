@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "project/report/Berichtslauf.h"
-#include "solo/compute/Flanschrechnung.h"
-#include "solo/compute/Statikkontext.h"
+#include "solo/compute/statik/Statik.h"
+#include "solo/compute/traeger/Traeger.h"
 
 namespace torvel::solo::statik {
 

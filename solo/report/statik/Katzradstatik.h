@@ -1,12 +1,12 @@
 #pragma once
 // The static proof of the trolley wheels of a single-girder crane, one section of the static
-// chapter: the proof computed (solo/compute/Katzradbeweis.h) and printed per trolley, its
+// chapter: the proof computed (solo/compute/raeder/Katzradbeweis.h) and printed per trolley, its
 // table of basic wheel forces and the combinations of groups A, B and C with their check
 // against the design contact force on the girder flange or the angle trolley's rail.
 #include <filesystem>
 #include <optional>
 
-#include "solo/compute/Katzradbeweis.h"
+#include "solo/compute/raeder/Raeder.h"
 #include "solo/report/statik/Kranradstatik.h"
 
 namespace torvel::solo::statik {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "project/report/Berichtslauf.h"
-#include "solo/compute/Kombinationsplan.h"
+#include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo::statik {
 

@@ -1,17 +1,17 @@
 #pragma once
 // The static proof of the two end carriages printed: per end carriage its internal forces at
 // the connection (side A and B) and, for every load combination of groups A, B and C that
-// solo/compute/Kopftraegerbeweis builds, the design forces, the stresses at the section's
-// points with the von Mises, weld and plate-buckling lines as the record found them, and the
-// crane and trolley buffer strokes, on the report's output object.
+// solo/compute/kopftraeger/Kopftraegerbeweis builds, the design forces, the stresses at the
+// section's points with the von Mises, weld and plate-buckling lines as the record found them, and
+// the crane and trolley buffer strokes, on the report's output object.
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "project/report/Berichtslauf.h"
-#include "solo/compute/Kopftraegerbeweis.h"
 #include "solo/compute/analyse/Kernfelder.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/kopftraeger/Kopftraeger.h"
 #include "solo/report/statik/Beulnachweise.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
 

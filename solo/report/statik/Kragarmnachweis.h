@@ -1,7 +1,7 @@
 #pragma once
 // The cantilever proof of a suspension crane printed: per cantilever the root section with its
 // load cases and, for every load combination of groups A, B and C that
-// solo/compute/Kragarmbeweis builds, the design forces and the girder's stress, weld and
+// solo/compute/traeger/Kragarmbeweis builds, the design forces and the girder's stress, weld and
 // plate-buckling lines, on the report's output object.
 #include <cstdint>
 #include <optional>
@@ -9,8 +9,8 @@
 
 #include "project/report/Berichtslauf.h"
 #include "project/report/Nachweisdruck.h"
-#include "solo/compute/Kragarmbeweis.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/traeger/Traeger.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
 
 namespace torvel::solo::statik {

@@ -1,13 +1,14 @@
 #pragma once
 // The static proof of the crane wheels and guide rollers of a single-girder crane, one section
-// of the static chapter: the proof computed by solo/compute/Kranradstatikrechnung and printed.
+// of the static chapter: the proof computed by solo/compute/raeder/Kranradstatikrechnung and
+// printed.
 #include <array>
 #include <cstdint>
 
 #include "project/compute/Radkombinationen.h"
 #include "project/report/Berichtslauf.h"
-#include "solo/compute/Kranbahnrechnung.h"
-#include "solo/compute/Kranradstatikrechnung.h"
+#include "solo/compute/kranbahn/Kranbahn.h"
+#include "solo/compute/raeder/Raeder.h"
 
 namespace torvel::solo::statik {
 

@@ -3,8 +3,8 @@
 // at the section points from one row come with them (Zeilenspannung).
 #include <cstdint>
 
-#include "solo/compute/Zeilenspannung.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo::statik {
 

@@ -5,7 +5,7 @@
 
 #include "project/compute/Nahtpruefung.h"
 #include "project/report/Nachweisdruck.h"
-#include "solo/compute/Traegernaehte.h"
+#include "solo/compute/traeger/Traeger.h"
 
 namespace torvel::solo {
 

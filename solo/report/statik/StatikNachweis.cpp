@@ -6,7 +6,7 @@
 #include "common/Systemformat.h"
 #include "platform/Drawing.h"
 #include "project/report/Nachweisdruck.h"
-#include "solo/compute/Statikeinrichtung.h"
+#include "solo/compute/statik/Statik.h"
 #include "solo/report/Berichtsdatenbank.h"
 #include "solo/report/statik/Flanschblock.h"
 #include "solo/report/statik/Statikabschnitte.h"

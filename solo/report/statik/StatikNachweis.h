@@ -7,7 +7,7 @@
 #include <string>
 
 #include "project/report/Berichtslauf.h"
-#include "solo/compute/Statikkontext.h"
+#include "solo/compute/statik/Statik.h"
 #include "solo/report/Berichtszustand.h"
 
 namespace torvel::solo::statik {

@@ -6,9 +6,9 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/FileLookup.h"
-#include "solo/compute/Endnahtspannungen.h"
-#include "solo/compute/Feldkopie.h"
-#include "solo/compute/Kragarmbeweis.h"
+#include "solo/compute/anschluss/Anschluss.h"
+#include "solo/compute/statik/Statik.h"
+#include "solo/compute/traeger/Traeger.h"
 #include "solo/report/statik/Traegernachweis.h"
 
 namespace torvel::solo::statik {

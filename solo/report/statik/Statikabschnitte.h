@@ -5,9 +5,8 @@
 // solo/compute) and writes back what later sections read.
 #include <cstdint>
 
-#include "solo/compute/Kopftraegerrahmen.h"
-#include "solo/compute/Statikeinrichtung.h"
-#include "solo/compute/Statikkontext.h"
+#include "solo/compute/kopftraeger/Kopftraeger.h"
+#include "solo/compute/statik/Statik.h"
 #include "solo/report/statik/Anschlussnachweis.h"
 #include "solo/report/statik/Katzradstatik.h"
 #include "solo/report/statik/Kopftraegerkombination.h"

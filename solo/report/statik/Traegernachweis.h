@@ -8,9 +8,8 @@
 
 #include "project/report/Berichtslauf.h"
 #include "project/report/Faktorenlegende.h"
-#include "solo/compute/Kombinationen.h"
-#include "solo/compute/Statikkontext.h"
-#include "solo/compute/Traegerbeweis.h"
+#include "solo/compute/statik/Statik.h"
+#include "solo/compute/traeger/Traeger.h"
 #include "solo/report/statik/Kragarmnachweis.h"
 
 namespace torvel::solo::statik {

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "project/report/Nachweisdruck.h"
-#include "solo/compute/Vergleichsbefund.h"
+#include "solo/compute/traeger/Traeger.h"
 
 namespace torvel::solo {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The proof lines of the local stresses of the flange that carries the wheels of an angle
-// trolley, as solo/compute/Winkellokalbefund computes them.
+// trolley, as solo/compute/traeger/Winkellokalbefund computes them.
 #include "project/report/Nachweisdruck.h"
-#include "solo/compute/Winkellokalbefund.h"
+#include "solo/compute/traeger/Traeger.h"
 
 namespace torvel::solo {
 

@@ -6,9 +6,7 @@
 
 #include <cmath>
 
-#include "solo/compute/Ermuedungsdetails.h"
-#include "solo/compute/Ermuedungslasten.h"
-#include "solo/compute/Ermuedungstraeger.h"
+#include "solo/compute/ermuedung/Ermuedung.h"
 #include "solo/report/ermuedung/Ermuedungsnachweis.h"
 #include "solo/tests/Solodruckprobe.h"
 #include "statics/Radkontaktformeln.h"

@@ -8,7 +8,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "database/katzen/Katzdaten.h"
-#include "solo/compute/Katzhoehe.h"
+#include "solo/files/Katzhoehe.h"
 #include "solo/report/kapitel/Katzdaten.h"
 #include "solo/tests/Datenblattprobe.h"
 

@@ -12,7 +12,7 @@
 #include "common/tests/Pdfdruck.h"
 #include "platform/PrinterOutput.h"
 #include "project/report/Katzradnachweis.h"
-#include "solo/compute/tests/Radkraftprobe.h"
+#include "solo/compute/raeder/tests/Radkraftprobe.h"
 #include "solo/report/statik/Katzradstatik.h"
 #include "solo/report/statik/Kranradstatik.h"
 #include "solo/tests/Solodruckprobe.h"

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "solo/compute/traeger/Vergleichsbefund.h"
+
+namespace torvel::solo {
+namespace {
+
+// A box girder (code 3) of 8 points, every plate fy 235: limit 235 / 1.045 = 224.880 at the
+// plates, 235 / 1.1 = 213.636 at the web welds (points 2 and 6), points 4 and 8 the top
+// flange's 224.880 too.
+Vergleichswerte kasten(const std::vector<float>& sigma, const std::vector<float>& tau) {
+    Vergleichswerte w;
+    w.sigma = sigma;
+    w.tau = tau;
+    w.qtyp = 3;
+    w.krantyp = 0;
+    w.punktanzahl = 8;
+    w.fyug = w.fyog = w.fysteg = w.fysteg2 = 235;
+    return w;
+}
+
+TEST(Vergleichsbefund, LimitsLinesAndVerdict) {
+    struct Fall {
+        const char* name;
+        std::vector<float> sigma, tau;
+        bool nurMax;
+        std::vector<int> gedruckt;
+        bool versagt;
+    };
+    const std::vector<float> klein = {0, 100, 50, 20, -120, 90, 40, 10, -110};
+    const Fall fälle[] = {
+        // "Nur  Max": group A takes 1 and 5 and the welds 2 and 6 while they raise its
+        // maximum, B the top flange 4 and 8, C the rest; a group keeps the limit of its last
+        // point, and groups of equal limits keep the larger maximum. Here A ends with 100 at 1
+        // (limit 213.6 of point 6), B with |−120| at 4, C with 90 at 5, both at 224.9: B's 4
+        // stands for C. None fails.
+        {"largest of each group", klein, std::vector<float>(9, 0), true, {1, 4}, false},
+        {"every point", klein, std::vector<float>(9, 0), false, {1, 2, 3, 4, 5, 6, 7, 8}, false},
+        // Point 2: σ 200, τ 20: σvm = √(200² + 3·20²) = 202.98 < 213.64 passes; point 6 at
+        // σ 214 is above its weld limit and raises A to 214; C (10 at 5) stands for B (5).
+        {"a weld above its limit",
+         {0, 10, 200, 5, 5, 10, 214, 5, 5},
+         {0, 0, 20, 0, 0, 0, 0, 0, 0},
+         true,
+         {5, 6},
+         true},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        std::vector<float> grenze(32, 0);
+        const Vergleichsbefund b = vergleichsbefund1(kasten(f.sigma, f.tau), f.nurMax, grenze);
+        EXPECT_EQ(b.punktanzahl, 8);
+        EXPECT_NEAR(grenze[1], 224.880, 1e-3);
+        EXPECT_NEAR(grenze[2], 213.636, 1e-3);
+        EXPECT_NEAR(grenze[6], 213.636, 1e-3);
+        EXPECT_NEAR(grenze[4], 224.880, 1e-3);
+        std::vector<int> gedruckt;
+        for (int i = 1; i <= 8; ++i)
+            if (b.gedruckt[static_cast<std::size_t>(i)]) gedruckt.push_back(i);
+        EXPECT_EQ(gedruckt, f.gedruckt);
+        EXPECT_EQ(b.versagt, f.versagt);
+    }
+}
+
+TEST(Vergleichsbefund, NoPointsNoLines) {
+    std::vector<float> grenze(32, 0);
+    const std::vector<float> s(9, 0);
+    Vergleichswerte w = kasten(s, s);
+    w.punktanzahl = 0;
+    const Vergleichsbefund b = vergleichsbefund1(w, true, grenze);
+    EXPECT_EQ(b.punktanzahl, 0);
+    EXPECT_FALSE(b.versagt);
+    EXPECT_EQ(grenze[1], 0);
+}
+
+}  // namespace
+}  // namespace torvel::solo

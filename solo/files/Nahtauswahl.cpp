@@ -1,0 +1,71 @@
+#include "solo/files/Nahtauswahl.h"
+
+#include <algorithm>
+
+#include "core/NumberFormat.h"
+#include "database/katzen/Katzdaten.h"
+#include "solo/files/Berichtsdateien.h"
+#include "solo/files/Datensatzkopien.h"
+#include "solo/files/Girder.h"
+#include "solo/files/Krandaten.h"
+
+namespace torvel::solo {
+
+namespace {
+
+float zahl(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+    std::replace(text.begin(), text.end(), ',', '.');
+    return static_cast<float>(core::parseFileNumber(text).value_or(0));
+}
+
+}  // namespace
+
+bool nahtangeboten(const Nahtfilter& f, int d) {
+    if (f.krantyp != 1 && (d == 3 || d == 17 || d == 23)) return false;
+    if (f.krantyp == 1 && (d == 7 || (d == 23 && f.qtyp > 200))) return false;
+    if (f.ktanschluss == 1 && (d == 13 || d == 14 || d == 15)) return false;
+    if (f.ktart == 3 && d == 16) return false;
+    if (f.qtyp == 102 || f.qtyp == 110) {
+        for (int gewalzt : {1, 4, 5, 6, 7, 9, 11, 12, 18, 19, 20})
+            if (d == gewalzt) return false;
+    }
+    return true;
+}
+
+int16_t qtyplesen(const std::filesystem::path& pathakt, const Berichtsdateien* gelesen) {
+    std::error_code fehler;
+    const auto datei = pathakt / "Girder";
+    if (!std::filesystem::is_regular_file(datei, fehler)) return 0;
+    const auto bytes = girderbytes(gelesen, datei);
+    return bytes ? girdercode(*bytes).value_or(0) : 0;
+}
+
+void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& db, int16_t krantyp,
+                      Nahtfilter& f, const Berichtsdateien* gelesen) {
+    f.ktanschluss = 1;
+    f.ktart = 0;
+    if (krantyp == 2) return;
+    f.ktanschluss = 0;
+    const Kopfträgerwahl kt = suchektname(krandatensatz(gelesen, pathakt));
+    if (!kt.ok) return;
+    if (const auto art = sucheKtAtyp(gelesen, db, kt.ktname)) {
+        f.ktanschluss = art->anschluss;
+        f.ktart = art->kttyp;
+    }
+}
+
+bool katzmaßelesenET(const std::filesystem::path& satz, float& laenge, float& bezug,
+                     const Berichtsdateien* gelesen) {
+    std::error_code fehler;
+    if (!std::filesystem::is_regular_file(satz, fehler)) return false;
+    // Both single-girder kinds store L1 to L4 at the same places.
+    const auto k =
+        database::katzfelderlesen(satz, database::Katzenart::einschienen, bytequelle(gelesen));
+    if (!k || !k->maß(3)) return false;
+    laenge = zahl(*k->maß(0)) + zahl(*k->maß(1)) + zahl(*k->maß(2));
+    bezug = zahl(*k->maß(3));
+    return true;
+}
+
+}  // namespace torvel::solo
