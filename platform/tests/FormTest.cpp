@@ -383,6 +383,12 @@ using Schritt = std::function<void(test::Person&, QWidget*, QWidget*)>;
 const Schritt box3klicken = [](test::Person& p, QWidget* box3, QWidget*) { p.klicken(box3); };
 const Schritt knopfklicken = [](test::Person& p, QWidget*, QWidget* knopf) { p.klicken(knopf); };
 const Schritt tab = [](test::Person& p, QWidget*, QWidget*) { p.taste("Tab"); };
+// What a window manager does when the box has closed.
+const Schritt aktivieren = [](test::Person& p, QWidget* box3, QWidget*) {
+    box3->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(box3->window()));
+    p.abwarten();
+};
 const Schritt xtippen = [](test::Person& p, QWidget*, QWidget*) {
     p.allesmarkieren();
     p.tippen("x");
@@ -394,7 +400,7 @@ class FormPersonTest : public FormTest, public ::testing::WithParamInterface<Fol
 // window is active, and the person's next click or Tab moves the focus without focus events.
 // The box left still gets its Validate, and its LostFocus when that passes, once, before the
 // box entered gets its GotFocus and the button its Click; a refusal holds the focus and the
-// click.
+// click. The same when the window is active again first, as a window manager makes it.
 TEST_P(FormPersonTest, BoxLeftAfterAMessageBoxIsValidatedOnce) {
     if (!test::Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
     const Folgefall& fall = GetParam();
@@ -464,6 +470,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {xtippen, box3klicken, box3klicken},
                   und({"Validate1 x"}, und(verlassen1, {"GotFocus3"})), "Text3", 2},
         Folgefall{"RefusedAgainByTab", false, {xtippen, tab}, {"Validate1 x"}, "Text1", 2},
+        Folgefall{"ActiveAgainThenClickIntoAnotherBox", false, {aktivieren, box3klicken},
+                  und(verlassen1, {"GotFocus3"}), "Text3", 1},
+        Folgefall{"ActiveAgainThenRefusedByTheButton", false,
+                  {aktivieren, xtippen, knopfklicken, knopfklicken},
+                  und({"Validate1 x"}, und(verlassen1, {"GotFocusB", "ClickB"})), "Command1",
+                  2},
         Folgefall{"RefusedAgainByTheButton", false, {xtippen, knopfklicken, knopfklicken},
                   und({"Validate1 x"}, und(verlassen1, {"GotFocusB", "ClickB"})), "Command1",
                   2}),
