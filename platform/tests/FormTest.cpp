@@ -379,6 +379,8 @@ struct Folgefall {
     std::size_t meldungen;
 };
 
+void PrintTo(const Folgefall& fall, std::ostream* aus) { *aus << fall.name; }
+
 using Schritt = std::function<void(test::Person&, QWidget*, QWidget*)>;
 const Schritt box3klicken = [](test::Person& p, QWidget* box3, QWidget*) { p.klicken(box3); };
 const Schritt knopfklicken = [](test::Person& p, QWidget*, QWidget* knopf) { p.klicken(knopf); };
