@@ -119,7 +119,8 @@ int keyAscii(const QKeyEvent* key) {
     return text.isEmpty() || !text[0].isPrint() ? 0 : text[0].unicode();
 }
 
-// Swallows the mouse click in flight on a control, then goes.
+// Swallows the mouse click in flight on a control, then goes. Its release may have gone to a
+// message box that came up meanwhile: a second press is a click of its own.
 class ClickSwallower : public QObject {
   public:
     explicit ClickSwallower(QWidget* control) : QObject(control) {
@@ -131,6 +132,12 @@ class ClickSwallower : public QObject {
         switch (event->type()) {
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonDblClick:
+                if (pressed_) {
+                    parent()->removeEventFilter(this);
+                    deleteLater();
+                    return false;
+                }
+                pressed_ = true;
                 return true;
             case QEvent::MouseButtonRelease:
                 deleteLater();
@@ -139,6 +146,9 @@ class ClickSwallower : public QObject {
                 return false;
         }
     }
+
+  private:
+    bool pressed_ = false;
 };
 
 // The window last activated; a box opened while no window is active belongs to it.
@@ -281,6 +291,7 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 Form::~Form() {
+    if (watchedWindow_) disconnect(watchedWindow_, nullptr, this, nullptr);
     // The children go after this object's members; they must not report back.
     for (const auto& [control, events] : events_)
         disconnect(control, &QObject::destroyed, this, nullptr);
@@ -439,12 +450,13 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         case QEvent::FocusIn:
+            entered_ = control;
             if (events->gotFocus && isFocusMove(static_cast<QFocusEvent*>(event)))
                 events->gotFocus();
             break;
         case QEvent::FocusOut:
             if (isFocusMove(static_cast<QFocusEvent*>(event)))
-                focusLost(control, *events,
+                focusLost(control, *events, QApplication::focusWidget(),
                           static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason);
             break;
         case QEvent::MouseButtonPress:
@@ -508,24 +520,57 @@ bool Form::keyPressed(QWidget* control, ControlEvents& events, QKeyEvent* key) {
 }
 
 // Validate before LostFocus; a cancelled Validate takes the focus back, and
-// the click that moved the focus does not reach the control clicked.
-void Form::focusLost(QWidget* control, ControlEvents& events, bool byMouse) {
+// the click that moved the focus to `next` does not reach it. False when held.
+bool Form::focusLost(QWidget* control, ControlEvents& events, QWidget* next, bool byMouse) {
     bool cancel = false;
     QPointer<QLineEdit> box = qobject_cast<QLineEdit*>(control);
     if (auto* combo = qobject_cast<QComboBox*>(control)) box = combo->lineEdit();
+    QPointer<QWidget> clicked = byMouse && next != control ? next : nullptr;
+    leaving_ = control;
     if (events.validate) events.validate(cancel);
+    leaving_ = nullptr;
     if (!cancel) {
+        if (entered_ == control) entered_ = nullptr;
         if (events.lostFocus) events.lostFocus();
         // Left and not held: what the box holds now is no edit in progress any more.
         if (box && box->window()->focusWidget() != box) box->setModified(false);
-        return;
+        return true;
     }
-    if (QWidget* clicked = QApplication::focusWidget(); byMouse && clicked && clicked != control)
-        new ClickSwallower(clicked);
+    entered_ = control;
+    if (clicked) new ClickSwallower(clicked);
     QPointer<QWidget> back(control);
+    // An inactive window sends no focus events that could undo it.
+    if (!isActiveWindow()) {
+        if (back) back->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
     QTimer::singleShot(0, control, [back] {
         if (back) back->setFocus(Qt::OtherFocusReason);
     });
+    return false;
+}
+
+// A window that is not active moves its focus without focus events: a click or Tab after a
+// modal box where no window manager gives the activation back, or the program's own focus
+// call. The control left gets its Validate and LostFocus, the one entered its GotFocus, as
+// when the window is active; its activation afterwards brings none of them again.
+void Form::focusMovedUnseen(QObject* next) {
+    auto* widget = qobject_cast<QWidget*>(next);
+    // A focus cleared (a control going) moves it nowhere.
+    if (isActiveWindow() || !isVisible() || leaving_ || !widget || widget == this ||
+        widget == entered_)
+        return;
+    if (entered_ && entered_->isVisible()) {
+        ControlEvents* left = eventsOf(entered_);
+        if (left && !focusLost(entered_, *left, widget,
+                               QGuiApplication::mouseButtons() != Qt::NoButton))
+            return;
+        // Its LostFocus sent the focus on elsewhere: that move has had its events.
+        if (focusWidget() != widget) return;
+    }
+    ControlEvents* events = eventsOf(widget);
+    entered_ = events ? widget : nullptr;
+    if (events && events->gotFocus) events->gotFocus();
 }
 
 bool Form::tryUnload(int unloadMode) {
@@ -556,6 +601,10 @@ void Form::closeEvent(QCloseEvent* event) {
 void Form::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (event->spontaneous()) return;
+    if (windowHandle() != watchedWindow_) {
+        watchedWindow_ = windowHandle();
+        connect(watchedWindow_, &QWindow::focusObjectChanged, this, &Form::focusMovedUnseen);
+    }
     fitTexts(this);
     growToContent();
     if (testAttribute(Qt::WA_Moved) && (!centredAt_ || pos() != *centredAt_)) return;

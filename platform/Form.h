@@ -3,6 +3,7 @@
 // table at absolute twip positions, and the event order the windows rely on.
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -161,11 +162,17 @@ class Form : public QWidget {
     void connectSignals(QWidget* control);
     ControlEvents* eventsOf(QObject* control);
     bool keyPressed(QWidget* control, ControlEvents& events, QKeyEvent* key);
-    void focusLost(QWidget* control, ControlEvents& events, bool byMouse);
+    bool focusLost(QWidget* control, ControlEvents& events, QWidget* next, bool byMouse);
+    void focusMovedUnseen(QObject* next);
     void growToContent();
 
     std::map<QObject*, ControlEvents> events_;
     QObject* replayingKeyOf_ = nullptr;
+    // The control that has the focus as its events tell it, until it is left; and the one whose
+    // Validate runs now.
+    QPointer<QWidget> entered_;
+    QPointer<QWidget> leaving_;
+    QPointer<QWindow> watchedWindow_;
     QPointer<QWidget> owner_;
     // Where the last showing centred the window; a window moved since keeps its place.
     std::optional<QPoint> centredAt_;

@@ -478,5 +478,43 @@ TEST(StorePlattenUnterX, ACellEditorGoesWithItsPage) {
     EXPECT_EQ(werkstoffe->TextMatrix(1, 1), "360");
 }
 
+// A bolt size without a stress area, typed into the connection's size cell and left by Tab, is
+// refused with its message and kept for correcting. No window is active after the message where
+// no window manager gives it back: the person's click into a number box, and then into Accept,
+// still leaves the edit box, so each brings the message again and keeps the focus in it, and the
+// record stays as the unchanged Accept wrote it.
+TEST(StoreSchraubeUnterX, ARefusedBoltSizeHoldsTheFocusAndAcceptWritesNothing) {
+    Storeperson s(editorfall("connection_lateral"));
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    ASSERT_TRUE(s.starten());
+    const auto gespeichert = s.unverändertübernehmen();
+    ASSERT_TRUE(s.starten());
+    s.öffnen();
+    auto* maße = s.fenster().control<platform::Grid>("Flexgrid", 7);
+    int spalte = 0;
+    while (spalte < maße->Cols() && maße->TextMatrix(0, spalte) != "M") ++spalte;
+    ASSERT_LT(spalte, maße->Cols());
+    ASSERT_NE(maße->TextMatrix(1, spalte), "7");
+    const std::vector<QLineEdit*> felder = common::test::zahlfelder();
+    ASSERT_FALSE(felder.empty());
+    QLineEdit* textfeld = s.fenster().zelleneditor().textfeld();
+    s.zelleklicken({maße, 1, spalte});
+    ASSERT_EQ(QApplication::focusWidget(), textfeld);
+    s.p.allesmarkieren();
+    s.p.tippen("7");
+    s.p.vergessen();
+    s.p.taste("Tab");
+    EXPECT_EQ(s.p.meldungen().size(), 1u);
+    EXPECT_EQ(s.fenster().focusWidget(), textfeld);
+    s.p.vergessen();
+    s.p.klicken(felder.front());
+    EXPECT_EQ(s.p.meldungen().size(), 1u) << "the click into a box leaves the edit box unchecked";
+    EXPECT_EQ(s.fenster().focusWidget(), textfeld);
+    EXPECT_TRUE(textfeld->isVisible());
+    s.übernehmen(true, nullptr);
+    EXPECT_EQ(s.p.meldungen().size(), 1u) << "Accept takes the refused size";
+    common::test::dateiengleich(s.gespeichert(), gespeichert);
+}
+
 }  // namespace
 }  // namespace torvel::database

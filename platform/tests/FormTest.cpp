@@ -11,10 +11,14 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 #include "platform/Form.h"
 #include "platform/LayoutFaults.h"
+#include "platform/tests/Person.h"
 #include "platform/tests/UserInput.h"
 
 namespace torvel::platform {
@@ -357,6 +361,127 @@ TEST_F(FormTest, WindowLargerThanItsOwnerStaysOnTheScreen) {
     EXPECT_EQ(form.frameGeometry().width(), area.width());
     onScreen();
 }
+
+}  // namespace
+}  // namespace torvel::platform
+
+namespace torvel::platform {
+namespace {
+
+// What a person does after the first refusal's message box has closed.
+struct Folgefall {
+    const char* name;
+    // How the refused text is left: by Tab, or by a click into the button.
+    bool perklick;
+    std::vector<std::function<void(test::Person&, QWidget* box3, QWidget* knopf)>> schritte;
+    std::vector<std::string> ereignisse;
+    const char* fokus;
+    std::size_t meldungen;
+};
+
+void PrintTo(const Folgefall& fall, std::ostream* aus) { *aus << fall.name; }
+
+using Schritt = std::function<void(test::Person&, QWidget*, QWidget*)>;
+const Schritt box3klicken = [](test::Person& p, QWidget* box3, QWidget*) { p.klicken(box3); };
+const Schritt knopfklicken = [](test::Person& p, QWidget*, QWidget* knopf) { p.klicken(knopf); };
+const Schritt tab = [](test::Person& p, QWidget*, QWidget*) { p.taste("Tab"); };
+// What a window manager does when the box has closed.
+const Schritt aktivieren = [](test::Person& p, QWidget* box3, QWidget*) {
+    box3->window()->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(box3->window()));
+    p.abwarten();
+};
+const Schritt xtippen = [](test::Person& p, QWidget*, QWidget*) {
+    p.allesmarkieren();
+    p.tippen("x");
+};
+
+class FormPersonTest : public FormTest, public ::testing::WithParamInterface<Folgefall> {};
+
+// A real X server without a window manager: after the message box of a refused Validate no
+// window is active, and the person's next click or Tab moves the focus without focus events.
+// The box left still gets its Validate, and its LostFocus when that passes, once, before the
+// box entered gets its GotFocus and the button its Click; a refusal holds the focus and the
+// click. The same when the window is active again first, as a window manager makes it.
+TEST_P(FormPersonTest, BoxLeftAfterAMessageBoxIsValidatedOnce) {
+    if (!test::Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    const Folgefall& fall = GetParam();
+    QWidget* text3 = form.addControl({ControlKind::TextBox, "Text3", "", "", 100, 1500, 1500, 300});
+    text1->setText("1");
+    ControlEvents first;
+    first.validate = [&](bool& cancel) {
+        log.push_back("Validate1 " + text1->text().toStdString());
+        if (text1->text() != "x") return;
+        dialogs().msgBox("Keine Zahl");
+        text1->setText("1");
+        cancel = true;
+    };
+    first.lostFocus = [&] { log.push_back("LostFocus1"); };
+    first.gotFocus = [&] { log.push_back("GotFocus1"); };
+    form.connectEvents(text1, first);
+    for (const auto& [control, name] : {std::pair<QWidget*, std::string>{text2, "2"},
+                                        {text3, "3"},
+                                        {button, "B"}}) {
+        const auto eintrag = [this, name = name](const char* ereignis) {
+            return [this, ereignis, name] { log.push_back(ereignis + name); };
+        };
+        form.connectEvents(control, {.click = eintrag("Click"),
+                                     .gotFocus = eintrag("GotFocus"),
+                                     .lostFocus = eintrag("LostFocus"),
+                                     .validate = [this, name = name](bool&) {
+                                         log.push_back("Validate" + name);
+                                     }});
+    }
+    test::Person p;
+    form.show();
+    p.klicken(text1);
+    p.allesmarkieren();
+    p.tippen("x");
+    if (fall.perklick)
+        p.klicken(button);
+    else
+        p.taste("Tab");
+    ASSERT_EQ(std::count(log.begin(), log.end(), "Validate1 x"), 1);
+    ASSERT_EQ(QApplication::focusWidget(), nullptr) << "a window is active after the box";
+    log.clear();
+    for (const auto& schritt : fall.schritte) schritt(p, text3, button);
+    EXPECT_EQ(log, fall.ereignisse);
+    EXPECT_EQ(form.focusWidget()->objectName().toStdString(), fall.fokus);
+    EXPECT_EQ(text1->text().toStdString(), "1");
+    EXPECT_EQ(p.meldungen().size(), fall.meldungen);
+}
+
+const std::vector<std::string> verlassen1 = {"Validate1 1", "LostFocus1"};
+
+std::vector<std::string> und(std::vector<std::string> a, const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folgen, FormPersonTest,
+    ::testing::Values(
+        Folgefall{"ClickIntoAnotherBox", false, {box3klicken}, und(verlassen1, {"GotFocus3"}),
+                  "Text3", 1},
+        Folgefall{"Tab", false, {tab}, und(verlassen1, {"GotFocus2"}), "Text2", 1},
+        Folgefall{"ClickIntoTheButton", false, {knopfklicken},
+                  und(verlassen1, {"GotFocusB", "ClickB"}), "Command1", 1},
+        Folgefall{"FirstLeftByTheButton", true, {knopfklicken},
+                  und(verlassen1, {"GotFocusB", "ClickB"}), "Command1", 1},
+        Folgefall{"RefusedAgainByAClickIntoAnotherBox", false,
+                  {xtippen, box3klicken, box3klicken},
+                  und({"Validate1 x"}, und(verlassen1, {"GotFocus3"})), "Text3", 2},
+        Folgefall{"RefusedAgainByTab", false, {xtippen, tab}, {"Validate1 x"}, "Text1", 2},
+        Folgefall{"ActiveAgainThenClickIntoAnotherBox", false, {aktivieren, box3klicken},
+                  und(verlassen1, {"GotFocus3"}), "Text3", 1},
+        Folgefall{"ActiveAgainThenRefusedByTheButton", false,
+                  {aktivieren, xtippen, knopfklicken, knopfklicken},
+                  und({"Validate1 x"}, und(verlassen1, {"GotFocusB", "ClickB"})), "Command1",
+                  2},
+        Folgefall{"RefusedAgainByTheButton", false, {xtippen, knopfklicken, knopfklicken},
+                  und({"Validate1 x"}, und(verlassen1, {"GotFocusB", "ClickB"})), "Command1",
+                  2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace torvel::platform
