@@ -153,5 +153,61 @@ TEST(RegelnFolgenUnterX, FatigueTwoSmBoxesRefusedInTurn) {
               gespeichert);
 }
 
+// A box emptied by a person: a click into it, everything selected and deleted, Tab.
+void personleeren(Person& p, QLineEdit* feld) {
+    p.klicken(feld);
+    p.allesmarkieren();
+    p.taste("Delete");
+    p.taste("Tab");
+}
+
+// Fatigue of the double-girder family with the sm boxes "Mitte" and "Kopf" emptied and
+// "Schienenlast" refused: Accept by a click names both empty boxes in one message, gives the
+// first the focus and leaves the weld-detail table byte for byte; once both are filled in,
+// Accept from the keyboard writes them.
+TEST(RegelnFolgenUnterX, FatigueAcceptNamesEveryEmptySmBoxAndWritesNothingUntilAllAreGiven) {
+    Editor e;
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    ASSERT_TRUE(e.geladen);
+    Regeln& f = e.fenster;
+    const fs::path datei = nahtdatenpfad(e.inst.regeln("RegelnZT"));
+    const auto inhalt = [&datei] {
+        return common::test::ordnerinhalt(datei.parent_path())[datei.filename().string()];
+    };
+    const std::string vorher = inhalt();
+    ASSERT_FALSE(vorher.empty());
+    Person p;
+    öffnen(p, f, {"", Familie::Zweitr, 0});
+    personleeren(p, f.SmWert(1));
+    personleeren(p, f.SmWert(3));
+    p.vergessen();
+    ASSERT_TRUE(common::test::personeingeben(p, f.SmWert(2), "1e999"));
+    EXPECT_EQ(p.meldungen().size(), 1u);
+    EXPECT_EQ(f.SmWert(2)->text().toStdString(), "0.125");
+
+    p.vergessen();
+    p.klicken(f.Übernehmen);
+    const std::vector<std::string> meldungen = p.meldungen();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find("Mitte"), std::string::npos) << meldungen[0];
+    EXPECT_NE(meldungen[0].find("Kopf"), std::string::npos) << meldungen[0];
+    EXPECT_EQ(meldungen[0].find("Schienenlast"), std::string::npos) << meldungen[0];
+    // The window is not active once the message has gone (no window manager): its focus box.
+    EXPECT_EQ(f.focusWidget(), f.SmWert(1));
+    EXPECT_FALSE(f.findControl("Übernahmeframe")->isHidden());
+    EXPECT_EQ(inhalt(), vorher);
+
+    ASSERT_TRUE(common::test::personeingeben(p, f.SmWert(1), "0,5"));
+    ASSERT_TRUE(common::test::personeingeben(p, f.SmWert(3), "0.25"));
+    p.vergessen();
+    common::test::personannehmentaste(p, f.SmWert(3), f.Übernehmen);
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+    EXPECT_TRUE(f.findControl("Übernahmeframe")->isHidden());
+    // The last lines, 245 to 247: the three sm values.
+    const std::string danach = inhalt();
+    EXPECT_TRUE(danach.ends_with("\r\n0.5\r\n0.125\r\n0.25\r\n"))
+        << danach.substr(danach.size() - std::min<std::size_t>(danach.size(), 40));
+}
+
 }  // namespace
 }  // namespace torvel::rules
