@@ -104,7 +104,8 @@ TEST_P(RegelnPersonUnterX, RefusedEntriesLeaveEveryBoxAndTheRulesAsTheyWere) {
     }
 }
 
-// One form of each layout the section page takes, and the fatigue page of each family.
+// One form of each layout the section page takes, further forms, and the fatigue page of each
+// family.
 const Tafel tafeln[] = {
     {"Eintr_5", Familie::Eintr, 5},
     {"Zweitr_15", Familie::Zweitr, 15},
@@ -114,6 +115,15 @@ const Tafel tafeln[] = {
     {"Wkatz_19", Familie::Wkatz, 19},
     {"Wkatz_219", Familie::Wkatz, 219},
     {"Wkatz_229", Familie::Wkatz, 229},
+    // Further forms, each with another set of stiffeners or plates.
+    {"Eintr_1", Familie::Eintr, 1},
+    {"Eintr_6", Familie::Eintr, 6},
+    {"Zweitr_11", Familie::Zweitr, 11},
+    {"Zweitr_35", Familie::Zweitr, 35},
+    {"Zweitr_115", Familie::Zweitr, 115},
+    {"Wkatz_13", Familie::Wkatz, 13},
+    {"Wkatz_116", Familie::Wkatz, 116},
+    {"Wkatz_213", Familie::Wkatz, 213},
     {"Eintr_Ermuedung", Familie::Eintr, 0},
     {"Zweitr_Ermuedung", Familie::Zweitr, 0},
     {"Wkatz_Ermuedung", Familie::Wkatz, 0},
