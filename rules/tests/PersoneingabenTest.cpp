@@ -163,6 +163,27 @@ TEST(RegelnFolgenUnterX, FatigueTwoSmBoxesRefusedInTurn) {
               gespeichert);
 }
 
+// The stiffener spacing of a one-web form: a spacing taken on leaving is the box's own value, so
+// a refused one after it gets that back, not the one loaded.
+TEST(RegelnFolgenUnterX, AStiffenerSpacingTakenIsWhatARefusalGivesBack) {
+    Editor e;
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    ASSERT_TRUE(e.geladen);
+    Regeln& f = e.fenster;
+    Person p;
+    öffnen(p, f, {"", Familie::Zweitr, 39});
+    auto* abstand = f.control<QLineEdit>("quersteifenabstand");
+    ASSERT_TRUE(abstand->isVisible());
+    const QString geladen = abstand->text();
+    const QString neu = geladen == "1500" ? "1600" : "1500";
+    p.vergessen();
+    ASSERT_TRUE(common::test::personeingeben(p, abstand, neu));
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+    ASSERT_TRUE(common::test::personeingeben(p, abstand, "50"));
+    EXPECT_EQ(p.meldungen().size(), 1u);
+    EXPECT_EQ(abstand->text(), neu);
+}
+
 // A box emptied by a person: a click into it, everything selected and deleted, Tab.
 void personleeren(Person& p, QLineEdit* feld) {
     p.klicken(feld);
