@@ -78,7 +78,7 @@ void Blecheditor::steuerelementeanlegen() {
     Flexgrid1 = fenster_.control<platform::Grid>("Flexgrid", 1);
     Flexgrid1->setFormatString("<Material|>Kosten|>Max. Breite|>Max. Länge");
 
-    fenster_.zahlfelder.push_back({Blechname, dickenregel});
+    fenster_.zahlfelder.eintragen(Blechname, dickenregel);
     fenster_.connectEvents(
         Blechname,
         {.change = [this] { Blechname_Change(); },

@@ -85,10 +85,10 @@ Datenbank::Datenbank() {
     steuerelementeanlegen();
     zelleneditor_ = std::make_unique<Zelleneditor>(*this);
     // The cell being edited, by the rule of its grid and column.
-    zahlfelder.push_back({zelleneditor_->textfeld(), [this](float wert) {
-                              const platform::Grid* g = zelleneditor_->aktuellesGitter();
-                              return zellregel(flexindex, g ? g->Col() : 0, editorindex, wert);
-                          }});
+    zahlfelder.eintragen(zelleneditor_->textfeld(), [this](float wert) {
+        const platform::Grid* g = zelleneditor_->aktuellesGitter();
+        return zellregel(flexindex, g ? g->Col() : 0, editorindex, wert);
+    });
     auto werkstoffe = std::make_unique<Werkstoffeditor>(*this);
     auto bleche = std::make_unique<Blecheditor>(*this, *werkstoffe);
     auto steifen = std::make_unique<Steifeneditor>(*this);
@@ -383,7 +383,7 @@ void Datenbank::zumstarter() {
 }
 
 void Datenbank::Übernehmen_Click() {
-    if (QLineEdit* abgewiesen = common::abgewiesenesfeld(zahlfelder)) {
+    if (QLineEdit* abgewiesen = zahlfelder.abgewiesen()) {
         platform::setFieldColour(abgewiesen, platform::lightYellow);
         return;
     }

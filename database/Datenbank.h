@@ -76,9 +76,9 @@ class Datenbank : public platform::Form,
     std::string datensatzname;
     int16_t anschlussvariante = 0;
     int16_t breitbild = 0;
-    // The editors' number boxes with their limits: those shown are checked before a record is
-    // written.
-    std::vector<common::Zahlfeld> zahlfelder;
+    // The editors' number boxes, each entered once with its limits: the same entry checks a box
+    // that is left and, for those shown, the record before it is written.
+    common::Eingabeliste zahlfelder;
 
     // Yes/no question through the question box; 6 yes, 7 no.
     int16_t emsgbox(const std::string& text, int32_t taste);

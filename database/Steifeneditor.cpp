@@ -84,7 +84,7 @@ void Steifeneditor::steuerelementeanlegen() {
     for (int i = 1; i <= 4; ++i) Steifendaten[i] = fenster_.control<QLineEdit>("Steifendaten", i);
     for (int i = 1; i <= 4; ++i) {
         QLineEdit* box = Steifendaten[i];
-        fenster_.zahlfelder.push_back({box, regel(i)});
+        fenster_.zahlfelder.eintragen(box, regel(i));
         fenster_.connectEvents(
             box, {.gotFocus = [this, box] { platform::setFieldColour(box, platform::lightYellow); },
                   .lostFocus = [this, i] { Steifendaten_LostFocus(i); },
@@ -251,7 +251,7 @@ void Steifeneditor::Stkommand_Click(int index) {
 void Steifeneditor::Steifendaten_LostFocus(int index) {
     QLineEdit* box = Steifendaten[index];
     platform::setFieldColour(box, platform::white);
-    common::zahlfeldverlassen(box, regel(index));
+    fenster_.zahlfelder.verlassen(box);
 }
 
 common::Zahlregel Steifeneditor::regel(int index) const {

@@ -182,7 +182,18 @@ void Regeln::ermüdungsseitestart() {
     einleszustand = false;
 }
 
+void Regeln::smfeldereintragen() {
+    smfelder_.leeren();
+    for (int i = 1; i <= 3; ++i) {
+        QLineEdit* feld = SmWert(i);
+        smfelder_.eintragen(
+            feld, [feld](float) -> int16_t { return prüfesm(feld->text().toStdString()).meldung; },
+            text(findControl("Ermüdungslabel1", i + 1)));
+    }
+}
+
 void Regeln::ermüdungsseitefüllen() {
+    smfeldereintragen();
     auto* nahtcombo = control<QComboBox>("nahtcombo");
     auto* nahtliste = control<QListWidget>("Nahtliste");
     auto* zugang = control<QComboBox>("tabelle9Combo", 0);

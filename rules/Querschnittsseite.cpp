@@ -252,7 +252,7 @@ void Regeln::festwertereignisse(int i) {
     const common::Zahlregel regel = [nullerlaubt](float wert) -> int16_t {
         return nullerlaubt || wert > 0 ? 0 : 4;
     };
-    zahlfelder_.push_back({feld, regel});
+    zahlfelder_.eintragen(feld, regel);
     feld->setAlignment(Qt::AlignRight);
     connectEvents(feld, {
                             .change =
@@ -261,9 +261,9 @@ void Regeln::festwertereignisse(int i) {
                                 },
                             .gotFocus = [this, feld] { färben(feld, true); },
                             .validate =
-                                [this, feld, regel](bool& cancel) {
+                                [this, feld](bool& cancel) {
                                     if (feld->text().isEmpty()) return;
-                                    cancel = !common::zahlfeldverlassen(feld, regel);
+                                    cancel = !zahlfelder_.verlassen(feld);
                                     if (!cancel) färben(feld, false);
                                 },
                             .keyPress =
@@ -350,14 +350,14 @@ void Regeln::nebeneingabenereignisse() {
         if (w < 0) return 4;
         return w > 100 ? 7 : 0;
     };
-    zahlfelder_.push_back({abstand, [](float a) -> int16_t { return a > 100 ? 0 : 2; }});
-    zahlfelder_.push_back({biegung, biegeregel});
+    zahlfelder_.eintragen(abstand, [](float a) -> int16_t { return a > 100 ? 0 : 2; });
+    zahlfelder_.eintragen(biegung, biegeregel);
     connectEvents(biegung, {
                                .gotFocus = gelbmitsave(biegung),
                                .validate =
-                                   [this, abstand, biegung, biegeregel](bool& cancel) {
+                                   [this, abstand, biegung](bool& cancel) {
                                        if (biegung->text().isEmpty()) return;
-                                       cancel = !common::zahlfeldverlassen(biegung, biegeregel);
+                                       cancel = !zahlfelder_.verlassen(biegung);
                                        if (cancel) return;
                                        if (qtyp > 30) abstand->clear();
                                        färben(biegung, false);
@@ -380,13 +380,13 @@ void Regeln::nebeneingabenereignisse() {
             if (k >= 3 && !(w < common::textzuzahl(STwert(k - 2)->text()))) return 36;
             return 0;
         };
-        zahlfelder_.push_back({feld, regel});
+        zahlfelder_.eintragen(feld, regel);
         connectEvents(feld, {
                                 .gotFocus = gelbmitsave(feld),
                                 .validate =
-                                    [this, feld, regel](bool& cancel) {
+                                    [this, feld](bool& cancel) {
                                         if (feld->text().isEmpty()) return;
-                                        cancel = !common::zahlfeldverlassen(feld, regel);
+                                        cancel = !zahlfelder_.verlassen(feld);
                                         if (!cancel) färben(feld, false);
                                     },
                                 .keyPress = enterschlucken,
@@ -399,11 +399,11 @@ void Regeln::nebeneingabenereignisse() {
     for (int i = 0; i < 3; ++i) {
         auto* feld = control<QLineEdit>("AMassG", i);
         const common::Zahlregel nahtregel = [](float a) -> int16_t { return a > 1 ? 0 : 4; };
-        zahlfelder_.push_back({feld, nahtregel});
+        zahlfelder_.eintragen(feld, nahtregel);
         connectEvents(feld, {
                                 .gotFocus = gelbmitsave(feld),
                                 .validate =
-                                    [this, feld, nahtregel](bool& cancel) {
+                                    [this, feld](bool& cancel) {
                                         if (feld->text().isEmpty()) return;
                                         // What is no number empties the box; a measure too small
                                         // gets the one before back.
@@ -412,7 +412,7 @@ void Regeln::nebeneingabenereignisse() {
                                             cancel = true;
                                             return;
                                         }
-                                        cancel = !common::zahlfeldverlassen(feld, nahtregel);
+                                        cancel = !zahlfelder_.verlassen(feld);
                                         if (!cancel) färben(feld, false);
                                     },
                                 .keyPress = enterschlucken,

@@ -358,16 +358,14 @@ void Regeln::Übernehmen_Click() {
         regelsatzspeichern();
         if (!Prinzip->isHidden()) return;
     } else if (tastenindex == 4) {
-        // The stress-history values their boxes refuse on leaving are never written.
-        std::vector<common::Zahlfeld> felder;
-        for (int i = 1; i <= 3; ++i) {
-            felder.push_back({SmWert(i), [this, i](float) -> int16_t {
-                                  const Smprüfung p = prüfesm(SmWert(i)->text().toStdString());
-                                  return p.meldung;
-                              }});
-        }
-        if (QLineEdit* abgewiesen = common::abgewiesenesfeld(felder)) {
+        if (QLineEdit* abgewiesen = smfelder_.abgewiesen()) {
             färben(abgewiesen, true);
+            return;
+        }
+        // An empty box would be stored as 0, which no stress history has.
+        if (const std::string fehlt = smfelder_.fehlende(); !fehlt.empty()) {
+            common::messagemittextausgeben(2, "\r\n" + fehlt.substr(2));
+            fokus(smfelder_.erstesfehlendes());
             return;
         }
         if (!control<QLineEdit>("Deltasigmawert")->text().isEmpty()) Ermüdungscommand2_Click(0);

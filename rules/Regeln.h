@@ -178,6 +178,9 @@ class Regeln : public platform::Form,
     void ermüdungsseitefüllen();
     bool ermüdungsseiteverlassen();
     void ermüdungsseiteleeren();
+    // The stress-history boxes entered with their limits and the captions the page shows, when
+    // a family's page is filled (its language is read by then).
+    void smfeldereintragen();
     void nahtdetailsladen(const std::vector<int>& bilder, int detailliste, int bedingungsliste);
     void nahtbildzeigen(int index, int code);
     void gammamfzeigen();
@@ -190,8 +193,12 @@ class Regeln : public platform::Form,
     std::array<int, 5> bildcodes_{};
     std::array<bool, 5> bildrahmen_{};
     std::string schienentag_;
-    // The number boxes of the rule-set page with their limits, checked before it is written.
-    std::vector<common::Zahlfeld> zahlfelder_;
+    // The number boxes of the rule-set page with their limits, checked on leaving a box and
+    // before the page is written.
+    common::Eingabeliste zahlfelder_;
+    // The stress-history boxes of the fatigue page, checked before it is written; each is
+    // required and named by its caption.
+    common::Eingabeliste smfelder_;
 };
 
 }  // namespace torvel::rules

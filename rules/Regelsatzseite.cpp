@@ -334,7 +334,7 @@ void Regeln::regelsatzspeichern() {
 }
 
 bool Regeln::seiteprüfen() {
-    if (QLineEdit* abgewiesen = common::abgewiesenesfeld(zahlfelder_)) {
+    if (QLineEdit* abgewiesen = zahlfelder_.abgewiesen()) {
         färben(abgewiesen, true);
         return false;
     }

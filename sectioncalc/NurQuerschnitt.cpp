@@ -411,8 +411,7 @@ void NurQuerschnitt::ereignisseverbinden() {
         const int16_t meldung = i == 14 ? 13 : 4;
         zahlfeldanmelden(feld, zulässig, meldung);
         feldereignisse(
-            feld, true,
-            [this, feld, zulässig, meldung] { return feldprüfen(feld, zulässig, meldung); },
+            feld, true, [this, feld] { return feldprüfen(feld); },
             [this, i](bool& geändert, int& keyCode) { abmessungtasten(i, geändert, keyCode); });
     }
     for (int i = 0; i < 12; ++i) {
@@ -422,8 +421,7 @@ void NurQuerschnitt::ereignisseverbinden() {
         const int16_t meldung = i == 4 ? 5 : 4;
         zahlfeldanmelden(feld, zulässig, meldung);
         feldereignisse(
-            feld, false,
-            [this, feld, zulässig, meldung] { return feldprüfen(feld, zulässig, meldung); },
+            feld, false, [this, feld] { return feldprüfen(feld); },
             [this, i](bool& geändert, int& keyCode) { hwerttasten(i, geändert, keyCode); });
     }
     for (int r = 0; r < 5; ++r) {
@@ -439,8 +437,7 @@ void NurQuerschnitt::ereignisseverbinden() {
             const auto prüfung = felder[spalte].second;
             zahlfeldanmelden(feld, prüfung.first, prüfung.second);
             feldereignisse(
-                feld, true,
-                [this, feld, prüfung] { return feldprüfen(feld, prüfung.first, prüfung.second); },
+                feld, true, [this, feld] { return feldprüfen(feld); },
                 [this, spalte, r](bool& geändert, int& keyCode) {
                     steifentasten(spalte, r, geändert, keyCode);
                 });
@@ -450,26 +447,13 @@ void NurQuerschnitt::ereignisseverbinden() {
 
 void NurQuerschnitt::zahlfeldanmelden(QLineEdit* feld, const std::function<bool(float)>& zulässig,
                                       int16_t meldung) {
-    zahlfelder_.push_back(
-        {feld, [zulässig, meldung](float v) -> int16_t { return zulässig(v) ? 0 : meldung; }});
+    zahlfelder_.eintragen(
+        feld, [zulässig, meldung](float v) -> int16_t { return zulässig(v) ? 0 : meldung; });
 }
 
-bool NurQuerschnitt::feldprüfen(QLineEdit* feld, const std::function<bool(float)>& zulässig,
-                                int16_t meldung) {
+bool NurQuerschnitt::feldprüfen(QLineEdit* feld) {
     platform::resetFieldColour(feld);
-    std::string wert = text(feld);
-    if (wert.empty()) return true;
-    auto zurück = [&] {
-        common::wertzurück(feld);
-        if (Control(feld).visible()) feld->setFocus();
-        return false;
-    };
-    if (!common::zahlfeldprüfen(feld)) return zurück();
-    if (!zulässig(core::textzuzahl(text(feld)))) {
-        common::messageausgeben(meldung);
-        return zurück();
-    }
-    return true;
+    return zahlfelder_.verlassen(feld);
 }
 
 void NurQuerschnitt::abmessungtasten(int i, bool& geändert, int& keyCode) {
@@ -1064,7 +1048,7 @@ bool NurQuerschnitt::rechnequerschnitt(int16_t spiegel) {
 
 void NurQuerschnitt::Trägerergebnis_MouseUp() {
     // The engine gets the boxes as they stand: none may hold an entry its check refuses.
-    if (QLineEdit* abgewiesen = common::abgewiesenesfeld(zahlfelder_)) {
+    if (QLineEdit* abgewiesen = zahlfelder_.abgewiesen()) {
         platform::setFieldColour(abgewiesen, platform::lightYellow);
         return;
     }

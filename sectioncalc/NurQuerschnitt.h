@@ -98,8 +98,9 @@ class NurQuerschnitt : public platform::Form,
     void druckertaste() override;
     void tastenreihe_Click(int index);
     void breitbildanpassen(int bildschirmbreiteTwips);
-    // The input check of a field when it loses the focus; false when the value was refused.
-    bool feldprüfen(QLineEdit* feld, const std::function<bool(float)>& zulässig, int16_t meldung);
+    // The input check of a field when it loses the focus, by the limits it was entered with;
+    // false when the value was refused.
+    bool feldprüfen(QLineEdit* feld);
     static void nachbarsteifen(int16_t& nächste, int16_t& vorige, int16_t zeile,
                                const std::array<bool, 5>& sichtbar);
 
@@ -115,7 +116,7 @@ class NurQuerschnitt : public platform::Form,
     void familienanordnen();
     void ereignisseverbinden();
     void steifenzeilenzeigen(const std::array<bool, 5>& zeilen, bool titel, bool mitteOG);
-    // The box's limits, for the check before the engine runs.
+    // The box's limits, for the check on leaving it and before the engine runs.
     void zahlfeldanmelden(QLineEdit* feld, const std::function<bool(float)>& zulässig,
                           int16_t meldung);
     void feldereignisse(QLineEdit* feld, bool hellgelb, std::function<bool()> prüfen,
@@ -145,7 +146,7 @@ class NurQuerschnitt : public platform::Form,
     int16_t tastenindex = -1;
     int16_t breitbild = 0;
     std::string schottbreitesave;
-    std::vector<common::Zahlfeld> zahlfelder_;
+    common::Eingabeliste zahlfelder_;
 };
 
 }  // namespace torvel::sectioncalc

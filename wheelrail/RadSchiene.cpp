@@ -71,6 +71,7 @@ RadSchiene::RadSchiene() {
     schrift.setBold(true);
     setFont(schrift);
     steuerelementeanlegen();
+    zahlfeldereintragen();
     ereignisseverbinden();
 }
 
@@ -485,17 +486,15 @@ int16_t smregel(float sm) {
 
 }  // namespace
 
-std::vector<common::Zahlfeld> RadSchiene::zahlfelder() const {
-    std::vector<common::Zahlfeld> felder;
-    for (int i : {0, 1, 2, 3, 4, 8, 9, 13}) felder.push_back({Abmessung(i), abmessungsregel(i)});
-    for (int i : {1, 2}) felder.push_back({SmWert(i), smregel});
-    return felder;
+void RadSchiene::zahlfeldereintragen() {
+    for (int i : {0, 1, 2, 3, 4, 8, 9, 13}) zahlfelder_.eintragen(Abmessung(i), abmessungsregel(i));
+    for (int i : {1, 2}) zahlfelder_.eintragen(SmWert(i), smregel);
 }
 
 bool RadSchiene::Abmessung_LostFocus(int i) {
     QLineEdit* feld = Abmessung(i);
     platform::resetFieldColour(feld);
-    if (!common::zahlfeldverlassen(feld, abmessungsregel(i))) return false;
+    if (!zahlfelder_.verlassen(feld)) return false;
     const std::string text = feld->text().toStdString();
     if (text.empty()) {
         nachweis.abmessung[i].clear();
@@ -510,7 +509,7 @@ bool RadSchiene::Abmessung_LostFocus(int i) {
 // The text put back on a refusal is a change of the box, so the contact forces follow it.
 bool RadSchiene::SmWert_LostFocus(int i) {
     QLineEdit* feld = SmWert(i);
-    if (!common::zahlfeldverlassen(feld, smregel)) return false;
+    if (!zahlfelder_.verlassen(feld)) return false;
     platform::resetFieldColour(feld);
     if (feld->text().isEmpty()) return true;
     nachweis.sCombo[i] = scklassentext(common::textzuzahl(feld->text()));
@@ -520,7 +519,7 @@ bool RadSchiene::SmWert_LostFocus(int i) {
 
 void RadSchiene::Ansichtstaste_Click() {
     // The proof prints the boxes as they stand: none may hold an entry its check refuses.
-    if (QLineEdit* abgewiesen = common::abgewiesenesfeld(zahlfelder())) {
+    if (QLineEdit* abgewiesen = zahlfelder_.abgewiesen()) {
         platform::setFieldColour(abgewiesen, platform::lightYellow);
         return;
     }

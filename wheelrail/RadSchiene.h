@@ -82,8 +82,8 @@ class RadSchiene : public platform::Form,
   private:
     void steuerelementeanlegen();
     void ereignisseverbinden();
-    // The boxes the user types numbers into, with their limits.
-    std::vector<common::Zahlfeld> zahlfelder() const;
+    // The boxes the user types numbers into, each entered once with its limits.
+    void zahlfeldereintragen();
     // What a result waits for, by the captions the window shows: the contact kind, or the
     // inputs of the reference contact forces that are empty.
     std::vector<QString> fehlendeangaben() const;
@@ -99,6 +99,8 @@ class RadSchiene : public platform::Form,
     std::filesystem::path path00;
     int16_t verlassen = -1;
     int16_t breitbild = 0;
+
+    common::Eingabeliste zahlfelder_;
 };
 
 }  // namespace torvel::wheelrail

@@ -220,7 +220,7 @@ void Anschlusseditor::ereignisseverbinden() {
         fenster_.connectEvents(Schraubenoption[i],
                                {.click = [this, i] { Schraubenoption_Click(i); }});
         fenster_.connectEvents(SchraubOption[i], {.click = [this, i] { SchraubOption_Click(i); }});
-        fenster_.zahlfelder.push_back({Anschlussdaten[i], anzahlregel(i)});
+        fenster_.zahlfelder.eintragen(Anschlussdaten[i], anzahlregel(i));
         fenster_.connectEvents(
             Anschlussdaten[i],
             {.gotFocus = [this, i] { Anschlussdaten_GotFocus(i); },

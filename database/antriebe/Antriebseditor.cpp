@@ -155,7 +155,7 @@ void Antriebseditor::ereignisseverbinden() {
                                        .keyPress = enterschlucken,
                                        .keyUp = [this](int& code, int) { motorname_KeyUp(code); }});
     for (int i = 0; i < 9; ++i) {
-        fenster_.zahlfelder.push_back({Antriebsdaten[i], regel(i)});
+        fenster_.zahlfelder.eintragen(Antriebsdaten[i], regel(i));
         fenster_.connectEvents(
             Antriebsdaten[i],
             {.gotFocus = [this, i] { eingabegelb(Antriebsdaten[i]); },
@@ -339,7 +339,7 @@ void Antriebseditor::Antriebsdaten_KeyUp(int index, int& keyCode) {
 void Antriebseditor::Antriebsdaten_LostFocus(int index) {
     // The position of the centre of gravity may lie on either side; every other value is
     // greater than 0.
-    wertprüfen(fenster_, Antriebsdaten[index], regel(index));
+    wertprüfen(fenster_, Antriebsdaten[index]);
 }
 
 common::Zahlregel Antriebseditor::regel(int index) {

@@ -78,7 +78,7 @@ void Kennlinienrahmen::steuerelementeanlegen() {
 
     for (int i = 0; i < 2; ++i) {
         // A point is checked against the curve when it is left; Accept takes only numbers.
-        fenster_.zahlfelder.push_back({Ptext[i], {}});
+        fenster_.zahlfelder.eintragen(Ptext[i]);
         fenster_.connectEvents(Ptext[i],
                                {.gotFocus = [this, i] { Ptext_GotFocus(i); },
                                 .lostFocus = [this, i] { Ptext_LostFocus(i); },

@@ -127,9 +127,9 @@ void Puffereditor::ereignisseverbinden() {
     for (int i = 0; i < 5; ++i) {
         // A factor not yet computed (0) is refused by the save with its own message.
         const common::Zahlregel r = regel(i);
-        fenster_.zahlfelder.push_back({Pufferdaten[i], [r, i](float wert) -> int16_t {
-                                           return i == formfaktor && wert == 0 ? 0 : r(wert);
-                                       }});
+        fenster_.zahlfelder.eintragen(Pufferdaten[i], [r, i](float wert) -> int16_t {
+            return i == formfaktor && wert == 0 ? 0 : r(wert);
+        });
         fenster_.connectEvents(
             Pufferdaten[i], {.gotFocus = [this, i] { eingabegelb(Pufferdaten[i]); },
                              .lostFocus = [this, i] { Pufferdaten_LostFocus(i); },
@@ -334,7 +334,10 @@ void Puffereditor::Pufferdaten_KeyUp(int index, int& keyCode) {
 }
 
 void Puffereditor::Pufferdaten_LostFocus(int index) {
-    wertprüfen(fenster_, Pufferdaten[index], regel(index));
+    // Leaving the shape-factor box refuses a 0 that its entry lets through to the save's own
+    // message.
+    eingabeweiß(Pufferdaten[index]);
+    common::zahlfeldverlassen(Pufferdaten[index], regel(index));
 }
 
 common::Zahlregel Puffereditor::regel(int index) {

@@ -110,9 +110,9 @@ bool nameverfügbar(Datenbank& fenster, const std::string& name, const QComboBox
     return false;
 }
 
-bool wertprüfen(Datenbank& /*fenster*/, QLineEdit* box, const Wertregel& regel) {
+bool wertprüfen(Datenbank& fenster, QLineEdit* box) {
     eingabeweiß(box);
-    return common::zahlfeldverlassen(box, regel);
+    return fenster.zahlfelder.verlassen(box);
 }
 
 void enterschlucken(int& ascii) {

@@ -44,11 +44,10 @@ int16_t namenprüfung(const std::string& name, const QComboBox* liste);
 bool nameverfügbar(Datenbank& fenster, const std::string& name, const QComboBox* liste);
 
 // The number check of a value box on leaving it: white again; an empty box passes. ","
-// becomes "." (message 1 for no number); the rule gives the message of a refused value,
-// 0 when it is taken. A refused box gets the text it had at the focus back and takes the
-// focus again. True when the text is taken.
-using Wertregel = common::Zahlregel;
-bool wertprüfen(Datenbank& fenster, QLineEdit* box, const Wertregel& regel);
+// becomes "." (message 1 for no number); the limits the box was entered with give the message
+// of a refused value. A refused box gets its own value back and takes the focus again. True
+// when the text is taken.
+bool wertprüfen(Datenbank& fenster, QLineEdit* box);
 
 // Leave check: unsaved changes show message 9, put the focus on the accept button and
 // keep the editor open (true).

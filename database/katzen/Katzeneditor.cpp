@@ -318,7 +318,7 @@ void Katzeneditor::ereignisseverbinden() {
         klick(Betriebsoption[i], [this, i] { Betriebsoption_Click(i); });
         klick(Führungsoption[i], [this, i] { Führungsoption_Click(i); });
         QLineEdit* box = FRmass[i];
-        fenster_.zahlfelder.push_back({box, rollenregel(i)});
+        fenster_.zahlfelder.eintragen(box, rollenregel(i));
         fenster_.connectEvents(
             box, {.gotFocus = [this, box] { platform::setFieldColour(box, platform::lightYellow); },
                   .lostFocus = [this, i] { FRmass_LostFocus(i); }});
@@ -345,7 +345,7 @@ void Katzeneditor::ereignisseverbinden() {
     klick(fenster_.findControl("InfoCommand7"), [this] { fenster_.meldung(80); });
     for (int i = 1; i <= 18; ++i) {
         QLineEdit* box = Katzgewichte[i];
-        fenster_.zahlfelder.push_back({box, gewichtregel(i)});
+        fenster_.zahlfelder.eintragen(box, gewichtregel(i));
         fenster_.connectEvents(
             box, {.gotFocus = [this, box] { platform::setFieldColour(box, platform::lightYellow); },
                   .lostFocus = [this, i] { Katzgewichte_LostFocus(i); },
@@ -625,6 +625,11 @@ Katzbeschriftung Katzeneditor::beschriftung() const {
     t.antriebsart = beschriftungVon("Katzlabel19");
     t.stützenzahl = beschriftungVon("Katzlabel1", 2);
     t.stützenabstand = beschriftungVon("Katzlabel1", 3);
+    t.lastfälle[0] = beschriftungVon("Katzlabel22");
+    const std::string deltaf = beschriftungVon("Katzlabel28") + " ";
+    t.lastfälle[1] = deltaf + beschriftungVon("Katzlabel24");
+    t.lastfälle[2] = deltaf + beschriftungVon("Katzlabel25");
+    t.lastfälle[3] = deltaf + beschriftungVon("katzlabel26");
     for (int i = 0; i < 3; ++i) t.führung[i] = beschriftungVon("Frlabel1", i);
     t.meldung12 = common::messagetextlesen(12);
     return t;
@@ -791,7 +796,7 @@ void Katzeneditor::Katzgewichte_LostFocus(int index) {
     QLineEdit* box = Katzgewichte[index];
     platform::setFieldColour(box, platform::white);
     if (box->text().isEmpty()) return;
-    if (!common::zahlfeldverlassen(box, gewichtregel(index))) return;
+    if (!fenster_.zahlfelder.verlassen(box)) return;
     if ((index == 3 && !wert(4).empty()) || index == 4) setzephi3();
     if (index == 5 || index == 6) setzephi2();
     if (index == 8) KatzCombo1->setEditText("");
@@ -800,7 +805,7 @@ void Katzeneditor::Katzgewichte_LostFocus(int index) {
 void Katzeneditor::FRmass_LostFocus(int index) {
     QLineEdit* box = FRmass[index];
     platform::setFieldColour(box, platform::white);
-    common::zahlfeldverlassen(box, rollenregel(index));
+    fenster_.zahlfelder.verlassen(box);
 }
 
 common::Zahlregel Katzeneditor::gewichtregel(int index) {

@@ -23,21 +23,35 @@ struct Maße {
     std::array<float, 14> l{};
 };
 
-// Required inputs shared by both checks.
-std::optional<Prüfbefund> pflichtangaben(const Katzeingaben& e, const Katzbeschriftung& t) {
+// Required inputs shared by both checks, the drive type last. One message names every one that
+// is missing and the focus goes to the first; the load comparison speaks only when no input
+// before it is missing. The wind area and the three force changes are required too: an empty
+// box would be stored as 0, which their limits refuse.
+std::optional<Prüfbefund> pflichtangaben(const Katzeingaben& e, const Katzbeschriftung& t,
+                                         bool antriebsartLeer) {
     const auto& w = e.werte;
-    if (w[1].empty()) return mit(20, t.eigenmasse, 1);
-    if (w[3].empty()) return mit(20, t.last, 3);
+    std::string namen;
+    int fokus = 0;
+    const auto fehlt = [&](int i, const std::string& name) {
+        if (!w[i].empty()) return;
+        namen += (namen.empty() ? "" : ", ") + name;
+        if (fokus == 0) fokus = i;
+    };
+    fehlt(1, t.eigenmasse);
+    fehlt(3, t.last);
     if (e.betrieb != 0) {
-        if (w[2].empty()) return mit(20, t.lam, 2);
-        if (zahl(w[3]) < zahl(w[4])) return mit(21, "");
-        if (w[4].empty()) return mit(20, "Delta-mh", 4);
+        fehlt(2, t.lam);
+        if (namen.empty() && zahl(w[3]) < zahl(w[4])) return mit(21, "");
+        fehlt(4, "Delta-mh");
     }
-    if (w[5].empty()) return mit(20, "Vh,max", 5);
-    if (w[7].empty()) return mit(20, t.hubweg, 7);
+    fehlt(5, "Vh,max");
+    fehlt(7, t.hubweg);
     const std::string& hd = e.antriebsklasse;
-    if ((hd.empty() || hd == "HD2" || hd == "HD3") && w[6].empty()) return mit(20, "Vh,CS", 6);
-    return std::nullopt;
+    if (hd.empty() || hd == "HD2" || hd == "HD3") fehlt(6, "Vh,CS");
+    for (int i = 13; i <= 16; ++i) fehlt(i, t.lastfälle[i - 13]);
+    if (antriebsartLeer) namen += (namen.empty() ? "" : ", ") + t.antriebsart;
+    if (namen.empty()) return std::nullopt;
+    return mit(20, namen, fokus);
 }
 
 // Does the trolley tip under its load at a hook position outside the wheelbase?
@@ -88,8 +102,7 @@ Prüfbefund prüfeekatze(const Katzeingaben& e, Katzenart art, const Katzzustand
     if (!(m.L(5) > m.L(1))) return mit(27, "L5<L1");
     if (m.L(4) > summe) return mit(27, "L4>L1+L2");
     if (m.L(6) > summe) return mit(27, "L6>L1+L2");
-    if (auto befund = pflichtangaben(e, t)) return *befund;
-    if (zustand.antriebsartLeer) return mit(20, t.antriebsart);
+    if (auto befund = pflichtangaben(e, t, zustand.antriebsartLeer)) return *befund;
     if (auto befund = standsicherheit(e, m)) return *befund;
     return {};
 }
@@ -124,8 +137,7 @@ Prüfbefund prüfezkatze(const Katzeingaben& e, Katzenart art, const Katzzustand
         if (!(m.L(4) < sk)) return mit(27, "L4>Sk");
         if (!(m.L(10) < sk)) return mit(27, "L10>Sk");
     }
-    if (auto befund = pflichtangaben(e, t)) return *befund;
-    if (zustand.antriebsartLeer) return mit(20, t.antriebsart);
+    if (auto befund = pflichtangaben(e, t, zustand.antriebsartLeer)) return *befund;
     if (art == Katzenart::zweischienen) {
         const auto& fr = e.führungswerte;
         if (e.führung == 0) {

@@ -1,6 +1,7 @@
 #pragma once
 // The checks before a trolley record is saved: empty cells, geometry rules, required
-// inputs, stability under load and the guide values. The first failing test decides.
+// inputs, stability under load and the guide values. The first failing test decides; the
+// required inputs are named in one message, every one that is missing.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -14,8 +15,9 @@ struct Katzbeschriftung {
     std::array<std::string, 14> spalten;  // row 0 of the geometry grid
     std::string eigenmasse, lam, last, hubweg, antriebsart;
     std::string stützenzahl, stützenabstand;
-    std::array<std::string, 3> führung;  // guide-roller distance, play 1, play 2
-    std::string meldung12;               // text of message 12
+    std::array<std::string, 4> lastfälle;  // wind area, ΔF hoisting, lowering, emergency stop
+    std::array<std::string, 3> führung;    // guide-roller distance, play 1, play 2
+    std::string meldung12;                 // text of message 12
 };
 
 // What the inputs show besides their texts.

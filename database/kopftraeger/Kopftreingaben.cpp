@@ -30,16 +30,16 @@ common::Zahlregel kopftrregel(Eingabeart art) {
 
 }  // namespace
 
-bool kopftreingabeprüfen(Datenbank&, QLineEdit* box, Eingabeart art) {
+bool kopftreingabeprüfen(Datenbank& fenster, QLineEdit* box) {
     platform::setFieldColour(box, platform::white);
-    return common::zahlfeldverlassen(box, kopftrregel(art));
+    return fenster.zahlfelder.verlassen(box);
 }
 
 void kopftreingabeverbinden(Datenbank& fenster, QLineEdit* box, Eingabeart art,
                             const Fokusziele& ziele, bool mitTasten) {
     platform::ControlEvents ereignisse{
         .gotFocus = [box] { platform::setFieldColour(box, platform::lightYellow); },
-        .lostFocus = [&fenster, box, art] { kopftreingabeprüfen(fenster, box, art); },
+        .lostFocus = [&fenster, box] { kopftreingabeprüfen(fenster, box); },
         .keyPress =
             [](int& ascii) {
                 if (ascii == 13) ascii = 0;
@@ -52,7 +52,7 @@ void kopftreingabeverbinden(Datenbank& fenster, QLineEdit* box, Eingabeart art,
         };
     }
     fenster.connectEvents(box, std::move(ereignisse));
-    fenster.zahlfelder.push_back({box, kopftrregel(art)});
+    fenster.zahlfelder.eintragen(box, kopftrregel(art));
 }
 
 void füllewerkstofflisten(Datenbank& fenster, int liste) {

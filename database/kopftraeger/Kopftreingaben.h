@@ -35,8 +35,8 @@ using Fokusziele = std::array<QWidget*, 5>;
 enum class Eingabeart { naht, abstand };
 void kopftreingabeverbinden(Datenbank& fenster, QLineEdit* box, Eingabeart art,
                             const Fokusziele& ziele, bool mitTasten = true);
-// The check on leaving a box: true when its text stands.
-bool kopftreingabeprüfen(Datenbank& fenster, QLineEdit* box, Eingabeart art);
+// The check on leaving a box, by the limits it was entered with: true when its text stands.
+bool kopftreingabeprüfen(Datenbank& fenster, QLineEdit* box);
 
 // Fills the material lists from Werkstoffdaten: all four lists are emptied, list 0 fills
 // the box editors' list, 1 the two lists of the suspension-crane editor, 2 the H-profile

@@ -41,7 +41,9 @@ class KatzeneditorTest : public ::testing::Test {
         const char* maße[11] = {"500", "2000", "400", "1500", "1000", "2000",
                                 "300", "100",  "150", "",     "250"};
         for (int i = 0; i < 11; ++i) gitter()->setTextMatrix(1, i, maße[i]);
-        const std::pair<int, const char*> werte[] = {{1, "1000"}, {3, "5000"}, {5, "8"}, {7, "12"}};
+        const std::pair<int, const char*> werte[] = {{1, "1000"}, {3, "5000"}, {5, "8"},
+                                                     {7, "12"},   {13, "2"},   {14, "1.5"},
+                                                     {15, "1.5"}, {16, "2.5"}};
         for (const auto& [i, text] : werte) {
             fenster.textsave = "";
             box(i)->setText(text);
@@ -123,7 +125,14 @@ class KatzeneditorTest : public ::testing::Test {
         const char* maße[14] = {"500",  "2000", "400",  "800", "400",  "1200", "300",
                                 "1500", "150",  "1000", "250", "1600", "80",   "300"};
         for (int i = 0; i < spalten; ++i) gitter()->setTextMatrix(1, i, maße[i]);
-        for (const auto& [i, text] : {std::pair{1, "4000"}, {3, "1000"}, {5, "8"}, {7, "12"}})
+        for (const auto& [i, text] : {std::pair{1, "4000"},
+                                      {3, "1000"},
+                                      {5, "8"},
+                                      {7, "12"},
+                                      {13, "2"},
+                                      {14, "1.5"},
+                                      {15, "1.5"},
+                                      {16, "2.5"}})
             box(i)->setText(text);
         fenster.geändert = true;
     }

@@ -19,6 +19,7 @@ Katzbeschriftung beschriftung() {
     t.antriebsart = "Antriebsart";
     t.stützenzahl = "StAnzahl";
     t.stützenabstand = "Absti";
+    t.lastfälle = {"Windfläche", "Delta F Heben", "Delta F Senken", "Delta F Notaus"};
     t.führung = {"FR Abstand", "Sp.Spiel 1", "Sp.2"};
     t.meldung12 = "größer 0";
     return t;
@@ -33,6 +34,7 @@ Katzeingaben einschienig() {
     e.werte[5] = "8";
     e.werte[7] = "12";
     e.werte[8] = "1.3";
+    for (int i = 13; i <= 16; ++i) e.werte[i] = "2";
     e.antriebsklasse = "HD1";
     return e;
 }
@@ -86,7 +88,8 @@ TEST(Katzprüfung, SingleRailTrolleyInTheOrderOfItsTests) {
             {"L6 beyond", [](auto& e, auto&) { e.maße[5] = "2600"; }, 27, "L6>L1+L2"},
             {"no dead mass", [](auto& e, auto&) { e.werte[1] = ""; }, 20, "Eigenmasse", 1},
             {"no load", [](auto& e, auto&) { e.werte[3] = ""; }, 20, "Last", 3},
-            {"grab without devices", [](auto& e, auto&) { e.betrieb = 1; }, 20, "Masse LAM", 2},
+            {"grab without devices or delta m", [](auto& e, auto&) { e.betrieb = 1; }, 20,
+             "Masse LAM, Delta-mh", 2},
             {"grab releasing more than the load",
              [](auto& e, auto&) { e.betrieb = 2, e.werte[2] = "1", e.werte[4] = "6000"; }, 21, ""},
             {"grab without delta m", [](auto& e, auto&) { e.betrieb = 1, e.werte[2] = "1"; }, 20,
@@ -96,6 +99,26 @@ TEST(Katzprüfung, SingleRailTrolleyInTheOrderOfItsTests) {
             {"HD2 needs vh,CS", [](auto& e, auto&) { e.antriebsklasse = "HD2"; }, 20, "Vh,CS", 6},
             {"HD5 does not", [](auto& e, auto&) { e.antriebsklasse = "HD5"; }, 0, ""},
             {"no drive type", [](auto&, auto& z) { z.antriebsartLeer = true; }, 20, "Antriebsart"},
+            // An empty wind area or force change would be stored as 0, which its box refuses.
+            {"no wind area", [](auto& e, auto&) { e.werte[13] = ""; }, 20, "Windfläche", 13},
+            {"no delta F lowering", [](auto& e, auto&) { e.werte[15] = ""; }, 20, "Delta F Senken",
+             15},
+            // Every missing input in one message, the focus on the first in the order checked.
+            {"all missing at once",
+             [](auto& e, auto& z) {
+                 e.betrieb = 1, e.antriebsklasse = "HD3", z.antriebsartLeer = true;
+                 for (int i : {1, 2, 3, 4, 5, 6, 7, 13, 14, 15, 16}) e.werte[i] = "";
+             },
+             20,
+             "Eigenmasse, Last, Masse LAM, Delta-mh, Vh,max, max. Hubweg, Vh,CS, Windfläche, "
+             "Delta F Heben, Delta F Senken, Delta F Notaus, Antriebsart",
+             1},
+            {"load first, then wind area and drive type",
+             [](auto& e, auto& z) { e.werte[3] = "", e.werte[13] = "", z.antriebsartLeer = true; },
+             20, "Last, Windfläche, Antriebsart", 3},
+            // A missing input before the load comparison is named before it speaks.
+            {"devices missing and more released than the load",
+             [](auto& e, auto&) { e.betrieb = 1, e.werte[4] = "6000"; }, 20, "Masse LAM", 2},
             // Hook before the first axle: 200 × 5000 × 1.3 against 1.1 × 1000 × 1000.
             {"tips at L6", [](auto& e, auto&) { e.maße[5] = "300"; }, 35, " L6"},
             {"holds at L6", [](auto& e, auto&) { e.maße[5] = "400", e.werte[3] = "8000"; }, 0, ""},
@@ -151,6 +174,9 @@ TEST(Katzprüfung, DoubleRailTrolleyByArrangementAndGuide) {
              },
              0, ""},
             {"no drive type", [](auto&, auto& z) { z.antriebsartLeer = true; }, 20, "Antriebsart"},
+            {"wind area and lowering missing",
+             [](auto& e, auto&) { e.werte[13] = "", e.werte[15] = ""; }, 20,
+             "Windfläche, Delta F Senken", 13},
         },
         zweischienig, Katzenart::zweischienen);
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -428,6 +429,61 @@ TEST_P(StoreFolgenUnterX, EachBoxKeepsItsValueAndAcceptWritesTheRecordAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Folgen, StoreFolgenUnterX, ::testing::ValuesIn(folgen),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A box emptied by a person: a click into it, everything selected and deleted, Tab.
+void personleeren(Person& p, QLineEdit* feld) {
+    p.klicken(feld);
+    p.allesmarkieren();
+    p.taste("Delete");
+    p.taste("Tab");
+}
+
+// "ZK 10t" with its dead mass and wind area emptied and a refused load: Accept by a click names
+// both missing boxes in one message, gives the first the focus and writes nothing; once both are
+// filled in, Accept from the keyboard writes them.
+TEST(StoreKatzeUnterX, AcceptNamesEveryMissingValueAndWritesNothingUntilAllAreGiven) {
+    Storeperson s(editorfall("trolley_double_rail"));
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    ASSERT_TRUE(s.starten());
+    s.öffnen();
+    const auto vorher = s.gespeichert();
+    const auto box = [&s](int i) { return s.fenster().control<QLineEdit>("Katzgewichte", i); };
+    const std::string last = box(3)->text().toStdString();
+    ASSERT_FALSE(last.empty());
+    personleeren(s.p, box(1));
+    personleeren(s.p, box(13));
+    s.p.vergessen();
+    ASSERT_TRUE(personeingeben(s.p, box(3), "abc"));
+    EXPECT_EQ(s.p.meldungen().size(), 1u);
+    EXPECT_EQ(box(3)->text().toStdString(), last);
+
+    s.p.vergessen();
+    s.p.klicken(s.fenster().Übernehmen);
+    const std::vector<std::string> meldungen = s.p.meldungen();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find("Eigenmasse"), std::string::npos) << meldungen[0];
+    EXPECT_NE(meldungen[0].find("Windfläche"), std::string::npos) << meldungen[0];
+    // The window is not active once the message has gone (no window manager): its focus box.
+    EXPECT_EQ(s.fenster().focusWidget(), box(1));
+    s.vorschauschließen();
+    common::test::dateiengleich(s.gespeichert(), vorher);
+
+    ASSERT_TRUE(personeingeben(s.p, box(1), "4200"));
+    ASSERT_TRUE(personeingeben(s.p, box(13), "3,5"));
+    s.übernehmen(false, box(13));
+    EXPECT_EQ(s.p.meldungen(), std::vector<std::string>{});
+    const std::string satz = s.gespeichert().at("ZK 10t");
+    // Lines 18 and 30 of a double-rail trolley: the dead mass and the wind area.
+    std::vector<std::string> zeilen;
+    std::istringstream zeilenweise(satz);
+    for (std::string zeile; std::getline(zeilenweise, zeile);) {
+        if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+        zeilen.push_back(zeile);
+    }
+    ASSERT_GE(zeilen.size(), 30u);
+    EXPECT_EQ(zeilen[17], "4200");
+    EXPECT_EQ(zeilen[29], "3.5");
+}
 
 // The plate editor's cell of a thickness: the grade's row, a value column.
 common::test::Zahlzelle plattenzelle(Datenbank& fenster, const char* stahl, int spalte) {

@@ -104,7 +104,8 @@ TEST_P(RegelnPersonUnterX, RefusedEntriesLeaveEveryBoxAndTheRulesAsTheyWere) {
     }
 }
 
-// One form of each layout the section page takes, and the fatigue page of each family.
+// One form of each layout the section page takes, further forms, and the fatigue page of each
+// family.
 const Tafel tafeln[] = {
     {"Eintr_5", Familie::Eintr, 5},
     {"Zweitr_15", Familie::Zweitr, 15},
@@ -114,6 +115,15 @@ const Tafel tafeln[] = {
     {"Wkatz_19", Familie::Wkatz, 19},
     {"Wkatz_219", Familie::Wkatz, 219},
     {"Wkatz_229", Familie::Wkatz, 229},
+    // Further forms, each with another set of stiffeners or plates.
+    {"Eintr_1", Familie::Eintr, 1},
+    {"Eintr_6", Familie::Eintr, 6},
+    {"Zweitr_11", Familie::Zweitr, 11},
+    {"Zweitr_35", Familie::Zweitr, 35},
+    {"Zweitr_115", Familie::Zweitr, 115},
+    {"Wkatz_13", Familie::Wkatz, 13},
+    {"Wkatz_116", Familie::Wkatz, 116},
+    {"Wkatz_213", Familie::Wkatz, 213},
     {"Eintr_Ermuedung", Familie::Eintr, 0},
     {"Zweitr_Ermuedung", Familie::Zweitr, 0},
     {"Wkatz_Ermuedung", Familie::Wkatz, 0},
@@ -151,6 +161,83 @@ TEST(RegelnFolgenUnterX, FatigueTwoSmBoxesRefusedInTurn) {
     p.klicken(f.Übernehmen);
     EXPECT_EQ(common::test::ordnerinhalt(datei.parent_path())[datei.filename().string()],
               gespeichert);
+}
+
+// The stiffener spacing of a one-web form: a spacing taken on leaving is the box's own value, so
+// a refused one after it gets that back, not the one loaded.
+TEST(RegelnFolgenUnterX, AStiffenerSpacingTakenIsWhatARefusalGivesBack) {
+    Editor e;
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    ASSERT_TRUE(e.geladen);
+    Regeln& f = e.fenster;
+    Person p;
+    öffnen(p, f, {"", Familie::Zweitr, 39});
+    auto* abstand = f.control<QLineEdit>("quersteifenabstand");
+    ASSERT_TRUE(abstand->isVisible());
+    const QString geladen = abstand->text();
+    const QString neu = geladen == "1500" ? "1600" : "1500";
+    p.vergessen();
+    ASSERT_TRUE(common::test::personeingeben(p, abstand, neu));
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+    ASSERT_TRUE(common::test::personeingeben(p, abstand, "50"));
+    EXPECT_EQ(p.meldungen().size(), 1u);
+    EXPECT_EQ(abstand->text(), neu);
+}
+
+// A box emptied by a person: a click into it, everything selected and deleted, Tab.
+void personleeren(Person& p, QLineEdit* feld) {
+    p.klicken(feld);
+    p.allesmarkieren();
+    p.taste("Delete");
+    p.taste("Tab");
+}
+
+// Fatigue of the double-girder family with the sm boxes "Mitte" and "Kopf" emptied and
+// "Schienenlast" refused: Accept by a click names both empty boxes in one message, gives the
+// first the focus and leaves the weld-detail table byte for byte; once both are filled in,
+// Accept from the keyboard writes them.
+TEST(RegelnFolgenUnterX, FatigueAcceptNamesEveryEmptySmBoxAndWritesNothingUntilAllAreGiven) {
+    Editor e;
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    ASSERT_TRUE(e.geladen);
+    Regeln& f = e.fenster;
+    const fs::path datei = nahtdatenpfad(e.inst.regeln("RegelnZT"));
+    const auto inhalt = [&datei] {
+        return common::test::ordnerinhalt(datei.parent_path())[datei.filename().string()];
+    };
+    const std::string vorher = inhalt();
+    ASSERT_FALSE(vorher.empty());
+    Person p;
+    öffnen(p, f, {"", Familie::Zweitr, 0});
+    personleeren(p, f.SmWert(1));
+    personleeren(p, f.SmWert(3));
+    p.vergessen();
+    ASSERT_TRUE(common::test::personeingeben(p, f.SmWert(2), "1e999"));
+    EXPECT_EQ(p.meldungen().size(), 1u);
+    EXPECT_EQ(f.SmWert(2)->text().toStdString(), "0.125");
+
+    p.vergessen();
+    p.klicken(f.Übernehmen);
+    const std::vector<std::string> meldungen = p.meldungen();
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_NE(meldungen[0].find("Mitte"), std::string::npos) << meldungen[0];
+    EXPECT_NE(meldungen[0].find("Kopf"), std::string::npos) << meldungen[0];
+    EXPECT_EQ(meldungen[0].find("Schienenlast"), std::string::npos) << meldungen[0];
+    // The window is not active once the message has gone (no window manager): its focus box.
+    EXPECT_EQ(f.focusWidget(), f.SmWert(1));
+    EXPECT_FALSE(f.findControl("Übernahmeframe")->isHidden());
+    EXPECT_EQ(inhalt(), vorher);
+
+    ASSERT_TRUE(common::test::personeingeben(p, f.SmWert(1), "0,5"));
+    ASSERT_TRUE(common::test::personeingeben(p, f.SmWert(3), "0.25"));
+    p.vergessen();
+    common::test::personannehmentaste(p, f.SmWert(3), f.Übernehmen);
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+    EXPECT_TRUE(f.findControl("Übernahmeframe")->isHidden());
+    // The last lines, 245 to 247: the three sm values.
+    const std::string danach = inhalt();
+    EXPECT_TRUE(danach.ends_with("\r\n0.5\r\n0.125\r\n0.25\r\n"))
+        << danach.substr(danach.size() - std::min<std::size_t>(danach.size(), 40));
 }
 
 }  // namespace

@@ -369,16 +369,8 @@ TEST_F(Fenster, FieldChecksRefuseWithTheirMessagesAndRestoreTheText) {
         f.feld->setText("alt");
         f.feld->selectAll();
         QTest::keyClicks(f.feld, f.eingabe);
-        const bool ok = w.feldprüfen(
-            f.feld,
-            [&](float v) {
-                if (f.feld == w.Abmessung(14)) return std::fabs(v) <= 30;
-                if (f.feld == w.hwert(4) || f.feld == w.StLang2(0)) return v >= 0;
-                if (f.feld == w.Stort(0)) return v > 2 && v < 98;
-                if (f.feld == w.StLang1(0) || f.feld == w.StDick(0)) return v >= 1;
-                return v > 0;
-            },
-            f.meldung ? f.meldung : 4);
+        // Each box's limits are the ones it was entered with when the window was built.
+        const bool ok = w.feldprüfen(f.feld);
         EXPECT_EQ(ok, f.meldung == 0) << f.eingabe;
         EXPECT_EQ(f.feld->text().toStdString(), f.danach) << f.eingabe;
         if (f.meldung) {
