@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,6 +94,30 @@ TEST_F(SoloFolgenUnterX, WheelScalingBoxesWithAStressHistory) {
     p.klicken(project::test::übernahmetaste(haupt));
     EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
     EXPECT_EQ(test::bytesOf(inst.projekt() / "KranradSmc"), vorher);
+}
+
+// Connection: its cells refused in turn (after the last message the window comes back active
+// with the focus in the cell's edit box), Accept by a click, the page opened again: it shows the number
+// boxes it showed the first time, with the same values, and no edit box is left behind.
+TEST_F(SoloFolgenUnterX, ConnectionOpenedAgainAfterARefusedCellShowsItsBoxes) {
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    Person p;
+    const auto boxen = [] {
+        std::map<std::string, std::string> werte;
+        for (QLineEdit* feld : common::test::zahlfelder())
+            werte[feld->objectName().toStdString()] = feld->text().toStdString();
+        return werte;
+    };
+    öffnen(p, {5, 52});
+    const auto erste = boxen();
+    ASSERT_FALSE(erste.empty());
+    ASSERT_GT(common::test::personzellenkette(p), 0u);
+    p.vergessen();
+    p.klicken(project::test::übernahmetaste(haupt));
+    öffnen(p, {5, 52});
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+    EXPECT_EQ(boxen(), erste);
+    EXPECT_EQ(common::test::gezeigt<QLineEdit>("textfeld"), nullptr);
 }
 
 // Section: the effective weld's stored "0", its default, only passed through by Tab: no
