@@ -112,4 +112,17 @@ void Zelleneditor::textfeld_LostFocus() {
     textfeld_->hide();
 }
 
+bool Zelleneditor::beenden() {
+    if (!textfeld_->isVisible()) return true;
+    if (textfeld_->hasFocus()) {
+        // The leave a person's focus move makes: its check, then its end.
+        textfeld_->clearFocus();
+    } else {
+        bool cancel = false;
+        textfeld_Validate(cancel);
+        if (!cancel) textfeld_LostFocus();
+    }
+    return !textfeld_->isVisible();
+}
+
 }  // namespace torvel::common

@@ -50,6 +50,10 @@ class Zelleneditor : public QObject {
     void textfeld_KeyUp(int keyCode);
     void textfeld_Validate(bool& cancel);
     void textfeld_LostFocus();
+    // An open box ended as leaving it ends it (a window active again after a message box may
+    // give the focus back to it while its page closes): its text into its cell, the box hidden.
+    // False when its leave check keeps it open.
+    bool beenden();
 
   protected:
     // Creates textfeld as a hidden control of the window.

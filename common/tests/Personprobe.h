@@ -186,10 +186,16 @@ inline void dateiengleich(const std::map<std::string, std::string>& ist,
 
 // Accept from the keyboard: a click into the box `von` (the window is active again after a
 // message box, where no window manager gives it back), then Tab until the button has the focus
-// (the boxes passed check themselves as they are left), then Space.
+// (the boxes passed check themselves as they are left), then Space. A box that a box passed
+// brings up (a question) leaves no window active: the person clicks where the focus stands.
 inline void personannehmentaste(Person& p, QWidget* von, QPushButton* taste) {
     p.klicken(von);
-    for (int i = 0; i < 80 && QApplication::focusWidget() != taste; ++i) p.taste("Tab");
+    for (int i = 0; i < 80 && QApplication::focusWidget() != taste; ++i) {
+        if (QWidget* stehend = von->window()->focusWidget();
+            !QApplication::focusWidget() && stehend)
+            p.klicken(stehend);
+        p.taste("Tab");
+    }
     ASSERT_EQ(QApplication::focusWidget(), taste)
         << "Tab never reaches " << taste->objectName().toStdString();
     p.taste("space");

@@ -101,7 +101,8 @@ int adkrradprüfen(int index, std::string& text) {
 
 void adkrradskalieren(Radseite& seite, int index, float neu, float alt,
                       const std::array<bool, 11>& sichtbar) {
-    if (!(alt > 0) || !(neu > 0)) return;
+    // The value left as it was scales nothing: the texts stand in the form they were stored.
+    if (!(alt > 0) || !(neu > 0) || neu == alt) return;
     const float q = neu / alt;
     auto neusetzen = [&](int i, float sc, const char* maske) {
         if (!std::isfinite(sc)) return;

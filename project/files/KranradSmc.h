@@ -51,7 +51,8 @@ int adkrradprüfen(int index, std::string& text);
 
 // The rescaling after an accepted change of ADKrRad(index) from alt to neu (both already
 // checked): 1 divides the crane-wheel sc, 2 multiplies the rail sc, 3 divides the wheel rows
-// of the trolleys that are shown (sichtbar, indexes 8 to 10) by neu / alt.
+// of the trolleys that are shown (sichtbar, indexes 8 to 10) by neu / alt. The same value
+// leaves every text as it is.
 void adkrradskalieren(Radseite& seite, int index, float neu, float alt,
                       const std::array<bool, 11>& sichtbar);
 

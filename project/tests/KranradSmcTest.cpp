@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
@@ -171,4 +172,15 @@ TEST(KranradSmc, ScalingInputsAreCheckedAndRescaleTheirRows) {
     EXPECT_EQ(s.SmWert[9], "0.1500");
     EXPECT_EQ(s.SmWert[10], "0.1");
     EXPECT_EQ(s.SCombo[10], "");
+    // A scaling box left with the value it had scales nothing: the stored texts stand as they
+    // are (the masks would write 0.42897 as 0.4290).
+    Radseite gleich;
+    gleich.SmWert[4] = "0.97950", gleich.SmWert[5] = "0.04282", gleich.SmWert[8] = "0.42897";
+    gleich.SCombo[4] = "Sc7", gleich.SCombo[5] = "Sc3", gleich.SCombo[8] = "Sc6";
+    const Radseite vorher = gleich;
+    for (const auto& [index, wert] : {std::pair{1, 1.0f}, {2, 100.0f}, {2, 1.5f}, {3, 2.0f}}) {
+        adkrradskalieren(gleich, index, wert, wert, sichtbar);
+        EXPECT_EQ(gleich.SmWert, vorher.SmWert) << index << " " << wert;
+        EXPECT_EQ(gleich.SCombo, vorher.SCombo) << index << " " << wert;
+    }
 }

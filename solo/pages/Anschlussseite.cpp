@@ -209,6 +209,10 @@ void Anschlussseite::befundmelden(const project::Anschlussbefund& b) {
     }
 }
 
+bool Anschlussseite::übernehmen() {
+    return f_.kranseite().zelleneditor().beenden() && Anschlussseitenbasis::übernehmen();
+}
+
 void Anschlussseite::ansicht() {
     if (!prüfen() || !anschlussschreiben(1)) return;
     common::ausgabestart(4200, f_.testansicht, f_);

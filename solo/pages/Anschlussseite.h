@@ -27,6 +27,8 @@ class Anschlussseite : public project::Anschlussseitenbasis, public common::Info
 
     // Tab 52 of the button row.
     void starten() override { anschlussstart(); }
+    // A cell still being edited ends first, as leaving it does; the page then as its base.
+    bool übernehmen() override;
     void ansicht() override;
 
     void anschlussstart();

@@ -109,6 +109,8 @@ Kranseite::Kranseite(EProjekt& fenster) : Kranseitenbasis(fenster), f_(fenster) 
         zelleneditor_->gitteranmelden(
             Flexgrid[g], g, {.zahlenab = massenzahlspalteET, .grenzen = massenzellengrenzenET});
     zelleneditor_->erstesfeld = Krandaten[0];
+    for (int i = 0; i < 8; ++i)
+        eingaben_.eintragen(Krandaten[i], [this, i](float v) { return grenze(i, v); });
     ereignisseverbinden();
 }
 
@@ -391,13 +393,7 @@ void Kranseite::Krandaten_Validate(int i, bool& cancel) {
     cancel = true;
 }
 
-void Kranseite::zurückweisen(int i) {
-    common::wertzurück(Krandaten[i]);
-    Krandaten[i]->setFocus();
-}
-
-// The rules of a number left in input i; false after its message.
-bool Kranseite::wertprüfen(int i, float v) {
+int16_t Kranseite::grenze(int i, float v) const {
     const int16_t typ = f_.z.krantyp;
     if (KtAsymm) {
         const int r1feld = typ == 0 ? 3 : typ == 2 ? 7 : -1;
@@ -406,28 +402,25 @@ bool Kranseite::wertprüfen(int i, float v) {
             if (!anderes.empty()) {
                 const float R = i == 0 ? v : core::textzuzahl(anderes);
                 const float R1 = i == 0 ? core::textzuzahl(anderes) : v;
-                if (!(R1 < R)) {
-                    meldung(2);
-                    return false;
-                }
+                if (!(R1 < R)) return 2;
             }
         }
     }
-    if ((i == 4 || i == 5) && v > core::textzuzahl(common::eigenerwert(Krandaten[i])) &&
-        vorhanden(f_.z.pathakt / "katzwege"))
-        meldung(276);
-    if (v > 0) return true;
-    if (i == 4 || i == 5 || i == 6) return true;
-    if (typ == 2 && (i == 1 || i == 3) && v == 0) return true;
-    meldung(12);
-    return false;
+    if (v > 0) return 0;
+    if (i == 4 || i == 5 || i == 6) return 0;
+    if (typ == 2 && (i == 1 || i == 3) && v == 0) return 0;
+    return 12;
 }
 
 void Kranseite::Krandaten_LostFocus(int i) {
     project::färben(Krandaten[i], Eingabefarbe::weiß);
     if (text(i).empty()) return;
-    if (!common::zahlfeldprüfen(Krandaten[i])) return zurückweisen(i);
-    if (!wertprüfen(i, core::textzuzahl(text(i)))) zurückweisen(i);
+    const float vorher = core::textzuzahl(common::eigenerwert(Krandaten[i]));
+    if (!eingaben_.verlassen(Krandaten[i])) return;
+    // A larger trolley end distance with a stored stress history: a warning only.
+    if ((i == 4 || i == 5) && core::textzuzahl(text(i)) > vorher &&
+        vorhanden(f_.z.pathakt / "katzwege"))
+        meldung(276);
 }
 
 void Kranseite::Spannweite_Click() { meldung(35); }
@@ -584,6 +577,8 @@ void Kranseite::verwerfen() {
 
 bool Kranseite::übernehmen() {
     bool gespeichert = false;
+    // A text the leave check has not met (the focus never left its box) is met here.
+    if (eingaben_.abgewiesen()) return false;
     if (f_.z.change) {
         Kranprojekt p = projekt();
         Krandatenseite s = seitenwerte();

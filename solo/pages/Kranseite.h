@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "common/Eingabe.h"
 #include "project/pages/Kranseitenbasis.h"
 #include "solo/files/Krandaten.h"
 #include "solo/files/Krandatenpruefung.h"
@@ -82,8 +83,8 @@ class Kranseite : public project::Kranseitenbasis {
     void ereignisseverbinden();
     void listenfüllen();
     void zeichnen();
-    void zurückweisen(int i);
-    bool wertprüfen(int i, float v);
+    // The limits of input i for a number v: 0, or the message that refuses it.
+    int16_t grenze(int i, float v) const;
     void listezurück(QComboBox* liste, const std::string& text);
     std::optional<int16_t> anschlussart(const std::string& ktname);
     Kranprojekt projekt() const;
@@ -93,6 +94,8 @@ class Kranseite : public project::Kranseitenbasis {
     bool sichtbar(QWidget* w) const;
 
     EProjekt& f_;
+    // The inputs with their limits: the check on leaving one and before the page is written.
+    common::Eingabeliste eingaben_;
     std::unique_ptr<project::Zelleneditor> zelleneditor_;
     bool spurkränzevorher_ = true;
 };

@@ -322,6 +322,33 @@ TEST_F(Kranseite_, AcceptThroughTheControlsWritesCopiesSetsEntryTwoAndLogs) {
 
 // The shipped sample holds what the page writes for its crane, the records it names and
 // entry 2; its data pass the check without a message.
+// A text still in its box when Accept is pressed (the focus never left it, as when the window
+// came back active after a message) meets the box's own limits before anything is written: its
+// message and the focus in it, the text kept for correcting, the file as it was.
+TEST_F(Kranseite_, AcceptMeetsATextTheLeaveCheckHasNotMet) {
+    const std::string datei = bytesOf(inst.projekt() / "Krandaten");
+    öffnen(0, {0, 1, 2, 10}, datei);
+    const struct {
+        int box;
+        const char* text;
+        int16_t meldung;
+    } fälle[] = {{0, "abc", 1}, {2, "1e999", 1}, {2, "nan", 1}, {2, "-5", 12}, {0, "0", 12}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(std::string(f.text));
+        QLineEdit* box = s().Krandaten[f.box];
+        platform::test::focusByClick(box);
+        box->selectAll();
+        platform::test::typeText(box, f.text);
+        inst.dialoge.clear();
+        fenster->Übernehmen->click();
+        EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(f.meldung)});
+        EXPECT_EQ(box->text(), f.text);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(krandaten(), datei);
+        EXPECT_TRUE(sichtbar(s().Frame_Krandaten));
+    }
+}
+
 TEST_F(Kranseite_, SampleCraneDataAreWhatThePageWrites) {
     const fs::path sample = fs::path(TORVEL_SOURCE_DIR) / "data" / "EPROJEKTE" / "sample";
     const std::string geliefert = bytesOf(sample / "Krandaten");
