@@ -39,7 +39,7 @@ struct Bewertungsregeln {
     float zielbiegung1 = 0, zielbiegung2 = 0;  // permissible deflections, mm
     float zielfrequenz1 = 0, zielfrequenz2 = 0;
     float eigengewichtsfaktor = 0, schottgewichtsfaktor = 0;
-    float frdfaktor = 0, fyfaktor = 0, fydickfaktor = 0;
+    float fyfaktor = 0, fydickfaktor = 0;
     Materialtabellen material;
 };
 
