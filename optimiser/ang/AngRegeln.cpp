@@ -22,11 +22,6 @@ bool hprofilQuerschnitt(int32_t code) {
     return (code >= 111 && code <= 119) || (code >= 221 && code <= 229);
 }
 
-int steifenzahl(int32_t code) {
-    static constexpr int ZAHL[10] = {0, 0, 1, 2, 3, 4, 2, 3, 4, 5};
-    return ZAHL[code % 10];
-}
-
 void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, AngRegelwerte& r) {
     Gruppenleser g(regeln, Fehlercode::REGELDATEI, "regelwerte");
 

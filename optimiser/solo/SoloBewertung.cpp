@@ -34,8 +34,6 @@ void laufkonstanten(const Auftragswertesatz& a, float schottdicke, float schotta
     r.fydickfaktor = c.fydickfaktor;
 }
 
-float strafgewicht(int slot) { return STRAFGEWICHT[slot - 1]; }
-
 namespace {
 
 // The report's local bending of the bottom flange under each trolley's wheels (box flanges);

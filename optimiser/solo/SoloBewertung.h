@@ -90,9 +90,6 @@ bool BEWERTE(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwur
 bool WSTUGCHECK(const Bewertungsregeln& r, const Auftragswertesatz& a, Entwurf& e,
                 float& optaufwand, Bewertungskontext& k);
 
-// Penalty weights of the 20 slots.
-float strafgewicht(int slot);
-
 // Cost of `e` with the material cost factors `k` holds (the one cost routine).
 float kosten(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwurf& e,
              const Bewertungskontext& k);
