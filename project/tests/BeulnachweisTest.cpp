@@ -98,8 +98,9 @@ TEST(Beulwerte, OutstandResistanceAndItsWarning) {
         // single-girder program cuts ψ to 1 and warns of nothing.
         {-10, -30, &zweiträgerbeulen, 213.841, true},
         {-10, -30, &einträgerbeulen, 198.547, false},
-        // A free edge without stress is uniform stress, in both programs.
-        {0, -80, &zweiträgerbeulen, 198.547, false},
+        // A free edge without stress is uniform stress, in both programs; being the less
+        // compressed edge, it warns in the double-girder program.
+        {0, -80, &zweiträgerbeulen, 198.547, true},
         {0, -80, &einträgerbeulen, 198.547, false},
     };
     for (const Fall& f : fälle) {
@@ -182,7 +183,7 @@ TEST_F(Beulzeilen, ProofLinePlacesItsColumnsAndComparesTheAbsoluteStress) {
     float y = 0;
     const float x0 = 60;
     r->setFontSize(10);
-    beulzeiledrucken(y, x0, beulzeile(2, 3, sigma, 200), versagt);
+    beulzeiledrucken(y, x0, beulzeile(2, 3, sigma, 200, zweiträgerbeulen), versagt);
     EXPECT_EQ(y, 20);
     EXPECT_FALSE(versagt);
     ASSERT_NE(text(t(59) + "  (Pt2-Pt3):"), nullptr);
@@ -201,12 +202,12 @@ TEST_F(Beulzeilen, ProofLinePlacesItsColumnsAndComparesTheAbsoluteStress) {
 
     // A tensile stress above its limit fails too; the flag stays set.
     sigma[5] = 300;
-    beulzeiledrucken(y, x0, beulzeile(4, 5, sigma, 250), versagt);
+    beulzeiledrucken(y, x0, beulzeile(4, 5, sigma, 250, zweiträgerbeulen), versagt);
     EXPECT_TRUE(versagt);
     EXPECT_NE(text(">  250.0   (120.0%)"), nullptr);  // 100·300/250 = 120
     // Exactly at the limit: "<=" and 100 %.
     sigma[6] = -250;
-    beulzeiledrucken(y, x0, beulzeile(5, 6, sigma, 250), versagt);
+    beulzeiledrucken(y, x0, beulzeile(5, 6, sigma, 250, zweiträgerbeulen), versagt);
     EXPECT_NE(text("<=   250.0   (100.0%)"), nullptr);
     EXPECT_TRUE(rot().empty());
 }
@@ -220,7 +221,7 @@ TEST_F(Beulzeilen, LimitZeroPrintsNoLineInTheSingleGirderProgramAndNoInfinity) {
     EXPECT_TRUE(r->texts().empty());
     EXPECT_EQ(y, 7);
     EXPECT_FALSE(versagt);
-    beulzeiledrucken(y, 60, beulzeile(2, 3, sigma, 0), versagt);
+    beulzeiledrucken(y, 60, beulzeile(2, 3, sigma, 0, zweiträgerbeulen), versagt);
     EXPECT_TRUE(versagt);
     EXPECT_NE(text(">  0.0"), nullptr);
     for (const std::string& s : r->texts()) {
