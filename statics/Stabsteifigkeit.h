@@ -43,7 +43,6 @@ class Gesamtmatrix {
     double& operator()(int i, int j) const {
         return w_[static_cast<std::size_t>((j - 1) * n_ + i - 1)];
     }
-    int ordnung() const { return n_; }
 
   private:
     std::span<double> w_;

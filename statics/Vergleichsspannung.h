@@ -11,10 +11,23 @@ T vergleichsspannung(T sigma, T tau) {
     return std::sqrt(sigma * sigma + 3 * tau * tau);
 }
 
+// von Mises of two normal stresses without shear: √(σx² + σy² − σx σy).
+template <class T>
+T zweiachsigevergleichsspannung(T sx, T sy) {
+    return std::sqrt(sx * sx + sy * sy - sx * sy);
+}
+
 // Fillet weld of the 2025 edition: σv = √(σ⊥² + 3 (τ∥² + σ⊥²)).
 template <class T>
 T nahtvergleichsspannung(T senkrecht, T parallel) {
     return std::sqrt(senkrecht * senkrecht + 3 * (parallel * parallel + senkrecht * senkrecht));
+}
+
+// Fillet weld of the older edition: the transverse, parallel and shear stresses each over its
+// limit, U = r⊥² + r∥² − r⊥ r∥ + rτ²; the weld holds for U ≤ 1.
+template <class T>
+T nahtverhältnis(T senkrecht, T parallel, T schub) {
+    return senkrecht * senkrecht + parallel * parallel - senkrecht * parallel + schub * schub;
 }
 
 // Design limit of a plate: fy / 1.045, computed in double.

@@ -72,7 +72,6 @@ class Berichtsablauf
     // Failures and flags cleared, the connection checked for the proof chapters, the
     // project's files read for the chapters.
     void vorbereiten() override;
-    bool blockiert() const { return block_; }
     int16_t kapitelversatz() const { return versatz_; }
 
     void krandaten() override;

@@ -79,7 +79,7 @@ class Pruefung {
                     1000 * S_(6) / ((d.hprofil1 - 2 * d.hprofil4) * d.ausbreitungsfaktor) / a4;
                 z = sz / d.fymin09;
             }
-            if (p_(19, z * z + x * x + w * w - z * x - 1)) return true;
+            if (p_(19, statics::nahtverhältnis(z, x, w) - 1)) return true;
         }
         if (grenze(4, mx(sv_[4], sv_[8]), d.frdog)) return true;
         if (grenze(5, sv_[6], d.frdsteg2)) return true;
@@ -137,10 +137,10 @@ class Pruefung {
             if (grenze(4, sv_[7], d.frdog2)) return true;
             const float F7 = S_(7), qr = 0.75f * F7;
             float sx = 1000 * s[7] + qr * d.sxsteg, sy = qr * d.systeg;
-            if (grenze(15, std::sqrt(sx * sx + sy * sy - sx * sy), d.frdog2)) return true;
+            if (grenze(15, statics::zweiachsigevergleichsspannung(sx, sy), d.frdog2)) return true;
             sx = 1000 * s[8] + qr * d.sxrad;
             sy = qr * d.syrad;
-            if (grenze(16, std::sqrt(sx * sx + sy * sy - sx * sy), d.frdog)) return true;
+            if (grenze(16, statics::zweiachsigevergleichsspannung(sx, sy), d.frdog)) return true;
             if (grenze(21, 1000 * s[8] + qr * d.sxrand, d.frdog)) return true;
             if (grenze(22, F7 * d.stegrad, d.frdsteg2)) return true;
         }

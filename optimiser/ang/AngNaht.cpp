@@ -42,7 +42,7 @@ bool regel0versagt(float sig, float tau, float F6, float L, float dicke, float T
     if (!(s <= 1)) return true;
     // The shear web 1 carries at point 3 passes through its own weld.
     const float r1 = std::fabs(sig) / fN, r2 = std::fabs(tau) * TS1 / dicke / fV;
-    return !(r1 * r1 + r2 * r2 + s * s - s * r1 <= 1);
+    return !(statics::nahtverhältnis(s, r1, r2) <= 1);
 }
 
 bool NAHTDICKEN(const AngRegelwerte& r, const Auftragswertesatz& a, const Schnitttabelle& U,

@@ -9,6 +9,7 @@
 #include "optimiser/common/Gruppen.h"
 #include "optimiser/common/RunFrame.h"
 #include "optimiser/common/Werkstoffsuche.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::optimiser::ang {
 
@@ -19,11 +20,6 @@ bool bekannterWinkelQuerschnitt(int32_t code) {
 
 bool hprofilQuerschnitt(int32_t code) {
     return (code >= 111 && code <= 119) || (code >= 221 && code <= 229);
-}
-
-int steifenzahl(int32_t code) {
-    static constexpr int ZAHL[10] = {0, 0, 1, 2, 3, 4, 2, 3, 4, 5};
-    return ZAHL[code % 10];
 }
 
 void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, AngRegelwerte& r) {
@@ -164,16 +160,17 @@ bool werkstoffwerte(const AngRegelwerte& r, const Laufkonstanten& c, const Entwu
         !WSTWERT(r, 3, t(10), e.TS1, e.HS, w.fysteg, w.kostenfaktorsteg) ||
         !WSTWERT(r, 4, t(11), e.TS2, e.HS, w.fysteg2, w.kostenfaktorsteg2))
         return false;
-    w.frdug = w.fyug * c.frdfaktor;
-    w.frdog = w.fyog * c.frdfaktor;
-    w.frdsteg = w.fysteg * c.frdfaktor;
-    w.frdsteg2 = w.fysteg2 * c.frdfaktor;
+    using statics::grenzspannungrechnen;
+    w.frdug = grenzspannungrechnen(w.fyug);
+    w.frdog = grenzspannungrechnen(w.fyog);
+    w.frdsteg = grenzspannungrechnen(w.fysteg);
+    w.frdsteg2 = grenzspannungrechnen(w.fysteg2);
     w.frdog2 = w.fyog * (e.TO < 15.0f ? c.fyfaktor : c.fydickfaktor);
     w.frdprofilog = w.frdog;
     w.frdprofilsteg = w.frdsteg;
     w.fyprofil = 0.0f;
     if (hprofilQuerschnitt(r.querschnittstyp)) {
-        w.frdprofilog = w.frdprofilsteg = r.fyhprofil * c.frdfaktor;
+        w.frdprofilog = w.frdprofilsteg = grenzspannungrechnen(r.fyhprofil);
         w.fyprofil = r.fyhprofil / solo::GAMMAM;
     }
     const float fymin = w.fyog < w.fysteg ? w.fyog : w.fysteg;

@@ -10,6 +10,7 @@
 #include "sectionengine/TORVELCALCEFORM.h"
 #include "sectionengine/TORVELCALCFORM.h"
 #include "statics/Gelenkreduktion.h"
+#include "statics/Vergleichsspannung.h"
 
 extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda, int* ipiv,
                        double* b, const int* ldb, int* info);
@@ -37,7 +38,6 @@ Laufwerte::Laufwerte(const Regelwerte& regeln, const Auftragswerte& auftrag)
     markiereAnschluesse(rahmen);
     for (int d = 1; d <= rahmen.NDOF; ++d)
         if (rahmen.GLEICHUNGSNUMMER(d) > 0) frei.push_back(d);
-    GRENZFAKTOR = 1.0f / (0.95f * 1.1f);
     GRENZFAKTORUG = 1.0f / (r.GAMMASSUG * 1.1f);
     GRENZFAKTOR0 = 1.0f / 1.1f;
     SCHOTTFAKTOR = r.SCHOTTDICKE * EISENGEWICHT / r.SCHOTTABSTAND * a.SPANNWEITE / 1000.0f;
@@ -406,16 +406,17 @@ bool werkstoffe(const Laufwerte& lw, const Auswahl& P, Kandidat& k) {
         return false;
     }
     k.FAKTORMIN = std::min({k.FAKTORSTEG2, k.FAKTORSTEG1, k.FAKTORUG, k.FAKTOROG});
-    const float GF = lw.GRENZFAKTOR;
-    k.GRENZUG = GF * k.FYUG;
-    k.GRENZOG = GF * k.FYOG;
-    k.GRENZSTEG1 = GF * k.FYSTEG1;
-    k.GRENZSTEG2 = GF * k.FYSTEG2;
+    // The plates' limit is the report's, so that no candidate passes here and fails there.
+    using statics::grenzspannungrechnen;
+    k.GRENZUG = grenzspannungrechnen(k.FYUG);
+    k.GRENZOG = grenzspannungrechnen(k.FYOG);
+    k.GRENZSTEG1 = grenzspannungrechnen(k.FYSTEG1);
+    k.GRENZSTEG2 = grenzspannungrechnen(k.FYSTEG2);
     k.GRENZUG2 = k.GRENZUG;
     if (q < 10) k.GRENZUG2 = k.TU >= 15.0f ? lw.GRENZFAKTORUG * k.FYUG : lw.GRENZFAKTOR0 * k.FYUG;
     k.GRENZOGRAND = k.GRENZOG;
     k.GRENZSTEG1OBEN = k.GRENZSTEG1;
-    if (q > 110) k.GRENZOGRAND = k.GRENZSTEG1OBEN = GF * r.HPROFILFY;
+    if (q > 110) k.GRENZOGRAND = k.GRENZSTEG1OBEN = grenzspannungrechnen(r.HPROFILFY);
     k.FYDSTEG1 = k.FYSTEG1 / 1.1f;
     k.FYDSTEG2 = k.FYSTEG2 / 1.1f;
     k.FYDOG = k.FYOG / 1.1f;

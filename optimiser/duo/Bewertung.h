@@ -21,7 +21,7 @@ struct Laufwerte {
     const Auftragswerte& a;
     Rahmen rahmen;          // condensed connection nodes already marked
     std::vector<int> frei;  // free degrees of freedom in increasing order
-    float GRENZFAKTOR = 0, GRENZFAKTORUG = 0, GRENZFAKTOR0 = 0, SCHOTTFAKTOR = 0;
+    float GRENZFAKTORUG = 0, GRENZFAKTOR0 = 0, SCHOTTFAKTOR = 0;
     float DURCHBIEGUNGSGRENZE1 = 0, DURCHBIEGUNGSGRENZE2 = 0;
     float RADABSTAND = 0, RADLASTANTEIL = 1;
     // The trolley wheels fail their fatigue proof on the rules' rail: no candidate passes.

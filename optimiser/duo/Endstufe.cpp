@@ -201,7 +201,7 @@ float NAHTDICKEN(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte& 
                     const float rtau = std::abs(tau) * k.TS1 / dicke / ftau;
                     const float rs = F / l / dicke / fsenk;
                     if (!(rs <= 1.0f)) return true;
-                    if (!(rs * rs + rpar * rpar + rtau * rtau - rs * rpar <= 1.0f)) return true;
+                    if (!(statics::nahtverhältnis(rs, rpar, rtau) <= 1.0f)) return true;
                 } else {
                     const float ss = F / l / dicke * 0.70710677f;
                     if (!(ss <= fTS1)) return true;
@@ -253,7 +253,7 @@ float NAHTDICKENUG(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte
                     const float es = std::max((ss - f) / f, 0.0f);
                     const float rs = ss / f, rp = std::max(sg[1], sg[0]) / f;
                     const float rt = tmax * 0.6f * k.TS1 / dicke / f;
-                    v = std::max(es, rp * rp + rs * rs - rs * rp + rt * rt - 1.0f);
+                    v = std::max(es, statics::nahtverhältnis(rs, rp, rt) - 1.0f);
                 } else {
                     const float ss = F / L * 1000.0f * 0.70710677f;
                     const float tw = tmax * k.TS1 / dicke;

@@ -203,7 +203,6 @@ void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen
     float w = 0.0f;
     if (kasten1bis6) {
         const auto& FB = d.FLANSCHBIEGUNG;
-        auto e = [](float x, float y) { return std::sqrt(x * x + y * y - x * y); };
         for (int g = 1; g <= 2; ++g) {
             w = d.RADLASTANTEIL * F(g, 7);
             const float rho = d.RADABSTAND / ((d.BU - d.AS) / 2);
@@ -212,9 +211,9 @@ void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen
             x = std::max(st.s(g, 1) - (st.s(g, 1) - st.s(g, 2)) * rho,
                          st.s(g, 5) - (st.s(g, 5) - st.s(g, 6)) * rho) +
                 0.75f * FB(3) * w;
-            p.hebe(22, (e(x, 0.75f * FB(4) * w) - GUG) / GUG);
+            p.hebe(22, (statics::zweiachsigevergleichsspannung(x, 0.75f * FB(4) * w) - GUG) / GUG);
             x = std::max(st.s(g, 2), st.s(g, 6)) + 0.75f * FB(1) * w;
-            p.hebe(21, (e(x, 0.75f * FB(2) * w) - GS1) / GS1);
+            p.hebe(21, (statics::zweiachsigevergleichsspannung(x, 0.75f * FB(2) * w) - GS1) / GS1);
             const float L = d.FYSTEG1 / (r.GAMMASSUG * 1.1f);
             p.hebe(24, (FB(6) * w - L) / L);
         }
@@ -240,7 +239,7 @@ void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen
         }
         p.hebe(17, (pr - grenzSteg) / grenzSteg);
         const float rr = pr / grenzSteg;
-        p.hebe(18, rr * rr + s * s - rr * s + t * t - 1);
+        p.hebe(18, statics::nahtverhältnis(rr, s, t) - 1);
     };
     // 3.2
     const float L2 = std::min(GUG, GS1);
@@ -262,7 +261,7 @@ void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen
         }
         const float rr = qd / d.GRENZNAHTDRUCK;
         p.hebe(19, (qd - d.GRENZNAHTDRUCK) / d.GRENZNAHTDRUCK);
-        p.hebe(19, rr * rr + s * s + t * t - rr * s - 1);
+        p.hebe(19, statics::nahtverhältnis(rr, s, t) - 1);
     }
     // 3.4
     p.hebe(4, (st.maxSv(4) - d.GRENZOGRAND) / d.GRENZOGRAND);
@@ -380,7 +379,7 @@ void ERMUDNACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Lastfallsc
                         const float B = std::max(std::abs(dd(5)), std::abs(dd(2))) -
                                         d.FLANSCHBIEGUNG(1) * 0.75f * W;
                         const float Cc = -d.FLANSCHBIEGUNG(2) * 0.75f * W;
-                        pruefe(24, std::sqrt(B * B + Cc * Cc - B * Cc));
+                        pruefe(24, statics::zweiachsigevergleichsspannung(B, Cc));
                         break;
                     }
                     case 8:

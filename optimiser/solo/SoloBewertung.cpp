@@ -11,6 +11,7 @@
 #include "optimiser/solo/SoloLauf.h"
 #include "sectionengine/TORVELCALCEFORM.h"
 #include "statics/Flanschbiegung.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::optimiser::solo {
 
@@ -29,12 +30,9 @@ void laufkonstanten(const Auftragswertesatz& a, float schottdicke, float schotta
         laufkonstanten(a.kragarm1, a.spannweite, a.kragarm2, schottdicke, schottabstand, gammasug);
     r.eigengewichtsfaktor = c.eigengewichtsfaktor;
     r.schottgewichtsfaktor = c.schottgewichtsfaktor;
-    r.frdfaktor = c.frdfaktor;
     r.fyfaktor = c.fyfaktor;
     r.fydickfaktor = c.fydickfaktor;
 }
-
-float strafgewicht(int slot) { return STRAFGEWICHT[slot - 1]; }
 
 namespace {
 
@@ -146,10 +144,10 @@ bool BEWERTE(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwur
     k.asoben = e.AS + 2 * k.steghoehe * r.tanstegwinkel;
 
     Nachweiswerte& n = k.nachweis;
-    n.frdug = k.fyug * r.frdfaktor;
+    n.frdug = statics::grenzspannungrechnen(k.fyug);
     n.frdug2 = k.fyug * (e.TU < 15 ? r.fyfaktor : r.fydickfaktor);
-    n.frdog = k.fyog * r.frdfaktor;
-    n.frdsteg = k.fysteg * r.frdfaktor;
+    n.frdog = statics::grenzspannungrechnen(k.fyog);
+    n.frdsteg = statics::grenzspannungrechnen(k.fysteg);
     n.fyog = k.fyog;
     n.fysteg = k.fysteg;
 

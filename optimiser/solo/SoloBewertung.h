@@ -39,7 +39,7 @@ struct Bewertungsregeln {
     float zielbiegung1 = 0, zielbiegung2 = 0;  // permissible deflections, mm
     float zielfrequenz1 = 0, zielfrequenz2 = 0;
     float eigengewichtsfaktor = 0, schottgewichtsfaktor = 0;
-    float frdfaktor = 0, fyfaktor = 0, fydickfaktor = 0;
+    float fyfaktor = 0, fydickfaktor = 0;
     Materialtabellen material;
 };
 
@@ -89,9 +89,6 @@ bool BEWERTE(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwur
 // nothing changes. `k` is working space.
 bool WSTUGCHECK(const Bewertungsregeln& r, const Auftragswertesatz& a, Entwurf& e,
                 float& optaufwand, Bewertungskontext& k);
-
-// Penalty weights of the 20 slots.
-float strafgewicht(int slot);
 
 // Cost of `e` with the material cost factors `k` holds (the one cost routine).
 float kosten(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwurf& e,

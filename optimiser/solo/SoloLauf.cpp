@@ -14,7 +14,6 @@ Laufkonstanten laufkonstanten(float kragarm1, float spannweite, float kragarm2, 
     Laufkonstanten c;
     c.eigengewichtsfaktor = (kragarm1 + spannweite + kragarm2) * 77.0085f / 1.0e9f;
     c.schottgewichtsfaktor = c.eigengewichtsfaktor * schottdicke / schottabstand;
-    c.frdfaktor = 1.0f / (GAMMAM * GAMMASM);
     c.fyfaktor = 1.0f / GAMMAM;
     c.fydickfaktor = 1.0f / (GAMMAM * gammasug);
     return c;

@@ -18,12 +18,10 @@ namespace torvel::optimiser::solo {
 
 // ---- Constants and routines of the search that the evaluation uses ----
 
-inline constexpr float GAMMASM = 0.95f;
-
 struct Laufkonstanten {
     float eigengewichtsfaktor = 0;   // girder weight in kN per mm² of section area
     float schottgewichtsfaktor = 0;  // weight of all diaphragms in kN per mm² of one
-    float frdfaktor = 0, fyfaktor = 0, fydickfaktor = 0;
+    float fyfaktor = 0, fydickfaktor = 0;
 };
 
 Laufkonstanten laufkonstanten(const SoloRegelwerte& r, float kragarm1, float spannweite,

@@ -76,7 +76,7 @@ class Pruefung {
         const float x = 1000 * mx(sig_[2], sig_[6]) / d.frdsteg;
         const float w =
             1000 * 0.6f * mx(std::fabs(tau_[2]), std::fabs(tau_[6])) * d.TS1 / a1 / d.frdsteg;
-        return p_(18, z * z + x * x - z * x + w * w - 1);
+        return p_(18, statics::nahtverhältnis(z, x, w) - 1);
     }
 
     // The bottom web weld at point 2 or 6 under its wheel load P, 2025 edition: σ⊥ against
@@ -95,10 +95,10 @@ class Pruefung {
         const float q = 0.75f * P;
         const float c = d.radrandabstand / ((d.BU - d.AS) / 2);
         float sx = 1000 * sig_[k] + q * d.sxsteg, sy = q * d.systeg;
-        if (grenze(5, std::sqrt(sx * sx + sy * sy - sx * sy), d.frdug2)) return true;
+        if (grenze(5, statics::zweiachsigevergleichsspannung(sx, sy), d.frdug2)) return true;
         sx = 1000 * (sig_[j] - (sig_[j] - sig_[k]) * c) + q * d.sxrad;
         sy = q * d.syrad;
-        if (grenze(6, std::sqrt(sx * sx + sy * sy - sx * sy), d.frdug)) return true;
+        if (grenze(6, statics::zweiachsigevergleichsspannung(sx, sy), d.frdug)) return true;
         if (grenze(7, 1000 * sig_[j] + q * d.sxrand, d.frdug)) return true;
         return grenze(8, P * d.stegrad, d.frdsteg);
     }

@@ -40,7 +40,7 @@ void NAHTDICKEN(const Auftragswertesatz& a, const Schnitttabelle& U, const Besch
                 const float u1 = std::max((s - f) / f, 0.0f);
                 const float r1 = s / f, r2 = std::max(sig[0], sig[1]) * 1000 / f;
                 const float r3 = 0.6f * tmax * TS1 / dicke / f * 1000;
-                u = std::max(u1, r1 * r1 + r2 * r2 - r1 * r2 + r3 * r3 - 1);
+                u = std::max(u1, statics::nahtverhältnis(r1, r2, r3) - 1);
             } else {
                 const float s = R / Aw * 1000 * 0.70710677f;
                 const float t = tmax * 1000 * TS1 / dicke;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "project/compute/Vergleichsgrenzen.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::project {
 
@@ -21,7 +22,7 @@ bool gewalzterSteg(int16_t qtyp) { return qtyp > 50 && qtyp < 60; }
 }  // namespace
 
 float lokalvergleich(double sx, double sy) {
-    return static_cast<float>(std::sqrt(sx * sx + sy * sy - sx * sy));
+    return static_cast<float>(statics::zweiachsigevergleichsspannung(sx, sy));
 }
 
 float lokalnachweiswert(int p, float t) { return p == 2 ? std::abs(t) : t; }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "project/compute/Vergleichsgrenzen.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::project {
 
@@ -34,16 +35,14 @@ Nahtverhältnis verhältnis(float sigma, float tau, double f, float l, float F,
     n.sigmazR = v.wvoll ? n.sigmaR : static_cast<float>(0.9 * n.sigmaR);
     const double tq = static_cast<double>(n.tauw) / n.tauR,
                  sq = static_cast<double>(sigma) / n.sigmaR;
-    double U = tq * tq + sq * sq;
+    double zq = 0;
     bool querversagt = false;
     if (v.quer) {
         n.sigmaz = static_cast<float>(v.vorzeichen * 1000.0 * F / (static_cast<double>(l) * n.aw));
-        const double zq = static_cast<double>(n.sigmaz) / n.sigmazR;
-        U += zq * zq -
-             static_cast<double>(n.sigmaz) * sigma / (static_cast<double>(n.sigmaR) * n.sigmazR);
+        zq = static_cast<double>(n.sigmaz) / n.sigmazR;
         querversagt = (v.querbetrag ? std::abs(n.sigmaz) : n.sigmaz) > n.sigmazR;
     }
-    n.U = static_cast<float>(U);
+    n.U = static_cast<float>(statics::nahtverhältnis(zq, sq, tq));
     n.gültig = alleendlich({n.tauw, n.sigmaz, n.U});
     n.versagt = !n.gültig || n.tauw > n.tauR || std::abs(sigma) > n.sigmaR || querversagt ||
                 (v.quer && n.U > 1);

@@ -27,20 +27,6 @@ void querbeulfehler() {
     platform::dialogs().msgBox("Programmierfehler Beulen2", platform::vbOKOnly);
 }
 
-float beulwertkragplatte(float fy, float b, float t, float sigma1, float sigma2,
-                         const Beulvariante& v) {
-    const Kragplattengrenze g = kragplattengrenze(fy, b, t, sigma1, sigma2, v);
-    if (g.programmierfehler) kragplattenfehler();
-    return g.R;
-}
-
-Querbeulgrenze beulwertquer(float fy, float b, float t, float sigma1, float sigma2, float c,
-                            float a) {
-    const Querbeulgrenze g = querbeulgrenze(fy, b, t, sigma1, sigma2, c, a);
-    if (g.programmierfehler) querbeulfehler();
-    return g;
-}
-
 void interaktionszeile(double V, float xhält, float xversagt, bool& versagt) {
     auto& a = common::ausgabe();
     const bool hält = V <= 1;
@@ -101,12 +87,6 @@ void beulvergleichszeile(float& y, float x0, int16_t von, int16_t bis, const std
 void beulzeiledrucken(float& y, float x0, const Beulzeile& z, bool& versagt) {
     if (!z.gedruckt) return;
     beulvergleichszeile(y, x0, z.von, z.bis, "Abs(Sigma-x) = ", z.wert, z.R, ">  ", versagt);
-}
-
-void beulverhältnisausgabe(float& y, float x0, int16_t von, int16_t bis,
-                           std::span<const float> sigma, float R, bool& versagt,
-                           const Beulvariante& v) {
-    beulzeiledrucken(y, x0, beulzeile(von, bis, sigma, R, v), versagt);
 }
 
 void beulfehlerblock(Berichtslauf& lauf, const std::string& fehlertext0) {

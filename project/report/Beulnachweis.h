@@ -16,16 +16,6 @@ namespace torvel::project {
 void kragplattenfehler();
 void querbeulfehler();
 
-// Outstand, sigma1 at the free edge, sigma2 at the supported edge; shows the programming-error
-// message the limit calls for.
-float beulwertkragplatte(float fy, float b, float t, float sigma1, float sigma2,
-                         const Beulvariante& v = zweiträgerbeulen);
-
-// Web panel under the transverse stress of a wheel load over the length c; shows the
-// programming-error message the limit calls for.
-Querbeulgrenze beulwertquer(float fy, float b, float t, float sigma1, float sigma2, float c,
-                            float a);
-
 // A proof line of the panel from von to bis: the quantity's name at x0 - 18, its absolute
 // value ending at x0 + 20, at x0 + 25 "<=   " or the given failure sign, R and the
 // utilisation. Sets versagt when the value exceeds R.
@@ -39,12 +29,6 @@ void beulzeileungültig(float& y, float x0, int16_t von, int16_t bis, const std:
 
 // The line z at the column x0; y is the line's top. Sets versagt when it fails.
 void beulzeiledrucken(float& y, float x0, const Beulzeile& z, bool& versagt);
-
-// One proof line |σ(bis)| against R at the column x0; y is the line's top. Sets versagt
-// when the line fails, never resets it.
-void beulverhältnisausgabe(float& y, float x0, int16_t von, int16_t bis,
-                           std::span<const float> sigma, float R, bool& versagt,
-                           const Beulvariante& v = zweiträgerbeulen);
 
 // The interaction line: text 62 and V with its comparison with 1, at xhält when V <= 1, else
 // at xversagt; a V that is not finite prints text 399 and fails. Sets versagt on failure.

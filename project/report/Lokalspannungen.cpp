@@ -77,10 +77,6 @@ void lokalzeilen(const Lokalbefund& b, int fehlereintrag, Berichtsziel& ziel) {
     if (b.versagt) nachweisfehlerblock(ziel, fehlereintrag);
 }
 
-void lokalspannungausgabe1(const Lokalspannungswerte& w, Berichtsziel& ziel) {
-    lokalzeilen(lokalbefund1(w, ziel.nurMax), w.fehlereintrag, ziel);
-}
-
 void flanschmeldungenzeigen(const std::vector<int16_t>& meldungen, common::Infofenster& fenster) {
     std::string text;
     for (int16_t m : meldungen) {

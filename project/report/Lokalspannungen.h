@@ -14,10 +14,8 @@
 
 namespace torvel::project {
 
-// The proof lines of both flange halves; "Nur  Max" leaves out a half's lines that the other
-// half exceeds, never a failing one. One failure entry per call.
-void lokalspannungausgabe1(const Lokalspannungswerte& w, Berichtsziel& ziel);
-// The halves and lines of a computed proof; one failure entry fehlereintrag when a line fails.
+// The halves and lines of a computed proof ("Nur  Max" leaves out a half's lines that the
+// other half exceeds, never a failing one); one failure entry fehlereintrag when a line fails.
 void lokalzeilen(const Lokalbefund& b, int fehlereintrag, Berichtsziel& ziel);
 
 // The line of point p = 0..3 (text 54, the label, the value at 108, the comparison at 113),

@@ -80,35 +80,47 @@ TEST(Beulwerte, SingleGirderGivesNoLimitWithoutReferenceStress) {
 }
 
 TEST(Beulwerte, OutstandResistanceAndItsWarning) {
-    platform::ScriptedDialogs dialoge;
+    struct Fall {
+        float sigma1, sigma2;
+        const Beulvariante* v;
+        double R;
+        bool programmierfehler;
+    };
     // fy 235, b 150, t 10: σe = 190000·(10/150)² = 844.44.
-    // ψ = 1, kσ 0.43: λ = √(235/0.43/844.44) = 0.80448, κ = 0.92937, R = 198.55
-    EXPECT_NEAR(beulwertkragplatte(235, 150, 10, -100, -100), 198.547, 0.01);
-    // ψ = 0.5, kσ = 0.57 - 0.105 + 0.0175 = 0.4825: λ = 0.75945, κ = 0.95985, R = 205.06
-    EXPECT_NEAR(beulwertkragplatte(235, 150, 10, -100, -50), 205.059, 0.01);
-    EXPECT_TRUE(dialoge.shown().empty());
-    // The free edge less compressed: message, ψ = 2, kσ = 0.57 - 0.42 + 0.28 = 0.43.
-    EXPECT_NEAR(beulwertkragplatte(235, 150, 10, -50, -100), 198.547, 0.01);
+    const Fall fälle[] = {
+        // ψ = 1, kσ 0.43: λ = √(235/0.43/844.44) = 0.80448, κ = 0.92937, R = 198.55
+        {-100, -100, &zweiträgerbeulen, 198.547, false},
+        // ψ = 0.5, kσ = 0.57 - 0.105 + 0.0175 = 0.4825: λ = 0.75945, κ = 0.95985, R = 205.06
+        {-100, -50, &zweiträgerbeulen, 205.059, false},
+        // The free edge less compressed: the warning, ψ = 2, kσ = 0.57 - 0.42 + 0.28 = 0.43.
+        {-50, -100, &zweiträgerbeulen, 198.547, true},
+        // ψ = 3: kσ = 0.57 - 0.63 + 0.63 = 0.57, λ = 0.69873, κ = 1.00096, R = 213.84; the
+        // single-girder program cuts ψ to 1 and warns of nothing.
+        {-10, -30, &zweiträgerbeulen, 213.841, true},
+        {-10, -30, &einträgerbeulen, 198.547, false},
+        // A free edge without stress is uniform stress, in both programs; being the less
+        // compressed edge, it warns in the double-girder program.
+        {0, -80, &zweiträgerbeulen, 198.547, true},
+        {0, -80, &einträgerbeulen, 198.547, false},
+    };
+    for (const Fall& f : fälle) {
+        const Kragplattengrenze g = kragplattengrenze(235, 150, 10, f.sigma1, f.sigma2, *f.v);
+        EXPECT_NEAR(g.R, f.R, 0.01) << f.sigma1 << " " << f.sigma2;
+        EXPECT_EQ(g.programmierfehler, f.programmierfehler) << f.sigma1 << " " << f.sigma2;
+    }
+    platform::ScriptedDialogs dialoge;
+    kragplattenfehler();
     ASSERT_EQ(dialoge.shown().size(), 1u);
     EXPECT_EQ(dialoge.shown()[0].text, "Programmierfehler Beulen1");
-    // ψ = 3: kσ = 0.57 - 0.63 + 0.63 = 0.57, λ = 0.69873, κ = 1.00096, R = 213.84; the
-    // single-girder program cuts ψ to 1 and warns of nothing.
-    dialoge.clear();
-    EXPECT_NEAR(beulwertkragplatte(235, 150, 10, -10, -30), 213.841, 0.01);
-    EXPECT_NEAR(beulwertkragplatte(235, 150, 10, -10, -30, einträgerbeulen), 198.547, 0.01);
-    EXPECT_EQ(dialoge.shown().size(), 1u);
-    // A free edge without stress is uniform stress, in both programs.
-    for (const Beulvariante& v : {zweiträgerbeulen, einträgerbeulen})
-        EXPECT_NEAR(beulwertkragplatte(235, 150, 10, 0, -80, v), 198.547, 0.01);
 }
 
 TEST(Beulwerte, ZeroWidthOrThicknessGiveFiniteLimits) {
     // No width cannot buckle: λ = 0, κ = 1.05; no plate carries nothing.
-    EXPECT_NEAR(beulwertkragplatte(235, 0, 10, -100, -100), 224.318, 0.001);
+    EXPECT_NEAR(kragplattengrenze(235, 0, 10, -100, -100).R, 224.318, 0.001);
     EXPECT_NEAR(beulwertberechnen(235, 0, 10, -100, -100).R, 224.318, 0.001);
     EXPECT_EQ(beulwertberechnen(235, 1000, 0, -100, -100).R, 0);
-    EXPECT_TRUE(std::isfinite(beulwertkragplatte(235, 0, 0, -100, -100)));
-    EXPECT_TRUE(std::isfinite(beulwertquer(235, 0, 10, -1, 0, 200, 0).R));
+    EXPECT_TRUE(std::isfinite(kragplattengrenze(235, 0, 0, -100, -100).R));
+    EXPECT_TRUE(std::isfinite(querbeulgrenze(235, 0, 10, -1, 0, 200, 0).R));
 }
 
 TEST(Beulwerte, TransverseCoefficientByAspectRatio) {
@@ -136,20 +148,23 @@ TEST(Beulwerte, TransverseCoefficientByAspectRatio) {
 }
 
 TEST(Beulwerte, TransverseResistanceScalesYieldByLoadLength) {
-    platform::ScriptedDialogs dialoge;
     // σe = 19, k = 1.3: λ = √(200/2000 · 235/1.3/19) = 0.97541, κ = 1.474 - 0.677λ = 0.81365,
     // R = 235·0.81365/1.1 = 173.83
-    const Querbeulgrenze g = beulwertquer(235, 1000, 10, -100, 0, 200, 2000);
+    const Querbeulgrenze g = querbeulgrenze(235, 1000, 10, -100, 0, 200, 2000);
     EXPECT_NEAR(g.R, 173.825, 0.01);
     EXPECT_NEAR(g.kappa, 0.81365, 1e-5);
     EXPECT_FALSE(g.seitenverhältnisklein);
-    EXPECT_TRUE(dialoge.shown().empty());
+    EXPECT_FALSE(g.programmierfehler);
     // σ1 above σ2 warns and still computes.
-    EXPECT_NEAR(beulwertquer(235, 1000, 10, 0, -100, 200, 2000).R, 173.825, 0.01);
+    const Querbeulgrenze verkehrt = querbeulgrenze(235, 1000, 10, 0, -100, 200, 2000);
+    EXPECT_NEAR(verkehrt.R, 173.825, 0.01);
+    EXPECT_TRUE(verkehrt.programmierfehler);
+    platform::ScriptedDialogs dialoge;
+    querbeulfehler();
     ASSERT_EQ(dialoge.shown().size(), 1u);
     EXPECT_EQ(dialoge.shown()[0].text, "Programmierfehler Beulen2");
     // a/b = 0.4: k = 12, λ = √(200/400 · 235/12/19) = 0.71787, κ = 0.98801, R = 211.07
-    const Querbeulgrenze kurz = beulwertquer(235, 1000, 10, -100, 0, 200, 400);
+    const Querbeulgrenze kurz = querbeulgrenze(235, 1000, 10, -100, 0, 200, 400);
     EXPECT_TRUE(kurz.seitenverhältnisklein);
     EXPECT_NEAR(kurz.R, 235 * (1.474 - 0.677 * std::sqrt(0.5 * 235 / 12.0 / 19)) / 1.1, 0.01);
 }
@@ -168,7 +183,7 @@ TEST_F(Beulzeilen, ProofLinePlacesItsColumnsAndComparesTheAbsoluteStress) {
     float y = 0;
     const float x0 = 60;
     r->setFontSize(10);
-    beulverhältnisausgabe(y, x0, 2, 3, sigma, 200, versagt);
+    beulzeiledrucken(y, x0, beulzeile(2, 3, sigma, 200, zweiträgerbeulen), versagt);
     EXPECT_EQ(y, 20);
     EXPECT_FALSE(versagt);
     ASSERT_NE(text(t(59) + "  (Pt2-Pt3):"), nullptr);
@@ -187,12 +202,12 @@ TEST_F(Beulzeilen, ProofLinePlacesItsColumnsAndComparesTheAbsoluteStress) {
 
     // A tensile stress above its limit fails too; the flag stays set.
     sigma[5] = 300;
-    beulverhältnisausgabe(y, x0, 4, 5, sigma, 250, versagt);
+    beulzeiledrucken(y, x0, beulzeile(4, 5, sigma, 250, zweiträgerbeulen), versagt);
     EXPECT_TRUE(versagt);
     EXPECT_NE(text(">  250.0   (120.0%)"), nullptr);  // 100·300/250 = 120
     // Exactly at the limit: "<=" and 100 %.
     sigma[6] = -250;
-    beulverhältnisausgabe(y, x0, 5, 6, sigma, 250, versagt);
+    beulzeiledrucken(y, x0, beulzeile(5, 6, sigma, 250, zweiträgerbeulen), versagt);
     EXPECT_NE(text("<=   250.0   (100.0%)"), nullptr);
     EXPECT_TRUE(rot().empty());
 }
@@ -202,11 +217,11 @@ TEST_F(Beulzeilen, LimitZeroPrintsNoLineInTheSingleGirderProgramAndNoInfinity) {
     sigma[3] = -10;
     bool versagt = false;
     float y = 7;
-    beulverhältnisausgabe(y, 60, 2, 3, sigma, 0, versagt, einträgerbeulen);
+    beulzeiledrucken(y, 60, beulzeile(2, 3, sigma, 0, einträgerbeulen), versagt);
     EXPECT_TRUE(r->texts().empty());
     EXPECT_EQ(y, 7);
     EXPECT_FALSE(versagt);
-    beulverhältnisausgabe(y, 60, 2, 3, sigma, 0, versagt);
+    beulzeiledrucken(y, 60, beulzeile(2, 3, sigma, 0, zweiträgerbeulen), versagt);
     EXPECT_TRUE(versagt);
     EXPECT_NE(text(">  0.0"), nullptr);
     for (const std::string& s : r->texts()) {

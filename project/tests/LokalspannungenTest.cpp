@@ -35,7 +35,7 @@ class Lokalspannungen : public test::Druckprobe {
     }
     void ausgeben(bool nurMax) {
         Berichtsziel ziel{lauf, fehlertext0, nurMax};
-        lokalspannungausgabe1(w, ziel);
+        lokalzeilen(lokalbefund1(w, nurMax), w.fehlereintrag, ziel);
     }
     // Headings ("60", "61") and the lines as "point: value | comparison", in print order.
     std::vector<std::string> gang() const {

@@ -49,7 +49,7 @@ TEST_F(Lokalspannung, BothFlangeHalvesOfTheUnderslungTrolleyByHand) {
     w.sigma = sigma, w.grenzspannung = grenze;
     w.fysteg1 = 235, w.flansch = kastenflansch(), w.qtyp = 3, w.fehlereintrag = 3;
     project::Berichtsziel alle{lauf, fehlertext0, false};
-    project::lokalspannungausgabe1(w, alle);
+    project::lokalzeilen(project::lokalbefund1(w, false), w.fehlereintrag, alle);
     const std::vector<std::string> v = werte();
     ASSERT_EQ(v.size(), 8u);
     EXPECT_EQ(v[0], "280.7 >    224.9   (124.8%)");
@@ -67,7 +67,7 @@ TEST_F(Lokalspannung, BothFlangeHalvesOfTheUnderslungTrolleyByHand) {
     r->clear();
     w.fysteg1 = 355;
     project::Berichtsziel nurmax{lauf, fehlertext0, true};
-    project::lokalspannungausgabe1(w, nurmax);
+    project::lokalzeilen(project::lokalbefund1(w, true), w.fehlereintrag, nurmax);
     EXPECT_TRUE(gedruckt(t(60)));
     EXPECT_FALSE(gedruckt(t(61)));
     EXPECT_EQ(werte().size(), 4u);
@@ -88,7 +88,7 @@ TEST_F(Lokalspannung, AngleTrolleyFlangeByHand) {
     EXPECT_NEAR(P[0], 112.819, 2e-3);
     EXPECT_NEAR(P[3], 124.792, 1e-3);
     project::Berichtsziel ziel{lauf, fehlertext0, true};
-    lokalspannungausgabe2(w, ziel);
+    winkellokalzeilen(winkellokalbefund(w), ziel);
     EXPECT_TRUE(gedruckt(t(301)));
     EXPECT_TRUE(gedruckt(t(54) + "2:  sigma-vm (Sigma; 0.75*Sigma-X2) = "));
     EXPECT_EQ(werte(), (std::vector<std::string>{
@@ -110,7 +110,7 @@ TEST_F(Lokalspannung, AngleTrolleyFlangeLimitsAndFailures) {
     // Point 2 and 1 take the limit of point 8, point 0 that of point 7; no point 3 line.
     grenze[8] = 150, grenze[7] = 100;
     w.flansch.sigmaz3 = 0;
-    lokalspannungausgabe2(w, ziel);
+    winkellokalzeilen(winkellokalbefund(w), ziel);
     const std::vector<std::string> v = werte();
     ASSERT_EQ(v.size(), 3u);
     EXPECT_EQ(v[0], "30.6 <=   150.0   (20.4%)");
@@ -124,7 +124,7 @@ TEST_F(Lokalspannung, AngleTrolleyFlangeLimitsAndFailures) {
     lauf.fehlerliste.clear();
     grenze.fill(kS235);
     w.stegabstand = 500;
-    lokalspannungausgabe2(w, ziel);
+    winkellokalzeilen(winkellokalbefund(w), ziel);
     EXPECT_TRUE(gedruckt(">    " + t(399)));
     EXPECT_EQ(lauf.fehlerliste.size(), 1u);
     keinunendlich();

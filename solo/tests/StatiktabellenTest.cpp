@@ -16,6 +16,7 @@
 #include "platform/Application.h"
 #include "platform/Drawing.h"
 #include "platform/RecorderOutput.h"
+#include "project/report/Katzradnachweis.h"
 #include "solo/report/statik/Faktorlegende.h"
 #include "solo/report/statik/Fehlertexte.h"
 #include "solo/report/statik/Lastfallausgabe.h"
@@ -388,28 +389,12 @@ TEST_F(Statiktabellen, AngleTrolleyGirderRowWithAndWithoutR) {
     }
 }
 
-TEST_F(Statiktabellen, WheelRowsKeepThePointUnderACommaLocale) {
+// The wheel forces' masks of the crane wheels and the trolley wheels keep the decimal point
+// under a comma locale.
+TEST_F(Statiktabellen, WheelForcesKeepThePointUnderACommaLocale) {
     deutsch();
-    Radkrafttabelle t;
-    for (int k = 1; k <= 5; ++k) t(2, k) = 1234.5f + k;
-    for (int fall = 0; fall < 4; ++fall) {
-        r->clear();
-        int n = 0;
-        double abstand = 0;
-        std::string erster;
-        if (fall == 0) radzeilenausgabe4(60, t, 2), n = 4, abstand = 27, erster = "1235.50";
-        if (fall == 1) radzeilenausgabe5(60, t, 2), n = 5, abstand = 27, erster = "1235.50";
-        if (fall == 2) katzradzeilenausgabe(60, t, 2, 1), n = 2, abstand = 35, erster = "1235.500";
-        if (fall == 3) katzradzeilenausgabe(60, t, 2, 0), n = 4, abstand = 35, erster = "1235.500";
-        SCOPED_TRACE(fall);
-        const std::vector<DrawOp> ops = texte();
-        ASSERT_EQ(ops.size(), static_cast<std::size_t>(n));
-        EXPECT_EQ(ops[0].text, erster);
-        for (int k = 1; k <= n; ++k) {
-            EXPECT_NEAR(ende(ops[k - 1]), abstand * k + 25, 1e-4);
-            EXPECT_EQ(ops[k - 1].text.find(','), std::string::npos);
-        }
-    }
+    EXPECT_EQ(project::radzahl(1235.5f, "#####0.#0"), "1235.50");
+    EXPECT_EQ(project::radzahl(1235.5f, "#####0.##0"), "1235.500");
 }
 
 TEST_F(Statiktabellen, BasicLoadCaseTableForOneToThreeTrolleys) {

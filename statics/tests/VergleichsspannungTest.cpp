@@ -21,6 +21,19 @@ TEST(Vergleichsspannung, VonMisesInBothPrecisions) {
     }
 }
 
+// By hand: σx 100, σy 50: √(10000 + 2500 − 5000) = √7500 = 86.6025; stresses of other signs
+// add their product: √(10000 + 2500 + 5000) = √17500 = 132.2876; one stress alone keeps its
+// amount.
+TEST(Vergleichsspannung, TwoNormalStressesWithoutShear) {
+    struct Paar {
+        float sx, sy, erwartet;
+    };
+    for (const Paar& f : {Paar{100, 50, 86.6025f}, Paar{100, -50, 132.2876f}, Paar{0, -80, 80}}) {
+        EXPECT_NEAR(zweiachsigevergleichsspannung(f.sx, f.sy), f.erwartet, 1e-3) << f.sy;
+        EXPECT_NEAR(zweiachsigevergleichsspannung<double>(f.sx, f.sy), f.erwartet, 1e-3);
+    }
+}
+
 // By hand: σ⊥ 100, τ∥ 50: √(100² + 3 (50² + 100²)) = √47500 = 217.9449; σ⊥ −70.710678 alone:
 // √(4 · 5000) = 141.4214; τ∥ 60 alone: √(3 · 3600) = 103.9230.
 TEST(Vergleichsspannung, WeldStressCountsTheTransverseStressFourTimes) {
@@ -29,6 +42,23 @@ TEST(Vergleichsspannung, WeldStressCountsTheTransverseStressFourTimes) {
         EXPECT_NEAR(nahtvergleichsspannung(f.sigma, f.tau), f.erwartet, 1e-3) << f.sigma;
         EXPECT_NEAR(nahtvergleichsspannung<double>(f.sigma, f.tau), f.erwartet, 1e-3);
     }
+}
+
+// By hand: r⊥ 0.5, r∥ 0.4, rτ 0.3: 0.25 + 0.16 − 0.20 + 0.09 = 0.30; a parallel stress of the
+// other sign adds its product: 0.25 + 0.16 + 0.20 + 0.09 = 0.70; equal transverse and parallel
+// ratios 1 hold at U = 1 exactly; the shear alone counts squared: 0.8² = 0.64.
+TEST(Vergleichsspannung, OlderWeldRuleSumsTheRatios) {
+    struct Verhältnisse {
+        float senkrecht, parallel, schub, erwartet;
+    };
+    for (const Verhältnisse& f :
+         {Verhältnisse{0.5f, 0.4f, 0.3f, 0.30f}, Verhältnisse{0.5f, -0.4f, 0.3f, 0.70f},
+          Verhältnisse{1, 1, 0, 1}, Verhältnisse{0, 0, 0.8f, 0.64f}}) {
+        EXPECT_NEAR(nahtverhältnis(f.senkrecht, f.parallel, f.schub), f.erwartet, 1e-6)
+            << f.senkrecht << " " << f.parallel << " " << f.schub;
+        EXPECT_NEAR(nahtverhältnis<double>(f.senkrecht, f.parallel, f.schub), f.erwartet, 1e-6);
+    }
+    EXPECT_EQ(nahtverhältnis(1.0f, 1.0f, 0.0f), 1.0f);
 }
 
 // By hand: 235 / 1.045 = 224.8804, 355 / 1.045 = 339.7129; no strength, no limit.

@@ -243,15 +243,18 @@ TEST(AngGrnam, SecondWebWidthPerFamilyAndOneStiffenerPerSlot) {
 }
 
 TEST(AngWerkstoffwerte, LimitStressesOfTheFourPlates) {
+    // The plates' limits are the report's fy / 1.045 in single precision: 339.712921 and
+    // 224.880386, each one below fy · (1 / (1.1 · 0.95)) of a single-precision factor.
+    const float S355 = static_cast<float>(355 / 1.045), S235 = static_cast<float>(235 / 1.045);
     struct Fall {
         int code;
         int to;  // TO position: 2 = 14 mm, 3 = 15 mm
         float frdog2, frdprofil, fyprofil;
     } faelle[] = {
-        {15, 2, 355 / 1.1f, 355 / (1.1f * 0.95f), 0},
-        {15, 3, 355 / (1.1f * 1.1f), 355 / (1.1f * 0.95f), 0},
-        {112, 2, 355 / 1.1f, 235 / (1.1f * 0.95f), 235 / 1.1f},
-        {225, 3, 355 / (1.1f * 1.1f), 235 / (1.1f * 0.95f), 235 / 1.1f},
+        {15, 2, 355 / 1.1f, S355, 0},
+        {15, 3, 355 / (1.1f * 1.1f), S355, 0},
+        {112, 2, 355 / 1.1f, S235, 235 / 1.1f},
+        {225, 3, 355 / (1.1f * 1.1f), S235, 235 / 1.1f},
     };
     for (const auto& f : faelle) {
         AngRegelbau b = basis(f.code);
@@ -267,11 +270,11 @@ TEST(AngWerkstoffwerte, LimitStressesOfTheFourPlates) {
         EXPECT_EQ(w.fyug, 355.0f);
         EXPECT_EQ(w.fysteg, 235.0f);
         EXPECT_EQ(w.fysteg2, 355.0f);
-        EXPECT_FLOAT_EQ(w.frdug, 355 / (1.1f * 0.95f)) << f.code;
-        EXPECT_FLOAT_EQ(w.frdsteg, 235 / (1.1f * 0.95f)) << f.code;
+        EXPECT_EQ(w.frdug, S355) << f.code;
+        EXPECT_EQ(w.frdsteg, S235) << f.code;
         EXPECT_FLOAT_EQ(w.frdog2, f.frdog2) << f.code;
         const bool profil = f.fyprofil != 0;
-        EXPECT_FLOAT_EQ(w.frdprofilog, f.frdprofil) << f.code;
+        EXPECT_EQ(w.frdprofilog, f.frdprofil) << f.code;
         EXPECT_FLOAT_EQ(w.frdprofilsteg, profil ? f.frdprofil : w.frdsteg) << f.code;
         EXPECT_FLOAT_EQ(w.fyprofil, f.fyprofil) << f.code;
         EXPECT_FLOAT_EQ(w.fymin06, 0.6f * 235) << f.code;

@@ -47,7 +47,9 @@ TEST(Bewertung, StartPointMaterialsLimitsAndObjective) {
     EXPECT_EQ(k.FYOG, 355.0f);
     EXPECT_EQ(k.FAKTOROG, 1.1f);
     EXPECT_EQ(k.FAKTORSTEG1, 1.0f);
-    EXPECT_NEAR(k.GRENZUG, 355 / (0.95 * 1.1), 1e-3);
+    // The report's plate limit 355 / 1.045 = 339.712921 in single precision, not the higher
+    // 355 · (1 / (0.95 · 1.1)) = 339.712952 of a single-precision factor.
+    EXPECT_EQ(k.GRENZUG, static_cast<float>(355 / 1.045));
     EXPECT_NEAR(k.FYDOG, 355 / 1.1, 1e-3);
     EXPECT_NEAR(k.GRENZNAHTSCHUB, 0.6 * 355 / 1.1, 1e-3);
     EXPECT_NEAR(k.GRENZNAHTDRUCK, 0.9 * 355 / 1.1, 1e-3);  // single fillet welds

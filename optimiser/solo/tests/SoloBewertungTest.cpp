@@ -150,6 +150,12 @@ TEST(SoloBEWERTE, WorkedGirder) {
     EXPECT_NEAR(k.testaufwand, 1.186739, 2e-6);
     EXPECT_EQ(k.strafe, 0);
     EXPECT_EQ(k.spannungspunktzahl, 8);
+    // Every plate S355 against the report's limit 355 / 1.045 = 339.712921 (single precision),
+    // not the one higher of 355 · (1 / (1.1 · 0.95)) = 339.712952 in single precision.
+    const float grenze = static_cast<float>(355 / 1.045);
+    EXPECT_EQ(k.nachweis.frdug, grenze);
+    EXPECT_EQ(k.nachweis.frdog, grenze);
+    EXPECT_EQ(k.nachweis.frdsteg, grenze);
     EXPECT_TRUE(BEWERTE(*w.r, *w.a, w.e, Bewertungsform::JaNein, *w.k));
 
     // deflection limit 9.9 mm: slot 11 by hand, weight 1

@@ -451,7 +451,6 @@ TEST(SoloAufwand, WorkedCostCase) {
     const Laufkonstanten c = laufkonstanten(b.r, 0.0f, 12000.0f, 0.0f);
     EXPECT_FLOAT_EQ(c.eigengewichtsfaktor, 12000.0f * 77.0085e-9f);
     EXPECT_FLOAT_EQ(c.schottgewichtsfaktor, 12000.0f * 77.0085e-9f * 6.0f / 2500.0f);
-    EXPECT_FLOAT_EQ(c.frdfaktor, 1.0f / (1.1f * 0.95f));
     Entwurf e;
     GRNAM(b.r, test::index({1, 1, 1, 1, 1, 1}), 160.0f, e);
     // plates (2*620*5 + 300*12 + 320*8) * 12000 * 7.85e-9 = 1.164312 t

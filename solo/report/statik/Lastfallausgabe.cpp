@@ -5,7 +5,6 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "platform/Drawing.h"
-#include "project/report/Katzradnachweis.h"
 #include "project/report/Schnittkraftzeilen.h"
 
 namespace torvel::solo::statik {
@@ -18,31 +17,6 @@ void schnittkraftzeileWK(float y, const Schnittkrafttabelle& t, float R, int16_t
 
 void schnittkraftzeile5(float y, const Schnittkrafttabelle& t, int16_t zeile) {
     project::schnittkraftzeile5(y, Zeilensicht{t}, zeile);
-}
-
-namespace {
-
-void radzeile(float y, const Radkrafttabelle& t, int16_t zeile, int n, int abstand,
-              const char* maske) {
-    platform::DrawingOutput& a = common::ausgabe();
-    for (int k = 1; k <= n; ++k) {
-        const std::string text = project::radzahl(t(zeile, k), maske);
-        common::druckexy(static_cast<float>(abstand * k + 25 - a.TextWidth(text)), y, text);
-    }
-}
-
-}  // namespace
-
-void radzeilenausgabe4(float y, const Radkrafttabelle& t, int16_t zeile) {
-    radzeile(y, t, zeile, 4, 27, "#####0.#0");
-}
-
-void radzeilenausgabe5(float y, const Radkrafttabelle& t, int16_t zeile) {
-    radzeile(y, t, zeile, 5, 27, "#####0.#0");
-}
-
-void katzradzeilenausgabe(float y, const Radkrafttabelle& t, int16_t zeile, int16_t krantyp) {
-    radzeile(y, t, zeile, krantyp == 1 ? 2 : 4, 35, "#####0.##0");
 }
 
 void lastfallausgabe(float& y, int16_t anzahlkatzen, const Schnittkrafttabelle& t) {

@@ -25,18 +25,6 @@ void schnittkraftzeileWK(float y, const Schnittkrafttabelle& t, float R, int16_t
 // Components 1 to 5 of a row at 57 to 165 mm.
 void schnittkraftzeile5(float y, const Schnittkrafttabelle& t, int16_t zeile);
 
-// Wheel-force rows: a table [row][wheel 1..5]; each value by its mask with a decimal point
-// whatever the locale, right-aligned at 27 k + 25 mm (crane wheels) or 35 k + 25 mm
-// (trolley wheels: 2 for the angle trolley, else 4).
-struct Radkrafttabelle {
-    float w[8][6] = {};
-    float& operator()(int zeile, int rad) { return w[zeile][rad]; }
-    float operator()(int zeile, int rad) const { return w[zeile][rad]; }
-};
-void radzeilenausgabe4(float y, const Radkrafttabelle& t, int16_t zeile);
-void radzeilenausgabe5(float y, const Radkrafttabelle& t, int16_t zeile);
-void katzradzeilenausgabe(float y, const Radkrafttabelle& t, int16_t zeile, int16_t krantyp);
-
 // The girder's basic load cases: titles of layout 0, the row labels (texts 42 to 45, with the
 // trolley number when there are several) and rows 1 to 8 without those of absent trolleys.
 // y becomes the y of the first row.

@@ -27,8 +27,4 @@ void winkellokalzeilen(const Winkellokalbefund& b, project::Berichtsziel& ziel) 
     if (b.versagt) project::nachweisfehlerblock(ziel, kFehlereintrag);
 }
 
-void lokalspannungausgabe2(const Winkellokalwerte& w, project::Berichtsziel& ziel) {
-    winkellokalzeilen(winkellokalbefund(w), ziel);
-}
-
 }  // namespace torvel::solo

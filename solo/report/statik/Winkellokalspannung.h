@@ -9,6 +9,5 @@ namespace torvel::solo {
 // Heading 301 and the lines of points 2, 1, 0 (and 3 with a web stress); one failure entry
 // with text 3.
 void winkellokalzeilen(const Winkellokalbefund& b, project::Berichtsziel& ziel);
-void lokalspannungausgabe2(const Winkellokalwerte& w, project::Berichtsziel& ziel);
 
 }  // namespace torvel::solo
