@@ -29,7 +29,7 @@ struct Fall {
 
     explicit Fall(int krantyp) {
         auto& A = *a;
-        A.krantyp = core::einträgerkrantyp(krantyp);
+        A.krantyp = torvel::core::einträgerkrantyp(krantyp);
         A.spannweite = 16000;
         A.spannweite3 = A.spannweite * A.spannweite * A.spannweite;
         A.katzenzahl = 2;
