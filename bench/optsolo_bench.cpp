@@ -12,6 +12,7 @@
 #include "Parallelmessung.h"
 #include "Programmlauf.h"
 #include "SoloBeispiele.h"
+#include "core/Krantyp.h"
 #include "core/SeqText.h"
 #include "optimiser/solo/SoloAuswertung.h"
 #include "optimiser/solo/SoloLauf.h"
@@ -28,7 +29,7 @@ struct Fall {
 
     explicit Fall(int krantyp) {
         auto& A = *a;
-        A.krantyp = krantyp;
+        A.krantyp = torvel::core::einträgerkrantyp(krantyp);
         A.spannweite = 16000;
         A.spannweite3 = A.spannweite * A.spannweite * A.spannweite;
         A.katzenzahl = 2;

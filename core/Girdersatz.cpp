@@ -242,10 +242,6 @@ std::size_t einträgereingabe(const Einträgersatz& s) {
     return w.zeilen.size();
 }
 
-bool walzträgercode(int code, bool zweiträger) {
-    return code == 102 || code == 110 || (zweiträger && code == 103);
-}
-
 std::optional<Walzträgerlesung> walzträgersatzlesen(const std::filesystem::path& datei,
                                                     bool zweiträger) {
     SeqReader r(datei);

@@ -424,9 +424,6 @@ struct Walzträgersatz {
     bool schienenwerte() const { return zweiträger && (betrag() == 102 || betrag() == 103); }
 };
 
-// Whether a code of the program's girder file is a rolled profile's.
-bool walzträgercode(int code, bool zweiträger);
-
 // The walk of a rolled girder's file, with the Gang of girdersatzgang.
 template <class Gang>
 Girderstand walzträgersatzgang(Gang& g, Walzträgersatz& s) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Feldfolge.h"
+#include "core/Querschnittscode.h"
 #include "core/SeqText.h"
 #include "rules/Dateizahlen.h"
 
@@ -209,7 +210,7 @@ void leseZT(Leser& l, int16_t qtyp, Familie familie, Regelsatz& satz) {
     biegungOderAbstand(qtyp, wert, satz);
     if (familie == Familie::Wkatz && !(l.text(satz.festwert[7]) && l.text(satz.plattenqualitätOG)))
         return;
-    if (mitHProfil(qtyp) && !(l.text(satz.hprofilreihe) && l.text(satz.hprofilgröße))) return;
+    if (core::mitHProfil(qtyp) && !(l.text(satz.hprofilreihe) && l.text(satz.hprofilgröße))) return;
     leseschweißgut(l, false, satz);
 }
 
@@ -218,7 +219,7 @@ void leseWK(Leser& l, int16_t qtyp, Regelsatz& satz) {
         !leseobergurtnähte(l, false, satz) || !l.text(satz.zwischenbiegung) || !l.übergehen() ||
         !lesefestwerte(l, {12, 13, 14}, satz))
         return;
-    if (mitHProfil(qtyp) && !(l.text(satz.hprofilreihe) && l.text(satz.hprofilgröße))) return;
+    if (core::mitHProfil(qtyp) && !(l.text(satz.hprofilreihe) && l.text(satz.hprofilgröße))) return;
     leseschweißgut(l, false, satz);
 }
 
@@ -288,10 +289,10 @@ bool schreibeQuRegel(const fs::path& datei, int16_t qtyp, Familie familie, const
         if (wkatz) s.text(satz.festwert[7]);
         if (wkatz && qtyp < 200) s.text(satz.plattenqualitätOG);
     }
-    if (mitZweiterSchiene(qtyp)) {
+    if (core::mitZweiterSchiene(qtyp)) {
         for (int i : {12, 13, 14}) s.text(satz.festwert[i]);
     }
-    if (mitHProfil(qtyp)) {
+    if (core::mitHProfil(qtyp)) {
         s.text(satz.hprofilreihe);
         s.text(satz.hprofilgröße);
     }

@@ -1,5 +1,7 @@
 #include "rules/Querschnittsformen.h"
 
+#include "core/Querschnittscode.h"
+
 namespace torvel::rules {
 
 const char* regelordner(Familie familie) {
@@ -26,13 +28,9 @@ bool angeboten(Familie familie, int16_t q) {
     return false;
 }
 
-bool mitHProfil(int16_t q) { return (q > 110 && q < 120) || (q > 220 && q < 230); }
-bool mitZweiterSchiene(int16_t q) { return (q > 200 && q < 220) || (q > 220 && q < 230); }
-bool zweistegig(int16_t q) { return (q > 10 && q < 30) || (q > 110 && q < 120); }
-
 int letztewstliste(int16_t q) {
     if (q < 10) return 1;
-    if (mitHProfil(q)) return 4;
+    if (core::mitHProfil(q)) return 4;
     if ((q > 10 && q < 30) || (q > 200 && q < 220)) return 3;
     return 2;
 }
@@ -68,7 +66,7 @@ Steifenbelegung steifenInGebrauch(int16_t q) {
 
 std::string vorgabeabhängigkeitsregel(int16_t q) {
     if (q < 10) return "AS=BU-100-2*TS";
-    if (zweistegig(q)) return "AS=BU-80";
+    if (core::zweistegig(q)) return "AS=BU-80";
     if (q > 200) return "AS=BU-50-TS2";
     if (q > 30 && q < 40) return "AS=BO-50-2*TS";
     return "AS=BU-50-2*TS1";

@@ -13,13 +13,6 @@ const char* regelordner(Familie familie);
 
 bool angeboten(Familie familie, int16_t qtyp);
 
-// Forms with a rolled H-profile (111 to 119, 221 to 229).
-bool mitHProfil(int16_t qtyp);
-// Angle-trolley forms with a second rail (201 to 219, 221 to 229).
-bool mitZweiterSchiene(int16_t qtyp);
-// Double-girder forms with two web thicknesses (11 to 29, 111 to 119).
-bool zweistegig(int16_t qtyp);
-
 // Index of the last material list a form uses (1 to 4).
 int letztewstliste(int16_t qtyp);
 

@@ -12,6 +12,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Querschnittscode.h"
 #include "drawings/Prinzipskizzen.h"
 #include "platform/Drawing.h"
 #include "rules/Regelfenster.h"
@@ -138,7 +139,7 @@ void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
     const auto feld = [this](const char* name, int index = -1) {
         return text(findControl(name, index));
     };
-    if (mitHProfil(code)) a().Print(pt(28) + " " + feld("Combo1", 4) + feld("Combo1", 5));
+    if (core::mitHProfil(code)) a().Print(pt(28) + " " + feld("Combo1", 4) + feld("Combo1", 5));
     const std::string biegung = feld("Zwischenbiegung");
     const bool keinebiegung = biegung.empty() || biegung == "0";
     if (code >= 10 && (code < 30 || (code > 110 && code < 120) || code > 200)) {

@@ -10,6 +10,7 @@
 
 #include "common/Eingabe.h"
 #include "common/Module2.h"
+#include "core/Querschnittscode.h"
 #include "platform/PictureBox.h"
 #include "rules/Regelfenster.h"
 #include "rules/Regeln.h"
@@ -113,7 +114,7 @@ void Regeln::seitevorbereiten() {
                 {"ComboOGR", -1}},
                false);
         zeigen({{"Festwert", 0}, {"alfaLabel", -1}, {"grdlabel", -1}, {"InfoCommand2", -1}},
-               !wkatz && !mitHProfil(qtyp));
+               !wkatz && !core::mitHProfil(qtyp));
         zeigen({{"Schottlabel", 3}, {"Festwert", 7}}, wkatz);
         if (!wkatz) Festwert(0)->setText(QStringLiteral("0"));
         beschriften("Dickenlabel", 2, "TSi:");
@@ -121,7 +122,7 @@ void Regeln::seitevorbereiten() {
         beschriften("Wstlabel", 6, "TO:");
         beschriften("NahtLabel2", -1, nahtog1);
         Festwert(4)->setText(QStringLiteral("50"));
-        const bool zweistege = zweistegig(qtyp);
+        const bool zweistege = core::zweistegig(qtyp);
         zeigen({{"AMassG", 2},
                 {"Nahtlabel3", -1},
                 {"zwlabel1", -1},
@@ -193,7 +194,7 @@ void Regeln::seitevorbereiten() {
         Festwert(4)->setText(QStringLiteral("50"));
         Festwert(12)->setText(QStringLiteral("50"));
     }
-    const bool hprofil = mitHProfil(qtyp);
+    const bool hprofil = core::mitHProfil(qtyp);
     zeigen({{"HProflabel", -1},
             {"Combo1", 4},
             {"Combo1", 5},
@@ -389,7 +390,7 @@ bool Regeln::seiteprüfen() {
         return zusatz(2, "HK", Festwert(7));
     if (!größerals(4, 1)) return zusatz(2, "UO", Festwert(4));
     if (qtyp > 200 && !größerals(12, 1)) return zusatz(2, "UU", Festwert(12));
-    if (mitHProfil(qtyp)) {
+    if (core::mitHProfil(qtyp)) {
         for (int i : {4, 5})
             if (text(findControl("Combo1", i)).empty())
                 return zusatz(2, caption("HProflabel"), findControl("Combo1", i));

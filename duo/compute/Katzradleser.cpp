@@ -4,6 +4,7 @@
 
 #include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
+#include "core/Querschnittscode.h"
 #include "core/Zahltext.h"
 #include "database/Werkstoffdaten.h"
 #include "database/katzen/Katzdaten.h"

@@ -10,6 +10,7 @@
 #include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "core/SeqText.h"
 
 namespace torvel::duo {

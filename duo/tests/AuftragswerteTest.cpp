@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "core/Fortran.h"
+#include "core/Krantyp.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
 #include "core/tests/TempDir.h"
@@ -352,7 +353,7 @@ TEST(Auftragswerte, HallCraneLineByLineAndReadByTheOptimiser) {
     opt::Auftragswerte a;
     core::ListInput in(datei);
     ASSERT_NO_THROW(opt::AUFTRAGSWERTELESEN(in, r, a));
-    EXPECT_EQ(a.KRANTYP, 1);
+    EXPECT_EQ(a.KRANTYP, core::Krantyp::zweiträger);
     EXPECT_EQ(a.NKATZ, 1);
     EXPECT_FLOAT_EQ(a.DURCHBIEGUNG1(1), 1.635e15f);
     EXPECT_NEAR(a.ERMUEDUNGSWERTE(1), 123.48, 0.005);
@@ -429,7 +430,7 @@ TEST(Auftragswerte, OutdoorSuspensionCraneWithStrut) {
     opt::Auftragswerte a;
     core::ListInput in(datei);
     ASSERT_NO_THROW(opt::AUFTRAGSWERTELESEN(in, r, a));
-    EXPECT_EQ(a.KRANTYP, 3);
+    EXPECT_EQ(a.KRANTYP, core::Krantyp::zweiträgerHängekran);
     EXPECT_FLOAT_EQ(a.SPANNWEITE, 10300);
     EXPECT_EQ(a.WINDFALL, 1);
     EXPECT_NEAR(a.KRAGMOMENT(1), -981 * c * L * L / 16, 1e7);

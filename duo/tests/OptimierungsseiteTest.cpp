@@ -21,6 +21,7 @@
 #include "common/tests/Pdfdruck.h"
 #include "common/tests/Testordner.h"
 #include "core/Fortran.h"
+#include "core/Krantyp.h"
 #include "duo/pages/Ergebnisansicht.h"
 #include "duo/pages/Optimierungsseite.h"
 #include "duo/pages/Querschnittsseite.h"
@@ -103,7 +104,7 @@ TEST_F(Optimum, RunShowsTheCasesInOrderAndPreselectsTheCheapest) {
     optimiser::duo::Auftragswerte a;
     core::ListInput in(opt() / "auftragswerte0.dat");
     ASSERT_NO_THROW(optimiser::duo::AUFTRAGSWERTELESEN(in, r, a));
-    EXPECT_EQ(a.KRANTYP, 1);
+    EXPECT_EQ(a.KRANTYP, core::Krantyp::zweiträger);
     EXPECT_FLOAT_EQ(a.TRAEGERLAENGE, 18000);
 
     const int z11 = zeile(11), z13 = zeile(13), z17 = zeile(17);

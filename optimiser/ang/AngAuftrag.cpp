@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Krantyp.h"
 #include "optimiser/common/Gruppen.h"
 #include "optimiser/common/RunFrame.h"
 
@@ -17,7 +18,7 @@ void AUFTRAGSWERTELESEN(core::ListInput& auftrag, float schienenhoehe, Auftragsw
     using namespace solo::auftragsteile;
     Gruppenleser g(auftrag, Fehlercode::AUFTRAGSDATEI, "auftragswerte0");
 
-    a.krantyp = 1;
+    a.krantyp = core::Krantyp::einträgerWinkelkatze;
     g.lies("Spannweite", a.spannweite);
     g.lies("Radlastschalter", a.radlastschalter);
     // The page writes the span with a minus sign.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Querschnittscode.h"
 #include "optimiser/ang/AngNaht.h"
 #include "optimiser/common/Steifenstrafe.h"
 
@@ -57,9 +58,9 @@ bool BEWERTE(const Bewertungsregeln& br, const Entwurf& e, Bewertungsform form,
     }
 
     float geometrie = 0, naht7 = 0;
-    if (code < 200 && a.winkelrad)
+    if (!core::mitZweiterSchiene(code) && a.winkelrad)
         winkelflansch(r, a, e, k.flansch, geometrie, naht7);
-    else if (code < 200)
+    else if (!core::mitZweiterSchiene(code))
         FLANSCH0(r, e.BO, e.TO, e.TS2, e.AS, a.radrandabstand, k.flansch);
     ACCWERTE(a, k.traegermasse, e.TO + e.HS + r.schienenhoehe, k.b);
     PUFFER(a, k.traegermasse, k.p);

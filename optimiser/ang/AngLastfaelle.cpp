@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Querschnittscode.h"
 #include "optimiser/common/Funktional.h"
 #include "statics/Flanschbiegung.h"
 
@@ -200,7 +201,7 @@ void SGROHNEFAK(const AngRegelwerte& r, const Auftragswertesatz& a, float flaech
 void FLANSCH0(const AngRegelwerte& r, float B, float t, float tw, float s, float n,
               Feld<float, 6>& FW) {
     float c0 = (B - s) / 2.0f, breite = B;
-    if (r.querschnittstyp > 110) {
+    if (core::hProfilObergurt(r.querschnittstyp)) {
         c0 = r.hprofilwerte(2) / 2.0f + (B - s) - tw / 2.0f;
         breite = 2.0f * c0 + s + tw;
     }
@@ -216,7 +217,7 @@ void winkelflansch(const AngRegelwerte& r, const Auftragswertesatz& a, const Ent
     const project::Flanschspannungen s = f.value_or(project::Flanschspannungen{});
     FW(1) = s.sigmax0, FW(2) = s.sigmay0, FW(3) = s.sigmax1;
     FW(4) = s.sigmay1, FW(5) = s.sigmax2, FW(6) = s.sigmaz3;
-    const float zusatz = r.querschnittstyp > 110 ? r.hprofilwerte(2) / 2 : 0;
+    const float zusatz = core::hProfilObergurt(r.querschnittstyp) ? r.hprofilwerte(2) / 2 : 0;
     nahtlaenge = e.BO + zusatz - e.AS - 2 * e.TS2 - 2 * a.strebenabstand;
     // The shortfall of the outstand against the larger of the wheel's distance and the web,
     // and of the weld's length, each over its own measure; a little more, so that it counts.
@@ -235,9 +236,9 @@ std::optional<Winkelradwerte> winkelradwerte(const AngRegelwerte& r, const Auftr
     const float c = statics::momentenhebel(AS, BO, TS2, a.strebenabstand);
     Winkelradwerte w;
     w.lasten = statics::winkelradlasten(paar, a.hebelL7, a.hebelL9, c);
-    const float r2 = r.querschnittstyp > 110 && r.querschnittstyp < 120 ? r.hprofilwerte(2) / 2 : 0;
+    const float r2 = core::hProfilObergurt(r.querschnittstyp) ? r.hprofilwerte(2) / 2 : 0;
     w.a0 = statics::radhebel(r.querschnittstyp, AS, BO, TS1, r2, a.strebenabstand);
-    w.waagrecht = r.querschnittstyp < 200 || a.radlastschalter == 1;
+    w.waagrecht = !core::mitZweiterSchiene(r.querschnittstyp) || a.radlastschalter == 1;
     return w;
 }
 

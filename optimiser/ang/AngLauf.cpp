@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/Querschnittscode.h"
 #include "core/SeqText.h"
 
 namespace torvel::optimiser::ang {
@@ -87,7 +88,7 @@ Ergebnis lauf(const Uebergabe& u) {
     }
     auto a = std::make_unique<Auftragswertesatz>();
     leseAuftrag(u.ORDNER, r->schienenhoehe, *a);
-    if (a->winkelrad && r->querschnittstyp < 200) {
+    if (a->winkelrad && !core::mitZweiterSchiene(r->querschnittstyp)) {
         r->radrandabstand = a->strebenabstand;
         r->naht2025 = a->nahtoption == 1;
     }

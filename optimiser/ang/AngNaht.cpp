@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Querschnittscode.h"
 #include "optimiser/common/Dickensuche.h"
 #include "optimiser/common/Nahtgut.h"
 #include "statics/Kehlnaht.h"
@@ -30,7 +31,7 @@ void nahtgrenzen(const AngRegelwerte& r, const Auftragswertesatz& a, float TO, f
         aS = (r.ugurtdurchgeschweisst == 1 ? 1.4f : 0.7f) * std::min(TS1, TO);
     }
     aE = 2.0f;
-    if (hprofilQuerschnitt(r.querschnittstyp)) {
+    if (core::mitHProfil(r.querschnittstyp)) {
         aS = std::min({aS, TS1, r.hprofilwerte(3)});
         aE = std::min(r.hprofilwerte(3), TS1) / 2.0f;
     }
@@ -76,7 +77,7 @@ bool NAHTDICKEN(const AngRegelwerte& r, const Auftragswertesatz& a, const Schnit
             const float tau = (F(1) * P(2, 3) + F(2) * P(3, 3) + F(3) * P(4, 3)) * 1000;
             if (a.nahtoption == 0) {
                 if (regel0versagt(sig, tau, F(6), L, dicke, TS1, fN, fV, fU)) return true;
-            } else if (!hprofilQuerschnitt(r.querschnittstyp)) {
+            } else if (!core::mitHProfil(r.querschnittstyp)) {
                 // The report's weld under the wheel over its spreading length.
                 const statics::Naht2025 n = statics::naht2025rechnen(
                     tau, fy1, frdnaht, dicke, TS1, 2 * TO + a.lastausbreitung, F(6));

@@ -1,5 +1,6 @@
 #include "optimiser/ang/AngQuerschnitt.h"
 
+#include "core/Querschnittscode.h"
 #include "optimiser/common/Kastenquerschnitt.h"
 
 namespace torvel::optimiser::ang {
@@ -29,7 +30,7 @@ section::Kernstatus QUERSCHNITTE(const AngRegelwerte& r, const Entwurf& e, Quers
     // section engine gives them.
     const float HSV = e.HS * r.cosstegwinkel;
     int n;
-    if (code < 200)
+    if (!core::mitZweiterSchiene(code))
         n = kastenquerschnitt(code, Kastenmasse{e.BO, e.TO, HSV, e.TS1, e.TS2, e.AS, e.BU, e.TU},
                               st, r.tragschienenbreite, r.tragschienenhoehe, r.tanstegwinkel,
                               s.spannungspunkte, w, ZF, r.schottabstand, Kernversion::B, P);

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "core/Querschnittscode.h"
 #include "optimiser/common/Aufwand.h"
 #include "optimiser/common/Gruppen.h"
 #include "optimiser/common/RunFrame.h"
@@ -18,10 +19,6 @@ bool bekannterWinkelQuerschnitt(int32_t code) {
            (code >= 211 && code <= 219) || (code >= 221 && code <= 229);
 }
 
-bool hprofilQuerschnitt(int32_t code) {
-    return (code >= 111 && code <= 119) || (code >= 221 && code <= 229);
-}
-
 void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, AngRegelwerte& r) {
     Gruppenleser g(regeln, Fehlercode::REGELDATEI, "regelwerte");
 
@@ -30,12 +27,13 @@ void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, AngRe
     g.lies("Schiene", r.zwbieg, r.ueberstandunten, r.ausbreitungszuschlag, r.schienemittragend,
            r.schienenhoehe, r.schienenbreite, r.schienenwert3, r.schienenwert4);
     r.ausbreitungsfaktor = 1.0f;
-    if (r.querschnittstyp < 200) r.ausbreitungsfaktor = r.ausbreitungszuschlag / 100.0f + 1.0f;
+    if (!core::mitZweiterSchiene(r.querschnittstyp))
+        r.ausbreitungsfaktor = r.ausbreitungszuschlag / 100.0f + 1.0f;
     r.tragschienenhoehe = r.schienenhoehe;
     r.tragschienenbreite = r.schienenbreite;
     if (r.schienemittragend == 0) r.tragschienenhoehe = r.tragschienenbreite = 0.0f;
 
-    if (r.querschnittstyp > 220 || (r.querschnittstyp > 110 && r.querschnittstyp < 120)) {
+    if (core::mitHProfil(r.querschnittstyp)) {
         g.lies("H-Profil", r.hprofilwerte(1), r.hprofilwerte(2), r.hprofilwerte(3),
                r.hprofilwerte(4), r.hprofilwerte(5));
         g.lies("H-Profiltexte", r.hprofiltext1, r.hprofiltext2, r.hprofilmaterial);
@@ -98,17 +96,17 @@ void RESTRIKTION(const AngRegelwerte& r, Indexvektor& index, float& AS, float& r
         }
 
     float rhs;
-    if (hprofilQuerschnitt(code))
+    if (core::mitHProfil(code))
         rhs = r.ueberstandoben + AS + s.wert(8) - (r.hprofilwerte(2) + r.hprofilwerte(3)) / 2.0f;
     else
         rhs = 2.0f * (r.tanstegwinkel * s.wert(1) + r.ueberstandoben + s.wert(2) + s.wert(8)) + AS;
     if (s.wert(3) < rhs && !s.anheben(3, rhs)) restriktionok = 0.0f;
-    if (code > 200 || !(r.radrandabstand > 0)) return;
+    if (core::mitZweiterSchiene(code) || !(r.radrandabstand > 0)) return;
     const float n = r.radrandabstand, TS2 = s.wert(8);
     // One millimetre more than the bounds, which the formulas exclude.
     float breite = AS + 2 * std::max(n, TS2) + 1;
     if (r.naht2025) {
-        const float zusatz = hprofilQuerschnitt(code) ? r.hprofilwerte(2) / 2 : 0;
+        const float zusatz = core::mitHProfil(code) ? r.hprofilwerte(2) / 2 : 0;
         breite = std::max(breite, AS + 2 * (TS2 + n) - zusatz + 1);
     }
     if (s.wert(3) < breite && !s.anheben(3, breite)) restriktionok = 0.0f;
@@ -125,8 +123,9 @@ void GRNAM(const AngRegelwerte& r, const Indexvektor& index, float AS, Entwurf& 
     e.TU = r.wert(6, index(6));
     e.TS2 = r.wert(7, index(7));
     e.HS2 = e.HS;
-    if (code > 200) e.HS2 = e.HS - e.TU - r.ueberstandunten;
-    if (code > 220) e.HS2 = e.HS2 + r.hprofilwerte(1) / 2.0f;
+    if (core::mitZweiterSchiene(code)) e.HS2 = e.HS - e.TU - r.ueberstandunten;
+    if (core::mitZweiterSchiene(code) && core::mitHProfil(code))
+        e.HS2 = e.HS2 + r.hprofilwerte(1) / 2.0f;
     e.AS = AS;
     e.asoben = AS;
     e.steifenaufwand = 0.0f;
@@ -169,7 +168,7 @@ bool werkstoffwerte(const AngRegelwerte& r, const Laufkonstanten& c, const Entwu
     w.frdprofilog = w.frdog;
     w.frdprofilsteg = w.frdsteg;
     w.fyprofil = 0.0f;
-    if (hprofilQuerschnitt(r.querschnittstyp)) {
+    if (core::mitHProfil(r.querschnittstyp)) {
         w.frdprofilog = w.frdprofilsteg = grenzspannungrechnen(r.fyhprofil);
         w.fyprofil = r.fyhprofil / solo::GAMMAM;
     }

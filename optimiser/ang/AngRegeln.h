@@ -50,8 +50,6 @@ struct AngRegelwerte : Regelgrund<16> {
 
 // The four section families: 11 to 19, 111 to 119, 211 to 219, 221 to 229.
 bool bekannterWinkelQuerschnitt(int32_t code);
-// Codes whose section carries a rolled H-profile: 111 to 119 and 221 to 229.
-bool hprofilQuerschnitt(int32_t code);
 
 // Slots the search uses: 11 and one per stiffener list.
 inline int variablenzahl(const AngRegelwerte& r) { return 11 + r.steifenlistenzahl; }

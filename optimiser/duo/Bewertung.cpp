@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "optimiser/common/Kastenquerschnitt.h"
 #include "optimiser/common/RunFrame.h"
 #include "optimiser/duo/Plattenwerte.h"
@@ -18,8 +20,6 @@ extern "C" void dgesv_(const int* n, const int* nrhs, double* a, const int* lda,
 namespace torvel::optimiser::duo {
 
 namespace {
-
-bool zwischen(int q, int von, int bis) { return q >= von && q <= bis; }
 
 // Marks the connection nodes' degrees of freedom with the negative number of their girder-end
 // partner, as the lever links do.
@@ -49,7 +49,7 @@ Laufwerte::Laufwerte(const Regelwerte& regeln, const Auftragswerte& auftrag)
     }
     NKOMB = a.WINDFALL == 0 ? 12 : 14;
     // The girder file carries the rules' rail width as the rail head, zeros below code 10.
-    const float bh = r.QUERSCHNITTSTYP > 10 ? std::abs(r.SCHIENENBREITE) : 0.0f;
+    const float bh = !core::untergurtkasten(r.QUERSCHNITTSTYP) ? std::abs(r.SCHIENENBREITE) : 0.0f;
     for (const project::Katzradermüdungsnachweis& n : a.KATZRADNACHWEISE)
         if (!n.erfüllt(bh)) KATZRADFEHLER = true;
     const char* hook = std::getenv("TORVELOPT_LOESERTESTFEHLER");
@@ -86,16 +86,17 @@ void GRNAM(const Regelwerte& r, const Auswahl& P, Kandidat& k) {
         k.STEIFEN(4, i) = r.REGELWERT(p + 2);
         const float kosten = r.REGELWERT(p + 3);
         k.STEIFENSUMME = k.STEIFENSUMME + kosten;
-        if (i <= 2 && r.QUERSCHNITTSTYP > 30) k.STEIFENSUMME = k.STEIFENSUMME + kosten;
+        if (i <= 2 &&
+            (core::gleichstegig(r.QUERSCHNITTSTYP) || core::hProfilObergurt(r.QUERSCHNITTSTYP)))
+            k.STEIFENSUMME = k.STEIFENSUMME + kosten;
     }
 }
 
 void QUERSCHNITTE(const Regelwerte& r, Kandidat& k) {
     using namespace section;
     const int q = r.QUERSCHNITTSTYP;
-    const float ZF =
-        (q > 10 && (q < 30 || q > 110)) ? r.ZWISCHENBIEGUNG / 100.0f : r.ZWISCHENBIEGUNG;
-    const float as = zwischen(q, 31, 110) ? k.ASU : k.AS;
+    const float ZF = core::zweistegig(q) ? r.ZWISCHENBIEGUNG / 100.0f : r.ZWISCHENBIEGUNG;
+    const float as = core::gleichstegig(q) ? k.ASU : k.AS;
     Steife s[6];
     for (int i = 1; i <= 5; ++i)
         s[i] = {k.STEIFEN(1, i), k.STEIFEN(2, i), k.STEIFEN(3, i), k.STEIFEN(4, i)};
@@ -198,18 +199,18 @@ void geometrie(const Laufwerte& lw, Kandidat& k) {
     const int q = r.QUERSCHNITTSTYP;
     const float ZS = k.Q.ZS, YS = k.Q.YS;
     k.LASTLAENGE1 = k.LASTLAENGE2 = 0.0f;
-    if (q > 10) {
+    if (!core::untergurtkasten(q)) {
         k.LKOPF2 = 2.0f * (k.STEGHOEHE * r.TANWINKEL - YS) + k.AS + a.SPURWEITE;
         k.LKOPF1 = (a.RADSTAND - k.LKOPF2) / 2.0f;
         k.GESAMTHOEHE = k.TO + k.STEGHOEHE + k.TU + r.SCHIENENHOEHE;
         k.ANSCHLUSSHEBEL = a.ANSCHLUSSHOEHE + ZS - k.GESAMTHOEHE;
         k.SCHIENENEXZ = k.HS * r.TANWINKEL + k.AS / 2.0f - YS;
         k.SCHIENENHEBEL = k.GESAMTHOEHE - ZS;
-        const bool profil = zwischen(q, 111, 119);
+        const bool profil = core::hProfilObergurt(q);
         k.LASTLAENGE1 = profil ? a.HOEHENMASS1 : 2.0f * k.TO + a.HOEHENMASS1;
         k.LASTLAENGE2 = profil ? a.HOEHENMASS2 : 2.0f * k.TO + a.HOEHENMASS2;
     }
-    if (a.KRANTYP == 3 || a.KRANTYP == 4) {
+    if (core::mitHängekatze(a.KRANTYP)) {
         k.LKOPF2 = a.SPURWEITE;
         k.LKOPF1 = (a.RADSTAND - a.SPURWEITE) / 2.0f;
         k.GESAMTHOEHE = k.TO + k.STEGHOEHE + k.TU;
@@ -233,7 +234,7 @@ void GESAMTAUFBAU(const Laufwerte& lw, Kandidat& k) {
     STEIFIGKEITSMATRIX(k.KTRAEGER, SPW, k.Q.F, k.Q.IY, k.Q.IZ, k.Q.IT);
     STEIFIGKEITSMATRIXALFA(k.KTRAEGER, t1, k.Q.ALPHA);
     STEIFIGKEITSMATRIX2(t1, t2);
-    if (a.KRANTYP == 3) {
+    if (core::hängekran(a.KRANTYP)) {
         STEIFIGKEITSMATRIX(krag1, a.KRAGLAENGE1, k.Q.F, k.Q.IY, k.Q.IZ, k.Q.IT);
         STEIFIGKEITSMATRIX(krag2, a.KRAGLAENGE2, k.Q.F, k.Q.IY, k.Q.IZ, k.Q.IT);
     }
@@ -362,7 +363,7 @@ Nachweisdaten nachweisdaten(const Laufwerte& lw, const Kandidat& k) {
     d.NPUNKTE = k.NPUNKTE;
     d.HS = k.HS;
     d.BU = k.BU;
-    d.AS = zwischen(q, 30, 110) ? k.ASU : k.AS;
+    d.AS = core::gleichstegig(q) ? k.ASU : k.AS;
     d.BO = k.BO;
     d.LICHTWEITE = k.LICHTWEITE;
     d.TO = k.TO;
@@ -399,7 +400,7 @@ bool werkstoffe(const Laufwerte& lw, const Auswahl& P, Kandidat& k) {
     if (!WSTWERT(r, 2, P(8), k.TO, k.BO, k.FYOG, k.FAKTOROG)) return false;
     if (!WSTWERT(r, 1, P(9), k.TU, k.BU, k.FYUG, k.FAKTORUG)) return false;
     if (!WSTWERT(r, 3, P(10), k.TS1, k.STEGHOEHE, k.FYSTEG1, k.FAKTORSTEG1)) return false;
-    if (zwischen(q, 30, 110)) {
+    if (core::gleichstegig(q)) {
         k.FYSTEG2 = k.FYSTEG1;
         k.FAKTORSTEG2 = k.FAKTORSTEG1;
     } else if (!WSTWERT(r, 4, P(11), k.TS2, k.STEGHOEHE, k.FYSTEG2, k.FAKTORSTEG2)) {
@@ -413,15 +414,17 @@ bool werkstoffe(const Laufwerte& lw, const Auswahl& P, Kandidat& k) {
     k.GRENZSTEG1 = grenzspannungrechnen(k.FYSTEG1);
     k.GRENZSTEG2 = grenzspannungrechnen(k.FYSTEG2);
     k.GRENZUG2 = k.GRENZUG;
-    if (q < 10) k.GRENZUG2 = k.TU >= 15.0f ? lw.GRENZFAKTORUG * k.FYUG : lw.GRENZFAKTOR0 * k.FYUG;
+    if (core::untergurtkasten(q))
+        k.GRENZUG2 = k.TU >= 15.0f ? lw.GRENZFAKTORUG * k.FYUG : lw.GRENZFAKTOR0 * k.FYUG;
     k.GRENZOGRAND = k.GRENZOG;
     k.GRENZSTEG1OBEN = k.GRENZSTEG1;
-    if (q > 110) k.GRENZOGRAND = k.GRENZSTEG1OBEN = grenzspannungrechnen(r.HPROFILFY);
+    if (core::hProfilObergurt(q))
+        k.GRENZOGRAND = k.GRENZSTEG1OBEN = grenzspannungrechnen(r.HPROFILFY);
     k.FYDSTEG1 = k.FYSTEG1 / 1.1f;
     k.FYDSTEG2 = k.FYSTEG2 / 1.1f;
     k.FYDOG = k.FYOG / 1.1f;
     k.FYDUG = k.FYUG / 1.1f;
-    k.FYDPROFIL = q > 110 ? r.HPROFILFY / 1.1f : k.FYDOG;
+    k.FYDPROFIL = core::hProfilObergurt(q) ? r.HPROFILFY / 1.1f : k.FYDOG;
     const float mmin = std::min({k.GRENZSTEG1OBEN, k.FYDOG, k.FYDSTEG1});
     k.GRENZNAHTSCHUB = 0.6f * mmin;
     k.GRENZNAHTDRUCK = r.DOPPELKEHLNAHT == 0 ? mmin * 0.9f : mmin;
@@ -434,11 +437,12 @@ namespace {
 void querschnitt(const Laufwerte& lw, Kandidat& k) {
     const auto& r = lw.r;
     const int q = r.QUERSCHNITTSTYP;
-    const float as = zwischen(q, 31, 110) ? k.ASU : k.AS;
-    k.LICHTWEITE = zwischen(q, 31, 110) ? k.AS : 2.0f * r.TANWINKEL * k.STEGHOEHE + k.AS;
+    const float as = core::gleichstegig(q) ? k.ASU : k.AS;
+    k.LICHTWEITE = core::gleichstegig(q) ? k.AS : 2.0f * r.TANWINKEL * k.STEGHOEHE + k.AS;
     QUERSCHNITTE(r, k);
     k.ZUSATZEIGENLAST = k.STEGHOEHE * lw.SCHOTTFAKTOR * (r.TANWINKEL * k.STEGHOEHE + as);
-    if (q < 10) FLANSCH0(k.BU, k.TU, k.TS1, k.AS, lw.RADABSTAND, r.UGFESTWERT, k.FLANSCHBIEGUNG);
+    if (core::untergurtkasten(q))
+        FLANSCH0(k.BU, k.TU, k.TS1, k.AS, lw.RADABSTAND, r.UGFESTWERT, k.FLANSCHBIEGUNG);
 }
 
 bool alleEndlich(const Kandidat& k) {
@@ -484,7 +488,7 @@ bool ZIELWERT(const Laufwerte& lw, const Auswahl& P, Kandidat& k) {
     const int q = r.QUERSCHNITTSTYP;
     GRNAM(r, P, k);
     if (!werkstoffe(lw, P, k)) return false;
-    const float as = zwischen(q, 31, 110) ? k.ASU : k.AS;
+    const float as = core::gleichstegig(q) ? k.ASU : k.AS;
     k.SCHOTTAUFWAND =
         k.FAKTORMIN * lw.SCHOTTFAKTOR * k.STEGHOEHE * (r.TANWINKEL * k.STEGHOEHE + as) / 9.81f;
     AUFWAND(k.AUFWANDWERT, k.FAKTORUG, k.FAKTOROG, k.FAKTORSTEG1, k.FAKTORSTEG2, lw.a.TRAEGERLAENGE,

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "core/Checked.h"
+#include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "optimiser/common/Gruppen.h"
 #include "optimiser/common/RunFrame.h"
 
@@ -73,7 +75,7 @@ void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, Regel
     g.lies("Grenzwerte", r.DURCHBIEGUNGSGRENZE1, r.DURCHBIEGUNGSGRENZE2, r.FREQUENZGRENZE1,
            r.FREQUENZGRENZE2);
 
-    if (r.QUERSCHNITTSTYP >= 10) {
+    if (!core::untergurtkasten(r.QUERSCHNITTSTYP)) {
         g.lies("Schiene", r.SCHIENEMITTRAGEND, r.SCHIENENHOEHE, r.SCHIENENBREITE);
         r.MITSCHIENENHOEHE = r.SCHIENENHOEHE;
         r.MITSCHIENENBREITE = r.SCHIENENBREITE;
@@ -92,7 +94,7 @@ void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, Regel
         g.lies("Nähte", r.NAHTUG, r.SCHIENENZUSCHLAG, r.NAHTOG, r.OGNAHTDURCH, r.NAHTOGS,
                r.DOPPELKEHLNAHT);
         g.lies("Zwischenbiegung", r.ZWISCHENBIEGUNG);
-        if (r.QUERSCHNITTSTYP > 110 && r.QUERSCHNITTSTYP < 120) {
+        if (core::hProfilObergurt(r.QUERSCHNITTSTYP)) {
             g.lies("H-Profil", r.HPROFIL(1), r.HPROFIL(2), r.HPROFIL(3), r.HPROFIL(4),
                    r.HPROFIL(5));
             g.lies("H-Profiltexte", r.HPROFILTEXTE(1), r.HPROFILTEXTE(2), r.HPROFILTEXTE(3));
@@ -223,17 +225,19 @@ void kragarmeVerteilen(Auftragswerte& a, Gruppenleser& g) {
 
 void AUFTRAGSWERTELESEN(core::ListInput& auftrag, Regelwerte& r, Auftragswerte& a) {
     Gruppenleser g(auftrag, Fehlercode::AUFTRAGSDATEI, "auftragswerte0");
-    const int code = r.QUERSCHNITTSTYP;
+    const core::Querschnittscode q = r.QUERSCHNITTSTYP;
 
-    g.lies("Krantyp", a.KRANTYP, a.TRAEGERLAENGE);
-    if (a.KRANTYP < 1 || a.KRANTYP > 4) g.fehler("Krantyp");
+    int32_t krantyp = 0;
+    g.lies("Krantyp", krantyp, a.TRAEGERLAENGE);
+    a.KRANTYP = core::zweiträgerkrantyp(krantyp);
+    if (a.KRANTYP == core::Krantyp::keiner) g.fehler("Krantyp");
     a.SPANNWEITE = a.TRAEGERLAENGE;
     float ungenutzt = 0;
     g.lies("Kopfträger", a.FUEHRUNGSART, ungenutzt, a.KOPFENDLAENGE, a.SPURWEITE, a.RADSTAND,
            a.LAGERHEBEL, a.LAENGENABZUG);
     g.lies("Kopfträgerquerschnitt", a.KOPFFLAECHE, a.KOPFIY, a.KOPFIZ, a.KOPFIT);
     g.lies("Anschlusshöhe", a.ANSCHLUSSHOEHE);
-    if (a.KRANTYP == 3) {
+    if (core::hängekran(a.KRANTYP)) {
         int32_t puffersatz = 0;
         g.lies("Kragarme", a.KRAGLAENGE1, a.KRAGLAENGE2, puffersatz);
         if (puffersatz == 1) {
@@ -258,7 +262,7 @@ void AUFTRAGSWERTELESEN(core::ListInput& auftrag, Regelwerte& r, Auftragswerte& 
         g.lies("Einzellast", a.ZEINZTRAEGER(i), a.ZEINZLAST(i), a.ZEINZEXZ(i), a.ZEINZORT(i),
                a.ZEINZTIEFE(i));
     for (int i = 1; i <= m; ++i) a.ZEINZLAST(i) = 9.81f * a.ZEINZLAST(i);
-    if (a.KRANTYP == 3) kragarmeVerteilen(a, g);
+    if (core::hängekran(a.KRANTYP)) kragarmeVerteilen(a, g);
 
     g.lies("Antrieb", a.ANTRIEBMASSE, a.ANTRIEBLAGE, a.ANTRIEBART);
     g.lies("Katzanzahl", a.NKATZ);
@@ -268,7 +272,7 @@ void AUFTRAGSWERTELESEN(core::ListInput& auftrag, Regelwerte& r, Auftragswerte& 
         float w[14];
         g.liesFeld("Katzwerte", std::span<float>(w));
         for (int s = 1; s <= 14; ++s) a.KATZWERTE(k, s) = w[s - 1];
-        if (a.KRANTYP == 3) {
+        if (core::hängekran(a.KRANTYP)) {
             const float kl1 = a.KRAGLAENGE1;
             for (int s = 1; s <= 2; ++s)
                 a.KATZWERTE(k, s) = (kl1 - a.KRAGLAENGE2) / 2.0f + (a.KATZWERTE(k, s) - kl1);
@@ -284,11 +288,11 @@ void AUFTRAGSWERTELESEN(core::ListInput& auftrag, Regelwerte& r, Auftragswerte& 
     for (int k = 1; k <= a.NKATZ; ++k) {
         float h1 = 0, h2 = 0;
         g.lies("Katzhöhen", h1, h2);
-        if (code > 10) {
-            g.lies("Führungsträger", a.FUEHRTRAEGER(k));
-        } else if (code < 10) {
+        if (core::untergurtkasten(q)) {
             g.lies("Rad und Schiene", a.KATZWERTA(k), a.KATZWERTB(k));
             if (r.UEBERSTANDOG + 5.0f <= a.KATZWERTB(k)) r.UEBERSTANDOG = a.KATZWERTB(k) + 5.0f;
+        } else {
+            g.lies("Führungsträger", a.FUEHRTRAEGER(k));
         }
         a.KIPPFAKTOR1(k) = h1 / a.SPURWEITE;
         a.KIPPFAKTOR2(k) = h2 / a.SPURWEITE;
@@ -318,7 +322,7 @@ void AUFTRAGSWERTELESEN(core::ListInput& auftrag, Regelwerte& r, Auftragswerte& 
             const float v = std::min(summe[0], summe[1]);
             if (v > a.WINDRADLAST) a.WINDRADLAST = v;
         }
-        if (a.KRANTYP > 2) a.WINDRADLAST = a.WINDRADLAST / 1000.0f;
+        if (core::mitHängekatze(a.KRANTYP)) a.WINDRADLAST = a.WINDRADLAST / 1000.0f;
     }
 
     g.lies("Kranwerte", a.KRANMASSE, a.KATZMASSE, a.PUFFERABZUG, a.BESCHL1, a.BESCHL2, a.KRAFT1,
@@ -331,15 +335,15 @@ void AUFTRAGSWERTELESEN(core::ListInput& auftrag, Regelwerte& r, Auftragswerte& 
         for (int s = 1; s <= 10; ++s) a.KATZDATEN(k, s) = d[s - 1];
     }
 
-    if (code < 10) {
+    if (core::untergurtkasten(q)) {
         g.lies("Massgebende Katzen", a.MASSGKATZE1, a.MASSGKATZE2);
-    } else if (code > 10) {
+    } else {
         g.lies("Massgebende Katzen", a.MASSGKATZE1, a.MASSGKATZE2, a.HOEHENMASS1, a.HOEHENMASS2);
         a.HOEHENMASS1 += 2.0f * r.SCHIENENHOEHE;
         a.HOEHENMASS2 += 2.0f * r.SCHIENENHOEHE;
         a.ZUSATZFAKTOR = 1.0f;
-        if (code < 30 || code > 110) a.ZUSATZFAKTOR = 1.0f + r.SCHIENENZUSCHLAG / 100.0f;
-        if (code > 110 && code < 120) {
+        if (core::zweistegig(q)) a.ZUSATZFAKTOR = 1.0f + r.SCHIENENZUSCHLAG / 100.0f;
+        if (core::hProfilObergurt(q)) {
             a.HOEHENMASS1 += 2.0f * r.HPROFIL(4);
             a.HOEHENMASS2 += 2.0f * r.HPROFIL(4);
         }
@@ -350,7 +354,7 @@ void AUFTRAGSWERTELESEN(core::ListInput& auftrag, Regelwerte& r, Auftragswerte& 
     a.SPANNWEITE3 = a.SPANNWEITE * (a.SPANNWEITE * a.SPANNWEITE);
     for (int j = 1; j <= 2; ++j) {
         g.lies("Durchbiegung", a.DURCHBIEGUNG1(j), a.DURCHBIEGUNG2(j), a.DURCHBIEGUNG3(j));
-        if (a.KRANTYP == 3) {
+        if (core::hängekran(a.KRANTYP)) {
             float u1 = 0, u2 = 0;
             g.lies("Kragarmdurchbiegung", a.KRAGMOMENT(j), u1, u2);
         }
@@ -386,7 +390,7 @@ void AUFTRAGSWERTELESEN(core::ListInput& auftrag, Regelwerte& r, Auftragswerte& 
 
     a.NLF = 4 * a.NKATZ + 4;
     if (a.WINDFALL == 1) a.NLF += 2;
-    if (a.KRANTYP == 3) a.NLF += 1;
+    if (core::hängekran(a.KRANTYP)) a.NLF += 1;
 }
 
 void leseEingaben(const std::string& ordner, int32_t code, Regelwerte& r, Auftragswerte& a) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Fortran.h"
+#include "core/Krantyp.h"
 #include "optimiser/common/Feld.h"
 #include "statics/Radkontaktformeln.h"
 
@@ -69,7 +70,7 @@ void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, Regel
 
 // Order values; `r` is the rule data read before (the reader raises UEBERSTANDOG).
 struct Auftragswerte {
-    int32_t KRANTYP = 0;
+    core::Krantyp KRANTYP = core::Krantyp::keiner;
     float TRAEGERLAENGE = 0, SPANNWEITE = 0;
     int32_t FUEHRUNGSART = 0;
     float KOPFENDLAENGE = 0, SPURWEITE = 0, RADSTAND = 0, LAGERHEBEL = 0, LAENGENABZUG = 0;

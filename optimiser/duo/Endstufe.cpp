@@ -9,6 +9,7 @@
 
 #include "core/Fortran.h"
 #include "core/Girdersatz.h"
+#include "core/Querschnittscode.h"
 #include "core/SeqText.h"
 #include "optimiser/common/Dickensuche.h"
 #include "optimiser/common/Gruppen.h"
@@ -19,26 +20,22 @@
 
 namespace torvel::optimiser::duo {
 
-namespace {
-bool zwischen(int q, int von, int bis) { return q >= von && q <= bis; }
-}  // namespace
-
 void WSTCHECK(const Laufwerte& lw, Kandidat& k, Auswahl& BASIS, float& ERGEBNISWERT) {
     const auto& r = lw.r;
     const int q = r.QUERSCHNITTSTYP;
     for (int K = 8; K <= 11; ++K) {
         if (BASIS(K) == 1) continue;
-        if (q < 10 && (K == 10 || K == 11)) continue;
-        if (q > 30 && q < 50 && K == 11) continue;
+        if (core::untergurtkasten(q) && (K == 10 || K == 11)) continue;
+        if (core::gleichstegig(q) && K == 11) continue;
         Auswahl probe = BASIS;
         probe(K) -= 1;
-        if (q < 10 && K == 8) probe(10) = probe(11) = probe(8);
-        if (q > 30 && q < 50 && K == 10) probe(11) = probe(10);
+        if (core::untergurtkasten(q) && K == 8) probe(10) = probe(11) = probe(8);
+        if (core::gleichstegig(q) && K == 10) probe(11) = probe(10);
         bool bestanden = false;
         // A trial material without a row for the plate is not taken.
         if (werkstoffe(lw, probe, k) && PRUEFE(lw, k, Nachweisart::Suche, bestanden) &&
             k.VERLETZUNGSSUMME <= 0.0f) {
-            const float s = zwischen(q, 31, 110) ? k.ASU : k.AS;
+            const float s = core::gleichstegig(q) ? k.ASU : k.AS;
             const float schott = k.FAKTORMIN * lw.SCHOTTFAKTOR * k.STEGHOEHE *
                                  (r.TANWINKEL * k.STEGHOEHE + s) / 9.81f;
             float aufwand = 0;
@@ -63,7 +60,7 @@ struct Nachbar {
 int ABOPTIMIERUNG(const Laufwerte& lw, Auswerter& aw, Auswahl& BASIS, float& ERGEBNISWERT) {
     const auto& r = lw.r;
     const int q = r.QUERSCHNITTSTYP;
-    const bool gleicheStege = q < 10 || (q > 30 && q < 40);
+    const bool gleicheStege = core::untergurtkasten(q) || core::gleichstegig(q);
     int unten[8], oben[8];
     std::size_t groesse = 1;
     for (int i = 1; i <= 7; ++i) {
@@ -140,7 +137,7 @@ std::array<std::string, 4> werkstoffnamen(const Regelwerte& r, const Auswahl& B)
     const auto name = [&](int wst, int art) {
         return wst >= 1 && wst <= 10 ? r.WSTNAME(wst, art) : std::string();
     };
-    if (r.QUERSCHNITTSTYP > 10)
+    if (!core::untergurtkasten(r.QUERSCHNITTSTYP))
         return {name(B(8), 2), name(B(9), 1), name(B(10), 3), name(B(11), 4)};
     return {name(B(9), 1), name(B(8), 2), std::string(), std::string()};
 }
@@ -157,7 +154,7 @@ float NAHTDICKEN(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte& 
     const auto& r = lw.r;
     const auto& a = lw.a;
     const int q = r.QUERSCHNITTSTYP;
-    const bool profil = zwischen(q, 111, 119);
+    const bool profil = core::hProfilObergurt(q);
     float start = n.NAHTOGS;
     if (a.NAHTFLAG == 0) {
         n.NAHTUG = std::min(n.NAHTUG, 0.7f * std::min({k.TS2, k.TU, k.TS1}));
@@ -296,8 +293,7 @@ bool ERGEBNISSPEICHER(const Laufwerte& lw, const Kandidat& k, const Auswahl& B, 
     s.HS = N(k.HS);
     s.TS1 = N(k.TS1);
     // Codes 31 to 39 space their webs at the bottom flange.
-    const int fam = zwischen(q, 111, 119) ? q - 100 : q;
-    s.AS = N(fam > 30 ? k.ASU : k.AS);
+    s.AS = N(core::gleichstegig(q) ? k.ASU : k.AS);
     s.TS2 = N(k.TS2);
     s.mittragend = r.SCHIENEMITTRAGEND;
     s.schiene = {N(r.SCHIENENBREITE), N(r.SCHIENENHOEHE), core::formatI(r.SCHIENEMITTRAGEND, 5)};
@@ -309,7 +305,7 @@ bool ERGEBNISSPEICHER(const Laufwerte& lw, const Kandidat& k, const Auswahl& B, 
         for (int j = 1; j <= 4; ++j) st.werte[static_cast<std::size_t>(j - 1)] = N(k.STEIFEN(j, i));
         s.steifen.push_back(st);
     }
-    if (q > 10) {
+    if (!core::untergurtkasten(q)) {
         s.boxen = {N(r.SCHOTTDICKE),    N(r.SCHOTTABSTAND),   N(r.SCHIENENHOEHE),
                    N(r.SCHIENENBREITE), N(n.NAHTOG),          N(n.NAHTUG),
                    N(r.WINKEL),         N(r.ZWISCHENBIEGUNG), N(n.NAHTOGS)};
@@ -380,7 +376,7 @@ float ENDSTUFE(const Laufwerte& lw, Auswerter& aw, const Suchergebnis& e,
     if (anders && !bewerteBasis(lw, basis, *k))
         throw Laufende(Fehlercode::LOESER, "Nachbar der Endstufe nicht nachvollziehbar");
     Nahtwerte n{lw.r.NAHTUG, lw.r.NAHTOG, lw.r.NAHTOGS};
-    if (lw.r.QUERSCHNITTSTYP > 10)
+    if (!core::untergurtkasten(lw.r.QUERSCHNITTSTYP))
         NAHTDICKEN(lw, *k, basis, n);
     else
         NAHTDICKENUG(lw, *k, basis, n);

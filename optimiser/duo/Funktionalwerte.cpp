@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Krantyp.h"
+
 namespace torvel::optimiser::duo {
 
 namespace {
@@ -16,7 +18,7 @@ Funktionalwerte FUNKTIONAL(const Auftragswerte& a, int i, float IY, float IZ, fl
     const float EI = 206100.0f * IY;
     const float w1 = (13.0209f * a.SPANNWEITE3 * G1 + a.DURCHBIEGUNG1(i)) / EI;
     float wK = 0.0f;
-    if (a.KRANTYP == 3)
+    if (core::hängekran(a.KRANTYP))
         wK = -(a.KRAGLAENGE1 * a.KRAGLAENGE1 + a.KRAGLAENGE2 * a.KRAGLAENGE2) * G1 *
                  (a.SPANNWEITE * a.SPANNWEITE) / (32.0f * EI) +
              a.KRAGMOMENT(i) / (16.0f * EI);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Krantyp.h"
+
 namespace torvel::optimiser::duo {
 
 void SGRLF(const Auftragswerte& a, int KOMB, const Lastfallschnitt& LF, const Lfwahl& LFWAHL,
@@ -30,7 +32,7 @@ void SGRLF(const Auftragswerte& a, int KOMB, const Lastfallschnitt& LF, const Lf
             const float D = F(1) + F(2);
             const float A = F(5) + F(6);
             const float W = a.WINDFALL == 1 ? F(4 * a.NKATZ + 4 + g) : 0.0f;
-            const float K = a.KRANTYP == 3 ? F(a.NLF) : 0.0f;
+            const float K = core::hängekran(a.KRANTYP) ? F(a.NLF) : 0.0f;
             const float wind016 = a.WINDFALL != 0 ? 1.16f * W * 0.16f : 0.0f;
             float sum = 0.0f;
             switch (komb) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Checked.h"
+#include "core/Krantyp.h"
 
 namespace torvel::optimiser::duo {
 
@@ -74,7 +75,7 @@ float LASTFALLERZEUGER(const Auftragswerte& a, const Regelwerte& r, Lastmatrix& 
     const Erzeuger e(a, L, S, w.APSI);
     const float SPW = a.SPANNWEITE;
     const double XS = e.xs();
-    const bool kragarme = a.KRANTYP == 3;
+    const bool kragarme = core::hängekran(a.KRANTYP);
     const int nlf = a.NLF, n = a.NKATZ;
     float HS = 0.0f;  // HORIZONTALSUMME
     const float QEIG =

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Krantyp.h"
 #include "optimiser/common/Beulen.h"
 #include "statics/Vergleichsspannung.h"
 
@@ -224,8 +225,9 @@ void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen
         const float s = st.maxAbsSigma(punkt) / Lp;
         const float t = st.maxAbsTau(punkt) * 0.6f * ts / aNaht / grenzSteg;
         const float u = s * s + t * t;
-        const bool druck = a.KRANTYP >= 3 && a.NAHTFLAG == 0;
-        const bool mitU = endstufe ? (immerU || a.NAHTFLAG != 1) : a.KRANTYP < 3;
+        const bool druck = core::mitHängekatze(a.KRANTYP) && a.NAHTFLAG == 0;
+        const bool mitU =
+            endstufe ? (immerU || a.NAHTFLAG != 1) : core::mitObenlaufkatze(a.KRANTYP);
         if (mitU) p.hebe(17, u - 1);
         if (!druck) return;
         float A = 2 * a2 * ((d.BU - d.AS) / 2 - d.RADABSTAND - ts);

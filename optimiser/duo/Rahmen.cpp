@@ -1,5 +1,6 @@
 #include "optimiser/duo/Rahmen.h"
 
+#include "core/Krantyp.h"
 #include "optimiser/common/RunFrame.h"
 #include "statics/Gelenkreduktion.h"
 
@@ -8,7 +9,7 @@ namespace torvel::optimiser::duo {
 void STRUKTURKONSTANTE(const Auftragswerte& a, Rahmen& r) {
     if (a.FUEHRUNGSART < 0 || a.FUEHRUNGSART > 2)
         throw Laufende(Fehlercode::AUFTRAGSDATEI, "Führungsart " + std::to_string(a.FUEHRUNGSART));
-    const bool kragarme = a.KRANTYP == 3;
+    const bool kragarme = core::hängekran(a.KRANTYP);
     r.NLAGER = 5 + a.FUEHRUNGSART;
     r.NSTAB = kragarme ? 16.0f : 12.0f;
     r.NDOF = r.NMATRIX = kragarme ? 120 : 96;

@@ -1,6 +1,7 @@
 #include "optimiser/duo/Restriktion.h"
 
 #include "core/Checked.h"
+#include "core/Querschnittscode.h"
 
 namespace torvel::optimiser::duo {
 
@@ -46,13 +47,14 @@ int steifenposition(int code, int reduziert, int t) {
 }  // namespace
 
 void RESTRIKTION(const Regelwerte& r, Auswahl& AUSWAHL, float& AS, float& ASU, float& REGELOK) {
-    const int code = r.QUERSCHNITTSTYP;
-    const int reduziert = code >= 111 && code <= 119 ? code - 100 : code;
+    const core::Querschnittscode q = r.QUERSCHNITTSTYP;
+    const int code = q.wert();
+    const int reduziert = core::hProfilObergurt(q) ? code - 100 : code;
     Regeln g{r, AUSWAHL};
     // Variable 14 in a condition or term stands for web 1 where web 2 is equal.
     auto term = [&](float feld) {
         const int v = variable(feld);
-        return v == 14 && (code < 10 || reduziert > 30) ? 2 : v;
+        return v == 14 && (core::untergurtkasten(q) || core::gleichstegig(q)) ? 2 : v;
     };
 
     REGELOK = 1.0f;
@@ -100,10 +102,10 @@ void RESTRIKTION(const Regelwerte& r, Auswahl& AUSWAHL, float& AS, float& ASU, f
     const float hs = g.wert(1), ts1 = g.wert(2), ts2 = g.wert(7);
     if (reduziert < 30) {
         float noetig = 2.0f * (r.TANWINKEL * hs + r.UEBERSTANDOG + ts1) + AS;
-        if (code >= 111 && code <= 119)
+        if (core::hProfilObergurt(q))
             noetig = r.UEBERSTANDOG + AS + ts2 - (r.HPROFIL(2) + r.HPROFIL(3)) / 2.0f;
         if (!g.anheben(3, noetig)) REGELOK = 0.0f;
-    } else if (code > 30 && code <= 110) {
+    } else if (core::gleichstegig(q)) {
         const float noetig = 2.0f * (r.UEBERSTANDOG + ts1 - r.TANWINKEL * hs) + AS;
         ASU = noetig - 2.0f * (r.UEBERSTANDOG + ts1);
         if (!g.anheben(5, noetig)) REGELOK = 0.0f;

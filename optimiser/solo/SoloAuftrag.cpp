@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Krantyp.h"
 #include "optimiser/common/Gruppen.h"
 #include "optimiser/common/RunFrame.h"
 
@@ -89,9 +90,11 @@ void AUFTRAGSWERTELESEN(core::ListInput& auftrag, Auftragswertesatz& a) {
     Gruppenleser g(auftrag, Fehlercode::AUFTRAGSDATEI, "auftragswerte0");
 
     g.lies("Spannweite", a.spannweite);
-    a.krantyp = 0;
+    a.krantyp = core::Krantyp::einträgerUntergurtkatze;
     if (a.spannweite < 0) {
-        g.lies("Krantyp", a.krantyp);
+        int32_t krantyp = 0;
+        g.lies("Krantyp", krantyp);
+        a.krantyp = core::einträgerkrantyp(krantyp);
         g.lies("Kragarme", a.kragarm1, a.kragarm2, a.stuetzweite, a.kragarmabzug, a.seitenmasse,
                a.massenexzentrizitaet, a.kragarm1ohnerad, a.kragarm2ohnerad);
         a.spannweite = a.stuetzweite;
@@ -110,7 +113,7 @@ void AUFTRAGSWERTELESEN(core::ListInput& auftrag, Auftragswertesatz& a) {
     const int n = a.katzenzahl;
     tabelle(g, n, a.auftragsschnittgroessen);
 
-    if (a.krantyp == 2) {
+    if (core::hängekran(a.krantyp)) {
         g.lies("Kragarmdaten", a.kragarmdaten);
         if (a.kragarmdaten == 1) {
             g.lies("Kragarm 1", a.kragarm1daten);
@@ -123,12 +126,12 @@ void AUFTRAGSWERTELESEN(core::ListInput& auftrag, Auftragswertesatz& a) {
     durchbiegung(g, a);
     a.biegekragarm = 0;
     a.massekragarm = 0;
-    if (a.krantyp == 2)
+    if (core::hängekran(a.krantyp))
         g.lies("Kragarmdurchbiegung", a.biegekragarm, a.massekragarm, a.massekragarmfaktor);
     ersatzmassen(g, a);
 
     wind(g, a);
-    if (a.krantyp == 2)
+    if (core::hängekran(a.krantyp))
         for (int r = 1; r <= 7; ++r) g.lies("Kragarmlasten", a.auftragsschnittgroessen(r, 10));
 
     ermuedung(g, a, MAXNAHTDETAILS);

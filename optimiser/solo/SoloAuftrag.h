@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Fortran.h"
+#include "core/Krantyp.h"
 #include "optimiser/common/Feld.h"
 #include "optimiser/common/Gruppen.h"
 
@@ -23,7 +24,7 @@ inline constexpr int MAXNAHTDETAILSWINKEL = 23;  // angle-trolley cranes
 
 struct Auftragswertesatz {
     float spannweite = 0;
-    int32_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     float kragarm1 = 0, kragarm2 = 0, stuetzweite = 0, kragarmabzug = 0;
     float seitenmasse = 0, massenexzentrizitaet = 0;
     int32_t kragarm1ohnerad = 0, kragarm2ohnerad = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Krantyp.h"
 #include "optimiser/common/Funktional.h"
 #include "optimiser/common/Nahtgut.h"
 #include "optimiser/common/Pruefform.h"
@@ -217,7 +218,7 @@ bool BEWERTE(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwur
     }
     if (strafe) ERMUDNACHWEIS(a, k.gewicht.feldgewicht, b.maxbeschleunigung, n, k.verletzung);
 
-    if (a.krantyp == 2 && a.kragarmdaten == 1) {
+    if (core::hängekran(a.krantyp) && a.kragarmdaten == 1) {
         for (int seite = 1; seite <= 2; ++seite) {
             if ((seite == 1 ? a.kragarm1daten : a.kragarm2daten) != 1) continue;
             const float laenge = (seite == 1 ? a.kragarm1 : a.kragarm2) - a.kragarmabzug;

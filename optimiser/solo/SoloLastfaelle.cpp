@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Krantyp.h"
 #include "optimiser/common/Funktional.h"
 
 namespace torvel::optimiser::solo {
@@ -167,7 +168,7 @@ void SGROHNEFAK(const Auftragswertesatz& a, float tanstegwinkel, float flaeche,
     }
     U(2, 1) += (1 - 2 * a.querkraftort / L) * gw.feldgewicht * 0.5f;
     U(4, 1) -= L * gw.feldgewicht * 0.125f;
-    if (a.krantyp == 2) {
+    if (core::hängekran(a.krantyp)) {
         U(4, 10) = (a.kragarm2 * W2 + a.kragarm1 * W1) / 4;
         U(4, 10) += A(4, 10);
         U(2, 10) = ((a.kragarm1 * W1 - a.kragarm2 * W2) / L) / 2;
@@ -222,7 +223,7 @@ Funktionalwerte FUNKTIONAL(const Auftragswertesatz& a, float traegergewicht, flo
     const float L = a.spannweite, L3 = a.spannweite3;
     const float EI = EMODUL * IY, K = 48 * EI;
     float Wq = traegergewicht;
-    if (a.krantyp == 2) Wq = traegergewicht * L / (a.kragarm1 + L + a.kragarm2);
+    if (core::hängekran(a.krantyp)) Wq = traegergewicht * L / (a.kragarm1 + L + a.kragarm2);
     const float fq = (L3 * Wq * 13.0209f + a.biegezusatzlast) / EI;
     const float fa = a.biegeeinzellast / EI;
     Funktionalwerte f;
@@ -232,7 +233,7 @@ Funktionalwerte FUNKTIONAL(const Auftragswertesatz& a, float traegergewicht, flo
     const float mb = K * f.durchbiegunglast / (L3 * G);
     const float mq = fq * 384 * EI / (G * 5 * L3);
     float mk = 0;
-    if (a.krantyp == 2) {
+    if (core::hängekran(a.krantyp)) {
         const float q = Wq / L * 1000;
         f.durchbiegung += a.biegekragarm / EI;
         f.durchbiegung -=
@@ -281,7 +282,7 @@ void PUFFER(const Auftragswertesatz& a, float traegermasse, Puffer& p) {
     const float masse = starr ? m + a.lastmasse : m;
     const float F = pufferkraft(a.stossenergie * masse / 2, xi, c);
     p.pufferverzoegerung = 1000 * 2 * F / masse;
-    if (a.krantyp == 2) {
+    if (core::hängekran(a.krantyp)) {
         const float e = a.massenexzentrizitaet;
         const float m1 = a.seitenmasse + (m - a.seitenmasse) * (1 + e) / 2;
         const float m2 = a.seitenmasse + (m - a.seitenmasse) * (1 - e) / 2;

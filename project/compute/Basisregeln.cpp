@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Krantyp.h"
 #include "core/NumberFormat.h"
 #include "database/katzen/Katzdaten.h"
 
@@ -184,10 +185,10 @@ float Lastkollektiv::kQ(float qmax) const {
 std::optional<Katzenquelle> zweiträgerkatzenquelle(int16_t krantyp,
                                                    const std::filesystem::path& pathdbZk,
                                                    const std::filesystem::path& pathdbZHKk) {
-    if (krantyp == 1 || krantyp == 2)
+    const core::Krantyp typ = core::zweiträgerkrantyp(krantyp);
+    if (core::mitObenlaufkatze(typ))
         return Katzenquelle{pathdbZk, database::Katzenart::zweischienen};
-    if (krantyp == 3 || krantyp == 4)
-        return Katzenquelle{pathdbZHKk, database::Katzenart::hängekran};
+    if (core::mitHängekatze(typ)) return Katzenquelle{pathdbZHKk, database::Katzenart::hängekran};
     return std::nullopt;
 }
 

@@ -6,7 +6,9 @@
 
 #include "core/Feldfolge.h"
 #include "core/Girdersatz.h"
+#include "core/Krantyp.h"
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "project/files/Transportsaetze.h"
 #include "statics/Schienenliste.h"
 
@@ -28,7 +30,7 @@ float R(float x) { return std::nearbyint(10.0f * x) / 10.0f; }
 // The additional masses of the span; on a cantilever of a suspension crane a load lifts the
 // span and adds to the cantilever mass term.
 struct Spannweitenlasten {
-    int16_t c;
+    bool kragarme;
     float L, a1, EI;
     float w0, uk, Mk;
 
@@ -37,7 +39,7 @@ struct Spannweitenlasten {
         Mk = Mk + (e / L) * (e / L) * (e / L + 1) * 16 * mkfaktor;
     }
     void punktlast(float x, float P, float mkfaktor) {
-        if (c != 3) {
+        if (!kragarme) {
             w0 += durchbiegungshilfswert(L, x) * P / (6 * EI);
         } else if (x >= a1 && x <= L + a1) {
             w0 += durchbiegungshilfswert(L, x - a1) * P / (6 * EI);
@@ -104,7 +106,7 @@ std::optional<Metergewichtwerte> metergewichtlesen(const std::filesystem::path& 
     const float bd = f.zahl(feld(s.AS));
     const int flag = code > 10 ? s.mittragend : 0;
     float As3 = 0, Hs3 = 0;
-    if (code > 300) {
+    if (core::zweizellig(code)) {
         Hs3 = f.zahl(feld(s.zelle[2]));
         As3 = f.zahl(feld(s.zelle[4]));
     }
@@ -119,7 +121,7 @@ std::optional<Metergewichtwerte> metergewichtlesen(const std::filesystem::path& 
     if (flag != 1) w.A += br >= 0 ? br * hr : aschienenfläche(pathtext, br);
     const float a = alpha * 0.0174533f;
     w.Vd = (hw * std::sin(a) + bd) * (hw * std::cos(a)) * td;
-    if (code > 300) w.Vd += As3 * Hs3 * td;
+    if (core::zweizellig(code)) w.Vd += As3 * Hs3 * td;
     return w;
 }
 
@@ -141,7 +143,7 @@ std::optional<Durchbiegungsergebnis> durchbiegungen(const Durchbiegungseingabe& 
     const float L = e.L;
     const float EI = E * e.q.Iy;
     if (L <= 0 || EI <= 0 || e.q.sd == 0) return std::nullopt;
-    const int16_t c = e.krantyp;
+    const bool kragarme = core::hängekran(e.krantyp);
     const float md = e.q.Vd * 7.85f / 1e6f;
     const float q = (e.q.Vd / e.q.sd + e.q.A) * 7.85f / 1e6f * g;
     const auto h = [L](float x) { return durchbiegungshilfswert(L, x); };
@@ -149,7 +151,7 @@ std::optional<Durchbiegungsergebnis> durchbiegungen(const Durchbiegungseingabe& 
     float w0 = 5 * q * L * L * L * L / (384 * EI);
     float uk = 0, us = 0, Mk = 0;
     const float a1 = e.a1, a2 = e.a2;
-    if (c == 3) {
+    if (kragarme) {
         const float al1 = a1 / L, al2 = a2 / L;
         us = -q * L * L * (a1 * a1 + a2 * a2) / (32 * EI);
         Mk = 16 * q *
@@ -158,14 +160,14 @@ std::optional<Durchbiegungsergebnis> durchbiegungen(const Durchbiegungseingabe& 
         us = us - (e.ms + md) * g * (a1 + a2) * L * L / (16 * EI);
         Mk = Mk + 16 * (e.ms + md) * (al1 * al1 * (al1 + 1) + al2 * al2 * (al2 + 1));
     }
-    Spannweitenlasten s{c, L, a1, EI, w0, uk, Mk};
+    Spannweitenlasten s{kragarme, L, a1, EI, w0, uk, Mk};
     for (const auto& m : e.einzelmassen)
         if (m[0] == e.träger) s.punktlast(m[3], m[1] * g, m[1]);
     for (const auto& m : e.streckenmassen) {
         if (m[0] != e.träger) continue;
         const float y0 = m[3], y1 = m[4];
         const float M = (y1 - y0) * m[1] / 1000;
-        if (c != 3 && y0 / L < 0.05f && (L - y1) / L < 0.05f) {
+        if (!kragarme && y0 / L < 0.05f && (L - y1) / L < 0.05f) {
             s.w0 += 5 * M * g * L * L * L / (384 * EI);
             continue;
         }
@@ -184,7 +186,7 @@ std::optional<Durchbiegungsergebnis> durchbiegungen(const Durchbiegungseingabe& 
         const Katzwerte& kw = e.katzen[k];
         for (std::size_t v = 1; v <= 2; ++v) {
             const std::size_t j = 2 * (i - 1) + v;
-            if (c != 3) {
+            if (!kragarme) {
                 const std::size_t p = k == 0 ? 1 : 2;
                 S1 += h(kw.radort[v][p]) * kw.radlast[j][p] * 1000 / (6 * EI);
                 continue;
@@ -210,7 +212,7 @@ std::optional<Durchbiegungsergebnis> durchbiegungen(const Durchbiegungseingabe& 
     }
     r.f1 = w0 + S1 + uk + us;
 
-    const float doppelt = (c == 3 || c == 4) ? 2.0f : 1.0f;
+    const float doppelt = core::mitHängekatze(e.krantyp) ? 2.0f : 1.0f;
     float S2 = 0;
     for (const Katzwerte& kw : e.katzen)
         for (std::size_t v = 1; v <= 2; ++v) {

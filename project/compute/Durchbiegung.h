@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/FileBytes.h"
+#include "core/Krantyp.h"
 #include "project/files/Katzsatz.h"
 
 namespace torvel::project {
@@ -36,16 +37,16 @@ std::optional<Metergewichtwerte> metergewichtlesen(
 void lastanteilverschieben(std::vector<Katzwerte>& katzen);
 
 struct Durchbiegungseingabe {
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     int16_t träger = 1;    // 1 or 2
     float L = 0;           // span between the supports
-    float a1 = 0, a2 = 0;  // cantilevers (crane type 3)
+    float a1 = 0, a2 = 0;  // cantilevers (suspension crane)
     Metergewichtwerte q;
     // Crane-data tables: girder number, mass, X, Y, Z / girder, mass per m, X, Y0, Y1, Z.
     std::vector<std::array<float, 5>> einzelmassen;
     std::vector<std::array<float, 6>> streckenmassen;
     std::vector<Katzwerte> katzen;  // loads prepared by lastanteilverschieben
-    float ms = 0;                   // half the end strut's mass (crane type 3)
+    float ms = 0;                   // half the end strut's mass (suspension crane)
     int16_t lastführung = 0;        // 1 rigid load guidance
 };
 

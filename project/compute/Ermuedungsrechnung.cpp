@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Krantyp.h"
+
 namespace torvel::project {
 
 namespace {
@@ -69,26 +71,29 @@ Katzwerte1 ermüdungskatze(const Katzwerte& k, float zweirad) {
 }
 
 Kranlage kranlage(Trägerbauart bauart, int krantyp, float span, float c1, float c2) {
+    using core::Krantyp;
     Kranlage k;
     k.L = span;
     if (bauart == Trägerbauart::zweiträger) {
-        k.volleRadlast = krantyp == 1 || krantyp == 2;
-        if (krantyp == 3) {
+        const Krantyp typ = core::zweiträgerkrantyp(krantyp);
+        k.volleRadlast = core::mitObenlaufkatze(typ);
+        if (core::hängekran(typ)) {
             k.L = span - c1 - c2;
             k.a0 = c1;
             k.aR = c2;
         }
         return k;
     }
-    k.volleRadlast = krantyp == 1;
-    if (krantyp == 1) return k;
+    const Krantyp typ = core::einträgerkrantyp(krantyp);
+    k.volleRadlast = typ == Krantyp::einträgerWinkelkatze;
+    if (k.volleRadlast) return k;
     k.a0 = c1;
     k.aR = c2;
-    if (krantyp == 0 && c2 != 0) {
+    if (typ == Krantyp::einträgerUntergurtkatze && c2 != 0) {
         k.ktAsymm = true;
         k.aR = 0;
     }
-    if (krantyp == 2) k.L = span - k.a0 - k.aR;
+    if (core::hängekran(typ)) k.L = span - k.a0 - k.aR;
     return k;
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/Querschnittscode.h"
 #include "project/compute/Vergleichsgrenzen.h"
 #include "statics/Vergleichsspannung.h"
 
@@ -16,8 +17,6 @@ float punkt(std::span<const float> v, int i) {
         throw std::out_of_range("Spannungspunkt " + std::to_string(i));
     return v[static_cast<std::size_t>(i)];
 }
-
-bool gewalzterSteg(int16_t qtyp) { return qtyp > 50 && qtyp < 60; }
 
 }  // namespace
 
@@ -42,7 +41,7 @@ Lokaltabelle lokalspannungenrechnen(const Lokalspannungswerte& w) {
         auto r = static_cast<float>(w.katzLi /
                                     ((static_cast<double>(w.ugurtbreite) - w.schottbreite) / 2));
         if (w.qtyp > 100) steg = 2;
-        if (gewalzterSteg(w.qtyp)) {
+        if (core::gewalzterSteg(w.qtyp)) {
             steg = w.stegpunkt;
             r = static_cast<float>(w.katzLi / (static_cast<double>(w.ugurtbreite) / 2));
         }
@@ -66,7 +65,7 @@ Lokalbefund lokalbefund1(const Lokalspannungswerte& w, bool nurMax) {
     const float g1 = punkt(w.grenzspannung, 1);
     b.grenze = {punkt(w.grenzspannung, 2), g1, g1, grenzspannungrechnen(w.fysteg1)};
     const bool mitsteg = w.flansch.sigmaz3 != 0;
-    const int K = gewalzterSteg(w.qtyp) || w.qtyp > 100 ? 2 : 3;
+    const int K = core::gewalzterSteg(w.qtyp) || w.qtyp > 100 ? 2 : 3;
     for (int h = 1; h <= 2; ++h) {
         const auto& t = b.T[static_cast<std::size_t>(h)];
         const auto& andere = b.T[static_cast<std::size_t>(3 - h)];

@@ -10,6 +10,7 @@
 #include "core/FileLookup.h"
 #include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
+#include "core/Querschnittscode.h"
 
 namespace torvel::project {
 
@@ -62,8 +63,6 @@ Nahtmaße nahtbegrenzung(Nahtmaße n, const Trägerdicken& t, float wc, bool dop
     return n;
 }
 
-bool profilnaht(int16_t qtyp) { return qtyp == 102 || qtyp == 103 || qtyp == 110; }
-
 fs::path nahtgrenzträger(const fs::path& pathakt, int16_t brindex) {
     const fs::path girder2 = core::resolveNoCase(pathakt / "Girder2");
     std::error_code fehler;
@@ -78,7 +77,7 @@ void Nahtreduktionanschluss(const fs::path& pathakt, int16_t brindex, int16_t qt
     if (!fs::exists(girder, fehler)) return;
     const std::optional<Trägerdicken> d = trägerdickenlesen(girder);
     if (!d) throw std::runtime_error("girder file ends before its plates: " + girder.string());
-    amassnaht = nahtbegrenzung(amassnaht, *d, nahtdickeanschluss, profilnaht(qtyp));
+    amassnaht = nahtbegrenzung(amassnaht, *d, nahtdickeanschluss, core::walzträgercode(qtyp, true));
 }
 
 }  // namespace torvel::project

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Querschnittscode.h"
 #include "project/compute/Vergleichsgrenzen.h"
 #include "statics/Vergleichsspannung.h"
 
@@ -91,7 +92,7 @@ std::span<const int16_t> nahtpunkte(int16_t qtyp, int16_t punktanzahl, int16_t (
         puffer[0] = 3, puffer[1] = 7;
         return {puffer, 2};
     }
-    puffer[0] = qtyp > 300 ? static_cast<int16_t>(punktanzahl - 3) : int16_t{3};
+    puffer[0] = core::zweizellig(qtyp) ? static_cast<int16_t>(punktanzahl - 3) : int16_t{3};
     return {puffer, 1};
 }
 

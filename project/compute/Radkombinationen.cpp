@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Krantyp.h"
 #include "project/compute/Puffermodell.h"
 
 namespace torvel::project {
@@ -11,8 +12,11 @@ namespace {
 // The crane-wheel columns a combination evaluates.
 template <class F>
 void jedesKranrad(const Radkrafttafel& t, F f) {
+    const core::Krantyp typ = core::zweiträgerkrantyp(t.krantyp);
+    const bool vierräder =
+        typ == core::Krantyp::zweiträger || typ == core::Krantyp::zweiträgerKopfträgerUnten;
     for (int i = 1; i <= 9; ++i) {
-        if ((t.krantyp == 1 || t.krantyp == 4) && i >= 5 && i <= 8) continue;
+        if (vierräder && i >= 5 && i <= 8) continue;
         f(i);
     }
 }

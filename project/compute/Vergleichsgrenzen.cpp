@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/Querschnittscode.h"
+
 namespace torvel::project {
 
 bool alleendlich(std::initializer_list<double> werte) {
@@ -49,12 +51,12 @@ struct Punktrahmen {
 
 Punktrahmen rahmen(int16_t qtyp, int16_t punktanzahl) {
     Punktrahmen r{qtyp, punktanzahl, 0};
-    if (qtyp > 110 && qtyp < 120)
+    if (core::hProfilObergurt(qtyp))
         r.c = static_cast<int16_t>(qtyp - 100), r.n = static_cast<int16_t>(punktanzahl - 2);
     if (r.c > 300) r.c = static_cast<int16_t>(qtyp - 300);
     if (r.c > 15 && r.c < 30) r.e = static_cast<int16_t>(r.c - 6);
     if (r.c > 30 || r.c < 10) r.e = r.n;
-    if (qtyp > 300) r.e = static_cast<int16_t>(r.n - 4);
+    if (core::zweizellig(qtyp)) r.e = static_cast<int16_t>(r.n - 4);
     r.n = std::min<int16_t>(r.n, 20);
     return r;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "core/tests/Girdersatzbeispiel.h"
 #include "core/tests/TempDir.h"
 #include "project/compute/Durchbiegung.h"
@@ -89,7 +90,7 @@ TEST(Durchbiegung, DistributedMassClosedFormAgainstTheHundredSlices) {
         summe += mitte(20000, 1200 + 188 * (t - 0.5), 18.8 * 100 / 100 * 9.81, EI);
     EXPECT_NEAR(durchbiegungen(e)->w0, summe, 1e-4 * summe);
     // The slices of a whole-span mass (crane type 3 always slices) against the closed form.
-    e.krantyp = 3;
+    e.krantyp = torvel::core::Krantyp::zweiträgerHängekran;
     e.streckenmassen = {{1, 100, 0, 0, 20000, 0}};
     e.q = {1e10f, 1e9f, 0, 0, 1};
     EXPECT_NEAR(durchbiegungen(e)->w0, geschlossen, 1e-3 * geschlossen);
@@ -104,7 +105,7 @@ TEST(Durchbiegung, DistributedMassClosedFormAgainstTheHundredSlices) {
 
 TEST(Durchbiegung, GirderWithMassesAndOneTrolleyAgainstTheBeamFormulas) {
     Durchbiegungseingabe e;
-    e.krantyp = 1;
+    e.krantyp = torvel::core::Krantyp::zweiträger;
     e.träger = 2;
     e.L = 18000;
     e.q = {8e9f, 1.2e9f, 30000, 2.4e6f, 2000};
@@ -163,7 +164,7 @@ TEST(Durchbiegung, GirderWithMassesAndOneTrolleyAgainstTheBeamFormulas) {
 
 TEST(Durchbiegung, SuspensionCraneCantileversLiftTheSpanAndF3AddsTheHoistLoadOnce) {
     Durchbiegungseingabe e;
-    e.krantyp = 3;
+    e.krantyp = torvel::core::Krantyp::zweiträgerHängekran;
     e.L = 15000;
     e.a1 = 1000;
     e.a2 = 1500;

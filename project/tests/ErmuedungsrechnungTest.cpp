@@ -230,6 +230,8 @@ TEST(Kranlage, SupportsByProgramAndType) {
         {Trägerbauart::einträger, 0, 20000, 500, 0, false, true},
         {Trägerbauart::einträger, 1, 20000, 0, 0, true, false},
         {Trägerbauart::einträger, 2, 18800, 500, 700, false, false},
+        // The single girder before base data: both overhangs, nothing more.
+        {Trägerbauart::einträger, -1, 20000, 500, 700, false, false},
     };
     for (const auto& f : fälle) {
         const Kranlage k = kranlage(f.bauart, f.krantyp, 20000, 500, 700);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 
+#include "core/Querschnittscode.h"
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
 #include "rules/QuRegel.h"
@@ -92,13 +93,13 @@ Regelsatz gespeichert(Regelsatz s, int16_t qtyp, Familie familie) {
         s.ugurtdurchgeschweißt = s.ugurtdoppelkehlnaht = false;
         if (familie != Familie::Wkatz || qtyp > 200) s.plattenqualitätOG = leer.plattenqualitätOG;
         if (familie != Familie::Wkatz || qtyp > 200) s.festwert[7] = leer.festwert[7];
-        if (!mitZweiterSchiene(qtyp)) {
+        if (!core::mitZweiterSchiene(qtyp)) {
             for (int i : {12, 13, 14}) s.festwert[i] = leer.festwert[i];
         }
         if (qtyp > 200) s.festwert[11] = leer.festwert[11];
         if (s.schienemittragend && qtyp < 200) s.festwert[11] = "0";
     }
-    if (!mitHProfil(qtyp)) s.hprofilreihe = s.hprofilgröße = "";
+    if (!core::mitHProfil(qtyp)) s.hprofilreihe = s.hprofilgröße = "";
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "core/SeqText.h"
 #include "database/Blechdickendaten.h"
 #include "database/Steifendaten.h"
@@ -108,7 +109,7 @@ TEST(Vorgabedaten, EveryOfferedFormHasAValidRuleSet) {
                 for (const std::string& w : satz.werkstoffe[j])
                     EXPECT_TRUE(enthält(werkstoffe, w)) << w;
             }
-            if (mitHProfil(qtyp)) {
+            if (core::mitHProfil(qtyp)) {
                 EXPECT_EQ(satz.werkstoffe[4].size(), 1u);
                 EXPECT_FALSE(satz.hprofilreihe.empty() || satz.hprofilgröße.empty());
             }

@@ -9,6 +9,7 @@
 #include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "sectionengine/Querschnittsausgabe.h"

@@ -9,6 +9,7 @@
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
+#include "core/Querschnittscode.h"
 #include "database/Werkstoffdaten.h"
 #include "database/katzen/Katzdaten.h"
 #include "project/files/Werkstoffwerte.h"

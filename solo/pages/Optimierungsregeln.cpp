@@ -1,3 +1,4 @@
+#include "core/Querschnittscode.h"
 #include "solo/pages/Optimierungsregeln.h"
 
 #include <QComboBox>
@@ -36,7 +37,6 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 // The panel kinds by code.
 bool gleichstege(int16_t q) { return q < 10; }
 bool zweizeller(int16_t q) { return q > 200; }
-bool mitHProfil(int16_t q) { return rules::mitHProfil(q); }
 
 rules::Familie familie(int16_t q) {
     return gleichstege(q) ? rules::Familie::Eintr : rules::Familie::Wkatz;
@@ -304,7 +304,7 @@ void Optimierungsregeln::layout() {
               {"Wstlabel", 5}},
              !et);
     anzeigen({{"Wstlabelop", 4}, {"WstListe", 4}, {"HProflabel", -1}, {"Combo1", 4}, {"Combo1", 5}},
-             mitHProfil(q));
+             core::mitHProfil(q));
     setzetext("Wstlabelop", 1, et ? "TO, TS" : "TO");
     setzetext("Dickenlabel", 2, et ? "TS:" : "TSi:");
     setzetext("Syntaxregeln", 4, et ? "If (BU=>400) then TS=>8" : "If (BU=>400) then TS1=>8");
@@ -390,7 +390,7 @@ void Optimierungsregeln::laden() {
             setzetext("Festwert", 7, satz.festwert[7]);
             wähle(satz.plattenqualitätOG);
         }
-        if (mitHProfil(qtyp)) {
+        if (core::mitHProfil(qtyp)) {
             kombisetzen("Combo1", 4, satz.hprofilreihe);
             kombisetzen("Combo1", 5, satz.hprofilgröße);
         }

@@ -4,6 +4,7 @@
 
 #include "core/Checked.h"
 #include "core/Girdersatz.h"
+#include "core/Querschnittscode.h"
 #include "core/SeqText.h"
 #include "solo/files/Girder.h"
 

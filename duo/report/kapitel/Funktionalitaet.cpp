@@ -7,6 +7,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/Feldfolge.h"
+#include "core/Krantyp.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
 #include "duo/compute/Komponentenleser.h"
@@ -146,7 +147,7 @@ void funktionalität(Berichtszustand& z) {
     project::lastanteilverschieben(katzen->katzen);
 
     project::Durchbiegungseingabe e;
-    e.krantyp = typ;
+    e.krantyp = core::zweiträgerkrantyp(typ);
     e.L = L;
     if (typ == 3) {
         e.a1 = k.wert1;

@@ -15,6 +15,7 @@
 #include "core/Girdersatz.h"
 #include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"

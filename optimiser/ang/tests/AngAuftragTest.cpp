@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "AngFaelle.h"
+#include "core/Krantyp.h"
 #include "optimiser/ang/AngAuftrag.h"
 #include "optimiser/common/RunFrame.h"
 
@@ -21,7 +22,7 @@ std::unique_ptr<Auftragswertesatz> lies(const AngAuftragOptionen& o, float schie
 TEST(AngAuftrag, WheelDataSpreadingAndTheCommonRecords) {
     auto a = lies({});
     EXPECT_EQ(a->spannweite, 14000.0f);  // written with a minus sign
-    EXPECT_EQ(a->krantyp, 1);
+    EXPECT_EQ(a->krantyp, core::Krantyp::einträgerWinkelkatze);
     EXPECT_EQ(a->querkraftort, 400.0f);
     EXPECT_EQ(a->radlastschalter, 1);
     EXPECT_EQ(a->radkatze, 1);

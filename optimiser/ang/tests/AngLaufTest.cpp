@@ -7,6 +7,7 @@
 
 #include "AngBeispiele.h"
 #include "AngFaelle.h"
+#include "core/Querschnittscode.h"
 #include "core/Rueckgabezeile.h"
 #include "core/tests/TempDir.h"
 #include "optimiser/ang/AngAuftrag.h"
@@ -191,7 +192,7 @@ TEST(AngProzess, CostAndServiceabilityFromTheGirderFile) {
         auto wert = [&](std::size_t i) { return std::stof(z.at(i)); };
         const float BO = wert(2), TO = wert(3), BU = wert(4), TU = wert(5), HS = wert(6);
         const float TS1 = wert(7), AS = wert(8), TS2 = wert(9);
-        const bool winkel = code > 200, profil = hprofilQuerschnitt(code);
+        const bool winkel = code > 200, profil = core::mitHProfil(code);
         const float HS2 = winkel ? wert(10) : HS;
         // flag, rail width and height, then the two track-bar values or the 2, the profile
         std::size_t i = (winkel ? 11 : 10) + 3 + (winkel ? 2 : 1) + (profil ? 5 : 0);
@@ -282,7 +283,7 @@ TEST(AngProzess, SectionValuesAreTheEnginesMirrored) {
         const Lauf l = starte(code, 2);
         ASSERT_EQ(l.p.exitStatus, 0) << code;
         const auto z = optimiser::test::zeilen(l.traeger);
-        const bool winkel = code > 200, profil = hprofilQuerschnitt(code);
+        const bool winkel = code > 200, profil = core::mitHProfil(code);
         const std::size_t seite = 13, ende = (winkel ? 11 : 10) + 3 + (winkel ? 2 : 1) +
                                              (profil ? 5 : 0) + 1 + 20 + 2;
         std::string auftrag;

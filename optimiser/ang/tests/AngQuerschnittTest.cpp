@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "AngFaelle.h"
+#include "core/Querschnittscode.h"
 #include "optimiser/ang/AngQuerschnitt.h"
 #include "sectionengine/TORVELCALCFORM.h"
 
@@ -104,7 +105,7 @@ TEST(AngQuerschnitte, StressPointsPerCodeAndTheSecondWebAndProfileInTheArea) {
             GRNAM(b.r, test::index({}), 300.0f, e);
             Querschnitt s;
             ASSERT_EQ(QUERSCHNITTE(b.r, e, s), section::Kernstatus::gerechnet) << code;
-            const bool profil = hprofilQuerschnitt(code);
+            const bool profil = core::mitHProfil(code);
             EXPECT_EQ(s.spannungspunktzahl, punkte[d] + (profil ? 2 : 0)) << code;
             EXPECT_TRUE(std::isfinite(s.q.IY) && s.q.IY > 0) << code;
             EXPECT_TRUE(std::isfinite(s.q.IT) && s.q.IT > 0) << code;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DuoFaelle.h"
+#include "core/Krantyp.h"
 #include "optimiser/common/RunFrame.h"
 #include "optimiser/duo/Bewertung.h"
 
@@ -209,7 +210,7 @@ TEST(Nachweis, BucklingOfEitherGirderFailsBothVariants) {
     Fall f;
     f.r->QUERSCHNITTSTYP = 1;
     f.r->GAMMASSUG = 1;
-    f.a->KRANTYP = 3;
+    f.a->KRANTYP = core::Krantyp::zweiträgerHängekran;
     f.a->NAHTFLAG = 1;
     section::Einheitsspannungen C;
     const Nachweisdaten d = duenneWebs(C);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "DuoFaelle.h"
+#include "core/Krantyp.h"
 #include "core/tests/Mutation.h"
 #include "optimiser/common/RunFrame.h"
 #include "optimiser/duo/DuoEingabe.h"
@@ -179,7 +180,7 @@ TEST(Auftragswerte, ConvertsUnitsAndDerivesValues) {
     o.streckenlasten = "1\r\n1,100,0,0,10000,0\r\n";
     o.einzellasten = "1\r\n2,1000,0,5000,0\r\n";
     auto a = liesAuftrag(*r, test::auftragswerte(o));
-    EXPECT_EQ(a->KRANTYP, 1);
+    EXPECT_EQ(a->KRANTYP, core::Krantyp::zweiträger);
     EXPECT_EQ(a->SPANNWEITE, 10000.0f);
     EXPECT_EQ(a->NLF, 8);
     EXPECT_NEAR(a->ZSTRLAST(1), 0.981f, 1e-6f);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/Krantyp.h"
 #include "optimiser/duo/Kombination.h"
 
 namespace torvel::optimiser::duo {
@@ -18,7 +19,7 @@ struct Kranfall {
     Feld<float, 3> hub;
 
     explicit Kranfall(int krantyp = 1) {
-        a->KRANTYP = krantyp;
+        a->KRANTYP = core::zweiträgerkrantyp(krantyp);
         a->NKATZ = 1;
         a->WINDFALL = 1;
         a->NLF = krantyp == 3 ? 11 : 10;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/Krantyp.h"
 #include "optimiser/duo/Funktionalwerte.h"
 #include "optimiser/duo/Lastfaelle.h"
 
@@ -24,7 +25,7 @@ struct Kran {
     Lastfallwerte w;
 
     Kran(int nkatz, int krantyp = 1, bool wind = false) {
-        a->KRANTYP = krantyp;
+        a->KRANTYP = core::zweiträgerkrantyp(krantyp);
         a->SPANNWEITE = 20000;
         a->NKATZ = nkatz;
         a->WINDFALL = wind ? 1 : 0;
@@ -154,7 +155,7 @@ TEST(Funktional, DeflectionAndFrequenciesOfOneGirder) {
     a->MASSEH2(1) = 200;
     a->MASSEH3(1) = 100;
     a->KATZMITFLAG = 1;
-    a->KRANTYP = 1;
+    a->KRANTYP = core::Krantyp::zweiträger;
     const double pi2 = 2 * 3.14159265358979;
     const double ei = 206100.0 * 1e9, mg1 = 10000.0 / 9.81;
     const double w1 = 5.0 / 384.0 * 1.0 * 1e16 / ei;  // q = 1 N/mm
@@ -168,7 +169,7 @@ TEST(Funktional, DeflectionAndFrequenciesOfOneGirder) {
     EXPECT_GT(FUNKTIONAL(*a, 1, 1e9f, 5e8f, 1.0f).FH, f.FH);
 
     // Suspension crane: the cantilever term enters the frequency by its magnitude.
-    a->KRANTYP = 3;
+    a->KRANTYP = core::Krantyp::zweiträgerHängekran;
     a->KRAGLAENGE1 = 2000;
     a->KRAGLAENGE2 = 2000;
     const double g1 = 10.0;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "optimiser/duo/Rahmen.h"
 #include "optimiser/duo/Steifigkeit.h"
 
@@ -23,7 +24,7 @@ TEST(Rahmen, ReactionsBalanceTheLoads) {
     for (const auto& h : hebel) {
         SCOPED_TRACE(testing::Message() << "levers " << h.anschluss << ", " << h.lager);
         auto a = std::make_unique<Auftragswerte>();
-        a->KRANTYP = 1;
+        a->KRANTYP = core::Krantyp::zweiträger;
         a->FUEHRUNGSART = 0;
         auto r = std::make_unique<Rahmen>();
         STRUKTURKONSTANTE(*a, *r);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <set>
 
+#include "core/Krantyp.h"
 #include "optimiser/common/RunFrame.h"
 #include "optimiser/duo/Rahmen.h"
 
@@ -13,7 +14,7 @@ TEST(Rahmen, CountsAndLinksByCraneTypeAndSupportVariant) {
     for (int krantyp : {1, 2, 3, 4})
         for (int art : {0, 1, 2}) {
             auto a = std::make_unique<Auftragswerte>();
-            a->KRANTYP = krantyp;
+            a->KRANTYP = core::zweiträgerkrantyp(krantyp);
             a->FUEHRUNGSART = art;
             auto r = std::make_unique<Rahmen>();
             STRUKTURKONSTANTE(*a, *r);
@@ -44,7 +45,7 @@ TEST(Rahmen, CountsAndLinksByCraneTypeAndSupportVariant) {
 
 TEST(Rahmen, HeldDegreesOfFreedomAndBadVariant) {
     auto a = std::make_unique<Auftragswerte>();
-    a->KRANTYP = 1;
+    a->KRANTYP = core::Krantyp::zweiträger;
     auto r = std::make_unique<Rahmen>();
     STRUKTURKONSTANTE(*a, *r);
     std::set<int> gehalten;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 
+#include "core/Krantyp.h"
 #include "optimiser/common/RunFrame.h"
 #include "optimiser/solo/SoloAuftrag.h"
 
@@ -83,7 +84,7 @@ float fehlercode(const std::string& text) {
 TEST(SoloAuftrag, UnderslungCraneReadsNoCantileverBlock) {
     Auftragstext t;
     const auto a = lies(t.text());
-    EXPECT_EQ(a->krantyp, 0);
+    EXPECT_EQ(a->krantyp, core::Krantyp::einträgerUntergurtkatze);
     EXPECT_EQ(a->spannweite, 12000);
     EXPECT_EQ(a->kragarm1, 0);
     EXPECT_EQ(a->querkraftort, 400);
@@ -121,7 +122,7 @@ TEST(SoloAuftrag, SuspensionCraneReadsCantileversAndColumnTen) {
     t.radkatze = 2;
     t.imfreien = 2;  // any value but 0 reads the wind lines
     const auto a = lies(t.text());
-    EXPECT_EQ(a->krantyp, 2);
+    EXPECT_EQ(a->krantyp, core::Krantyp::einträgerHängekran);
     EXPECT_EQ(a->spannweite, 9000);  // the distance of the suspension points
     EXPECT_EQ(a->kragarm2, 1500);
     EXPECT_EQ(a->kragarmabzug, 250);

@@ -12,6 +12,7 @@
 
 #include "SoloBeispiele.h"
 #include "SoloFaelle.h"
+#include "core/Krantyp.h"
 #include "core/SeqText.h"
 #include "core/tests/TempDir.h"
 #include "optimiser/common/tests/Prozess.h"
@@ -58,7 +59,8 @@ TEST(SoloBeispiel, ShippedInputs) {
         EXPECT_EQ(r->querschnittstyp, b.code);
         Auftragswertesatz a;
         leseAuftrag(ordner.string() + "/", a);
-        EXPECT_EQ(a.krantyp, b.code == 3 ? 2 : 0);
+        EXPECT_EQ(a.krantyp, b.code == 3 ? core::Krantyp::einträgerHängekran
+                                         : core::Krantyp::einträgerUntergurtkatze);
         EXPECT_EQ(a.spannweite, b.spannweite);
         EXPECT_EQ(a.kragarmdaten, b.kragarmtabellen);
         // The cantilever sample: both tables, the left one without wheel checks.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 
+#include "core/Krantyp.h"
 #include "optimiser/solo/SoloBewertung.h"
 #include "sectionengine/TORVELCALCEFORM.h"
 
@@ -195,7 +196,7 @@ TEST(SoloBEWERTE, FatigueFlangeBendingOfTheWorstTrolley) {
 TEST(SoloBEWERTE, EvaluatesWithoutAllocating) {
     Worked w;
     auto& A = *w.a;
-    A.krantyp = 2;
+    A.krantyp = core::Krantyp::einträgerHängekran;
     A.kragarm1 = A.kragarm2 = 2000;
     A.kragarmdaten = A.kragarm1daten = A.kragarm2daten = 1;
     A.nahtdetailzahl = 22;
@@ -222,7 +223,7 @@ TEST(SoloBEWERTE, LoadedSuspensionCraneFormsAgree) {
     // loads raised until the proofs fail: both forms give the same answer each time
     Worked w;
     auto& A = *w.a;
-    A.krantyp = 2;
+    A.krantyp = core::Krantyp::einträgerHängekran;
     A.kragarm1 = A.kragarm2 = 2000;
     A.kragarmabzug = 200;
     A.kragarmdaten = A.kragarm1daten = A.kragarm2daten = 1;
@@ -304,7 +305,7 @@ TEST(SoloWSTUGCHECK, LowerBottomFlangeMaterialWhenItHolds) {
 TEST(SoloWSTUGCHECK, SuspensionCraneCantileversAreProved) {
     Worked w;
     auto& A = *w.a;
-    A.krantyp = 2;
+    A.krantyp = core::Krantyp::einträgerHängekran;
     A.kragarm1 = A.kragarm2 = 2000;
     A.kragarmdaten = A.kragarm1daten = 1;
     A.gamman = 1;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/Krantyp.h"
 #include "optimiser/common/Funktional.h"
 #include "optimiser/solo/SoloLastfaelle.h"
 
@@ -140,7 +141,7 @@ TEST(SoloSGRLF, WheelLoadsOfEveryCase) {
 
 TEST(SoloSGROHNEFAK, SelfWeightInertiaAndEqualCantilevers) {
     const auto a = auftrag();
-    a->krantyp = 2;
+    a->krantyp = core::Krantyp::einträgerHängekran;
     a->kragarm1 = a->kragarm2 = 1000;
     a->auftragsschnittgroessen(2, 1) = 5;
     a->auftragsschnittgroessen(2, 10) = 7;
@@ -179,7 +180,7 @@ TEST(SoloSGROHNEFAK, SelfWeightInertiaAndEqualCantilevers) {
     EXPECT_FLOAT_EQ(U(3, 9), 0.5f * 250);
 
     // shear taken at mid-span: no self-weight share; crane type 0 keeps 10 and 11 at 0
-    a->krantyp = 0;
+    a->krantyp = core::Krantyp::einträgerUntergurtkatze;
     a->kragarm1 = a->kragarm2 = 0;
     a->querkraftort = 4000;
     SGROHNEFAK(*a, 0, 10000, 1e-3f, 0, 600, 200, 10, 12, 250, g, U);
@@ -190,7 +191,7 @@ TEST(SoloSGROHNEFAK, SelfWeightInertiaAndEqualCantilevers) {
 
 TEST(SoloSGROHNEFAKKA, CantileverTableAndItsCombination) {
     const auto a = auftrag();
-    a->krantyp = 2;
+    a->krantyp = core::Krantyp::einträgerHängekran;
     a->kragarm1 = 1000;
     a->kragarm2 = 1500;
     a->imfreien = 0;
@@ -229,7 +230,7 @@ TEST(SoloSGROHNEFAKKA, CantileverTableAndItsCombination) {
 
 TEST(SoloFUNKTIONAL, SuspensionCraneDeflectionAndFrequencies) {
     const auto a = auftrag();
-    a->krantyp = 2;
+    a->krantyp = core::Krantyp::einträgerHängekran;
     a->kragarm1 = 1000;
     a->kragarm2 = 2000;
     a->biegezusatzlast = 5e13f;
@@ -294,7 +295,7 @@ TEST(SoloPUFFER, WorkedDecelerationsAndSides) {
     EXPECT_NEAR(p.pufferverzoegerung, 2 * 2e5 * u1 / 3000, 1e-4);
 
     // suspension crane: each side with its mass share and one buffer, no hoist load
-    a->krantyp = 2;
+    a->krantyp = core::Krantyp::einträgerHängekran;
     a->seitenmasse = 400;
     a->massenexzentrizitaet = 0;
     PUFFER(*a, 0, p);

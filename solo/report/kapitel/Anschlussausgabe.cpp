@@ -7,6 +7,7 @@
 #include "core/Feldwert.h"
 #include "core/FileLookup.h"
 #include "core/Girdersatz.h"
+#include "core/Querschnittscode.h"
 #include "project/report/Anschlussblatt.h"
 #include "solo/files/Datensatzkopien.h"
 #include "solo/files/Girder.h"

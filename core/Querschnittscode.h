@@ -1,0 +1,38 @@
+#pragma once
+// The section-type code of a girder: its family and the forms within. The files store it as a
+// number (girder, rules and order files), which becomes a code where it is read.
+#include <cstdint>
+
+namespace torvel::core {
+
+class Querschnittscode {
+  public:
+    // The number as the files store it.
+    constexpr Querschnittscode(int code) : code_(code) {}
+    constexpr int wert() const { return code_; }
+
+  private:
+    int code_;
+};
+
+// Box girders of the lower-flange trolleys (single girder, suspension crane): 1 to 9.
+bool untergurtkasten(Querschnittscode q);
+// Double-girder box forms with two web thicknesses, TS1 under the rail (11 to 29, 111 to 119).
+bool zweistegig(Querschnittscode q);
+// Box forms with equal webs and the rail over the middle of the top flange (31 to 49).
+bool gleichstegig(Querschnittscode q);
+// Box forms with a rolled top chord (111 to 119).
+bool hProfilObergurt(Querschnittscode q);
+// Forms with a rolled H-profile (111 to 119, 221 to 229).
+bool mitHProfil(Querschnittscode q);
+// Angle-trolley forms with a second rail (201 to 219, 221 to 229).
+bool mitZweiterSchiene(Querschnittscode q);
+// Two-cell box girders (above 300).
+bool zweizellig(Querschnittscode q);
+// Girders with a rolled web (51 to 59).
+bool gewalzterSteg(Querschnittscode q);
+// Whether a code of the program's girder file is a rolled profile's (102 and 110; the double
+// girder's 103, a rail on the profile).
+bool walzträgercode(Querschnittscode q, bool zweiträger);
+
+}  // namespace torvel::core

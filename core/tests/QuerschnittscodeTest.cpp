@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "core/Querschnittscode.h"
+
+namespace torvel::core {
+namespace {
+
+// Each family holds its band of codes and none beside it: the codes at both ends of each band
+// and those just outside.
+TEST(Querschnittscode, EachFamilyHoldsItsBandOfCodes) {
+    const struct {
+        int code;
+        bool untergurt, zweistege, gleichstege, hprofilOG, hprofil, zweiteSchiene, zweizeller,
+            walzsteg;
+    } fälle[] = {
+        {0, false, false, false, false, false, false, false, false},
+        {1, true, false, false, false, false, false, false, false},
+        {9, true, false, false, false, false, false, false, false},
+        {10, false, false, false, false, false, false, false, false},
+        {11, false, true, false, false, false, false, false, false},
+        {29, false, true, false, false, false, false, false, false},
+        {30, false, false, false, false, false, false, false, false},
+        {31, false, false, true, false, false, false, false, false},
+        {49, false, false, true, false, false, false, false, false},
+        {51, false, false, false, false, false, false, false, true},
+        {59, false, false, false, false, false, false, false, true},
+        {110, false, false, false, false, false, false, false, false},
+        {111, false, true, false, true, true, false, false, false},
+        {119, false, true, false, true, true, false, false, false},
+        {120, false, false, false, false, false, false, false, false},
+        {201, false, false, false, false, false, true, false, false},
+        {219, false, false, false, false, false, true, false, false},
+        {220, false, false, false, false, false, false, false, false},
+        {221, false, false, false, false, true, true, false, false},
+        {229, false, false, false, false, true, true, false, false},
+        {230, false, false, false, false, false, false, false, false},
+        {300, false, false, false, false, false, false, false, false},
+        {311, false, false, false, false, false, false, true, false},
+        {-11, false, false, false, false, false, false, false, false},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.code);
+        const Querschnittscode q = f.code;
+        EXPECT_EQ(untergurtkasten(q), f.untergurt);
+        EXPECT_EQ(zweistegig(q), f.zweistege);
+        EXPECT_EQ(gleichstegig(q), f.gleichstege);
+        EXPECT_EQ(hProfilObergurt(q), f.hprofilOG);
+        EXPECT_EQ(mitHProfil(q), f.hprofil);
+        EXPECT_EQ(mitZweiterSchiene(q), f.zweiteSchiene);
+        EXPECT_EQ(zweizellig(q), f.zweizeller);
+        EXPECT_EQ(gewalzterSteg(q), f.walzsteg);
+    }
+}
+
+// The rolled profiles of the girder files: 102 and 110 in both programs, 103 (a rail on the
+// profile) only in the double girder's.
+TEST(Querschnittscode, RolledProfileCodesOfEachProgram) {
+    for (const int code : {102, 110}) {
+        EXPECT_TRUE(walzträgercode(code, true)) << code;
+        EXPECT_TRUE(walzträgercode(code, false)) << code;
+    }
+    EXPECT_TRUE(walzträgercode(103, true));
+    EXPECT_FALSE(walzträgercode(103, false));
+    for (const int code : {101, 104, 111, -102, 1})
+        EXPECT_FALSE(walzträgercode(code, true)) << code;
+}
+
+}  // namespace
+}  // namespace torvel::core
