@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "duo/compute/Katzradleser.h"
+#include "duo/files/Katzradleser.h"
 #include "project/compute/Radkombinationen.h"
 
 namespace torvel::duo::statik {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "duo/compute/Katzradkraefte.h"
-#include "duo/compute/Katzradleser.h"
+#include "duo/files/Katzradleser.h"
 #include "project/compute/Katzradpruefung.h"
 #include "project/compute/Radkombinationen.h"
 

@@ -3,11 +3,9 @@
 // I/H profile, a flat plate. Lengths in mm, results in mm² and mm⁴, computed in double.
 #include <optional>
 
-namespace torvel::duo {
+#include "duo/files/Stabdateien.h"
 
-struct Querschnittswerte {
-    double A = 0, AY = 0, AZ = 0, IT = 0, IY = 0, IZ = 0;
-};
+namespace torvel::duo {
 
 // Box of two webs ts and two flanges tg, overall height H and width B. Nothing when a
 // thickness or size is not positive or the box has no web or no flange left between its

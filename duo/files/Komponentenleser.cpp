@@ -1,4 +1,4 @@
-#include "duo/compute/Komponentenleser.h"
+#include "duo/files/Komponentenleser.h"
 
 #include <cmath>
 

@@ -10,9 +10,13 @@
 #include <type_traits>
 
 #include "core/FileBytes.h"
-#include "duo/compute/Stabquerschnitt.h"
 
 namespace torvel::duo {
+
+// Section values in mm² and mm⁴.
+struct Querschnittswerte {
+    double A = 0, AY = 0, AZ = 0, IT = 0, IY = 0, IZ = 0;
+};
 
 enum class Stabdateiart {
     Endstab,  // kind as a bare number

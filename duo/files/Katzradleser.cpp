@@ -1,4 +1,4 @@
-#include "duo/compute/Katzradleser.h"
+#include "duo/files/Katzradleser.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "core/Zahltext.h"
 #include "database/Werkstoffdaten.h"
 #include "database/katzen/Katzdaten.h"
-#include "duo/compute/Komponentenleser.h"
+#include "duo/files/Komponentenleser.h"
 #include "duo/files/Krandatenleser.h"
 #include "duo/files/Raddateien.h"
 #include "duo/files/Traegerdatei.h"

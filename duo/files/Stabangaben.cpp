@@ -1,8 +1,8 @@
-#include "duo/compute/Stabangaben.h"
+#include "duo/files/Stabangaben.h"
 
 #include "core/Feldfolge.h"
-#include "duo/compute/Komponentenleser.h"
-#include "duo/compute/Stabdateien.h"
+#include "duo/files/Komponentenleser.h"
+#include "duo/files/Stabdateien.h"
 
 namespace torvel::duo::bericht {
 

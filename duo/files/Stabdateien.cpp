@@ -1,4 +1,4 @@
-#include "duo/compute/Stabdateien.h"
+#include "duo/files/Stabdateien.h"
 
 #include <algorithm>
 #include <cmath>
