@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "duo/compute/Querschnittspruefung.h"
+#include "duo/compute/traeger/Traeger.h"
 #include "duo/files/Traeger.h"
 #include "duo/pages/Querschnittsauftrag.h"
 #include "duo/pages/ZProjekt.h"

@@ -11,7 +11,7 @@
 #include "core/Girdersatz.h"
 #include "core/tests/Girdersatzbeispiel.h"
 #include "core/tests/TempDir.h"
-#include "duo/compute/Tragwerksermuedung.h"
+#include "duo/compute/ermuedung/Tragwerksermuedung.h"
 #include "duo/files/Katzradleser.h"
 #include "duo/files/Traeger.h"
 #include "duo/files/Traegerdatei.h"

@@ -8,7 +8,7 @@
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
-#include "duo/compute/Kranbahnrechnung.h"
+#include "duo/compute/kranbahn/Kranbahn.h"
 #include "duo/files/Komponentenleser.h"
 #include "duo/files/Stabdateien.h"
 #include "duo/report/Berichtsbasisdaten.h"

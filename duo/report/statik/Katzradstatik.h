@@ -5,7 +5,7 @@
 // duo/compute/Katzradstatikrechnung and printed.
 #include <optional>
 
-#include "duo/compute/Katzradkraefte.h"
+#include "duo/compute/raeder/Raeder.h"
 #include "duo/files/Katzradleser.h"
 #include "duo/report/Berichtszustand.h"
 
