@@ -20,7 +20,7 @@
 #include "core/Zahltext.h"
 #include "database/anschluss/Anschlussdaten.h"
 #include "database/anschluss/Anschlusszeichnungen.h"
-#include "duo/compute/Tragwerksermuedung.h"
+#include "duo/compute/ermuedung/Ermuedung.h"
 #include "duo/files/Krandaten.h"
 #include "duo/files/Nachschlagen.h"
 #include "platform/Dialogs.h"

@@ -3,7 +3,7 @@
 // page with the double girder's section code, weld filter, default table and sm computation.
 #include <cstdint>
 
-#include "duo/compute/Tragwerksermuedung.h"
+#include "duo/compute/ermuedung/Ermuedung.h"
 #include "duo/pages/ZProjekt.h"
 #include "project/files/Basisdatei.h"
 #include "project/pages/Tragwerksseite.h"

@@ -7,6 +7,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/Zahltext.h"
+#include "duo/compute/statik/Statik.h"
 #include "duo/report/Stabskizzen.h"
 #include "platform/Control.h"
 #include "platform/Drawing.h"

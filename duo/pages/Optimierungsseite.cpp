@@ -16,7 +16,7 @@
 #include "core/Feldwert.h"
 #include "core/Girderkopf.h"
 #include "core/NumberFormat.h"
-#include "duo/compute/Auftragswerte.h"
+#include "duo/compute/traeger/Traeger.h"
 #include "duo/files/Basisdatenleser.h"
 #include "duo/files/Traegerdatei.h"
 #include "duo/pages/Ergebnisansicht.h"

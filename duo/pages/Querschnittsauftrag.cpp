@@ -5,7 +5,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
-#include "duo/compute/Querschnittseingabe.h"
+#include "duo/compute/traeger/Traeger.h"
 #include "statics/Schienenliste.h"
 
 namespace torvel::duo {

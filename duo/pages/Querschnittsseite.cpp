@@ -18,7 +18,7 @@
 #include "core/Combodatei.h"
 #include "core/Feldwert.h"
 #include "core/Girderkopf.h"
-#include "duo/compute/Querschnittspruefung.h"
+#include "duo/compute/traeger/Traeger.h"
 #include "duo/files/Traegerdatei.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
@@ -397,15 +397,15 @@ void Querschnittsseite::tabfolgesetzen() {
         for (QWidget* w : rahmen->findChildren<QWidget*>())
             if (w->window() == &f_ && (w->focusPolicy() & Qt::TabFocus)) seite.push_back(w);
     const auto ort = [this](const QWidget* w) { return w->mapTo(&f_, QPoint()); };
-    std::stable_sort(seite.begin(), seite.end(),
-                     [&ort](const QWidget* a, const QWidget* b) { return ort(a).y() < ort(b).y(); });
+    std::stable_sort(seite.begin(), seite.end(), [&ort](const QWidget* a, const QWidget* b) {
+        return ort(a).y() < ort(b).y();
+    });
     // A row: what starts less than half a box below its first control, left to right.
     const int zeilenhöhe = platform::twipsToPixels(bh / 2);
     for (auto zeile = seite.begin(); zeile != seite.end();) {
         const int oben = ort(*zeile).y();
-        const auto ende = std::find_if(zeile, seite.end(), [&](const QWidget* w) {
-            return ort(w).y() > oben + zeilenhöhe;
-        });
+        const auto ende = std::find_if(
+            zeile, seite.end(), [&](const QWidget* w) { return ort(w).y() > oben + zeilenhöhe; });
         std::stable_sort(zeile, ende, [&ort](const QWidget* a, const QWidget* b) {
             return ort(a).x() < ort(b).x();
         });

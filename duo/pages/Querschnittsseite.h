@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/Eingabe.h"
-#include "duo/compute/Querschnittspruefung.h"
+#include "duo/compute/traeger/Traeger.h"
 #include "duo/files/Traeger.h"
 #include "duo/pages/Querschnittsauftrag.h"
 #include "duo/pages/ZProjekt.h"

@@ -1,11 +1,12 @@
 #pragma once
 // TorvelDuo's wheel page of the fatigue tab ("Räder"): the shared page with the double girder's
 // layout, wheel runs and crane-data reader.
-#include "duo/compute/Kranradlauf.h"
 #include "duo/pages/ZProjekt.h"
 #include "project/pages/Raederseite.h"
 
 namespace torvel::duo {
+
+struct Kranradauftrag;
 
 class Raederseite : public project::Raederseite {
   public:

@@ -5,6 +5,7 @@
 
 #include "common/Module2.h"
 #include "core/Zahltext.h"
+#include "duo/compute/statik/Statik.h"
 #include "platform/Grid.h"
 #include "project/pages/Zelleneditor.h"
 

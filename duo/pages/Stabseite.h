@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "duo/compute/Stabdateien.h"
+#include "duo/files/Stabdateien.h"
 #include "duo/pages/ZProjekt.h"
 
 namespace torvel::platform {

@@ -5,7 +5,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/Zahltext.h"
-#include "duo/compute/Komponentenleser.h"
+#include "duo/files/Komponentenleser.h"
 #include "duo/files/Krandatenleser.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "project/report/Kapitellauf.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "duo/compute/Anschlussbeweis.h"
+#include "duo/compute/anschluss/Anschlussbeweis.h"
 #include "duo/tests/Anschlussfall.h"
 
 namespace torvel::duo::statik {

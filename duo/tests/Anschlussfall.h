@@ -6,10 +6,10 @@
 #include <cstddef>
 #include <memory>
 
-#include "duo/compute/Schraubenrechnung.h"
-#include "duo/compute/Statikdaten.h"
-#include "duo/compute/Statikrechnung.h"
+#include "duo/compute/anschluss/Schraubenrechnung.h"
 #include "duo/compute/rahmen/Rahmenargumente.h"
+#include "duo/compute/statik/Statikdaten.h"
+#include "duo/compute/statik/Statikrechnung.h"
 #include "project/compute/Nahtgruppe.h"
 #include "project/compute/Statikeingaben.h"
 

@@ -1,7 +1,7 @@
 // The weld group of a bridge's connection section computed without any print.
 #include <gtest/gtest.h>
 
-#include "duo/compute/Anschlussnahtrechnung.h"
+#include "duo/compute/anschluss/Anschlussnahtrechnung.h"
 #include "project/tests/Nahtkasten.h"
 
 namespace torvel::duo::statik {

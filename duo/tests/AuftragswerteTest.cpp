@@ -9,7 +9,7 @@
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
 #include "core/tests/TempDir.h"
-#include "duo/compute/Auftragswerte.h"
+#include "duo/compute/traeger/Auftragswerte.h"
 #include "duo/tests/Stabdateifaelle.h"
 #include "optimiser/common/RunFrame.h"
 #include "optimiser/duo/DuoEingabe.h"

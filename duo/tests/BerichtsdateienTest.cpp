@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "duo/compute/Katzradleser.h"
 #include "duo/files/Berichtsdateien.h"
 #include "duo/files/Kastenkopftraeger.h"
+#include "duo/files/Katzradleser.h"
 #include "duo/files/Krandatenleser.h"
 #include "duo/files/Raddateien.h"
 #include "duo/files/Traegerdatensatz.h"

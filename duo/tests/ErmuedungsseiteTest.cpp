@@ -13,7 +13,7 @@
 #include "common/Eingabe.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
-#include "duo/compute/Tragwerksermuedung.h"
+#include "duo/compute/ermuedung/Tragwerksermuedung.h"
 #include "duo/pages/Ermuedungsseite.h"
 #include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"

@@ -11,7 +11,7 @@
 #include "core/Girdersatz.h"
 #include "core/tests/Girdersatzbeispiel.h"
 #include "core/tests/TempDir.h"
-#include "duo/compute/Katzradleser.h"
+#include "duo/files/Katzradleser.h"
 #include "duo/files/Traeger.h"
 #include "duo/files/Traegerdatei.h"
 #include "duo/files/Traegerdatensatz.h"

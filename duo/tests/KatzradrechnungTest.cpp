@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "duo/compute/Katzraddaten.h"
-#include "duo/compute/Katzradrechnung.h"
+#include "duo/compute/raeder/Katzraddaten.h"
+#include "duo/compute/raeder/Katzradrechnung.h"
 #include "rules/Ermuedung.h"
 
 using namespace torvel::duo;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "duo/compute/Kopftraegerbeweis.h"
+#include "duo/compute/kopftraeger/Kopftraegerbeweis.h"
 
 namespace torvel::duo::statik {
 namespace {

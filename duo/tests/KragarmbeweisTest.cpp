@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "duo/compute/Kragarmbeweis.h"
+#include "duo/compute/traeger/Kragarmbeweis.h"
 
 namespace torvel::duo::statik {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "duo/compute/Kranbahnrechnung.h"
+#include "duo/compute/kranbahn/Kranbahnrechnung.h"
 
 namespace torvel::duo {
 namespace {

@@ -2,7 +2,7 @@
 // The small wheel-force table the crane-wheel proof's tests share, with and without print.
 #include <cstdint>
 
-#include "duo/compute/Kranradstatikrechnung.h"
+#include "duo/compute/raeder/Kranradstatikrechnung.h"
 
 namespace torvel::duo::statik::test {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/NumberFormat.h"
-#include "duo/compute/Kranradlauf.h"
+#include "duo/compute/raeder/Kranradlauf.h"
 #include "duo/files/Raddateien.h"
 #include "duo/tests/Duoinstallation.h"
 

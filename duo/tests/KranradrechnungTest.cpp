@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "duo/compute/Kranradrechnung.h"
+#include "duo/compute/raeder/Kranradrechnung.h"
 
 using namespace torvel::duo;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "duo/compute/Kranradstatikrechnung.h"
+#include "duo/compute/raeder/Kranradstatikrechnung.h"
 #include "duo/tests/Kranradfall.h"
 
 namespace torvel::duo::statik {

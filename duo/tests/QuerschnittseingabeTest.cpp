@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <map>
 
-#include "duo/compute/Querschnittseingabe.h"
+#include "duo/compute/traeger/Querschnittseingabe.h"
 
 namespace torvel::duo {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "duo/compute/Querschnittspruefung.h"
+#include "duo/compute/traeger/Querschnittspruefung.h"
 
 namespace torvel::duo {
 namespace {

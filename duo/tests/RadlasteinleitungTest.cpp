@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "duo/compute/Radlasteinleitung.h"
+#include "duo/compute/traeger/Radlasteinleitung.h"
 #include "duo/tests/Radlastfall.h"
 
 namespace torvel::duo::statik {

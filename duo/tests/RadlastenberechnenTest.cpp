@@ -3,7 +3,7 @@
 
 #include <numeric>
 
-#include "duo/compute/Radlastenberechnen.h"
+#include "duo/compute/statik/Radlastenberechnen.h"
 
 namespace torvel::duo {
 namespace {

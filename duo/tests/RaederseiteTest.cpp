@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "core/Zahltext.h"
-#include "duo/compute/Katzradauftrag.h"
+#include "duo/compute/raeder/Katzradauftrag.h"
 #include "duo/pages/Ermuedungsseite.h"
 #include "duo/pages/Raederseite.h"
 #include "duo/pages/ZProjekt.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "duo/compute/Schraeglaufkraefte.h"
+#include "duo/compute/statik/Schraeglaufkraefte.h"
 
 namespace torvel::duo {
 namespace {

@@ -2,7 +2,7 @@
 // governing tension resistance, each against a hand calculation.
 #include <gtest/gtest.h>
 
-#include "duo/compute/Schraubenrechnung.h"
+#include "duo/compute/anschluss/Schraubenrechnung.h"
 
 namespace torvel::duo::statik {
 namespace {

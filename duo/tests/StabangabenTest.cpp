@@ -7,7 +7,7 @@
 
 #include "core/Feldwert.h"
 #include "core/tests/TempDir.h"
-#include "duo/compute/Stabangaben.h"
+#include "duo/files/Stabangaben.h"
 #include "duo/tests/Stabdateifaelle.h"
 
 namespace torvel::duo::bericht {

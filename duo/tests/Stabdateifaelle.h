@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/FileBytes.h"
-#include "duo/compute/Stabdateien.h"
+#include "duo/files/Stabdateien.h"
 
 namespace torvel::duo::test {
 

@@ -9,8 +9,8 @@
 
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
-#include "duo/compute/Stabdateien.h"
-#include "duo/compute/Stabquerschnitt.h"
+#include "duo/compute/statik/Stabquerschnitt.h"
+#include "duo/files/Stabdateien.h"
 #include "duo/tests/Duoinstallation.h"
 #include "duo/tests/Stabdateifaelle.h"
 #include "statics/Profiltabellen.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/tests/TempDir.h"
-#include "duo/compute/Traegerbemessung.h"
+#include "duo/compute/traeger/Traegerbemessung.h"
 #include "project/compute/Legendenfaktoren.h"
 
 namespace torvel::duo::statik {

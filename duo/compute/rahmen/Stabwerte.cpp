@@ -6,8 +6,8 @@
 
 #include "core/FileLookup.h"
 #include "core/Zahltext.h"
-#include "duo/compute/Stabdateien.h"
 #include "duo/compute/rahmen/Ergebnispacken.h"
+#include "duo/files/Stabdateien.h"
 
 namespace torvel::rahmen {
 

@@ -8,9 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "duo/compute/Katzraddaten.h"
-#include "duo/compute/Radlastenberechnen.h"
-#include "duo/compute/Statikdaten.h"
+#include "duo/compute/raeder/Raeder.h"
+#include "duo/compute/statik/Statik.h"
 #include "duo/report/Berichtszustand.h"
 #include "project/files/Katzwege.h"
 #include "rules/Nahtdaten.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "duo/compute/Katzradleser.h"
+#include "duo/files/Katzradleser.h"
 #include "duo/report/Berichtszustand.h"
 #include "project/files/Katzwege.h"
 #include "project/files/KranradSmc.h"

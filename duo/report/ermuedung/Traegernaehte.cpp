@@ -8,8 +8,8 @@
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
+#include "duo/compute/traeger/Traeger.h"
 #include "duo/report/ermuedung/Ermuedungskopf.h"
-#include "duo/compute/Radlasteinleitung.h"
 #include "platform/Drawing.h"
 #include "statics/Flanschbiegung.h"
 

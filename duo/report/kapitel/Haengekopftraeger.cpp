@@ -4,7 +4,7 @@
 #include "core/Girderkopf.h"
 #include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrseiten.h"
-#include "duo/compute/Komponentenleser.h"
+#include "duo/files/Komponentenleser.h"
 #include "duo/report/kapitel/Haengeseiten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "project/report/Berichtsinhalt.h"

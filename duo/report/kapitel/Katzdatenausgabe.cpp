@@ -1,7 +1,7 @@
 #include "duo/report/kapitel/Katzdatenausgabe.h"
 
 #include "database/katzen/Katzseite.h"
-#include "duo/compute/Komponentenleser.h"
+#include "duo/files/Komponentenleser.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 
 namespace torvel::duo::bericht {

@@ -1,7 +1,7 @@
 #include "duo/report/kapitel/Kopftraegerdaten.h"
 
 #include "database/kopftraeger/Kopftrseiten.h"
-#include "duo/compute/Komponentenleser.h"
+#include "duo/files/Komponentenleser.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "project/report/Berichtsinhalt.h"
 

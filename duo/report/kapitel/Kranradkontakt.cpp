@@ -7,7 +7,7 @@
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
-#include "duo/compute/Kranradstatikrechnung.h"
+#include "duo/compute/raeder/Raeder.h"
 #include "duo/files/Krandatenleser.h"
 #include "duo/files/Nachschlagen.h"
 #include "duo/files/Raddateien.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/FileBytes.h"
-#include "duo/compute/Kranbahnwerte.h"
+#include "duo/compute/statik/Statik.h"
 
 namespace torvel::duo {
 

@@ -3,7 +3,7 @@
 // stresses of the weld group at its ten proof points, which the connection proof takes.
 #include <cstdint>
 
-#include "duo/compute/Anschlussnahtrechnung.h"
+#include "duo/compute/anschluss/Anschluss.h"
 #include "project/compute/Nahtgruppe.h"
 #include "project/report/Spannungsnachweise.h"
 

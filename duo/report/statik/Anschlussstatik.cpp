@@ -8,8 +8,8 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
-#include "duo/compute/Anschlussbeweis.h"
-#include "duo/compute/Kombinationsrahmen.h"
+#include "duo/compute/anschluss/Anschluss.h"
+#include "duo/compute/statik/Statik.h"
 #include "duo/report/statik/Faktorenlegende.h"
 #include "duo/report/statik/Schnittkrafttabellen.h"
 #include "platform/Drawing.h"

@@ -4,9 +4,8 @@
 // groups A, B and C, the design forces with the bolt lines and the weld lines.
 #include <cstdint>
 
-#include "duo/compute/Anschlussbeweis.h"
-#include "duo/compute/Statikdaten.h"
-#include "duo/compute/Statikrechnung.h"
+#include "duo/compute/anschluss/Anschluss.h"
+#include "duo/compute/statik/Statik.h"
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/statik/Schraubennachweis.h"
 #include "project/compute/Nahtgruppe.h"

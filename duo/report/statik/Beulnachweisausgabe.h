@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "duo/compute/Kastenbeulgruppe.h"
+#include "duo/compute/statik/Statik.h"
 #include "project/report/Berichtslauf.h"
 
 namespace torvel::duo::statik {

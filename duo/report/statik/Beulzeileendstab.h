@@ -3,7 +3,7 @@
 // printed from duo/compute/Endstabbeulen.
 #include <string>
 
-#include "duo/compute/Endstabbeulen.h"
+#include "duo/compute/traeger/Traeger.h"
 #include "project/report/Berichtslauf.h"
 
 namespace torvel::duo::statik {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <span>
 
-#include "duo/compute/Kraeftetafel.h"
-#include "duo/compute/Traegerbemessung.h"
+#include "duo/compute/statik/Statik.h"
+#include "duo/compute/traeger/Traeger.h"
 #include "project/files/Katzsatz.h"
 
 namespace torvel::duo::statik {

@@ -5,7 +5,7 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
-#include "duo/compute/Katzradstatikrechnung.h"
+#include "duo/compute/raeder/Raeder.h"
 #include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "platform/Drawing.h"

@@ -5,9 +5,9 @@
 // duo/compute/Katzradstatikrechnung and printed.
 #include <optional>
 
-#include "duo/compute/Katzradleser.h"
+#include "duo/compute/raeder/Raeder.h"
+#include "duo/files/Katzradleser.h"
 #include "duo/report/Berichtszustand.h"
-#include "duo/compute/Katzradkraefte.h"
 
 namespace torvel::duo::statik {
 

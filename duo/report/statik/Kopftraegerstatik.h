@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "duo/compute/Kopftraegerbeweis.h"
+#include "duo/compute/kopftraeger/Kopftraeger.h"
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
 #include "project/files/Antriebsleser.h"

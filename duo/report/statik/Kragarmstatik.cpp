@@ -12,7 +12,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
-#include "duo/compute/Kombinationsrahmen.h"
+#include "duo/compute/statik/Statik.h"
 #include "duo/report/statik/Beulzeileendstab.h"
 #include "duo/report/statik/Faktorenlegende.h"
 #include "duo/report/statik/Schnittkrafttabellen.h"

@@ -5,11 +5,9 @@
 // plate-buckling lines, printed on the report's output object.
 #include <cstdint>
 
-#include "duo/compute/Kraeftetafel.h"
-#include "duo/compute/Kragarmbeweis.h"
-#include "duo/compute/Statikdaten.h"
-#include "duo/compute/Statikrechnung.h"
 #include "duo/compute/rahmen/Elementlasten.h"
+#include "duo/compute/statik/Statik.h"
+#include "duo/compute/traeger/Traeger.h"
 #include "duo/report/Berichtszustand.h"
 
 namespace torvel::duo::statik {

@@ -7,7 +7,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/FileLookup.h"
-#include "duo/compute/Kranradkraefte.h"
+#include "duo/compute/raeder/Raeder.h"
 #include "duo/files/Antriebsvariante.h"
 #include "duo/files/Krandatenleser.h"
 #include "duo/files/Raddateien.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "duo/compute/Kranradstatikrechnung.h"
+#include "duo/compute/raeder/Raeder.h"
 #include "duo/compute/rahmen/Elementlasten.h"
 #include "duo/files/Raddateien.h"
 #include "duo/report/Berichtszustand.h"

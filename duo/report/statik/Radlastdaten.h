@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "duo/compute/Radlasteinleitung.h"
+#include "duo/compute/traeger/Traeger.h"
 #include "project/report/Berichtslauf.h"
 
 namespace torvel::duo::statik {

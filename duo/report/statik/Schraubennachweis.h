@@ -2,7 +2,7 @@
 // The bolt section of a bridge's connection in the static chapter: the bolt force
 // coefficients per unit internal force, preload and slip data and the two tension
 // resistances, of which the governing one goes to the connection proof.
-#include "duo/compute/Schraubenrechnung.h"
+#include "duo/compute/anschluss/Anschluss.h"
 #include "project/report/Spannungsnachweise.h"
 
 namespace torvel::duo::statik {

@@ -1,7 +1,7 @@
 #pragma once
 // The chapter data's texts from the language files the report run has loaded.
 #include "common/Module2.h"
-#include "duo/compute/Statikdaten.h"
+#include "duo/compute/statik/Statik.h"
 
 namespace torvel::duo::statik {
 

@@ -3,7 +3,7 @@
 // H-profile girder (outstand, web and the wheel's transverse stress) and the third web of the
 // two-cell box.
 
-#include "duo/compute/Traegerbeulfelder.h"
+#include "duo/compute/traeger/Traeger.h"
 #include "duo/report/statik/Beulnachweisausgabe.h"
 
 namespace torvel::duo::statik {

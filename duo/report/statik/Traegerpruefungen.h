@@ -4,7 +4,7 @@
 // entry.
 #include <vector>
 
-#include "duo/compute/Traegerbefunde.h"
+#include "duo/compute/traeger/Traeger.h"
 #include "project/report/Berichtslauf.h"
 
 namespace torvel::duo::statik {

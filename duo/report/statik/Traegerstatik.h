@@ -7,8 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "duo/compute/Statikdaten.h"
-#include "duo/compute/Statikrechnung.h"
+#include "duo/compute/statik/Statik.h"
 #include "duo/report/Berichtszustand.h"
 
 namespace torvel::duo::statik {

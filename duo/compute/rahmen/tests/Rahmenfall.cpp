@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "duo/compute/Stabdateien.h"
+#include "duo/files/Stabdateien.h"
 
 namespace torvel::rahmen::test {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/tests/TempDir.h"
-#include "duo/compute/Katzradleser.h"
+#include "duo/files/Katzradleser.h"
 #include "duo/report/kapitel/tests/Katzradtestdaten.h"
 #include "project/tests/Dateitext.h"
 

@@ -7,7 +7,7 @@
 #include "core/Checked.h"
 #include "core/Feldfolge.h"
 #include "core/tests/TempDir.h"
-#include "duo/compute/Komponentenleser.h"
+#include "duo/files/Komponentenleser.h"
 #include "duo/report/kapitel/Kranzeichnung.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "project/tests/Katzvarianten.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/tests/TempDir.h"
-#include "duo/compute/Komponentenleser.h"
+#include "duo/files/Komponentenleser.h"
 #include "duo/files/Traeger.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "duo/tests/Traegerfixture.h"

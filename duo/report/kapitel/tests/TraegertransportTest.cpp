@@ -10,7 +10,7 @@
 #include "core/Girdersatz.h"
 #include "core/tests/Girdersatzbeispiel.h"
 #include "core/tests/TempDir.h"
-#include "duo/compute/Komponentenleser.h"
+#include "duo/files/Komponentenleser.h"
 #include "project/tests/Dateitext.h"
 
 namespace fs = std::filesystem;

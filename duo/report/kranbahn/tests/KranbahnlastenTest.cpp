@@ -14,7 +14,7 @@
 #include "core/Zahltext.h"
 #include "core/tests/TempDir.h"
 #include "database/katzen/Katzdaten.h"
-#include "duo/compute/Kranbahndaten.h"
+#include "duo/compute/kranbahn/Kranbahndaten.h"
 #include "duo/report/Berichtsablauf.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"

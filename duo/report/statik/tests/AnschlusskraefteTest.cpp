@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "duo/compute/Anschlusskraefte.h"
+#include "duo/compute/anschluss/Anschlusskraefte.h"
 
 namespace torvel::duo::statik {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "common/Module2.h"
 #include "core/tests/TempDir.h"
-#include "duo/compute/Statikdaten.h"
+#include "duo/compute/statik/Statikdaten.h"
 #include "duo/report/statik/Sprachtexte.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"

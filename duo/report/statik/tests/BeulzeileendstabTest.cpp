@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "duo/compute/Endstabbeulen.h"
+#include "duo/compute/traeger/Endstabbeulen.h"
 #include "duo/report/statik/Beulzeileendstab.h"
 #include "duo/report/statik/tests/Beulgang.h"
 #include "project/tests/Druckprobe.h"

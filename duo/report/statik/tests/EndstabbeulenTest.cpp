@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "duo/compute/Endstabbeulen.h"
+#include "duo/compute/traeger/Endstabbeulen.h"
 
 namespace torvel::duo::statik {
 namespace {

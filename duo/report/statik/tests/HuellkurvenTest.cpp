@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "duo/compute/Huellkurven.h"
+#include "duo/compute/traeger/Huellkurven.h"
 
 namespace torvel::duo::statik {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "duo/compute/Katzradkraefte.h"
+#include "duo/compute/raeder/Katzradkraefte.h"
 #include "duo/report/statik/tests/Katzradprobe.h"
 
 namespace torvel::duo::statik {

@@ -1,8 +1,8 @@
 #pragma once
 // A trolley of the trolley-wheel proof's tests: its record's wheel loads, its wheel data and
 // the values the chapter driver passes.
-#include "duo/compute/Katzradkraefte.h"
-#include "duo/compute/Katzradleser.h"
+#include "duo/compute/raeder/Katzradkraefte.h"
+#include "duo/files/Katzradleser.h"
 
 namespace torvel::duo::statik::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "duo/compute/Katzradstatikrechnung.h"
+#include "duo/compute/raeder/Katzradstatikrechnung.h"
 #include "duo/report/statik/tests/Katzradprobe.h"
 
 namespace torvel::duo::statik::test {

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "duo/compute/KombinationenAB.h"
+#include "duo/compute/statik/KombinationenAB.h"
 
 namespace torvel::duo::statik {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "duo/compute/KombinationenC.h"
+#include "duo/compute/statik/KombinationenC.h"
 
 namespace torvel::duo::statik {
 namespace {

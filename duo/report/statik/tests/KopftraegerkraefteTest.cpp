@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "duo/compute/Kopftraegerkraefte.h"
+#include "duo/compute/kopftraeger/Kopftraegerkraefte.h"
 
 namespace torvel::duo::statik {
 namespace {

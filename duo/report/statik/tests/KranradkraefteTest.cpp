@@ -5,7 +5,7 @@
 #include <cmath>
 #include <memory>
 
-#include "duo/compute/Kranradkraefte.h"
+#include "duo/compute/raeder/Kranradkraefte.h"
 
 namespace torvel::duo::statik {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "common/Module2.h"
 #include "core/tests/TempDir.h"
-#include "duo/compute/Statikdaten.h"
+#include "duo/compute/statik/Statikdaten.h"
 #include "duo/report/statik/tests/Beispielprojekt.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "duo/compute/Traegerbeulfelder.h"
+#include "duo/compute/traeger/Traegerbeulfelder.h"
 
 namespace torvel::duo::statik {
 namespace {

@@ -1,0 +1,85 @@
+#include "duo/compute/traeger/Querschnittseingabe.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/NumberFormat.h"
+#include "statics/Schienenliste.h"
+
+namespace torvel::duo {
+
+namespace {
+
+constexpr float stahldichte = 7.85f / 1000;  // kg per mm² and metre
+
+// The box takes min(v, grenze); a zero throat counts 100 before that.
+void begrenzen(std::string& feld, float grenze) {
+    float v = feldzahl(feld);
+    if (v == 0) v = 100;
+    feld = core::numberTextSingle(std::min(v, grenze));
+}
+
+float katalogschiene(const std::filesystem::path& pathtext, const std::string& atext) {
+    const auto werte = project::leseASchiene(pathtext, atext);
+    return werte ? project::schienenwert(*werte, 6) : 0.0f;
+}
+
+}  // namespace
+
+float feldzahl(const std::string& text) {
+    return static_cast<float>(core::parseFileNumber(text).value_or(0.0));
+}
+
+bool nahtmassbegrenzen(Trägerseite& s) {
+    if (s.V2025) return false;
+    auto& a = s.Abmessung;
+    const float to = feldzahl(a[1]), tu = feldzahl(a[3]), ts1 = feldzahl(a[5]);
+    const float ts2 = feldzahl(a[6]), to3 = feldzahl(a[21]), ts3 = feldzahl(a[23]);
+    const float f = s.ogurtnaht[0] ? 1.4f : 0.7f;
+    const int q = s.qtyp;
+    if (q < 10) {
+        begrenzen(a[12], 0.7f * std::min(to, ts1));
+        begrenzen(a[13], f * std::min(tu, ts1));
+        return true;
+    }
+    if (q > 10) {
+        float grenze;
+        if (q > 300)
+            grenze = f * std::min(ts3, to3);
+        else if (q >= 110 && q <= 120)
+            grenze = ts1;
+        else
+            grenze = f * std::min(ts1, to);
+        begrenzen(a[16], grenze);
+    }
+    float w = ts2 != 0 ? ts2 : ts1;
+    if (q > 300) w = std::min(w, ts1);
+    begrenzen(a[12], 0.7f * std::min(to, w));
+    begrenzen(a[13], 0.7f * std::min(tu, w));
+    return true;
+}
+
+float kastenmetermasse(const Trägerseite& s, float a, const std::filesystem::path& pathtext) {
+    const auto& b = s.Abmessung;
+    const float alpha = feldzahl(b[14]), hs = feldzahl(b[4]), d = feldzahl(b[7]);
+    const float dt = feldzahl(b[8]), da = feldzahl(b[9]);
+    // Without a spacing there is no diaphragm to spread over the metre.
+    const float md =
+        da > 0 ? hs * (d + hs * std::tan(alpha * 0.0174533f)) * dt / da * stahldichte : 0.0f;
+    float a1 = a;
+    if (s.qtyp > 10 && !s.Schienemittragend) {
+        if (!b[10].empty() || !b[11].empty()) a1 += feldzahl(b[10]) * feldzahl(b[11]);
+        if (s.ASchiene != "A-Sch") a1 += katalogschiene(pathtext, s.ASchiene);
+    }
+    return md + a1 * stahldichte;
+}
+
+float hprofilmetermasse(float a, bool schienemittragend, const std::string& aschhp,
+                        const std::filesystem::path& pathtext) {
+    float m = a * stahldichte;
+    if (!schienemittragend && aschhp != "A-Sch")
+        m += katalogschiene(pathtext, aschhp) * stahldichte;
+    return m;
+}
+
+}  // namespace torvel::duo
