@@ -49,7 +49,6 @@ class form5 : public platform::Form {
     // Position (mm from the top of the strip area), height (mm) and visibility of strip i.
     void streifenlegen(int i, double oben, double höhe, bool sichtbar);
     double streifenoben(int i) const { return oben_[i]; }
-    double streifenhöhe(int i) const { return höhe_[i]; }
 
     // Load: size, layout for wide screens, scroll state; again for every new output.
     void laden();

@@ -161,8 +161,6 @@ SeqReader SeqReader::fromBytes(std::string bytes) {
     return reader;
 }
 
-bool SeqReader::atLineEnd() const { return pos_ < data_.size() && isLineEnd(data_[pos_]); }
-
 void SeqReader::skipLineEnd() {
     if (pos_ < data_.size() && data_[pos_] == '\r') ++pos_;
     if (pos_ < data_.size() && data_[pos_] == '\n') ++pos_;

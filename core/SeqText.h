@@ -46,7 +46,6 @@ class SeqReader {
     SeqReader() = default;
     bool readRawField(std::string& raw);
     void skipLineEnd();
-    bool atLineEnd() const;
 
     std::string data_;
     std::size_t pos_ = 0;

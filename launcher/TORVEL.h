@@ -59,7 +59,6 @@ class TORVEL : public platform::Form, public common::Eingabefenster, public comm
     bool angemeldet() const { return angemeldet_; }
     bool updateprüfungLäuft() const { return Timer2.isActive(); }
     bool beendet() const { return beendet_; }
-    const std::filesystem::path& installationsordner() const { return install_; }
 
     // Event handlers.
     void Bearbeitercombo_Click();
@@ -95,7 +94,6 @@ class TORVEL : public platform::Form, public common::Eingabefenster, public comm
   private:
     void steuerelementeAnlegen();
     void ereignisseVerbinden();
-    void ordnerAnlegen();
     void übergabeÜbernehmen(const common::Handover& übergabe, bool& updateprüfung);
     void texteLaden();
     void updateprüfungStarten();
@@ -117,7 +115,6 @@ class TORVEL : public platform::Form, public common::Eingabefenster, public comm
     void benutzerlisteFüllen();
     int bearbeiterIndex(const std::string& name) const;
     int bearbeitersuchen() const;
-    void benutzerAnmelden();
     void neuesPasswortÜbernehmen();
 
     void starten(Programm programm, const std::string& projekt);

@@ -66,7 +66,6 @@ class DrawingOutput {
 
     BgrColor ForeColor() const { return foreColor_; }
     void setForeColor(BgrColor color) { foreColor_ = color; }
-    BgrColor FillColor() const { return fillColor_; }
     void setFillColor(BgrColor color) { fillColor_ = color; }
     int FillStyle() const { return fillStyle_; }
     void setFillStyle(int style) { fillStyle_ = style; }

@@ -139,11 +139,6 @@ void Grid::setCol(int col) {
     setCurrentCell(std::max(currentRow(), 0), col, QItemSelectionModel::NoUpdate);
 }
 
-int Grid::RowSel() const {
-    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
-    return ranges.isEmpty() ? currentRow() : ranges.last().bottomRow();
-}
-
 int Grid::TopRow() const { return rowAt(0); }
 
 void Grid::setTopRow(int row) {
@@ -162,14 +157,6 @@ void Grid::setColWidth(int col, int twips) { setColumnWidth(col, twipsToPixels(t
 int Grid::RowHeight(int row) const { return pixelsToTwips(rowHeight(row)); }
 void Grid::setRowHeight(int row, int twips) {
     QTableWidget::setRowHeight(row, twipsToPixels(twips));
-}
-
-void Grid::setColAlignment(int col, int alignment) {
-    const Qt::Alignment horizontal = alignment == 1   ? Qt::AlignHCenter
-                                     : alignment == 2 ? Qt::AlignRight
-                                                      : Qt::AlignLeft;
-    for (int row = fixedRows_; row < rowCount(); ++row)
-        cell(row, col)->setTextAlignment(horizontal | Qt::AlignVCenter);
 }
 
 void Grid::AddItem(const std::string& tabSeparated, int index) {

@@ -38,8 +38,6 @@ class Grid : public QTableWidget {
     int Col() const;
     void setRow(int row);
     void setCol(int col);
-    // Last row of the selection (the current row when one row is selected).
-    int RowSel() const;
     int TopRow() const;
     void setTopRow(int row);
     bool RowIsVisible(int row) const;
@@ -50,9 +48,6 @@ class Grid : public QTableWidget {
     int RowHeight(int row) const;
     void setRowHeight(int row, int twips);
     bool ColHidden(int col) const { return isColumnHidden(col); }
-    void setColHidden(int col, bool hidden) { setColumnHidden(col, hidden); }
-    // 0 left, 1 centre, 2 right.
-    void setColAlignment(int col, int alignment);
 
     // A row from tab-separated texts, before the given row or at the end.
     void AddItem(const std::string& tabSeparated, int index = -1);

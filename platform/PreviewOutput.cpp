@@ -44,8 +44,6 @@ bool PreviewOutput::loadPicture(const std::string& path) {
     return true;
 }
 
-void PreviewOutput::setBackColor(BgrColor color) { backColor_ = color; }
-
 void PreviewOutput::changed() {
     if (changed_) changed_();
 }

@@ -22,7 +22,6 @@ class PreviewOutput : public DrawingOutput {
     bool savePicture(const std::string& path) const;
     // Replaces the drawing by a picture file; the height follows the picture.
     bool loadPicture(const std::string& path);
-    void setBackColor(BgrColor color);
     // Called after every change of the drawing or of its size.
     void setChangedHandler(std::function<void()> handler) { changed_ = std::move(handler); }
 
@@ -61,7 +60,7 @@ class PreviewOutput : public DrawingOutput {
 
     std::unique_ptr<QImage> image_;
     double dpi_;
-    BgrColor backColor_ = vbWhite;
+    static constexpr BgrColor backColor_ = vbWhite;
     std::function<void()> changed_;
 };
 

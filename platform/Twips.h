@@ -11,10 +11,8 @@ constexpr int twipsToPixels(double twips) {
     return static_cast<int>(twips >= 0 ? twips / twipsPerPixel + 0.5 : twips / twipsPerPixel - 0.5);
 }
 constexpr int pixelsToTwips(int pixels) { return pixels * twipsPerPixel; }
-constexpr double twipsToMm(double twips) { return twips / twipsPerMm; }
 constexpr double mmToTwips(double mm) { return mm * twipsPerMm; }
 // Pixels of a 96-dpi screen, the resolution of picture boxes.
 constexpr double mmToPixels(double mm) { return mm * 96.0 / 25.4; }
-constexpr double pixelsToMm(double pixels) { return pixels * 25.4 / 96.0; }
 
 }  // namespace torvel::platform

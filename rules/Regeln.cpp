@@ -404,8 +404,6 @@ int16_t Regeln::emsgbox(const std::string& frage, int16_t taste) {
     return common::emsgbox(*this, frage, taste);
 }
 
-void Regeln::lostfocus(std::string& eingabe, bool& ok) { ok = common::prüfezahleingabe(eingabe); }
-
 void Regeln::leseASchiene(const std::string& schiene, Schienendaten& werte) {
     project::leseASchiene(pathtext, schiene, werte);
 }

@@ -56,8 +56,6 @@ class Regeln : public platform::Form,
         pathdbregelnZT, pathdbregelnWK, pathdbmaterial;
 
     int16_t emsgbox(const std::string& text, int16_t taste);
-    // Number check of a typed value: "," becomes "."; message 1 and false for no number.
-    void lostfocus(std::string& text, bool& ok);
     // The rail data of one rail of the rail table; the values stay when it is not there.
     void leseASchiene(const std::string& schiene, Schienendaten& werte);
     // The check of a rule box, found by its text; Cancel when it refuses.
@@ -162,7 +160,6 @@ class Regeln : public platform::Form,
     void steifenzeigen();
     Steifenauswahl steifenauswahl() const;
     void festwertereignisse(int i);
-    void festwert_LostFocus(int i);
     void festwert_KeyUp(int i, int& keyCode);
     void regelboxereignisse();
     bool regelboxprüfen(QLineEdit* box, Regelart art);
@@ -183,7 +180,6 @@ class Regeln : public platform::Form,
     void smfeldereintragen();
     void nahtdetailsladen(const std::vector<int>& bilder, int detailliste, int bedingungsliste);
     void nahtbildzeigen(int index, int code);
-    void gammamfzeigen();
     std::string combodatei() const;
     bool combodateivorhanden();
 

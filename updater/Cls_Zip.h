@@ -59,7 +59,6 @@ class Cls_Zip {
 
     // Selected entries the last UnPack did not write.
     int Fehler() const { return fehler_; }
-    void setPasswortfrage(Passwortfrage frage) { frage_ = std::move(frage); }
 
   private:
     bool CheckIndex(int FileNum) const;

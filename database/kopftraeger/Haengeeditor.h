@@ -41,8 +41,6 @@ class Hängeeditor : public Kopftreditor {
 
     // Events.
     void KTlage_Click(int index);
-    void HKTName_LostFocus() { namensprüfen(); }
-    void HKTkommand_Click(int index) { befehl(index); }
     void HEABMCombo_Click(int index);
 
     QWidget* Frame_HKKTlage;

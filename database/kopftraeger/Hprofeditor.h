@@ -36,8 +36,6 @@ class Hprofeditor : public Kopftreditor {
     void suchehprofil(int modus);
 
     // Events.
-    void HProfKTname_LostFocus() { namensprüfen(); }
-    void HprofKTkommand_Click(int index) { befehl(index); }
     void HEABMCombo_Click(int index);
 
     QWidget* Frame_HProfKopfträger;

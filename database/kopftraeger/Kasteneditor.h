@@ -42,8 +42,6 @@ class Kasteneditor : public Kopftreditor {
     void zktradstart();
 
     // Events.
-    void KTName_LostFocus() { namensprüfen(); }
-    void KTkommand_Click(int index) { befehl(index); }
     void KT1Option_MouseDown(int index);
     void Radanzahl_Click(int index);
 

@@ -233,8 +233,8 @@ TEST_F(KasteneditorTest, NameChecksAndDeleteWithQuestion) {
     test::eintragen(editor->KTName, "KT 9");
     EXPECT_TRUE(gezeigt(32));
 
-    // Without a chosen record the button is not offered: its handler alone.
-    editor->KTkommand_Click(2);
+    // Without a chosen record the button is not offered: its click alone.
+    bedienung::named<QPushButton>(fenster, "KTkommand", 2)->click();
     EXPECT_TRUE(gezeigt(28));
     editor->KTCombo->setCurrentIndex(0);
     inst.dialoge.queueAnswer(platform::vbNo);
