@@ -543,6 +543,38 @@ TEST_P(FormWeigerungTest, BoxEnteredGetsNoEventsWhileTheBoxLeftRefuses) {
     EXPECT_EQ(p.meldungen().size(), fall.meldung ? 1u : 0u);
 }
 
+// With a window manager the window is active again after each message, the focus in the box
+// refused: Tab and a click leave it in an active window, each refused again with its message,
+// and the box the person moves to gets none of its events.
+TEST_F(FormTest, RefusedAgainAndAgainUnderAWindowManager) {
+    if (!test::Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    ControlEvents first;
+    first.validate = [&](bool& cancel) {
+        log.push_back("Validate1 " + text1->text().toStdString());
+        if (text1->text() != "x") return;
+        dialogs().msgBox("Keine Zahl");
+        cancel = true;
+    };
+    first.gotFocus = [&] { log.push_back("GotFocus1"); };
+    form.connectEvents(text1, first);
+    form.connectEvents(text2, {.gotFocus = [&] { log.push_back("GotFocus2"); },
+                               .validate = [&](bool&) { log.push_back("Validate2"); }});
+    test::Person p;
+    p.fensterzurückgeben(true);
+    showActive();
+    p.klicken(text1);
+    p.allesmarkieren();
+    p.tippen("x");
+    log.clear();
+    p.taste("Tab");
+    EXPECT_EQ(QApplication::activeWindow(), &form);
+    EXPECT_EQ(QApplication::focusWidget(), text1);
+    p.klicken(text2);
+    EXPECT_EQ(QApplication::focusWidget(), text1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Validate1 x", "Validate1 x"}));
+    EXPECT_EQ(p.meldungen().size(), 2u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Weigerungen, FormWeigerungTest,
                          ::testing::Values(Weigerung{"SilentByTab", false, false},
                                            Weigerung{"SilentByClick", false, true},
