@@ -450,14 +450,20 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
             }
             break;
         case QEvent::FocusIn:
+            // While a box refuses to be left, the focus passes through the box entered and
+            // comes back: neither gets an event of it.
+            if (leaving_ || holding_) break;
             entered_ = control;
             if (events->gotFocus && isFocusMove(static_cast<QFocusEvent*>(event)))
                 events->gotFocus();
             break;
         case QEvent::FocusOut:
-            if (isFocusMove(static_cast<QFocusEvent*>(event)))
-                focusLost(control, *events, QApplication::focusWidget(),
-                          static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason);
+            if (holding_ || !isFocusMove(static_cast<QFocusEvent*>(event))) break;
+            // Held and back already: for the box itself the focus never left.
+            if (!focusLost(control, *events, QApplication::focusWidget(),
+                           static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) &&
+                QApplication::focusWidget() == control)
+                return true;
             break;
         case QEvent::MouseButtonPress:
             if (events->mouseDown && !qobject_cast<Grid*>(control)) {
@@ -538,15 +544,10 @@ bool Form::focusLost(QWidget* control, ControlEvents& events, QWidget* next, boo
     }
     entered_ = control;
     if (clicked) new ClickSwallower(clicked);
-    QPointer<QWidget> back(control);
-    // An inactive window sends no focus events that could undo it.
-    if (!isActiveWindow()) {
-        if (back) back->setFocus(Qt::OtherFocusReason);
-        return false;
-    }
-    QTimer::singleShot(0, control, [back] {
-        if (back) back->setFocus(Qt::OtherFocusReason);
-    });
+    // Back at once, before the box entered could see the focus or a key.
+    holding_ = control;
+    control->setFocus(Qt::OtherFocusReason);
+    holding_ = nullptr;
     return false;
 }
 
@@ -557,7 +558,7 @@ bool Form::focusLost(QWidget* control, ControlEvents& events, QWidget* next, boo
 void Form::focusMovedUnseen(QObject* next) {
     auto* widget = qobject_cast<QWidget*>(next);
     // A focus cleared (a control going) moves it nowhere.
-    if (isActiveWindow() || !isVisible() || leaving_ || !widget || widget == this ||
+    if (isActiveWindow() || !isVisible() || leaving_ || holding_ || !widget || widget == this ||
         widget == entered_)
         return;
     if (entered_ && entered_->isVisible()) {

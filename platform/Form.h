@@ -168,10 +168,11 @@ class Form : public QWidget {
 
     std::map<QObject*, ControlEvents> events_;
     QObject* replayingKeyOf_ = nullptr;
-    // The control that has the focus as its events tell it, until it is left; and the one whose
-    // Validate runs now.
+    // The control that has the focus as its events tell it, until it is left; the one whose
+    // Validate runs now; and the one whose refusal is taking the focus back.
     QPointer<QWidget> entered_;
     QPointer<QWidget> leaving_;
+    QPointer<QWidget> holding_;
     QPointer<QWindow> watchedWindow_;
     QPointer<QWidget> owner_;
     // Where the last showing centred the window; a window moved since keeps its place.

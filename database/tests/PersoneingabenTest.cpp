@@ -284,11 +284,12 @@ class Storeperson {
     // The unchanged Accept as the measure; then twice, each time in a new start of the program,
     // the record opened, the refusals typed by eingeben (which returns the box the keyboard's
     // Accept starts from), accepted by a click and then from the keyboard: the folder is byte for
-    // byte as the measure left it.
-    void prüfen(const std::function<QLineEdit*(bool maus)>& eingeben) {
+    // byte as the measure left it. `annahmen`: by a click (true), from the keyboard (false).
+    void prüfen(const std::function<QLineEdit*(bool maus)>& eingeben,
+                const std::vector<bool>& annahmen = {true, false}) {
         ASSERT_TRUE(starten());
         const auto gespeichert = unverändertübernehmen();
-        for (const bool maus : {true, false}) {
+        for (const bool maus : annahmen) {
             SCOPED_TRACE(maus ? "Accept by a click" : "Accept from the keyboard");
             ASSERT_TRUE(starten());
             öffnen();
@@ -324,17 +325,33 @@ class StorePersonUnterX : public ::testing::TestWithParam<Editorfall> {};
 // The refused texts typed into every box and then every cell, one after another, accepted by a
 // click; in a new start the boxes in the other order, accepted from the keyboard. Both times the
 // record's folder is byte for byte as the unchanged Accept wrote it.
+void kettenprüfen(Storeperson& s, const std::vector<bool>& annahmen) {
+    s.prüfen(
+        [&s](bool maus) -> QLineEdit* {
+            std::vector<QLineEdit*> felder = common::test::zahlfelder();
+            if (!maus) std::reverse(felder.begin(), felder.end());
+            std::size_t versucht = common::test::personkette(s.p, felder);
+            versucht += common::test::personzellenkette(s.p);
+            EXPECT_GT(versucht, 0u);
+            return felder.empty() ? nullptr : felder.back();
+        },
+        annahmen);
+}
+
 TEST_P(StorePersonUnterX, RefusedEntriesLeaveEveryBoxCellAndRecordAsTheyWere) {
     Storeperson s(GetParam());
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
-    s.prüfen([&s](bool maus) -> QLineEdit* {
-        std::vector<QLineEdit*> felder = common::test::zahlfelder();
-        if (!maus) std::reverse(felder.begin(), felder.end());
-        std::size_t versucht = common::test::personkette(s.p, felder);
-        versucht += common::test::personzellenkette(s.p);
-        EXPECT_GT(versucht, 0u);
-        return felder.empty() ? nullptr : felder.back();
-    });
+    kettenprüfen(s, {true, false});
+}
+
+// Where a window manager gives the editor its activation back after each message, every box is
+// left in an active window: the boxes in the other order, accepted from the keyboard, which
+// leaves every box once more in an active window.
+TEST_P(StorePersonUnterX, RefusedEntriesInAnActiveWindowLeaveEveryBoxCellAndRecordAsTheyWere) {
+    Storeperson s(GetParam());
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    s.p.fensterzurückgeben(true);
+    kettenprüfen(s, {false});
 }
 
 INSTANTIATE_TEST_SUITE_P(Editoren, StorePersonUnterX, ::testing::ValuesIn(editorfälle()),

@@ -483,5 +483,104 @@ INSTANTIATE_TEST_SUITE_P(
                   2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// How a refusal comes about in an active window.
+struct Weigerung {
+    const char* name;
+    // The refusal brings a message box, and the window is active again before Validate
+    // returns, as a window manager makes it.
+    bool meldung;
+    // The box is left by a click into the next one, else by Tab.
+    bool perklick;
+};
+
+void PrintTo(const Weigerung& fall, std::ostream* aus) { *aus << fall.name; }
+
+class FormWeigerungTest : public FormTest, public ::testing::WithParamInterface<Weigerung> {};
+
+// A box that refuses to be left in an active window keeps the focus throughout: the box the
+// person moved to gets none of its events, and what the person types next goes into the box
+// refused.
+TEST_P(FormWeigerungTest, BoxEnteredGetsNoEventsWhileTheBoxLeftRefuses) {
+    if (!test::Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    const Weigerung& fall = GetParam();
+    ControlEvents first;
+    first.validate = [&](bool& cancel) {
+        log.push_back("Validate1 " + text1->text().toStdString());
+        if (text1->text() != "x") return;
+        if (fall.meldung) {
+            dialogs().msgBox("Keine Zahl");
+            form.activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        }
+        cancel = true;
+    };
+    first.gotFocus = [&] { log.push_back("GotFocus1"); };
+    first.lostFocus = [&] { log.push_back("LostFocus1"); };
+    form.connectEvents(text1, first);
+    form.connectEvents(text2, {.gotFocus = [&] { log.push_back("GotFocus2"); },
+                               .lostFocus = [&] { log.push_back("LostFocus2"); },
+                               .validate = [&](bool&) { log.push_back("Validate2"); },
+                               .keyPress = [&](int&) { log.push_back("KeyPress2"); }});
+    test::Person p;
+    showActive();
+    p.klicken(text1);
+    p.allesmarkieren();
+    p.tippen("x");
+    ASSERT_TRUE(form.isActiveWindow());
+    log.clear();
+    if (fall.perklick)
+        p.klicken(text2);
+    else
+        p.taste("Tab");
+    p.abwarten();
+    ASSERT_TRUE(form.isActiveWindow());
+    p.tippen("5");
+    p.abwarten();
+    EXPECT_EQ(log, std::vector<std::string>{"Validate1 x"});
+    EXPECT_EQ(QApplication::focusWidget(), text1);
+    EXPECT_EQ(text1->text().toStdString(), "x5");
+    EXPECT_EQ(text2->text().toStdString(), "");
+    EXPECT_EQ(p.meldungen().size(), fall.meldung ? 1u : 0u);
+}
+
+// With a window manager the window is active again after each message, the focus in the box
+// refused: Tab and a click leave it in an active window, each refused again with its message,
+// and the box the person moves to gets none of its events.
+TEST_F(FormTest, RefusedAgainAndAgainUnderAWindowManager) {
+    if (!test::Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    ControlEvents first;
+    first.validate = [&](bool& cancel) {
+        log.push_back("Validate1 " + text1->text().toStdString());
+        if (text1->text() != "x") return;
+        dialogs().msgBox("Keine Zahl");
+        cancel = true;
+    };
+    first.gotFocus = [&] { log.push_back("GotFocus1"); };
+    form.connectEvents(text1, first);
+    form.connectEvents(text2, {.gotFocus = [&] { log.push_back("GotFocus2"); },
+                               .validate = [&](bool&) { log.push_back("Validate2"); }});
+    test::Person p;
+    p.fensterzurückgeben(true);
+    showActive();
+    p.klicken(text1);
+    p.allesmarkieren();
+    p.tippen("x");
+    log.clear();
+    p.taste("Tab");
+    EXPECT_EQ(QApplication::activeWindow(), &form);
+    EXPECT_EQ(QApplication::focusWidget(), text1);
+    p.klicken(text2);
+    EXPECT_EQ(QApplication::focusWidget(), text1);
+    EXPECT_EQ(log, (std::vector<std::string>{"Validate1 x", "Validate1 x"}));
+    EXPECT_EQ(p.meldungen().size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Weigerungen, FormWeigerungTest,
+                         ::testing::Values(Weigerung{"SilentByTab", false, false},
+                                           Weigerung{"SilentByClick", false, true},
+                                           Weigerung{"MessageByTab", true, false},
+                                           Weigerung{"MessageByClick", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace torvel::platform

@@ -75,6 +75,8 @@ struct Person::X {
     long erwartet = 0;
     QTimer wache;
     QPointer<QWidget> beantwortet;
+    // The window a box answered belongs to, to be active again once the box has gone.
+    QPointer<QWidget> besitzer;
     Dialogs* vorher = nullptr;  // the boxes a test had installed
 };
 
@@ -184,7 +186,16 @@ void Person::tippen(const QString& text) {
 void Person::abwarten() {
     QElapsedTimer uhr;
     uhr.start();
-    const auto ruhig = [this] { return x_->zähler.gesehen >= x_->erwartet && !frage(); };
+    const auto ruhig = [this] {
+        if (x_->zähler.gesehen < x_->erwartet || frage()) return false;
+        if (!x_->besitzer) return true;
+        if (x_->besitzer->isVisible() && !x_->besitzer->isActiveWindow()) {
+            x_->besitzer->activateWindow();
+            static_cast<void>(QTest::qWaitForWindowActive(x_->besitzer));
+        }
+        x_->besitzer = nullptr;
+        return false;
+    };
     // Twice quiet, a while apart: what a delivered event posts has run as well.
     for (int ruhe = 0; ruhe < 2 && uhr.elapsed() < 5000;) {
         QTest::qWait(ruhe ? 25 : 5);
@@ -223,6 +234,10 @@ void Person::boxbeantworten() {
     if (!knopf) knopf = knöpfe.value(0);
     if (!knopf) return;
     x_->beantwortet = box;
+    if (zurückgeben_) {
+        QWidget* eigner = box->parentWidget() ? box->parentWidget()->window() : nullptr;
+        x_->besitzer = eigner ? eigner : QApplication::activeWindow();
+    }
     meldungen_.push_back(text.trimmed().toStdString());
     const bool taste = !antwort.maus && box->isActiveWindow() && knopf == vorgabe &&
                        qobject_cast<QMessageBox*>(box);

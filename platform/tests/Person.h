@@ -54,6 +54,9 @@ class Person {
         taste("Home", true);
     }
 
+    // As a window manager does: once a box has been answered and has gone, the window it
+    // belongs to is active again before the person goes on. Off by default (Xvfb has none).
+    void fensterzurückgeben(bool an) { zurückgeben_ = an; }
     // How each box is answered from now on; by default its default button by a click.
     void antworten(Antworter antworter) { antworter_ = std::move(antworter); }
     // The texts of the boxes answered so far; cleared by vergessen.
@@ -71,6 +74,7 @@ class Person {
     struct X;
     X* x_;
     Antworter antworter_;
+    bool zurückgeben_ = false;
     std::vector<std::string> meldungen_;
 };
 

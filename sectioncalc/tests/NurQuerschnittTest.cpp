@@ -955,7 +955,12 @@ TEST_F(Fenster, EveryCommandButtonHasItsClickInEveryFamily) {
 
 namespace {
 
-class NurQuerschnittPersonUnterX : public Fenster, public testing::WithParamInterface<Sektion> {};
+class NurQuerschnittPersonUnterX : public Fenster, public testing::WithParamInterface<Sektion> {
+  protected:
+    // With a window manager that gives the window its activation back after each message; the
+    // boxes in their order and then in reverse, or in reverse only.
+    void kettenprüfen(bool fenstermanager, const std::vector<bool>& richtungen);
+};
 
 }  // namespace
 
@@ -964,11 +969,22 @@ class NurQuerschnittPersonUnterX : public Fenster, public testing::WithParamInte
 // box after another leave each with its own value, and "Ansicht" gives the engine the same
 // order and prints the same sheet as without the refused typing.
 TEST_P(NurQuerschnittPersonUnterX, RefusedEntriesLeaveEveryBoxAndTheSheetAsItWas) {
+    kettenprüfen(false, {true, false});
+}
+
+// The same with every box left in an active window, the boxes in reverse order.
+TEST_P(NurQuerschnittPersonUnterX, RefusedEntriesInAnActiveWindowLeaveEveryBoxAndTheSheetAsItWas) {
+    kettenprüfen(true, {false});
+}
+
+void NurQuerschnittPersonUnterX::kettenprüfen(bool fenstermanager,
+                                              const std::vector<bool>& richtungen) {
     using platform::test::Person;
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
     const Sektion& s = GetParam();
     w.show();
     Person p;
+    p.fensterzurückgeben(fenstermanager);
     // On its circle: the option takes a click on its circle and its caption.
     QRadioButton* familie = w.Option1(s.familie);
     p.klicken(familie, {8, familie->height() / 2});
@@ -991,7 +1007,7 @@ TEST_P(NurQuerschnittPersonUnterX, RefusedEntriesLeaveEveryBoxAndTheSheetAsItWas
     };
     const auto vorher = stand();
     ASSERT_FALSE(vorher.second.empty());
-    for (const bool vorwärts : {true, false}) {
+    for (const bool vorwärts : richtungen) {
         SCOPED_TRACE(vorwärts ? "boxes in order" : "boxes in reverse order");
         std::vector<QLineEdit*> felder = common::test::zahlfelder();
         ASSERT_FALSE(felder.empty());

@@ -879,13 +879,28 @@ TEST_F(Ausdruck, EveryCommandButtonOfTheWindowAndThePreviewHasItsClick) {
 // clicks, then refused texts in one number box after another leave each with its own value, and
 // "Ansicht" by a click or from the keyboard shows the proof as it showed it without the refused
 // typing.
-class RadSchienePersonUnterX : public Ausdruck, public testing::WithParamInterface<bool> {};
+class RadSchienePersonUnterX : public Ausdruck, public testing::WithParamInterface<bool> {
+  protected:
+    // With a window manager that gives the window its activation back after each message;
+    // "Ansicht" by a click (true) and from the keyboard (false), each after its own chain.
+    void kettenprüfen(bool fenstermanager, const std::vector<bool>& annahmen);
+};
 
 TEST_P(RadSchienePersonUnterX, RefusedEntriesLeaveEveryBoxAndTheProofAsItWas) {
+    kettenprüfen(false, {true, false});
+}
+
+// The same with every box left in an active window, "Ansicht" from the keyboard.
+TEST_P(RadSchienePersonUnterX, RefusedEntriesInAnActiveWindowLeaveEveryBoxAndTheProofAsItWas) {
+    kettenprüfen(true, {false});
+}
+
+void RadSchienePersonUnterX::kettenprüfen(bool fenstermanager, const std::vector<bool>& annahmen) {
     using platform::test::Person;
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
     const bool punkt = GetParam();
     Person p;
+    p.fensterzurückgeben(fenstermanager);
     // On its circle: the option takes a click on its circle and its caption.
     QRadioButton* kontakt = w.Option1(punkt ? 1 : 0);
     p.klicken(kontakt, {8, kontakt->height() / 2});
@@ -918,7 +933,7 @@ TEST_P(RadSchienePersonUnterX, RefusedEntriesLeaveEveryBoxAndTheProofAsItWas) {
     p.klicken(ansicht);
     const auto vorher = stand();
     ASSERT_FALSE(rec->texts().empty());
-    for (const bool maus : {true, false}) {
+    for (const bool maus : annahmen) {
         SCOPED_TRACE(maus ? "Ansicht by a click" : "Ansicht from the keyboard");
         std::vector<QLineEdit*> felder = common::test::zahlfelder();
         ASSERT_FALSE(felder.empty());
