@@ -3,6 +3,7 @@
 // a click or from the keyboard then writes the project's files as an unchanged Accept did.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -322,8 +323,20 @@ TEST_P(SoloSeitenUnterX, RefusedEntriesLeaveEveryBoxAndFileAsItWas) {
     test::Soloinstallation inst(GetParam().projekt);
     EProjekt haupt;
     ASSERT_TRUE(haupt.laden());
-    project::test::personprüfen(haupt, inst.projekt(), GetParam().tasten, false,
-                                stressgeschichtefort());
+    // The rolled profile's frame lies over the rail's frame: a box under it, shown but covered,
+    // is no box a person can click.
+    const auto unverdeckt = [](QLineEdit* feld) {
+        return QApplication::widgetAt(feld->mapToGlobal(feld->rect().center())) == feld;
+    };
+    project::test::personlauf(haupt, inst.projekt(), GetParam().tasten, stressgeschichtefort(),
+                              [&](Person& p, bool maus) -> QLineEdit* {
+                                  std::vector<QLineEdit*> felder;
+                                  for (QLineEdit* feld : common::test::zahlfelder())
+                                      if (unverdeckt(feld)) felder.push_back(feld);
+                                  if (!maus) std::reverse(felder.begin(), felder.end());
+                                  EXPECT_GT(common::test::personkette(p, felder), 0u);
+                                  return felder.empty() ? nullptr : felder.back();
+                              });
 }
 
 INSTANTIATE_TEST_SUITE_P(Proben, SoloSeitenUnterX,
