@@ -327,74 +327,48 @@ bool nahtmassbegrenzen(Querschnittseingaben& s, bool v2025) {
     return geändert;
 }
 
-namespace {
-
-// Steps 1 to 4 of leaving a box: an empty text stays, a text that is no number gives message 1.
-std::optional<Feldprüfung> zahlprüfen(const std::string& text, const std::string& textsave,
-                                      float& wert) {
-    Feldprüfung p;
-    p.text = text;
-    if (text.empty()) return p;
-    std::string t = text;
-    std::erase(t, ' ');
-    std::replace(t.begin(), t.end(), ',', '.');
-    const auto z = core::parseFileNumber(t);
-    if (t.empty() || !z || std::count(t.begin(), t.end(), '.') > 1) {
-        p.meldung = 1;
-        p.text = textsave;
-        p.fokuszurück = true;
-        return p;
-    }
-    p.text = t;
-    wert = static_cast<float>(*z);
-    return std::nullopt;
-}
-
-Feldprüfung verweigern(int16_t meldung, const std::string& textsave) {
-    Feldprüfung p;
-    p.meldung = meldung;
-    p.text = textsave;
-    p.fokuszurück = true;
-    return p;
-}
-
-}  // namespace
-
-Feldprüfung abmessungverlassen(int index, const std::string& text, const std::string& textsave,
-                               int16_t qtyp, int16_t krantyp) {
-    // Only passed through: the box's own value (loaded or taken before) stands as it is.
-    if (text == textsave) {
-        Feldprüfung p;
-        p.text = text;
-        return p;
-    }
-    float v = 0;
-    if (auto fertig = zahlprüfen(text, textsave, v)) return *fertig;
-    Feldprüfung p;
-    p.text = punkt(text);
-    std::erase(p.text, ' ');
-    if (index == 14) return std::fabs(v) > 30 ? verweigern(26, textsave) : p;
+int16_t abmessunggrenze(int index, float wert, int16_t krantyp) {
+    if (index == 14) return std::fabs(wert) > 30 ? 26 : 0;
     const bool nullerlaubt = krantyp == 1 && (index == 6 || index == 15 || index == 21);
-    if (!(v > 0 || (v == 0 && nullerlaubt))) return verweigern(12, textsave);
-    const int q = qtyp;
-    if ((index == 10 || index == 11) && (q < 30 || zwischen(q, 111, 119))) p.schieneAusListe = true;
-    if (index == 3 && q < 10)
-        p.zqualität = v >= 15;
-    else if (zwischen(q, 51, 59))
-        p.zqualitätzurücksetzen = true;
-    else if (index == 1 && q < 200)
-        p.zqualität = v >= 15;
-    return p;
+    return wert > 0 || (wert == 0 && nullerlaubt) ? 0 : 12;
 }
 
-Feldprüfung hwertverlassen(int index, const std::string& text, const std::string& textsave) {
-    float v = 0;
-    if (auto fertig = zahlprüfen(text, textsave, v)) return *fertig;
-    Feldprüfung p;
-    p.text = punkt(text);
-    std::erase(p.text, ' ');
-    if (v > 0 || (index == 4 && v == 0)) return p;
-    return verweigern(index == 4 ? 2 : 12, textsave);
+int16_t hwertgrenze(int index, float wert) {
+    if (wert > 0 || (index == 4 && wert == 0)) return 0;
+    return index == 4 ? 2 : 12;
+}
+
+int16_t steifengrenze(Steifenspalte spalte, float wert) {
+    bool gut = false;
+    switch (spalte) {
+        case Steifenspalte::Stort:
+            gut = wert > 2 && wert < 98;
+            break;
+        case Steifenspalte::StLang1:
+            gut = wert > 1;
+            break;
+        case Steifenspalte::StLang2:
+            gut = wert >= 0;
+            break;
+        case Steifenspalte::StDick:
+            gut = wert >= 1;
+            break;
+    }
+    return gut ? 0 : 2;
+}
+
+Abmessungsfolgen abmessungfolgen(int index, float wert, int16_t qtyp) {
+    Abmessungsfolgen f;
+    if (index == 14) return f;
+    const int q = qtyp;
+    if ((index == 10 || index == 11) && (q < 30 || zwischen(q, 111, 119))) f.schieneAusListe = true;
+    if (index == 3 && q < 10)
+        f.zqualität = wert >= 15;
+    else if (zwischen(q, 51, 59))
+        f.zqualitätzurücksetzen = true;
+    else if (index == 1 && q < 200)
+        f.zqualität = wert >= 15;
+    return f;
 }
 
 Kastenlauf kastenlauf(Querschnittseingaben& s, const common::Motorordner& ordner,

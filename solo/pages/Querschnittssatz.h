@@ -87,22 +87,26 @@ Kastensatz rechnequerschnitt(Querschnittseingaben& s, const std::filesystem::pat
 // then marked changed.
 bool nahtmassbegrenzen(Querschnittseingaben& s, bool v2025);
 
-// What leaving an Abmessung or hwert box does.
-struct Feldprüfung {
-    int16_t meldung = 0;           // message shown; 0 none
-    std::string text;              // the box's text afterwards
-    bool fokuszurück = false;      // refused: textsave is back and the box keeps the focus
+// The limits of the page's number boxes: 0 for a value the box takes, else the message that
+// refuses it. The web angle Abmessung(14) takes up to 30 either way (message 26); every other
+// Abmessung box a value above 0, also 0 for the effective weld, the secondary flange and the
+// weld material of the angle-trolley crane (message 12).
+int16_t abmessunggrenze(int index, float wert, int16_t krantyp);
+// hwert boxes above 0 (message 12); the root radius hwert(4) also 0 (below: message 2).
+int16_t hwertgrenze(int index, float wert);
+// A stiffener row's columns: position in % (above 2, below 98), L1 above 1, L2 not below 0,
+// thickness at least 1; else message 2.
+enum class Steifenspalte { Stort, StLang1, StLang2, StDick };
+int16_t steifengrenze(Steifenspalte spalte, float wert);
+
+// What a value newly taken by an Abmessung box does to the other controls.
+struct Abmessungsfolgen {
     bool schieneAusListe = false;  // ASchiene := "A-Sch"
     // The through-thickness quality: shown (true), or hidden with its texts reset (false).
     std::optional<bool> zqualität;
     bool zqualitätzurücksetzen = false;  // texts reset, visibility unchanged (codes 51 to 59)
 };
-
-// A box left with its own value (textsave) keeps it unchecked: a stored "0" of the effective weld
-// is the page's own default.
-Feldprüfung abmessungverlassen(int index, const std::string& text, const std::string& textsave,
-                               int16_t qtyp, int16_t krantyp);
-Feldprüfung hwertverlassen(int index, const std::string& text, const std::string& textsave);
+Abmessungsfolgen abmessungfolgen(int index, float wert, int16_t qtyp);
 
 // The wait for the engine on a box section.
 constexpr std::chrono::milliseconds kastenfrist{3000};

@@ -43,6 +43,7 @@ void oben(QWidget* w, int top) { w->move(w->x(), top / 15); }
 Querschnittsseite::Querschnittsseite(EProjekt& fenster)
     : Querschnittsseitenbasis(fenster), f_(fenster) {
     steuerelementeanlegen();
+    eingabeneintragen();
     ereignisseverbinden();
 }
 
@@ -226,6 +227,28 @@ void Querschnittsseite::steuerelementeanlegen() {
     steifenverbergen();
 }
 
+void Querschnittsseite::eingabeneintragen() {
+    // A dimension left with its own value keeps it: a stored "0" of the effective weld is the
+    // page's own default.
+    for (int i = 0; i < 22; ++i)
+        eingaben_.eintragen(Abmessung[i], [this, i](float v) -> int16_t {
+            if (text(Abmessung[i]) == common::eigenerwert(Abmessung[i])) return 0;
+            return abmessunggrenze(i, v, f_.z.krantyp);
+        });
+    for (int i : {0, 1, 2, 3, 4, 7, 8, 9, 10, 11})
+        eingaben_.eintragen(hwert[i], [i](float v) { return hwertgrenze(i, v); });
+    const std::pair<const std::array<QLineEdit*, 5>*, Steifenspalte> spalten[] = {
+        {&Stort, Steifenspalte::Stort},
+        {&StLang1, Steifenspalte::StLang1},
+        {&StLang2, Steifenspalte::StLang2},
+        {&StDick, Steifenspalte::StDick}};
+    for (const auto& [reihe, spalte] : spalten)
+        for (QLineEdit* feld : *reihe)
+            eingaben_.eintragen(feld, [spalte](float v) { return steifengrenze(spalte, v); });
+    // The partial factor comes with its quality class; typed anew, it is a number above 0.
+    eingaben_.eintragen(GammasmUG, [](float v) -> int16_t { return v > 0 ? 0 : 12; });
+}
+
 void Querschnittsseite::ereignisseverbinden() {
     const auto eingang = [this](QLineEdit* feld, bool hprofil) {
         return [this, feld, hprofil] {
@@ -254,11 +277,7 @@ void Querschnittsseite::ereignisseverbinden() {
                        .lostFocus = [this, feld] { Steife_LostFocus(feld); },
                        .keyPress = enter,
                        .keyUp = [this, feld](int& taste, int) { Steife_KeyUp(feld, taste); }});
-    // The partial factor comes with its quality class; typed anew, it is a number above 0.
-    f_.connectEvents(GammasmUG, {.lostFocus = [this] {
-                         common::zahlfeldverlassen(GammasmUG,
-                                                   [](float v) -> int16_t { return v > 0 ? 0 : 12; });
-                     }});
+    f_.connectEvents(GammasmUG, {.lostFocus = [this] { eingaben_.verlassen(GammasmUG); }});
     f_.connectEvents(Querschnitt, {.click = [this] { Querschnitt_Click(); }});
     f_.connectEvents(ASchiene, {.click = [this] { ASchiene_Click(); }});
     // The "?" buttons of the page, each with its message.
@@ -579,17 +598,13 @@ void Querschnittsseite::zqualitätzeigen(bool zeigen_) {
 void Querschnittsseite::Abmessung_LostFocus(int i) {
     QLineEdit* feld = Abmessung[i];
     project::färben(feld, project::Eingabefarbe::weiß);
-    const Feldprüfung p =
-        abmessungverlassen(i, text(feld), common::eigenerwert(feld), qtyp, f_.z.krantyp);
-    if (p.meldung) common::messageausgeben(p.meldung);
-    feld->setText(qs(p.text));
-    if (p.fokuszurück) {
-        feld->setFocus();
-        return;
-    }
-    if (p.schieneAusListe) wählen(ASchiene, "A-Sch");
-    if (p.zqualität) zqualitätzeigen(*p.zqualität);
-    if (p.zqualitätzurücksetzen) {
+    // Only a value newly taken acts on the other controls.
+    const bool neu = !feld->text().isEmpty() && text(feld) != common::eigenerwert(feld);
+    if (!eingaben_.verlassen(feld) || !neu) return;
+    const Abmessungsfolgen f = abmessungfolgen(i, common::textzuzahl(feld->text()), qtyp);
+    if (f.schieneAusListe) wählen(ASchiene, "A-Sch");
+    if (f.zqualität) zqualitätzeigen(*f.zqualität);
+    if (f.zqualitätzurücksetzen) {
         GammasmUG->setText("1.0");
         wählen(ComboUG, zgüten[0]);
     }
@@ -620,31 +635,13 @@ void Querschnittsseite::Abmessung_KeyUp(int i, int& keyCode) {
 }
 
 void Querschnittsseite::hwert_LostFocus(int i) {
-    QLineEdit* feld = hwert[i];
-    project::färben(feld, project::Eingabefarbe::weiß);
-    const Feldprüfung p = hwertverlassen(i, text(feld), common::eigenerwert(feld));
-    if (p.meldung) common::messageausgeben(p.meldung);
-    feld->setText(qs(p.text));
-    if (p.fokuszurück) feld->setFocus();
+    project::färben(hwert[i], project::Eingabefarbe::weiß);
+    eingaben_.verlassen(hwert[i]);
 }
 
 void Querschnittsseite::Steife_LostFocus(QLineEdit* feld) {
     project::färben(feld, project::Eingabefarbe::weiß);
-    const auto in = [feld](const std::array<QLineEdit*, 5>& reihe) {
-        return std::find(reihe.begin(), reihe.end(), feld) != reihe.end();
-    };
-    common::zahlfeldverlassen(feld, [&](float v) -> int16_t {
-        bool gut = false;
-        if (in(StDick))
-            gut = v >= 1;
-        else if (in(StLang1))
-            gut = v > 1;
-        else if (in(StLang2))
-            gut = v >= 0;
-        else
-            gut = v > 2 && v < 98;
-        return gut ? 0 : 2;
-    });
+    eingaben_.verlassen(feld);
 }
 
 // Within a row: Enter and Right to the next box, Left to the one before; up and down to the
@@ -898,6 +895,10 @@ void Querschnittsseite::laufende(const Kastenlauf& lauf) {
 }
 
 bool Querschnittsseite::übernehmen() {
+    if (QLineEdit* abgewiesen = eingaben_.abgewiesen()) {
+        project::färben(abgewiesen, project::Eingabefarbe::gelb);
+        return false;
+    }
     if (!schreiben()) return false;
     f_.tastenreihe(5)->show();
     f_.seiteabgeschlossen(51);
@@ -933,6 +934,8 @@ bool Querschnittsseite::schreiben() {
             return false;
         }
         if (const auto fertig = g.fertig5()) f_.fertigvektorout(5, *fertig);
+        // An incomplete section is stored, and the page stays open with its edits.
+        if (!g.vollständig) return false;
     } else {
         std::error_code fehler;
         f_.fertigvektorout(5, fs::is_regular_file(z.pathakt / "Girder", fehler) ? -1 : 0);

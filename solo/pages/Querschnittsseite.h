@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Eingabe.h"
 #include "project/pages/Querschnittslauf.h"
 #include "project/pages/Querschnittsseitenbasis.h"
 #include "solo/files/Berichtsdateien.h"
@@ -96,6 +97,7 @@ class Querschnittsseite : public project::Querschnittsseitenbasis {
 
   private:
     void steuerelementeanlegen();
+    void eingabeneintragen();
     void ereignisseverbinden();
     void winkelkatzlayout(int16_t orientierung);
     void zqualitätzeigen(bool zeigen);
@@ -111,6 +113,9 @@ class Querschnittsseite : public project::Querschnittsseitenbasis {
 
     EProjekt& f_;
     int16_t orientierung_ = 0;
+    // The number boxes with their limits: the check on leaving one and before the page is
+    // written.
+    common::Eingabeliste eingaben_;
 };
 
 }  // namespace torvel::solo

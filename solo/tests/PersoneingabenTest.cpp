@@ -3,15 +3,26 @@
 // a click or from the keyboard then writes the project's files as an unchanged Accept did.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "common/Module1.h"
+#include "platform/RecorderOutput.h"
 #include "project/tests/Personfolge.h"
 #include "solo/pages/EProjekt.h"
+#include "solo/pages/Querschnittsseite.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {
@@ -97,8 +108,8 @@ TEST_F(SoloFolgenUnterX, WheelScalingBoxesWithAStressHistory) {
 }
 
 // Connection: its cells refused in turn (after the last message the window comes back active
-// with the focus in the cell's edit box), Accept by a click, the page opened again: it shows the number
-// boxes it showed the first time, with the same values, and no edit box is left behind.
+// with the focus in the cell's edit box), Accept by a click, the page opened again: it shows the
+// number boxes it showed the first time, with the same values, and no edit box is left behind.
 TEST_F(SoloFolgenUnterX, ConnectionOpenedAgainAfterARefusedCellShowsItsBoxes) {
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
     Person p;
@@ -137,6 +148,148 @@ TEST_F(SoloFolgenUnterX, SectionStoredEffectiveWeldPassedThrough) {
     EXPECT_NE(QApplication::focusWidget(), naht);
 }
 
+// The section: the refusal stops the write; the view, which computes the section, names both
+// emptied flange dimensions in one message.
+TEST_F(SoloFolgenUnterX, SectionTwoEmptiedOneRefused) {
+    project::test::leerfolgeprüfen(haupt, inst.projekt(), {5, 51}, {"Abmessung(0)", "Abmessung(1)"},
+                                   {"Abmessung(4)", "nan"}, {"Obergurtbreite", "Obergurtdicke"},
+                                   common::messagetextlesen(16), {}, "Ansichtstaste");
+}
+
+// A file's lines without their line ends.
+std::vector<std::string> zeilen(const std::filesystem::path& datei) {
+    std::vector<std::string> z;
+    std::istringstream in(test::bytesOf(datei));
+    for (std::string zeile; std::getline(in, zeile);)
+        z.push_back(zeile.substr(0, zeile.find('\r')));
+    return z;
+}
+
+// How many of the messages shown hold every one of the texts, in their order.
+std::size_t nennende(const std::vector<std::string>& meldungen,
+                     std::initializer_list<std::string> texte) {
+    return static_cast<std::size_t>(
+        std::count_if(meldungen.begin(), meldungen.end(), [&](const std::string& m) {
+            std::size_t ab = 0;
+            for (const std::string& t : texte) {
+                ab = m.find(t, ab);
+                if (ab == std::string::npos) return false;
+            }
+            return true;
+        }));
+}
+
+// The diaphragm's thickness and dimension emptied (the engine needs neither), a refused text in
+// the web height and Accept clicked at once: nothing is written. The view computes the section;
+// Accept then stores the page incomplete after one message naming both, its status entry false,
+// the web height with its own value; the page stays open and the log gains no line.
+TEST_F(SoloFolgenUnterX, SectionDiaphragmEmptiedStoresAnIncompletePage) {
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    Person p;
+    öffnen(p, {5, 51});
+    const auto vorher = project::test::projektdateien(inst.projekt());
+    const std::string log = test::bytesOf(inst.projekt() / "sample.log");
+    for (const char* name : {"Abmessung(8)", "Abmessung(15)"}) {
+        QLineEdit* feld = common::test::gezeigt<QLineEdit>(name);
+        ASSERT_NE(feld, nullptr) << name;
+        ASSERT_FALSE(feld->text().isEmpty()) << name;
+        project::test::personleeren(p, feld);
+    }
+    QLineEdit* steg = common::test::gezeigt<QLineEdit>("Abmessung(4)");
+    ASSERT_NE(steg, nullptr);
+    const QString eigen = steg->text();
+    p.klicken(steg);
+    p.allesmarkieren();
+    p.vergessen();
+    p.tippen("abc");
+    p.klicken(project::test::übernahmetaste(haupt));
+    EXPECT_FALSE(p.meldungen().empty());
+    EXPECT_EQ(steg->text(), eigen);
+    common::test::dateiengleich(project::test::projektdateien(inst.projekt()), vorher);
+
+    // The engine of the build, the sheet on a recorder in place of the printer.
+    std::filesystem::copy_file(TORVELCALC_PROGRAMM, inst.exefiles() / "TORVELCALC");
+    common::druckersetzen(std::make_unique<platform::RecorderOutput>());
+    p.vergessen();
+    // No window is active after the message box: a click into a box first.
+    p.klicken(steg);
+    p.klicken(haupt.Ansichtstaste);
+    // The preview the sheet brings up closed, as by its close box.
+    for (QWidget* fenster : QApplication::topLevelWidgets())
+        if (fenster->objectName() == QLatin1String("form5") && fenster->isVisible())
+            fenster->close();
+    p.klicken(steg);
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+    p.vergessen();
+    p.klicken(project::test::übernahmetaste(haupt));
+    common::druckersetzen(nullptr);
+    EXPECT_EQ(nennende(p.meldungen(), {common::messagetextlesen(16), "Dicke", "Shmass"}), 1u)
+        << (p.meldungen().empty() ? std::string("none") : p.meldungen().front());
+    const auto fertig = zeilen(inst.projekt() / "fertig");
+    ASSERT_EQ(fertig.size(), 11u);
+    EXPECT_EQ(fertig[5], "#FALSE#");
+    const auto girder = zeilen(inst.projekt() / "Girder");
+    ASSERT_GT(girder.size(), 6u);
+    EXPECT_EQ(girder[6], eigen.toStdString());  // the web height after code, angle, BO to BU, TU
+    EXPECT_NE(test::bytesOf(inst.projekt() / "Girder"), vorher.at("Girder"));
+    EXPECT_TRUE(haupt.Frame_Übernahme->isVisible());
+    EXPECT_TRUE(steg->isVisible());
+    EXPECT_EQ(test::bytesOf(inst.projekt() / "sample.log"), log);
+}
+
+// Two required boxes of a wheel page emptied, a refused text typed into a third and Accept
+// clicked at once: nothing is written and the box shows its own value. Accept again: the page's
+// one message for what is missing (message 65, or message 2 naming the first missing value of a
+// trolley) and still nothing written.
+void radleerfolge(EProjekt& haupt, const std::filesystem::path& projekt, const Tasten& tasten,
+                  std::array<const char*, 2> leer, project::test::Abweisung abgewiesen,
+                  const std::function<std::string()>& meldung) {
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    Person p;
+    haupt.show();
+    for (int16_t taste : tasten) p.klicken(haupt.tastenreihe(taste));
+    const auto vorher = project::test::projektdateien(projekt);
+    for (const char* name : leer) {
+        QLineEdit* feld = common::test::gezeigt<QLineEdit>(name);
+        ASSERT_NE(feld, nullptr) << name;
+        ASSERT_FALSE(feld->text().isEmpty()) << name << " holds no value to empty";
+        project::test::personleeren(p, feld);
+    }
+    QLineEdit* feld = common::test::gezeigt<QLineEdit>(abgewiesen.feld);
+    ASSERT_NE(feld, nullptr) << abgewiesen.feld;
+    const QString eigen = feld->text();
+    p.klicken(feld);
+    if (QApplication::focusWidget() != feld) p.klicken(feld);
+    p.allesmarkieren();
+    p.vergessen();
+    p.tippen(abgewiesen.eingabe);
+    p.klicken(project::test::übernahmetaste(haupt));
+    EXPECT_FALSE(p.meldungen().empty()) << abgewiesen.feld << " " << abgewiesen.eingabe;
+    EXPECT_EQ(feld->text(), eigen);
+    common::test::dateiengleich(project::test::projektdateien(projekt), vorher);
+    p.vergessen();
+    p.klicken(project::test::übernahmetaste(haupt));
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{meldung()});
+    common::test::dateiengleich(project::test::projektdateien(projekt), vorher);
+}
+
+// Crane wheel on a rail: r3 and W emptied, the wheel hardness refused.
+TEST_F(SoloFolgenUnterX, CraneWheelTwoEmptiedOneRefused) {
+    radleerfolge(haupt, inst.projekt(), {1, 12}, {"Abmessung(2)", "Abmessung(3)"},
+                 {"Abmessung(6)", "1e999"}, [] { return common::messagetextlesen(65); });
+}
+
+// Trolley wheels, line contact: the first set's W and r3w emptied, its hardness refused; the
+// first missing value named after the trolley's name.
+TEST_F(SoloFolgenUnterX, TrolleyWheelsTwoEmptiedOneRefused) {
+    radleerfolge(haupt, inst.projekt(), {1, 13}, {"Abmessung(23)", "Abmessung(25)"},
+                 {"Abmessung(46)", "nan"}, [] {
+                     const QLabel* katze = common::test::gezeigt<QLabel>("LabelKatzname(0)");
+                     return common::messagetextlesen(2) + " " +
+                            (katze ? katze->text().toStdString() : "?") + " (W)";
+                 });
+}
+
 class SoloPersonUnterX : public ::testing::TestWithParam<Tasten> {};
 
 TEST_P(SoloPersonUnterX, RefusedEntriesLeaveEveryBoxAndFileAsItWas) {
@@ -155,6 +308,51 @@ TEST_P(SoloPersonUnterX, RefusedEntriesLeaveEveryBoxAndFileAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Tabs, SoloPersonUnterX, ::testing::ValuesIn(test::zahlfeldtabs),
                          [](const auto& info) { return project::test::tabname(info.param); });
+
+// The section page and the wheel pages on the other samples, each with boxes the sample project
+// does not show: the rolled profile of the suspension crane, the two-cell section and the angle
+// trolley's own rail, the suspension crane's guide rollers, a box section with a cantilever.
+struct Probenseite {
+    const char* projekt;
+    Tasten tasten;
+};
+
+class SoloSeitenUnterX : public ::testing::TestWithParam<Probenseite> {};
+
+TEST_P(SoloSeitenUnterX, RefusedEntriesLeaveEveryBoxAndFileAsItWas) {
+    test::Soloinstallation inst(GetParam().projekt);
+    EProjekt haupt;
+    ASSERT_TRUE(haupt.laden());
+    // The rolled profile's frame lies over the rail's frame: a box under it, shown but covered,
+    // is no box a person can click.
+    const auto unverdeckt = [](QLineEdit* feld) {
+        return QApplication::widgetAt(feld->mapToGlobal(feld->rect().center())) == feld;
+    };
+    project::test::personlauf(haupt, inst.projekt(), GetParam().tasten, stressgeschichtefort(),
+                              [&](Person& p, bool maus) -> QLineEdit* {
+                                  std::vector<QLineEdit*> felder;
+                                  for (QLineEdit* feld : common::test::zahlfelder())
+                                      if (unverdeckt(feld)) felder.push_back(feld);
+                                  if (!maus) std::reverse(felder.begin(), felder.end());
+                                  EXPECT_GT(common::test::personkette(p, felder), 0u);
+                                  return felder.empty() ? nullptr : felder.back();
+                              });
+}
+
+INSTANTIATE_TEST_SUITE_P(Proben, SoloSeitenUnterX,
+                         ::testing::Values(Probenseite{"Hängekran", {5, 51}},
+                                           Probenseite{"Winkelkatzkran", {5, 51}},
+                                           Probenseite{"Hängekran Kragarm", {5, 51}},
+                                           Probenseite{"Hängekran", {1, 12}},
+                                           Probenseite{"Winkelkatzkran", {1, 12}},
+                                           Probenseite{"Winkelkatzkran", {1, 13}}),
+                         [](const auto& info) {
+                             std::string name = info.param.projekt;
+                             for (auto [von, nach] : {std::pair{"ä", "ae"}, std::pair{" ", ""}})
+                                 for (std::size_t i; (i = name.find(von)) != std::string::npos;)
+                                     name.replace(i, std::string(von).size(), nach);
+                             return name + "_" + project::test::tabname(info.param.tasten);
+                         });
 
 }  // namespace
 }  // namespace torvel::solo

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "core/tests/Combofaelle.h"
 #include "core/tests/TempDir.h"
@@ -365,59 +366,49 @@ TEST(Nahtmassbegrenzen, LimitsTheThroatsByThePlates) {
     EXPECT_EQ(s.Abmessung[13], "7");
 }
 
-TEST(Feldpruefung, LeavingABox) {
+TEST(Feldpruefung, LimitsOfTheBoxes) {
     struct Fall {
-        bool hwert;
         int index;
-        const char* text;
-        int16_t qtyp, krantyp;
+        float wert;
+        int16_t krantyp;
         int16_t meldung;
-        const char* danach;
-        bool fokus;
     };
-    const Fall fälle[] = {
-        {false, 0, "", 3, 0, 0, "", false},         {false, 0, "12,5", 3, 0, 0, "12.5", false},
-        {false, 0, "12,5,1", 3, 0, 1, "alt", true}, {false, 0, "abc", 3, 0, 1, "alt", true},
-        {false, 14, "-30", 3, 0, 0, "-30", false},  {false, 14, "30.5", 3, 0, 26, "alt", true},
-        {false, 4, "0", 3, 0, 12, "alt", true},     {false, 4, "-5", 3, 0, 12, "alt", true},
-        {false, 6, "0", 12, 1, 0, "0", false},      {false, 15, "0", 12, 1, 0, "0", false},
-        {false, 21, "0", 12, 1, 0, "0", false},     {false, 6, "0", 3, 0, 12, "alt", true},
-        {false, 21, "0", 3, 2, 12, "alt", true},    {true, 4, "0", 102, 0, 0, "0", false},
-        {true, 4, "-1", 102, 0, 2, "alt", true},    {true, 0, "0", 102, 0, 12, "alt", true},
-        {true, 9, "", 102, 0, 0, "", false},
+    // The web angle up to 30 either way; every other dimension above 0, the effective weld, the
+    // secondary flange and the weld material also 0 on the angle-trolley crane.
+    const Fall abmessungen[] = {
+        {14, -30, 0, 0}, {14, 30.5f, 0, 26}, {14, -30.5f, 1, 26}, {14, 0, 0, 0}, {4, 0, 0, 12},
+        {4, -5, 0, 12},  {4, 0.1f, 0, 0},    {6, 0, 1, 0},        {15, 0, 1, 0}, {21, 0, 1, 0},
+        {6, 0, 0, 12},   {21, 0, 2, 12},     {15, -1, 1, 12},     {0, 0, 1, 12},
     };
-    for (const Fall& f : fälle) {
-        const Feldprüfung p = f.hwert
-                                  ? hwertverlassen(f.index, f.text, "alt")
-                                  : abmessungverlassen(f.index, f.text, "alt", f.qtyp, f.krantyp);
-        EXPECT_EQ(p.meldung, f.meldung) << f.index << " " << f.text;
-        EXPECT_EQ(p.text, f.danach) << f.index << " " << f.text;
-        EXPECT_EQ(p.fokuszurück, f.fokus) << f.index << " " << f.text;
-    }
-}
-
-// A box left with its own value keeps it, whatever its limits say of a value typed anew: the
-// effective weld's stored "0" outside the angle-trolley crane, a web height stored as 0.
-TEST(Feldpruefung, OwnValuePassedThroughStands) {
-    for (const auto& [index, wert] : {std::pair{6, "0"}, std::pair{4, "0"}, std::pair{14, "45"}}) {
-        const Feldprüfung p = abmessungverlassen(index, wert, wert, 3, 0);
-        EXPECT_EQ(p.meldung, 0) << index;
-        EXPECT_EQ(p.text, wert) << index;
-        EXPECT_FALSE(p.fokuszurück) << index;
-    }
+    for (const Fall& f : abmessungen)
+        EXPECT_EQ(abmessunggrenze(f.index, f.wert, f.krantyp), f.meldung)
+            << f.index << " " << f.wert << " krantyp " << f.krantyp;
+    EXPECT_EQ(hwertgrenze(4, 0), 0);
+    EXPECT_EQ(hwertgrenze(4, -1), 2);
+    EXPECT_EQ(hwertgrenze(0, 0), 12);
+    EXPECT_EQ(hwertgrenze(9, 0.5f), 0);
+    using S = Steifenspalte;
+    const std::tuple<S, float, int16_t> steifen[] = {
+        {S::Stort, 2, 2},    {S::Stort, 2.5f, 0},   {S::Stort, 98, 2},
+        {S::StLang1, 1, 2},  {S::StLang1, 1.5f, 0}, {S::StLang2, 0, 0},
+        {S::StLang2, -1, 2}, {S::StDick, 1, 0},     {S::StDick, 0.9f, 2},
+    };
+    for (const auto& [spalte, wert, meldung] : steifen)
+        EXPECT_EQ(steifengrenze(spalte, wert), meldung) << static_cast<int>(spalte) << " " << wert;
 }
 
 TEST(Feldpruefung, RailAndThroughThicknessEffects) {
-    EXPECT_TRUE(abmessungverlassen(10, "60", "", 12, 1).schieneAusListe);
-    EXPECT_TRUE(abmessungverlassen(11, "50", "", 115, 1).schieneAusListe);
-    EXPECT_FALSE(abmessungverlassen(10, "60", "", 52, 0).schieneAusListe);
-    EXPECT_EQ(abmessungverlassen(3, "15", "", 3, 0).zqualität, true);
-    EXPECT_EQ(abmessungverlassen(3, "14.9", "", 3, 0).zqualität, false);
-    const Feldprüfung p = abmessungverlassen(0, "600", "", 55, 0);
-    EXPECT_FALSE(p.zqualität);
-    EXPECT_TRUE(p.zqualitätzurücksetzen);
-    EXPECT_EQ(abmessungverlassen(1, "20", "", 12, 1).zqualität, true);
-    EXPECT_FALSE(abmessungverlassen(1, "20", "", 213, 1).zqualität);
+    EXPECT_TRUE(abmessungfolgen(10, 60, 12).schieneAusListe);
+    EXPECT_TRUE(abmessungfolgen(11, 50, 115).schieneAusListe);
+    EXPECT_FALSE(abmessungfolgen(10, 60, 52).schieneAusListe);
+    EXPECT_EQ(abmessungfolgen(3, 15, 3).zqualität, true);
+    EXPECT_EQ(abmessungfolgen(3, 14.9f, 3).zqualität, false);
+    const Abmessungsfolgen f = abmessungfolgen(0, 600, 55);
+    EXPECT_FALSE(f.zqualität);
+    EXPECT_TRUE(f.zqualitätzurücksetzen);
+    EXPECT_EQ(abmessungfolgen(1, 20, 12).zqualität, true);
+    EXPECT_FALSE(abmessungfolgen(1, 20, 213).zqualität);
+    EXPECT_FALSE(abmessungfolgen(14, 20, 3).zqualität);
 }
 
 // The real engine on records of the page.
