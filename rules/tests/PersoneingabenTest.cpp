@@ -176,6 +176,11 @@ const Tafel tafeln[] = {
     {"Wkatz_226", Familie::Wkatz, 226},
     {"Wkatz_227", Familie::Wkatz, 227},
     {"Wkatz_228", Familie::Wkatz, 228},
+    // The rail not load-bearing on a form of each further band that offers it.
+    {"Zweitr_35_Schiene_nicht_mittragend", Familie::Zweitr, 35, true},
+    {"Zweitr_115_Schiene_nicht_mittragend", Familie::Zweitr, 115, true},
+    {"Wkatz_15_Schiene_nicht_mittragend", Familie::Wkatz, 15, true},
+    {"Wkatz_115_Schiene_nicht_mittragend", Familie::Wkatz, 115, true},
     {"Eintr_Ermuedung", Familie::Eintr, 0},
     {"Zweitr_Ermuedung", Familie::Zweitr, 0},
     {"Wkatz_Ermuedung", Familie::Wkatz, 0},
