@@ -33,6 +33,32 @@ int anzahlangekreuzt(const QListWidget* liste) {
     return static_cast<int>(angekreuzt(liste).size());
 }
 
+// "BU:" names its box as "BU".
+std::string ohnedoppelpunkt(std::string caption) {
+    if (caption.ends_with(':')) caption.pop_back();
+    return caption;
+}
+
+// What one check of the page finds wanting: each name once, in the order met, and the first
+// box met, which takes the focus.
+class Mängelliste {
+  public:
+    void eintragen(const std::string& name, QWidget* feld = nullptr) {
+        if (std::find(namen_.begin(), namen_.end(), name) == namen_.end()) namen_.push_back(name);
+        if (!erstes) erstes = feld;
+    }
+    bool leer() const { return namen_.empty(); }
+    std::string namen() const {
+        std::string liste;
+        for (const std::string& name : namen_) liste += (liste.empty() ? "" : ", ") + name;
+        return liste;
+    }
+    QWidget* erstes = nullptr;
+
+  private:
+    std::vector<std::string> namen_;
+};
+
 }  // namespace
 
 void Regeln::seitevorbereiten() {
@@ -339,64 +365,75 @@ bool Regeln::seiteprüfen() {
         färben(abgewiesen, true);
         return false;
     }
-    const auto zusatz = [this](int16_t nummer, const std::string& text, QWidget* feld = nullptr) {
-        common::messagemittextausgeben(nummer, "\r\n" + text);
-        fokus(feld);
-        return false;
-    };
     const auto caption = [this](const char* name, int index = -1) {
         return text(findControl(name, index));
     };
-    std::vector<QWidget*> pflicht{BreitenRegel(0), Dickenregel(0), Dickenregel(1),
-                                  BreitenRegel(2), Dickenregel(2), Abhängigkeitsregel()};
+    // One message names every box a check finds wanting; the focus goes to the first.
+    const auto melden = [this](int16_t nummer, const Mängelliste& mängel) {
+        common::messagemittextausgeben(nummer, "\r\n" + mängel.namen());
+        fokus(mängel.erstes);
+        return false;
+    };
     const auto amass = [this](int i) { return findControl("AMassG", i); };
-    if (qtyp < 200) pflicht.insert(pflicht.end(), {amass(0), amass(1)});
-    if (familiegewählt(Familie::Zweitr) && qtyp >= 10 && qtyp <= 29) pflicht.push_back(amass(2));
-    if (qtyp > 200 || (qtyp > 110 && qtyp < 120))
-        pflicht.insert(pflicht.end(), {amass(1), amass(2)});
-    for (QWidget* feld : pflicht) {
-        if (text(feld).empty()) {
-            meldung(23);
-            regelsatzausgabe(qtyp, familiegewählt(Familie::Wkatz));
-            return false;
-        }
+    std::vector<std::pair<QWidget*, std::string>> pflicht;
+    for (int i = 0; i < 3; ++i) {
+        if (i != 1) pflicht.emplace_back(BreitenRegel(i), caption("Breitenlabel", i));
+        pflicht.emplace_back(Dickenregel(i), caption("Dickenlabel", i));
     }
+    pflicht.emplace_back(Abhängigkeitsregel(), caption("AbhängigkeitsLabel"));
+    const std::pair<QWidget*, std::string> nähte[] = {{amass(0), caption("NahtLabel1")},
+                                                      {amass(1), caption("NahtLabel2")},
+                                                      {amass(2), caption("Nahtlabel3")}};
+    if (qtyp < 200) pflicht.insert(pflicht.end(), {nähte[0], nähte[1]});
+    if (familiegewählt(Familie::Zweitr) && qtyp >= 10 && qtyp <= 29) pflicht.push_back(nähte[2]);
+    if (qtyp > 200 || (qtyp > 110 && qtyp < 120))
+        pflicht.insert(pflicht.end(), {nähte[1], nähte[2]});
+    Mängelliste fehlend;
+    for (const auto& [feld, name] : pflicht)
+        if (text(feld).empty()) fehlend.eintragen(ohnedoppelpunkt(name), feld);
+    if (!fehlend.leer()) {
+        melden(23, fehlend);
+        regelsatzausgabe(qtyp, familiegewählt(Familie::Wkatz));
+        return false;
+    }
+    Mängelliste ungültig;
+    bool hprofilmehrfach = false;
     for (int k = 0; k <= letztewstliste; ++k) {
         if (WstListe(k)->isHidden()) continue;
         const int n = anzahlangekreuzt(WstListe(k));
-        if (n == 0) return zusatz(2, caption("Wstlabel", 0) + "  " + caption("Wstlabel", k + 5));
-        if (k == 4 && n > 1) {
-            meldung(72);
-            return false;
-        }
+        if (n == 0) ungültig.eintragen(caption("Wstlabel", 0) + "  " + caption("Wstlabel", k + 5));
+        if (k == 4 && n > 1) hprofilmehrfach = true;
     }
     for (int i = 1; i <= 4; ++i) {
         if (StList(i)->isHidden()) continue;
         const std::string name = "St" + std::to_string(i);
-        if (!(common::textzuzahl(STwert(i)->text()) > 1)) return zusatz(2, name, STwert(i));
-        if (anzahlangekreuzt(StList(i)) == 0) return zusatz(2, name);
+        if (!(common::textzuzahl(STwert(i)->text()) > 1)) ungültig.eintragen(name, STwert(i));
+        if (anzahlangekreuzt(StList(i)) == 0) ungültig.eintragen(name);
     }
-    const auto größerals = [this](int i, float grenze) {
-        return common::textzuzahl(Festwert(i)->text()) > grenze;
+    const auto größerals = [this, &ungültig](int i, float grenze, const std::string& name) {
+        if (!(common::textzuzahl(Festwert(i)->text()) > grenze))
+            ungültig.eintragen(name, Festwert(i));
     };
-    if (!größerals(16, 1)) return zusatz(2, caption("Nahtlabel4"), Festwert(16));
+    größerals(16, 1, caption("Nahtlabel4"));
     if (!familiegewählt(Familie::Eintr)) {
         std::vector<int> schiene{9, 10};
         if (qtyp > 200) schiene.insert(schiene.end(), {13, 14});
-        for (int i : schiene)
-            if (!größerals(i, 1)) return zusatz(2, caption("Schienenlabel", 0), Festwert(i));
+        for (int i : schiene) größerals(i, 1, caption("Schienenlabel", 0));
     }
-    if (!familiegewählt(Familie::Zweitr) && qtyp < 200 && !größerals(7, 1))
-        return zusatz(2, "HK", Festwert(7));
-    if (!größerals(4, 1)) return zusatz(2, "UO", Festwert(4));
-    if (qtyp > 200 && !größerals(12, 1)) return zusatz(2, "UU", Festwert(12));
+    if (!familiegewählt(Familie::Zweitr) && qtyp < 200) größerals(7, 1, "HK");
+    größerals(4, 1, "UO");
+    if (qtyp > 200) größerals(12, 1, "UU");
     if (core::mitHProfil(qtyp)) {
         for (int i : {4, 5})
             if (text(findControl("Combo1", i)).empty())
-                return zusatz(2, caption("HProflabel"), findControl("Combo1", i));
+                ungültig.eintragen(caption("HProflabel"), findControl("Combo1", i));
     }
-    for (int i : {1, 2, 3, 8})
-        if (!größerals(i, 0)) return zusatz(2, caption("Ziellabel", 0), Festwert(i));
+    for (int i : {1, 2, 3, 8}) größerals(i, 0, caption("Ziellabel", 0));
+    if (!ungültig.leer()) return melden(2, ungültig);
+    if (hprofilmehrfach) {
+        meldung(72);
+        return false;
+    }
     const std::string regel = Abhängigkeitsregel()->text().toStdString();
     for (const Prüfung& p :
          {prüfezuweisungen(regel, qtyp), prüfesteifenregel(regel, steifenauswahl())}) {

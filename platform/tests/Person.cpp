@@ -144,7 +144,7 @@ bool Person::wählen(QComboBox* liste, int eintrag) {
 
 void Person::taste(const char* name, bool shift, bool strg) {
     const KeySym zeichen = XStringToKeysym(name);
-    const KeyCode code = XKeysymToKeycode(x_->anzeige, zeichen);
+    const KeyCode code = zeichen == NoSymbol ? 0 : XKeysymToKeycode(x_->anzeige, zeichen);
     if (!code) {
         std::cerr << "Person: no key for " << name << "\n";
         std::abort();
@@ -170,13 +170,20 @@ void Person::tippen(const QString& text) {
     const std::size_t gezeigt = meldungen_.size();
     for (const QChar c : text) {
         if (meldungen_.size() > gezeigt) return;
-        // Keysym names of the characters a number box meets that are no letter or digit.
+        // Keysym names of the characters a number box or a rule meets that are no letter or
+        // digit.
         const char* name = c == u'.'   ? "period"
                            : c == u',' ? "comma"
                            : c == u'-' ? "minus"
                            : c == u'+' ? "plus"
                            : c == u' ' ? "space"
                            : c == u'/' ? "slash"
+                           : c == u'(' ? "parenleft"
+                           : c == u')' ? "parenright"
+                           : c == u'=' ? "equal"
+                           : c == u'<' ? "less"
+                           : c == u'>' ? "greater"
+                           : c == u'*' ? "asterisk"
                                        : nullptr;
         const std::string eines = QString(c).toStdString();
         taste(name ? name : eines.c_str());

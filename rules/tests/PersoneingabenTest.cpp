@@ -104,8 +104,8 @@ TEST_P(RegelnPersonUnterX, RefusedEntriesLeaveEveryBoxAndTheRulesAsTheyWere) {
     }
 }
 
-// One form of each layout the section page takes, further forms, and the fatigue page of each
-// family.
+// One form of each layout the section page takes, further forms, every other form, and the
+// fatigue page of each family.
 const Tafel tafeln[] = {
     {"Eintr_5", Familie::Eintr, 5},
     {"Zweitr_15", Familie::Zweitr, 15},
@@ -124,6 +124,63 @@ const Tafel tafeln[] = {
     {"Wkatz_13", Familie::Wkatz, 13},
     {"Wkatz_116", Familie::Wkatz, 116},
     {"Wkatz_213", Familie::Wkatz, 213},
+    // Every other form each family offers.
+    {"Eintr_2", Familie::Eintr, 2},
+    {"Eintr_3", Familie::Eintr, 3},
+    {"Eintr_4", Familie::Eintr, 4},
+    {"Zweitr_12", Familie::Zweitr, 12},
+    {"Zweitr_13", Familie::Zweitr, 13},
+    {"Zweitr_14", Familie::Zweitr, 14},
+    {"Zweitr_16", Familie::Zweitr, 16},
+    {"Zweitr_17", Familie::Zweitr, 17},
+    {"Zweitr_18", Familie::Zweitr, 18},
+    {"Zweitr_19", Familie::Zweitr, 19},
+    {"Zweitr_31", Familie::Zweitr, 31},
+    {"Zweitr_33", Familie::Zweitr, 33},
+    {"Zweitr_36", Familie::Zweitr, 36},
+    {"Zweitr_37", Familie::Zweitr, 37},
+    {"Zweitr_111", Familie::Zweitr, 111},
+    {"Zweitr_112", Familie::Zweitr, 112},
+    {"Zweitr_113", Familie::Zweitr, 113},
+    {"Zweitr_114", Familie::Zweitr, 114},
+    {"Zweitr_116", Familie::Zweitr, 116},
+    {"Zweitr_117", Familie::Zweitr, 117},
+    {"Zweitr_118", Familie::Zweitr, 118},
+    {"Wkatz_11", Familie::Wkatz, 11},
+    {"Wkatz_12", Familie::Wkatz, 12},
+    {"Wkatz_14", Familie::Wkatz, 14},
+    {"Wkatz_15", Familie::Wkatz, 15},
+    {"Wkatz_16", Familie::Wkatz, 16},
+    {"Wkatz_17", Familie::Wkatz, 17},
+    {"Wkatz_18", Familie::Wkatz, 18},
+    {"Wkatz_111", Familie::Wkatz, 111},
+    {"Wkatz_112", Familie::Wkatz, 112},
+    {"Wkatz_113", Familie::Wkatz, 113},
+    {"Wkatz_114", Familie::Wkatz, 114},
+    {"Wkatz_115", Familie::Wkatz, 115},
+    {"Wkatz_117", Familie::Wkatz, 117},
+    {"Wkatz_118", Familie::Wkatz, 118},
+    {"Wkatz_119", Familie::Wkatz, 119},
+    {"Wkatz_211", Familie::Wkatz, 211},
+    {"Wkatz_212", Familie::Wkatz, 212},
+    {"Wkatz_214", Familie::Wkatz, 214},
+    {"Wkatz_215", Familie::Wkatz, 215},
+    {"Wkatz_216", Familie::Wkatz, 216},
+    {"Wkatz_217", Familie::Wkatz, 217},
+    {"Wkatz_218", Familie::Wkatz, 218},
+    {"Wkatz_221", Familie::Wkatz, 221},
+    {"Wkatz_222", Familie::Wkatz, 222},
+    {"Wkatz_223", Familie::Wkatz, 223},
+    {"Wkatz_224", Familie::Wkatz, 224},
+    {"Wkatz_225", Familie::Wkatz, 225},
+    {"Wkatz_226", Familie::Wkatz, 226},
+    {"Wkatz_227", Familie::Wkatz, 227},
+    {"Wkatz_228", Familie::Wkatz, 228},
+    // The rail not load-bearing on a form of each further band that offers it.
+    {"Zweitr_35_Schiene_nicht_mittragend", Familie::Zweitr, 35, true},
+    {"Zweitr_115_Schiene_nicht_mittragend", Familie::Zweitr, 115, true},
+    {"Wkatz_15_Schiene_nicht_mittragend", Familie::Wkatz, 15, true},
+    {"Wkatz_115_Schiene_nicht_mittragend", Familie::Wkatz, 115, true},
     {"Eintr_Ermuedung", Familie::Eintr, 0},
     {"Zweitr_Ermuedung", Familie::Zweitr, 0},
     {"Wkatz_Ermuedung", Familie::Wkatz, 0},
@@ -132,21 +189,39 @@ const Tafel tafeln[] = {
 INSTANTIATE_TEST_SUITE_P(Tafeln, RegelnPersonUnterX, ::testing::ValuesIn(tafeln),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A rule file as it stands.
+std::string dateiinhalt(const fs::path& datei) {
+    return common::test::ordnerinhalt(datei.parent_path())[datei.filename().string()];
+}
+
+// The started editor at a real X server.
+class RegelnFolgenUnterX : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+        ASSERT_TRUE(e.geladen);
+    }
+    // The panel opened and accepted unchanged by a click: the file as that Accept wrote it.
+    std::string unverändertangenommen(Person& p, const Tafel& t, const fs::path& datei) {
+        öffnen(p, f, t);
+        p.klicken(f.Übernehmen);
+        EXPECT_TRUE(f.findControl("Übernahmeframe")->isHidden())
+            << "the unchanged Accept is refused";
+        return dateiinhalt(datei);
+    }
+
+    Editor e;
+    Regeln& f = e.fenster;
+};
+
 // Fatigue of the double-girder family: two sm boxes refused in turn, each shows its own value
 // again (not the text the box was made with), and Accept writes the weld-detail table as an
 // unchanged Accept wrote it.
-TEST(RegelnFolgenUnterX, FatigueTwoSmBoxesRefusedInTurn) {
-    Editor e;
-    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
-    ASSERT_TRUE(e.geladen);
-    Regeln& f = e.fenster;
+TEST_F(RegelnFolgenUnterX, FatigueTwoSmBoxesRefusedInTurn) {
     const Tafel t{"", Familie::Zweitr, 0};
     const fs::path datei = nahtdatenpfad(e.inst.regeln("RegelnZT"));
     Person p;
-    öffnen(p, f, t);
-    p.klicken(f.Übernehmen);
-    const std::string gespeichert =
-        common::test::ordnerinhalt(datei.parent_path())[datei.filename().string()];
+    const std::string gespeichert = unverändertangenommen(p, t, datei);
     öffnen(p, f, t);
     ASSERT_EQ(f.SmWert(1)->text().toStdString(), "0.063");
     ASSERT_EQ(f.SmWert(2)->text().toStdString(), "0.125");
@@ -159,17 +234,12 @@ TEST(RegelnFolgenUnterX, FatigueTwoSmBoxesRefusedInTurn) {
     EXPECT_EQ(f.SmWert(2)->text().toStdString(), "0.125");
     p.vergessen();
     p.klicken(f.Übernehmen);
-    EXPECT_EQ(common::test::ordnerinhalt(datei.parent_path())[datei.filename().string()],
-              gespeichert);
+    EXPECT_EQ(dateiinhalt(datei), gespeichert);
 }
 
 // The stiffener spacing of a one-web form: a spacing taken on leaving is the box's own value, so
 // a refused one after it gets that back, not the one loaded.
-TEST(RegelnFolgenUnterX, AStiffenerSpacingTakenIsWhatARefusalGivesBack) {
-    Editor e;
-    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
-    ASSERT_TRUE(e.geladen);
-    Regeln& f = e.fenster;
+TEST_F(RegelnFolgenUnterX, AStiffenerSpacingTakenIsWhatARefusalGivesBack) {
     Person p;
     öffnen(p, f, {"", Familie::Zweitr, 39});
     auto* abstand = f.control<QLineEdit>("quersteifenabstand");
@@ -196,16 +266,9 @@ void personleeren(Person& p, QLineEdit* feld) {
 // "Schienenlast" refused: Accept by a click names both empty boxes in one message, gives the
 // first the focus and leaves the weld-detail table byte for byte; once both are filled in,
 // Accept from the keyboard writes them.
-TEST(RegelnFolgenUnterX, FatigueAcceptNamesEveryEmptySmBoxAndWritesNothingUntilAllAreGiven) {
-    Editor e;
-    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
-    ASSERT_TRUE(e.geladen);
-    Regeln& f = e.fenster;
+TEST_F(RegelnFolgenUnterX, FatigueAcceptNamesEveryEmptySmBoxAndWritesNothingUntilAllAreGiven) {
     const fs::path datei = nahtdatenpfad(e.inst.regeln("RegelnZT"));
-    const auto inhalt = [&datei] {
-        return common::test::ordnerinhalt(datei.parent_path())[datei.filename().string()];
-    };
-    const std::string vorher = inhalt();
+    const std::string vorher = dateiinhalt(datei);
     ASSERT_FALSE(vorher.empty());
     Person p;
     öffnen(p, f, {"", Familie::Zweitr, 0});
@@ -226,7 +289,7 @@ TEST(RegelnFolgenUnterX, FatigueAcceptNamesEveryEmptySmBoxAndWritesNothingUntilA
     // The window is not active once the message has gone (no window manager): its focus box.
     EXPECT_EQ(f.focusWidget(), f.SmWert(1));
     EXPECT_FALSE(f.findControl("Übernahmeframe")->isHidden());
-    EXPECT_EQ(inhalt(), vorher);
+    EXPECT_EQ(dateiinhalt(datei), vorher);
 
     ASSERT_TRUE(common::test::personeingeben(p, f.SmWert(1), "0,5"));
     ASSERT_TRUE(common::test::personeingeben(p, f.SmWert(3), "0.25"));
@@ -235,9 +298,70 @@ TEST(RegelnFolgenUnterX, FatigueAcceptNamesEveryEmptySmBoxAndWritesNothingUntilA
     EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
     EXPECT_TRUE(f.findControl("Übernahmeframe")->isHidden());
     // The last lines, 245 to 247: the three sm values.
-    const std::string danach = inhalt();
+    const std::string danach = dateiinhalt(datei);
     EXPECT_TRUE(danach.ends_with("\r\n0.5\r\n0.125\r\n0.25\r\n"))
         << danach.substr(danach.size() - std::min<std::size_t>(danach.size(), 40));
+}
+
+// A double-girder form with two rules and an a-measure emptied: Accept by a click names all
+// three in one message 23, gives the first the focus and writes nothing. With them given again
+// and the weld material, UO and a deflection target emptied, Accept names those three in one
+// message 2, the weld material's box taking the focus, and writes nothing; once all are given
+// again, Accept from the keyboard writes what an unchanged Accept wrote.
+TEST_F(RegelnFolgenUnterX, RuleSetAcceptNamesEveryMissingBoxAndWritesNothingUntilAllHold) {
+    const Tafel t{"", Familie::Zweitr, 15};
+    const fs::path datei = quregelpfad(e.inst.regeln("RegelnZT"), t.form);
+    Person p;
+    const std::string gespeichert = unverändertangenommen(p, t, datei);
+    ASSERT_FALSE(gespeichert.empty());
+
+    öffnen(p, f, t);
+    // Each step: the boxes emptied, the message Accept gives, the names it holds and one it
+    // must not hold, and the box given the focus (the first emptied).
+    struct Schritt {
+        std::vector<QLineEdit*> felder;
+        int16_t meldung;
+        std::vector<const char*> namen;
+        const char* nicht;
+    };
+    const Schritt schritte[] = {
+        {{f.BreitenRegel(0), f.Dickenregel(2), f.control<QLineEdit>("AMassG", 2)},
+         23,
+         {"BU", "TSi", "a Obergurt 2"},
+         "TU"},
+        {{f.Festwert(16), f.Festwert(4), f.Festwert(1)},
+         2,
+         {"Nahtmaterial", "UO", "Zielwerte"},
+         "Schiene"},
+    };
+    for (const Schritt& s : schritte) {
+        SCOPED_TRACE(s.meldung);
+        std::vector<QString> werte;
+        for (QLineEdit* feld : s.felder) {
+            werte.push_back(feld->text());
+            ASSERT_FALSE(werte.back().isEmpty()) << feld->objectName().toStdString();
+            personleeren(p, feld);
+        }
+        p.vergessen();
+        p.klicken(f.Übernehmen);
+        ASSERT_EQ(p.meldungen().size(), 1u);
+        const std::string& meldung = p.meldungen()[0];
+        EXPECT_TRUE(meldung.starts_with(test::Testinstallation::text(s.meldung))) << meldung;
+        for (const char* name : s.namen)
+            EXPECT_NE(meldung.find(name), std::string::npos) << name << ": " << meldung;
+        EXPECT_EQ(meldung.find(s.nicht), std::string::npos) << s.nicht << ": " << meldung;
+        // The window is not active once the message has gone (no window manager): its focus box.
+        EXPECT_EQ(f.focusWidget(), s.felder[0]);
+        EXPECT_FALSE(f.findControl("Übernahmeframe")->isHidden());
+        EXPECT_EQ(dateiinhalt(datei), gespeichert);
+        for (std::size_t i = 0; i < s.felder.size(); ++i)
+            ASSERT_TRUE(common::test::personeingeben(p, s.felder[i], werte[i]));
+    }
+    p.vergessen();
+    common::test::personannehmentaste(p, f.Festwert(1), f.Übernehmen);
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+    EXPECT_TRUE(f.findControl("Übernahmeframe")->isHidden());
+    EXPECT_EQ(dateiinhalt(datei), gespeichert);
 }
 
 }  // namespace
