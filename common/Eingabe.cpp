@@ -81,7 +81,7 @@ std::optional<std::string> zahlinnormalform(std::string_view text) {
     return normal;
 }
 
-bool prüfezahleingabe(std::string& text) {
+bool prüfezahleingabe(std::string& text, int16_t keinezahl) {
     std::replace(text.begin(), text.end(), ',', '.');
     // Nothing or a sign alone: a number being begun.
     if (text.empty() || text == "+" || text == "-") return true;
@@ -89,16 +89,16 @@ bool prüfezahleingabe(std::string& text) {
     if (std::count(text.begin(), text.end(), '.') < 2 && prüfezahl(text))
         normal = zahlinnormalform(text);
     if (!normal) {
-        messageausgeben(1);
+        messageausgeben(keinezahl);
         return false;
     }
     text = *normal;
     return true;
 }
 
-bool prüfezahleingabe(QString& text) {
+bool prüfezahleingabe(QString& text, int16_t keinezahl) {
     std::string eingabe = text.toStdString();
-    const bool gültig = prüfezahleingabe(eingabe);
+    const bool gültig = prüfezahleingabe(eingabe, keinezahl);
     text = QString::fromStdString(eingabe);
     return gültig;
 }
@@ -195,12 +195,12 @@ bool zahltippenprüfen(QLineEdit* feld, const Zahlregel& regel) {
     return gut;
 }
 
-bool zahlfeldprüfen(QLineEdit* feld) {
+bool zahlfeldprüfen(QLineEdit* feld, int16_t keinezahl) {
     QString text = feld->text();
     // A sign alone is a number begun, no number left behind.
     const bool nurvorzeichen = text.trimmed() == u"+" || text.trimmed() == u"-";
-    if (nurvorzeichen) messageausgeben(1);
-    if (nurvorzeichen || !prüfezahleingabe(text)) {
+    if (nurvorzeichen) messageausgeben(keinezahl);
+    if (nurvorzeichen || !prüfezahleingabe(text, keinezahl)) {
         wertzurück(feld);
         return false;
     }
@@ -208,9 +208,9 @@ bool zahlfeldprüfen(QLineEdit* feld) {
     return true;
 }
 
-bool zahlfeldverlassen(QLineEdit* feld, const Zahlregel& regel) {
+bool zahlfeldverlassen(QLineEdit* feld, const Zahlregel& regel, int16_t keinezahl) {
     if (feld->text().isEmpty()) return true;
-    bool gut = zahlfeldprüfen(feld);
+    bool gut = zahlfeldprüfen(feld, keinezahl);
     if (gut) {
         if (const int16_t meldung = regelmeldung(regel, feld->text().toStdString())) {
             messageausgeben(meldung);
@@ -230,8 +230,8 @@ QLineEdit* abgewiesenesfeld(const std::vector<Zahlfeld>& felder) {
         if (eingabe.empty() || !erreichbar(feld)) continue;
         std::string zahl = eingabe;
         const bool nurvorzeichen = zahl == "+" || zahl == "-";
-        if (nurvorzeichen) messageausgeben(1);
-        bool gut = !nurvorzeichen && prüfezahleingabe(zahl);
+        if (nurvorzeichen) messageausgeben(z.keinezahl);
+        bool gut = !nurvorzeichen && prüfezahleingabe(zahl, z.keinezahl);
         if (gut) {
             // Only a number with an exponent is written anew: the box keeps its decimal sign.
             if (zahl != core::entferneleerzeichen(core::kommazupunkt(eingabe)))
@@ -249,8 +249,9 @@ QLineEdit* abgewiesenesfeld(const std::vector<Zahlfeld>& felder) {
     return nullptr;
 }
 
-void Eingabeliste::eintragen(QLineEdit* feld, Zahlregel regel, std::string pflichtname) {
-    felder_.push_back({feld, std::move(regel), std::move(pflichtname)});
+void Eingabeliste::eintragen(QLineEdit* feld, Zahlregel regel, std::string pflichtname,
+                             int16_t keinezahl) {
+    felder_.push_back({feld, std::move(regel), std::move(pflichtname), keinezahl});
 }
 
 const Zahlfeld* Eingabeliste::eintrag(const QLineEdit* feld) const {
@@ -261,7 +262,12 @@ const Zahlfeld* Eingabeliste::eintrag(const QLineEdit* feld) const {
 
 bool Eingabeliste::verlassen(QLineEdit* feld) const {
     const Zahlfeld* z = eintrag(feld);
-    return zahlfeldverlassen(feld, z ? z->regel : Zahlregel{});
+    return z ? zahlfeldverlassen(feld, z->regel, z->keinezahl) : zahlfeldverlassen(feld);
+}
+
+int16_t Eingabeliste::meldung(const QLineEdit* feld, float wert) const {
+    const Zahlfeld* z = eintrag(feld);
+    return z && z->regel ? z->regel(wert) : 0;
 }
 
 QLineEdit* Eingabeliste::abgewiesen() const { return abgewiesenesfeld(felder_); }

@@ -31,10 +31,10 @@ using core::prüfezahl;
 // exponent written out (1e5 as 100000); none for no number or no finite single value.
 std::optional<std::string> zahlinnormalform(std::string_view text);
 // The input rule of every number box and cell: the text in its file's form, or false after
-// message 1 when it is no number or not finite. An empty text or a lone sign (a number being
-// begun) passes as it is.
-bool prüfezahleingabe(std::string& text);
-bool prüfezahleingabe(QString& text);
+// message 1 (or the message keinezahl names) when it is no number or not finite. An empty text
+// or a lone sign (a number being begun) passes as it is.
+bool prüfezahleingabe(std::string& text, int16_t keinezahl = 1);
+bool prüfezahleingabe(QString& text, int16_t keinezahl = 1);
 // Every number box and cell edit box owns a value: what the program last put into it or what
 // was last accepted from it (a box left without being held back). A refusal gives back that
 // value, the box's own, never one another box held; when the box got its focus plays no part.
@@ -47,26 +47,27 @@ void wertzurück(QLineEdit* feld);
 // value stays what it was.
 void textsetzen(QLineEdit* feld, const QString& text);
 // The rule on a box that is left: it holds its number in the file's form, or gets its own
-// value back after message 1; a sign alone is refused here. What it takes is not yet its own
-// value: the caller's limits may still refuse it.
-bool zahlfeldprüfen(QLineEdit* feld);
+// value back after message 1 (or keinezahl); a sign alone is refused here. What it takes is not
+// yet its own value: the caller's limits may still refuse it.
+bool zahlfeldprüfen(QLineEdit* feld, int16_t keinezahl = 1);
 // A box's own limits: 0 for a value it takes, else the number of the message that refuses it.
 using Zahlregel = std::function<int16_t(float)>;
 // The whole rule of a number box that is left: empty or a number the limits take passes, in the
-// file's form, and is the box's own value; any other text gets its message, the box's own value
-// back and the focus.
-bool zahlfeldverlassen(QLineEdit* feld, const Zahlregel& regel = {});
+// file's form, and is the box's own value; any other text gets its message (keinezahl for one
+// that is no finite number), the box's own value back and the focus.
+bool zahlfeldverlassen(QLineEdit* feld, const Zahlregel& regel = {}, int16_t keinezahl = 1);
 // The rule of a box or cell edit box checked at each change: what is being typed (nothing, a
 // sign alone, a number the limits take) stands as typed; any other text gets its message and
 // the box's own value back, without a further change event.
 bool zahltippenprüfen(QLineEdit* feld, const Zahlregel& regel = {});
 // A number box with its limits, for the check before a page's values are written. A box whose
 // value is required names itself for the list of missing values; one without a name may stay
-// empty.
+// empty. A text that is no finite number gets message keinezahl.
 struct Zahlfeld {
     QLineEdit* feld;
     Zahlregel regel;
     std::string pflichtname = {};
+    int16_t keinezahl = 1;
 };
 // The check before writing: every box the user can reach (shown and enabled) is empty or holds
 // a number its limits take; one with an exponent gets it written out. The first that does not
@@ -77,9 +78,12 @@ QLineEdit* abgewiesenesfeld(const std::vector<Zahlfeld>& felder);
 // same entry serves the check on leaving the box and the check before the page is written.
 class Eingabeliste {
   public:
-    void eintragen(QLineEdit* feld, Zahlregel regel = {}, std::string pflichtname = {});
-    // zahlfeldverlassen with the box's own limits; a box not entered has none.
+    void eintragen(QLineEdit* feld, Zahlregel regel = {}, std::string pflichtname = {},
+                   int16_t keinezahl = 1);
+    // zahlfeldverlassen with the box's own limits and message; a box not entered has none.
     bool verlassen(QLineEdit* feld) const;
+    // The message the box's own limits give for wert, 0 when they take it (or it has none).
+    int16_t meldung(const QLineEdit* feld, float wert) const;
     // abgewiesenesfeld over every box entered.
     QLineEdit* abgewiesen() const;
     // The names of every required box the user can reach that is empty, each after ", ", in

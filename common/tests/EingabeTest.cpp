@@ -343,5 +343,31 @@ TEST_F(EingabeTest, OnePageListServesLeavingAndWriting) {
     EXPECT_EQ(liste.abgewiesen(), nullptr);
 }
 
+// A box whose page words a text that is no number with another message carries it in its
+// entry: leaving it and the check before writing both give that message, never message 1.
+TEST_F(EingabeTest, AnEntryCarriesItsOwnMessageForATextThatIsNoNumber) {
+    messagedateisetzen(ordner.schreibe("FensterMessages.D",
+                                       "1,\"Bitte eine Zahl eingeben\"\n2,\"Wert unzulässig\"\n"));
+    QWidget seite;
+    auto* naht = new QLineEdit("4", &seite);
+    Eingabeliste liste;
+    liste.eintragen(
+        naht, [](float a) -> int16_t { return a > 3 ? 0 : 12; }, {}, 2);
+    seite.show();
+    for (const char* eingabe : {"abc", "1e999", "nan", "-"}) {
+        dialoge.clear();
+        naht->selectAll();
+        QTest::keyClicks(naht, eingabe);
+        EXPECT_FALSE(liste.verlassen(naht)) << eingabe;
+        EXPECT_EQ(naht->text().toStdString(), "4") << eingabe;
+        EXPECT_EQ(dialoge.texts(), std::vector<std::string>{"Wert unzulässig"}) << eingabe;
+        dialoge.clear();
+        naht->selectAll();
+        QTest::keyClicks(naht, eingabe);
+        EXPECT_EQ(liste.abgewiesen(), naht) << eingabe;
+        EXPECT_EQ(dialoge.texts(), std::vector<std::string>{"Wert unzulässig"}) << eingabe;
+    }
+}
+
 }  // namespace
 }  // namespace torvel::common

@@ -283,12 +283,8 @@ void Querschnittsseite::steuerelementeanlegen() {
 }
 
 void Querschnittsseite::feldverbinden(QLineEdit* feld, const std::string& name, int index) {
-    // The leave check's refusals (a warning lets the value stand).
-    eingaben_.eintragen(feld, [this, feld](float) -> int16_t {
-        const Feldprüfung p =
-            feldverlassen(this->feld(feld), text(feld), common::eigenerwert(feld), f_.qtyp);
-        return p.fokus ? p.meldung : 0;
-    });
+    eingaben_.eintragen(feld,
+                        [this, feld](float v) { return feldgrenze(this->feld(feld), v, f_.qtyp); });
     f_.connectEvents(feld, {.gotFocus = [this, feld] { Feld_GotFocus(feld); },
                             .lostFocus = [this, feld] { Feld_LostFocus(feld); },
                             .keyPress =
@@ -1154,20 +1150,17 @@ void Querschnittsseite::Feld_LostFocus(QLineEdit* box) {
     project::färben(box, project::Eingabefarbe::weiß);
     const std::string t = text(box);
     if (t.empty()) return;
-    const Feldprüfung p = feldverlassen(feld(box), t, common::eigenerwert(box), f_.qtyp);
-    if (p.schieneAusListe) {
+    const Feld f = feld(box);
+    if (schienenmaß(f) && common::zahlinnormalform(core::kommazupunkt(t))) {
         const QSignalBlocker sperre(ASchiene);
         ASchiene->setCurrentIndex(0);
     }
-    if (p.meldung) common::messageausgeben(p.meldung);
-    box->setText(qs(p.text));
-    if (p.fokus) {
-        this->box(*p.fokus)->setFocus();
-        return;
-    }
-    if (p.zqualität) {
-        zeigen({ComboUG, GammasmLabel1, gammasmLabel2, GammasmUG}, *p.zqualität);
-        if (!*p.zqualität) {
+    if (!eingaben_.verlassen(box)) return;
+    const Feldfolgen folgen = feldfolgen(f, common::textzuzahl(box->text()), f_.qtyp);
+    if (folgen.warnung) common::messageausgeben(folgen.warnung);
+    if (folgen.zqualität) {
+        zeigen({ComboUG, GammasmLabel1, gammasmLabel2, GammasmUG}, *folgen.zqualität);
+        if (!*folgen.zqualität) {
             GammasmUG->setText("1.0");
             const QSignalBlocker sperre(ComboUG);
             ComboUG->setCurrentIndex(0);

@@ -128,6 +128,16 @@ TEST(DuoFolgenUnterX, SectionTwoEmptiedOneRefused) {
                                    common::messagetextlesen(16), {}, "Ansichtstaste");
 }
 
+// Connection: its number boxes and then its cells (bolt coordinates and bolt table) refused in
+// turn; Accept by a click and from the keyboard keeps the files of an unchanged Accept.
+TEST(DuoFolgenUnterX, ConnectionBoxesAndCells) {
+    test::Duoinstallation inst("Zweiträger");
+    inst.übergeben("Torvel");
+    ZProjekt haupt;
+    ASSERT_TRUE(haupt.laden());
+    project::test::personprüfen(haupt, inst.projekt(), {5, 54}, true);
+}
+
 class DuoPersonUnterX : public ::testing::TestWithParam<Tasten> {};
 
 TEST_P(DuoPersonUnterX, RefusedEntriesLeaveEveryBoxAndFileAsItWas) {

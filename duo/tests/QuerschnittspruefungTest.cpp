@@ -16,82 +16,66 @@ std::string name(const Feld& f) {
     return (art < 6 ? namen[art] : "control") + std::string("(") + std::to_string(f.index) + ")";
 }
 
-// Leaving a box, with "alt" as the text it had on entry: the message, the text it keeps and
-// whether the focus comes back.
-TEST(Querschnittspruefung, LeavingABox) {
+// The limits a box is left and written with: the message that refuses a value, 0 for one it
+// takes (the number check before them is the common input rule).
+TEST(Querschnittspruefung, LimitsOfEachBox) {
     const struct {
         Feld feld;
-        const char* text;
+        float v;
         int16_t qtyp;
         int16_t meldung;
-        const char* danach;
-        bool zurück;
     } fälle[] = {
-        {abm(0), "", 15, 0, "", false},
-        {abm(0), "12,5", 15, 0, "12.5", false},
-        {abm(0), "1.2.3", 15, 1, "alt", true},
-        {abm(0), "1,2.3", 15, 1, "alt", true},
-        {abm(0), "12-", 15, 1, "alt", true},
-        {abm(0), "x", 15, 1, "alt", true},
-        {abm(0), "0", 15, 12, "alt", true},
-        {abm(4), "-5", 15, 12, "alt", true},
-        {abm(14), "-30", 15, 0, "-30", false},
-        {abm(14), "30", 15, 0, "30", false},
-        {abm(14), "31", 15, 26, "31", false},
-        {abm(14), "-30,5", 15, 26, "-30.5", false},
-        {abm(15), "150", 35, 0, "150", false},
-        {abm(15), "-5", 35, 0, "-5", false},
-        {abm(15), "150", 15, 2, "alt", true},
-        {abm(15), "100", 115, 2, "alt", true},
-        {abm(15), "99.9", 315, 0, "99.9", false},
-        {abm(15), "-5", 15, 13, "alt", true},
-        {abm(18), "0", 15, 0, "0", false},
-        {abm(18), "-1", 15, 13, "alt", true},
-        {abm(18), "-1", 35, 0, "-1", false},
-        {abm(17), "-3", 15, 0, "-3", false},
-        {{Art::Stort, 0}, "2", 15, 2, "alt", true},
-        {{Art::Stort, 1}, "98", 15, 2, "alt", true},
-        {{Art::Stort, 2}, "2,5", 15, 0, "2.5", false},
-        {{Art::Stort, 4}, "97.9", 15, 0, "97.9", false},
-        {{Art::StLang1, 0}, "1", 15, 2, "alt", true},
-        {{Art::StLang1, 0}, "1.1", 15, 0, "1.1", false},
-        {{Art::StLang2, 3}, "0", 15, 0, "0", false},
-        {{Art::StLang2, 3}, "-1", 15, 2, "alt", true},
-        {{Art::StDick, 0}, "1", 15, 0, "1", false},
-        {{Art::StDick, 0}, "0.5", 15, 2, "alt", true},
-        {{Art::StDick, 0}, "", 15, 0, "", false},
-        {{Art::StDick, 0}, "1..", 15, 1, "alt", true},
-        {hw(2), "0", 102, 4, "alt", true},
-        {hw(2), "-3", 102, 4, "alt", true},
-        {hw(2), "", 102, 0, "", false},
-        {hw(2), "11,5", 102, 0, "11.5", false},
-        {hw(9), "abc", 110, 1, "alt", true},
+        {abm(0), 12.5f, 15, 0},
+        {abm(0), 0, 15, 12},
+        {abm(4), -5, 15, 12},
+        {abm(10), 0, 15, 12},
+        {abm(14), -30, 15, 0},
+        {abm(14), 31, 15, 0},  // a warning only
+        {abm(15), 150, 35, 0},
+        {abm(15), -5, 35, 0},
+        {abm(15), 150, 15, 2},
+        {abm(15), 100, 115, 2},
+        {abm(15), 99.9f, 315, 0},
+        {abm(15), -5, 15, 13},
+        {abm(18), 0, 15, 0},
+        {abm(18), -1, 15, 13},
+        {abm(18), -1, 35, 0},
+        {abm(17), -3, 15, 0},
+        {{Art::Stort, 0}, 2, 15, 2},
+        {{Art::Stort, 1}, 98, 15, 2},
+        {{Art::Stort, 2}, 2.5f, 15, 0},
+        {{Art::Stort, 4}, 97.9f, 15, 0},
+        {{Art::StLang1, 0}, 1, 15, 2},
+        {{Art::StLang1, 0}, 1.1f, 15, 0},
+        {{Art::StLang2, 3}, 0, 15, 0},
+        {{Art::StLang2, 3}, -1, 15, 2},
+        {{Art::StDick, 0}, 1, 15, 0},
+        {{Art::StDick, 0}, 0.5f, 15, 2},
+        {hw(2), 0, 102, 4},
+        {hw(2), -3, 102, 4},
+        {hw(2), 11.5f, 102, 0},
     };
-    for (const auto& f : fälle) {
-        const Feldprüfung p = feldverlassen(f.feld, f.text, "alt", f.qtyp);
-        const std::string fall = name(f.feld) + " \"" + f.text + "\" " + std::to_string(f.qtyp);
-        EXPECT_EQ(p.meldung, f.meldung) << fall;
-        EXPECT_EQ(p.text, f.danach) << fall;
-        EXPECT_EQ(p.fokus, f.zurück ? std::optional<Feld>(f.feld) : std::nullopt) << fall;
-        EXPECT_FALSE(p.schieneAusListe) << fall;
-        EXPECT_FALSE(p.zqualität.has_value()) << fall;
-    }
+    for (const auto& f : fälle)
+        EXPECT_EQ(feldgrenze(f.feld, f.v, f.qtyp), f.meldung)
+            << name(f.feld) << " " << f.v << " " << f.qtyp;
 }
 
-// A rail given by its dimensions leaves the catalogue list, even when the value is refused;
-// the bottom flange thickness below code 10 shows or resets the through-thickness quality.
-TEST(Querschnittspruefung, SideEffectsOfRailAndBottomFlangeBoxes) {
-    const Feldprüfung null = feldverlassen(abm(10), "0", "30", 15);
-    EXPECT_EQ(null.meldung, 12);
-    EXPECT_EQ(null.text, "30");
-    EXPECT_TRUE(null.schieneAusListe);
-    EXPECT_TRUE(feldverlassen(abm(11), "55", "", 15).schieneAusListe);
-    EXPECT_FALSE(feldverlassen(abm(11), "5x", "", 15).schieneAusListe);
-
-    EXPECT_EQ(feldverlassen(abm(3), "15", "", 5).zqualität, true);
-    EXPECT_EQ(feldverlassen(abm(3), "14,9", "", 5).zqualität, false);
-    EXPECT_FALSE(feldverlassen(abm(3), "15", "", 15).zqualität.has_value());
-    EXPECT_FALSE(feldverlassen(abm(3), "0", "", 5).zqualität.has_value());
+// What a value taken brings: a web angle beyond 30 degrees warns with message 26; the bottom
+// flange thickness below code 10 shows or resets the through-thickness quality; only the two
+// rail dimensions take the rail out of the catalogue list.
+TEST(Querschnittspruefung, WhatATakenValueBringsWithIt) {
+    EXPECT_EQ(feldfolgen(abm(14), 31, 15).warnung, 26);
+    EXPECT_EQ(feldfolgen(abm(14), -30.5f, 15).warnung, 26);
+    EXPECT_EQ(feldfolgen(abm(14), 30, 15).warnung, 0);
+    EXPECT_EQ(feldfolgen(abm(3), 15, 5).zqualität, true);
+    EXPECT_EQ(feldfolgen(abm(3), 14.9f, 5).zqualität, false);
+    EXPECT_FALSE(feldfolgen(abm(3), 15, 15).zqualität.has_value());
+    EXPECT_FALSE(feldfolgen(hw(3), 15, 5).zqualität.has_value());
+    EXPECT_EQ(feldfolgen(hw(14), 40, 102).warnung, 0);
+    EXPECT_TRUE(schienenmaß(abm(10)));
+    EXPECT_TRUE(schienenmaß(abm(11)));
+    EXPECT_FALSE(schienenmaß(abm(12)));
+    EXPECT_FALSE(schienenmaß(hw(10)));
 }
 
 // A girder name that reads as a date is refused with message 2 and emptied.

@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "common/form5.h"
+#include "common/tests/Zahlfeldprobe.h"
 #include "core/SeqText.h"
 #include "duo/files/Traegerdatei.h"
 #include "duo/pages/Querschnittsseite.h"
@@ -799,6 +800,42 @@ TEST_F(Querschnittsseiten, EngineThatLeavesItsOrderGivesNoComputedSection) {
     press(f.Übernehmen);
     EXPECT_TRUE(inst.dialoge.wasShown(text(18)));
     EXPECT_FALSE(fs::exists(inst.projekt() / "Girder"));
+}
+
+// Leaving a box: a value beyond single precision is no number (message 1) and the box gets its
+// own value back; a web angle beyond 30 degrees warns and stands; a rail dimension typed takes
+// the rail out of the catalogue list even when its limits refuse it.
+TEST_F(Querschnittsseiten, LeavingABoxHoldsTheInputRuleAndItsLimits) {
+    öffnen(1, 51);
+    typwählen(13);
+    inst.dialoge.setModalLoop(true);
+    struct Fall {
+        QLineEdit* feld;
+        const char* eingabe;
+        int16_t meldung;
+        bool bleibt;  // the text typed stands (else the box's own value comes back)
+    };
+    const Fall fälle[] = {
+        {s().Abmessung[0], "1e39", 1, false}, {s().Abmessung[0], "abc", 1, false},
+        {s().Abmessung[0], "0", 12, false},   {s().Abmessung[14], "31", 26, true},
+        {s().StLang1[0], "1e39", 1, false},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.feld->objectName().toStdString() + " " + fall.eingabe);
+        ASSERT_TRUE(sichtbar(fall.feld));
+        const std::string eigen = t(fall.feld);
+        inst.dialoge.clear();
+        ASSERT_TRUE(common::test::tippen(fall.feld, fall.eingabe, &inst.dialoge));
+        EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{text(fall.meldung)});
+        EXPECT_EQ(t(fall.feld), fall.bleibt ? fall.eingabe : eigen);
+    }
+    ASSERT_TRUE(sichtbar(s().Abmessung[10]));
+    wählen(s().ASchiene, "A55");
+    ASSERT_NE(s().ASchiene->currentIndex(), 0);
+    inst.dialoge.clear();
+    ASSERT_TRUE(common::test::tippen(s().Abmessung[10], "0", &inst.dialoge));
+    EXPECT_TRUE(inst.dialoge.wasShown(text(12)));
+    EXPECT_EQ(s().ASchiene->currentIndex(), 0);
 }
 
 // The sample double-girder project's girder, entered through the page and computed by the real

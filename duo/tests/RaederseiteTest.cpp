@@ -381,7 +381,10 @@ TEST_F(Raederseite_, ScalingInputs) {
                           {1, "0", "2", 2},
                           {2, "101", "50", 2},
                           {1, "", "2", 2},
-                          {3, "x", "2", 1}};
+                          {3, "x", "2", 1},
+                          // Beyond single precision: no number.
+                          {1, "1e39", "2", 1},
+                          {3, "1e39", "2", 1}};
     for (const Fall& f : fälle) {
         inst.dialoge.clear();
         eingeben(f.i, f.text);

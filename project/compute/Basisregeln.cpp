@@ -90,7 +90,7 @@ float reibwert(int schienenzustand) { return schienenzustand == 0 ? 0.3f : 0.2f;
 
 Wertprüfung basiswertgrenzen(int i, float e, float spanMm) {
     auto nein = [](int16_t m, std::string ersatz = {}) { return Wertprüfung{false, m, ersatz}; };
-    if (e <= 0) return nein(12);
+    if (e <= 0) return Wertprüfung{false, 12, {}, true};
     switch (i) {
         case 1:
             return e > größtespannweite ? nein(2) : Wertprüfung{};

@@ -42,7 +42,8 @@ float reibwert(int schienenzustand);
 struct Wertprüfung {
     bool ok = true;
     int16_t meldung = 0;
-    std::string ersatz;  // not empty: the input takes this text (a limit) before refusal
+    std::string ersatz;   // not empty: the input takes this text (a limit) before refusal
+    bool zurück = false;  // refused with the value the input had on entry back
 };
 // Limits of value i (span at most 50 000 mm, working cycles, kQ, travels, trolley travel
 // against the span, test loads of 125 / 110 to 150 %, risk, wind area, Ca). spanMm: value 1,

@@ -96,17 +96,24 @@ void Anschlussseitenbasis::zahlfeldereintragen() {
     const auto naht = [this](int i) {
         return [this, i](float a) -> int16_t { return nahtmeldung(i, a); };
     };
-    eingaben_.eintragen(Anschlussdaten[0], [ganz](float n) -> int16_t {
-        return ganz(n) && n >= 1 && n <= 15 ? 0 : 12;
-    });
-    eingaben_.eintragen(Anschlussdaten[1], [this, ganz](float m) -> int16_t {
-        const float n = common::textzuzahl(Anschlussdaten[0]->text());
-        return ganz(m) && m > 0 && m <= n ? 0 : 2;
-    });
+    // A text that is no number is message 2 on this page, and anything but a count of pairs
+    // from 1 to 15 is message 12.
+    constexpr int16_t keinezahl = 2;
+    eingaben_.eintragen(
+        Anschlussdaten[0],
+        [ganz](float n) -> int16_t { return ganz(n) && n >= 1 && n <= 15 ? 0 : 12; }, {}, 12);
+    eingaben_.eintragen(
+        Anschlussdaten[1],
+        [this, ganz](float m) -> int16_t {
+            const float n = common::textzuzahl(Anschlussdaten[0]->text());
+            return ganz(m) && m > 0 && m <= n ? 0 : 2;
+        },
+        {}, keinezahl);
     // No preload is the page check's message 21.
-    eingaben_.eintragen(Anschlussdaten[4], [](float fv) -> int16_t { return fv >= 0 ? 0 : 12; });
-    for (int i : {2, 3, 7}) eingaben_.eintragen(Anschlussdaten[i], naht(i));
-    eingaben_.eintragen(Anschlussdaten[8]);
+    eingaben_.eintragen(
+        Anschlussdaten[4], [](float fv) -> int16_t { return fv >= 0 ? 0 : 12; }, {}, keinezahl);
+    for (int i : {2, 3, 7}) eingaben_.eintragen(Anschlussdaten[i], naht(i), {}, keinezahl);
+    eingaben_.eintragen(Anschlussdaten[8], {}, {}, keinezahl);
 }
 
 bool Anschlussseitenbasis::prüfen() {
@@ -512,25 +519,15 @@ void Anschlussseitenbasis::Anschlussdaten_KeyUp(int i, int k) {
 void Anschlussseitenbasis::Anschlussdaten_LostFocus(int i) {
     QLineEdit* feld = Anschlussdaten[static_cast<std::size_t>(i)];
     färben(feld, Eingabefarbe::weiß);
-    const std::string text = st(feld->text());
-    if (text.empty()) return;
-    const float v = core::textzuzahl(text);
-    if (nahtfeld(i)) {
-        const int16_t meldung = common::prüfezahl(text) ? nahtmeldung(i, v) : 2;
-        if (meldung == 0) return;
-        common::messageausgeben(meldung);
-        common::wertzurück(feld);
-        fokus(feld);
+    // Leaving holds the count of pairs and the weld sizes; the other boxes are held as typed.
+    if (i != 0 && !nahtfeld(i)) return;
+    if (!eingaben_.verlassen(feld)) {
+        // A refused count takes back its grid as well.
+        if (i == 0) anzahlzurück(0);
         return;
     }
-    if (i != 0) return;
-    if (common::prüfeganzzahl(text) && v > 0 && v <= 15) {
-        setzeschraubentabelle(static_cast<int>(v));
-        return;
-    }
-    common::messageausgeben(12);
-    anzahlzurück(0);
-    fokus(feld);
+    if (i == 0 && !feld->text().isEmpty())
+        setzeschraubentabelle(static_cast<int>(common::textzuzahl(feld->text())));
 }
 
 void Anschlussseitenbasis::AnschlussCombo1_Click(int i) {

@@ -47,7 +47,7 @@ Form0::Form0(Hauptfenster& haupt, const Seitenvariante& variante)
     steuerelementeanlegen();
     for (int i = 0; i < static_cast<int>(Basisdatenwert.size()); ++i)
         eingaben_.eintragen(Basisdatenwert[i],
-                            [this, i](float wert) { return grenzmeldung(i, wert); });
+                            [this, i](float wert) { return grenzen(i, wert).meldung; });
     // A load step's share is a percentage.
     eingaben_.eintragen(netwert[0], [](float v) -> int16_t { return v < 0 ? 2 : 0; });
     eingaben_.eintragen(netwert[1], [](float v) -> int16_t {
@@ -566,11 +566,9 @@ bool Form0::werteimrahmen() {
     return !abgewiesen;
 }
 
-// The limits of box i, the same on leaving it and before writing: 0 for a value it takes, else
-// the message that refuses it.
-int16_t Form0::grenzmeldung(int i, float wert) const {
-    const Wertprüfung p = basiswertgrenzen(i, wert, core::textzuzahl(text(1)));
-    return p.ok ? 0 : p.meldung;
+// The limits of box i, the same on leaving it and before writing.
+Wertprüfung Form0::grenzen(int i, float wert) const {
+    return basiswertgrenzen(i, wert, core::textzuzahl(text(1)));
 }
 
 bool Form0::basisdatenprüfen(bool& vollständig) {
@@ -758,8 +756,9 @@ void Form0::basiswertprüfen(int i, bool& cancel) {
     if (!common::prüfezahleingabe(t)) return zurückweisen(true);
     const float e = core::textzuzahl(t);
     common::textsetzen(feld, qs(t));
-    if (e <= 0) {
-        common::messageausgeben(12);
+    const Wertprüfung p = grenzen(i, e);
+    if (p.zurück) {
+        common::messageausgeben(p.meldung);
         return zurückweisen(true);
     }
     if (i == 0) {
@@ -777,7 +776,6 @@ void Form0::basiswertprüfen(int i, bool& cancel) {
         netwert[2]->clear();
     }
     if (i == 3 && t == core::kommazupunkt(angenommen(3))) return;
-    const Wertprüfung p = basiswertgrenzen(i, e, core::textzuzahl(text(1)));
     if (!p.ok) {
         if (!p.ersatz.empty()) setzen(i, p.ersatz);
         common::messageausgeben(p.meldung);

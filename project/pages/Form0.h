@@ -93,7 +93,7 @@ class Form0 : public platform::Form, public common::Fragefenster {
     bool basisdatenschreiben();
     bool basisdatenprüfen(bool& vollständig);
     bool werteimrahmen();
-    int16_t grenzmeldung(int i, float wert) const;
+    Wertprüfung grenzen(int i, float wert) const;
     void werteannehmen();
     // The value box i owns.
     std::string angenommen(int i) const;

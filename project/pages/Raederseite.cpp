@@ -123,7 +123,6 @@ void Raederseite::rücklesen() {
         }
     }
     for (int i = 1; i <= 3; ++i) ADKrRad[i]->setText(qs(core::numberTextSingle(l.ADKrRadwert[i])));
-    adkrradannehmen();
 }
 
 Radseite Raederseite::seite() const {
@@ -145,7 +144,6 @@ void Raederseite::seitezeigen(const Radseite& s) {
         klassezeigen(SCombo[i], s.SCombo[i]);
     }
     for (int i = 1; i <= 3; ++i) ADKrRad[i]->setText(qs(s.ADKrRad[i]));
-    adkrradannehmen();
     z_.noentry = false;
 }
 
@@ -159,7 +157,6 @@ bool Raederseite::kranradsmcschreiben() {
     Radseite s = seite();
     const bool ok = project::kranradsmcschreiben(z_.pathakt, s, common::heute());
     for (int i = 1; i <= 3; ++i) ADKrRad[i]->setText(qs(s.ADKrRad[i]));
-    adkrradannehmen();
     if (!ok)
         common::messagemittextausgeben(meldungNichtgeschrieben,
                                        kranradsmcpfad(z_.pathakt).string());
@@ -279,12 +276,6 @@ bool Raederseite::stressgeschichtegeladen() const {
 
 void Raederseite::ADKrRad_GotFocus(int i) { färben(ADKrRad[i], Eingabefarbe::fokus); }
 
-// Each scaling box's own value, loaded or last accepted: what a refusal puts back and what a
-// new value scales the sc values from.
-void Raederseite::adkrradannehmen() {
-    for (int i = 1; i <= 3; ++i) adkrradwert_[i] = st(ADKrRad[i]->text());
-}
-
 void Raederseite::ADKrRad_KeyPress(int i, int& taste) {
     if (taste != 13) return;
     taste = 0;
@@ -295,25 +286,25 @@ void Raederseite::ADKrRad_KeyPress(int i, int& taste) {
 void Raederseite::ADKrRad_LostFocus(int i) {
     if (v_.adkrradändert) z_.change = true;
     QLineEdit* box = ADKrRad[i];
-    std::string text = st(box->text());
-    const int fehler = adkrradprüfen(i, text);
-    if (fehler != 0) {
-        box->setText(qs(adkrradwert_[i]));
-        common::messageausgeben(static_cast<int16_t>(fehler));
+    // The box's own value, loaded or last accepted, is what a new one scales the sc values from.
+    const float alt = core::textzuzahl(common::eigenerwert(box));
+    // An emptied box is no count: refused as its limits refuse one below 1.
+    if (box->text().trimmed().isEmpty()) {
+        common::messageausgeben(eingaben_.meldung(box, 0));
+        common::wertzurück(box);
         fokus(box);
         return;
     }
+    if (!eingaben_.verlassen(box)) return;
     if (stressgeschichtegeladen()) {
         Radseite s = seite();
-        adkrradskalieren(s, i, core::textzuzahl(text), core::textzuzahl(adkrradwert_[i]),
-                         zeilensichtbar());
+        adkrradskalieren(s, i, common::textzuzahl(box->text()), alt, zeilensichtbar());
         const QSignalBlocker a(SCombo[4]), b(SCombo[5]);
         for (int k : {4, 5, 8, 9, 10}) {
             SmWert[k]->setText(qs(s.SmWert[k]));
             klassezeigen(SCombo[k], s.SCombo[k]);
         }
     }
-    adkrradwert_[i] = st(box->text());
     färben(box, Eingabefarbe::weiß);
 }
 

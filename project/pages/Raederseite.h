@@ -136,7 +136,6 @@ class Raederseite : public Rahmenseite {
     std::array<bool, 11> zeilensichtbar() const;
     bool stressgeschichtegeladen() const;
     void fokus(QWidget* w);
-    void adkrradannehmen();
 
     platform::Form& f_;
     Hauptfenster& haupt_;
@@ -144,7 +143,6 @@ class Raederseite : public Rahmenseite {
     Tragwerksseite& ermüdung_;
     Räderfenster teile_;
     Räderverhalten v_;
-    std::array<std::string, 4> adkrradwert_{};  // 1 to 3
     common::Eingabeliste eingaben_;
 };
 

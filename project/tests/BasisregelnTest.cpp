@@ -91,6 +91,8 @@ TEST(Basisregeln, LimitsOfTheBaseValues) {
         EXPECT_EQ(p.ok, f.ok) << f.i << " " << f.e;
         EXPECT_EQ(p.meldung, f.meldung) << f.i << " " << f.e;
         EXPECT_EQ(p.ersatz, f.ersatz) << f.i << " " << f.e;
+        // Only a value not above 0 gives the input its value on entry back.
+        EXPECT_EQ(p.zurück, f.e <= 0) << f.i << " " << f.e;
     }
 }
 

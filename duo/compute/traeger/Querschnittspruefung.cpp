@@ -1,24 +1,13 @@
 #include "duo/compute/traeger/Querschnittspruefung.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
-
-#include "core/Zahlpruefung.h"
-#include "core/Zahltext.h"
 
 namespace torvel::duo {
 
 namespace {
 
 using Art = Feld::Art;
-
-// "," becomes "."; false for two decimal signs or a text that is no number.
-bool zahltext(std::string& text) {
-    std::replace(text.begin(), text.end(), ',', '.');
-    return std::count(text.begin(), text.end(), '.') < 2 && core::prüfezahl(text) && text != "+" &&
-           text != "-";
-}
 
 bool imBereich(Art art, float v) {
     switch (art) {
@@ -36,16 +25,14 @@ bool imBereich(Art art, float v) {
 // Boxes 15, 17 and 18 have ranges only where the record takes them as typed.
 bool mitSekundärgrenzen(int16_t q) { return q < 30 || (q >= 111 && q <= 119) || q > 300; }
 
-int16_t abmessungsregel(int i, float v, int16_t q, Feldprüfung& p) {
-    if (i == 14) return std::fabs(v) > 30 ? 26 : 0;
+int16_t abmessungsgrenze(int i, float v, int16_t q) {
+    if (i == 14) return 0;
     if (i == 15 || i == 17 || i == 18) {
         if (!mitSekundärgrenzen(q) || i == 17) return 0;
         if (v < 0) return 13;
         return i == 15 && v >= 100 ? 2 : 0;
     }
-    if (v <= 0) return 12;
-    if (i == 3 && q < 10) p.zqualität = v >= 15;
-    return 0;
+    return v <= 0 ? 12 : 0;
 }
 
 Feld abm(int i) { return {Art::Abmessung, i}; }
@@ -122,42 +109,32 @@ std::optional<Feldziele> steifenziele(Art art, int r, const Feldsichtbarkeit& s)
 
 }  // namespace
 
-Feldprüfung feldverlassen(Feld feld, const std::string& text, const std::string& textsave,
-                          int16_t qtyp) {
-    Feldprüfung p;
-    p.text = text;
-    if (text.empty()) return p;
-    std::string t = text;
-    const auto zurück = [&](int16_t meldung) {
-        p.meldung = meldung;
-        p.text = textsave;
-        p.fokus = feld;
-        return p;
-    };
-    if (!zahltext(t)) return zurück(1);
-    if (feld.art == Art::Abmessung && (feld.index == 10 || feld.index == 11))
-        p.schieneAusListe = true;
-    p.text = t;
-    const float v = core::textzuzahl(t);
+int16_t feldgrenze(Feld feld, float v, int16_t qtyp) {
     switch (feld.art) {
-        case Art::Abmessung: {
-            const int16_t m = abmessungsregel(feld.index, v, qtyp, p);
-            if (m == 26)
-                p.meldung = m;
-            else if (m != 0)
-                return zurück(m);
-            return p;
-        }
+        case Art::Abmessung:
+            return abmessungsgrenze(feld.index, v, qtyp);
         case Art::hwert:
-            return v <= 0 ? zurück(4) : p;
+            return v <= 0 ? 4 : 0;
         case Art::Stort:
         case Art::StLang1:
         case Art::StLang2:
         case Art::StDick:
-            return imBereich(feld.art, v) ? p : zurück(2);
+            return imBereich(feld.art, v) ? 0 : 2;
         default:
-            return p;
+            return 0;
     }
+}
+
+Feldfolgen feldfolgen(Feld feld, float v, int16_t qtyp) {
+    Feldfolgen f;
+    if (feld.art != Art::Abmessung) return f;
+    if (feld.index == 14 && std::fabs(v) > 30) f.warnung = 26;
+    if (feld.index == 3 && qtyp < 10) f.zqualität = v >= 15;
+    return f;
+}
+
+bool schienenmaß(Feld feld) {
+    return feld.art == Art::Abmessung && (feld.index == 10 || feld.index == 11);
 }
 
 Feldprüfung namensänderung(const std::string& text, bool tagZuerst) {

@@ -39,22 +39,28 @@ struct Feld {
     bool operator==(const Feld&) const = default;
 };
 
-// What leaving a box does to it.
+// The girder name's check: the message shown (0 none) and the name afterwards.
 struct Feldprüfung {
-    int16_t meldung = 0;           // message shown; 0 none
-    std::string text;              // the box's text afterwards
-    std::optional<Feld> fokus;     // the box takes the focus back (a refused value)
-    bool schieneAusListe = false;  // ASchiene := "A-Sch" (a rail given by its dimensions)
+    int16_t meldung = 0;
+    std::string text;
+};
+
+// The limits of an Abmessung, stiffener or hwert box: 0 for a value it takes, else the message
+// that refuses it (2, 4, 12 or 13).
+int16_t feldgrenze(Feld feld, float v, int16_t qtyp);
+
+// What a value a box takes brings with it.
+struct Feldfolgen {
+    int16_t warnung = 0;  // a web angle beyond 30 degrees: message 26, the value stands
     // Abmessung(3) below code 10: the through-thickness list and its factor shown (true), or
     // hidden with ComboUG "Z35/Z25 (EN10164)" and GammasmUG "1.0" (false).
     std::optional<bool> zqualität;
 };
+Feldfolgen feldfolgen(Feld feld, float v, int16_t qtyp);
 
-// The check on leaving an Abmessung, stiffener or hwert box: an empty text is accepted; a text
-// that is no number gives message 1, a value out of its range message 2, 4, 12 or 13, each
-// with textsave back in the box; a web angle beyond 30 degrees gives message 26 and stays.
-Feldprüfung feldverlassen(Feld feld, const std::string& text, const std::string& textsave,
-                          int16_t qtyp);
+// Abmessung(10) and (11) give the rail by its dimensions: a number typed in takes ASchiene to
+// "A-Sch", even one its limits refuse.
+bool schienenmaß(Feld feld);
 
 // The girder name as it changes: a text that reads as a date (day, month and an optional year
 // in the user's order, joined by ".", "/" or "-") gives message 2 and an empty name.
