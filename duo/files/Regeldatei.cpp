@@ -125,7 +125,7 @@ class Sammler : public project::Listensammler {
         if (!dicke(s_.dickenregel[0], bleche, l[5]) || !dicke(s_.dickenregel[2], bleche, l[6]))
             return false;
         std::string regel = s_.abhängigkeitsregel;
-        if (s_.krantyp == 3 || s_.krantyp == 4) regel += ";TS=>0.15*TU";
+        if (core::mitHängekatze(s_.krantyp)) regel += ";TS=>0.15*TU";
         return werkstoffe(d) &&
                regelnundsteifen(regel, regeltabelle(), s_.stlist, s_.stsichtbar, s_.stwert, d);
     }

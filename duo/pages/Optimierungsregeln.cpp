@@ -404,7 +404,7 @@ void Optimierungsregeln::laden() {
 Regelseite Optimierungsregeln::seite() const {
     Regelseite s;
     s.qtyp = qtyp;
-    s.krantyp = p_.krantyp;
+    s.krantyp = core::zweiträgerkrantyp(p_.krantyp);
     s.v2025 = p_.v2025;
     s.schienenort = schienenort;
     seitelesen(s);

@@ -20,6 +20,7 @@
 #include "core/Girderkopf.h"
 #include "duo/compute/traeger/Traeger.h"
 #include "duo/files/Traegerdatei.h"
+#include "duo/pages/Kranform.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
@@ -419,10 +420,10 @@ void Querschnittsseite::tabfolgesetzen() {
 
 // The section types of list 1 that the crane type is offered, in the file's order.
 void Querschnittsseite::abschnitte() {
-    const int16_t k = z_.krantyp;
+    const core::Krantyp k = kranform(z_);
     const auto angeboten = [k](int c) {
-        if (k == 3 || k == 4) return c <= 10 || c == 102;
-        if (k >= 1 && k <= 6)
+        if (core::mitHängekatze(k)) return c <= 10 || c == 102;
+        if (core::mitObenlaufkatze(k))
             return zwischen(c, 11, 49) || c == 103 || zwischen(c, 111, 119) ||
                    zwischen(c, 311, 319);
         return false;
@@ -433,7 +434,7 @@ void Querschnittsseite::abschnitte() {
     for (const core::Comboeintrag& e : *einträge)
         if (e.liste == 1 && angeboten(e.nummer)) Querschnitt->addItem(qs(e.text), e.nummer);
     Querschnitt->setCurrentIndex(-1);
-    if (k == 3 || k == 4) f_.db.pathdbregeln = f_.db.pathdbregelnHK;
+    if (core::mitHängekatze(k)) f_.db.pathdbregeln = f_.db.pathdbregelnHK;
 }
 
 void Querschnittsseite::werkstofflistefüllen() {
@@ -771,7 +772,7 @@ void Querschnittsseite::hprofillayout(int16_t b) {
     Frame_Hprofil->raise();
     zeigen({Frame_Steifendaten, Frame_Schottdaten, Frame_Schienendaten}, false);
     zeichenziel();
-    if (z_.krantyp == 1 || z_.krantyp == 2) {
+    if (core::mitObenlaufkatze(kranform(z_))) {
         zeigen({HUGCheck, CheckParallelflansch}, false);
         skizze(103, 1);
         Control(Frame_Hschiene).setTop(6700);
@@ -1078,7 +1079,8 @@ void Querschnittsseite::Schienemittragend_Click() {
         zeigen({Abmessung[18], Abmessungslabel[25]}, false);
         if (familie) InfoCommand[12]->hide();
         Abmessung[18]->setText("0");
-    } else if ((zwischen(q, 11, 29) || zwischen(q, 111, 119) || q > 300) && z_.krantyp < 3) {
+    } else if ((zwischen(q, 11, 29) || zwischen(q, 111, 119) || q > 300) &&
+               !core::mitHängekatze(kranform(z_))) {
         zeigen({ASchiene, Abmessung[18], Abmessungslabel[25], InfoCommand[12]}, true);
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/Querschnittscode.h"
 #include "core/Zahlpruefung.h"
 #include "core/Zahltext.h"
 
@@ -209,8 +210,8 @@ std::optional<Feldziele> feldziele(Feld feld, const Feldsichtbarkeit& sichtbar) 
 }
 
 bool gehtInDenSatz(Feld feld, int16_t qtyp) {
-    const bool hprofil = qtyp == 102 || qtyp == 103 || qtyp == 110;
-    const bool gurtprofil = qtyp >= 111 && qtyp <= 119;
+    const bool hprofil = core::walzträgercode(qtyp, true);
+    const bool gurtprofil = core::hProfilObergurt(qtyp);
     const int i = feld.index;
     switch (feld.art) {
         case Art::Querschnitt:
