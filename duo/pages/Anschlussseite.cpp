@@ -16,6 +16,7 @@
 #include "common/Systemformat.h"
 #include "core/FileLookup.h"
 #include "core/PathName.h"
+#include "core/Querschnittscode.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "database/anschluss/Anschlussdaten.h"
@@ -170,8 +171,8 @@ void Anschlussseite::anschlussstart(int16_t träger) {
     }
     QCheckBox* nahtnw = AnschlussdatenCheck[1];
     nahtnw->setEnabled(true);
-    nahtnw->setChecked(f_.qtyp > 300);
-    nahtnw->setEnabled(f_.qtyp <= 300);
+    nahtnw->setChecked(core::zweizellig(f_.qtyp));
+    nahtnw->setEnabled(!core::zweizellig(f_.qtyp));
 
     const Kopfträgerwahl kt = sucheKtname(z_.pathakt);
     if (!kt.ok || kt.ktname.empty() || kt.ktname == "0") {

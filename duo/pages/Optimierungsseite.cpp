@@ -16,6 +16,7 @@
 #include "core/Feldwert.h"
 #include "core/Girderkopf.h"
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "duo/compute/traeger/Traeger.h"
 #include "duo/files/Basisdatenleser.h"
 #include "duo/files/Traegerdatei.h"
@@ -131,7 +132,7 @@ namespace {
 // Codes offered at rail position 0, 1 and 2.
 bool amschienenort(int schienenort, int code) {
     if (schienenort == 1) return code >= 30 && code <= 49;
-    if (schienenort == 2) return code >= 111 && code <= 119;
+    if (schienenort == 2) return core::hProfilObergurt(code);
     return code >= 10 && code <= 29;
 }
 
@@ -405,7 +406,7 @@ void Optimierungsseite::ansichtzeigen(int code) {
     const auto g = ergebnisdateilesen(datei);
     if (!g) return common::messagemittextausgeben(ergebnisfehlt, datei.string());
     f_.qtyp = g->code;
-    if (g->code > 110 && g->code < 120)
+    if (core::hProfilObergurt(g->code))
         for (int i = 0; i < 5; ++i) f_.querschnittsseite().hwert[i]->setText(qs(g->hwert[i]));
     const bool vorher = f_.testansicht;
     f_.testansicht = true;

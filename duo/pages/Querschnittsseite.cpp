@@ -18,6 +18,7 @@
 #include "core/Combodatei.h"
 #include "core/Feldwert.h"
 #include "core/Girderkopf.h"
+#include "core/Querschnittscode.h"
 #include "duo/compute/traeger/Traeger.h"
 #include "duo/files/Traegerdatei.h"
 #include "duo/pages/Kranform.h"
@@ -424,7 +425,7 @@ void Querschnittsseite::abschnitte() {
     const auto angeboten = [k](int c) {
         if (core::mitHängekatze(k)) return c <= 10 || c == 102;
         if (core::mitObenlaufkatze(k))
-            return zwischen(c, 11, 49) || c == 103 || zwischen(c, 111, 119) ||
+            return zwischen(c, 11, 49) || c == 103 || core::hProfilObergurt(c) ||
                    zwischen(c, 311, 319);
         return false;
     };
@@ -716,8 +717,8 @@ void Querschnittsseite::zeichenziel() { project::skizzenziel(f_, Picture1); }
 // unequal thickness turn with the rail side. The rolled profiles: 102 plain, 103 with the rail,
 // 110 with the lower part.
 void Querschnittsseite::skizze(int16_t code, int16_t fall) {
-    const int m = zwischen(code, 111, 119) ? code - 100 : std::abs(code);
-    if (code == 102 || code == 103 || code == 110)
+    const int m = core::hProfilObergurt(code) ? code - 100 : std::abs(code);
+    if (core::walzträgercode(code, true))
         sectioncalc::zeichneskizzehprofil(code == 102 ? 0 : code == 103 ? 1 : 2);
     else if (zwischen(m, 311, 319))
         sectioncalc::zeichneskizzedreisteg(code, fall);
@@ -1079,8 +1080,7 @@ void Querschnittsseite::Schienemittragend_Click() {
         zeigen({Abmessung[18], Abmessungslabel[25]}, false);
         if (familie) InfoCommand[12]->hide();
         Abmessung[18]->setText("0");
-    } else if ((zwischen(q, 11, 29) || zwischen(q, 111, 119) || q > 300) &&
-               !core::mitHängekatze(kranform(z_))) {
+    } else if ((core::zweistegig(q) || core::zweizellig(q)) && !core::mitHängekatze(kranform(z_))) {
         zeigen({ASchiene, Abmessung[18], Abmessungslabel[25], InfoCommand[12]}, true);
     }
 }

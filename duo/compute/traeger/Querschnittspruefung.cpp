@@ -35,7 +35,9 @@ bool imBereich(Art art, float v) {
 }
 
 // Boxes 15, 17 and 18 have ranges only where the record takes them as typed.
-bool mitSekundärgrenzen(int16_t q) { return q < 30 || (q >= 111 && q <= 119) || q > 300; }
+bool mitSekundärgrenzen(int16_t q) {
+    return q < 30 || core::hProfilObergurt(q) || core::zweizellig(q);
+}
 
 int16_t abmessungsregel(int i, float v, int16_t q, Feldprüfung& p) {
     if (i == 14) return std::fabs(v) > 30 ? 26 : 0;

@@ -7,6 +7,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "core/Zahltext.h"
 #include "duo/compute/traeger/Traeger.h"
 #include "duo/report/ermuedung/Ermuedungskopf.h"
@@ -88,7 +89,7 @@ Radeinleitung radeinleitung(const Radeinleitungseingabe& e, const Trägerwerte& 
     r.FH = (e.katzdeltalast + e.katzdeltaeig) * e.a * e.fi5kr * 1000;
     r.lw = std::min(0.1f * e.katzraddm, 50.0f) + 2 * t.schho;
     const float nahtabstand = zahl(t.nahtabstand);
-    if (e.qtyp0 >= 111 && e.qtyp0 <= 119) {
+    if (core::hProfilObergurt(e.qtyp0)) {
         r.lw += t.hwerte[0][static_cast<size_t>(j)] + nahtabstand;
     } else if (e.qtyp0 < 111 || e.qtyp0 > 120) {
         if (e.quertyp >= 31 && e.quertyp <= 299) {
