@@ -11,7 +11,7 @@ using namespace torvel::duo;
 
 Kranradeingaben langerverlauf() {
     Kranradeingaben e;
-    e.krantyp = 2;
+    e.krantyp = torvel::core::Krantyp::zweiträgerAchtrad;
     e.span = 24000, e.radstand = 5000, e.R1 = 2400, e.katzspur = 2400;
     e.ktrbreite = 500, e.führungsweite = 5600, e.pufferlage1 = 300, e.pufferlage2 = 250;
     e.metergewicht = 3.5f, e.kranradmasse = 800, e.länge = 7000, e.ktfläche = 30000;

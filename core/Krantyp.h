@@ -6,6 +6,11 @@
 
 namespace torvel::core {
 
+// moc reads the headers a window includes but not enumerators with umlauts; the name is all
+// it needs.
+#ifdef Q_MOC_RUN
+enum class Krantyp : int8_t;
+#else
 enum class Krantyp : int8_t {
     keiner,                     // no base data yet, or a number of no form
     zweiträger,                 // double girder on four wheels
@@ -16,6 +21,7 @@ enum class Krantyp : int8_t {
     einträgerWinkelkatze,       // single girder, angle trolley
     einträgerHängekran,         // single-girder suspension crane
 };
+#endif
 
 // The double-girder program's number; any other than 1 to 4 is keiner.
 Krantyp zweiträgerkrantyp(int nummer);

@@ -9,6 +9,8 @@
 
 namespace torvel::duo {
 
+using core::Krantyp;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -22,7 +24,7 @@ std::string ohneEnde(const std::string& text, std::size_t zeichen) {
 
 bool gewählt(const std::string& name) { return !name.empty() && name != "0"; }
 
-std::optional<database::Katzdatensatz> katzsatz(const Datenbankordner& db, int16_t krantyp,
+std::optional<database::Katzdatensatz> katzsatz(const Datenbankordner& db, core::Krantyp krantyp,
                                                 const std::string& name) {
     if (!core::isSinglePathComponent(name)) return std::nullopt;
     return database::leseKatze(db.katzordner(krantyp) / name, katzenart(krantyp));
@@ -33,12 +35,13 @@ struct Bereich {
 };
 
 // R,min and R,max of the end carriage the crane type tests; nothing when the record is gone.
-std::optional<Bereich> radstandbereich(const Datenbankordner& db, int16_t krantyp,
+std::optional<Bereich> radstandbereich(const Datenbankordner& db, core::Krantyp krantyp,
                                        const std::string& name) {
     if (!core::isSinglePathComponent(name)) return std::nullopt;
     std::error_code fehler;
-    const fs::path kasten = (krantyp == 2 ? db.pathdbZkt4 : db.pathdbZkt2) / name;
-    if (krantyp == 2 || fs::is_regular_file(kasten, fehler)) {
+    const fs::path kasten =
+        (krantyp == Krantyp::zweiträgerAchtrad ? db.pathdbZkt4 : db.pathdbZkt2) / name;
+    if (krantyp == Krantyp::zweiträgerAchtrad || fs::is_regular_file(kasten, fehler)) {
         const auto satz = database::leseKastenkopftr(kasten);
         if (!satz) return std::nullopt;
         return Bereich{zahl(satz->rmin), zahl(satz->rmax)};
@@ -49,10 +52,11 @@ std::optional<Bereich> radstandbereich(const Datenbankordner& db, int16_t kranty
 }
 
 // Whether the end carriage of a suspension crane (3) or angle crane (4) still has its record.
-bool kopfträgervorhanden(const Datenbankordner& db, int16_t krantyp, const std::string& name) {
+bool kopfträgervorhanden(const Datenbankordner& db, core::Krantyp krantyp,
+                         const std::string& name) {
     if (!core::isSinglePathComponent(name)) return false;
     std::error_code fehler;
-    if (krantyp == 3) return fs::is_regular_file(db.pathdbHKkt / name, fehler);
+    if (core::hängekran(krantyp)) return fs::is_regular_file(db.pathdbHKkt / name, fehler);
     return fs::is_regular_file(db.pathdbZkt2 / name, fehler) ||
            fs::is_regular_file(db.pathdbHProfKT / name, fehler);
 }
@@ -97,7 +101,7 @@ bool Gitterzeile::belegt() const {
                        [](const std::string& s) { return !s.empty(); });
 }
 
-std::optional<float> katzspurlesen(const Datenbankordner& db, int16_t krantyp,
+std::optional<float> katzspurlesen(const Datenbankordner& db, core::Krantyp krantyp,
                                    const std::string& katzname) {
     const auto satz = katzsatz(db, krantyp, katzname);
     if (!satz) return std::nullopt;
@@ -120,18 +124,23 @@ Prüfergebnis krandatenprüfen(Krandatenprüfung& p, const Prüftexte& texte,
     const auto leer = [&d](int i) { return d.wert[static_cast<std::size_t>(i)].empty(); };
     if (leer(0)) fehlend += ", R";
     if (leer(2))
-        fehlend += ", " + ohneEnde(p.krantyp == 4 ? texte.kranlabel11 : texte.kranlabel7, 2);
+        fehlend +=
+            ", " + ohneEnde(p.krantyp == Krantyp::zweiträgerKopfträgerUnten ? texte.kranlabel11
+                                                                            : texte.kranlabel7,
+                            2);
     if (leer(3)) fehlend += ", " + ohneEnde(texte.kranlabel16, 2);
     if (leer(4)) fehlend += ", " + ohneEnde(texte.kranlabel17, 2);
     if (leer(5)) fehlend += ", " + ohneEnde(texte.kranlabel19, 2);
-    if (leer(6) && p.krantyp == 4) fehlend += ", " + ohneEnde(texte.kranlabel21, 2);
-    if (p.KtAsymm && ((p.krantyp == 1 && leer(1)) || (p.krantyp == 3 && leer(7)))) {
+    if (leer(6) && p.krantyp == Krantyp::zweiträgerKopfträgerUnten)
+        fehlend += ", " + ohneEnde(texte.kranlabel21, 2);
+    if (p.KtAsymm && ((p.krantyp == Krantyp::zweiträger && leer(1)) ||
+                      (core::hängekran(p.krantyp) && leer(7)))) {
         fehlend += ", R1";
         p.KtAsymm = false;
         e.asymmLöschen = true;
     }
     const float R = zahl(d.wert[0]), R1 = zahl(d.wert[1]);
-    if (p.krantyp == 2) {
+    if (p.krantyp == Krantyp::zweiträgerAchtrad) {
         if (leer(1)) fehlend += ", R1";
         if (R / 2 - 100 < R1) fehlend += ", " + texte.meldung2 + ": R1";
     }
@@ -157,10 +166,10 @@ Prüfergebnis krandatenprüfen(Krandatenprüfung& p, const Prüftexte& texte,
 
     if (gewählt(d.kopfträger)) {
         const std::string name = d.kopfträger;
-        if (p.krantyp == 1 || p.krantyp == 2) {
+        if (core::mitObenlaufkatze(p.krantyp)) {
             const auto bereich = radstandbereich(db, p.krantyp, name);
             if (!bereich) return halt(e, meldungDatensatzfehlt, name, Statuseintrag::unverändert);
-            const float r = p.krantyp == 1 ? R : R1;
+            const float r = p.krantyp == Krantyp::zweiträger ? R : R1;
             if (r < bereich->rmin || r > bereich->rmax) {
                 if (r < bereich->rmin) fehlend += ",  " + name + ": Rmin";
                 if (r > bereich->rmax) fehlend += ",  " + name + ": Rmax";

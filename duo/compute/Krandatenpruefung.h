@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "duo/files/Krandaten.h"
 #include "duo/files/Nachschlagen.h"
 
@@ -27,7 +28,7 @@ struct Prüftexte {
 };
 
 struct Krandatenprüfung {
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     bool KtAsymm = false;
     float spannweite = 0;
     float tragfähigkeit = 0;  // capacity [kN] of the base data
@@ -54,7 +55,7 @@ Prüfergebnis krandatenprüfen(Krandatenprüfung& p, const Prüftexte& texte,
                              const Datenbankordner& db);
 
 // The track gauge of a trolley record of the crane type; nothing when it cannot be read.
-std::optional<float> katzspurlesen(const Datenbankordner& db, int16_t krantyp,
+std::optional<float> katzspurlesen(const Datenbankordner& db, core::Krantyp krantyp,
                                    const std::string& katzname);
 
 }  // namespace torvel::duo

@@ -2,6 +2,7 @@
 // How the double-girder program takes the drive arrangement of its drive file.
 #include <cstdint>
 
+#include "core/Krantyp.h"
 #include "project/files/Antriebsdatei.h"
 #include "project/files/Antriebsleser.h"
 

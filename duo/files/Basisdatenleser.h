@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "project/files/Basisdatei.h"
 
 namespace torvel::duo {
@@ -14,7 +15,7 @@ namespace torvel::duo {
 struct Basisdatenlesung {
     std::string name, eingegeben;
     std::array<bool, 3> typbool{};  // 1 and 2 read; 0 unused
-    int16_t krantyp = 0;            // 1 "Zweiträger", 2 "Zweiträger8", 3 "Hänge/Z", 4 "Ztr/U"
+    core::Krantyp krantyp = core::Krantyp::keiner;
     std::array<std::string, 17> textf;
     std::string utext, qtext, Ptext, atext;
     std::array<std::string, 3> dtext;
@@ -36,7 +37,7 @@ std::optional<Basisdatenlesung> basisdatenlesen(const project::Basisdaten& d,
 
 // The numbers of the optimiser order: all 0 (factor 1, indoors) without base data.
 struct Auftragsbasisdaten {
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::keiner;
     float span = 0;
     double positionierfaktor = 1;
     float prüflaststatisch = 0, prüflastdynamisch = 0;

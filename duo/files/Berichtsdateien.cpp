@@ -7,13 +7,15 @@
 
 namespace torvel::duo {
 
+using core::Krantyp;
+
 bool Berichtsdateien::für(const std::filesystem::path& projekt,
                           const std::filesystem::path& katzen) const {
     return pathakt == projekt && katzordner == katzen;
 }
 
 Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
-                                     const Datenbankordner& db, int16_t krantyp) {
+                                     const Datenbankordner& db, core::Krantyp krantyp) {
     Berichtsdateien d;
     d.pathakt = pathakt;
     d.katzordner = db.katzordner(krantyp);
@@ -38,7 +40,7 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
     return d;
 }
 
-std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d, int16_t krantyp) {
+std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d, core::Krantyp krantyp) {
     const auto prüfen = [](const std::filesystem::path& datei,
                            const std::optional<std::string>& bytes, const auto& bereiche) {
         if (!bytes) return std::optional<project::Wertefehler>();
@@ -56,9 +58,9 @@ std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d, int16_
     // The frame's members take the end carriage's area and moments as their stiffness.
     const auto kopfträger = [&d, krantyp](std::size_t n) {
         std::vector<project::Bereich> b = project::kopfträgerbereiche(n);
-        const auto art = krantyp == 3          ? database::Kopftrart::hänge
-                         : d.kopfträgerhprofil ? database::Kopftrart::hprofil
-                                               : database::Kopftrart::kasten;
+        const auto art = core::hängekran(krantyp) ? database::Kopftrart::hänge
+                         : d.kopfträgerhprofil    ? database::Kopftrart::hprofil
+                                                  : database::Kopftrart::kasten;
         for (const std::size_t i :
              database::rahmenquerschnittsfelder({core::bytefelder(*d.kopfträger)}, art))
             if (i < b.size()) b[i] = project::Bereich::steifigkeit;
@@ -84,9 +86,9 @@ std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d, int16_
             return f;
     // The end strut of the suspension crane and the coupling of the eight-wheel crane, members
     // of the frame.
-    if (krantyp == 3 && d.endstab)
+    if (core::hängekran(krantyp) && d.endstab)
         if (auto f = project::zeilenwertefehler("Endstab", *d.endstab)) return f;
-    if (krantyp == 2 && d.koppel)
+    if (krantyp == Krantyp::zweiträgerAchtrad && d.koppel)
         if (auto f = project::zeilenwertefehler("Koppel", *d.koppel)) return f;
     return std::nullopt;
 }

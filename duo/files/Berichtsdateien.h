@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/FileBytes.h"
+#include "core/Krantyp.h"
 #include "duo/files/Krandaten.h"
 #include "duo/files/Nachschlagen.h"
 #include "project/files/Basisdatei.h"
@@ -63,7 +64,7 @@ inline constexpr std::array<std::pair<const char*, std::optional<std::string> Be
 // then the trolley records named in the crane type's trolley folder of db, then the end
 // carriage.
 Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
-                                     const Datenbankordner& db, int16_t krantyp);
+                                     const Datenbankordner& db, core::Krantyp krantyp);
 // The record handed down when it was read for this project and trolley folder; else none,
 // and the caller reads the file it needs itself.
 const Berichtsdateien* berichtsdateien(const Berichtsdateien* gelesen,
@@ -73,7 +74,7 @@ const Berichtsdateien* berichtsdateien(const Berichtsdateien* gelesen,
 // The first number of the run's records outside the range its use needs: the base data, the
 // crane data, the trolley records, the end-carriage record, the drive file, the girder files,
 // the connections and the wheel files, in that order.
-std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d, int16_t krantyp);
+std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d, core::Krantyp krantyp);
 
 // The bytes of the file datei: the run's read when datei is a file it read (a project file of
 // projektdateien, a trolley or the end-carriage record named), else the file read now (none when

@@ -4,8 +4,8 @@
 
 namespace torvel::duo {
 
-bool prüfeführungsrollen(const std::filesystem::path& pathakt, int16_t krantyp) {
-    return project::kranradfolgt(pathakt / "Kranrad", krantyp == 3 ? 21 : 20);
+bool prüfeführungsrollen(const std::filesystem::path& pathakt, core::Krantyp krantyp) {
+    return project::kranradfolgt(pathakt / "Kranrad", core::hängekran(krantyp) ? 21 : 20);
 }
 
 }  // namespace torvel::duo

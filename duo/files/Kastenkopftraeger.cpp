@@ -2,11 +2,14 @@
 
 namespace torvel::duo {
 
-std::optional<Kastenkopftrwerte> ktlesen4R(const std::filesystem::path& filename, int16_t krantyp,
-                                           float radstand, float führung, float& gesamtmasse,
-                                           const core::Bytequelle& bytes) {
-    auto s = project::kastenkopftrlesen(database::kopftrfelderlesen(filename, bytes), radstand,
-                                        führung, krantyp == 2, gesamtmasse);
+using core::Krantyp;
+
+std::optional<Kastenkopftrwerte> ktlesen4R(const std::filesystem::path& filename,
+                                           core::Krantyp krantyp, float radstand, float führung,
+                                           float& gesamtmasse, const core::Bytequelle& bytes) {
+    auto s =
+        project::kastenkopftrlesen(database::kopftrfelderlesen(filename, bytes), radstand, führung,
+                                   krantyp == Krantyp::zweiträgerAchtrad, gesamtmasse);
     if (!s) return std::nullopt;
     Kastenkopftrwerte& w = s->w;
     // Type B wins when both flags are set.

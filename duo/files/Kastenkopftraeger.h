@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/FileBytes.h"
+#include "core/Krantyp.h"
 #include "project/files/Kopftraegerleser.h"
 
 namespace torvel::duo {
@@ -19,8 +20,9 @@ using project::Kastenkopftrwerte;
 // The record at filename for a wheel base radstand; führung 0 without guide rollers.
 // Nothing when the record is missing, short or damaged; gesamtmasse grows by the mass of
 // both end carriages only when the record is read. bytes: how the record is read.
-std::optional<Kastenkopftrwerte> ktlesen4R(const std::filesystem::path& filename, int16_t krantyp,
-                                           float radstand, float führung, float& gesamtmasse,
+std::optional<Kastenkopftrwerte> ktlesen4R(const std::filesystem::path& filename,
+                                           core::Krantyp krantyp, float radstand, float führung,
+                                           float& gesamtmasse,
                                            const core::Bytequelle& bytes = core::readFileBytes);
 
 }  // namespace torvel::duo

@@ -17,13 +17,14 @@ std::optional<Katzgruppe> katzlesen(const Datenbankordner& db, const Katzauftrag
         const auto satz = database::leseKatze(db.katzordner(a.krantyp) / name, art, bytes);
         if (!satz) return std::nullopt;
         const int16_t richtung = k < a.katzrichtung.size() ? a.katzrichtung[k] : 1;
-        g.katzen.push_back(project::katzenwerte(*satz, a.krantyp < 3, richtung, neu));
+        g.katzen.push_back(
+            project::katzenwerte(*satz, !core::mitHängekatze(a.krantyp), richtung, neu));
         g.katzspur = satz->maße[database::spalteSk];
     }
     neu.gesamtmasse += neu.gesamtkatzmasse;
     summen = neu;
 
-    const float rand = a.krantyp == 3 ? 0 : a.ktrbreite / 2;
+    const float rand = core::hängekran(a.krantyp) ? 0 : a.ktrbreite / 2;
     project::katzgruppestellen(g.katzen, rand, project::endanschläge(a.pufferstoptxt), a.span);
     float M = 0, R = 0;
     for (Katzwerte& k : g.katzen) {

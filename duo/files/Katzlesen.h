@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/FileBytes.h"
+#include "core/Krantyp.h"
 #include "duo/files/Nachschlagen.h"
 #include "project/files/Katzsatz.h"
 
@@ -23,7 +24,7 @@ struct Katzgruppe {
 };
 
 struct Katzauftrag {
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     std::vector<std::string> katzname;  // 1 to 3 trolleys
     std::vector<int16_t> katzrichtung;  // 1 as stored, 2 turned end for end
     float span = 0, ktrbreite = 0;

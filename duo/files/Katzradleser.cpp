@@ -69,7 +69,7 @@ Schienenwerkstoff schienenwerkstofflesen(const fs::path& pathakt, const fs::path
 }
 
 std::optional<Katzradwerte> katzradlesen(const fs::path& pathakt, const fs::path& pathdbmaterial,
-                                         int16_t krantyp, const core::Bytequelle& bytes) {
+                                         core::Krantyp krantyp, const core::Bytequelle& bytes) {
     const auto datei = satzpfad(pathakt, "Katzrad");
     if (!datei) return std::nullopt;
     Katzraddaten d;
@@ -78,7 +78,7 @@ std::optional<Katzradwerte> katzradlesen(const fs::path& pathakt, const fs::path
     Katzradwerte w;
     w.kontakt = d.kontakt;
     w.toleranzklasse = d.toleranzklasse;
-    w.lagerung = krantyp > 2 ? 1 : d.lagerung;
+    w.lagerung = core::mitHängekatze(krantyp) ? 1 : d.lagerung;
     w.radtoleranz = d.radtoleranz;
     w.umgebung = d.oberfläche;
     w.schienenwerkstoff = d.schienenwerkstoff;
@@ -91,7 +91,7 @@ std::optional<Katzradwerte> katzradlesen(const fs::path& pathakt, const fs::path
         w.satz[k] = Katzradsatzwerte{
             s.w, s.bb, s.r3wrk, s.werkstoffart, s.werkstoff, core::textzuzahl(s.hbw)};
     }
-    if (krantyp > 2) {
+    if (core::mitHängekatze(krantyp)) {
         const Schienenwerkstoff s = schienenwerkstofflesen(pathakt, pathdbmaterial, bytes);
         w.materialdatei = s.materialdatei;
         w.schienenhbw = s.hbw;
@@ -113,7 +113,7 @@ std::optional<float> schienenbreite(const Berichtsdateien* dateien, const fs::pa
 }
 
 std::optional<Laufkatzwerte> katzelesen(const Berichtsdateien* dateien, const fs::path& ordner,
-                                        const std::string& name, int16_t krantyp) {
+                                        const std::string& name, core::Krantyp krantyp) {
     const auto pfad = satzpfad(ordner, name);
     if (!pfad) return std::nullopt;
     const auto r = database::leseKatze(*pfad, katzenart(krantyp), bytequelle(dateien));
@@ -128,7 +128,7 @@ std::optional<Laufkatzwerte> katzelesen(const Berichtsdateien* dateien, const fs
         if (k.lasten[3][w] > k.lasten[2][w]) s = k.lasten[1][w] + k.lasten[3][w];
         if (s > k.FSd) k.FSd = s;
     }
-    if (krantyp > 2) {
+    if (core::mitHängekatze(krantyp)) {
         k.führungsbasis = l2;
         k.FSd /= 2;
         if (r->maße[database::spalteLa] != 0) k.FSd /= 2;
@@ -148,17 +148,17 @@ std::optional<Laufkatzwerte> katzelesen(const Berichtsdateien* dateien, const fs
 }  // namespace
 
 Katzradträger trägerlesenkatzrad(const fs::path& pathakt, const Datenbankordner& db,
-                                 int16_t krantyp) {
+                                 core::Krantyp krantyp) {
     return trägerlesenkatzrad(kransatzlesen(pathakt), nullptr, pathakt, db, krantyp);
 }
 
 Katzradträger trägerlesenkatzrad(const Kransatz& krandaten, const Berichtsdateien* dateien,
                                  const fs::path& pathakt, const Datenbankordner& db,
-                                 int16_t krantyp) {
+                                 core::Krantyp krantyp) {
     Katzradträger t;
     std::array<int16_t, 3> flags{};
     katzenanzahllesen(krandaten, t.anzahl, t.namen, flags);
-    if (krantyp == 1 || krantyp == 2) t.bh = schienenbreite(dateien, pathakt);
+    if (core::mitObenlaufkatze(krantyp)) t.bh = schienenbreite(dateien, pathakt);
     for (std::size_t i = 0; i < 3 && static_cast<int>(i) < t.anzahl; ++i)
         t.katzen[i] = katzelesen(dateien, db.katzordner(krantyp), t.namen[i], krantyp);
     return t;

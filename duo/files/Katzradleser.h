@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "duo/files/Berichtsdateien.h"
 #include "duo/files/Krandaten.h"
 #include "duo/files/Nachschlagen.h"
@@ -54,7 +55,7 @@ struct Katzradwerte {
 // bytes: how the file is read.
 std::optional<Katzradwerte> katzradlesen(const std::filesystem::path& pathakt,
                                          const std::filesystem::path& pathdbmaterial,
-                                         int16_t krantyp,
+                                         core::Krantyp krantyp,
                                          const core::Bytequelle& bytes = core::readFileBytes);
 
 struct Laufkatzwerte {
@@ -77,11 +78,11 @@ struct Katzradträger {
     std::array<std::optional<Laufkatzwerte>, 3> katzen;
 };
 Katzradträger trägerlesenkatzrad(const std::filesystem::path& pathakt, const Datenbankordner& db,
-                                 int16_t krantyp);
+                                 core::Krantyp krantyp);
 // The same with the crane data read once as krandaten and the run's read of Girder (none:
 // read here).
 Katzradträger trägerlesenkatzrad(const Kransatz& krandaten, const Berichtsdateien* dateien,
                                  const std::filesystem::path& pathakt, const Datenbankordner& db,
-                                 int16_t krantyp);
+                                 core::Krantyp krantyp);
 
 }  // namespace torvel::duo::bericht

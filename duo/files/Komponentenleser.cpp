@@ -16,14 +16,16 @@
 
 namespace torvel::duo::bericht {
 
+using core::Krantyp;
+
 namespace fs = std::filesystem;
 
 namespace {
 
 constexpr float dichte = 7.85f / 1000000;
 
-const fs::path& kastenordner(const Datenbankordner& db, int16_t krantyp) {
-    return krantyp == 2 ? db.pathdbZkt4 : db.pathdbZkt2;
+const fs::path& kastenordner(const Datenbankordner& db, core::Krantyp krantyp) {
+    return krantyp == Krantyp::zweiträgerAchtrad ? db.pathdbZkt4 : db.pathdbZkt2;
 }
 
 // Area of the A-rail numbered -r from the rail list; 0 when the list does not hold it.
@@ -44,7 +46,7 @@ struct Zahlen {
 
 // The items of the trolley's record; nothing when it is missing.
 std::optional<database::Katzfelder> katzfelder(
-    const Datenbankordner& db, int16_t krantyp, const std::string& katzname,
+    const Datenbankordner& db, core::Krantyp krantyp, const std::string& katzname,
     const core::Bytequelle& bytes = core::readFileBytes) {
     const auto p = satzpfad(db.katzordner(krantyp), katzname);
     return p ? database::katzfelderlesen(*p, katzenart(krantyp), bytes) : std::nullopt;
@@ -72,8 +74,8 @@ fs::path trägerdatei(const fs::path& pathakt, int16_t indexbr) {
     return satzpfad(pathakt, "Girder").value_or(pathakt / "Girder");
 }
 
-bool katzlesenpufferstop(const Datenbankordner& db, int16_t krantyp, const std::string& katzname,
-                         float& L1, float& L3) {
+bool katzlesenpufferstop(const Datenbankordner& db, core::Krantyp krantyp,
+                         const std::string& katzname, float& L1, float& L3) {
     const auto satz = katzfelder(db, krantyp, katzname);
     if (!satz) return false;
     core::Feldnahme f;
@@ -86,7 +88,7 @@ bool katzlesenpufferstop(const Datenbankordner& db, int16_t krantyp, const std::
     return true;
 }
 
-std::optional<Katztransport> katzlesenTG(const Datenbankordner& db, int16_t krantyp,
+std::optional<Katztransport> katzlesenTG(const Datenbankordner& db, core::Krantyp krantyp,
                                          const std::string& katzname,
                                          const core::Bytequelle& bytes) {
     const auto satz = katzfelder(db, krantyp, katzname, bytes);
@@ -105,7 +107,7 @@ std::optional<Katztransport> katzlesenTG(const Datenbankordner& db, int16_t kran
     return t;
 }
 
-bool ktlesenTG(const Datenbankordner& db, int16_t krantyp, const std::string& ktname,
+bool ktlesenTG(const Datenbankordner& db, core::Krantyp krantyp, const std::string& ktname,
                float radstand, int16_t führung, float koppellänge, Kopftrtransport& t,
                int16_t& ktanschluss, const core::Bytequelle& bytes) {
     (void)führung;
@@ -120,24 +122,25 @@ bool ktlesenTG(const Datenbankordner& db, int16_t krantyp, const std::string& kt
     }
     const auto satz = project::kastentransportlesen(*p, bytes);
     if (!satz) return false;
-    t = project::kastentransport(
-        *satz, krantyp == 2 ? satz->o + (radstand - koppellänge) / 2 : 2 * satz->o + radstand);
+    t = project::kastentransport(*satz, krantyp == Krantyp::zweiträgerAchtrad
+                                            ? satz->o + (radstand - koppellänge) / 2
+                                            : 2 * satz->o + radstand);
     ktanschluss = satz->optionB ? 1 : 0;
     return true;
 }
 
-void antriebTG(const fs::path& pathakt, int16_t krantyp, float& gewichtPF, float& gewichtantr,
+void antriebTG(const fs::path& pathakt, core::Krantyp krantyp, float& gewichtPF, float& gewichtantr,
                const Berichtsdateien* dateien) {
     gewichtPF = 0;
     gewichtantr = 0;
     const auto t = project::antriebtransportlesen(pathakt, bytequelle(dateien));
     if (!t) return;
     gewichtPF = t->gewichtPF;
-    gewichtantr = project::fahrantriebszahl(t->option, krantyp) * t->antrieb;
+    gewichtantr = project::fahrantriebszahl(t->option, core::krantypnummer(krantyp)) * t->antrieb;
 }
 
 std::optional<Trägertransport> trägerlesenTG(const fs::path& pathakt, const fs::path& pathtext,
-                                             int16_t krantyp, int16_t indexbr, float span,
+                                             core::Krantyp krantyp, int16_t indexbr, float span,
                                              float ktrbreite, int16_t ktanschluss,
                                              const core::Bytequelle& bytes) {
     const fs::path datei = trägerdatei(pathakt, indexbr);
@@ -205,22 +208,22 @@ std::optional<Trägertransport> trägerlesenTG(const fs::path& pathakt, const fs
     for (std::size_t i = 1; i < 9; ++i) z(s.werte[i]);
     if (!z.gut) return std::nullopt;
     float l = span;
-    if (krantyp != 3) {
+    if (!core::hängekran(krantyp)) {
         if (ktanschluss == 0) l = span - ktrbreite;
         // A rail missing from the list adds nothing, whatever its code.
         if (flag == 0) A += rc < 0 ? e : rc * hs;
     }
     if (a == 0 || l == 0) return std::nullopt;
-    const float n = span / a + (krantyp == 3 ? 2 : 0);
+    const float n = span / a + (core::hängekran(krantyp) ? 2 : 0);
     float G = A * l * dichte + hw * (hw * std::sin(w) + bs) * ts * n * dichte;
     if (c > 300) G += ts * (as3 * hs3) * n * dichte;
     t.metergewicht = G * 9.81f / l;
     t.Trägerhöhe = hw * std::cos(w) + tu + to;
-    if (krantyp != 4 && c < 300) t.Trägerhöhe += hs;
+    if (krantyp != Krantyp::zweiträgerKopfträgerUnten && c < 300) t.Trägerhöhe += hs;
     return t;
 }
 
-void ktlesenpufferstop(const Datenbankordner& db, int16_t krantyp, const std::string& ktname,
+void ktlesenpufferstop(const Datenbankordner& db, core::Krantyp krantyp, const std::string& ktname,
                        float& ktrbreite) {
     int überspringen = 7;
     auto p = satzpfad(kastenordner(db, krantyp), ktname);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "duo/files/Berichtsdateien.h"
 #include "duo/files/Nachschlagen.h"
 #include "project/compute/Kopftraegertransport.h"
@@ -23,27 +24,27 @@ std::optional<std::filesystem::path> satzpfad(const std::filesystem::path& ordne
                                               const std::string& name);
 
 // L1 and L3 of the trolley; false (unchanged) when its record is missing or short.
-bool katzlesenpufferstop(const Datenbankordner& db, int16_t krantyp, const std::string& katzname,
-                         float& L1, float& L3);
+bool katzlesenpufferstop(const Datenbankordner& db, core::Krantyp krantyp,
+                         const std::string& katzname, float& L1, float& L3);
 
 struct Katztransport {
     float gewicht = 0, gewichtlam = 0, lx = 0, ly = 0, katzspur = 0;
 };
 // bytes: how the record is read (each reader below that takes it alike).
-std::optional<Katztransport> katzlesenTG(const Datenbankordner& db, int16_t krantyp,
+std::optional<Katztransport> katzlesenTG(const Datenbankordner& db, core::Krantyp krantyp,
                                          const std::string& katzname,
                                          const core::Bytequelle& bytes = core::readFileBytes);
 
 // Box end carriage of crane types 1, 2, 4, else its H-profile record of the same name;
 // false with t and ktanschluss unchanged when neither exists or the record is short.
 // ktanschluss 1 for the connection option B, else 0.
-bool ktlesenTG(const Datenbankordner& db, int16_t krantyp, const std::string& ktname,
+bool ktlesenTG(const Datenbankordner& db, core::Krantyp krantyp, const std::string& ktname,
                float radstand, int16_t führung, float koppellänge, Kopftrtransport& t,
                int16_t& ktanschluss, const core::Bytequelle& bytes = core::readFileBytes);
 
 // Masses of the buffers and the travel drives; both 0 without Antriebsdaten. dateien: the
 // report run's read of the file (none: read here).
-void antriebTG(const std::filesystem::path& pathakt, int16_t krantyp, float& gewichtPF,
+void antriebTG(const std::filesystem::path& pathakt, core::Krantyp krantyp, float& gewichtPF,
                float& gewichtantr, const Berichtsdateien* dateien = nullptr);
 
 struct Trägertransport {
@@ -52,13 +53,13 @@ struct Trägertransport {
 // Girder indexbr (2 reads Girder2 when it exists, else Girder); nothing when the file is
 // missing or short.
 std::optional<Trägertransport> trägerlesenTG(const std::filesystem::path& pathakt,
-                                             const std::filesystem::path& pathtext, int16_t krantyp,
-                                             int16_t indexbr, float span, float ktrbreite,
-                                             int16_t ktanschluss,
+                                             const std::filesystem::path& pathtext,
+                                             core::Krantyp krantyp, int16_t indexbr, float span,
+                                             float ktrbreite, int16_t ktanschluss,
                                              const core::Bytequelle& bytes = core::readFileBytes);
 
 // Width of the end carriage (box record, else H-profile record); unchanged when neither.
-void ktlesenpufferstop(const Datenbankordner& db, int16_t krantyp, const std::string& ktname,
+void ktlesenpufferstop(const Datenbankordner& db, core::Krantyp krantyp, const std::string& ktname,
                        float& ktrbreite);
 
 // The girder file of girder indexbr as the report opens it.

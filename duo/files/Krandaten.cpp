@@ -9,6 +9,8 @@
 
 namespace torvel::duo {
 
+using core::Krantyp;
+
 namespace fs = std::filesystem;
 
 using project::mitpunkt;
@@ -113,17 +115,19 @@ Kopfträgerwahl sucheKtname(const fs::path& pathakt) {
     return wahl;
 }
 
-bool radstandlesen(const fs::path& pathakt, int16_t krantyp, float& radstand1, bool& KtAsymm) {
+bool radstandlesen(const fs::path& pathakt, core::Krantyp krantyp, float& radstand1,
+                   bool& KtAsymm) {
     const auto satz = core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
     if (!satz) return true;
     std::optional<float> wert = zahl(core::Krandatensatz::feld(satz->kopf, erstewert + 1));
     // Types 3 and 4: value 7, after the guide flags, the buffer stops and value 6.
-    if (wert && (krantyp == 3 || krantyp == 4))
+    if (wert && core::mitHängekatze(krantyp))
         wert = satz->kopfträger ? zahl(core::Krandatensatz::feld(satz->schluss, p1p2feld + 2))
                                 : std::nullopt;
     if (!wert) return false;
     radstand1 = *wert;
-    if ((krantyp == 1 || krantyp == 3 || krantyp == 4) && *wert != 0) KtAsymm = true;
+    if ((krantyp == Krantyp::zweiträger || core::mitHängekatze(krantyp)) && *wert != 0)
+        KtAsymm = true;
     return true;
 }
 

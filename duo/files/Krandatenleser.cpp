@@ -75,8 +75,8 @@ bool krandatenkatzenlesen(const fs::path& pathakt, std::string& pufferzeile, int
     return true;
 }
 
-bool krandatenlesenausgabe(const fs::path& pathakt, const Datenbankordner& db, int16_t krantyp,
-                           Krandatenausgabe& a) {
+bool krandatenlesenausgabe(const fs::path& pathakt, const Datenbankordner& db,
+                           core::Krantyp krantyp, Krandatenausgabe& a) {
     return krandatenlesenausgabe(pathakt, krandatenlesen(pathakt, db.katzordner(krantyp)), a);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "duo/files/Krandaten.h"
 #include "duo/files/Nachschlagen.h"
 
@@ -52,7 +53,7 @@ struct Krandatenausgabe {
 // True when the whole file was read; false when it is missing or a named trolley has no
 // record in the trolley folder of the crane type (what was read before is delivered).
 bool krandatenlesenausgabe(const std::filesystem::path& pathakt, const Datenbankordner& db,
-                           int16_t krantyp, Krandatenausgabe& a);
+                           core::Krantyp krantyp, Krandatenausgabe& a);
 // The same from the file read once as l (read for the crane type's trolley folder).
 bool krandatenlesenausgabe(const std::filesystem::path& pathakt, const Krandatenlesung& l,
                            Krandatenausgabe& a);

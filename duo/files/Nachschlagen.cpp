@@ -6,6 +6,8 @@
 
 namespace torvel::duo {
 
+using core::Krantyp;
+
 namespace fs = std::filesystem;
 
 Datenbankordner::Datenbankordner(const fs::path& pathdb)
@@ -18,30 +20,31 @@ Datenbankordner::Datenbankordner(const fs::path& pathdb)
       pathdbregeln(pathdb / "RegelnZT"),
       pathdbregelnHK(pathdb / "RegelnET") {}
 
-const fs::path& Datenbankordner::katzordner(int16_t krantyp) const {
-    return krantyp < 3 ? pathdbZk : pathdbZHKk;
+const fs::path& Datenbankordner::katzordner(core::Krantyp krantyp) const {
+    return !core::mitHängekatze(krantyp) ? pathdbZk : pathdbZHKk;
 }
 
-database::Katzenart katzenart(int16_t krantyp) {
-    return krantyp < 3 ? database::Katzenart::zweischienen : database::Katzenart::hängekran;
+database::Katzenart katzenart(core::Krantyp krantyp) {
+    return !core::mitHängekatze(krantyp) ? database::Katzenart::zweischienen
+                                         : database::Katzenart::hängekran;
 }
 
-bool sucheKtAtyp(const Datenbankordner& db, int16_t krantyp, const std::string& ktname,
+bool sucheKtAtyp(const Datenbankordner& db, core::Krantyp krantyp, const std::string& ktname,
                  int16_t& anschluss, const core::Bytequelle& bytes) {
     if (ktname.empty()) return true;
     const bool name = core::isSinglePathComponent(ktname);
     std::error_code fehler;
-    if (krantyp == 3) {
+    if (core::hängekran(krantyp)) {
         anschluss = 1;
         return true;
     }
-    if (krantyp == 1 || krantyp == 4) {
+    if (krantyp == Krantyp::zweiträger || krantyp == Krantyp::zweiträgerKopfträgerUnten) {
         if (!name || !fs::is_regular_file(db.pathdbZkt2 / ktname, fehler)) {
             anschluss = 1;
             return true;
         }
     }
-    const fs::path ordner = krantyp == 2 ? db.pathdbZkt4 : db.pathdbZkt2;
+    const fs::path ordner = krantyp == Krantyp::zweiträgerAchtrad ? db.pathdbZkt4 : db.pathdbZkt2;
     if (!name) return false;
     const auto satz =
         database::kastenkopftraus(database::kopftrfelderlesen(ordner / ktname, bytes));
@@ -56,14 +59,17 @@ std::optional<int16_t> suchekttypHK(const Datenbankordner& db, const std::string
 }
 
 Nahtdatenladung ermüdungsnahtdatenlesen(const fs::path& pathakt, const Datenbankordner& db,
-                                        int16_t krantyp) {
-    return project::nahtdatenladen(pathakt, krantyp < 3 ? db.pathdbregeln : db.pathdbregelnHK,
-                                   krantyp < 3);
+                                        core::Krantyp krantyp) {
+    return project::nahtdatenladen(
+        pathakt, !core::mitHängekatze(krantyp) ? db.pathdbregeln : db.pathdbregelnHK,
+        !core::mitHängekatze(krantyp));
 }
 
-Kopfträgersatz kopfträgersatz(const Datenbankordner& db, int16_t krantyp, const std::string& name) {
-    if (krantyp == 2) return {db.pathdbZkt4 / name};
-    if (krantyp != 1 && krantyp != 4) return {db.pathdbHKkt / name};
+Kopfträgersatz kopfträgersatz(const Datenbankordner& db, core::Krantyp krantyp,
+                              const std::string& name) {
+    if (krantyp == Krantyp::zweiträgerAchtrad) return {db.pathdbZkt4 / name};
+    if (krantyp != Krantyp::zweiträger && krantyp != Krantyp::zweiträgerKopfträgerUnten)
+        return {db.pathdbHKkt / name};
     std::error_code f;
     if (!name.empty() && fs::is_regular_file(db.pathdbZkt2 / name, f))
         return {db.pathdbZkt2 / name};

@@ -21,16 +21,16 @@ bool schreiben(const std::filesystem::path& datei, const std::string& text) {
 
 }  // namespace
 
-std::string kranradtext(const Kranraddaten& d, int16_t krantyp) {
+std::string kranradtext(const Kranraddaten& d, core::Krantyp krantyp) {
     Zeilen z;
-    project::kranradkopfschreiben(z, d, krantyp == 3, false);
+    project::kranradkopfschreiben(z, d, core::hängekran(krantyp), false);
     if (d.mitFührungsrollen) {
         const Führungsrollendaten& f = d.führung;
         for (const std::string* s : {&f.hbw, &f.dw, &f.b, &f.w, &f.anzahl}) z.text(*s);
         z.zahl(f.werkstoffart);
         z.zahl(f.werkstoffindex);
         z.text(f.werkstoff);
-        if (krantyp == 3) {
+        if (core::hängekran(krantyp)) {
             z.zahl(f.kontakt);
             if (f.kontakt != 0)
                 for (const std::string* s : {&f.r3, &f.rk, &f.r3w}) z.text(*s);
@@ -52,7 +52,8 @@ std::string katzradtext(const Katzraddaten& d) {
     return z.ergebnis();
 }
 
-bool kranradschreiben(const std::filesystem::path& datei, const Kranraddaten& d, int16_t krantyp) {
+bool kranradschreiben(const std::filesystem::path& datei, const Kranraddaten& d,
+                      core::Krantyp krantyp) {
     return schreiben(datei, kranradtext(d, krantyp));
 }
 
@@ -73,14 +74,14 @@ std::optional<Leser> leser(const std::filesystem::path& datei, const core::Byteq
 
 }  // namespace
 
-Dateilesung kranradlesen(const std::filesystem::path& datei, int16_t krantyp, bool führung,
+Dateilesung kranradlesen(const std::filesystem::path& datei, core::Krantyp krantyp, bool führung,
                          Kranraddaten& d, const core::Bytequelle& bytes) {
     d = Kranraddaten{};
-    if (krantyp == 3) d.kontakt = 1;
+    if (core::hängekran(krantyp)) d.kontakt = 1;
     auto gelesen = leser(datei, bytes);
     if (!gelesen) return {Dateilesung::Stand::fehlt, 0};
     Leser& l = *gelesen;
-    project::kranradkopflesen(l, d, krantyp == 3);
+    project::kranradkopflesen(l, d, core::hängekran(krantyp));
     if (!führung || !l.stand().ok() || !l.weiter()) return l.stand();
     d.mitFührungsrollen = true;
     Führungsrollendaten& f = d.führung;
@@ -88,7 +89,7 @@ Dateilesung kranradlesen(const std::filesystem::path& datei, int16_t krantyp, bo
     l.zahl(f.werkstoffart, 3, 5);
     l.zahl(f.werkstoffindex, -1, listenmax);
     l.text(f.werkstoff);
-    if (krantyp == 3) {
+    if (core::hängekran(krantyp)) {
         l.zahl(f.kontakt, 0, 5);
         if (f.kontakt != 0 && f.kontakt != 4 && f.kontakt != 5) f.kontakt = 0;
         if (f.kontakt != 0)

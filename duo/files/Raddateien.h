@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/FileBytes.h"
+#include "core/Krantyp.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Raddateiteile.h"
 
@@ -51,11 +52,12 @@ struct Katzraddaten : project::Katzradkopf {
 
 // The files' texts: 20 lines (crane type 3: 21) plus 8 guide-roller lines (type 3: 9 or 12);
 // Katzrad always 36 lines.
-std::string kranradtext(const Kranraddaten& d, int16_t krantyp);
+std::string kranradtext(const Kranraddaten& d, core::Krantyp krantyp);
 std::string katzradtext(const Katzraddaten& d);
 
 // Replace the file whole through a temporary file: false leaves the old file as it was.
-bool kranradschreiben(const std::filesystem::path& datei, const Kranraddaten& d, int16_t krantyp);
+bool kranradschreiben(const std::filesystem::path& datei, const Kranraddaten& d,
+                      core::Krantyp krantyp);
 bool katzradschreiben(const std::filesystem::path& datei, const Katzraddaten& d);
 
 // Read what the file holds. A missing file leaves the defaults (fehlt). A file cut short
@@ -63,7 +65,7 @@ bool katzradschreiben(const std::filesystem::path& datei, const Katzraddaten& d)
 // outside its table takes its default. Either gives fehlerhaft with the first bad line. The
 // guide-roller block is read when `führung` is set and the file goes on after line 20 (21).
 // bytes: how the file is read.
-Dateilesung kranradlesen(const std::filesystem::path& datei, int16_t krantyp, bool führung,
+Dateilesung kranradlesen(const std::filesystem::path& datei, core::Krantyp krantyp, bool führung,
                          Kranraddaten& d, const core::Bytequelle& bytes = core::readFileBytes);
 Dateilesung katzradlesen(const std::filesystem::path& datei, Katzraddaten& d,
                          const core::Bytequelle& bytes = core::readFileBytes);

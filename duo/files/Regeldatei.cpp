@@ -4,6 +4,7 @@
 #include <optional>
 #include <system_error>
 
+#include "core/Querschnittscode.h"
 #include "core/SeqText.h"
 #include "project/files/Werkstoffwerte.h"
 #include "rules/Dateizahlen.h"
@@ -17,7 +18,6 @@ using rules::Meldung;
 
 namespace {
 
-bool mitHProfil(int16_t qtyp) { return qtyp > 110 && qtyp < 120; }
 bool formmitteOG(int16_t qtyp) { return qtyp > 30 && qtyp < 110; }
 
 float wert(const std::string& text) { return rules::dateizahl(text); }
@@ -69,7 +69,7 @@ class Prüfer {
         if (auto abweisung = project::steifenundregelnprüfen(s_.stlist, s_.stsichtbar,
                                                              s_.breitenregel, s_.dickenregel, b_))
             return abweisung;
-        if (!mitHProfil(q)) return std::nullopt;
+        if (!core::hProfilObergurt(q)) return std::nullopt;
         const bool schiene = s_.aschiene != "A-Sch";
         return project::hprofilprüfen(
             u_.pathtext, s_.hprofilreihe, s_.hprofilgröße,
@@ -107,7 +107,7 @@ class Sammler : public project::Listensammler {
         d.listen.resize(7);
         auto& l = d.listen;
         if (!breite(s_.breitenregel[2], l[0])) return false;
-        if (mitHProfil(q) && s_.stsichtbar[1]) {
+        if (core::hProfilObergurt(q) && s_.stsichtbar[1]) {
             const float hmin = hwert_[0] / 2 / (1 - wert(s_.stwert[1]) / 100);
             const auto darunter =
                 std::count_if(l[0].begin(), l[0].end(), [&](float v) { return v < hmin; });
@@ -117,7 +117,7 @@ class Sammler : public project::Listensammler {
         if (!dicke(s_.dickenregel[2], bleche, l[1]) || !breite(s_.breitenregel[1], l[2]) ||
             !dicke(s_.dickenregel[1], bleche, l[3]) || !breite(s_.breitenregel[0], l[4]))
             return false;
-        if (mitHProfil(q) && s_.stsichtbar[5]) {
+        if (core::hProfilObergurt(q) && s_.stsichtbar[5]) {
             const auto zuschmal = std::count_if(l[4].begin(), l[4].end(),
                                                 [&](float v) { return v - 100 < hwert_[1]; });
             if (!weiter(abschneiden(l[4], static_cast<std::size_t>(zuschmal), 258))) return false;
@@ -125,7 +125,7 @@ class Sammler : public project::Listensammler {
         if (!dicke(s_.dickenregel[0], bleche, l[5]) || !dicke(s_.dickenregel[2], bleche, l[6]))
             return false;
         std::string regel = s_.abhängigkeitsregel;
-        if (s_.krantyp == 3 || s_.krantyp == 4) regel += ";TS=>0.15*TU";
+        if (core::mitHängekatze(s_.krantyp)) regel += ";TS=>0.15*TU";
         return werkstoffe(d) &&
                regelnundsteifen(regel, regeltabelle(), s_.stlist, s_.stsichtbar, s_.stwert, d);
     }
@@ -168,7 +168,7 @@ void schreibeschiene(core::SeqWriter& w, const Regelseite& s, const std::array<f
     reell(s.amassg[2]);
     project::zeile(w, int32_t{s.doppelkehlnaht ? 1 : 0});
     reell(s.zwischenbiegung.empty() ? s.quersteifenabstand : s.zwischenbiegung);
-    if (mitHProfil(s.qtyp)) {
+    if (core::hProfilObergurt(s.qtyp)) {
         for (float h : hwert) project::zeile(w, h);
         project::zeile(w, s.hprofilreihe);
         project::zeile(w, s.hprofilgröße);
@@ -195,7 +195,7 @@ bool schreiberegelwerte(const fs::path& datei, const Regelseite& s, const Regeld
     } else {
         schreibeuntergurt(w, s);
     }
-    if (mitHProfil(s.qtyp)) project::hprofilstahlschreiben(w, d.werkstoffe);
+    if (core::hProfilObergurt(s.qtyp)) project::hprofilstahlschreiben(w, d.werkstoffe);
     return project::regelwerteschluss(w, d, false, spannweite, wert(s.festwert[12]));
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/files/Optimierungsregeln.h"
 #include "project/files/Regeldateien.h"
 
@@ -33,7 +34,7 @@ using project::Listeneintrag;
 // What the rule frame holds for one section form.
 struct Regelseite {
     int16_t qtyp = 0;
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     bool v2025 = false;
     int schienenort = überSteg;
     std::array<std::string, 3> breitenregel;  // BU, BO, HS

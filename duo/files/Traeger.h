@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
+
 namespace torvel::duo {
 
 // What trägerlesen hands back. A value the family does not set keeps what the caller put in.
@@ -42,7 +44,7 @@ struct Trägerwerte {
 struct Trägerauftrag {
     std::filesystem::path pathakt, pathtext;
     int16_t brindex = 1;  // 2: Girder2
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     float span = 0, ktrbreite = 0;
     std::string heute;  // today's date, dd.mm.yyyy
 };

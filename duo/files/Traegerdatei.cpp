@@ -195,7 +195,7 @@ std::string endpunktentfernen(const std::string& wert) {
 
 std::optional<Trägerdateiinhalt> trägerdateilesen(const std::filesystem::path& pfad, int16_t qtyp,
                                                   int16_t trägernummer) {
-    const bool hprofil = qtyp == 102 || qtyp == 103 || qtyp == 110;
+    const bool hprofil = core::walzträgercode(qtyp, true);
     if (!hprofil) {
         auto lesung = core::girdersatzlesen(pfad);
         if (!lesung) return std::nullopt;

@@ -16,6 +16,7 @@
 #include "common/Systemformat.h"
 #include "core/FileLookup.h"
 #include "core/PathName.h"
+#include "core/Querschnittscode.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "database/anschluss/Anschlussdaten.h"
@@ -23,6 +24,7 @@
 #include "duo/compute/ermuedung/Ermuedung.h"
 #include "duo/files/Krandaten.h"
 #include "duo/files/Nachschlagen.h"
+#include "duo/pages/Kranform.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "platform/Grid.h"
@@ -169,20 +171,20 @@ void Anschlussseite::anschlussstart(int16_t träger) {
     }
     QCheckBox* nahtnw = AnschlussdatenCheck[1];
     nahtnw->setEnabled(true);
-    nahtnw->setChecked(f_.qtyp > 300);
-    nahtnw->setEnabled(f_.qtyp <= 300);
+    nahtnw->setChecked(core::zweizellig(f_.qtyp));
+    nahtnw->setEnabled(!core::zweizellig(f_.qtyp));
 
     const Kopfträgerwahl kt = sucheKtname(z_.pathakt);
     if (!kt.ok || kt.ktname.empty() || kt.ktname == "0") {
         meldung(180);
         return;
     }
-    if (z_.krantyp == 3) {
+    if (core::hängekran(kranform(z_))) {
         f_.ktanschluss = 1;
         AnschlussdatenCheck[0]->hide();
         AnschlussdatenCheck[1]->hide();
     } else {
-        sucheKtAtyp(f_.db, z_.krantyp, kt.ktname, f_.ktanschluss);
+        sucheKtAtyp(f_.db, kranform(z_), kt.ktname, f_.ktanschluss);
     }
     f_.zelleneditor().rufframe = Frame_Anschluss;
     datenbanklistefüllen();
@@ -223,8 +225,8 @@ void Anschlussseite::typlayout() {
           static_cast<QWidget*>(Anschlussdaten[7])})
         w->setVisible(!eins);
     for (int i : {1, 2, 3})
-        AnschlussdatenCheck[i]->setVisible(!eins && (i != 1 || z_.krantyp != 3));
-    AnschlussdatenCheck[0]->setVisible(eins && z_.krantyp != 3);
+        AnschlussdatenCheck[i]->setVisible(!eins && (i != 1 || !core::hängekran(kranform(z_))));
+    AnschlussdatenCheck[0]->setVisible(eins && !core::hängekran(kranform(z_)));
     const bool material = !eins && z_.V2025;
     for (int i : {10, 11, 12}) Anschlusslabel[i]->setVisible(material);
     Anschlussdaten[8]->setVisible(material);
@@ -290,7 +292,7 @@ void Anschlussseite::anschlussansicht() {
     f_.ktanschluss = 0;
     const Kopfträgerwahl kt = sucheKtname(z_.pathakt);
     if (kt.ok && !kt.ktname.empty() && kt.ktname != "0")
-        sucheKtAtyp(f_.db, z_.krantyp, kt.ktname, f_.ktanschluss);
+        sucheKtAtyp(f_.db, kranform(z_), kt.ktname, f_.ktanschluss);
     const fs::path kopie = datei(1);
     const fs::path girder = projektdatei(z_.pathakt, "Girder");
     const fs::path girder2 = projektdatei(z_.pathakt, "Girder2");
@@ -329,7 +331,7 @@ void Anschlussseite::AnschlussOption1_Click(int i) {
         const QSignalBlocker still(Schraubenrichtungsoption[1]);
         Schraubenrichtungsoption[1]->setChecked(true);
         Anschlusslabel[9]->setText("Y-");
-        AnschlussdatenCheck[0]->setVisible(z_.krantyp != 3);
+        AnschlussdatenCheck[0]->setVisible(!core::hängekran(kranform(z_)));
     }
     skizze();
     schnittskizze();
@@ -363,7 +365,7 @@ void Anschlussseite::Schraubenrichtungsoption_Click(int i) {
     Anschlusslabel[9]->setText(i == 1 ? "Y-" : "X-");
     if (i == 2)
         AnschlussdatenCheck[0]->hide();
-    else if (z_.krantyp != 3)
+    else if (!core::hängekran(kranform(z_)))
         AnschlussdatenCheck[0]->show();
 }
 
@@ -383,7 +385,7 @@ fs::path Anschlussseite::datei(int16_t modus) const {
 
 project::KtAnschluss Anschlussseite::dateiinhalt() const {
     project::KtAnschluss a = dateigrundinhalt(zweiSpalten());
-    a.flagzeile = z_.krantyp != 3;
+    a.flagzeile = !core::hängekran(kranform(z_));
     if (!z_.V2025 && a.satz.code.variante != 4) a.nahtmaterial.reset();
     return a;
 }
@@ -421,7 +423,8 @@ void Anschlussseite::anschlussdatenlesen(int16_t quelle) {
     Schraubenoption_Click(0);
     SchraubOption_Click(0);
     z_.noentry = noentry;
-    const project::Anschlusslesung l = project::anschlussdatenlesen(quelldatei, z_.krantyp != 3);
+    const project::Anschlusslesung l =
+        project::anschlussdatenlesen(quelldatei, !core::hängekran(kranform(z_)));
     seitefüllen(l, quelle);
     z_.noentry = false;
     rechnevorspannung();
@@ -474,7 +477,7 @@ void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t que
     if (m > 0) Anschlussdaten[1]->setText(QString::number(m));
     z_.noentry = noentry;
     löcherfüllen(a);
-    if (satz.code.richtung == 1 && z_.krantyp != 3)
+    if (satz.code.richtung == 1 && !core::hängekran(kranform(z_)))
         AnschlussdatenCheck[0]->setChecked(satz.nureineSpalte != 0);
     if (l.satzstand < Lesestand::vollständig) return;
     const int k = std::min(static_cast<int>(satz.maße.size()), Flexgrid7->Cols());

@@ -8,6 +8,7 @@
 #include "common/Systemformat.h"
 #include "core/Zahltext.h"
 #include "duo/files/Krandaten.h"
+#include "duo/pages/Kranform.h"
 #include "project/compute/Ermuedungsrechnung.h"
 #include "project/pages/Seitenhilfen.h"
 
@@ -39,14 +40,14 @@ project::Tragwerksvariante Ermuedungsseite::variante(ZProjekt& fenster) {
     t.fertig = [&fenster](int i) { return static_cast<bool>(fenster.fertigvektor[i]); };
     auto anschluss = std::make_shared<int16_t>(0);
     t.trägerlesen = [&fenster, &z, anschluss] {
-        fenster.qtyp = qtypbestimmen(z.krantyp, trägercode(trägerdatei(z.pathakt, "Girder")),
+        fenster.qtyp = qtypbestimmen(kranform(z), trägercode(trägerdatei(z.pathakt, "Girder")),
                                      trägercode(trägerdatei(z.pathakt, "Girder2")));
         const Kopfträgerwahl kt = sucheKtname(z.pathakt);
         *anschluss = fenster.ktanschluss;
-        if (kt.ok) sucheKtAtyp(fenster.db, z.krantyp, kt.ktname, *anschluss);
+        if (kt.ok) sucheKtAtyp(fenster.db, kranform(z), kt.ktname, *anschluss);
     };
     t.angeboten = [&fenster, &z, anschluss](int naht) {
-        return nahtangeboten(z.krantyp, fenster.qtyp, *anschluss, naht);
+        return nahtangeboten(kranform(z), fenster.qtyp, *anschluss, naht);
     };
     t.nahtdatenlesen = [&fenster] { return fenster.ermüdungsnahtdatenlesen(); };
     t.rechnetragwerksmwerte = [this] { rechnetragwerksmwerte(); };
@@ -67,7 +68,7 @@ project::Tragwerksvariante Ermuedungsseite::variante(ZProjekt& fenster) {
     v.kollektivleer = [basis] { return basis().stufenlast.empty(); };
     v.katzpuffer = [&fenster, &z] {
         std::array<float, 2> P{0, 0};
-        const Krandatenlesung kd = krandatenlesen(z.pathakt, fenster.db.katzordner(z.krantyp));
+        const Krandatenlesung kd = krandatenlesen(z.pathakt, fenster.db.katzordner(kranform(z)));
         const std::size_t punkt = kd.p1p2.find('.');
         if (punkt == std::string::npos) {
             P[0] = P[1] = core::textzuzahl(kd.p1p2);
@@ -77,7 +78,7 @@ project::Tragwerksvariante Ermuedungsseite::variante(ZProjekt& fenster) {
         }
         return P;
     };
-    v.katzordner = [&fenster, &z] { return fenster.db.katzordner(z.krantyp); };
+    v.katzordner = [&fenster, &z] { return fenster.db.katzordner(kranform(z)); };
     return t;
 }
 
@@ -107,7 +108,7 @@ void Ermuedungsseite::rechnetragwerksmwerte() {
     Tragwerksauftrag a;
     a.pathakt = z_.pathakt;
     a.pathtext = z_.pathtext;
-    a.krantyp = z_.krantyp;
+    a.krantyp = kranform(z_);
     a.span = core::textzuzahl(b.wert[1]);
     a.basis = basiswerte(b);
     z_.tragfähigkeit = a.basis.tragfähigkeit;

@@ -31,6 +31,8 @@
 
 namespace torvel::duo {
 
+using core::Krantyp;
+
 namespace fs = std::filesystem;
 using platform::ControlKind;
 using project::härte;
@@ -72,13 +74,13 @@ const project::Radlayout& zweiträgerlayout() {
 // ------------------------------------------------------------------------------- defaults
 
 Katzvorgaben katzvorgabenlesen(const fs::path& pathakt, const fs::path& pathtext,
-                               const Datenbankordner& db, int16_t krantyp,
+                               const Datenbankordner& db, core::Krantyp krantyp,
                                const project::Katzenwahl& katzen) {
     Katzvorgaben k;
     k.anzahl = katzen.anzahlkatzen;
     for (int i = 0; i < 3; ++i) k.name[i] = katzen.katzname[i];
     if (k.anzahl == 0) return k;
-    if (krantyp == 1 || krantyp == 2) {
+    if (core::mitObenlaufkatze(krantyp)) {
         const fs::path girder = pathakt / "Girder";
         if (!vorhanden(girder)) {
             k.v = 50;
@@ -101,7 +103,7 @@ Katzvorgaben katzvorgabenlesen(const fs::path& pathakt, const fs::path& pathtext
             }
         }
     }
-    if (krantyp == 3 || krantyp == 4) k.w = 0;
+    if (core::mitHängekatze(krantyp)) k.w = 0;
     for (int i = 0; i < k.anzahl && i < 3; ++i) {
         const auto satz =
             database::katzfelderlesen(db.katzordner(krantyp) / k.name[i], katzenart(krantyp));
@@ -152,16 +154,16 @@ Radvorgaben Form4::Dsglesen0(const std::string& ktname) {
         v.führungalt = kd->führung[0] ? 0 : 1;
     }
     if (const auto b = basisdatenlesen(pathakt)) {
-        krantyp = b->krantyp;
+        krantyp = core::krantypnummer(b->krantyp);
         v.kopfbreitealt = core::textzuzahl(b->textf[8]);
     } else {
         common::messagemittextausgeben(project::meldungDateifehlt,
                                        basisdatenpfad(pathakt).string());
     }
-    const auto [satz, hprofil] = kopfträgersatz(db, krantyp, ktname);
+    const auto [satz, hprofil] = kopfträgersatz(db, kranform(), ktname);
     if (ktname.empty() || !vorhanden(satz)) return v;
     float masse = 0;
-    if (krantyp == 3) {
+    if (core::hängekran(kranform())) {
         if (const auto h = project::hktlesen(satz, 0, v.führungalt, masse)) {
             v.Dradalt = h->Drad;
             v.führungsweite = h->führungsweite;
@@ -172,7 +174,7 @@ Radvorgaben Form4::Dsglesen0(const std::string& ktname) {
             v.Dradalt = h->Drad;
             v.führungsweite = h->führungsweite;
         }
-    } else if (const auto k = ktlesen4R(satz, krantyp, 0, v.führungalt, masse)) {
+    } else if (const auto k = ktlesen4R(satz, kranform(), 0, v.führungalt, masse)) {
         v.Dradalt = k->Drad;
         v.führungsweite = k->führungsweite;
     }
@@ -232,9 +234,9 @@ void Form4::radschienestart() {
 }
 
 bool Form4::kranradrücklesen() {
-    const bool hänge = krantyp == 3;
+    const bool hänge = core::hängekran(kranform());
     Kranraddaten d;
-    kranradlesen(pathakt / "Kranrad", krantyp, führungalt != 0, d);
+    kranradlesen(pathakt / "Kranrad", kranform(), führungalt != 0, d);
     kranradkopfzeigen(d, hänge);
     Frame_Führungsrollen->hide();
     bool gelesen = false;
@@ -289,7 +291,9 @@ void Form4::schienenzustandsetzen() {
 
 void Form4::Option1_Click(int i) {
     if (noentry && i < 4) return;
-    const bool hänge = krantyp == 3 || (i == 2 || i == 3 ? krantyp == 4 : false);
+    const bool hänge =
+        core::hängekran(kranform()) ||
+        (i == 2 || i == 3 ? kranform() == Krantyp::zweiträgerKopfträgerUnten : false);
     const bool punkt = i == 1 || i == 3 || i == 5;
     auto ziel = [this](platform::PictureBox* p, int breite) {
         if (breite) platform::Control(p).setWidth(breite);
@@ -327,7 +331,7 @@ void Form4::Option1_Click(int i) {
         return;
     }
     if (i == 0 || i == 1) ziel(Prinzip, 0);
-    if (krantyp == 3) {
+    if (core::hängekran(kranform())) {
         for (QWidget* w : {static_cast<QWidget*>(ToleranzLabel), static_cast<QWidget*>(DCombo[0]),
                            static_cast<QWidget*>(DCombo[1])})
             w->hide();
@@ -370,7 +374,7 @@ void Form4::katzradstart() {
     noentry = false;
     combo4000(DkCombo[1]);
     krantyp = rufendeform.zustand().krantyp;
-    const bool schiene = krantyp == 1 || krantyp == 2;
+    const bool schiene = core::mitObenlaufkatze(kranform());
     if (schiene) listefüllen(3, 1);
     for (int k = 0; k < 3; ++k) listefüllen(4 + k, 0);
     if (!schiene) {
@@ -380,7 +384,7 @@ void Form4::katzradstart() {
         QuMatCombo[3]->hide();
     }
     const Katzvorgaben v =
-        katzvorgabenlesen(pathakt, pathtext, db, krantyp, rufendeform.suchekatze());
+        katzvorgabenlesen(pathakt, pathtext, db, kranform(), rufendeform.suchekatze());
     if (v.anzahl == 0) {
         common::messageausgeben(57);
         tastenreihe_Click(2);
@@ -437,13 +441,13 @@ bool Form4::kranradprüfen() {
         }
     if (!führungsrollenangegeben()) return true;
     std::vector<int> rollen = {8, 9, 10, 11, 12};
-    if (krantyp == 3) rollen.insert(rollen.end(), {22, 26, 27});
+    if (core::hängekran(kranform())) rollen.insert(rollen.end(), {22, 26, 27});
     for (int i : rollen)
         if (sichtbar(i) && zahl(i) == 0) {
             common::messageausgeben(meldungWertefehlen);
             return false;
         }
-    if (krantyp == 3 && Option1[5]->isChecked()) {
+    if (core::hängekran(kranform()) && Option1[5]->isChecked()) {
         if (const int16_t m = project::rkprüfung(zahl(26), zahl(10))) {
             common::messageausgeben(m);
             Abmessung[26]->clear();
@@ -467,7 +471,7 @@ bool Form4::katzradprüfen() {
     std::vector<int> gezeigt;
     for (int k = 0; k < 3; ++k)
         if (!Frame_Katzrad[k]->isHidden()) gezeigt.push_back(k);
-    if (krantyp == 3 || krantyp == 4) {
+    if (core::mitHängekatze(kranform())) {
         for (int k : gezeigt) {
             const int o = 20 + 10 * k;
             if (zahl(14 + k) <= 0) return fehler(name(k) + " (HBW)");
@@ -527,7 +531,7 @@ bool Form4::kranradschreiben() {
     f.rk = text(26);
     f.r3w = text(27);
     const fs::path datei = pathakt / "Kranrad";
-    if (!duo::kranradschreiben(datei, d, krantyp)) {
+    if (!duo::kranradschreiben(datei, d, kranform())) {
         common::messagemittextausgeben(project::meldungNichtgeschrieben, datei.string());
         return false;
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "duo/files/Nachschlagen.h"
 #include "duo/files/Raddateien.h"
 #include "project/pages/Radfenster.h"
@@ -45,7 +46,7 @@ struct Katzvorgaben {
 // The girder file's rail value as the trolley page reads it.
 Katzvorgaben katzvorgabenlesen(const std::filesystem::path& pathakt,
                                const std::filesystem::path& pathtext, const Datenbankordner& db,
-                               int16_t krantyp, const project::Katzenwahl& katzen);
+                               core::Krantyp krantyp, const project::Katzenwahl& katzen);
 
 class Form4 : public project::Radfenster {
     Q_OBJECT
@@ -73,6 +74,7 @@ class Form4 : public project::Radfenster {
     std::optional<std::array<int, 5>> nachbarn(int feld) const override;
 
   private:
+    core::Krantyp kranform() const { return core::zweiträgerkrantyp(krantyp); }
     bool kranradrücklesen();
     void katzradrücklesen(int16_t anzahl);
     void schienenzustandsetzen();

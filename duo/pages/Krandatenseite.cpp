@@ -21,6 +21,7 @@
 #include "duo/files/Basisdatenleser.h"
 #include "duo/files/Fuehrungsrollen.h"
 #include "duo/files/Krandaten.h"
+#include "duo/pages/Kranform.h"
 #include "duo/report/Kranplan.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
@@ -31,6 +32,8 @@
 #include "project/pages/Zelleneditor.h"
 
 namespace torvel::duo {
+
+using core::Krantyp;
 
 namespace fs = std::filesystem;
 using platform::ControlKind;
@@ -222,8 +225,8 @@ std::string Krandatenseite::text(int i) const { return st(Krandaten[i]->text());
 // ------------------------------------------------------------------------------- entry
 
 void Krandatenseite::starten() {
-    const int16_t typ = z_.krantyp;
-    if (typ == 0) return meldung(8);
+    const core::Krantyp typ = kranform(z_);
+    if (typ == Krantyp::keiner) return meldung(8);
     z_.change = false;
     katzlabelsnummerieren();
     katzanzahl = 0;
@@ -235,10 +238,10 @@ void Krandatenseite::starten() {
     common::bildzielsetzen(f_);
     common::ausgabe().Cls();
 
-    Führungsoption[2]->setVisible(typ != 3);
-    InfoCommand[0]->setVisible(typ == 3);
-    InfoCommand[1]->setVisible(typ == 4);
-    const bool winkel = typ == 4;
+    Führungsoption[2]->setVisible(!core::hängekran(typ));
+    InfoCommand[0]->setVisible(core::hängekran(typ));
+    InfoCommand[1]->setVisible(typ == Krantyp::zweiträgerKopfträgerUnten);
+    const bool winkel = typ == Krantyp::zweiträgerKopfträgerUnten;
     Kranlabel7[0]->setVisible(!winkel);
     Kranlabel11->setVisible(winkel);
     Kranlabel12->setVisible(winkel);
@@ -248,35 +251,35 @@ void Krandatenseite::starten() {
     Krandaten[6]->setVisible(winkel);
     Krandaten[6]->setText("0");
     if (winkel) Krandaten[2]->setText("90");
-    if (typ == 1 || typ == 2) Krandaten[2]->clear();
-    AsymKT->setVisible(typ != 2);
+    if (core::mitObenlaufkatze(typ)) Krandaten[2]->clear();
+    AsymKT->setVisible(typ != Krantyp::zweiträgerAchtrad);
     for (QWidget* w : {static_cast<QWidget*>(Kranlabel7[1]), static_cast<QWidget*>(Krandaten[7]),
                        static_cast<QWidget*>(Kranlabel(23))})
         w->hide();
     if (captions_.empty())
         captions_ = {Kranlabel6->text(), Kranlabel7[0]->text(), Führungsoption[1]->text()};
-    Führungsoption[1]->setText(typ == 3 ? FrollenLabel->text() : captions_[2]);
+    Führungsoption[1]->setText(core::hängekran(typ) ? FrollenLabel->text() : captions_[2]);
     // The asymmetric end carriage is what the file says.
     {
         const QSignalBlocker still(AsymKT);
         AsymKT->setChecked(false);
         f_.KtAsymm = false;
     }
-    if (typ == 3) ZeichneDGHKran(2, f_.KtAsymm);
+    if (core::hängekran(typ)) ZeichneDGHKran(2, f_.KtAsymm);
 
     krandatenset();
 
-    if (typ != 3) {
+    if (!core::hängekran(typ)) {
         const std::string kt = listentext(KopfträgerCombo);
         if (gewählt(kt)) sucheKtAtyp(f_.db, typ, kt, f_.ktanschluss);
         ZeichneDGKran(2, typ, f_.ktanschluss, f_.KtAsymm);
     }
-    Kranlabel6->setVisible(typ == 2 || typ == 3);
-    Krandaten[1]->setVisible(typ == 2 || typ == 3);
-    Kranlabel6->setText(typ == 3 ? "S1 =" : captions_[0]);
-    Kranlabel7[0]->setText(typ == 3 ? "S2 =" : captions_[1]);
-    const bool asymm =
-        ((typ == 1 && !text(1).empty()) || ((typ == 3 || typ == 4) && !text(7).empty()));
+    Kranlabel6->setVisible(typ == Krantyp::zweiträgerAchtrad || core::hängekran(typ));
+    Krandaten[1]->setVisible(typ == Krantyp::zweiträgerAchtrad || core::hängekran(typ));
+    Kranlabel6->setText(core::hängekran(typ) ? "S1 =" : captions_[0]);
+    Kranlabel7[0]->setText(core::hängekran(typ) ? "S2 =" : captions_[1]);
+    const bool asymm = ((typ == Krantyp::zweiträger && !text(1).empty()) ||
+                        (core::mitHängekatze(typ) && !text(7).empty()));
     if (asymm) {
         f_.KtAsymm = true;
         AsymKT->setChecked(true);
@@ -286,12 +289,13 @@ void Krandatenseite::starten() {
 }
 
 void Krandatenseite::listenfüllen() {
-    const int16_t typ = z_.krantyp;
+    const core::Krantyp typ = kranform(z_);
     const Datenbankordner& db = f_.db;
     Kranseitenbasis::listenfüllen(
-        typ == 3   ? std::vector<const fs::path*>{&db.pathdbHKkt}
-        : typ == 2 ? std::vector<const fs::path*>{&db.pathdbZkt4}
-                   : std::vector<const fs::path*>{&db.pathdbZkt2, &db.pathdbHProfKT},
+        core::hängekran(typ) ? std::vector<const fs::path*>{&db.pathdbHKkt}
+        : typ == Krantyp::zweiträgerAchtrad
+            ? std::vector<const fs::path*>{&db.pathdbZkt4}
+            : std::vector<const fs::path*>{&db.pathdbZkt2, &db.pathdbHProfKT},
         db.katzordner(typ), 8.25);
 }
 
@@ -307,7 +311,9 @@ void Krandatenseite::krandatenset() {
     for (std::size_t i = 0; i < 8; ++i)
         if (d.werte[i]) Krandaten[i]->setText(qs(*d.werte[i]));
     // An R1 of 0 is no asymmetric end carriage (the base-data page stores an empty one so).
-    const int r1 = z_.krantyp == 1 ? 1 : z_.krantyp == 3 || z_.krantyp == 4 ? 7 : -1;
+    const int r1 = kranform(z_) == Krantyp::zweiträger ? 1
+                   : core::mitHängekatze(kranform(z_)) ? 7
+                                                       : -1;
     if (r1 >= 0 && d.werte[static_cast<std::size_t>(r1)] && !text(r1).empty() &&
         core::textzuzahl(text(r1)) == 0)
         Krandaten[r1]->clear();
@@ -334,8 +340,8 @@ void Krandatenseite::krandatenset() {
 // ------------------------------------------------------------------------------- inputs
 
 void Krandatenseite::Krandaten_KeyUp(int i, int& keyCode) {
-    const int16_t typ = z_.krantyp;
-    const bool mitR1 = typ == 2 || typ == 3;
+    const core::Krantyp typ = kranform(z_);
+    const bool mitR1 = typ == Krantyp::zweiträgerAchtrad || core::hängekran(typ);
     QWidget* rechts = nullptr;
     QWidget* links = nullptr;
     QWidget* unten = nullptr;
@@ -357,7 +363,7 @@ void Krandatenseite::Krandaten_KeyUp(int i, int& keyCode) {
             links = Krandaten[i - 1];
             break;
         case 5:
-            rechts = typ == 4 ? Krandaten[6] : nullptr;
+            rechts = typ == Krantyp::zweiträgerKopfträgerUnten ? Krandaten[6] : nullptr;
             links = Krandaten[4];
             break;
         case 6:
@@ -375,14 +381,14 @@ void Krandatenseite::Krandaten_KeyUp(int i, int& keyCode) {
 
 // The limits of the inputs: 0 for a value taken, else the message that refuses it.
 int16_t Krandatenseite::grenzmeldung(int i, float v) {
-    const int16_t typ = z_.krantyp;
+    const core::Krantyp typ = kranform(z_);
     const float k0 = core::textzuzahl(text(0));
     int16_t fehler = 0;
-    if (i == 2 && typ == 4 && (v < 0 || v > 90)) fehler = 2;
+    if (i == 2 && typ == Krantyp::zweiträgerKopfträgerUnten && (v < 0 || v > 90)) fehler = 2;
     if (i == 1 || i == 7) {
         if (v < 0)
             fehler = 13;
-        else if ((i == 7 || typ == 1) && v >= k0)
+        else if ((i == 7 || typ == Krantyp::zweiträger) && v >= k0)
             fehler = 2;
         else if (v == 0)
             fehler = 12;
@@ -392,7 +398,7 @@ int16_t Krandatenseite::grenzmeldung(int i, float v) {
         if (v > core::textzuzahl(common::eigenerwert(Krandaten[i])) &&
             vorhanden(z_.pathakt / "katzwege"))
             meldung(276);
-        if (typ == 4 && v < 0) fehler = 2;
+        if (typ == Krantyp::zweiträgerKopfträgerUnten && v < 0) fehler = 2;
     }
     if ((i == 0 || i == 3) && v <= 0) fehler = 12;
     return fehler;
@@ -439,17 +445,17 @@ void Krandatenseite::zeichnen() {
     f_.picturename = Prinzip;
     common::bildzielsetzen(f_);
     common::ausgabe().Cls();
-    if (z_.krantyp == 3)
+    if (core::hängekran(kranform(z_)))
         ZeichneDGHKran(2, f_.KtAsymm);
     else
-        ZeichneDGKran(2, z_.krantyp, f_.ktanschluss, f_.KtAsymm);
+        ZeichneDGKran(2, kranform(z_), f_.ktanschluss, f_.KtAsymm);
 }
 
 void Krandatenseite::KopfträgerCombo_Click() {
     z_.change = true;
-    if (z_.krantyp == 3) return;
+    if (core::hängekran(kranform(z_))) return;
     const std::string kt = listentext(KopfträgerCombo);
-    if (gewählt(kt)) sucheKtAtyp(f_.db, z_.krantyp, kt, f_.ktanschluss);
+    if (gewählt(kt)) sucheKtAtyp(f_.db, kranform(z_), kt, f_.ktanschluss);
     zeichnen();
 }
 
@@ -458,10 +464,10 @@ void Krandatenseite::KopfträgerCombo_Validate() {
     if (neu == textsave_) return;
     z_.change = true;
     if (neu == "0" || textsave_ == "0" || textsave_.empty()) return;
-    const int16_t typ = z_.krantyp;
+    const core::Krantyp typ = kranform(z_);
     const std::string alt = textsave_;
     const auto zurück = [&] { project::listentextsetzen(KopfträgerCombo, alt); };
-    if (typ != 3) {
+    if (!core::hängekran(typ)) {
         int16_t neuart = 0, altart = 0;
         sucheKtAtyp(f_.db, typ, neu, neuart);
         sucheKtAtyp(f_.db, typ, alt, altart);
@@ -492,11 +498,11 @@ void Krandatenseite::KopfträgerCombo_Validate() {
 
 void Krandatenseite::AsymKT_Click() {
     z_.change = true;
-    const int16_t typ = z_.krantyp;
-    if (typ == 2) return;
+    const core::Krantyp typ = kranform(z_);
+    if (typ == Krantyp::zweiträgerAchtrad) return;
     f_.KtAsymm = AsymKT->isChecked();
     zeichnen();
-    const bool typ1 = typ == 1;
+    const bool typ1 = typ == Krantyp::zweiträger;
     const std::vector<QWidget*> r1 =
         typ1 ? std::vector<QWidget*>{Kranlabel6, Krandaten[1]}
              : std::vector<QWidget*>{Kranlabel7[1], Krandaten[7], Kranlabel(23)};
@@ -576,7 +582,7 @@ bool Krandatenseite::übernehmen() {
     if (z_.change) {
         if (eingaben_.abgewiesen()) return false;
         Krandatenprüfung p;
-        p.krantyp = z_.krantyp;
+        p.krantyp = kranform(z_);
         p.KtAsymm = f_.KtAsymm;
         p.spannweite = common::textzuzahl(Spannweite->text());
         const auto basis = basisdatenlesen(z_.pathakt);

@@ -15,6 +15,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Querschnittscode.h"
 #include "core/SeqText.h"
 #include "drawings/Prinzipskizzen.h"
 #include "platform/Control.h"
@@ -35,9 +36,6 @@ using project::weitertaste;
 
 namespace {
 
-bool zweistegig(int16_t q) { return (q > 10 && q < 30) || (q > 110 && q < 120); }
-bool mitHProfil(int16_t q) { return q > 110 && q < 120; }
-bool formmitteOG(int16_t q) { return q > 30 && q < 50; }
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // Page fixed value i and its place in the stored rule set of the form; the rail values,
@@ -327,27 +325,27 @@ void Optimierungsregeln::layout() {
             {"NahtLabel", 2},
             {"Wstlabel", 7},
             {"WstListe", 3}},
-           zweistegig(q));
-    zeigen({{"ASchieneOP", -1}}, zweistegig(q));
-    zeigen({{"Quersteife", -1}, {"quersteifenabstand", -1}}, formmitteOG(q));
+           core::zweistegig(q));
+    zeigen({{"ASchieneOP", -1}}, core::zweistegig(q));
+    zeigen({{"Quersteife", -1}, {"quersteifenabstand", -1}}, core::gleichstegig(q));
     zeigen({{"Schienenlabel", 3}, {"Combo1", 4}, {"Combo1", 5}, {"Wstlabel", 9}, {"WstListe", 4}},
-           mitHProfil(q));
-    zeigen({{"alfaLabel", -1}, {"festwert", 0}, {"InfoCommand", 3}}, !mitHProfil(q));
+           core::hProfilObergurt(q));
+    zeigen({{"alfaLabel", -1}, {"festwert", 0}, {"InfoCommand", 3}}, !core::hProfilObergurt(q));
     // Forms 1 to 9 show the weld material once a rule set is loaded.
     zeigen({{"NahtLabel", 3}, {"festwert", 12}}, p_.v2025 && !et);
-    setzetext("Dickenlabel", 2, et || formmitteOG(q) ? "TS:" : "TSi:");
-    setzetext("Wstlabel", 6, formmitteOG(q) ? "TS:" : "TS1:");
+    setzetext("Dickenlabel", 2, et || core::gleichstegig(q) ? "TS:" : "TSi:");
+    setzetext("Wstlabel", 6, core::gleichstegig(q) ? "TS:" : "TS1:");
     setzetext("Wstlabel", 5, et ? "TO, TS:" : "TO:");
-    setzetext("Steifenlabel", 5, mitHProfil(q) ? "St5: 50%AS" : "St5: 50%BO");
-    setzetext("Abhängigkeitsregel", -1, formmitteOG(q) ? "AS=BO-80" : "AS=BU-80");
+    setzetext("Steifenlabel", 5, core::hProfilObergurt(q) ? "St5: 50%AS" : "St5: 50%BO");
+    setzetext("Abhängigkeitsregel", -1, core::gleichstegig(q) ? "AS=BO-80" : "AS=BU-80");
     setzetext("Syntaxregeln", 4,
-              zweistegig(q) ? "If (BU=>400) then TS1=>8" : "If (BU=>400) then TS=>8");
+              core::zweistegig(q) ? "If (BU=>400) then TS1=>8" : "If (BU=>400) then TS=>8");
     setzetext("Syntaxregeln", 6,
-              zweistegig(q)    ? "AS=BU-100-2*TS1"
-              : formmitteOG(q) ? "AS=BO-100-2*TS"
-                               : "AS=BU-100-2*TS");
+              core::zweistegig(q)     ? "AS=BU-100-2*TS1"
+              : core::gleichstegig(q) ? "AS=BO-100-2*TS"
+                                      : "AS=BU-100-2*TS");
     if (et) setzetext("festwert", 4, "10");
-    if (mitHProfil(q)) setzetext("festwert", 0, "0");
+    if (core::hProfilObergurt(q)) setzetext("festwert", 0, "0");
     const rules::Steifenbelegung st = rules::steifenInGebrauch(q);
     for (int i = 1; i <= 5; ++i) {
         zeigen({{"Steifenlabel", i}, {"StList", i}}, st[i]);
@@ -404,7 +402,7 @@ void Optimierungsregeln::laden() {
 Regelseite Optimierungsregeln::seite() const {
     Regelseite s;
     s.qtyp = qtyp;
-    s.krantyp = p_.krantyp;
+    s.krantyp = core::zweiträgerkrantyp(p_.krantyp);
     s.v2025 = p_.v2025;
     s.schienenort = schienenort;
     seitelesen(s);

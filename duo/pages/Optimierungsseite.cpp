@@ -16,10 +16,12 @@
 #include "core/Feldwert.h"
 #include "core/Girderkopf.h"
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "duo/compute/traeger/Traeger.h"
 #include "duo/files/Basisdatenleser.h"
 #include "duo/files/Traegerdatei.h"
 #include "duo/pages/Ergebnisansicht.h"
+#include "duo/pages/Kranform.h"
 #include "duo/pages/Querschnittsseite.h"
 #include "duo/report/ermuedung/Radermuedung.h"
 #include "platform/Control.h"
@@ -130,7 +132,7 @@ namespace {
 // Codes offered at rail position 0, 1 and 2.
 bool amschienenort(int schienenort, int code) {
     if (schienenort == 1) return code >= 30 && code <= 49;
-    if (schienenort == 2) return code >= 111 && code <= 119;
+    if (schienenort == 2) return core::hProfilObergurt(code);
     return code >= 10 && code <= 29;
 }
 
@@ -197,7 +199,7 @@ void Optimierungsseite::optimierungstart(int16_t schienenortwahl) {
     }
     for (QRadioButton* o : SchienenortOption) o->show();
     const fs::path combo = z_.pathtext / ("Combo." + z_.oberflächensprache);
-    if (z_.krantyp > 2) {
+    if (core::mitHängekatze(kranform(z_))) {
         for (QRadioButton* o : SchienenortOption) o->hide();
         f_.db.pathdbregeln = f_.db.pathdbregelnHK;
         regeln_->projektsetzen(regelprojekt());
@@ -230,7 +232,7 @@ void Optimierungsseite::optimierungstart(int16_t schienenortwahl) {
     f_.findControl("Prinzip1")->raise();
     Querschnitt_Regeln->show();
     InfoCommand13->show();
-    if (z_.krantyp < 3 && schienenortwahl >= 0 && schienenortwahl <= 2 &&
+    if (!core::mitHängekatze(kranform(z_)) && schienenortwahl >= 0 && schienenortwahl <= 2 &&
         !SchienenortOption[schienenortwahl]->isChecked())
         SchienenortOption[schienenortwahl]->setChecked(true);  // its Click refills the forms
     optimierungslistefüllen();
@@ -275,7 +277,7 @@ bool Optimierungsseite::optimierungende() {
 bool Optimierungsseite::auftragswertespeichern() {
     Auftragsprojekt p;
     p.pathakt = z_.pathakt;
-    p.krantyp = z_.krantyp;
+    p.krantyp = kranform(z_);
     p.V2025 = z_.V2025;
     p.bearbeiter = z_.bearbeiter;  // the user logged in, not the editor of the girder on show
     p.datum = common::heute();
@@ -284,7 +286,7 @@ bool Optimierungsseite::auftragswertespeichern() {
         return f_.ermüdungsnahtdatenlesen();
     };
     p.katzradnachweise = [this](const Auftragsdaten& d) {
-        return ermuedung::katzradnachweise(z_.pathakt, f_.db, f_.pathdbmaterial, z_.krantyp,
+        return ermuedung::katzradnachweise(z_.pathakt, f_.db, f_.pathdbmaterial, kranform(z_),
                                            raddaten(d));
     };
     const Auftragssammlung s = auftragswertesammeln(p, f_.db);
@@ -396,7 +398,7 @@ void Optimierungsseite::übernommen(const std::string& vorigername) {
 }
 
 void Optimierungsseite::neueoptimierung() {
-    optimierungstart(z_.krantyp > 2 ? 0 : static_cast<int16_t>(schienenort()));
+    optimierungstart(core::mitHängekatze(kranform(z_)) ? 0 : static_cast<int16_t>(schienenort()));
 }
 
 void Optimierungsseite::ansichtzeigen(int code) {
@@ -404,7 +406,7 @@ void Optimierungsseite::ansichtzeigen(int code) {
     const auto g = ergebnisdateilesen(datei);
     if (!g) return common::messagemittextausgeben(ergebnisfehlt, datei.string());
     f_.qtyp = g->code;
-    if (g->code > 110 && g->code < 120)
+    if (core::hProfilObergurt(g->code))
         for (int i = 0; i < 5; ++i) f_.querschnittsseite().hwert[i]->setText(qs(g->hwert[i]));
     const bool vorher = f_.testansicht;
     f_.testansicht = true;

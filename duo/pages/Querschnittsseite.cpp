@@ -18,8 +18,10 @@
 #include "core/Combodatei.h"
 #include "core/Feldwert.h"
 #include "core/Girderkopf.h"
+#include "core/Querschnittscode.h"
 #include "duo/compute/traeger/Traeger.h"
 #include "duo/files/Traegerdatei.h"
+#include "duo/pages/Kranform.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
@@ -415,11 +417,11 @@ void Querschnittsseite::tabfolgesetzen() {
 
 // The section types of list 1 that the crane type is offered, in the file's order.
 void Querschnittsseite::abschnitte() {
-    const int16_t k = z_.krantyp;
+    const core::Krantyp k = kranform(z_);
     const auto angeboten = [k](int c) {
-        if (k == 3 || k == 4) return c <= 10 || c == 102;
-        if (k >= 1 && k <= 6)
-            return zwischen(c, 11, 49) || c == 103 || zwischen(c, 111, 119) ||
+        if (core::mitHängekatze(k)) return c <= 10 || c == 102;
+        if (core::mitObenlaufkatze(k))
+            return zwischen(c, 11, 49) || c == 103 || core::hProfilObergurt(c) ||
                    zwischen(c, 311, 319);
         return false;
     };
@@ -429,7 +431,7 @@ void Querschnittsseite::abschnitte() {
     for (const core::Comboeintrag& e : *einträge)
         if (e.liste == 1 && angeboten(e.nummer)) Querschnitt->addItem(qs(e.text), e.nummer);
     Querschnitt->setCurrentIndex(-1);
-    if (k == 3 || k == 4) f_.db.pathdbregeln = f_.db.pathdbregelnHK;
+    if (core::mitHängekatze(k)) f_.db.pathdbregeln = f_.db.pathdbregelnHK;
 }
 
 void Querschnittsseite::werkstofflistefüllen() {
@@ -711,8 +713,8 @@ void Querschnittsseite::zeichenziel() { project::skizzenziel(f_, Picture1); }
 // unequal thickness turn with the rail side. The rolled profiles: 102 plain, 103 with the rail,
 // 110 with the lower part.
 void Querschnittsseite::skizze(int16_t code, int16_t fall) {
-    const int m = zwischen(code, 111, 119) ? code - 100 : std::abs(code);
-    if (code == 102 || code == 103 || code == 110)
+    const int m = core::hProfilObergurt(code) ? code - 100 : std::abs(code);
+    if (core::walzträgercode(code, true))
         sectioncalc::zeichneskizzehprofil(code == 102 ? 0 : code == 103 ? 1 : 2);
     else if (zwischen(m, 311, 319))
         sectioncalc::zeichneskizzedreisteg(code, fall);
@@ -767,7 +769,7 @@ void Querschnittsseite::hprofillayout(int16_t b) {
     Frame_Hprofil->raise();
     zeigen({Frame_Steifendaten, Frame_Schottdaten, Frame_Schienendaten}, false);
     zeichenziel();
-    if (z_.krantyp == 1 || z_.krantyp == 2) {
+    if (core::mitObenlaufkatze(kranform(z_))) {
         zeigen({HUGCheck, CheckParallelflansch}, false);
         skizze(103, 1);
         Control(Frame_Hschiene).setTop(6700);
@@ -1074,7 +1076,7 @@ void Querschnittsseite::Schienemittragend_Click() {
         zeigen({Abmessung[18], Abmessungslabel[25]}, false);
         if (familie) InfoCommand[12]->hide();
         Abmessung[18]->setText("0");
-    } else if ((zwischen(q, 11, 29) || zwischen(q, 111, 119) || q > 300) && z_.krantyp < 3) {
+    } else if ((core::zweistegig(q) || core::zweizellig(q)) && !core::mitHängekatze(kranform(z_))) {
         zeigen({ASchiene, Abmessung[18], Abmessungslabel[25], InfoCommand[12]}, true);
     }
 }

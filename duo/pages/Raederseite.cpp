@@ -17,6 +17,7 @@
 #include "duo/files/Krandaten.h"
 #include "duo/pages/Ermuedungsseite.h"
 #include "duo/pages/Krandatenseite.h"
+#include "duo/pages/Kranform.h"
 #include "platform/Twips.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Katzwege.h"
@@ -100,7 +101,7 @@ project::Räderkran Raederseite::kranlesen() {
     const auto kd = krandatenladen(krandatenpfad(z_.pathakt));
     if (!kd) return k;
     for (const auto& katze : kd->katze) k.katzen += katze.name != "0" && !katze.name.empty();
-    k.führungsrollen = !kd->führung[0] && prüfeführungsrollen(z_.pathakt, z_.krantyp);
+    k.führungsrollen = !kd->führung[0] && prüfeführungsrollen(z_.pathakt, kranform(z_));
     return k;
 }
 
@@ -121,7 +122,7 @@ Kranradauftrag Raederseite::kranradauftrag() const {
     a.pathakt = z_.pathakt;
     a.pathtext = z_.pathtext;
     a.db = d_.db;
-    a.krantyp = z_.krantyp;
+    a.krantyp = kranform(z_);
     a.qtyp = d_.qtyp;
     a.span = core::textzuzahl(b.wert[1]);
     for (std::size_t i = 0; i < a.fertig.size() && i < d_.fertigvektor.size(); ++i)
@@ -177,7 +178,7 @@ void Raederseite::rechnekatzrad() {
     Katzradauftrag a;
     a.pathakt = z_.pathakt;
     a.pathtext = z_.pathtext;
-    a.krantyp = z_.krantyp;
+    a.krantyp = kranform(z_);
     a.span = core::textzuzahl(b.wert[1]);
     a.basis = basiswerte(b);
     a.prozent = sv.prozent();

@@ -18,6 +18,7 @@
 #include "common/Module2.h"
 #include "common/form5.h"
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "database/anschluss/Anschlusszeichnungen.h"
@@ -33,6 +34,7 @@
 #include "duo/pages/Form4.h"
 #include "duo/pages/Koppelseite.h"
 #include "duo/pages/Krandatenseite.h"
+#include "duo/pages/Kranform.h"
 #include "duo/pages/Optimierungsseite.h"
 #include "duo/pages/Querschnittsseite.h"
 #include "duo/pages/Raederseite.h"
@@ -51,6 +53,8 @@
 #include "sectioncalc/Kastenquerschnitt.h"
 
 namespace torvel::duo {
+
+using core::Krantyp;
 
 namespace fs = std::filesystem;
 using platform::ControlKind;
@@ -170,7 +174,7 @@ project::Anschlusszeichnungen* ZProjekt::anschlusszeichnungen() {
 void ZProjekt::startbasisdatenlesen() {
     if (const auto basis = basisdatenlesen(z.pathakt)) {
         z.einleszustand = false;
-        z.krantyp = basis->krantyp;
+        z.krantyp = core::krantypnummer(basis->krantyp);
         z.span = basis->span;
         z.tragfähigkeit = basis->tragfähigkeit;
         z.hallenbetrieb = basis->hallenbetrieb;
@@ -200,14 +204,18 @@ void ZProjekt::ordnereinrichten() {
 
 bool ZProjekt::kopieredbdateien() {
     if (!fertigvektor[2]) return true;
-    const int16_t typ = z.krantyp;
+    const core::Krantyp typ = kranform(z);
     const Kopfträgerwahl kt = sucheKtname(z.pathakt);
-    fs::path ordner = typ == 2 ? db.pathdbZkt4 : typ == 3 ? db.pathdbHKkt : db.pathdbZkt2;
+    fs::path ordner = typ == Krantyp::zweiträgerAchtrad ? db.pathdbZkt4
+                      : core::hängekran(typ)            ? db.pathdbHKkt
+                                                        : db.pathdbZkt2;
     std::error_code fehler;
-    if ((typ == 1 || typ == 4) && !fs::is_regular_file(ordner / kt.ktname, fehler))
+    const bool vierradstehend =
+        typ == Krantyp::zweiträger || typ == Krantyp::zweiträgerKopfträgerUnten;
+    if (vierradstehend && !fs::is_regular_file(ordner / kt.ktname, fehler))
         ordner = db.pathdbHProfKT;
     const auto rückordner = [&](const fs::path& kopie) {
-        if (typ != 1 && typ != 4) return ordner;
+        if (!vierradstehend) return ordner;
         return database::satzkennung(kopie).value_or(0) == 1 ? db.pathdbZkt2 : db.pathdbHProfKT;
     };
     std::vector<project::Projektsatz> sätze{{ordner, kt.ktname, rückordner}};
@@ -229,7 +237,7 @@ void ZProjekt::prüfeanschlusstyp() {
     if (!fertigvektor[2] || !fertigvektor[4]) return;
     const Kopfträgerwahl kt = sucheKtname(z.pathakt);
     int16_t typ = 0;
-    if (!sucheKtAtyp(db, z.krantyp, kt.ktname, typ)) return;
+    if (!sucheKtAtyp(db, kranform(z), kt.ktname, typ)) return;
     ktanschluss = typ;
     const auto passt = [typ](const fs::path& datei) {
         core::SeqReader r(datei);
@@ -356,17 +364,17 @@ void ZProjekt::ermüdungstart() {
 }
 
 void ZProjekt::brückeseitestart() {
-    if (z.krantyp == 0) return meldung(8);
+    if (kranform(z) == Krantyp::keiner) return meldung(8);
     reihe_->öffnen(5);
-    tastenreihe(55)->setVisible(z.krantyp == 2);
-    tastenreihe(56)->setVisible(z.krantyp == 3);
+    tastenreihe(55)->setVisible(kranform(z) == Krantyp::zweiträgerAchtrad);
+    tastenreihe(56)->setVisible(core::hängekran(kranform(z)));
     z.change = false;
 }
 
 void ZProjekt::ausgabeseitestart() {
-    if (z.krantyp == 0) return meldung(8);
+    if (kranform(z) == Krantyp::keiner) return meldung(8);
     if (const auto basis = basisdatenlesen(z.pathakt)) {
-        z.krantyp = basis->krantyp;
+        z.krantyp = core::krantypnummer(basis->krantyp);
         z.span = basis->span;
         z.tragfähigkeit = basis->tragfähigkeit;
         z.hallenbetrieb = basis->hallenbetrieb;
@@ -397,7 +405,7 @@ void ZProjekt::ausgabeseitestart() {
 void ZProjekt::InfoCommand_Click(int16_t index) {
     const auto schotttext = [this]() -> int16_t {
         if (qtyp == 30 || qtyp == 110 || qtyp == 120 || qtyp == 300) return 0;
-        if (qtyp < 30 || zwischen(qtyp, 111, 119) || qtyp > 300) return 164;
+        if (qtyp < 30 || core::hProfilObergurt(qtyp) || core::zweizellig(qtyp)) return 164;
         return 166;
     };
     int16_t nummer = 0;
@@ -443,7 +451,10 @@ void ZProjekt::InfoCommand_Click(int16_t index) {
             nummer = 250;
             break;
         case 16:
-            nummer = z.krantyp == 4 ? (ktanschluss == 1 ? 173 : 171) : z.krantyp == 2 ? 172 : 0;
+            nummer = kranform(z) == Krantyp::zweiträgerKopfträgerUnten
+                         ? (ktanschluss == 1 ? 173 : 171)
+                     : kranform(z) == Krantyp::zweiträgerAchtrad ? 172
+                                                                 : 0;
             break;
         default:
             break;
@@ -483,7 +494,7 @@ void ZProjekt::tragwerksdatenauffrischen() {
 }
 
 Nahtdatenladung ZProjekt::ermüdungsnahtdatenlesen() {
-    Nahtdatenladung l = duo::ermüdungsnahtdatenlesen(z.pathakt, db, z.krantyp);
+    Nahtdatenladung l = duo::ermüdungsnahtdatenlesen(z.pathakt, db, kranform(z));
     if (!l.projektkopieschreiben) return l;
     const fs::path kopie = rules::nahtdatenpfad(z.pathakt);
     if (!rules::schreibeNahtdaten(kopie, z.bearbeiter, heute(), l.tabelle, l.sm, true))
@@ -494,7 +505,7 @@ Nahtdatenladung ZProjekt::ermüdungsnahtdatenlesen() {
 project::Katzenwahl ZProjekt::suchekatze() { return duo::suchekatze(z.pathakt); }
 
 void ZProjekt::ZeichneDGKran(int16_t anzahlkatzen) {
-    duo::ZeichneDGKran(anzahlkatzen, z.krantyp, ktanschluss, KtAsymm);
+    duo::ZeichneDGKran(anzahlkatzen, kranform(z), ktanschluss, KtAsymm);
 }
 void ZProjekt::ZeichneDGHKran(int16_t anzahlkatzen) { duo::ZeichneDGHKran(anzahlkatzen, KtAsymm); }
 

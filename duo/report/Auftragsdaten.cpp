@@ -18,7 +18,7 @@ void basisdatenausgabe(Berichtszustand& z) {
     }
     w.kollektiv1 = z.KollektivList1;
     w.kollektiv2 = z.KollektivList2;
-    project::auftragsdatendrucken(w, {z.krantyp == 1 || z.krantyp == 2, ":"});
+    project::auftragsdatendrucken(w, {core::mitObenlaufkatze(z.kranform()), ":"});
 }
 
 }  // namespace torvel::duo

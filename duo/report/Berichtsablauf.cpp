@@ -27,6 +27,8 @@
 
 namespace torvel::duo {
 
+using core::Krantyp;
+
 Kapitelprozeduren kapitelprozeduren() {
     Kapitelprozeduren p;
     p.deckblatt = duo::deckblatt;
@@ -75,7 +77,7 @@ Berichtsablauf::~Berichtsablauf() { z_.dateien.reset(); }
 void Berichtsablauf::dateienlesen() {
     if (!berichtsdateien(z_))
         z_.dateien = std::make_shared<Berichtsdateien>(berichtsdateienlesen(
-            z_.projekt.pathakt, Datenbankordner(z_.projekt.pathdb), z_.krantyp));
+            z_.projekt.pathakt, Datenbankordner(z_.projekt.pathdb), z_.kranform()));
 }
 
 void Berichtsablauf::vorbereiten() {
@@ -115,15 +117,17 @@ void Berichtsablauf::kopfträgerdaten() {
     kapitel(3, [&] {
         datenbanktexte();
         if (!name.empty()) {
-            if ((z_.krantyp == 1 || z_.krantyp == 4) && p_.KT1Datenausgabe)
+            if ((z_.kranform() == Krantyp::zweiträger ||
+                 z_.kranform() == Krantyp::zweiträgerKopfträgerUnten) &&
+                p_.KT1Datenausgabe)
                 p_.KT1Datenausgabe(z_, 1, name, fall3, r);
-            else if (z_.krantyp == 2 && p_.KT1Datenausgabe)
+            else if (z_.kranform() == Krantyp::zweiträgerAchtrad && p_.KT1Datenausgabe)
                 p_.KT1Datenausgabe(z_, 1, name, fall3, r1);
-            else if (z_.krantyp == 3 && p_.HKTDatenausgabe)
+            else if (core::hängekran(z_.kranform()) && p_.HKTDatenausgabe)
                 p_.HKTDatenausgabe(z_, name, fall3, r);
         }
         eigenetexte();
-        if (z_.statusvektor[7] && z_.krantyp == 2 && p_.koppelausgabe) {
+        if (z_.statusvektor[7] && z_.kranform() == Krantyp::zweiträgerAchtrad && p_.koppelausgabe) {
             float y = 0;
             common::seitenumbruch(0, y);
             p_.koppelausgabe(z_);
@@ -144,7 +148,7 @@ void Berichtsablauf::querschnitte() {
     } else {
         z_.kapitelgedruckt[5] = 0;
     }
-    if (z_.krantyp == 3 && p_.endstabausgabe) {
+    if (core::hängekran(z_.kranform()) && p_.endstabausgabe) {
         start_ = false;
         if (z_.statusvektor[7]) {
             float y = 0;
@@ -158,7 +162,7 @@ void Berichtsablauf::katzdaten() {
     const Katzenslots k = katzenlesen();
     if (k.anzahl <= 0 || !p_.katzdatenausgabe) return;
     katzenkapitel(k.anzahl, k.name, [&](int16_t i, const std::string& name) {
-        p_.katzdatenausgabe(z_, 1, name, i, k.minusY[static_cast<size_t>(i)], z_.krantyp);
+        p_.katzdatenausgabe(z_, 1, name, i, k.minusY[static_cast<size_t>(i)], z_.kranform());
     });
 }
 

@@ -40,7 +40,7 @@ struct Kapitelprozeduren {
     std::function<void(Berichtszustand&, const std::string&, int16_t, float)> HKTDatenausgabe;
     std::function<void(Berichtszustand&, int16_t)> AnschlussAusgabe, trägerergebnisausgabe;
     std::function<void(Berichtszustand&, Katzenslots&)> katzenanzahllesen;
-    std::function<void(Berichtszustand&, int16_t, const std::string&, int16_t, bool, int16_t)>
+    std::function<void(Berichtszustand&, int16_t, const std::string&, int16_t, bool, core::Krantyp)>
         katzdatenausgabe;
     std::function<void(Berichtszustand&, int16_t& kapitelversatz, rahmen::Rahmentabellen&)>
         statikausgabe;

@@ -12,7 +12,7 @@ namespace torvel::duo {
 namespace fs = std::filesystem;
 
 fs::path berichtskatzordner(const Berichtszustand& z) {
-    return Datenbankordner(z.projekt.pathdb).katzordner(z.krantyp);
+    return Datenbankordner(z.projekt.pathdb).katzordner(z.kranform());
 }
 
 const Berichtsdateien* berichtsdateien(const Berichtszustand& z) {
@@ -59,11 +59,7 @@ bool bdlesenausgabe(Berichtszustand& z, Berichtsbasisdaten& b) {
     b.bearbeiter = d.bearbeiter;
     b.datum = d.datum;
     for (size_t i = 0; i < 2; ++i) b.typflag[i] = i < d.typbool.size() && d.typbool[i];
-    z.krantyp = -1;
-    if (b.typflag[0]) z.krantyp = 1;
-    if (b.typflag[1]) z.krantyp = 2;
-    if (b.typflag[0] && b.typflag[1]) z.krantyp = 4;
-    if (z.krantyp == -1) z.krantyp = 3;
+    z.krantyp = project::zweiträgertyp(b.typflag[0], b.typflag[1]);
     for (size_t i = 0; i < d.wert.size(); ++i) b.wert[i] = d.wert[i];
     b.wert[17] = std::to_string(d.stufenlast.size());
     b.U = d.utext;

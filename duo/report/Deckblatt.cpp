@@ -25,7 +25,7 @@ bool lastzeile(Berichtszustand& z) {
     const project::Katzenwahl katzen = project::suchekatze(berichtskransatz(z));
     const int n = katzen.anzahlkatzen;
     std::array<float, 3> t{};
-    const bool hänge = z.krantyp == 3 || z.krantyp == 4;
+    const bool hänge = core::mitHängekatze(z.kranform());
     for (int k = 0; k < n && k < 3; ++k) {
         const std::string& name = katzen.katzname[k];
         if (name == "0" || name.empty()) continue;
@@ -39,7 +39,8 @@ bool lastzeile(Berichtszustand& z) {
         }
         t[static_cast<size_t>(k)] = last / 1000;
     }
-    std::string zeile = common::drucktext(z.krantyp == 3 ? 72 : 76) + "  " + zahl(Q / 10) + " t ";
+    std::string zeile =
+        common::drucktext(core::hängekran(z.kranform()) ? 72 : 76) + "  " + zahl(Q / 10) + " t ";
     if (n == 2) zeile += "(" + zahl(t[0]) + " + " + zahl(t[1]) + ") ";
     if (n == 3) zeile += "(" + zahl(t[0]) + " + " + zahl(t[1]) + " + " + zahl(t[2]) + ") ";
     zeile += "x " + zahl(L / 1000) + " m ";

@@ -34,16 +34,17 @@ bool prüfepufferanschlag(Berichtszustand& z) {
     if (anzahl < 1) return true;
     const Datenbankordner db = bericht::datenbank(z);
     float ktrbreite = 0;
-    if (z.krantyp != 3) bericht::ktlesenpufferstop(db, z.krantyp, ktname, ktrbreite);
+    if (!core::hängekran(z.kranform()))
+        bericht::ktlesenpufferstop(db, z.kranform(), ktname, ktrbreite);
     const auto stop = bericht::pufferteilen(pufferzeile);
     const float s1 = core::textzuzahl(stop[0]);
     const float s2 = core::textzuzahl(stop[1]);
     const size_t letzte = static_cast<size_t>(std::min<int16_t>(anzahl, 3) - 1);
     float l1 = 0, l3 = 0;
-    bericht::katzlesenpufferstop(db, z.krantyp, namen[0], l1, l3);
+    bericht::katzlesenpufferstop(db, z.kranform(), namen[0], l1, l3);
     if (richtung[0] == richtungMinusY) l1 = l3;
     float l1letzte = 0, l3letzte = 0;
-    bericht::katzlesenpufferstop(db, z.krantyp, namen[letzte], l1letzte, l3letzte);
+    bericht::katzlesenpufferstop(db, z.kranform(), namen[letzte], l1letzte, l3letzte);
     if (richtung[letzte] == richtungMinusY) l3letzte = l1letzte;
     if (endanschlagabstände(ktrbreite, l1, l3letzte, s1, s2).frei()) return true;
     common::messageausgeben(meldungEndanschlag);

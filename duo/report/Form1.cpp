@@ -54,7 +54,7 @@ void Form1::Form_Activate() {
     bericht.statusvektor.fill(false);
     statusvektorlesen(bericht.projekt.pathakt, bericht.statusvektor);
     const bool plan = bericht.statusvektor[2] && bericht.statusvektor[5] &&
-                      (bericht.krantyp == 1 || bericht.krantyp == 2);
+                      (core::mitObenlaufkatze(bericht.kranform()));
     Frame_Katzpos->setVisible(plan);
 }
 
@@ -75,7 +75,7 @@ int Form1::fortschrittsgewicht() const {
     if (box(14)) w += 1;
     if (box(8)) {
         const bool alle = StatischeFestigkeit[0]->isChecked();
-        w += bericht.krantyp == 3 ? 75 : 55;
+        w += core::hängekran(bericht.kranform()) ? 75 : 55;
         if (alle) w += 65;
         if (!Brwahl[0]->isChecked()) w -= alle ? 22 : 10;
         if (!Ktwahl[0]->isChecked()) w -= alle ? 32 : 15;
@@ -106,7 +106,7 @@ std::unique_ptr<project::Kapitellauf> Form1::laufanlegen(const std::array<bool, 
 
 Form1::Laufgang Form1::vordemdrucker(const std::array<bool, 16>&) {
     if (!bericht.dateien) return Laufgang::weiter;
-    const auto fehler = wertefehler(*bericht.dateien, bericht.krantyp);
+    const auto fehler = wertefehler(*bericht.dateien, bericht.kranform());
     if (!fehler) return Laufgang::weiter;
     project::wertefehlermelden(*fehler);
     return Laufgang::halt;

@@ -7,6 +7,8 @@
 
 namespace torvel::duo {
 
+using core::Krantyp;
+
 namespace {
 
 using Z = project::Skizzenzeichner;
@@ -143,8 +145,9 @@ void winkelendteil(Z& z, int16_t anschluss) {
 
 }  // namespace
 
-void ZeichneDGKran(int16_t anzahlkatzen, int16_t krantyp, int16_t ktanschluss, bool KtAsymm) {
-    const bool acht = krantyp == 2, winkel = krantyp == 4;
+void ZeichneDGKran(int16_t anzahlkatzen, core::Krantyp krantyp, int16_t ktanschluss, bool KtAsymm) {
+    const bool acht = krantyp == Krantyp::zweiträgerAchtrad,
+               winkel = krantyp == Krantyp::zweiträgerKopfträgerUnten;
     Z z;
     z.planschrift();
     z.maß(12, 54, 133, 54, "S", 0);
@@ -244,7 +247,7 @@ void ZeichneDGKran(int16_t anzahlkatzen, int16_t krantyp, int16_t ktanschluss, b
     else
         endteil(z, ktanschluss);
 
-    if ((krantyp == 1 || winkel) && KtAsymm) {
+    if ((krantyp == Krantyp::zweiträger || winkel) && KtAsymm) {
         z.breite(1);
         z.maß(150, 26, 179, 26, "R1", 0);
     }

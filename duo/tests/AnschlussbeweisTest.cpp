@@ -18,7 +18,8 @@ class Anschlussbeweisfall : public ::testing::Test, protected test::Anschlussgli
   protected:
     void SetUp() override { einrichten(); }
     Anschlussbeweis beweis() {
-        return anschlussbeweis(d, rechnung, 1, anschluss, schrauben, naht, 1, false);
+        return anschlussbeweis(d, rechnung, 1, anschluss, schrauben, naht,
+                               core::Krantyp::zweiträger, false);
     }
 };
 

@@ -33,7 +33,7 @@ struct Anschlussfall {
             fall(b, 1, QZ, 10000), fall(b, 1, MY, 20e6f);
             for (int lc : {5, 6}) fall(b, lc, QZ, 20000), fall(b, lc, MY, 40e6f);
         }
-        d.krantyp = 1;
+        d.krantyp = core::Krantyp::zweiträger;
         d.basis.span = d.stützweite = 20000;
         d.basis.halle = true;
         d.basis.klassenfaktor = 1;

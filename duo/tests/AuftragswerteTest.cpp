@@ -96,7 +96,7 @@ Auftragskatze katze(float last5, float last9) {
 
 Auftragsdaten hallenkran() {
     Auftragsdaten d;
-    d.krantyp = 1;
+    d.krantyp = core::Krantyp::zweiträger;
     d.span = 20000;
     d.führung = 1;
     d.führungsweite = 3000;
@@ -213,7 +213,7 @@ TEST(Durchbiegungswerte, TrolleyTermsSplitDeviceAndPayload) {
     EXPECT_NEAR(w[0].S2, (15 + G) * f / 6 * 1000, 1e10);
     EXPECT_NEAR(w[0].S3, (60 - G) * f / 6 * 1000, 1e10);
     EXPECT_NEAR(w[1].S3, (62 - G) * f / 6 * 1000, 1e10);  // girder 2 takes loads 9 and 10
-    d.krantyp = 4;
+    d.krantyp = core::Krantyp::zweiträgerKopfträgerUnten;
     const auto w4 = durchbiegungswerte(d);
     EXPECT_FLOAT_EQ(w4[0].S2, 2 * w[0].S2);
 }
@@ -221,7 +221,7 @@ TEST(Durchbiegungswerte, TrolleyTermsSplitDeviceAndPayload) {
 // The hall crane hung as a suspension crane: girder 12000, overhangs 800 and 900.
 Auftragsdaten hängekran() {
     Auftragsdaten d = hallenkran();
-    d.krantyp = 3;
+    d.krantyp = core::Krantyp::zweiträgerHängekran;
     d.span = 12000;
     d.a = 800;
     d.b = 900;
@@ -369,7 +369,7 @@ TEST(Auftragswerte, OutdoorSuspensionCraneWithStrut) {
     core::test::TempDir ordner;
     const fs::path datei = ordner.path() / "auftragswerte0.dat";
     Auftragsdaten d = hallenkran();
-    d.krantyp = 3;
+    d.krantyp = core::Krantyp::zweiträgerHängekran;
     d.span = 12000;
     d.a = 800;
     d.b = 900;
@@ -447,7 +447,7 @@ TEST(Auftragswerte, ValuesThatCannotBeComputedRefuseTheFile) {
         {"span 0", [](Auftragsdaten& d) { d.span = 0; }, Auftragsfehler::spannweite},
         {"overhangs fill the span",
          [](Auftragsdaten& d) {
-             d.krantyp = 3;
+             d.krantyp = core::Krantyp::zweiträgerHängekran;
              d.a = 10000;
              d.b = 10000;
          },

@@ -32,7 +32,7 @@ TEST(Basisdatenlesen, SampleProject) {
     const auto b = basisdatenlesen(beispiel);
     ASSERT_TRUE(b);
     EXPECT_EQ(b->name, "Torvel");
-    EXPECT_EQ(b->krantyp, 1);
+    EXPECT_EQ(b->krantyp, core::Krantyp::zweiträger);
     EXPECT_FLOAT_EQ(b->span, 18000);
     EXPECT_FLOAT_EQ(b->tragfähigkeit, 200);
     EXPECT_EQ(b->utext, "U6");
@@ -54,10 +54,12 @@ TEST(Basisdatenlesen, SampleProject) {
 TEST(Basisdatenlesen, TypeFlagsRailStatesAndClasses) {
     struct Fall {
         const char *flag1, *flag2;
-        int16_t krantyp;
+        core::Krantyp krantyp;
     };
-    for (const Fall fall : {Fall{"#TRUE#", "#FALSE#", 1}, Fall{"#FALSE#", "#TRUE#", 2},
-                            Fall{"#FALSE#", "#FALSE#", 3}, Fall{"#TRUE#", "#TRUE#", 4}}) {
+    for (const Fall fall : {Fall{"#TRUE#", "#FALSE#", core::Krantyp::zweiträger},
+                            Fall{"#FALSE#", "#TRUE#", core::Krantyp::zweiträgerAchtrad},
+                            Fall{"#FALSE#", "#FALSE#", core::Krantyp::zweiträgerHängekran},
+                            Fall{"#TRUE#", "#TRUE#", core::Krantyp::zweiträgerKopfträgerUnten}}) {
         core::test::TempDir ordner;
         writeBytes(ordner / "Basisdaten", basisdaten({{3, fall.flag1}, {4, fall.flag2}}));
         EXPECT_EQ(basisdatenlesen(ordner.path())->krantyp, fall.krantyp);
@@ -99,7 +101,7 @@ TEST(Basisdatenlesen, MissingShortOrDamagedFile) {
     core::test::TempDir ordner;
     EXPECT_FALSE(basisdatenlesen(ordner.path()));
     const Auftragsbasisdaten ohne = auftragsbasisdaten(nullptr);
-    EXPECT_EQ(ohne.krantyp, 0);
+    EXPECT_EQ(ohne.krantyp, core::Krantyp::keiner);
     EXPECT_DOUBLE_EQ(ohne.positionierfaktor, 1);
     EXPECT_TRUE(ohne.hallenbetrieb);
     const std::string gut = bytesOf(beispiel / "Basisdaten");
@@ -109,8 +111,7 @@ TEST(Basisdatenlesen, MissingShortOrDamagedFile) {
     for (int i = 0; i < 200; ++i) {
         writeBytes(ordner / "Basisdaten", mutator.mutate(gut));
         if (const auto b = basisdatenlesen(ordner.path())) {
-            EXPECT_GE(b->krantyp, 1);
-            EXPECT_LE(b->krantyp, 4);
+            EXPECT_NE(b->krantyp, core::Krantyp::keiner);
         }
     }
 }

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 struct Berichtsprojekt {
     test::Duoinstallation inst;
     Datenbankordner db{inst.datenbank()};
-    fs::path katzordner = db.katzordner(1);
+    fs::path katzordner = db.katzordner(core::Krantyp::zweiträger);
     Berichtsprojekt() {
         Krandaten d;
         d.wert = {"1000", "200", "", "", "", "", "", ""};
@@ -51,7 +51,8 @@ struct Berichtsprojekt {
 // the trolleys closed up over the empty slot and the masses summed.
 TEST(Berichtsdateien, HoldTheBaseAndCraneDataAsTheReadersGiveThem) {
     Berichtsprojekt p;
-    const Berichtsdateien d = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
+    const Berichtsdateien d =
+        berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger);
     ASSERT_TRUE(d.basisdatenlesung.ok());
     EXPECT_EQ(d.basisdaten.wert[1], "18000");
     EXPECT_EQ(d.basisdaten.Ptext, "P3");
@@ -69,7 +70,8 @@ TEST(Berichtsdateien, HoldTheBaseAndCraneDataAsTheReadersGiveThem) {
 // after the files changed; for anything else it gets none and reads the files itself.
 TEST(Berichtsdateien, TheRunsRecordServesOnlyTheProjectItWasReadFor) {
     Berichtsprojekt p;
-    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
+    const Berichtsdateien lauf =
+        berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger);
     fs::remove(p.inst.projekt() / "Krandaten");
     fs::remove(p.inst.projekt() / "Basisdaten");
     EXPECT_EQ(berichtsdateien(&lauf, p.inst.projekt(), p.katzordner), &lauf);
@@ -85,7 +87,8 @@ TEST(Berichtsdateien, TheRunsRecordServesOnlyTheProjectItWasReadFor) {
             << f.projekt << " " << f.katzordner;
 
     // Read again now, the files are gone.
-    const Berichtsdateien neu = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
+    const Berichtsdateien neu =
+        berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger);
     EXPECT_FALSE(neu.kran.gelesen);
     EXPECT_EQ(neu.basisdatenlesung.stand, project::Dateilesung::Stand::fehlt);
 }
@@ -94,7 +97,8 @@ TEST(Berichtsdateien, TheRunsRecordServesOnlyTheProjectItWasReadFor) {
 // read it; the same readers on the file find it gone.
 TEST(Berichtsdateien, TheCraneDataReadersTakeTheRunsFields) {
     Berichtsprojekt p;
-    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
+    const Berichtsdateien lauf =
+        berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger);
     fs::remove(p.inst.projekt() / "Krandaten");
 
     std::string ktname;
@@ -135,7 +139,8 @@ TEST(Berichtsdateien, TheRunsGirderBytesServeOnlyItsOwnGirder) {
     fs::create_directories(anderes);
     for (const fs::path& datei : {girder, p.inst.projekt() / "Girder2", anderes / "Girder"})
         std::ofstream(datei, std::ios::binary) << "101\r\n0\r\n";
-    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
+    const Berichtsdateien lauf =
+        berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger);
     EXPECT_EQ(lauf.girder, "101\r\n0\r\n");
     EXPECT_EQ(lauf.girder2, "101\r\n0\r\n");
     for (const fs::path& datei : {girder, p.inst.projekt() / "Girder2", anderes / "Girder"})
@@ -149,7 +154,8 @@ TEST(Berichtsdateien, TheRunsGirderBytesServeOnlyItsOwnGirder) {
 
     // A project without Girder: the run holds none, and so does a later read.
     fs::remove(girder);
-    EXPECT_EQ(berichtsdateienlesen(p.inst.projekt(), p.db, 1).girder, std::nullopt);
+    EXPECT_EQ(berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger).girder,
+              std::nullopt);
     EXPECT_EQ(girderbytes(nullptr, girder), std::nullopt);
 }
 
@@ -161,7 +167,8 @@ TEST(Berichtsdateien, TheSectionReaderTakesTheRunsGirder) {
     const fs::path girder = p.inst.projekt() / "Girder";
     fs::copy_file(fs::path(TORVEL_SOURCE_DIR) / "data/ZPROJEKTE/Zweiträger/Girder", girder,
                   fs::copy_options::overwrite_existing);
-    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
+    const Berichtsdateien lauf =
+        berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger);
     std::ofstream(girder, std::ios::binary) << "101\r\n0\r\n";
 
     const auto imlauf = trägerdatensatzlesen(girderbytes(&lauf, girder), {}, 20000101);
@@ -192,7 +199,8 @@ TEST(Berichtsdateien, TheRunsDriveAndConnectionBytesServeOnlyTheirOwnFiles) {
         fs::create_directories(anderes);
         const std::vector<fs::path> dateien{datei, anderes / name, p.inst.projekt() / "Zusatz"};
         for (const fs::path& d : dateien) std::ofstream(d, std::ios::binary) << "Meier\r\n";
-        const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
+        const Berichtsdateien lauf =
+            berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger);
         EXPECT_EQ(lauf.*feld, "Meier\r\n");
         for (const fs::path& d : dateien) std::ofstream(d, std::ios::binary) << "Huber\r\n";
 
@@ -204,7 +212,8 @@ TEST(Berichtsdateien, TheRunsDriveAndConnectionBytesServeOnlyTheirOwnFiles) {
         EXPECT_EQ(dateibytes(&lauf, p.inst.projekt() / "Zusatz"), "Huber\r\n");
 
         fs::remove(datei);
-        EXPECT_EQ(berichtsdateienlesen(p.inst.projekt(), p.db, 1).*feld, std::nullopt);
+        EXPECT_EQ(berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger).*feld,
+                  std::nullopt);
     }
 }
 
@@ -219,7 +228,8 @@ TEST(Berichtsdateien, TheRunsTrolleyBytesServeOnlyTheNamedRecords) {
     const fs::path anderer = p.inst.datenbank() / "HK2TKatze" / "ZK 20t";
     const std::vector<fs::path> dateien{zk10, zk20, ungenannt, anderer};
     for (const fs::path& d : dateien) std::ofstream(d, std::ios::binary) << d.filename().string();
-    const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
+    const Berichtsdateien lauf =
+        berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger);
     EXPECT_EQ(lauf.katzen.size(), 2u);
     for (const fs::path& d : dateien) std::ofstream(d, std::ios::binary) << "Huber\r\n";
 
@@ -230,7 +240,8 @@ TEST(Berichtsdateien, TheRunsTrolleyBytesServeOnlyTheNamedRecords) {
     EXPECT_EQ(dateibytes(&lauf, anderer), "Huber\r\n");
 
     fs::remove(zk20);
-    const Berichtsdateien ohne = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
+    const Berichtsdateien ohne =
+        berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger);
     EXPECT_EQ(dateibytes(&ohne, zk20), std::nullopt);
     std::ofstream(zk20, std::ios::binary) << "neu";
     EXPECT_EQ(dateibytes(&ohne, zk20), std::nullopt);
@@ -254,9 +265,10 @@ TEST(Berichtsdateien, TheRunsEndCarriageBytesServeOnlyTheRecordTheCraneTypeFinds
         d.kopfträger = f.name;
         ASSERT_TRUE(krandatenschreiben(p.inst.projekt() / "Krandaten", d));
         // The crane data's trolleys in the trolley folder of the crane type.
-        if (p.db.katzordner(f.krantyp) != p.katzordner)
+        if (p.db.katzordner(core::zweiträgerkrantyp(f.krantyp)) != p.katzordner)
             for (const char* katze : {"ZK 10t", "ZK 20t"})
-                fs::copy_file(p.katzordner / katze, p.db.katzordner(f.krantyp) / katze,
+                fs::copy_file(p.katzordner / katze,
+                              p.db.katzordner(core::zweiträgerkrantyp(f.krantyp)) / katze,
                               fs::copy_options::overwrite_existing);
         const fs::path satz = p.inst.datenbank() / f.ordner / f.name;
         // The same name in the other folders, which the crane type does not look in.
@@ -266,7 +278,8 @@ TEST(Berichtsdateien, TheRunsEndCarriageBytesServeOnlyTheRecordTheCraneTypeFinds
                 andere.push_back(p.inst.datenbank() / o / f.name);
         std::ofstream(satz, std::ios::binary) << "Meier\r\n";
         for (const fs::path& a : andere) std::ofstream(a, std::ios::binary) << "Meier\r\n";
-        const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.db, f.krantyp);
+        const Berichtsdateien lauf =
+            berichtsdateienlesen(p.inst.projekt(), p.db, core::zweiträgerkrantyp(f.krantyp));
         EXPECT_EQ(lauf.kopfträgerdatei, satz);
         EXPECT_EQ(lauf.kopfträger, "Meier\r\n");
         std::ofstream(satz, std::ios::binary) << "Huber\r\n";
@@ -281,7 +294,8 @@ TEST(Berichtsdateien, TheRunsEndCarriageBytesServeOnlyTheRecordTheCraneTypeFinds
     Krandaten d = *krandatenladen(kransatzlesen(p.inst.projekt()));
     d.kopfträger = "0";
     ASSERT_TRUE(krandatenschreiben(p.inst.projekt() / "Krandaten", d));
-    const Berichtsdateien ohne = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
+    const Berichtsdateien ohne =
+        berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger);
     EXPECT_TRUE(ohne.kopfträgerdatei.empty());
     EXPECT_EQ(ohne.kopfträger, std::nullopt);
 }
@@ -311,9 +325,10 @@ TEST(Berichtsdateien, EndCarriageReadersTakeTheRunsBytesAsTheyTakeTheFile) {
         SCOPED_TRACE(fall);
         std::ofstream(satz, std::ios::binary) << inhalt;
         float massedatei = 10;
-        const auto datei = ktlesen4R(satz, 1, 2500, 0, massedatei);
+        const auto datei = ktlesen4R(satz, core::Krantyp::zweiträger, 2500, 0, massedatei);
         int16_t anschlussdatei = 7;
-        const bool gefundendatei = sucheKtAtyp(p.db, 1, satz.filename(), anschlussdatei);
+        const bool gefundendatei =
+            sucheKtAtyp(p.db, core::Krantyp::zweiträger, satz.filename(), anschlussdatei);
         const auto transportdatei = project::kastentransportlesen(satz);
 
         std::ofstream(satz, std::ios::binary) << "Huber\r\n1\r\n";
@@ -322,7 +337,7 @@ TEST(Berichtsdateien, EndCarriageReadersTakeTheRunsBytesAsTheyTakeTheFile) {
             return core::readFileBytes(d);
         };
         float masselauf = 10;
-        const auto imlauf = ktlesen4R(satz, 1, 2500, 0, masselauf, lauf);
+        const auto imlauf = ktlesen4R(satz, core::Krantyp::zweiträger, 2500, 0, masselauf, lauf);
         ASSERT_EQ(imlauf.has_value(), datei.has_value());
         EXPECT_FLOAT_EQ(masselauf, massedatei);
         if (datei) {
@@ -334,7 +349,9 @@ TEST(Berichtsdateien, EndCarriageReadersTakeTheRunsBytesAsTheyTakeTheFile) {
             EXPECT_DOUBLE_EQ(imlauf->masse, datei->masse);
         }
         int16_t anschlusslauf = 7;
-        EXPECT_EQ(sucheKtAtyp(p.db, 1, satz.filename(), anschlusslauf, lauf), gefundendatei);
+        EXPECT_EQ(
+            sucheKtAtyp(p.db, core::Krantyp::zweiträger, satz.filename(), anschlusslauf, lauf),
+            gefundendatei);
         EXPECT_EQ(anschlusslauf, anschlussdatei);
         const auto transportlauf = project::kastentransportlesen(satz, lauf);
         ASSERT_EQ(transportlauf.has_value(), transportdatei.has_value());
@@ -348,10 +365,11 @@ TEST(Berichtsdateien, EndCarriageReadersTakeTheRunsBytesAsTheyTakeTheFile) {
     const auto fälle = kopfträgerfälle();
     const core::Bytequelle quelle = [&](const fs::path&) { return fälle[0].second; };
     float masse = 0;
-    EXPECT_TRUE(ktlesen4R(satz, 1, 2500, 0, masse, quelle));
+    EXPECT_TRUE(ktlesen4R(satz, core::Krantyp::zweiträger, 2500, 0, masse, quelle));
     for (std::size_t i = 1; i < fälle.size(); ++i) {
         const core::Bytequelle q = [&, i](const fs::path&) { return fälle[i].second; };
-        EXPECT_FALSE(ktlesen4R(satz, 1, 2500, 0, masse, q)) << fälle[i].first;
+        EXPECT_FALSE(ktlesen4R(satz, core::Krantyp::zweiträger, 2500, 0, masse, q))
+            << fälle[i].first;
     }
 }
 
@@ -385,11 +403,11 @@ TEST(Berichtsdateien, WheelFileReadersTakeTheRunsBytesAsTheyTakeTheFile) {
             project::Dateilesung l1, l2;
             if (std::string(name) == "Kranrad") {
                 Kranraddaten d1, d2;
-                l1 = kranradlesen(datei, 1, true, d1);
+                l1 = kranradlesen(datei, core::Krantyp::zweiträger, true, d1);
                 std::ofstream(datei, std::ios::binary) << "Huber\r\n";
-                l2 = kranradlesen(datei, 1, true, d2, lauf);
-                ASSERT_TRUE(kranradschreiben(ausdatei, d1, 1));
-                ASSERT_TRUE(kranradschreiben(auslauf, d2, 1));
+                l2 = kranradlesen(datei, core::Krantyp::zweiträger, true, d2, lauf);
+                ASSERT_TRUE(kranradschreiben(ausdatei, d1, core::Krantyp::zweiträger));
+                ASSERT_TRUE(kranradschreiben(auslauf, d2, core::Krantyp::zweiträger));
                 EXPECT_EQ(d2.mitFührungsrollen, d1.mitFührungsrollen);
             } else {
                 Katzraddaten d1, d2;

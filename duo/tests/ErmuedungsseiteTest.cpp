@@ -513,7 +513,7 @@ TEST_F(Ermuedungsseite_, MissingRecordsStopTheInputsWithTheirMessage) {
     Tragwerksauftrag a;
     a.pathakt = inst.projekt();
     a.pathtext = inst.daten() / "TEXTE";
-    a.krantyp = 1;
+    a.krantyp = core::Krantyp::zweiträger;
     a.span = 18000;
     a.fahrten[0] = {{2000, 9000, 2000, 10}};
     const Datenbankordner db(inst.datenbank());
@@ -562,11 +562,11 @@ TEST_F(Ermuedungsseite_, ShippedFatigueFilesAreTheOnesThePageWrites) {
 }
 
 TEST(Tragwerksermuedung, SectionCodeAndOfferedWelds) {
-    EXPECT_EQ(qtypbestimmen(1, 103, 12), 12);
-    EXPECT_EQ(qtypbestimmen(1, 103, 0), 103);
-    EXPECT_EQ(qtypbestimmen(1, 0, 0), 0);
-    EXPECT_EQ(qtypbestimmen(1, 12, 14), 14);
-    EXPECT_EQ(qtypbestimmen(3, 102, 103), 103);
+    EXPECT_EQ(qtypbestimmen(core::Krantyp::zweiträger, 103, 12), 12);
+    EXPECT_EQ(qtypbestimmen(core::Krantyp::zweiträger, 103, 0), 103);
+    EXPECT_EQ(qtypbestimmen(core::Krantyp::zweiträger, 0, 0), 0);
+    EXPECT_EQ(qtypbestimmen(core::Krantyp::zweiträger, 12, 14), 14);
+    EXPECT_EQ(qtypbestimmen(core::Krantyp::zweiträgerHängekran, 102, 103), 103);
     struct Fall {
         int16_t krantyp, qtyp, anschluss;
         std::vector<int> nie;
@@ -581,7 +581,8 @@ TEST(Tragwerksermuedung, SectionCodeAndOfferedWelds) {
     for (const Fall& f : fälle) {
         std::vector<int> nie;
         for (int g = 1; g <= 30; ++g)
-            if (!nahtangeboten(f.krantyp, f.qtyp, f.anschluss, g)) nie.push_back(g);
+            if (!nahtangeboten(core::zweiträgerkrantyp(f.krantyp), f.qtyp, f.anschluss, g))
+                nie.push_back(g);
         EXPECT_EQ(nie, f.nie) << f.krantyp << " " << f.qtyp;
     }
 }

@@ -376,7 +376,7 @@ TEST(Form4Haengekran, RunningWidthBoundsRkAndTheFlangeRail) {
     const std::string text = bytesOf(inst.projekt() / "Kranrad");
     EXPECT_GE(zeilenzahl(text), 21);
     Kranraddaten d;
-    kranradlesen(inst.projekt() / "Kranrad", 3, false, d);
+    kranradlesen(inst.projekt() / "Kranrad", core::Krantyp::zweiträgerHängekran, false, d);
     EXPECT_EQ(d.b, "20");
     EXPECT_EQ(d.rk, "100");
     EXPECT_EQ(d.kontakt, 1);

@@ -87,7 +87,8 @@ TEST(Girderdatei, EveryReaderTakesTheCodeAtTheHeadByItsOwnRule) {
             EXPECT_EQ(d->schieneinnen, f.schieneinnen);
         }
         Trägerwerte w;
-        const bool gelesen = trägerlesen({akt, {}, 1, 1, 10000, 2000, "20.12.2026"}, w);
+        const bool gelesen =
+            trägerlesen({akt, {}, 1, core::Krantyp::zweiträger, 10000, 2000, "20.12.2026"}, w);
         EXPECT_EQ(gelesen ? std::optional(w.qtyp0) : std::nullopt, f.träger);
         if (gelesen) {
             // A blank angle reads as 0.

@@ -307,7 +307,8 @@ TEST(Girdersatzleser, EveryRolledReaderTakesTheFieldsTheAcceptWrote) {
             const bool unten = code == 110;
 
             Trägerwerte w;
-            ASSERT_TRUE(trägerlesen({akt, daten / "TEXTE", 1, 1, 20000, 300, "01.01.2000"}, w));
+            ASSERT_TRUE(trägerlesen(
+                {akt, daten / "TEXTE", 1, core::Krantyp::zweiträger, 20000, 300, "01.01.2000"}, w));
             EXPECT_FLOAT_EQ(w.Trägerhöhe, 300);
             EXPECT_FLOAT_EQ(w.ogurtbreite, 300);
             EXPECT_FLOAT_EQ(w.stegdicke, 11);

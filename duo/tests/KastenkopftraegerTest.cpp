@@ -9,6 +9,7 @@
 
 namespace fs = std::filesystem;
 using namespace torvel::duo;
+namespace core = torvel::core;
 using torvel::core::test::TempDir;
 using torvel::project::test::lies;
 using torvel::project::test::schreibe;
@@ -33,7 +34,8 @@ std::string ohneZeilen(const std::string& satz, int von, int bis) {
 
 TEST(Ktlesen4R, ZKT2WithoutGuideRollersByHand) {
     float gesamt = 0;
-    const auto k = ktlesen4R(db / "ZKopftr2" / "ZKT2 450x300", 1, 4000, 0, gesamt);
+    const auto k =
+        ktlesen4R(db / "ZKopftr2" / "ZKT2 450x300", core::Krantyp::zweiträger, 4000, 0, gesamt);
     ASSERT_TRUE(k);
     // (120 + 30) x 2 attached, body 4700 mm of the main section's 20200 mm².
     EXPECT_NEAR(gesamt, 2 * (300 + 4700 * 7.85 * 20200 / 1e6), 1e-3);
@@ -74,7 +76,8 @@ TEST(Ktlesen4R, ClosedBoxAwayFromTheOpeningNetSectionAtIt) {
     // Qz over the net web (550 - 120)*12: 0.5/5160 = 9.6899e-5, 1.29 times the junction's
     // 5.8881e-5 raised by hw/(hw - d) = 550/430 (7.5314e-5).
     float gesamt = 0;
-    const auto k = ktlesen4R(db / "ZKopftr4" / "ZKT4 600x350", 2, 4000, 0, gesamt);
+    const auto k = ktlesen4R(db / "ZKopftr4" / "ZKT4 600x350", core::Krantyp::zweiträgerAchtrad,
+                             4000, 0, gesamt);
     ASSERT_TRUE(k);
     EXPECT_EQ(k->ktanschluss, 2);
     EXPECT_FLOAT_EQ(k->q.Axkt, 30700);
@@ -112,7 +115,7 @@ TEST(Ktlesen4R, ClosedBoxAwayFromTheOpeningNetSectionAtIt) {
     std::string ohne;
     for (const std::string& z : zeilen) ohne += z;
     schreibe(dir / "ohne", ohne);
-    const auto k0 = ktlesen4R(dir / "ohne", 2, 4000, 0, gesamt);
+    const auto k0 = ktlesen4R(dir / "ohne", core::Krantyp::zweiträgerAchtrad, 4000, 0, gesamt);
     ASSERT_TRUE(k0);
     EXPECT_EQ(k0->ehskt, k->ehskt);
     EXPECT_FALSE(k0->ehsktöffnung);
@@ -147,7 +150,8 @@ TEST(Ktlesen4R, EverySeedBoxEndCarriageByCraneTypeAndGuide) {
     };
     for (const auto& f : fälle) {
         float gesamt = 10;
-        const auto k = ktlesen4R(db / f.ordner / f.name, f.krantyp, 5000, f.führung, gesamt);
+        const auto k = ktlesen4R(db / f.ordner / f.name, core::zweiträgerkrantyp(f.krantyp), 5000,
+                                 f.führung, gesamt);
         ASSERT_TRUE(k) << f.name;
         const float rad = f.krantyp == 2 ? 2 * f.mr : f.mr;
         EXPECT_FLOAT_EQ(k->kranradmasse, rad) << f.name;
@@ -164,7 +168,7 @@ TEST(Ktlesen4R, RecordsOfOtherFormsAndFlags) {
     // Before the wheel data: no marker, D and strength; Drad 100, no weld strength.
     schreibe(dir / "alt", ohneZeilen(satz, 22, 24));
     float gesamt = 0;
-    const auto alt = ktlesen4R(dir / "alt", 1, 4000, 0, gesamt);
+    const auto alt = ktlesen4R(dir / "alt", core::Krantyp::zweiträger, 4000, 0, gesamt);
     ASSERT_TRUE(alt);
     EXPECT_FLOAT_EQ(alt->Drad, 100);
     EXPECT_FALSE(alt->fyktnaht);
@@ -174,7 +178,7 @@ TEST(Ktlesen4R, RecordsOfOtherFormsAndFlags) {
 
     // Ending after the stress points: the values of the run through d stay.
     schreibe(dir / "kurz", ohneZeilen(lies(db / "ZKopftr4" / "ZKT4 600x350"), 71, 200));
-    const auto kurz = ktlesen4R(dir / "kurz", 2, 4000, 0, gesamt);
+    const auto kurz = ktlesen4R(dir / "kurz", core::Krantyp::zweiträgerAchtrad, 4000, 0, gesamt);
     ASSERT_TRUE(kurz);
     EXPECT_FLOAT_EQ(kurz->q.Axkt, 29260);
     EXPECT_FLOAT_EQ(kurz->q.Itkt, 4.0331870E+06f);
@@ -183,15 +187,15 @@ TEST(Ktlesen4R, RecordsOfOtherFormsAndFlags) {
     std::string beide = satz;
     beide.replace(beide.find("#FALSE#"), 7, "#TRUE#");
     schreibe(dir / "beide", beide);
-    EXPECT_EQ(ktlesen4R(dir / "beide", 1, 4000, 0, gesamt)->ktanschluss, 1);
+    EXPECT_EQ(ktlesen4R(dir / "beide", core::Krantyp::zweiträger, 4000, 0, gesamt)->ktanschluss, 1);
 }
 
 TEST(Ktlesen4R, MissingShortOrDamagedRecordsGiveNothingAndLeaveTheSum) {
     const TempDir dir;
     float gesamt = 7;
-    EXPECT_FALSE(ktlesen4R(dir / "fehlt", 1, 4000, 0, gesamt));
+    EXPECT_FALSE(ktlesen4R(dir / "fehlt", core::Krantyp::zweiträger, 4000, 0, gesamt));
     schreibe(dir / "kurz", ohneZeilen(lies(db / "ZKopftr2" / "ZKT2 450x300"), 60, 200));
-    EXPECT_FALSE(ktlesen4R(dir / "kurz", 1, 4000, 0, gesamt));
+    EXPECT_FALSE(ktlesen4R(dir / "kurz", core::Krantyp::zweiträger, 4000, 0, gesamt));
     EXPECT_EQ(gesamt, 7);
 
     const std::string satz = lies(db / "ZKopftr4" / "ZKT4 600x350");
@@ -199,7 +203,7 @@ TEST(Ktlesen4R, MissingShortOrDamagedRecordsGiveNothingAndLeaveTheSum) {
     for (int i = 0; i < 300; ++i) {
         schreibe(dir / "satz", m.mutate(satz));
         float summe = 5;
-        if (ktlesen4R(dir / "satz", 2, 4000, 1, summe))
+        if (ktlesen4R(dir / "satz", core::Krantyp::zweiträgerAchtrad, 4000, 1, summe))
             EXPECT_TRUE(std::isfinite(summe)) << i;
         else
             EXPECT_EQ(summe, 5) << i;

@@ -18,7 +18,7 @@ class KatzlesenTest : public ::testing::Test {
     }
     // "ZK 20t" on an 18 m span, end carriage 300 wide, end stops 250 left and 300 right.
     Katzauftrag auftrag(int16_t richtung) const {
-        return {1, {"ZK 20t"}, {richtung}, 18000, 300, "250.300"};
+        return {core::Krantyp::zweiträger, {"ZK 20t"}, {richtung}, 18000, 300, "250.300"};
     }
     core::test::TempDir ordner;
     Datenbankordner db{ordner.path()};
@@ -79,7 +79,7 @@ TEST_F(KatzlesenTest, EndStopTextAndTrolleysInARow) {
     EXPECT_FLOAT_EQ(summen.gesamtmasse, 7600);
 
     // A suspension crane has no half end-carriage width.
-    a.krantyp = 3;
+    a.krantyp = core::Krantyp::zweiträgerHängekran;
     a.katzname = {"HK 10t"};
     fs::copy(fs::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK" / "HK2TKatze",
              ordner / "HK2TKatze");

@@ -7,6 +7,7 @@
 #include "rules/Ermuedung.h"
 
 using namespace torvel::duo;
+namespace core = torvel::core;
 using torvel::project::Fahrtwerte;
 
 namespace {
@@ -26,7 +27,7 @@ Katzradeingaben einekatze(float lastwert, float tragfähigkeit, float kQ) {
 // group 2 at wheels 2 and 4.
 Katzradeingaben radlastfall(int16_t krantyp, float katzLa) {
     Katzradeingaben e;
-    e.krantyp = krantyp;
+    e.krantyp = core::zweiträgerkrantyp(krantyp);
     e.katzspur = 2000;
     e.acc = 0.4f;
     Katzradkatze& k = e.katzen[0];
@@ -324,7 +325,7 @@ TEST(Katzraddaten, GoverningWheelOfEachRail) {
     l.KatzL9 = {1500, 1500, 1500};
     l.katzspur = 2000;
     Maßgebenderad m;
-    katzraddaten(1, 2, l, m);
+    katzraddaten(core::Krantyp::zweiträger, 2, l, m);
     // Rail 1: wheel 2 in load position 2, 12 + 1.2·25 = 42; opposite wheel 4: 11 and 24.
     EXPECT_FLOAT_EQ(m.katzeig0[1], 12);
     EXPECT_FLOAT_EQ(m.katzlast0[1], 25);
@@ -341,7 +342,7 @@ TEST(Katzraddaten, GoverningWheelOfEachRail) {
     l.radlast[2] = l.radlast[0];
     l.radlast[2][3] = 30;  // trolley 3 governs rail 2 only
     Maßgebenderad drei;
-    katzraddaten(3, 3, l, drei);
+    katzraddaten(core::Krantyp::zweiträgerHängekran, 3, l, drei);
     EXPECT_EQ(drei.maxkatze1, 1);
     EXPECT_EQ(drei.maxkatze2, 3);
     EXPECT_FLOAT_EQ(drei.katzeig0[2], 30);

@@ -50,8 +50,8 @@ TEST(Katzsatzanfang, WheelDiameterOfACutOrDamagedRecord) {
         katzen.katzname[0] = "K";
         katzen.katzname[1] = "fehlt";
         katzen.katzname[2] = "K";
-        const duo::Katzvorgaben k =
-            duo::katzvorgabenlesen(dir / "projekt", dir.path(), db, 1, katzen);
+        const duo::Katzvorgaben k = duo::katzvorgabenlesen(dir / "projekt", dir.path(), db,
+                                                           core::Krantyp::zweiträger, katzen);
         EXPECT_FLOAT_EQ(k.durchmesser[0], f.durchmesser) << f.fall;
         EXPECT_FLOAT_EQ(k.durchmesser[1], 0) << f.fall;
         EXPECT_FLOAT_EQ(k.durchmesser[2], f.durchmesser) << f.fall;
@@ -72,8 +72,8 @@ TEST(Katzsatzanfang, WheelDiameterOfEveryVariant) {
     katzen.anzahlkatzen = 1;
     katzen.katzname[0] = "K";
     for (const auto& a : arten) {
-        fs::create_directories(db.katzordner(a.krantyp));
-        const fs::path datei = db.katzordner(a.krantyp) / "K";
+        fs::create_directories(db.katzordner(core::zweiträgerkrantyp(a.krantyp)));
+        const fs::path datei = db.katzordner(core::zweiträgerkrantyp(a.krantyp)) / "K";
         for (const auto& [name, z] : project::test::katzsätze(a.art, dir.path()))
             for (const auto& v : project::test::katzvarianten(name, z)) {
                 SCOPED_TRACE(std::string(katzordner(a.art)) + " " + v.fall);
@@ -82,8 +82,8 @@ TEST(Katzsatzanfang, WheelDiameterOfEveryVariant) {
                 const float durchmesser = project::test::zahlenlesbar(felder, 2, 14)
                                               ? *project::test::feldzahl(felder, 14)
                                               : 0.0f;
-                const duo::Katzvorgaben k =
-                    duo::katzvorgabenlesen(dir / "projekt", dir.path(), db, a.krantyp, katzen);
+                const duo::Katzvorgaben k = duo::katzvorgabenlesen(
+                    dir / "projekt", dir.path(), db, core::zweiträgerkrantyp(a.krantyp), katzen);
                 EXPECT_FLOAT_EQ(k.durchmesser[0], durchmesser);
             }
     }

@@ -55,7 +55,7 @@ std::vector<std::string> folge(const Kopfträgerende& e) {
 
 TEST_F(Kopftraegerbeweisfall, A1DesignRowAndPointStressesByHand) {
     d.ktwahl = 1;
-    const Kopfträgerbeweis b = kopfträgerbeweis(d, 1, 4);
+    const Kopfträgerbeweis b = kopfträgerbeweis(d, core::Krantyp::zweiträger, 4);
     ASSERT_EQ(b.enden.size(), 1u);
     const Kopfträgerende& e = b.enden.front();
     EXPECT_EQ(e.n, 1);
@@ -88,7 +88,7 @@ TEST_F(Kopftraegerbeweisfall, TheChoiceNamesTheEndCarriagesProved) {
     };
     for (const Fall& f : {Fall{0, {1, 2}}, Fall{2, {2}}}) {
         d.ktwahl = f.ktwahl;
-        const Kopfträgerbeweis b = kopfträgerbeweis(d, 1, 4);
+        const Kopfträgerbeweis b = kopfträgerbeweis(d, core::Krantyp::zweiträger, 4);
         std::vector<int> n;
         for (const Kopfträgerende& e : b.enden) n.push_back(e.n);
         EXPECT_EQ(n, f.enden) << f.ktwahl;
@@ -112,7 +112,7 @@ TEST_F(Kopftraegerbeweisfall, A1PlusXLinesByHandWithTheirVerdicts) {
     d.ktwahl = 1;
     kastenlinien(d);
     const auto a1 = [this](bool v2025) {
-        const Kopfträgerbeweis b = kopfträgerbeweis(d, 1, 4, true, v2025);
+        const Kopfträgerbeweis b = kopfträgerbeweis(d, core::Krantyp::zweiträger, 4, true, v2025);
         const Kopfträgerdurchgang& p = b.enden.front().durchgänge.front();
         EXPECT_EQ(p.gruppe * 10 + p.nummer, 11);
         EXPECT_EQ(p.zeile, zeile14);
@@ -177,7 +177,8 @@ TEST_F(Kopftraegerbeweisfall, BlocksEachSectionProves) {
         d.hkttyp = f.hkttyp;
         d.linien.punktanzahl = f.punktanzahl;
         d.ehskt.assign(static_cast<std::size_t>(f.punktanzahl), {});
-        const Kopfträgerbeweis b = kopfträgerbeweis(d, f.krantyp, f.punktanzahl, true, false);
+        const Kopfträgerbeweis b =
+            kopfträgerbeweis(d, core::zweiträgerkrantyp(f.krantyp), f.punktanzahl, true, false);
         const auto& l = b.enden.front().durchgänge.front().linien[1];
         ASSERT_TRUE(l.has_value()) << f.krantyp << f.hkttyp;
         EXPECT_EQ(l->schub.has_value(), f.schub) << f.krantyp << f.hkttyp;
@@ -197,7 +198,7 @@ TEST_F(Kopftraegerbeweisfall, A1BoxPanelsByHandWithTheirVerdict) {
     d.ktwahl = 1;
     kastenlinien(d);
     const auto a1 = [this] {
-        const Kopfträgerbeweis b = kopfträgerbeweis(d, 1, 4, true, false);
+        const Kopfträgerbeweis b = kopfträgerbeweis(d, core::Krantyp::zweiträger, 4, true, false);
         return b.enden.front().durchgänge.front().linien[1].value_or(Kopfträgerlinien{});
     };
     // Web 1 (Pt1-Pt2), uniform compression ψ = 1, k = 4: σe = 190 000·(8/500)² = 48.64,
@@ -236,7 +237,8 @@ TEST_F(Kopftraegerbeweisfall, SectionsAndPassesLeftOutProveNothing) {
         bool nurmax, mitte;
     };
     for (const Fall& f : {Fall{1, true, false}, Fall{2, true, true}, Fall{1, false, true}}) {
-        const Kopfträgerbeweis b = kopfträgerbeweis(d, f.krantyp, 4, f.nurmax, false);
+        const Kopfträgerbeweis b =
+            kopfträgerbeweis(d, core::zweiträgerkrantyp(f.krantyp), 4, f.nurmax, false);
         const Kopfträgerdurchgang& a1 = b.enden.front().durchgänge.front();
         EXPECT_EQ(a1.linien[3].has_value(), f.mitte) << f.krantyp << f.nurmax;
         for (int k : {1, 2, 4, 5})
@@ -245,7 +247,7 @@ TEST_F(Kopftraegerbeweisfall, SectionsAndPassesLeftOutProveNothing) {
     // The trolley buffer at end carriage 2, which has the guide rollers: ½·(0.7·40/60)²·5000 =
     // 544.44 J, half per buffer, C = 20 000/0.02 = 1 000 000 N/m: u = √(2·272.22/10⁶) =
     // 23.333 mm > 20 fails. The crane buffer's pass carries its own travel.
-    const Kopfträgerbeweis b = kopfträgerbeweis(d, 1, 4, true, false);
+    const Kopfträgerbeweis b = kopfträgerbeweis(d, core::Krantyp::zweiträger, 4, true, false);
     const Kopfträgerdurchgang katze = c(b.enden.front(), 6);
     ASSERT_TRUE(katze.pufferweg.has_value());
     EXPECT_TRUE(katze.pufferweg->katze);
@@ -258,7 +260,8 @@ TEST_F(Kopftraegerbeweisfall, SectionsAndPassesLeftOutProveNothing) {
     EXPECT_FLOAT_EQ(kran.pufferweg->weg, b.puffer.pufferwegkran);
     // End carriage 1 has no guide rollers: its trolley-buffer pass proves nothing.
     d.ktwahl = 1;
-    const Kopfträgerdurchgang ohne = c(kopfträgerbeweis(d, 1, 4, true, false).enden.front(), 6);
+    const Kopfträgerdurchgang ohne =
+        c(kopfträgerbeweis(d, core::Krantyp::zweiträger, 4, true, false).enden.front(), 6);
     EXPECT_FALSE(ohne.geprüft);
     EXPECT_FALSE(ohne.pufferweg.has_value());
     for (const auto& l : ohne.linien) EXPECT_FALSE(l.has_value());

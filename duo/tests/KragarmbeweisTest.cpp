@@ -17,7 +17,7 @@ namespace {
 class Kragarmbeweisfall : public ::testing::Test {
   protected:
     void SetUp() override {
-        d.krantyp = 3;
+        d.krantyp = core::Krantyp::zweiträgerHängekran;
         d.stützweite = 20000;
         d.kragarm1 = d.kragarm2 = 5000;
         d.kt.ktrbreite = 400;

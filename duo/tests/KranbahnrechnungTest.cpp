@@ -13,7 +13,7 @@ namespace {
 // trolley of direction 1 with axles at 300 and 2 300, length 2 600, own loads 12, 8, 10, 10.
 Kranbahndaten beispiel(int16_t krantyp = 1) {
     Kranbahndaten d;
-    d.krantyp = krantyp;
+    d.krantyp = core::zweiträgerkrantyp(krantyp);
     d.radanzahl = krantyp == 2 ? 8 : 4;
     d.ktrbreite = 400;
     d.pufferstop = {0, 500, 500};

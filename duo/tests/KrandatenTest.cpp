@@ -186,7 +186,8 @@ TEST(Krandaten, WheelBaseOfTheAsymmetricEndCarriage) {
         ASSERT_TRUE(krandatenschreiben(ordner / "Krandaten", d));
         float radstand1 = -1;
         bool asymm = fall.asymmVorher;
-        EXPECT_TRUE(radstandlesen(ordner.path(), fall.krantyp, radstand1, asymm));
+        EXPECT_TRUE(
+            radstandlesen(ordner.path(), core::zweiträgerkrantyp(fall.krantyp), radstand1, asymm));
         EXPECT_FLOAT_EQ(radstand1, fall.radstand1) << fall.krantyp << " " << fall.wert7;
         EXPECT_EQ(asymm, fall.asymm) << fall.krantyp << " " << fall.wert7;
     }
@@ -196,7 +197,7 @@ TEST(Krandaten, WheelBaseReaderWithoutOrWithAShortFileChangesNothing) {
     core::test::TempDir ordner;
     float radstand1 = 7;
     bool asymm = false;
-    EXPECT_TRUE(radstandlesen(ordner.path(), 3, radstand1, asymm));
+    EXPECT_TRUE(radstandlesen(ordner.path(), core::Krantyp::zweiträgerHängekran, radstand1, asymm));
     EXPECT_FLOAT_EQ(radstand1, 7);
     Krandaten d = mitMassen();
     d.wert[7] = "150";
@@ -204,10 +205,11 @@ TEST(Krandaten, WheelBaseReaderWithoutOrWithAShortFileChangesNothing) {
     const std::string ganz = bytesOf(ordner / "Krandaten");
     // Cut inside the distributed-mass rows: type 3 fails, type 1 still reads value 1.
     writeBytes(ordner / "Krandaten", ganz.substr(0, ganz.find("\"Laufsteg")));
-    EXPECT_FALSE(radstandlesen(ordner.path(), 3, radstand1, asymm));
+    EXPECT_FALSE(
+        radstandlesen(ordner.path(), core::Krantyp::zweiträgerHängekran, radstand1, asymm));
     EXPECT_FLOAT_EQ(radstand1, 7);
     EXPECT_FALSE(asymm);
-    EXPECT_TRUE(radstandlesen(ordner.path(), 1, radstand1, asymm));
+    EXPECT_TRUE(radstandlesen(ordner.path(), core::Krantyp::zweiträger, radstand1, asymm));
     EXPECT_FLOAT_EQ(radstand1, 200);
     EXPECT_TRUE(asymm);
 }

@@ -6,6 +6,7 @@
 
 namespace fs = std::filesystem;
 using namespace torvel::duo;
+namespace core = torvel::core;
 using namespace torvel::duo::bericht;
 using torvel::core::test::TempDir;
 using torvel::project::test::schreibe;
@@ -121,7 +122,7 @@ TEST_F(Krandatenleser, EverythingForTheChaptersWithMassesAndGuideKind) {
     schreibe(akt / "Krandaten", krandaten(plätze, einzel, strecken, ohne, "250"));
     Krandatenausgabe a;
     a.führung = 7;
-    ASSERT_TRUE(krandatenlesenausgabe(akt, db, 1, a));
+    ASSERT_TRUE(krandatenlesenausgabe(akt, db, core::Krantyp::zweiträger, a));
     // The two named trolleys close up over the empty slot, whose flag drops.
     EXPECT_EQ(a.anzahl, 2);
     EXPECT_EQ(a.namen, (Katzennamen{"ZK 20t", "ZK 20t", "0"}));
@@ -140,12 +141,12 @@ TEST_F(Krandatenleser, EverythingForTheChaptersWithMassesAndGuideKind) {
 
     // p = q = 0: no additional mass; the guide kind is the last option set.
     schreibe(akt / "Krandaten", krandaten(plätze, keine, keine, rollen1));
-    ASSERT_TRUE(krandatenlesenausgabe(akt, db, 1, a));
+    ASSERT_TRUE(krandatenlesenausgabe(akt, db, core::Krantyp::zweiträger, a));
     EXPECT_EQ(a.zusatzmasse, 0);
     EXPECT_EQ(a.führung, 1);
     // The trolley folder follows the crane type: type 3 finds no "ZK 20t" in HK2TKatze.
     a.anzahl = 9;
-    EXPECT_FALSE(krandatenlesenausgabe(akt, db, 3, a));
+    EXPECT_FALSE(krandatenlesenausgabe(akt, db, core::Krantyp::zweiträgerHängekran, a));
     EXPECT_EQ(a.anzahl, 1);
 }
 
@@ -167,7 +168,7 @@ TEST_F(Krandatenleser, MissingFileIsReportedAndChangesNothingElse) {
     EXPECT_EQ(puffer, "p");
     Krandatenausgabe a;
     a.zusatzmasse = 5;
-    EXPECT_FALSE(krandatenlesenausgabe(akt, db, 1, a));
+    EXPECT_FALSE(krandatenlesenausgabe(akt, db, core::Krantyp::zweiträger, a));
     EXPECT_EQ(a.zusatzmasse, 0);
     // A file that breaks off is read as far as it goes, never beyond.
     schreibe(akt / "Krandaten", "\"x\"\r\n1.1.2026\r\n4000\r\n");
@@ -175,5 +176,5 @@ TEST_F(Krandatenleser, MissingFileIsReportedAndChangesNothingElse) {
     krandatenwertelesen(akt, kt, datei, flag, w0, w1);
     EXPECT_FLOAT_EQ(w0, 4000);
     EXPECT_EQ(datei, 1);
-    EXPECT_FALSE(krandatenlesenausgabe(akt, db, 1, a));
+    EXPECT_FALSE(krandatenlesenausgabe(akt, db, core::Krantyp::zweiträger, a));
 }

@@ -17,7 +17,7 @@ const Prüftexte texte{
 // "ZKT2 450x300", one trolley "ZK 20t" (20000 kg), capacity 200 kN.
 Krandatenprüfung vollständig() {
     Krandatenprüfung p;
-    p.krantyp = 1;
+    p.krantyp = core::Krantyp::zweiträger;
     p.spannweite = 20000;
     p.tragfähigkeit = 200;
     p.daten.wert = {"4000", "", "120", "20", "300", "250", "", ""};
@@ -66,7 +66,7 @@ TEST_F(KrandatenprüfungTest, WheelBaseAgainstTheEndCarriageRange) {
     };
     for (const Fall& f : fälle) {
         Krandatenprüfung p = vollständig();
-        p.krantyp = f.krantyp;
+        p.krantyp = core::zweiträgerkrantyp(f.krantyp);
         p.daten.wert[0] = f.R;
         p.daten.wert[1] = f.R1;
         p.daten.kopfträger = f.kopfträger;
@@ -164,7 +164,7 @@ TEST_F(KrandatenprüfungTest, StopsThatWriteNothing) {
 
 TEST_F(KrandatenprüfungTest, MissingInputsAreListedAndTheDataStillWritten) {
     Krandatenprüfung p = vollständig();
-    p.krantyp = 1;
+    p.krantyp = core::Krantyp::zweiträger;
     p.KtAsymm = true;
     p.daten.wert = {"", "", "", "", "", "", "", ""};
     p.daten.katze[0].name = "0";
@@ -178,7 +178,7 @@ TEST_F(KrandatenprüfungTest, MissingInputsAreListedAndTheDataStillWritten) {
 
     // Type 4 names its own height and angle; no end carriage refuses the accept.
     Krandatenprüfung winkel = vollständig();
-    winkel.krantyp = 4;
+    winkel.krantyp = core::Krantyp::zweiträgerKopfträgerUnten;
     winkel.daten.wert[2] = "";
     winkel.daten.katze[0].name = "HK 10t";
     winkel.daten.kopfträger = "0";

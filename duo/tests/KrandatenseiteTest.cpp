@@ -779,7 +779,7 @@ TEST(Fuehrungsrollen, GuideRollerBlockFollowsTheWheelAndRailBlock) {
         for (int i = 0; i < zeilen; ++i) text += (i < 18 ? "1" : "") + std::string("\r\n");
         writeBytes(ordner.path() / "Kranrad", text);
     };
-    EXPECT_FALSE(prüfeführungsrollen(ordner.path(), 1));
+    EXPECT_FALSE(prüfeführungsrollen(ordner.path(), core::Krantyp::zweiträger));
     struct Fall {
         int zeilen;
         int16_t typ;
@@ -789,7 +789,8 @@ TEST(Fuehrungsrollen, GuideRollerBlockFollowsTheWheelAndRailBlock) {
                             Fall{30, 3, true}, Fall{21, 4, true}, Fall{12, 1, false}}) {
         SCOPED_TRACE(fall.zeilen);
         datei(fall.zeilen);
-        EXPECT_EQ(prüfeführungsrollen(ordner.path(), fall.typ), fall.rollen);
+        EXPECT_EQ(prüfeführungsrollen(ordner.path(), core::zweiträgerkrantyp(fall.typ)),
+                  fall.rollen);
     }
 }
 

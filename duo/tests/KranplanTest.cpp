@@ -94,7 +94,7 @@ TEST_F(KranplanTest, TrolleyCountSetsTheTrolleysAndTheGapsInTheInnerGirderEdges)
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.katzen);
         r->clear();
-        ZeichneDGKran(fall.katzen, 1, 0, false);
+        ZeichneDGKran(fall.katzen, core::Krantyp::zweiträger, 0, false);
         for (const double y : {22.0, 31.0}) {
             EXPECT_EQ(linie(14, y, 14, 0), 10);
             for (const auto& [von, bis] : fall.kanten) EXPECT_EQ(linie(von, y, bis - von, 0), 10);
@@ -113,7 +113,7 @@ TEST_F(KranplanTest, TrolleyCountSetsTheTrolleysAndTheGapsInTheInnerGirderEdges)
 TEST_F(KranplanTest, EightWheelCraneHasBogiesAndItsOwnR1Only) {
     for (const bool asymm : {false, true}) {
         r->clear();
-        ZeichneDGKran(2, 2, 0, asymm);
+        ZeichneDGKran(2, core::Krantyp::zweiträgerAchtrad, 0, asymm);
         EXPECT_TRUE(textbei("1.4", 2, 3));
         EXPECT_TRUE(textbei("2.4", 140, 3));
         EXPECT_FALSE(text("1.2") && text("1.2")->x < 100);
@@ -130,7 +130,7 @@ TEST_F(KranplanTest, EightWheelCraneHasBogiesAndItsOwnR1Only) {
         EXPECT_EQ(linie(177, 13, 0, 8), 10);
     }
     r->clear();
-    ZeichneDGKran(2, 1, 0, false);
+    ZeichneDGKran(2, core::Krantyp::zweiträger, 0, false);
     EXPECT_TRUE(textbei("1.2", 2, 3));
     EXPECT_EQ(linie(10, 25, 4, 0), -1);
     EXPECT_FALSE(kreis(170, 21, 3));
@@ -143,7 +143,7 @@ TEST_F(KranplanTest, SideViewWheelNumbersStandClearOfTheEndCarriage) {
     for (const int16_t typ : {1, 2}) {
         SCOPED_TRACE(typ);
         r->clear();
-        ZeichneDGKran(2, typ, 0, false);
+        ZeichneDGKran(2, core::zweiträgerkrantyp(typ), 0, false);
         int geprüft = 0;
         for (const DrawOp& op : r->opsOf(DrawOp::Kind::Text)) {
             if ((op.text != "1.1" && op.text != "1.2") || op.x < 140) continue;
@@ -192,10 +192,10 @@ TEST_F(KranplanTest, AsymmetricEndCarriageAddsR1ToTheSideViewOfTypes1And4) {
     for (const int16_t typ : {1, 4}) {
         SCOPED_TRACE(typ);
         r->clear();
-        ZeichneDGKran(2, typ, 0, false);
+        ZeichneDGKran(2, core::zweiträgerkrantyp(typ), 0, false);
         EXPECT_EQ(text("R1"), nullptr);
         r->clear();
-        ZeichneDGKran(2, typ, 0, true);
+        ZeichneDGKran(2, core::zweiträgerkrantyp(typ), 0, true);
         const DrawOp* r1 = text("R1");
         ASSERT_NE(r1, nullptr);
         // The dimension runs from the wheel axis at 150 to the dash-dot axis at 179.
@@ -212,7 +212,7 @@ TEST_F(KranplanTest, AsymmetricEndCarriageAddsR1ToTheSideViewOfTypes1And4) {
 
 TEST_F(KranplanTest, ConnectionKindPlacesTheGirderEndAndTheSideViewAxes) {
     r->clear();
-    ZeichneDGKran(2, 1, 1, false);
+    ZeichneDGKran(2, core::Krantyp::zweiträger, 1, false);
     EXPECT_EQ(kasten(155, 3, 8, 10), 10);
     EXPECT_EQ(linie(155, 21, 8, 0), 10);
     EXPECT_EQ(linie(159, 3, 8, 0), 15);
@@ -223,7 +223,7 @@ TEST_F(KranplanTest, ConnectionKindPlacesTheGirderEndAndTheSideViewAxes) {
     for (const int16_t art : {0, 2}) {
         SCOPED_TRACE(art);
         r->clear();
-        ZeichneDGKran(2, 1, art, false);
+        ZeichneDGKran(2, core::Krantyp::zweiträger, art, false);
         EXPECT_EQ(kasten(155, 8, 8, 13), 10);
         EXPECT_EQ(kasten(155, 3, 8, 10), -1);
         EXPECT_EQ(linie(159, 8, 8, 0), 15);
@@ -231,11 +231,11 @@ TEST_F(KranplanTest, ConnectionKindPlacesTheGirderEndAndTheSideViewAxes) {
         EXPECT_EQ(linie(154, 50, 8, 4), 10);
     }
     r->clear();
-    ZeichneDGKran(2, 1, 0, false);
+    ZeichneDGKran(2, core::Krantyp::zweiträger, 0, false);
     EXPECT_EQ(linie(154, 41, 24, 0), 10);
     EXPECT_EQ(linie(150, 37, 30, 0), -1);
     r->clear();
-    ZeichneDGKran(2, 1, 2, false);
+    ZeichneDGKran(2, core::Krantyp::zweiträger, 2, false);
     EXPECT_EQ(linie(150, 37, 30, 0), 10);
 }
 
@@ -248,7 +248,7 @@ TEST_F(KranplanTest, AngleCraneDrawsThreeBoxTrolleysWholeEdgesAndItsEndDetail) {
          {Fall{0, 160, 39, 170, 47}, Fall{1, 152, 39, 170, 45}, Fall{2, 156.5, 41, 170, 52}}) {
         SCOPED_TRACE(fall.art);
         r->clear();
-        ZeichneDGKran(3, 4, fall.art, false);
+        ZeichneDGKran(3, core::Krantyp::zweiträgerKopfträgerUnten, fall.art, false);
         for (const double x : {28.0, 44.0, 60.0}) {
             EXPECT_EQ(kasten(x, 13.5, 10, 1.5), 15);
             EXPECT_EQ(kasten(x, 22, 10, 9), 15);
@@ -268,7 +268,7 @@ TEST_F(KranplanTest, AngleCraneDrawsThreeBoxTrolleysWholeEdgesAndItsEndDetail) {
         EXPECT_EQ(r->findText("P", true) != nullptr, true);
     }
     r->clear();
-    ZeichneDGKran(2, 4, 5, false);
+    ZeichneDGKran(2, core::Krantyp::zweiträgerKopfträgerUnten, 5, false);
     EXPECT_EQ(text("H"), nullptr);
 }
 
@@ -307,8 +307,8 @@ TEST_F(KranplanTest, FontAndLineWidthAreRestoredAfterEveryPlan) {
         a.setFontBold(true);
         a.setFontItalic(true);
         a.setDrawWidth(33);
-        if (fall == 0) ZeichneDGKran(2, 4, 1, true);
-        if (fall == 1) ZeichneDGKran(1, 2, 0, false);
+        if (fall == 0) ZeichneDGKran(2, core::Krantyp::zweiträgerKopfträgerUnten, 1, true);
+        if (fall == 1) ZeichneDGKran(1, core::Krantyp::zweiträgerAchtrad, 0, false);
         if (fall == 2) ZeichneDGHKran(2, true);
         EXPECT_EQ(a.FontName(), "Times New Roman");
         EXPECT_EQ(a.FontSize(), 12);
@@ -335,7 +335,7 @@ TEST(KranplanPdf, PlanPrintsToThePdfPrinterWithItsNames) {
     common::ausgabestart(297, false, fenster);
     common::ausgabe().setScaleLeft(-15);
     common::ausgabe().setScaleTop(-20);
-    ZeichneDGKran(2, 1, 0, false);
+    ZeichneDGKran(2, core::Krantyp::zweiträger, 0, false);
     common::ausgabeende(false);
     common::druckersetzen(nullptr);
     const std::string text = common::test::pdftext(pdf);
@@ -356,7 +356,7 @@ TEST_F(KranplanTest, CranePlanOfTheReportKeepsWithinTheFootersFrame) {
                              std::to_string(asymm));
                 r->clear();
                 r->setScaleLeft(-16);
-                ZeichneDGKran(2, typ, art, asymm);
+                ZeichneDGKran(2, core::zweiträgerkrantyp(typ), art, asymm);
                 EXPECT_DOUBLE_EQ(r->ScaleLeft(), -16);
                 double rechts = 0;
                 for (const DrawOp& op : r->opsOf(DrawOp::Kind::Line))

@@ -26,7 +26,7 @@ class Kranradlauf_ : public ::testing::Test {
         a.pathakt = inst.projekt();
         a.pathtext = inst.daten() / "TEXTE";
         a.db = Datenbankordner(inst.datenbank());
-        a.krantyp = 1;
+        a.krantyp = core::Krantyp::zweiträger;
         a.qtyp = 12;
         a.span = 18000;
         a.fertig = {true, true, true, false, false, true};
@@ -34,7 +34,8 @@ class Kranradlauf_ : public ::testing::Test {
         a.wege.einheit = 1;
         a.wege.kombinationen[0] = {{{"2000"}, {"15000"}, {"3000"}, {"100"}}};
         a.heute = "17.12.2026";
-        EXPECT_TRUE(kranradschreiben(inst.projekt() / "Kranrad", Kranraddaten{}, 1));
+        EXPECT_TRUE(kranradschreiben(inst.projekt() / "Kranrad", Kranraddaten{},
+                                     core::Krantyp::zweiträger));
         fs::remove(inst.projekt() / "KranradSmc");  // the sample ships its page
         seite.bearbeiter = "Meier, Anna";
         for (int i = 4; i <= 10; ++i) seite.SmWert[i] = "0.1", seite.SCombo[i] = "Sc4";
@@ -48,9 +49,9 @@ TEST(Kranradlauf, BufferStopsAndOffset) {
     EXPECT_EQ(pufferlagen("150"), std::make_pair(150.0f, 150.0f));
     EXPECT_EQ(pufferlagen("150.220"), std::make_pair(150.0f, 220.0f));
     EXPECT_EQ(pufferlagen(""), std::make_pair(0.0f, 0.0f));
-    EXPECT_EQ(versatz(1, 2000, 300, 50), 700);
-    EXPECT_EQ(versatz(1, 2000, 0, 50), 50);
-    EXPECT_EQ(versatz(4, 2000, 300, 50), 50);
+    EXPECT_EQ(versatz(core::Krantyp::zweiträger, 2000, 300, 50), 700);
+    EXPECT_EQ(versatz(core::Krantyp::zweiträger, 2000, 0, 50), 50);
+    EXPECT_EQ(versatz(core::Krantyp::zweiträgerKopfträgerUnten, 2000, 300, 50), 50);
 }
 
 TEST_F(Kranradlauf_, PreconditionsLeaveThePageAsItWas) {

@@ -5,6 +5,7 @@
 #include "duo/compute/raeder/Kranradrechnung.h"
 
 using namespace torvel::duo;
+namespace core = torvel::core;
 
 namespace {
 
@@ -19,7 +20,7 @@ Kranradkatze beispielkatze() {
 
 Kranradeingaben beispielkran(int16_t krantyp) {
     Kranradeingaben e;
-    e.krantyp = krantyp;
+    e.krantyp = core::zweiträgerkrantyp(krantyp);
     e.span = 20000, e.katzspur = 2000, e.radstand = 3000, e.versatz = 100, e.acc = 0.25f;
     e.führungsweite = 3400, e.ktrbreite = 500, e.pufferlage1 = 150, e.pufferlage2 = 200;
     e.anzahlkatzen = 1;
@@ -32,7 +33,7 @@ Kranradeingaben beispielkran(int16_t krantyp) {
 // no lever arms. Every crane-wheel load of the walk is then the reference load.
 Kranradeingaben gleichlastkran() {
     Kranradeingaben e;
-    e.krantyp = 1;
+    e.krantyp = core::Krantyp::zweiträger;
     e.span = 20000, e.radstand = 3000, e.katzspur = 2000;
     e.metergewicht = 2;  // E = 2 · 20000 / 2000 = 20 kN
     e.anzahlkatzen = 1;
@@ -123,7 +124,8 @@ TEST(Kranradrechnung, TrolleyLoadsOnTheCraneWheelsWorkedCases) {
 TEST(Kranradrechnung, LoadPartsAndReferenceValues) {
     // Four wheels: m 10000 kg, s 2000, L4 1000, a 4000, e 200, h 1000, L7 500, acc 0.2.
     Kranradeingaben e;
-    e.krantyp = 1, e.anzahlkatzen = 1, e.katzspur = 2000, e.radstand = 4000, e.versatz = 200;
+    e.krantyp = core::Krantyp::zweiträger, e.anzahlkatzen = 1, e.katzspur = 2000, e.radstand = 4000,
+    e.versatz = 200;
     e.acc = 0.2f;
     e.katzen[0].katzmasse = 10000, e.katzen[0].katzl4 = 1000, e.katzen[0].katzL7 = 500;
     Kranradwerte w;
@@ -144,7 +146,7 @@ TEST(Kranradrechnung, LoadPartsAndReferenceValues) {
 
     // Eight wheels: m 10000, s 3000, L4 1000, a 6000, b 2000: F1 65.4, F2 32.7, λ1 0.25,
     // λ2 0.75.
-    e.krantyp = 2, e.katzspur = 3000, e.radstand = 6000, e.R1 = 2000;
+    e.krantyp = core::Krantyp::zweiträgerAchtrad, e.katzspur = 3000, e.radstand = 6000, e.R1 = 2000;
     w.radanzahl = 8;
     lastanteile(e, w);
     const float P[] = {16.35f, 49.05f, 24.525f, 8.175f};
@@ -169,7 +171,8 @@ TEST(Kranradrechnung, DeadWeightWheelLoadsAndOwnGuideForce) {
     // Crane type 1 without additional masses: G = metergewicht · span / 2000 on every wheel,
     // s = G / 9.81 · acc · hebelträger / radstand alternating.
     Kranradeingaben e;
-    e.krantyp = 1, e.span = 20000, e.radstand = 3000, e.metergewicht = 2.5f, e.acc = 0.3f;
+    e.krantyp = core::Krantyp::zweiträger, e.span = 20000, e.radstand = 3000, e.metergewicht = 2.5f,
+    e.acc = 0.3f;
     Kranradwerte w;
     w.hebelträger = 800;
     rechnebrückenradlast(e, w);
@@ -189,7 +192,8 @@ TEST(Kranradrechnung, DeadWeightWheelLoadsAndOwnGuideForce) {
     // Four wheels 40, 40, 30, 30 kN, span 20000, rollers 4000 apart, acc 0.2:
     // (80 - 60) · 20000 / 2 / 4000 / 9.81 · 0.2 = 1.0194 kN on both sides.
     Kranradeingaben f;
-    f.krantyp = 1, f.span = 20000, f.führungsweite = 4000, f.acc = 0.2f, f.führung = 1;
+    f.krantyp = core::Krantyp::zweiträger, f.span = 20000, f.führungsweite = 4000, f.acc = 0.2f,
+    f.führung = 1;
     Kranradwerte v;
     v.eigenradlast = {0, 40, 40, 30, 30};
     eigenlastsummen(f, v);
@@ -209,7 +213,8 @@ TEST(Kranradrechnung, EveryDriveCarriesItsFullMass) {
     const Fall fälle[] = {{1, 0, 4}, {1, 1, 2}, {1, 2, 2}, {2, 0, 4}, {2, 3, 8}};
     for (const auto& f : fälle) {
         Kranradeingaben e;
-        e.krantyp = f.krantyp, e.antriebsindex = f.antriebsindex, e.antriebsmasse = 300;
+        e.krantyp = core::zweiträgerkrantyp(f.krantyp), e.antriebsindex = f.antriebsindex,
+        e.antriebsmasse = 300;
         e.radstand = 3000, e.R1 = 1000;
         Kranradwerte w;
         rechnekopfträgerradlast(e, w);
@@ -219,7 +224,8 @@ TEST(Kranradrechnung, EveryDriveCarriesItsFullMass) {
     }
     // Index 1 on the four-wheel crane: wheels 1 and 3 each carry one whole drive.
     Kranradeingaben e;
-    e.krantyp = 1, e.antriebsindex = 1, e.antriebsmasse = 300, e.radstand = 3000;
+    e.krantyp = core::Krantyp::zweiträger, e.antriebsindex = 1, e.antriebsmasse = 300,
+    e.radstand = 3000;
     Kranradwerte w;
     rechnekopfträgerradlast(e, w);
     EXPECT_NEAR(w.eigenradlast[1], 2.943f, 1e-5);
@@ -384,7 +390,7 @@ struct Summenfall {
     Kranradeingaben e;
     Kranradwerte w;
     Summenfall() {
-        e.krantyp = 1, e.span = 10000, e.anzahlkatzen = 1;
+        e.krantyp = core::Krantyp::zweiträger, e.span = 10000, e.anzahlkatzen = 1;
         w.eigenradlast = {0, 10, 10, 10, 10};
         auto& T = w.anteile;
         T.P[1][0] = 4, T.P[2][0] = 2, T.Q[1][0] = 6, T.Q[2][0] = 3;
@@ -449,7 +455,7 @@ TEST(Kranradrechnung, RailLoadSums) {
     EXPECT_EQ(S1[23], 0);
     // Eight wheels, K = 2, d = 1: both inner wheels of a side stand on point b + 1.
     Summenfall acht;
-    acht.e.krantyp = 2;
+    acht.e.krantyp = core::Krantyp::zweiträgerAchtrad;
     acht.w.eigenradlast = {0, 1, 2, 3, 4, 5, 6, 7, 8};
     acht.w.anteile = {};
     S1 = {}, S2 = {};
@@ -483,7 +489,8 @@ TEST(Kranradrechnung, GuideRollerForcesAndSums) {
     };
     for (const auto& f : fälle) {
         Kranradeingaben e;
-        e.krantyp = 1, e.span = 10000, e.führungsweite = 4000, e.anzahlkatzen = 1;
+        e.krantyp = core::Krantyp::zweiträger, e.span = 10000, e.führungsweite = 4000,
+        e.anzahlkatzen = 1;
         Kranradwerte w;
         w.massenkraftacc = 8, w.massenkraftverz = 6;
         std::copy(f.E.begin(), f.E.end(), w.eigenradlast.begin());
@@ -498,7 +505,8 @@ TEST(Kranradrechnung, GuideRollerForcesAndSums) {
 TEST(Kranradrechnung, LeverArmsAndEndCarriageCases) {
     // Crane type 4 on an H-profile end carriage: no rail or trolley lever.
     Kranradeingaben e;
-    e.krantyp = 4, e.ktanschluss = 1, e.kthöhe = 600, e.ugurtdicke = 20, e.zs = 300;
+    e.krantyp = core::Krantyp::zweiträgerKopfträgerUnten, e.ktanschluss = 1, e.kthöhe = 600,
+    e.ugurtdicke = 20, e.zs = 300;
     e.radstand = 3000, e.katzspur = 2000;
     Kranradwerte w;
     hebelarme(e, w);
@@ -508,21 +516,24 @@ TEST(Kranradrechnung, LeverArmsAndEndCarriageCases) {
     EXPECT_FLOAT_EQ(w.trägerlage, 500);
     // Crane type 2 with rollers at the second end: wheels 5 and 8 carry their mass.
     Kranradeingaben acht;
-    acht.krantyp = 2, acht.führung = 2, acht.frmasse = 100, acht.R1 = 2000;
+    acht.krantyp = core::Krantyp::zweiträgerAchtrad, acht.führung = 2, acht.frmasse = 100,
+    acht.R1 = 2000;
     Kranradwerte v;
     rechnekopfträgerradlast(acht, v);
     for (int i = 1; i <= 8; ++i)
         EXPECT_NEAR(v.eigenradlast[i], i == 5 || i == 8 ? 0.981 : 0, 1e-6) << i;
     // Crane type 1 with R1 = radstand / 2: the asymmetry step changes nothing.
     Kranradeingaben eins;
-    eins.krantyp = 1, eins.span = 20000, eins.radstand = 3000, eins.R1 = 1500;
+    eins.krantyp = core::Krantyp::zweiträger, eins.span = 20000, eins.radstand = 3000,
+    eins.R1 = 1500;
     eins.metergewicht = 2;
     Kranradwerte u;
     rechnebrückenradlast(eins, u);
     for (int i = 1; i <= 4; ++i) EXPECT_FLOAT_EQ(u.eigenradlast[i], 20);
     // Suspension crane with no load on side 2: x = -R1 / (span - R1 - H).
     Kranradeingaben h;
-    h.krantyp = 3, h.span = 20000, h.R1 = 500, h.H = 700, h.radstand = 3000;
+    h.krantyp = core::Krantyp::zweiträgerHängekran, h.span = 20000, h.R1 = 500, h.H = 700,
+    h.radstand = 3000;
     h.einzelmassen = {{1, 1000, 0, 0, 0}};
     Kranradwerte z;
     rechnebrückenradlast(h, z);

@@ -48,7 +48,8 @@ TEST(SucheKtAtyp, ConnectionTypeFromTheSeedEndCarriages) {
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(std::to_string(fall.krantyp) + " " + fall.name);
         int16_t anschluss = 9;
-        EXPECT_EQ(sucheKtAtyp(db, fall.krantyp, fall.name, anschluss), fall.gelesen);
+        EXPECT_EQ(sucheKtAtyp(db, core::zweiträgerkrantyp(fall.krantyp), fall.name, anschluss),
+                  fall.gelesen);
         EXPECT_EQ(anschluss, fall.erwartet);
     }
 }
@@ -78,7 +79,8 @@ TEST(Ermüdungsnahtdatenlesen, ProjectCopyOrTheDefaultOfTheCraneFamily) {
     writeBytes(db.pathdbregeln / "Ermüdungsnahtdaten", nahttabelle(2, 3, {"0", "0.004", "abc"}));
     writeBytes(db.pathdbregelnHK / "Ermüdungsnahtdaten", nahttabelle(1, 2, {"0.1", "0.2", "0.3"}));
 
-    const Nahtdatenladung zt = ermüdungsnahtdatenlesen(inst.projekt(), db, 1);
+    const Nahtdatenladung zt =
+        ermüdungsnahtdatenlesen(inst.projekt(), db, core::Krantyp::zweiträger);
     EXPECT_EQ(zt.quelle, db.pathdbregeln / "Ermüdungsnahtdaten");
     EXPECT_TRUE(zt.projektkopieschreiben);
     EXPECT_EQ(zt.text0, "Codex");
@@ -90,14 +92,16 @@ TEST(Ermüdungsnahtdatenlesen, ProjectCopyOrTheDefaultOfTheCraneFamily) {
     EXPECT_EQ(zt.sm, (std::array<std::string, 3>{"0.002", "0.004", "0.002"}));
     EXPECT_EQ(zt.swert, (std::array<float, 3>{0.002f, 0.004f, 0.002f}));
 
-    const Nahtdatenladung et = ermüdungsnahtdatenlesen(inst.projekt(), db, 3);
+    const Nahtdatenladung et =
+        ermüdungsnahtdatenlesen(inst.projekt(), db, core::Krantyp::zweiträgerHängekran);
     EXPECT_EQ(et.quelle, db.pathdbregelnHK / "Ermüdungsnahtdaten");
     EXPECT_FALSE(et.projektkopieschreiben);
     EXPECT_FLOAT_EQ(et.tabelle[1][2], 2);
     EXPECT_EQ(et.sm[2], "0.3");
 
     writeBytes(inst.projekt() / "Ermüdungsnahtdaten", nahttabelle(1, 1, {"0.5", "0.6", "0.7"}));
-    const Nahtdatenladung projekt = ermüdungsnahtdatenlesen(inst.projekt(), db, 1);
+    const Nahtdatenladung projekt =
+        ermüdungsnahtdatenlesen(inst.projekt(), db, core::Krantyp::zweiträger);
     EXPECT_EQ(projekt.quelle, inst.projekt() / "Ermüdungsnahtdaten");
     EXPECT_FALSE(projekt.projektkopieschreiben);
     EXPECT_FLOAT_EQ(projekt.swert[0], 0.5f);
@@ -107,14 +111,16 @@ TEST(Ermüdungsnahtdatenlesen, ShortOrMissingTablesKeepWhatWasRead) {
     Duoinstallation inst;
     const Datenbankordner db(inst.datenbank());
     fs::remove(db.pathdbregeln / "Ermüdungsnahtdaten");
-    const Nahtdatenladung keine = ermüdungsnahtdatenlesen(inst.projekt(), db, 2);
+    const Nahtdatenladung keine =
+        ermüdungsnahtdatenlesen(inst.projekt(), db, core::Krantyp::zweiträgerAchtrad);
     EXPECT_TRUE(keine.quelle.empty());
     EXPECT_TRUE(keine.projektkopieschreiben);
 
     std::string kurz = nahttabelle(2, 3, {"0.1", "0.2", "0.3"});
     kurz.resize(kurz.find("5\r\n"));
     writeBytes(db.pathdbregeln / "Ermüdungsnahtdaten", kurz);
-    const Nahtdatenladung teil = ermüdungsnahtdatenlesen(inst.projekt(), db, 1);
+    const Nahtdatenladung teil =
+        ermüdungsnahtdatenlesen(inst.projekt(), db, core::Krantyp::zweiträger);
     EXPECT_FLOAT_EQ(teil.tabelle[2][1], 4);
     EXPECT_FLOAT_EQ(teil.tabelle[2][2], 0);
     EXPECT_EQ(teil.text0, "Codex");

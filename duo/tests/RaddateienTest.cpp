@@ -85,7 +85,7 @@ TEST(Raddateien, CraneWheelFileHasItsLineCountPerCraneTypeAndGuideBlock) {
         SCOPED_TRACE(testing::Message() << f.typ << " " << f.rollen << " " << f.führungskontakt);
         core::test::TempDir ordner;
         const Kranraddaten d = kranrad(f.rollen, f.führungskontakt);
-        ASSERT_TRUE(kranradschreiben(ordner / "Kranrad", d, f.typ));
+        ASSERT_TRUE(kranradschreiben(ordner / "Kranrad", d, core::zweiträgerkrantyp(f.typ)));
         const std::string text = bytesOf(ordner / "Kranrad");
         EXPECT_EQ(zeilenzahl(text), f.zeilen);
         EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);
@@ -102,19 +102,21 @@ TEST(Raddateien, CraneWheelFileHasItsLineCountPerCraneTypeAndGuideBlock) {
         }
 
         Kranraddaten zurück;
-        ASSERT_TRUE(kranradlesen(ordner / "Kranrad", f.typ, true, zurück).ok());
+        ASSERT_TRUE(
+            kranradlesen(ordner / "Kranrad", core::zweiträgerkrantyp(f.typ), true, zurück).ok());
         EXPECT_EQ(zurück.bearbeiter, "Meier, Anna");
         EXPECT_EQ(zurück.mitFührungsrollen, f.rollen);
         EXPECT_EQ(zurück.führung.anzahl, f.rollen ? "2" : "1");
         // An unchanged accept rewrites the file byte for byte.
-        ASSERT_TRUE(kranradschreiben(ordner / "Kranrad", zurück, f.typ));
+        ASSERT_TRUE(kranradschreiben(ordner / "Kranrad", zurück, core::zweiträgerkrantyp(f.typ)));
         EXPECT_EQ(bytesOf(ordner / "Kranrad"), text);
     }
 }
 
 TEST(Raddateien, SuspensionCraneWithLineGuideContactWritesThirtyThreeLines) {
     core::test::TempDir ordner;
-    ASSERT_TRUE(kranradschreiben(ordner / "Kranrad", kranrad(true, 4), 3));
+    ASSERT_TRUE(
+        kranradschreiben(ordner / "Kranrad", kranrad(true, 4), core::Krantyp::zweiträgerHängekran));
     EXPECT_EQ(bytesOf(ordner / "Kranrad"), zeilen({"Meier?? Anna",
                                                    "17.12.2026",
                                                    "1",
@@ -152,12 +154,12 @@ TEST(Raddateien, SuspensionCraneWithLineGuideContactWritesThirtyThreeLines) {
 
 TEST(Raddateien, GuideBlockIsReadOnlyForCranesWithGuideRollers) {
     core::test::TempDir ordner;
-    ASSERT_TRUE(kranradschreiben(ordner / "Kranrad", kranrad(true), 1));
+    ASSERT_TRUE(kranradschreiben(ordner / "Kranrad", kranrad(true), core::Krantyp::zweiträger));
     Kranraddaten d;
-    ASSERT_TRUE(kranradlesen(ordner / "Kranrad", 1, false, d).ok());
+    ASSERT_TRUE(kranradlesen(ordner / "Kranrad", core::Krantyp::zweiträger, false, d).ok());
     EXPECT_FALSE(d.mitFührungsrollen);
     EXPECT_EQ(d.führung.dw, "");
-    ASSERT_TRUE(kranradlesen(ordner / "Kranrad", 1, true, d).ok());
+    ASSERT_TRUE(kranradlesen(ordner / "Kranrad", core::Krantyp::zweiträger, true, d).ok());
     EXPECT_EQ(d.führung.dw, "125");
     EXPECT_EQ(d.führung.werkstoff, "GS-60 DIN 1681");
 }
@@ -217,13 +219,14 @@ TEST(Raddateien, TrolleyWheelFileAlwaysHoldsThirtySixLines) {
 TEST(Raddateien, ShortOrGarbledFilesGiveDefaultsAndAreLeftAsTheyWere) {
     core::test::TempDir ordner;
     Kranraddaten k;
-    EXPECT_EQ(kranradlesen(ordner / "Kranrad", 3, true, k).stand, Dateilesung::Stand::fehlt);
+    EXPECT_EQ(kranradlesen(ordner / "Kranrad", core::Krantyp::zweiträgerHängekran, true, k).stand,
+              Dateilesung::Stand::fehlt);
     EXPECT_EQ(k.kontakt, 1);  // point contact is the suspension crane's default
     EXPECT_EQ(k.führung.anzahl, "1");
 
     // Cut after the rail r3: the rest keeps its defaults.
     writeBytes(ordner / "Kranrad", zeilen({"Meier?? Anna", "17.12.2026", " 1 ", "7"}));
-    Dateilesung l = kranradlesen(ordner / "Kranrad", 1, true, k);
+    Dateilesung l = kranradlesen(ordner / "Kranrad", core::Krantyp::zweiträger, true, k);
     EXPECT_EQ(l.stand, Dateilesung::Stand::fehlerhaft);
     EXPECT_EQ(l.zeile, 5);
     EXPECT_EQ(k.r3, "7");
@@ -232,10 +235,10 @@ TEST(Raddateien, ShortOrGarbledFilesGiveDefaultsAndAreLeftAsTheyWere) {
     EXPECT_EQ(k.radwerkstoffindex, -1);
 
     // A text where a code belongs: that code takes its default, the others are read.
-    std::string text = kranradtext(kranrad(false), 1);
+    std::string text = kranradtext(kranrad(false), core::Krantyp::zweiträger);
     text.replace(text.find("\r\n1\r\n3\r\n") + 2, 1, "zwei");
     writeBytes(ordner / "Kranrad", text);
-    l = kranradlesen(ordner / "Kranrad", 1, true, k);
+    l = kranradlesen(ordner / "Kranrad", core::Krantyp::zweiträger, true, k);
     EXPECT_EQ(l.zeile, 11);
     EXPECT_EQ(k.lagerung, 0);
     EXPECT_EQ(k.radtoleranz, "3");
@@ -252,7 +255,8 @@ TEST(Raddateien, ShortOrGarbledFilesGiveDefaultsAndAreLeftAsTheyWere) {
 
 TEST(Raddateien, DamagedFilesNeverGiveCodesOutsideTheirTables) {
     core::test::TempDir ordner;
-    const std::string kran = kranradtext(kranrad(true, 5), 3), katz = katzradtext(katzrad());
+    const std::string kran = kranradtext(kranrad(true, 5), core::Krantyp::zweiträgerHängekran),
+                      katz = katzradtext(katzrad());
     core::test::Mutator m(22);
     for (int i = 0; i < 120; ++i) {
         const std::string a = m.mutate(kran), b = m.mutate(katz);
@@ -260,7 +264,8 @@ TEST(Raddateien, DamagedFilesNeverGiveCodesOutsideTheirTables) {
         writeBytes(ordner / "Katzrad", b);
         Kranraddaten k;
         Katzraddaten z;
-        const Dateilesung lk = kranradlesen(ordner / "Kranrad", 3, true, k);
+        const Dateilesung lk =
+            kranradlesen(ordner / "Kranrad", core::Krantyp::zweiträgerHängekran, true, k);
         const Dateilesung lz = katzradlesen(ordner / "Katzrad", z);
         EXPECT_NE(lk.stand, Dateilesung::Stand::fehlt);
         EXPECT_NE(lz.stand, Dateilesung::Stand::fehlt);
@@ -291,9 +296,12 @@ TEST(Raddateien, SampleFilesReadWholeAndWriteBackByteForByte) {
                           Fall{"Zweizeller", 0, false}, Fall{"HängeZ", 3, false}}) {
         SCOPED_TRACE(f.projekt);
         Kranraddaten kr;
-        EXPECT_TRUE(kranradlesen(daten / f.projekt / "Kranrad", f.krantyp, f.führung, kr).ok());
+        EXPECT_TRUE(kranradlesen(daten / f.projekt / "Kranrad", core::zweiträgerkrantyp(f.krantyp),
+                                 f.führung, kr)
+                        .ok());
         EXPECT_EQ(kr.mitFührungsrollen, f.führung);
-        EXPECT_EQ(kranradtext(kr, f.krantyp), bytesOf(daten / f.projekt / "Kranrad"));
+        EXPECT_EQ(kranradtext(kr, core::zweiträgerkrantyp(f.krantyp)),
+                  bytesOf(daten / f.projekt / "Kranrad"));
         Katzraddaten ka;
         EXPECT_TRUE(katzradlesen(daten / f.projekt / "Katzrad", ka).ok());
         EXPECT_EQ(katzradtext(ka), bytesOf(daten / f.projekt / "Katzrad"));

@@ -33,7 +33,7 @@ class Radlasteinleitung : public ::testing::Test {
     }
     Radlastwerte rechnen(int16_t q, int16_t krantyp = 1) const {
         Radlastvorgabe v;
-        v.krantyp = krantyp, v.qtyp = q;
+        v.krantyp = core::zweiträgerkrantyp(krantyp), v.qtyp = q;
         v.träger = &t;
         v.katzen = katzen;
         return radlastwerte(v);

@@ -14,7 +14,7 @@ using Tabelle = std::array<std::array<float, 9>, 3>;
 // 300 wide; girders 2 N/mm; no end carriage, rollers or drives unless a case sets them.
 Radlasteingabe grund(int16_t krantyp = 1) {
     Radlasteingabe e;
-    e.krantyp = krantyp;
+    e.krantyp = core::zweiträgerkrantyp(krantyp);
     e.span = 20000;
     e.radstand = 4000;
     e.trägerlage = {0, 1500, 1300, 1500};

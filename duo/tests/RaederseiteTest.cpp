@@ -222,7 +222,7 @@ Katzradauftrag beispielauftrag(const fs::path& projekt, const fs::path& texte) {
     Katzradauftrag a;
     a.pathakt = projekt;
     a.pathtext = texte;
-    a.krantyp = 1;
+    a.krantyp = core::Krantyp::zweiträger;
     a.span = core::textzuzahl(b.wert[1]);
     a.basis.tragfähigkeit = core::textzuzahl(b.wert[0]);
     a.basis.arbeitsspiele = core::textzuzahl(b.wert[2]);

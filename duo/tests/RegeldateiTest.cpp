@@ -259,7 +259,7 @@ TEST_F(Regeldateien, Form15RailFromTheListOverTheWeb) {
 TEST_F(Regeldateien, Form5OfASuspensionCrane) {
     Regelseite s;
     s.qtyp = 5;
-    s.krantyp = 3;
+    s.krantyp = core::Krantyp::zweiträgerHängekran;
     s.breitenregel = {"400", "400", "600-700(50)"};
     s.dickenregel = {"10", "10", "8"};
     s.abhängigkeitsregel = "AS=BU-80";

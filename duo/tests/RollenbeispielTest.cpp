@@ -164,8 +164,9 @@ TEST_F(Rollenbeispiel, ShippedFilesAreTheOnesThePagesWrite) {
 
     // The crane-wheel block is the flange-guided sample's; the guide-roller block follows it.
     Kranraddaten rollen, flansch;
-    ASSERT_TRUE(kranradlesen(beispiel / "Kranrad", 1, true, rollen).ok());
-    ASSERT_TRUE(kranradlesen(spurkranzbeispiel / "Kranrad", 1, true, flansch).ok());
+    ASSERT_TRUE(kranradlesen(beispiel / "Kranrad", core::Krantyp::zweiträger, true, rollen).ok());
+    ASSERT_TRUE(
+        kranradlesen(spurkranzbeispiel / "Kranrad", core::Krantyp::zweiträger, true, flansch).ok());
     EXPECT_FALSE(flansch.mitFührungsrollen);
     ASSERT_TRUE(rollen.mitFührungsrollen);
     EXPECT_EQ(rollen.führung.dw, "200");

@@ -76,7 +76,8 @@ TEST(Schraeglaufkraefte, TabelleDerFaelle) {
         Schräglauftabelle y{};
         y[1][1][0] = 77;
         float alpha = 0;
-        ASSERT_TRUE(schräglaufkräfte(fall.krantyp, eingabe(fall), y, Q, alpha, 1));
+        ASSERT_TRUE(
+            schräglaufkräfte(core::zweiträgerkrantyp(fall.krantyp), eingabe(fall), y, Q, alpha, 1));
         const double a = fall.führung ? 5000 : 4000;
         const double erwartetalpha =
             0.001 + (fall.führung ? 0.75 * 20 / a + 0.03 * 50 / a : 0.75 * 20 / a + 0.1 * 50 / a);
@@ -123,7 +124,7 @@ TEST(Schraeglaufkraefte, RichtungZweiSpiegeltAbstaende) {
     const Mittelradlasten Q = vierräder();
     Schräglauftabelle y{};
     float alpha = 0;
-    schräglaufkräfte(1, eingabe(f), y, Q, alpha, 1);
+    schräglaufkräfte(core::Krantyp::zweiträger, eingabe(f), y, Q, alpha, 1);
     EXPECT_EQ(y[2][1][2], 0);
     EXPECT_EQ(y[2][1][4], 0);
     EXPECT_EQ(y[1][1][1], 0);
@@ -138,12 +139,12 @@ TEST(Schraeglaufkraefte, MomentZeileUndNullen) {
     const Mittelradlasten Q = vierräder();
     Schräglauftabelle y{};
     float alpha = 0;
-    schräglaufkräfte(1, eingabe(f), y, Q, alpha, 0);
+    schräglaufkräfte(core::Krantyp::zweiträger, eingabe(f), y, Q, alpha, 0);
     // Σ Y e over the wheels; the leading wheels sit at e = 0, the trailing ones carry 0.
     EXPECT_EQ(y[1][1][0], 0);
     // With rollers every wheel has a distance: moment = Σ Y e, turned for direction 2.
     Fall r{"", 1, 1, 0, 0, {}, {}};
-    schräglaufkräfte(1, eingabe(r), y, Q, alpha, 0);
+    schräglaufkräfte(core::Krantyp::zweiträger, eingabe(r), y, Q, alpha, 0);
     const std::array<double, 4> e1{4500, 500, 4500, 500}, e2{500, 4500, 500, 4500};
     double m1 = 0, m2 = 0;
     for (size_t j = 0; j < 4; ++j) {
@@ -154,7 +155,7 @@ TEST(Schraeglaufkraefte, MomentZeileUndNullen) {
     EXPECT_NEAR(y[2][1][0], -m2, std::fabs(m2) * 1e-6);
     // Loads 0: no h, forces 0, never NaN.
     Mittelradlasten leer{};
-    EXPECT_FALSE(schräglaufkräfte(1, eingabe(f), y, leer, alpha, 0));
+    EXPECT_FALSE(schräglaufkräfte(core::Krantyp::zweiträger, eingabe(f), y, leer, alpha, 0));
     for (const auto& B : y)
         for (const auto& i : B)
             for (const float v : i) EXPECT_FALSE(std::isnan(v));

@@ -13,6 +13,7 @@
 
 namespace fs = std::filesystem;
 using namespace torvel::duo;
+namespace core = torvel::core;
 using torvel::core::test::TempDir;
 using torvel::project::test::lies;
 using torvel::project::test::schreibe;
@@ -35,7 +36,7 @@ class Traeger : public ::testing::Test {
     }
     Trägerwerte lese() const {
         Trägerwerte w;
-        Trägerauftrag a{akt, texte, 1, 1, 20000, 300, "17.12.2026"};
+        Trägerauftrag a{akt, texte, 1, core::Krantyp::zweiträger, 20000, 300, "17.12.2026"};
         EXPECT_TRUE(trägerlesen(a, w));
         return w;
     }
@@ -195,7 +196,9 @@ TEST_F(Traeger, RolledGirdersFromRealRuns) {
         Trägerwerte w;
         w.mgwsch = -1;
         w.flanschneigung = 0;
-        ASSERT_TRUE(trägerlesen({akt, texte, 1, 1, 20000, 300, "17.12.2026"}, w)) << f.code;
+        ASSERT_TRUE(
+            trägerlesen({akt, texte, 1, core::Krantyp::zweiträger, 20000, 300, "17.12.2026"}, w))
+            << f.code;
         if (f.fläche > 0) {
             EXPECT_NEAR(w.afx, f.fläche, 0.05) << f.code;
         }
@@ -335,7 +338,8 @@ TEST_F(Traeger, WriterWritesTinyResultsAsZeroAndReaderTakesCode4AndItsYield) {
     EXPECT_EQ(ende[7], "-0.5");
 
     Trägerwerte w;
-    ASSERT_TRUE(trägerlesen({akt, texte, 1, 1, 20000, 300, "17.12.2026"}, w));
+    ASSERT_TRUE(
+        trägerlesen({akt, texte, 1, core::Krantyp::zweiträger, 20000, 300, "17.12.2026"}, w));
     EXPECT_EQ(w.werkstoff[1], "S355J2 , Nr0");
     EXPECT_EQ(w.werkstoff[0], "S355J2 , Nr1");
     EXPECT_FLOAT_EQ(w.fybrnaht, 355 / 1.1f);
@@ -349,7 +353,8 @@ TEST_F(Traeger, WriterWritesTinyResultsAsZeroAndReaderTakesCode4AndItsYield) {
     // Without the yield line the weld strength is 235 / 1.1.
     s.V2025 = false;
     ASSERT_EQ(schreibeträger(s).stand, Trägerschreiben::Stand::geschrieben);
-    ASSERT_TRUE(trägerlesen({akt, texte, 1, 1, 20000, 300, "17.12.2026"}, w));
+    ASSERT_TRUE(
+        trägerlesen({akt, texte, 1, core::Krantyp::zweiträger, 20000, 300, "17.12.2026"}, w));
     EXPECT_FLOAT_EQ(w.fybrnaht, 235 / 1.1f);
 }
 
@@ -384,7 +389,8 @@ TEST_F(Traeger, APositiveZsMeansShearCentreAtTheCentroidAndADateThatIsNoneGivesT
 TEST_F(Traeger, MissingOrDamagedGirderFilesLeaveTheValuesOrReadWhatTheyCan) {
     Trägerwerte w;
     w.metergewicht = 42;
-    EXPECT_FALSE(trägerlesen({akt, texte, 2, 1, 20000, 300, "17.12.2026"}, w));
+    EXPECT_FALSE(
+        trägerlesen({akt, texte, 2, core::Krantyp::zweiträger, 20000, 300, "17.12.2026"}, w));
     EXPECT_EQ(w.metergewicht, 42);
 
     engineergebnis(ben, kasten12("0\r\n1\r\n"), "25\r\n3000\r\n");
@@ -397,7 +403,7 @@ TEST_F(Traeger, MissingOrDamagedGirderFilesLeaveTheValuesOrReadWhatTheyCan) {
         schreibe(akt / "Girder", m.mutate(gut));
         Trägerwerte v;
         v.metergewicht = 42;
-        if (trägerlesen({akt, texte, 1, 1, 20000, 300, "17.12.2026"}, v))
+        if (trägerlesen({akt, texte, 1, core::Krantyp::zweiträger, 20000, 300, "17.12.2026"}, v))
             EXPECT_TRUE(std::isfinite(v.metergewicht) && std::isfinite(v.mgwsch)) << i;
         else
             EXPECT_EQ(v.metergewicht, 42) << i;

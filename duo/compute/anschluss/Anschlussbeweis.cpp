@@ -35,7 +35,7 @@ class Beweis {
   public:
     Beweis(const Statikdaten& d, const Statikrechnung& r, int16_t brücke,
            const project::Anschlusswerte& anschluss, const Schraubennachweisergebnis& schrauben,
-           const project::Nahtgruppe& naht, int16_t krantyp, bool v2025)
+           const project::Nahtgruppe& naht, core::Krantyp krantyp, bool v2025)
         : d_(d),
           r_(r),
           b_(brücke),
@@ -77,7 +77,7 @@ class Beweis {
     const project::Anschlusswerte& a_;
     const Schraubennachweisergebnis& s_;
     const project::Nahtgruppe& naht_;
-    int16_t krantyp_;
+    core::Krantyp krantyp_;
     bool v2025_;
     Kopfträgerpuffer puffer_;
     Schräglauftabelle schräglauf_;
@@ -125,7 +125,8 @@ bool Beweis::grundkräfte(int e) {
     w.kragarm2 = d_.kragarm2;
     w.katzpufferkraft = puffer_.katzpufferkraft;
     // The reader's lever of the suspension crane is girder height less zs.
-    w.hebeloben = d_.krantyp == 3 ? d_.anschlussversatz[static_cast<std::size_t>(b_)] : 0.0f;
+    w.hebeloben =
+        core::hängekran(d_.krantyp) ? d_.anschlussversatz[static_cast<std::size_t>(b_)] : 0.0f;
     w.hebelkt = static_cast<float>(d_.höhenversatz[static_cast<std::size_t>(b_)]);
     w.ys = t.ys;
     w.anschlussmitte = d_.anschlussmitte[static_cast<std::size_t>(b_)];
@@ -217,7 +218,7 @@ bool Beweis::auswerten(const Slot& s) {
             return true;
         case 6:
             // The trolley's buffers, which only the suspension crane's frame carries.
-            if (krantyp_ != 3 || d_.anschluss != 1) return false;
+            if (!core::hängekran(krantyp_) || d_.anschluss != 1) return false;
             kombiC4AnschlussKatze(T_, puffer_.fi7ka, n, gn);
             return true;
         case 7:
@@ -325,7 +326,8 @@ bool Anschlussende::versagt() const {
 Anschlussbeweis anschlussbeweis(const Statikdaten& d, const Statikrechnung& r, int16_t brücke,
                                 const project::Anschlusswerte& anschluss,
                                 const Schraubennachweisergebnis& schrauben,
-                                const project::Nahtgruppe& naht, int16_t krantyp, bool v2025) {
+                                const project::Nahtgruppe& naht, core::Krantyp krantyp,
+                                bool v2025) {
     Anschlussbeweis a;
     if (brücke != 1 && brücke != 2) return a;
     Beweis b(d, r, brücke, anschluss, schrauben, naht, krantyp, v2025);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "duo/compute/anschluss/Schraubenrechnung.h"
 #include "duo/compute/statik/Statik.h"
 #include "project/compute/Anschlusszeilenbefund.h"
@@ -53,6 +54,6 @@ struct Anschlussbeweis {
 Anschlussbeweis anschlussbeweis(const Statikdaten& d, const Statikrechnung& r, int16_t brücke,
                                 const project::Anschlusswerte& anschluss,
                                 const Schraubennachweisergebnis& schrauben,
-                                const project::Nahtgruppe& naht, int16_t krantyp, bool v2025);
+                                const project::Nahtgruppe& naht, core::Krantyp krantyp, bool v2025);
 
 }  // namespace torvel::duo::statik

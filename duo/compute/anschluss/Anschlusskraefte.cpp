@@ -5,6 +5,8 @@
 
 namespace torvel::duo::statik {
 
+using core::Krantyp;
+
 namespace {
 
 using Zeile = std::array<double, komponenten>;
@@ -21,7 +23,7 @@ class Anschlussrechnung {
           s_(w.seite),
           p_(w.seite == 1 ? 1 : 3),
           e_(w.seite == 1 ? 2 : 1),
-          typ3_(w.krantyp == 3) {}
+          typ3_(core::hängekran(w.krantyp)) {}
 
     void rechnen() {
         grundlasten();
@@ -69,7 +71,7 @@ class Anschlussrechnung {
 
     // Load case 55 is read at girder point 1 at both ends.
     void katzpuffer() {
-        if (w_.krantyp != 3 && w_.anschluss != 1) return;
+        if (!core::hängekran(w_.krantyp) && w_.anschluss != 1) return;
         for (int c = 0; c < komponenten; ++c)
             setze(10, c, -F(55, c, 1) * static_cast<double>(w_.katzpufferkraft));
         if (s_ == 2) {
@@ -125,7 +127,7 @@ class Anschlussrechnung {
                 auto summe = [&](int lc1, int j1, int lc2, int j2) {
                     setze(zeile, c, R_(zeile, c) + (F(lc1, c) * K(j1) + F(lc2, c) * K(j2)));
                 };
-                if (w_.krantyp == 2) {
+                if (w_.krantyp == Krantyp::zweiträgerAchtrad) {
                     summe(46, 1, 45, 4);
                     summe(65, 5, 64, 8);
                     summe(60, 2, 61, 3);
@@ -201,7 +203,7 @@ bool zulässig(const Anschlusskraftwerte& w) {
     auto teiler = [](double x) { return std::isfinite(x) && x != 0; };
     return (w.brindex == 1 || w.brindex == 2) && (w.seite == 1 || w.seite == 2) &&
            w.anzahlkatzen >= 1 && w.anzahlkatzen <= 3 && teiler(w.span) &&
-           (w.krantyp != 3 || (teiler(w.kragarm1) && teiler(w.kragarm2)));
+           (!core::hängekran(w.krantyp) || (teiler(w.kragarm1) && teiler(w.kragarm2)));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the connection; nothing is printed.
 #include <cstdint>
 
+#include "core/Krantyp.h"
 #include "duo/compute/rahmen/Elementlasten.h"
 #include "duo/compute/statik/Statik.h"
 
@@ -34,7 +35,7 @@ struct Anschlusskraftwerte {
     // The connection's centre across the girder, measured as ys: its forces are moved from
     // the centroid to there [mm].
     float anschlussmitte = 0;
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     int16_t anschluss = 0;  // connection type of the end carriage
 };
 

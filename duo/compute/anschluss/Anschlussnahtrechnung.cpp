@@ -1,5 +1,7 @@
 #include "duo/compute/anschluss/Anschlussnahtrechnung.h"
 
+#include "core/Querschnittscode.h"
+
 namespace torvel::duo::statik {
 
 Anschlussspannungswerte anschlussspannungswerte(const Statikdaten& d, int16_t brücke,
@@ -21,7 +23,7 @@ Anschlussspannungswerte anschlussspannungswerte(const Statikdaten& d, int16_t br
     n.stegwinkel = g.stegwinkel, n.steghöheanschluss = g.steghöhe;
     n.anschlussblechdicke = a.steganschluss;
     w.profilwert = g.hwerte[1][b];
-    w.hauptzelle = w.qtyp > 300;
+    w.hauptzelle = core::zweizellig(w.qtyp);
     if (w.hauptzelle)
         n.ugurtbreite = project::hauptzellenuntergurt(g.ugurtbreite, g.schottbreite, g.As3,
                                                       g.stegdicke, g.steg2dicke, g.Ts3);

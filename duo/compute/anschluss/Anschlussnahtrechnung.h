@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Krantyp.h"
 #include "duo/compute/statik/Statik.h"
 #include "project/compute/Nahtgruppe.h"
 #include "project/compute/Statikeingaben.h"
@@ -14,7 +15,7 @@ namespace torvel::duo::statik {
 struct Anschlussspannungswerte {
     int16_t brindex = 1;
     int16_t qtyp = 0;  // section code of the bridge's girder
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     bool v2025 = false;
     // Flange and web weld: 1 full penetration, 0 fillet weld.
     std::array<int16_t, 2> durchgeschweisst{};

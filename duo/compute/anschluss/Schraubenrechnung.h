@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "project/compute/Schraubenbild.h"
 #include "project/compute/Statikeingaben.h"
 
@@ -14,7 +15,7 @@ namespace torvel::duo::statik {
 struct Schraubennachweiswerte {
     int16_t brücke = 1;
     int16_t ktanschluss = 0;  // end-carriage connection type 0, 1 or 2
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     // As read from the bridge's connection file: variant (4 welded), bolt pattern, preload,
     // resistances Ft1,Rd and Ft2,Rd (A, B, C1 | the bolt group), slip and hole factor, "Gleit".
     project::Anschlusswerte anschluss;

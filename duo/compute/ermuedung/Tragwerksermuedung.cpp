@@ -13,10 +13,12 @@
 
 namespace torvel::duo {
 
+using core::Krantyp;
+
 namespace fs = std::filesystem;
 
-int16_t qtypbestimmen(int16_t krantyp, int t1, int t2) {
-    const int gewalzt = krantyp >= 3 ? 102 : 103;
+int16_t qtypbestimmen(core::Krantyp krantyp, int t1, int t2) {
+    const int gewalzt = core::mitHängekatze(krantyp) ? 102 : 103;
     int q = 0;
     if (t1 == gewalzt || t2 == gewalzt) q = gewalzt;
     if (t1 != 0 && t1 != gewalzt) q = t1;
@@ -31,32 +33,33 @@ int trägercode(const fs::path& datei) {
     return kopf && kopf->code ? core::fieldInt16(*kopf->code).value_or(0) : 0;
 }
 
-bool nahtangeboten(int16_t krantyp, int16_t qtyp, int16_t ktanschluss, int naht) {
+bool nahtangeboten(core::Krantyp krantyp, int16_t qtyp, int16_t ktanschluss, int naht) {
     const auto eins = [naht](std::initializer_list<int> liste) {
         return std::find(liste.begin(), liste.end(), naht) != liste.end();
     };
     if (naht == 23) return false;
-    if (krantyp == 1 || krantyp == 2) {
+    if (core::mitObenlaufkatze(krantyp)) {
         if (naht == 7) return false;
         if (qtyp == 103 && eins({1, 3, 4, 5, 6, 9, 11, 12, 18, 19, 20})) return false;
     }
-    if ((krantyp == 1 || krantyp == 2 || krantyp == 4) && ktanschluss == 1 && eins({13, 14, 15}))
+    if ((core::mitObenlaufkatze(krantyp) || krantyp == Krantyp::zweiträgerKopfträgerUnten) &&
+        ktanschluss == 1 && eins({13, 14, 15}))
         return false;
-    if (krantyp == 3) {
+    if (core::hängekran(krantyp)) {
         if (eins({3, 13, 14, 15, 17})) return false;
         if (qtyp == 102 && eins({1, 4, 5, 6, 7, 9, 11, 12, 18, 19, 20})) return false;
     }
     return true;
 }
 
-std::optional<float> kopfträgermasse(const Datenbankordner& db, int16_t krantyp,
+std::optional<float> kopfträgermasse(const Datenbankordner& db, core::Krantyp krantyp,
                                      const Kopfträgerwahl& kt, float führung) {
     float masse = 0;
     std::error_code fehler;
-    if (krantyp == 3) {
+    if (core::hängekran(krantyp)) {
         if (!project::hktlesen(db.pathdbHKkt / kt.ktname, kt.radstand1, führung, masse))
             return std::nullopt;
-    } else if (krantyp == 2) {
+    } else if (krantyp == Krantyp::zweiträgerAchtrad) {
         if (!ktlesen4R(db.pathdbZkt4 / kt.ktname, krantyp, kt.radstand1, führung, masse))
             return std::nullopt;
     } else if (fs::is_regular_file(db.pathdbZkt2 / kt.ktname, fehler)) {
@@ -69,7 +72,7 @@ std::optional<float> kopfträgermasse(const Datenbankordner& db, int16_t krantyp
     return masse;
 }
 
-Katzauftrag katzauftrag(const Krandatenlesung& kd, int16_t krantyp, float span) {
+Katzauftrag katzauftrag(const Krandatenlesung& kd, core::Krantyp krantyp, float span) {
     Katzauftrag ka;
     ka.krantyp = krantyp;
     for (int t = 0; t < kd.anzahlkatzen; ++t) {
@@ -81,15 +84,15 @@ Katzauftrag katzauftrag(const Krandatenlesung& kd, int16_t krantyp, float span) 
     return ka;
 }
 
-std::optional<project::Antriebswerte> antriebswerte(const fs::path& pathakt, int16_t krantyp,
+std::optional<project::Antriebswerte> antriebswerte(const fs::path& pathakt, core::Krantyp krantyp,
                                                     int16_t anzahlkatzen,
                                                     project::Massensummen& summen) {
     std::error_code fehler;
     const fs::path antriebe = pathakt / "Antriebsdaten";
     project::Antriebswerte aw;
     if (!fs::is_regular_file(antriebe, fehler) ||
-        !project::antriebslesen(antriebe, antriebsvariante(), krantyp, anzahlkatzen,
-                                summen.gesamtmasse, summen.gesamtlastmasse, 0, 0, aw))
+        !project::antriebslesen(antriebe, antriebsvariante(), core::krantypnummer(krantyp),
+                                anzahlkatzen, summen.gesamtmasse, summen.gesamtlastmasse, 0, 0, aw))
         return std::nullopt;
     return aw;
 }
@@ -115,7 +118,7 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a, const Datenbankordn
     }
     project::Ermuedungseingaben e;
     e.bauart = project::Trägerbauart::zweiträger;
-    e.krantyp = a.krantyp;
+    e.krantyp = core::krantypnummer(a.krantyp);
     e.span = a.span;
     e.c1 = kd.wert1;
     e.c2 = kd.wert2;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "duo/files/Katzlesen.h"
 #include "duo/files/Krandaten.h"
 #include "duo/files/Nachschlagen.h"
@@ -19,23 +20,23 @@ namespace torvel::duo {
 
 // Section-type code of the page from the codes of girder 1 and 2 (0 for a missing file):
 // girder 2 wins, the rolled-profile code counts only when no other code is there.
-int16_t qtypbestimmen(int16_t krantyp, int t1, int t2);
+int16_t qtypbestimmen(core::Krantyp krantyp, int t1, int t2);
 // The first item of a girder file; 0 when it is missing.
 int trägercode(const std::filesystem::path& datei);
 
 // Whether the weld detail applies to the crane (type, section code, end-carriage connection).
-bool nahtangeboten(int16_t krantyp, int16_t qtyp, int16_t ktanschluss, int naht);
+bool nahtangeboten(core::Krantyp krantyp, int16_t qtyp, int16_t ktanschluss, int naht);
 
 // Mass of both end carriages named in the crane data; none when the record is missing.
-std::optional<float> kopfträgermasse(const Datenbankordner& db, int16_t krantyp,
+std::optional<float> kopfträgermasse(const Datenbankordner& db, core::Krantyp krantyp,
                                      const Kopfträgerwahl& kt, float führung);
 
 // The trolleys of the crane data as the trolley reader takes them.
-Katzauftrag katzauftrag(const Krandatenlesung& kd, int16_t krantyp, float span);
+Katzauftrag katzauftrag(const Krandatenlesung& kd, core::Krantyp krantyp, float span);
 // The drive file read with the masses gathered so far (which it adds to); none when it is
 // missing or unreadable.
 std::optional<project::Antriebswerte> antriebswerte(const std::filesystem::path& pathakt,
-                                                    int16_t krantyp, int16_t anzahlkatzen,
+                                                    core::Krantyp krantyp, int16_t anzahlkatzen,
                                                     project::Massensummen& summen);
 
 // The values of the base-data page the computation takes.
@@ -47,7 +48,7 @@ struct Basiswerte {
 
 struct Tragwerksauftrag {
     std::filesystem::path pathakt, pathtext;
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     float span = 0;
     Basiswerte basis;
     bool überlagert = false, prozent = false;

@@ -10,6 +10,8 @@
 
 namespace torvel::duo::statik {
 
+using core::Krantyp;
+
 namespace {
 
 using project::gruppeA;
@@ -22,7 +24,7 @@ struct Slot {
 
 class Beweis {
   public:
-    Beweis(const Kopfträgerbeweisdaten& d, int16_t krantyp, int16_t punktanzahl, bool nurmax,
+    Beweis(const Kopfträgerbeweisdaten& d, core::Krantyp krantyp, int16_t punktanzahl, bool nurmax,
            bool v2025, const Kopfträgerpuffer& p)
         : d_(d),
           krantyp_(krantyp),
@@ -50,7 +52,8 @@ class Beweis {
     }
 
     const Kopfträgerbeweisdaten& d_;
-    int16_t krantyp_, punktanzahl_;
+    core::Krantyp krantyp_;
+    int16_t punktanzahl_;
     bool nurmax_, v2025_;
     const Kopfträgerpuffer& p_;
     int n_ = 1;
@@ -222,7 +225,7 @@ Kopfträgerlinien Beweis::linien(const project::Punktspannungen& s) const {
     const project::Iprofilbeulen profil{
         0, w.fystegkt, w.fyogurtkt, w.steghöhekt, w.stegdickekt, w.ogurtdickekt, d_.ktrbreite};
     Kopfträgerlinien l;
-    if (krantyp_ == 3) {
+    if (core::hängekran(krantyp_)) {
         l.mises = project::hängekranmisesbefund(w, nurmax_);
         if (d_.hkttyp == 1 || d_.hkttyp == 2) {
             if (v2025_)
@@ -269,8 +272,8 @@ Kastenbeulwerte Beweis::kastenwerte() const {
 
 }  // namespace
 
-bool kopfträgerabschnittgezeigt(int16_t krantyp, bool nurmax, int p) {
-    return !(nurmax && p == 3 && krantyp != 2);
+bool kopfträgerabschnittgezeigt(core::Krantyp krantyp, bool nurmax, int p) {
+    return !(nurmax && p == 3 && krantyp != Krantyp::zweiträgerAchtrad);
 }
 
 Kopfträgerpuffer kopfträgerpuffer(const Kopfträgerbeweisdaten& d) {
@@ -320,7 +323,7 @@ void kopfträgerdaten(const Statikdaten& d, const Statikrechnung& r, int16_t ktw
     k.ehskt = kt.ehskt;
     k.ehsktöffnung = kt.ehsktöffnung;
     k.psikt = kt.psikt;
-    k.ktrbreite = static_cast<float>(d.krantyp == 3 ? kt.hktbreite : kt.ktrbreite);
+    k.ktrbreite = static_cast<float>(core::hängekran(d.krantyp) ? kt.hktbreite : kt.ktrbreite);
     project::Kopfträgerprüfwerte& w = k.linien;
     w.punktanzahl = kt.npukt;
     w.hkttyp = kt.hkttyp;
@@ -335,10 +338,10 @@ void kopfträgerdaten(const Statikdaten& d, const Statikrechnung& r, int16_t ktw
     w.ogurtdickekt = kt.ogurtdickekt;
     w.ugurtdickekt = kt.ugurtdickekt;
     w.steghöhekt = kt.steghöhekt;
-    w.schottbreitekt = d.krantyp == 3 ? kt.KtrAS : kt.schottbreitekt;
+    w.schottbreitekt = core::hängekran(d.krantyp) ? kt.KtrAS : kt.schottbreitekt;
 }
 
-Kopfträgerbeweis kopfträgerbeweis(const Kopfträgerbeweisdaten& d, int16_t krantyp,
+Kopfträgerbeweis kopfträgerbeweis(const Kopfträgerbeweisdaten& d, core::Krantyp krantyp,
                                   int16_t punktanzahl, bool nurmax, bool v2025) {
     Kopfträgerbeweis b;
     b.puffer = kopfträgerpuffer(d);

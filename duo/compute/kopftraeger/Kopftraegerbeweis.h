@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "duo/compute/rahmen/Rahmenargumente.h"
 #include "duo/compute/statik/Statik.h"
 #include "project/compute/Beulgrenzen.h"
@@ -66,7 +67,7 @@ Kopfträgerpuffer kopfträgerpuffer(const Kopfträgerbeweisdaten& d);
 
 // Whether the chapter proves section p (1..5): "Nur  Max" leaves the middle section out, but
 // for crane type 2.
-bool kopfträgerabschnittgezeigt(int16_t krantyp, bool nurmax, int p);
+bool kopfträgerabschnittgezeigt(core::Krantyp krantyp, bool nurmax, int p);
 
 // The lines of one section in one pass, each block with its verdict.
 struct Kopfträgerlinien {
@@ -129,7 +130,7 @@ struct Kopfträgerbeweis {
 
 // The proof of the chosen end carriages with punktanzahl stress points (at least 8 are held);
 // krantyp, "Nur  Max" and the 2025 edition as the report run has them.
-Kopfträgerbeweis kopfträgerbeweis(const Kopfträgerbeweisdaten& d, int16_t krantyp,
+Kopfträgerbeweis kopfträgerbeweis(const Kopfträgerbeweisdaten& d, core::Krantyp krantyp,
                                   int16_t punktanzahl, bool nurmax = true, bool v2025 = false);
 
 }  // namespace torvel::duo::statik

@@ -7,6 +7,8 @@
 
 namespace torvel::duo::statik {
 
+using core::Krantyp;
+
 namespace {
 
 constexpr int My = 4;
@@ -33,10 +35,10 @@ void skewing(const Kopfträgerlasten& d, int e, const rahmen::Kopfträgertafel& 
             // rollers are supports of the frame and take S as their reaction.
             const bool flansche = d.führung == 0;
             // The suspension crane's wheels take their skew forces as the others do.
-            if (d.krantyp == 1 || d.krantyp == 3 || d.krantyp == 4) {
+            if (d.krantyp == Krantyp::zweiträger || core::mitHängekatze(d.krantyp)) {
                 addiere(t, S[1] * L(46) + S[2] * L(45) + S[3] * L(65) + S[4] * L(64));
                 if (flansche) addiere(t, S[5] * L(z == 18 ? 64 : 65));
-            } else if (d.krantyp == 2) {
+            } else if (d.krantyp == Krantyp::zweiträgerAchtrad) {
                 addiere(t, S[1] * L(46) + S[4] * L(45));
                 addiere(t, S[5] * L(65) + S[8] * L(64));
                 addiere(t, S[2] * L(60) + S[3] * L(61));

@@ -3,6 +3,7 @@
 // the five section points, in kN and Nm; nothing is printed.
 #include <cstdint>
 
+#include "core/Krantyp.h"
 #include "duo/compute/rahmen/Rahmenargumente.h"
 #include "duo/compute/statik/Statik.h"
 
@@ -21,7 +22,7 @@ struct Kopfträgerlasten {
     int16_t starreführung = 0;                   // 1: the hoist load is rigidly guided
     int16_t führung = 0;                         // 0 wheel flanges, 1 or 2 guide rollers
     float span = 0;                              // [mm]
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
 };
 
 // Rows 1..19 of T at the sections 1..5 from the frame's end-carriage forces (N, Nmm) and the

@@ -26,6 +26,8 @@
 
 namespace torvel::duo {
 
+using core::Krantyp;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -33,7 +35,7 @@ namespace {
 constexpr float dichte = 7.85f / 1000000;
 constexpr float gradbogen = 0.0174533f;
 
-bool achträder(const Kranbahndaten& d) { return d.krantyp == 2; }
+bool achträder(const Kranbahndaten& d) { return d.krantyp == Krantyp::zweiträgerAchtrad; }
 
 // A mass at the end of each sub-carriage of the eight-wheel crane, by the lever rule with
 // the overhang hebel: the outer wheel takes m (1 + hebel / a1), the inner one -m hebel / a1.
@@ -59,11 +61,11 @@ bool krandatenlesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w,
     project::Krandatenwerte f;
     std::size_t wert = core::Krandatensatz::wertbeginn;
     w.radstand = f.zahl(s->kopf, wert++);
-    if (d.krantyp != 3) w.radstand1 = f.zahl(s->kopf, wert++);
-    if ((d.krantyp == 3 || d.krantyp == 4) && o.KtAsymm) w.radstand1 = o.radstand1;
-    if (d.krantyp == 3) w.kragarm1 = f.zahl(s->kopf, wert++);
+    if (!core::hängekran(d.krantyp)) w.radstand1 = f.zahl(s->kopf, wert++);
+    if (core::mitHängekatze(d.krantyp) && o.KtAsymm) w.radstand1 = o.radstand1;
+    if (core::hängekran(d.krantyp)) w.kragarm1 = f.zahl(s->kopf, wert++);
     w.kragarm2 = f.zahl(s->kopf, wert++);
-    d.anschlusswinkel = d.krantyp == 4 ? w.kragarm2 : 90;
+    d.anschlusswinkel = d.krantyp == Krantyp::zweiträgerKopfträgerUnten ? w.kragarm2 : 90;
     d.spurspiel = f.zahl(s->kopf, wert);
     // The named trolleys in slot order, so that an empty slot before a named one loses none.
     for (size_t slot = 0; slot < 3; ++slot) {
@@ -117,12 +119,12 @@ bool krandatenlesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w,
     return f.gut();
 }
 
-std::optional<fs::path> kopfträgersatz(const Kranbahnordner& o, int16_t krantyp,
+std::optional<fs::path> kopfträgersatz(const Kranbahnordner& o, core::Krantyp krantyp,
                                        const std::string& ktname) {
     switch (krantyp) {
-        case 2:
+        case Krantyp::zweiträgerAchtrad:
             return bericht::satzpfad(o.pathdbZkt4, ktname);
-        case 3:
+        case Krantyp::zweiträgerHängekran:
             return bericht::satzpfad(o.pathdbHKkt, ktname);
         default:
             if (auto p = bericht::satzpfad(o.pathdbZkt2, ktname)) return p;
@@ -209,7 +211,7 @@ bool kopfträgerlesen(const Kranbahnordner& o, const std::string& ktname, Kranba
     database::Kopftrfolge f(satz);
     f.überspringen(2);
     d.ktart = f.ganzzahl<int16_t>();
-    if (d.krantyp == 3) return hängekopfträgerlesen(f, d, w);
+    if (core::hängekran(d.krantyp)) return hängekopfträgerlesen(f, d, w);
     return kastenkopfträgerlesen(o, f, d, w);
 }
 
@@ -257,7 +259,7 @@ bool walzträgerlesen(const Kranbahnordner& o, const std::string& bytes, size_t 
     d.schienenversatz[g] = werte->second;
     const float rc = s.betrag() == 103 ? core::girderzahl(s.schiene[1]) : 0;
     const float R = rc < 0 ? schienenfläche(o.pathtext, rc) : 0;
-    const float Lg = d.krantyp == 3 ? w.span : w.span - d.ktrbreite;
+    const float Lg = core::hängekran(d.krantyp) ? w.span : w.span - d.ktrbreite;
     mg = (werte->first + R) * Lg * dichte;
     return true;
 }
@@ -295,10 +297,10 @@ bool trägerlesen(const Kranbahnordner& o, const fs::path& datei, size_t g, Kran
     float A = werte->first;
     // A table rail missing from the list adds nothing; a rail by size adds its section.
     if (!schienemittragend) A += rc < 0 ? schienenfläche(o.pathtext, rc) : hr * rc;
-    const float nd = w.span / schottabstand + (d.krantyp == 3 ? 2 : 0);
+    const float nd = w.span / schottabstand + (core::hängekran(d.krantyp) ? 2 : 0);
     mg = hw * (hw * std::tan(d.stegwinkel[g] * gradbogen) + bs) * td * nd * dichte;
     if (c > 300) mg += nd * td * bd * hd * dichte;
-    if (d.krantyp == 3) {
+    if (core::hängekran(d.krantyp)) {
         mg += w.span * A * dichte;
     } else {
         const float Lg = d.anschlussart == 1 ? w.span + d.ktrbreite : w.span - d.ktrbreite;

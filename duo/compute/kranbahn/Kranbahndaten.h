@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/files/Berichtsdateien.h"
 #include "duo/files/Krandaten.h"
@@ -15,7 +16,7 @@ namespace torvel::duo {
 
 // Everything one run works with besides the results handed back (Kranbahnwerte).
 struct Kranbahndaten {
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     float spurspiel = 0, anschlusswinkel = 90;
     int16_t anzahlkatzen = 0;
     std::array<std::string, 3> katzname{"0", "0", "0"};

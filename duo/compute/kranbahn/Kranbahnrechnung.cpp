@@ -9,6 +9,8 @@
 
 namespace torvel::duo {
 
+using core::Krantyp;
+
 namespace {
 
 constexpr float gradbogen = 0.0174533f;
@@ -17,7 +19,7 @@ constexpr float gradbogen = 0.0174533f;
 void gruppeverteilen(Kranbahndaten& d, Kranbahnwerte& w, int r, int s, size_t k, int g,
                      float katzort) {
     const float h = d.radverteilung;
-    const bool acht = d.krantyp == 2;
+    const bool acht = d.krantyp == Krantyp::zweiträgerAchtrad;
     for (int rad = 1; rad <= 4; ++rad) {
         const float F = d.katzradlast[k][static_cast<size_t>(4 * (g - 1) + rad)];
         const float a = rad == 1 || rad == 3 ? d.katzl1[k] : d.katzl12[k];
@@ -91,7 +93,7 @@ void trägerlagen(Kranbahndaten& d, const Kranbahnwerte& w) {
 void eigenlastzeile(Kranbahndaten& d, Kranbahnwerte& w) {
     auto& R = w.radlast;
     const float t1 = d.trägerlage[1], t2 = d.trägerlage[2];
-    if (d.krantyp != 2) {
+    if (d.krantyp != Krantyp::zweiträgerAchtrad) {
         const float a = w.radstand;
         for (const auto& [kt, erstes] :
              {std::pair{&d.ktlast1, size_t{1}}, {&d.ktlast2, size_t{3}}}) {
@@ -120,7 +122,7 @@ float größere(float a, float b) { return a > b ? a : b; }
 void katzenzugverteilen(Kranbahndaten& d, Kranbahnwerte& w) {
     const int n = d.anzahlkatzen;
     if (n <= 0) return;
-    const bool hänge = d.krantyp == 3;
+    const bool hänge = core::hängekran(d.krantyp);
     float katzort = d.pufferstop[1] + (hänge ? 0 : 0.5f * d.ktrbreite);
     if (const auto h = hakenmass(d, 0, katzort, false)) w.hakenanfahrmass[1] = *h;
     if (hänge) w.hakenanfahrmass[1] -= w.kragarm1;
@@ -156,7 +158,7 @@ void kragarmradlasten(Radlasttabelle& radlast, float span, float kragarm1, float
 void ergebniszeilen(Kranbahndaten& d, Kranbahnwerte& w, float endstabfläche) {
     auto& R = w.radlast;
     w.endstablast = 0;
-    if (d.krantyp == 3 && endstabfläche != 0) {
+    if (core::hängekran(d.krantyp) && endstabfläche != 0) {
         const float L = (d.trägerwert2[1] + d.trägerwert2[2]) / 2 + d.katzspur;
         w.endstablast = endstabfläche * L * 7.85f / 2000000;
         for (size_t g = 1; g <= 2; ++g) {
@@ -170,10 +172,10 @@ void ergebniszeilen(Kranbahndaten& d, Kranbahnwerte& w, float endstabfläche) {
         if (d.ktlast2[k][3] != 0) d.ktlast2[k][2] += d.ktlast2[k][3] * d.schienenversatz[k];
     }
     eigenlastzeile(d, w);
-    const bool asymmetrisch = d.krantyp != 2 && w.radstand1 > 0;
+    const bool asymmetrisch = d.krantyp != Krantyp::zweiträgerAchtrad && w.radstand1 > 0;
     const float versatz = asymmetrisch ? w.radstand / 2 - w.radstand1 : 0;
     if (asymmetrisch) asymmetrie(w, 0, versatz);
-    if (d.krantyp == 3) kragarmradlasten(R, w.span, w.kragarm1, w.kragarm2, w.radstand);
+    if (core::hängekran(d.krantyp)) kragarmradlasten(R, w.span, w.kragarm1, w.kragarm2, w.radstand);
     const size_t n = static_cast<size_t>(d.radanzahl);
     d.brückenmasse = 0;
     for (size_t rad = 1; rad <= n; ++rad) d.brückenmasse += R[rad][0];
@@ -215,12 +217,13 @@ void ergebniszeilen(Kranbahndaten& d, Kranbahnwerte& w, float endstabfläche) {
     }
 }
 
-void mdrehberechnen(int16_t krantyp, int16_t anzahlkatzen, const std::array<int16_t, 3>& katztyp,
-                    const Radlasttabelle& radlast, float breite, float beschlkran, float verzkran,
-                    float& fantr, float& fbrems, float fnotkran, std::array<float, 7>& mdreh) {
+void mdrehberechnen(core::Krantyp krantyp, int16_t anzahlkatzen,
+                    const std::array<int16_t, 3>& katztyp, const Radlasttabelle& radlast,
+                    float breite, float beschlkran, float verzkran, float& fantr, float& fbrems,
+                    float fnotkran, std::array<float, 7>& mdreh) {
     Kranbahndaten d;
     d.krantyp = krantyp;
-    d.radanzahl = krantyp == 2 ? 8 : 4;
+    d.radanzahl = krantyp == Krantyp::zweiträgerAchtrad ? 8 : 4;
     const auto seite = [&](int s, size_t r) { return seitensumme(d, radlast, s, r); };
     float gesamtlast = 0;
     for (size_t r : {0, 1, 3, 5, 7}) gesamtlast += seite(1, r) + seite(2, r);
@@ -229,7 +232,7 @@ void mdrehberechnen(int16_t krantyp, int16_t anzahlkatzen, const std::array<int1
     for (size_t t = 0; t < static_cast<size_t>(std::max<int16_t>(anzahlkatzen, 0)) && t < 3; ++t) {
         const float a2 = seite(2, 2 * t + 2), b2 = seite(2, 2 * t + 3);
         const float a1 = seite(1, 2 * t + 9), b1 = seite(1, 2 * t + 10);
-        if (katztyp[t] == 0 && krantyp != 2) {
+        if (katztyp[t] == 0 && krantyp != Krantyp::zweiträgerAchtrad) {
             seitenlast2 += a2 < b2 ? a2 : b2;
             seitenlast1 += a1 < b1 ? a1 : b1;
         } else if (katztyp[t] == 0) {
@@ -250,7 +253,7 @@ void mdrehberechnen(int16_t krantyp, int16_t anzahlkatzen, const std::array<int1
 }
 
 float bahnbreite(const Kranbahndaten& d, const Kranbahnwerte& w) {
-    return d.krantyp == 3 ? w.span - w.kragarm1 - w.kragarm2 : w.span;
+    return core::hängekran(d.krantyp) ? w.span - w.kragarm1 - w.kragarm2 : w.span;
 }
 
 void kranbahnkräfte(Kranbahndaten& d, Kranbahnwerte& w, Kranbahnkräfte& k) {
@@ -268,7 +271,7 @@ void kranbahnkräfte(Kranbahndaten& d, Kranbahnwerte& w, Kranbahnkräfte& k) {
     puffer(0, d.brückenmasse, d.katzmassensumme, false);
     // The trolleys' share at the buffer's end, from where the wheel-load stage left them.
     float katzanteil = d.katzmassensumme;
-    if (d.krantyp != 3 && d.anzahlkatzen > 0 && w.span != 0) {
+    if (!core::hängekran(d.krantyp) && d.anzahlkatzen > 0 && w.span != 0) {
         const float x = (d.katzl12[static_cast<size_t>(d.anzahlkatzen - 1)] + d.katzl1[0]) / 2;
         katzanteil = d.katzmassensumme * (w.span - x) / w.span;
     }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Krantyp.h"
 #include "duo/compute/kranbahn/Kranbahndaten.h"
 
 namespace torvel::duo {
@@ -28,9 +29,10 @@ void kragarmradlasten(Radlasttabelle& radlast, float span, float kragarm1, float
                       float radstand);
 // mdreh 1..6 about the centre of mass; fantr and fbrems replaced by mass times acceleration
 // when one is given.
-void mdrehberechnen(int16_t krantyp, int16_t anzahlkatzen, const std::array<int16_t, 3>& katztyp,
-                    const Radlasttabelle& radlast, float breite, float beschlkran, float verzkran,
-                    float& fantr, float& fbrems, float fnotkran, std::array<float, 7>& mdreh);
+void mdrehberechnen(core::Krantyp krantyp, int16_t anzahlkatzen,
+                    const std::array<int16_t, 3>& katztyp, const Radlasttabelle& radlast,
+                    float breite, float beschlkran, float verzkran, float& fantr, float& fbrems,
+                    float fnotkran, std::array<float, 7>& mdreh);
 // The distance of the runways: the span, less both cantilevers for the suspension crane.
 float bahnbreite(const Kranbahndaten& d, const Kranbahnwerte& w);
 // Everything the chapter prints after the wheel-load table: drive moments, buffer forces,

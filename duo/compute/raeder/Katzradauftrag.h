@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "duo/compute/ermuedung/Ermuedung.h"
 #include "duo/compute/raeder/Katzradrechnung.h"
 #include "duo/files/Nachschlagen.h"
@@ -19,7 +20,7 @@ using project::katzradvoraussetzung;
 
 struct Katzradauftrag {
     std::filesystem::path pathakt, pathtext;
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     float span = 0;
     Basiswerte basis;
     bool prozent = false;

@@ -4,7 +4,8 @@
 
 namespace torvel::duo {
 
-void katzraddaten(int16_t krantyp, int16_t anzahlkatzen, const Katzradlasten& l, Maßgebenderad& m) {
+void katzraddaten(core::Krantyp krantyp, int16_t anzahlkatzen, const Katzradlasten& l,
+                  Maßgebenderad& m) {
     const int anzahl = std::clamp<int>(anzahlkatzen, 0, 3);
     int maßgebend = 0;
     for (int a = 1; a <= 2; ++a) {
@@ -25,7 +26,7 @@ void katzraddaten(int16_t krantyp, int16_t anzahlkatzen, const Katzradlasten& l,
                 maßgebend = k;
             }
         }
-        const float vorzeichen = (a == 2) != (krantyp > 2) ? -1.0f : 1.0f;
+        const float vorzeichen = (a == 2) != (core::mitHängekatze(krantyp)) ? -1.0f : 1.0f;
         // A gauge of 0 leaves no share over it.
         const auto anteil = [&l](float summe, float hebel) {
             if (l.katzspur == 0) return 0.0f;

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Krantyp.h"
+
 namespace torvel::duo {
 
 struct Katzradlasten {
@@ -21,6 +23,7 @@ struct Maßgebenderad {
     int16_t maxkatze1 = 1, maxkatze2 = 1;  // counted from 1
 };
 
-void katzraddaten(int16_t krantyp, int16_t anzahlkatzen, const Katzradlasten& l, Maßgebenderad& m);
+void katzraddaten(core::Krantyp krantyp, int16_t anzahlkatzen, const Katzradlasten& l,
+                  Maßgebenderad& m);
 
 }  // namespace torvel::duo

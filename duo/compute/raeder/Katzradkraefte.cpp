@@ -14,8 +14,6 @@ namespace {
 // 1000 F / m; no mass gives no acceleration.
 float ausKraft(float F, double m) { return m == 0 ? 0.0f : static_cast<float>(1000.0 * F / m); }
 
-bool hängekran(int16_t krantyp) { return krantyp == 3 || krantyp == 4; }
-
 // Trolley a stands for trolley b: same record, wheel material, orientation and the wheel
 // dimensions the contact kind takes, compared as typed.
 bool gleich(int a, int b, const bericht::Katzradträger& träger, const bericht::Katzradwerte& rad,
@@ -60,9 +58,10 @@ std::array<int16_t, 3> gleichekatzen(int16_t anzahl, const bericht::Katzradträg
     return g;
 }
 
-Katzradlasten katzradlasten(const bericht::Laufkatzwerte& katze, int16_t krantyp, float katzLa) {
+Katzradlasten katzradlasten(const bericht::Laufkatzwerte& katze, core::Krantyp krantyp,
+                            float katzLa) {
     Katzradlasten R{};
-    const bool halb = hängekran(krantyp) && katzLa > 0;
+    const bool halb = core::mitHängekatze(krantyp) && katzLa > 0;
     for (int k = 1; k <= 4; ++k)
         for (int c = 1; c <= 3; ++c) R[k][c] = halb ? katze.lasten[c][k] / 2 : katze.lasten[c][k];
     return R;
@@ -111,17 +110,17 @@ bool katzradgrundlasten(const Katzradeingaben& e, int t, int16_t richtung, const
     return true;
 }
 
-Katzradkontakt katzradkontakt(int16_t krantyp, const bericht::Katzradwerte& rad,
+Katzradkontakt katzradkontakt(core::Krantyp krantyp, const bericht::Katzradwerte& rad,
                               const bericht::Katzradsatzwerte& satz, std::optional<float> bh,
                               float Dw) {
     using core::textzuzahl;
     Katzradkontakt k;
-    const float r3 = textzuzahl(hängekran(krantyp) ? satz.r3w : rad.r3);
+    const float r3 = textzuzahl(core::mitHängekatze(krantyp) ? satz.r3w : rad.r3);
     k.kantenfaktor = project::abminderungsfaktor(rad.kontakt, r3, textzuzahl(satz.W));
     k.toleranzfaktor = project::radfaktortabelle(
         core::roundAwayTo<int>(textzuzahl(rad.toleranzklasse)).value_or(0), rad.lagerung,
         rad.kontakt);
-    if (hängekran(krantyp)) {
+    if (core::mitHängekatze(krantyp)) {
         k.kontaktbreite = textzuzahl(satz.B);
     } else {
         // A girder file without its rail gives no width.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "duo/files/Katzradleser.h"
 #include "project/compute/Radkombinationen.h"
 
@@ -62,7 +63,8 @@ std::array<int16_t, 3> gleichekatzen(int16_t anzahl, const bericht::Katzradträg
 // Wheel loads R[k][c] of the trolley record, wheel k 1..4, case c 1 own weight, 2 and 3 the
 // hoist load; halved for suspension cranes (types 3, 4) with La above 0.
 using Katzradlasten = std::array<std::array<float, 4>, 5>;
-Katzradlasten katzradlasten(const bericht::Laufkatzwerte& katze, int16_t krantyp, float katzLa);
+Katzradlasten katzradlasten(const bericht::Laufkatzwerte& katze, core::Krantyp krantyp,
+                            float katzLa);
 
 // 1: trolley travel governs (levers over the wheel base), 0: crane travel (over the gauge).
 // Nothing when the wheel base or the gauge is 0.
@@ -79,7 +81,7 @@ struct Katzradkontakt {
     float kantenfaktor = 1, toleranzfaktor = 1, kontaktbreite = 0;
     float FRd = 0;  // [kN]
 };
-Katzradkontakt katzradkontakt(int16_t krantyp, const bericht::Katzradwerte& rad,
+Katzradkontakt katzradkontakt(core::Krantyp krantyp, const bericht::Katzradwerte& rad,
                               const bericht::Katzradsatzwerte& satz, std::optional<float> bh,
                               float Dw);
 

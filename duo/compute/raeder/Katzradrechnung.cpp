@@ -35,11 +35,11 @@ std::array<float, 6> arbeitsspielsumme(const Katzradeingaben& e) {
 Radlastteile katzradlastteile(const Katzradeingaben& e, int t) {
     const Katzradkatze& k = e.katzen[t];
     Radlastteile r;
-    r.radfaktor = e.krantyp == 3 && k.katzLa != 0 ? 2.0f : 1.0f;
+    r.radfaktor = core::hängekran(e.krantyp) && k.katzLa != 0 ? 2.0f : 1.0f;
     r.radumfang = k.katzraddm * 3.141592f;
     // Suspension cranes: the trolley hangs below its rails.
-    const float L7 = e.krantyp == 3 ? -k.katzL7 : k.katzL7;
-    const float L9 = e.krantyp == 3 ? -k.KatzL9 : k.KatzL9;
+    const float L7 = core::hängekran(e.krantyp) ? -k.katzL7 : k.katzL7;
+    const float L9 = core::hängekran(e.krantyp) ? -k.KatzL9 : k.KatzL9;
     const auto& R = k.R;
     for (int w = 1; w <= 4; ++w) {
         const float s = w <= 2 ? 1.0f : -1.0f;

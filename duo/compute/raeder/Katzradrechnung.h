@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/compute/Katzfahrt.h"
 #include "project/compute/Katzradspektrum.h"
 #include "project/compute/Spannungsverlauf.h"
@@ -27,7 +28,7 @@ struct Katzradkatze {
 };
 
 struct Katzradeingaben {
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     int anzahlkatzen = 1;
     std::array<Katzradkatze, 3> katzen{};
     float katzspur = 0;

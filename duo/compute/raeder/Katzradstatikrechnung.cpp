@@ -8,7 +8,7 @@
 
 namespace torvel::duo::statik {
 
-Katzradrechnung::Katzradrechnung(Katzradeingaben& e, int16_t krantyp,
+Katzradrechnung::Katzradrechnung(Katzradeingaben& e, core::Krantyp krantyp,
                                  const bericht::Katzradträger& träger,
                                  const bericht::Katzradwerte& rad)
     : e_(e), krantyp_(krantyp), träger_(träger), rad_(rad), b_(katzradbeschleunigungen(e)) {

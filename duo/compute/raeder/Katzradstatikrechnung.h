@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "duo/compute/raeder/Katzradkraefte.h"
 #include "duo/files/Katzradleser.h"
 #include "project/compute/Katzradpruefung.h"
@@ -41,7 +42,7 @@ struct Katzradkatzbeweis {
 // combination).
 class Katzradrechnung {
   public:
-    Katzradrechnung(Katzradeingaben& e, int16_t krantyp, const bericht::Katzradträger& träger,
+    Katzradrechnung(Katzradeingaben& e, core::Krantyp krantyp, const bericht::Katzradträger& träger,
                     const bericht::Katzradwerte& rad);
     Katzradkatzbeweis beweisen(int t);
 
@@ -50,7 +51,7 @@ class Katzradrechnung {
     bool rechnen(int t, Katzradkatzbeweis& k, int16_t gruppe, int16_t nummer, float s, float& a);
 
     Katzradeingaben& e_;
-    int16_t krantyp_;
+    core::Krantyp krantyp_;
     const bericht::Katzradträger& träger_;
     const bericht::Katzradwerte& rad_;
     Katzradbeschleunigung b_;

@@ -5,6 +5,8 @@
 
 namespace torvel::duo::statik {
 
+using core::Krantyp;
+
 namespace {
 
 using rahmen::addiere;
@@ -14,7 +16,7 @@ int windfallP(int e) { return e == 1 ? 49 : 51; }
 
 void fahrbahnseite(Trägerendtafel& t, const Endkraftquelle& q, int g, int e, int n) {
     const auto& T1 = *q.T1;
-    const bool hängekran = q.krantyp == 3;
+    const bool hängekran = core::hängekran(q.krantyp);
     const auto T2 = [&](int k, int lf, int ende) -> double { return (*q.T2)(g, e, k, lf, ende); };
     for (int k = 0; k <= 5; ++k) {
         float& m = t(k, 5, 1);
@@ -56,7 +58,7 @@ void katzen(Trägerendtafel& t, const Endkraftquelle& q, int g, int e, int n) {
             for (int k = 0; k <= 5; ++k) {
                 float& v = t(k, 6 + m, j);
                 v = (*q.T1)(g, k, L, n);
-                if (q.krantyp != 3) continue;
+                if (!core::hängekran(q.krantyp)) continue;
                 if (e == 1) addiere(v, -double((*q.T2)(g, 1, k, L, 2)));
                 if (e == 2) {
                     const double w = (*q.T2)(g, 2, k, L, 1);
@@ -123,8 +125,9 @@ void kranradschnittkräfte(int16_t trägerindex, int16_t kopfträgerindex, Träg
 namespace {
 
 // Sign of a wheel in the moment distribution.
-int vorzeichen(int16_t krantyp, int rad) {
-    if (krantyp == 2) return (rad == 1 || rad == 3 || rad == 6 || rad == 8) ? -1 : 1;
+int vorzeichen(core::Krantyp krantyp, int rad) {
+    if (krantyp == Krantyp::zweiträgerAchtrad)
+        return (rad == 1 || rad == 3 || rad == 6 || rad == 8) ? -1 : 1;
     return (rad == 1 || rad == 4) ? -1 : 1;
 }
 
@@ -132,7 +135,7 @@ constexpr int zeilenMasse[] = {5, 11, 12, 16};
 
 void verteilen(project::Radkrafttafel& W, const Trägerendtafel& t, const Kranradeingaben& e, int g,
                int kt) {
-    const int16_t typ = e.quelle.krantyp;
+    const Krantyp typ = e.quelle.krantyp;
     const double h = e.kthebel + e.trägerlagez[std::size_t(g)];
     const auto V = [&](int r, int j) { return -double(t(2, r, j)); };
     const auto H = [&](int r, int j) { return double(t(1, r, j)); };
@@ -145,7 +148,7 @@ void verteilen(project::Radkrafttafel& W, const Trägerendtafel& t, const Kranra
     for (int i = 0; i < anzahl; ++i) {
         const int r = zeilen[std::size_t(i)];
         const bool katze = r >= 6 && r <= 8;
-        if (typ == 2) {
+        if (typ == Krantyp::zweiträgerAchtrad) {
             const double a1 = e.radstand1, o = e.radgeometrie[std::size_t(g)];
             const int erstes = (kt == 1 ? 1 : 5) + (g == 1 ? 0 : 2), zweites = erstes + 1;
             const double anteil1 = g == 1 ? (a1 - o) / a1 : o / a1;
@@ -186,7 +189,9 @@ void führungswind(project::Radkrafttafel& W, const Trägerendtafel& t, const Kr
 }
 
 // Wheels of runway 1 and 2.
-std::pair<int, int> fahrbahn1(int16_t krantyp) { return {1, krantyp == 2 ? 4 : 2}; }
+std::pair<int, int> fahrbahn1(core::Krantyp krantyp) {
+    return {1, krantyp == Krantyp::zweiträgerAchtrad ? 4 : 2};
+}
 
 void rollenausmassen(Kranradkräfte& k, const Kranradeingaben& e) {
     const Radlasttabelle& R = *e.radlast;
@@ -227,7 +232,7 @@ void rollenausmassen(Kranradkräfte& k, const Kranradeingaben& e) {
 Kranradkräfte kranradkräfte(const Kranradeingaben& e) {
     Kranradkräfte k;
     auto& W = k.tafel;
-    W.krantyp = e.quelle.krantyp;
+    W.krantyp = core::krantypnummer(e.quelle.krantyp);
     W.risikowert = e.risikowert;
     const bool rollen = e.FRdFR != 0;
     Trägerendtafel t;
@@ -241,7 +246,7 @@ Kranradkräfte kranradkräfte(const Kranradeingaben& e) {
         for (int r : {11, 12}) W(9, r) = float((double(W(10, r)) + W(9, r)) / e.führungsmass);
 
     const Radlasttabelle& R = *e.radlast;
-    const int räder = e.quelle.krantyp == 2 ? 8 : 4;
+    const int räder = e.quelle.krantyp == Krantyp::zweiträgerAchtrad ? 8 : 4;
     const int n = std::min<int>(e.quelle.anzahlkatzen, 3);
     for (int w = 1; w <= räder; ++w) {
         const bool ende1 = w <= räder / 2;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/Krantyp.h"
 #include "duo/compute/rahmen/Elementlasten.h"
 #include "duo/compute/rahmen/Tafel.h"
 #include "duo/compute/statik/Statik.h"
@@ -21,7 +22,7 @@ using Trägerendtafel = rahmen::Tafel<float, 5, 19, 2>;
 
 // What the girder end takes from the frame analysis and the drive data.
 struct Endkraftquelle {
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     const rahmen::Trägertafel* T1 = nullptr;   // girder, component, load case, node 1..3
     const rahmen::Kragarmtafel* T2 = nullptr;  // suspension crane only
     int16_t anzahlkatzen = 1;

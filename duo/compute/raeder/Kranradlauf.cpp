@@ -20,6 +20,8 @@
 
 namespace torvel::duo {
 
+using core::Krantyp;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -58,7 +60,7 @@ bool kopfträgerlesen(const Kranradauftrag& a, const Krandatenlesung& kd, float 
     const auto [datei, hprofil] = kopfträgersatz(db, a.krantyp, name);
     if (name.empty() || !fs::is_regular_file(datei, f)) return false;
     e.radstand = radstand;
-    if (a.krantyp == 3) {
+    if (core::hängekran(a.krantyp)) {
         if (const auto k = project::hktlesen(datei, radstand, führung, e.gesamtmasse)) {
             e.führungsweite = k->führungsweite, e.ktrbreite = k->ktrbreite, e.länge = k->ktlänge;
             e.kthöhe = k->kthöhe, e.zhebel1 = k->zhebel1;
@@ -94,8 +96,8 @@ std::pair<float, float> pufferlagen(const std::string& text) {
             core::textzuzahl(rest.substr(0, rest.find('.')))};
 }
 
-float versatz(int16_t krantyp, float wert0, float R1, float wert7) {
-    return R1 > 0 && krantyp == 1 ? wert0 / 2 - R1 : wert7;
+float versatz(core::Krantyp krantyp, float wert0, float R1, float wert7) {
+    return R1 > 0 && krantyp == Krantyp::zweiträger ? wert0 / 2 - R1 : wert7;
 }
 
 bool kranradeingaben(const Kranradauftrag& a, Kranradeingaben& e, int16_t& ktanschluss) {
@@ -161,8 +163,8 @@ bool kranradeingaben(const Kranradauftrag& a, Kranradeingaben& e, int16_t& ktans
     std::error_code f;
     if (!fs::is_regular_file(antriebe, f)) return false;
     project::Antriebswerte aw;
-    project::antriebslesen(antriebe, antriebsvariante(), a.krantyp, e.anzahlkatzen,
-                           summen.gesamtmasse, summen.gesamtlastmasse, 0, 0, aw);
+    project::antriebslesen(antriebe, antriebsvariante(), core::krantypnummer(a.krantyp),
+                           e.anzahlkatzen, summen.gesamtmasse, summen.gesamtlastmasse, 0, 0, aw);
     e.gesamtmasse = summen.gesamtmasse;
     e.gesamtlastmasse = summen.gesamtlastmasse;
     e.vmax = aw.vmax, e.vmaxka = aw.vmaxka, e.acc = aw.acc, e.accka = aw.accka, e.verz = aw.verz;

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "duo/compute/raeder/Kranradrechnung.h"
 #include "duo/files/Nachschlagen.h"
 #include "project/files/Katzwege.h"
@@ -22,7 +23,8 @@ namespace torvel::duo {
 struct Kranradauftrag {
     std::filesystem::path pathakt, pathtext;
     Datenbankordner db;
-    int16_t krantyp = 0, qtyp = 0;
+    core::Krantyp krantyp = core::Krantyp::keiner;
+    int16_t qtyp = 0;
     float span = 0;
     std::array<bool, 11> fertig{};
     // Base-data page: Basisdatenwert(0..4) and the load collective (levels, shares in %).
@@ -50,7 +52,7 @@ struct Kranradlauf {
 std::pair<float, float> pufferlagen(const std::string& text);
 // The girder pair's offset on the end carriage: crane type 1 with R1 > 0 takes it from the
 // wheel base value 0, the others keep value 7.
-float versatz(int16_t krantyp, float wert0, float R1, float wert7);
+float versatz(core::Krantyp krantyp, float wert0, float R1, float wert7);
 
 // The inputs as the project files hold them; false (meldung 21) when the end-carriage record
 // or the drive file is missing.

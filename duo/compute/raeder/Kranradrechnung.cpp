@@ -8,6 +8,8 @@
 
 namespace torvel::duo {
 
+using core::Krantyp;
+
 namespace {
 
 constexpr float g981 = 9.81f;
@@ -24,7 +26,7 @@ using project::setzeschritte;
 
 inline double hoch(float wert) { return std::pow(static_cast<double>(std::fabs(wert)), exponent); }
 
-bool achtrad(const Kranradeingaben& e) { return e.krantyp == 2; }
+bool achtrad(const Kranradeingaben& e) { return e.krantyp == Krantyp::zweiträgerAchtrad; }
 
 }  // namespace
 
@@ -91,8 +93,8 @@ void hebelarme(const Kranradeingaben& e, Kranradwerte& w) {
     w.hebelbasis = e.ugurtdicke / 2 + e.zs;
     const float mitte = (e.radstand - e.katzspur) / 2;
     switch (e.krantyp) {
-        case 1:
-        case 2:
+        case Krantyp::zweiträger:
+        case Krantyp::zweiträgerAchtrad:
             w.hebelkatze = e.H;
             w.hebelschiene = e.H - e.schho;
             w.hebelträger = (e.H - e.Trägerhöhe) + w.hebelbasis;
@@ -105,13 +107,13 @@ void hebelarme(const Kranradeingaben& e, Kranradwerte& w) {
                       e.ys + ((e.radstand - e.katzspur) - (steg + e.schottbreite)) / 2);
             }
             break;
-        case 3:
+        case Krantyp::zweiträgerHängekran:
             w.trägerlage = mitte;
             w.hebelträger = (e.zhebel1 - e.Trägerhöhe) + w.hebelbasis;
             w.hebelschiene = e.zhebel1;
             w.hebelkatze = (e.zhebel1 - e.Trägerhöhe) + e.ugurtdicke;
             break;
-        case 4:
+        case Krantyp::zweiträgerKopfträgerUnten:
             w.trägerlage = mitte;
             if (e.ktanschluss != 1) {
                 w.hebelträger = w.hebelbasis - e.lichtehöhe;
@@ -139,12 +141,12 @@ void zusatzeigenlast(const Kranradeingaben& e, Radfeld& E, float träger, float 
     if (träger != 1 && träger != 2) return;
     // The two wheels i, j under the girder share F by the mass's offset from the girder.
     const float v = träger == 1 ? 1.0f : -1.0f;
-    const float t = e.krantyp == 2 ? e.R1 : e.radstand;
+    const float t = e.krantyp == Krantyp::zweiträgerAchtrad ? e.R1 : e.radstand;
     auto paar = [&](int i, int j, float F) {
         addiere(E[i], F * (t - d - v * y) / t);
         addiere(E[j], F * (d + v * y) / t);
     };
-    if (e.krantyp == 2) {
+    if (e.krantyp == Krantyp::zweiträgerAchtrad) {
         if (träger == 1)
             paar(1, 2, Fa), paar(5, 6, Fb);
         else
@@ -158,10 +160,10 @@ void zusatzeigenlast(const Kranradeingaben& e, Radfeld& E, float träger, float 
 
 // The acceleration part of an additional mass: ha at position 0, hb at the span.
 void zusatzbeschleunigung(const Kranradeingaben& e, Radfeld& B, float träger, float ha, float hb) {
-    const float teiler = e.krantyp == 2 ? e.R1 : e.radstand;
+    const float teiler = e.krantyp == Krantyp::zweiträgerAchtrad ? e.R1 : e.radstand;
     const float a1 = ha / teiler, b1 = hb / teiler;
     if (!std::isfinite(a1) || !std::isfinite(b1)) return;
-    if (e.krantyp != 2) {
+    if (e.krantyp != Krantyp::zweiträgerAchtrad) {
         B[1] += a1, B[2] -= a1, B[3] += b1, B[4] -= b1;
     } else if (träger == 1) {
         B[1] += a1, B[2] -= a1, B[5] += b1, B[6] -= b1;
@@ -173,12 +175,12 @@ void zusatzbeschleunigung(const Kranradeingaben& e, Radfeld& B, float träger, f
 }  // namespace
 
 void rechnebrückenradlast(const Kranradeingaben& e, Kranradwerte& w) {
-    if (e.krantyp != 1 && e.krantyp != 2 && e.krantyp != 3) return;
+    if (!core::mitObenlaufkatze(e.krantyp) && !core::hängekran(e.krantyp)) return;
     Radfeld& E = w.eigenradlast;
     Radfeld& B = w.beschlradlast;
     const float d = w.trägerlage - e.ys;
     const float G = e.anschlussmasse * g981 / 1000 + e.metergewicht * e.span / 2000;
-    if (e.krantyp == 2) {
+    if (e.krantyp == Krantyp::zweiträgerAchtrad) {
         setze(E[1], G * (e.R1 - w.trägerlage) / e.R1);
         E[2] = G - E[1];
         E[4] = E[5] = E[8] = E[1];
@@ -187,7 +189,7 @@ void rechnebrückenradlast(const Kranradeingaben& e, Kranradwerte& w) {
         for (int i = 1; i <= 4; ++i) E[i] = G;
     }
     const float q = G / g981 * e.acc;
-    if (e.krantyp == 2) {
+    if (e.krantyp == Krantyp::zweiträgerAchtrad) {
         float s = 0;
         setze(s, q * w.hebelträger / e.R1);
         for (int i = 1; i <= 8; ++i) B[i] = i % 2 ? s : -s;
@@ -221,7 +223,7 @@ void rechnebrückenradlast(const Kranradeingaben& e, Kranradwerte& w) {
         setze(hb, (F * xm / e.span) / g981 * e.acc * hebel);
         zusatzbeschleunigung(e, B, m[0], ha, hb);
     }
-    if (e.krantyp == 1 && e.R1 > 0) {
+    if (e.krantyp == Krantyp::zweiträger && e.R1 > 0) {
         const float ex = e.radstand / 2 - e.R1;
         for (int i : {1, 3}) {
             float t = 0;
@@ -230,7 +232,7 @@ void rechnebrückenradlast(const Kranradeingaben& e, Kranradwerte& w) {
             E[i + 1] -= t;
         }
     }
-    if (e.krantyp == 3) {
+    if (core::hängekran(e.krantyp)) {
         float x = 0;
         setze(x, (e.span * (E[3] + E[4]) / (E[1] + E[2] + E[3] + E[4]) - e.R1) /
                      (e.span - e.R1 - e.H));
@@ -254,7 +256,7 @@ void rechnekopfträgerradlast(const Kranradeingaben& e, Kranradwerte& w) {
     // crane, four or eight on an eight-wheel one, as the drive count of the crane has them.
     const float a = e.antriebsmasse;
     const float hebel = e.kthöhe / 2 + e.lichtehöhe;
-    if (e.krantyp == 1) {
+    if (e.krantyp == Krantyp::zweiträger) {
         const float M = e.länge * 7.85f * e.ktfläche / 1e6f + e.kranradmasse +
                         2 * (e.puffergewicht + e.kopfplatte);
         for (int i = 1; i <= 4; ++i) {
@@ -266,7 +268,7 @@ void rechnekopfträgerradlast(const Kranradeingaben& e, Kranradwerte& w) {
         float h = 0;
         setze(h, (M + e.antriebsmasse) / 1000 * e.acc * hebel / e.radstand);
         for (int i = 1; i <= 4; ++i) B[i] += i % 2 ? h : -h;
-    } else if (e.krantyp == 2) {
+    } else if (e.krantyp == Krantyp::zweiträgerAchtrad) {
         const float M = e.länge * 7.85f * e.ktfläche / 1e6f + 2 * (e.kranradmasse + e.kopfplatte);
         for (int i = 1; i <= 8; ++i) {
             E[i] += M / 4 * kg;
@@ -281,10 +283,10 @@ void rechnekopfträgerradlast(const Kranradeingaben& e, Kranradwerte& w) {
         for (int i = 1; i <= 8; ++i) B[i] += i % 2 ? h : -h;
     }
     const float fr = e.frmasse * kg;
-    if (e.führung == 1 && e.krantyp == 1) E[1] += fr, E[2] += fr;
-    if (e.führung == 1 && e.krantyp == 2) E[1] += fr, E[4] += fr;
-    if (e.führung == 2 && e.krantyp == 1) E[3] += fr, E[4] += fr;
-    if (e.führung == 2 && e.krantyp == 2) E[5] += fr, E[8] += fr;
+    if (e.führung == 1 && e.krantyp == Krantyp::zweiträger) E[1] += fr, E[2] += fr;
+    if (e.führung == 1 && e.krantyp == Krantyp::zweiträgerAchtrad) E[1] += fr, E[4] += fr;
+    if (e.führung == 2 && e.krantyp == Krantyp::zweiträger) E[3] += fr, E[4] += fr;
+    if (e.führung == 2 && e.krantyp == Krantyp::zweiträgerAchtrad) E[5] += fr, E[8] += fr;
 }
 
 void eigenlastsummen(const Kranradeingaben& e, Kranradwerte& w) {
@@ -311,7 +313,7 @@ void eigenlastsummen(const Kranradeingaben& e, Kranradwerte& w) {
 void katzradlasten(const Kranradeingaben& e, Kranradwerte& w) {
     const int nT = std::clamp<int>(e.anzahlkatzen, 0, 3);
     const bool acht = achtrad(e);
-    const int typ = e.krantyp;
+    const Krantyp typ = e.krantyp;
     const float span = e.span, s = e.katzspur, a = e.radstand, b = e.R1, h = w.hebelkatze;
     const float k2 = e.ktrbreite / 2;
     auto& R = w.maxradlast;
@@ -328,21 +330,23 @@ void katzradlasten(const Kranradeingaben& e, Kranradwerte& w) {
             float x = 0;
             switch (fall) {
                 case 1:
-                    x = (typ != 3 ? k2 : 0) + e.pufferlage1 + vor + t.katzl8;
+                    x = (!core::hängekran(typ) ? k2 : 0) + e.pufferlage1 + vor + t.katzl8;
                     break;
                 case 2:
-                    x = (typ == 1 || typ == 2 ? k2 : 0) + e.pufferlage1 + vor +
+                    x = (core::mitObenlaufkatze(typ) ? k2 : 0) + e.pufferlage1 + vor +
                         (t.katztyp == 0 ? t.katzL10 : L5);
                     break;
                 case 3:
                     x = span -
-                        (t.katzlänge - t.katzl8 + (typ == 2 || typ == 3 ? k2 : 0) + e.pufferlage2) -
+                        (t.katzlänge - t.katzl8 +
+                         (typ == Krantyp::zweiträgerAchtrad || core::hängekran(typ) ? k2 : 0) +
+                         e.pufferlage2) -
                         nach;
                     break;
                 default:
                     x = span -
-                        (t.katzlänge - (t.katztyp == 0 ? t.katzL10 : L6) + (typ != 3 ? k2 : 0) +
-                         e.pufferlage2) -
+                        (t.katzlänge - (t.katztyp == 0 ? t.katzL10 : L6) +
+                         (!core::hängekran(typ) ? k2 : 0) + e.pufferlage2) -
                         nach;
                     break;
             }
@@ -618,7 +622,7 @@ std::optional<float> kranradsc(const Kranradeingaben& e, Kranradwerte& w) {
 
 std::optional<float> schienensc(const Kranradeingaben& e, Kranradwerte& w) {
     float f = e.span, g = 0;
-    if (e.krantyp == 3) f = e.span - e.R1 - e.H, g = e.R1;
+    if (core::hängekran(e.krantyp)) f = e.span - e.R1 - e.H, g = e.R1;
     const float a = e.radstand;
     const project::Schienenteilung teilung = project::schienenteilung(w.weg, a);
     const int16_t kR = teilung.kR;
@@ -656,7 +660,7 @@ std::optional<float> schienensc(const Kranradeingaben& e, Kranradwerte& w) {
 std::optional<float> führungsrollensc(const Kranradeingaben& e, Kranradwerte& w) {
     if (e.führung == 0 || !e.führungsrollen) return std::nullopt;
     float f = e.span, g = 0;
-    if (e.krantyp == 3) f = e.span - e.R1 - e.H, g = e.R1;
+    if (core::hängekran(e.krantyp)) f = e.span - e.R1 - e.H, g = e.R1;
     // The guide rollers travel the full crane path; only the rail walk is cut.
     const float U = e.führungsrollen->D * 3.141592f;
     w.nG = w.nR;

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/compute/Kranfahrt.h"
 #include "project/compute/Kranradgang.h"
 
@@ -34,7 +35,7 @@ struct Führungsrollenblock {
 using project::Arbeitsspiel;
 
 struct Kranradeingaben {
-    int16_t krantyp = 1;  // 1 "Zweiträger", 2 "Zweiträger8", 3 "Hänge/Z", 4 "Ztr/U"
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     int16_t qtyp = 0, ktanschluss = 0;
     float span = 0;
     // Base data; the load collective as levels and time shares in %.

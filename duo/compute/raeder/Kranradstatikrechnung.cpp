@@ -12,25 +12,28 @@
 
 namespace torvel::duo::statik {
 
+using core::Krantyp;
+
 namespace {
 
 float zahl(const std::string& text) { return core::textzuzahl(text); }
 
 }  // namespace
 
-float kranradkontaktbreite(int16_t krantyp, const Kranraddaten& d, float bh) {
-    return project::kranradkontaktbreite(krantyp == 3, zahl(d.b), bh, zahl(d.r3), zahl(d.wb),
-                                         zahl(d.r3w), d.kontakt);
+float kranradkontaktbreite(core::Krantyp krantyp, const Kranraddaten& d, float bh) {
+    return project::kranradkontaktbreite(core::hängekran(krantyp), zahl(d.b), bh, zahl(d.r3),
+                                         zahl(d.wb), zahl(d.r3w), d.kontakt);
 }
 
-Kranradfaktoren kranradfaktoren(int16_t krantyp, const Kranraddaten& d) {
-    return {project::abminderungsfaktor(d.kontakt, zahl(krantyp == 3 ? d.r3w : d.r3), zahl(d.wb)),
+Kranradfaktoren kranradfaktoren(core::Krantyp krantyp, const Kranraddaten& d) {
+    return {project::abminderungsfaktor(d.kontakt, zahl(core::hängekran(krantyp) ? d.r3w : d.r3),
+                                        zahl(d.wb)),
             project::radfaktortabelle(core::roundAwayTo<int>(zahl(d.toleranzklasse)).value_or(0),
                                       d.lagerung, d.kontakt)};
 }
 
-Kranradwiderstand kranradwiderstand(int16_t krantyp, const Kranraddaten& d, float Dw, float bh,
-                                    bool führung, int16_t hkttyp) {
+Kranradwiderstand kranradwiderstand(core::Krantyp krantyp, const Kranraddaten& d, float Dw,
+                                    float bh, bool führung, int16_t hkttyp) {
     Kranradwiderstand w;
     const auto [fb, ft] = kranradfaktoren(krantyp, d);
     const float b = kranradkontaktbreite(krantyp, d, bh);
@@ -42,7 +45,7 @@ Kranradwiderstand kranradwiderstand(int16_t krantyp, const Kranraddaten& d, floa
     w.anzahlFR = core::roundAwayTo<int16_t>(zahl(r.anzahl)).value_or(0);
     // The guide roller runs on the rail head's edge.
     float fbFR = project::abminderungsfaktor(0, zahl(d.r3), zahl(r.w)), ftFR = ft;
-    if (krantyp == 3) {
+    if (core::hängekran(krantyp)) {
         if (hkttyp < 2) {
             fbFR = project::abminderungsfaktor(0, zahl(r.r3), zahl(r.w));
         } else if (r.kontakt == 5) {
@@ -56,7 +59,7 @@ Kranradwiderstand kranradwiderstand(int16_t krantyp, const Kranraddaten& d, floa
     return w;
 }
 
-int kranradräder(int16_t krantyp) { return krantyp == 2 ? 8 : 4; }
+int kranradräder(core::Krantyp krantyp) { return krantyp == Krantyp::zweiträgerAchtrad ? 8 : 4; }
 
 std::vector<int> kranradlastzeilen(int16_t anzahlkatzen) {
     const int n = std::clamp<int>(anzahlkatzen, 1, 3);
@@ -115,7 +118,7 @@ project::Kranradlastwerte berechne(Lauf& l, int g, int z) {
 
 // Group B's design guide force: the largest guide force of skewing.
 float führungskraft(const Kranraddruck& d) {
-    const int j = d.tafel.krantyp == 2 ? 9 : 5;
+    const int j = kranform(d) == Krantyp::zweiträgerAchtrad ? 9 : 5;
     float F = 0;
     for (std::size_t r = 1; r <= 2; ++r)
         for (std::size_t k = 1; k <= 2; ++k)
@@ -125,7 +128,7 @@ float führungskraft(const Kranraddruck& d) {
 
 // A suspension crane's wheel shares a row's load with the other wheel of its pair.
 void halbieren(Kranraddruck& d, int zeile) {
-    if (d.tafel.krantyp != 3) return;
+    if (!core::hängekran(kranform(d))) return;
     for (int w = 1; w <= 4; ++w) {
         float& v = d.tafel(w, zeile);
         v = v / 2;
@@ -134,6 +137,8 @@ void halbieren(Kranraddruck& d, int zeile) {
 }
 
 }  // namespace
+
+Krantyp kranform(const Kranraddruck& d) { return core::zweiträgerkrantyp(d.tafel.krantyp); }
 
 project::Kranradnachweis kranradstatikrechnung(Kranraddruck& d) {
     for (int zeile : kranradlastzeilen(d.anzahlkatzen)) halbieren(d, zeile);
@@ -145,7 +150,7 @@ project::Kranradnachweis kranradstatikrechnung(Kranraddruck& d) {
     a.gang = {d.hallenbetrieb, d.widerstand.FRdFR != 0, d.fi2c[0] + d.fi2c[1] + d.fi2c[2] != 0};
     a.FRdRad = d.widerstand.FRdRad;
     a.FRdFR = d.widerstand.FRdFR;
-    a.räder = kranradräder(d.tafel.krantyp);
+    a.räder = kranradräder(kranform(d));
     a.führungskraft = führungskraft(d);
     Lauf l{d};
     return project::kranradnachweis(

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/files/Raddateien.h"
 #include "project/compute/Kranradpruefung.h"
@@ -26,20 +27,20 @@ struct Kranradwiderstand {
 struct Kranradfaktoren {
     float f1 = 1, f2 = 1;
 };
-Kranradfaktoren kranradfaktoren(int16_t krantyp, const Kranraddaten& d);
+Kranradfaktoren kranradfaktoren(core::Krantyp krantyp, const Kranraddaten& d);
 
 // From the wheel block of `Kranrad` and the wheel diameter Dw and rail head bh [mm];
 // führung: the crane has guide rollers, whose block then counts; hkttyp the suspension-crane
 // end carriage's type.
-Kranradwiderstand kranradwiderstand(int16_t krantyp, const Kranraddaten& d, float Dw, float bh,
-                                    bool führung, int16_t hkttyp);
+Kranradwiderstand kranradwiderstand(core::Krantyp krantyp, const Kranraddaten& d, float Dw,
+                                    float bh, bool führung, int16_t hkttyp);
 
 // Contact width b [mm] of the crane wheel: the suspension crane's running width, else the
 // rail head bh less its edge radii, for point contact at most the wheel's B less its own.
-float kranradkontaktbreite(int16_t krantyp, const Kranraddaten& d, float bh);
+float kranradkontaktbreite(core::Krantyp krantyp, const Kranraddaten& d, float bh);
 
 // Wheel columns of the crane type: 8 on the eight-wheel crane, else 4.
-int kranradräder(int16_t krantyp);
+int kranradräder(core::Krantyp krantyp);
 
 // The characteristic rows of the wheel-force table: dead weight 1, hoist load 2.. and
 // trolley 6.. per trolley, crane 5.
@@ -66,6 +67,9 @@ struct Kranraddruck {
 // halved first, again with ktl10; then the walk, wheels failing at or above FRdRad, the
 // guide roller 9 where its force passes 0.01, and B5 the largest guide force of skewing times
 // 1.16 γn. Group B's accelerations are taken with its combinations, the test load's with C4.
+// The form of the wheel-force table's stored crane type.
+core::Krantyp kranform(const Kranraddruck& d);
+
 project::Kranradnachweis kranradstatikrechnung(Kranraddruck& d);
 
 }  // namespace torvel::duo::statik

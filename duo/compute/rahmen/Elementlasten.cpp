@@ -6,6 +6,8 @@
 
 namespace torvel::rahmen {
 
+using core::Krantyp;
+
 namespace {
 
 constexpr int QY = 1, QZ = 2, MX = 3, MY = 4, MZ = 5;
@@ -288,12 +290,12 @@ void verteileradlast(Lastmatrix& P, int lc, float& summe, int code, double e) {
     summe = 0;
 }
 
-void kopfträgereigengewicht(Elementlasten& z, int krantyp, int koppelart, int lc, int kopfträger,
-                            double w1, double w2, const Kopfträgerlängen& l) {
+void kopfträgereigengewicht(Elementlasten& z, core::Krantyp krantyp, int koppelart, int lc,
+                            int kopfträger, double w1, double w2, const Kopfträgerlängen& l) {
     const bool zwei = kopfträger == 2;
     const int c = zwei ? 2 : 1;
     const auto& k = l.kopfträgerlängen;
-    const bool acht = krantyp == 2;
+    const bool acht = krantyp == Krantyp::zweiträgerAchtrad;
     // Lengths by element: 3 to 12 of every type, 13 to 20 of the eight-wheel crane.
     const double m = acht ? k[7] : l.trägerabstand, o = l.anschlusslänge;
     const double länge[21] = {0, 0, 0,    k[1], m,    k[2], k[2], m,    k[1], o,   o,

@@ -3,6 +3,7 @@
 // values of the element held at both ends into the element-load tables; nodal loads and the
 // balancing forces at the crane wheels; the self weight of the end carriages.
 
+#include "core/Krantyp.h"
 #include "duo/compute/rahmen/Rahmenmodell.h"
 #include "duo/compute/rahmen/Tafel.h"
 
@@ -65,7 +66,7 @@ struct Kopfträgerlängen {
     double trägerabstand = 0;
     double anschlusslänge = 0;
 };
-void kopfträgereigengewicht(Elementlasten& z, int krantyp, int koppelart, int lc, int kopfträger,
-                            double w1, double w2, const Kopfträgerlängen& l);
+void kopfträgereigengewicht(Elementlasten& z, core::Krantyp krantyp, int koppelart, int lc,
+                            int kopfträger, double w1, double w2, const Kopfträgerlängen& l);
 
 }  // namespace torvel::rahmen

@@ -5,6 +5,8 @@
 
 namespace torvel::rahmen {
 
+using core::Krantyp;
+
 namespace {
 
 constexpr double G = 9.81;
@@ -30,8 +32,8 @@ class Aufbau {
   public:
     Aufbau(Rahmenargumente& a, const Rahmenwerte& w, Elementlasten& z)
         : a_(a), w_(w), z_(z), fl_(w.feldlänge), k1_(a.kraglänge1), k2_(a.kraglänge2) {
-        phi_ = a.krantyp == 3 || a.krantyp == 4 ? 2.0f : 1.0f;
-        const float v = a.krantyp == 3 || a.krantyp == 4 ? -1.0f : 1.0f;
+        phi_ = core::mitHängekatze(a.krantyp) ? 2.0f : 1.0f;
+        const float v = core::mitHängekatze(a.krantyp) ? -1.0f : 1.0f;
         for (int t = 0; t < a.katzanzahl; ++t) {
             katzhöhe_[static_cast<std::size_t>(t)] = v * a.katzhöhe[static_cast<std::size_t>(t)];
             lasthöhe_[static_cast<std::size_t>(t)] = v * a.lasthöhe[static_cast<std::size_t>(t)];
@@ -46,7 +48,7 @@ class Aufbau {
     void einheitsfälle();
 
   private:
-    bool hängekran() const { return a_.krantyp == 3; }
+    bool hängekran() const { return core::hängekran(a_.krantyp); }
     double winkel(int g) const { return w_.trägerwinkel[static_cast<std::size_t>(g)]; }
     static int kragarmelement(int g, int j) { return 10 + 2 * g + j; }
     float kraglänge(int j) const { return j == 1 ? k1_ : k2_; }
@@ -118,7 +120,7 @@ class Aufbau {
             trägereinzellasthorizontal(z_, c, e, fl_, u, H, winkel(e), summe);
             trägereinzeltorsion(z_, c, e, fl_, u, -H * ah);
             trägereinzellastvertikal(z_, c, g, fl_, u, sigma * dR, winkel(g));
-            if (a_.krantyp == 1 || a_.krantyp == 2)
+            if (core::mitObenlaufkatze(a_.krantyp))
                 trägereinzeltorsion(z_, c, g, fl_, u,
                                     sigma * dR * a_.exzentrizität[static_cast<std::size_t>(g)]);
             return;
@@ -175,7 +177,7 @@ void Aufbau::fall1und66() {
                 kragarmstreckentorsion(z_, 66, g, j, e, kraglänge(j), x1, x2, t);
             });
     }
-    if (a_.krantyp == 1 || a_.krantyp == 2)
+    if (core::mitObenlaufkatze(a_.krantyp))
         for (int g = 1; g <= 2; ++g) {
             const double tz = a_.trägerzusatzlast[static_cast<std::size_t>(g)];
             if (tz == 0) continue;
@@ -214,7 +216,7 @@ void Aufbau::fälle2bis22() {
                     const double P = -1000.0 * phi_ * rl(t, p, index);
                     const double T = P * a_.exzentrizität[static_cast<std::size_t>(g)];
                     punktvertikal(lc, lc, g, a_.radposition(t, p, j), P, T,
-                                  a_.krantyp == 1 || a_.krantyp == 2);
+                                  core::mitObenlaufkatze(a_.krantyp));
                 };
                 for (int p = 1; p <= 3; ++p) rad(p + 1, p, w);
                 for (int k = 1; k <= 3; ++k) rad(4 + 6 * t + k, k, w + 4);
@@ -254,7 +256,7 @@ void Aufbau::fall23und67() {
                 kragarmstreckentorsion(z_, 67, g, j, e, kraglänge(j), x1, x2, t);
             });
     }
-    if (a_.krantyp == 1 || a_.krantyp == 2)
+    if (core::mitObenlaufkatze(a_.krantyp))
         for (int g = 1; g <= 2; ++g) {
             const double tz = a_.trägerzusatzlast[static_cast<std::size_t>(g)];
             if (tz == 0) continue;
@@ -354,7 +356,7 @@ void Aufbau::wind() {
             }
         }
     const double s = a_.spurweite;
-    const bool überTräger = a_.krantyp == 1 || a_.krantyp == 2;
+    const bool überTräger = core::mitObenlaufkatze(a_.krantyp);
     const int n = a_.katzanzahl;
     for (int t = 0; t < n; ++t) {
         const std::size_t ti = static_cast<std::size_t>(t);
@@ -417,7 +419,7 @@ void Aufbau::einheitsfälle() {
     };
     seitlich(45, 9);
     seitlich(46, 10);
-    if (a_.krantyp == 2) {
+    if (a_.krantyp == Krantyp::zweiträgerAchtrad) {
         seitlich(60, 20);
         seitlich(61, 17);
         seitlich(62, 21);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "duo/compute/rahmen/Elementlasten.h"
 
 namespace torvel::rahmen {
@@ -17,7 +18,7 @@ using Streckenmasse = std::array<float, 6>;
 
 // Arrays marked g are indexed by girder 1..2, those marked t by trolley 0..2.
 struct Rahmenargumente {
-    int krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     std::array<double, 13> trägerquerschnittswerte{};  // 1..12, pairs per girder
     std::array<float, 3> windhöhe1{};                  // g
     std::array<float, 3> trägerbreite{};               // g

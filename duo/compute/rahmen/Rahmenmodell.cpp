@@ -4,6 +4,8 @@
 
 namespace torvel::rahmen {
 
+using core::Krantyp;
+
 namespace {
 
 struct Eintrag {
@@ -17,13 +19,19 @@ void setze(Rahmenmodell& m, const Eintrag& e) {
 
 }  // namespace
 
-bool rahmentopologie(Rahmenmodell& m, int krantyp, int führung,
+bool rahmentopologie(Rahmenmodell& m, core::Krantyp krantyp, int führung,
                      std::span<const double, 8> kopfträgerlängen) {
-    if (krantyp < 1 || krantyp > 4 || führung < 0 || führung > 2) return false;
-    const int knoten = krantyp == 2 ? 24 : krantyp == 3 ? 20 : 16;
-    m.elementanzahl = krantyp == 2 ? 20 : krantyp == 3 ? 18 : 12;
+    if ((!core::mitObenlaufkatze(krantyp) && !core::mitHängekatze(krantyp)) || führung < 0 ||
+        führung > 2)
+        return false;
+    const int knoten = krantyp == Krantyp::zweiträgerAchtrad ? 24
+                       : core::hängekran(krantyp)            ? 20
+                                                             : 16;
+    m.elementanzahl = krantyp == Krantyp::zweiträgerAchtrad ? 20
+                      : core::hängekran(krantyp)            ? 18
+                                                            : 12;
     m.freiheitsgrade = 6 * knoten;
-    m.lageranzahl = 5 + führung + (krantyp == 2 ? 4 : 0);
+    m.lageranzahl = 5 + führung + (krantyp == Krantyp::zweiträgerAchtrad ? 4 : 0);
     for (int d = 1; d <= m.freiheitsgrade; ++d) m.gleichungsnummern[d] = 1;
 
     setze(m, {1, 3, 4, 1});
@@ -39,12 +47,12 @@ bool rahmentopologie(Rahmenmodell& m, int krantyp, int führung,
     for (const Eintrag& e :
          innen ? std::span<const Eintrag>(innenliegend) : std::span<const Eintrag>(aussen))
         setze(m, e);
-    if (krantyp == 2) {
+    if (krantyp == Krantyp::zweiträgerAchtrad) {
         const Eintrag acht[] = {
             {4, 23, 22, 2},  {7, 18, 19, -2}, {13, 5, 17, -2}, {14, 17, 18, -2}, {15, 19, 20, -2},
             {16, 20, 6, -2}, {17, 8, 24, 2},  {18, 24, 23, 2}, {19, 22, 21, 2},  {20, 21, 7, 2}};
         for (const Eintrag& e : acht) setze(m, e);
-    } else if (krantyp == 3) {
+    } else if (core::hängekran(krantyp)) {
         const Eintrag haenge[] = {{13, 19, 3, 1}, {14, 4, 20, 1},   {15, 17, 1, 1},
                                   {16, 2, 18, 1}, {17, 17, 19, -2}, {18, 20, 18, 2}};
         for (const Eintrag& e : haenge) setze(m, e);
@@ -56,7 +64,7 @@ bool rahmentopologie(Rahmenmodell& m, int krantyp, int führung,
     // wheels of end carriage 2 for wheel flanges, else the guide-roller nodes.
     std::vector<std::pair<int, int>> lager = {
         {9, führung == 0 ? 2 : 1}, {10, führung == 0 ? 2 : 1}, {11, 1}, {12, 1}};
-    if (krantyp == 2)
+    if (krantyp == Krantyp::zweiträgerAchtrad)
         for (int n : {17, 20, 21, 24}) lager.push_back({n, 1});
     if (führung == 0)
         lager.push_back({13, 5});
@@ -94,7 +102,9 @@ std::vector<Lager> Rahmenmodell::lager(double rollenversatz) const {
         const int n = lagertabelle[s][1];
         // Nodes 13 and 16 lie at the girder-2 ends of the end carriages (largest y), 14 and
         // 15 at the girder-1 ends.
-        const double y = n == 13 || n == 16 ? -rollenversatz : n == 14 || n == 15 ? rollenversatz : 0;
+        const double y = n == 13 || n == 16   ? -rollenversatz
+                         : n == 14 || n == 15 ? rollenversatz
+                                              : 0;
         l.push_back({n, lagertabelle[s][2], y});
     }
     return l;

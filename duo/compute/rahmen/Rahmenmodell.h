@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "statics/Gelenkreduktion.h"
 
 namespace torvel::rahmen {
@@ -46,7 +47,7 @@ double rollenversatz(int führung, std::span<const double, 8> kopfträgerlängen
 // Builds the tables for crane type 1..4 and guide arrangement 0..2; only lengths 0 (guide
 // points) and 5 (wheel base) of `kopfträgerlängen` are read. False for another type or
 // arrangement.
-bool rahmentopologie(Rahmenmodell& m, int krantyp, int führung,
+bool rahmentopologie(Rahmenmodell& m, core::Krantyp krantyp, int führung,
                      std::span<const double, 8> kopfträgerlängen);
 
 }  // namespace torvel::rahmen

@@ -4,6 +4,8 @@
 
 namespace torvel::rahmen {
 
+using core::Krantyp;
+
 bool freigabefaktoren(const Gesamtmatrix& K0, const Lastmatrix& P, const Verschiebungen& u,
                       int führung, Freigabe& f) {
     f = {};
@@ -149,7 +151,7 @@ Kopfende kopfende(const Schnittdaten& d, const Matrix12& k, int element, double 
 
 void kopfträgerschnittkräfte(const Schnittdaten& d, Kopfträgertafel& G) {
     const auto& kl = d.a.kopfträgerlängen;
-    const bool acht = d.a.krantyp == 2;
+    const bool acht = d.a.krantyp == Krantyp::zweiträgerAchtrad;
     const double u = d.a.trägerabstand;
     for (int e = 1; e <= 2; ++e) {
         const double sigma = e == 1 ? -1 : 1;
@@ -228,7 +230,7 @@ void kopfträgerschnittkräfte(const Schnittdaten& d, Kopfträgertafel& G) {
 }
 
 void kragarmschnittkräfte(const Schnittdaten& d, Kragarmtafel& X) {
-    if (d.a.krantyp != 3) return;
+    if (!core::hängekran(d.a.krantyp)) return;
     for (int c = 1; c <= 2; ++c)
         for (int g = 1; g <= 2; ++g) {
             const std::size_t gi = static_cast<std::size_t>(g), ci = static_cast<std::size_t>(c);

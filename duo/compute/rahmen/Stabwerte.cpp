@@ -11,6 +11,8 @@
 
 namespace torvel::rahmen {
 
+using core::Krantyp;
+
 namespace {
 
 std::optional<duo::Stabdatei> projektdatei(const Projektdateien& p, const char* name) {
@@ -29,7 +31,7 @@ void trägerwerte(const Rahmenargumente& a, Rahmenwerte& w, std::array<double, 3
     for (std::size_t g = 1; g <= 2; ++g)
         w.trägereigenlast[g] = static_cast<float>(A[g] * 7.85 * 9.81 / 1000000 + a.schottlast[g]);
     w.feldlänge = static_cast<float>(a.trägerlänge);
-    if (a.krantyp == 3)
+    if (core::hängekran(a.krantyp))
         w.feldlänge = static_cast<float>(a.trägerlänge - a.kraglänge1 - a.kraglänge2);
 }
 
@@ -40,12 +42,12 @@ bool stabwerte(Rahmenargumente& a, const Projektdateien& p, const Rahmenmodell& 
     trägerwerte(a, w, I1, I2, A, It);
     if (a.anschlusslänge == 0) a.anschlusslänge = 100;
     auto& kl = a.kopfträgerlängen;
-    const int typ = a.krantyp;
+    const core::Krantyp typ = a.krantyp;
 
     // Coupling of the eight-wheel crane: the room left between inner wheel and coupling.
     double koppellänge = 0;
     duo::Querschnittswerte koppel;
-    if (typ == 2) {
+    if (typ == Krantyp::zweiträgerAchtrad) {
         double s = kl[1] + kl[3];
         if (kl[0] < kl[5] && a.führung != 0) s += a.anschlusslänge;
         const auto datei = projektdatei(p, "koppel");
@@ -63,16 +65,16 @@ bool stabwerte(Rahmenargumente& a, const Projektdateien& p, const Rahmenmodell& 
         }
     }
     std::optional<duo::Querschnittswerte> endstab;
-    if (typ == 3 && p.endstabEingegeben)
+    if (core::hängekran(typ) && p.endstabEingegeben)
         if (const auto datei = projektdatei(p, "Endstab")) endstab = datei->werte;
 
     // Every element must have a length: a member of none would divide by zero.
     std::vector<double> längen = {w.feldlänge, kl[1], kl[2], a.anschlusslänge};
-    if (typ == 2)
+    if (typ == Krantyp::zweiträgerAchtrad)
         längen.insert(längen.end(), {kl[3], kl[4], koppellänge});
     else
         längen.push_back(a.trägerabstand);
-    if (typ == 3) längen.insert(längen.end(), {a.kraglänge1, a.kraglänge2});
+    if (core::hängekran(typ)) längen.insert(längen.end(), {a.kraglänge1, a.kraglänge2});
     if (endstab) längen.push_back(a.spurweite);
     for (double l : längen)
         if (!(l > 0)) {
@@ -92,7 +94,7 @@ bool stabwerte(Rahmenargumente& a, const Projektdateien& p, const Rahmenmodell& 
     };
     for (std::size_t g = 1; g <= 2; ++g) {
         elementsteifigkeit<double>(k.träger[g], w.feldlänge, A[g], I1[g], I2[g], It[g]);
-        if (typ == 3) {
+        if (core::hängekran(typ)) {
             elementsteifigkeit<double>(k.kragarm[g][1], a.kraglänge1, A[g], I1[g], I2[g], It[g]);
             elementsteifigkeit<double>(k.kragarm[g][2], a.kraglänge2, A[g], I1[g], I2[g], It[g]);
         }
@@ -100,7 +102,7 @@ bool stabwerte(Rahmenargumente& a, const Projektdateien& p, const Rahmenmodell& 
     for (int g = 1; g <= 2; ++g) {
         const std::size_t gi = static_cast<std::size_t>(g);
         einbauen(g, gedreht(k.träger[gi], g));
-        if (typ == 3) {
+        if (core::hängekran(typ)) {
             einbauen(2 * g + 11, gedreht(k.kragarm[gi][1], g));
             einbauen(2 * g + 12, gedreht(k.kragarm[gi][2], g));
         }
@@ -128,18 +130,18 @@ bool stabwerte(Rahmenargumente& a, const Projektdateien& p, const Rahmenmodell& 
         return kopfträger(L, a.eigengewichtsfläche1, a.kopfträgerträgheit1, a.kopfträgerträgheit2,
                           a.kopfträgertorsion);
     };
-    const Matrix12 mitte = typ == 2
+    const Matrix12 mitte = typ == Krantyp::zweiträgerAchtrad
                                ? kopfträger(koppellänge, koppel.A, koppel.IY, koppel.IZ, koppel.IT)
                                : kt(a.trägerabstand);
     const double länge1[6] = {0, kl[1], 0, kl[2], kl[3], kl[4]};
     const double länge2[6] = {0, kl[2], 0, kl[1], kl[4], kl[3]};
     for (int pos = 1; pos <= 5; ++pos) {
-        if (typ != 2 && pos > 3) continue;
+        if (typ != Krantyp::zweiträgerAchtrad && pos > 3) continue;
         k.kopfträger[1][static_cast<std::size_t>(pos)] = pos == 2 ? mitte : kt(länge1[pos]);
         k.kopfträger[2][static_cast<std::size_t>(pos)] = pos == 2 ? mitte : kt(länge2[pos]);
     }
     const Matrix12 anschluss = kt(a.anschlusslänge);
-    const Matrix12 innen = typ == 2 ? kt(kl[6]) : Matrix12{};
+    const Matrix12 innen = typ == Krantyp::zweiträgerAchtrad ? kt(kl[6]) : Matrix12{};
     // Element, its local matrix; end carriage 1 is turned with σ -1, end carriage 2 with +1.
     // The kept positions: 3, 4, 5 and 17, 20 of end carriage 1; 6, 7, 8 and 13, 16 of 2.
     struct Platz {
@@ -161,7 +163,7 @@ bool stabwerte(Rahmenargumente& a, const Projektdateien& p, const Rahmenmodell& 
         einbauen(e, d);
     };
     for (int e = 3; e <= 12; ++e) kopfeinbauen(e);
-    if (typ == 2)
+    if (typ == Krantyp::zweiträgerAchtrad)
         for (int e : {17, 18, 19, 20, 16, 15, 14, 13}) kopfeinbauen(e);
     return true;
 }

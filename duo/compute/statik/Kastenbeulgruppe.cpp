@@ -5,6 +5,8 @@
 #include <initializer_list>
 #include <optional>
 
+#include "core/Querschnittscode.h"
+
 namespace torvel::duo::statik {
 
 namespace {
@@ -17,7 +19,7 @@ bool in(int m, std::initializer_list<int> liste) {
 
 class Kastengruppe {
   public:
-    Kastengruppe(const Kastenbeulwerte& w, std::span<const float> sigma, int16_t krantyp)
+    Kastengruppe(const Kastenbeulwerte& w, std::span<const float> sigma, core::Krantyp krantyp)
         : w_(w), sigma_(sigma), krantyp_(krantyp) {}
 
     Kastenbeulergebnis rechnen() {
@@ -29,7 +31,7 @@ class Kastengruppe {
         gurt();
         steg1();
         steg2();
-        if (w_.qtyp <= 300 && krantyp_ <= 2) querspannung();
+        if (!core::zweizellig(w_.qtyp) && !core::mitHängekatze(krantyp_)) querspannung();
         return e_;
     }
 
@@ -125,7 +127,7 @@ class Kastengruppe {
         const float h = w_.steghöhe, tw = w_.steg2dicke, fyw = w_.fysteg2;
         const float p1 = p_[1], p2 = p_[2], p4 = p_[4];
         const bool ohnepaar = m_ < 10 || m_ > 30;
-        const bool zweizellig = w_.qtyp > 300;
+        const bool zweizellig = core::zweizellig(w_.qtyp);
         const float oben = (100 - (ohnepaar ? p1 : p2)) * h / 100;
         int16_t unten = 0;
         float breite = 0;
@@ -181,7 +183,7 @@ class Kastengruppe {
 
     const Kastenbeulwerte& w_;
     std::span<const float> sigma_;
-    int16_t krantyp_ = 1;
+    core::Krantyp krantyp_ = core::Krantyp::zweiträger;
     Kastenbeulergebnis e_;
     int m_ = 0;
     int16_t nm_ = 0, p6_ = 6;
@@ -194,7 +196,7 @@ class Kastengruppe {
 }  // namespace
 
 Kastenbeulergebnis kastenbeulen(const Kastenbeulwerte& w, std::span<const float> sigma,
-                                int16_t krantyp) {
+                                core::Krantyp krantyp) {
     return Kastengruppe(w, sigma, krantyp).rechnen();
 }
 

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/compute/Kastenbeulfelder.h"
 
 namespace torvel::duo::statik {
@@ -51,6 +52,6 @@ struct Kastenbeulergebnis {
 
 // The group for the stresses sigma at the section points (index = point number).
 Kastenbeulergebnis kastenbeulen(const Kastenbeulwerte& w, std::span<const float> sigma,
-                                int16_t krantyp);
+                                core::Krantyp krantyp);
 
 }  // namespace torvel::duo::statik

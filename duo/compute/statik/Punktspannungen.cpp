@@ -1,5 +1,7 @@
 #include "duo/compute/statik/Punktspannungen.h"
 
+#include "core/Querschnittscode.h"
+
 namespace torvel::duo::statik {
 
 namespace {
@@ -9,7 +11,7 @@ void trägerpunkte(int16_t qtyp, const Tafel& tafel, float R, int16_t zeile,
                   const Spannungspunkte& C, int n, Punktspannungen& s, float& Rspannung) {
     project::Kraftkomponenten f{};
     for (int c = 0; c < komponenten; ++c) f[c] = tafel(zeile, c);
-    const bool rinσ = (qtyp > 10 && qtyp < 30) || (qtyp > 110 && qtyp < 120) || qtyp > 300;
+    const bool rinσ = core::zweistegig(qtyp) || core::zweizellig(qtyp);
     project::punktspannungen(f, C, n, rinσ ? R : 0.0, s);
     if (qtyp > 30 && qtyp < 100 && n >= 1)
         Rspannung = static_cast<float>(1000.0 * C[static_cast<std::size_t>(n - 1)][6] * R);

@@ -4,6 +4,8 @@
 
 namespace torvel::duo {
 
+using core::Krantyp;
+
 namespace {
 
 // Wheel indices (first, second) of girder g on runway side s.
@@ -17,8 +19,8 @@ std::array<size_t, 2> gruppe(bool acht, int g, int s) {
 
 bool radlastenberechnen(std::array<std::array<float, 9>, 3>& radlasten, const Radlasteingabe& e) {
     for (auto& c : radlasten) c.fill(0);
-    const bool acht = e.krantyp == 2;
-    const bool hänge = e.krantyp == 3;
+    const bool acht = e.krantyp == Krantyp::zweiträgerAchtrad;
+    const bool hänge = core::hängekran(e.krantyp);
     const size_t radanzahl = acht ? 8 : 4;
     const float l = static_cast<float>(e.span);
     const float L = static_cast<float>(acht ? e.trägerlage[1] + e.trägerlage[3] : e.radstand);
@@ -68,7 +70,7 @@ bool radlastenberechnen(std::array<std::array<float, 9>, 3>& radlasten, const Ra
     }
     W[2] = W[1];
     const float ek = static_cast<float>(e.radstand - e.katzspur) / 2;
-    const float doppel = e.krantyp == 3 || e.krantyp == 4 ? 2.0f : 1.0f;
+    const float doppel = core::mitHängekatze(e.krantyp) ? 2.0f : 1.0f;
     for (size_t c = 1; c <= 2; ++c)
         for (size_t s = 0; s < static_cast<size_t>(e.anzahlkatzen) && s < 3; ++s)
             for (size_t k = 1; k <= 2; ++k) {

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Krantyp.h"
+
 namespace torvel::duo {
 
 struct Radlasteingabe {
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     double span = 0;
     float kragarm1 = 0, kragarm2 = 0;
     double radstand = 0;

@@ -7,12 +7,15 @@
 
 namespace torvel::duo {
 
+using core::Krantyp;
+
 namespace {
 
-std::vector<float> radabstände(int16_t krantyp, int16_t richtung, const Schräglaufeingabe& e) {
+std::vector<float> radabstände(core::Krantyp krantyp, int16_t richtung,
+                               const Schräglaufeingabe& e) {
     const float a = e.radstand, a1 = e.radstand1;
     std::vector<float> d;
-    if (krantyp == 2)
+    if (krantyp == Krantyp::zweiträgerAchtrad)
         d = richtung == 1 ? std::vector<float>{a, a - a1, a1, 0, a, a - a1, a1, 0}
                           : std::vector<float>{0, a1, a - a1, a, 0, a1, a - a1, a};
     else
@@ -23,13 +26,13 @@ std::vector<float> radabstände(int16_t krantyp, int16_t richtung, const Schräg
 }
 
 // Wheel pairs whose drives are coupled, zero-based.
-std::vector<project::Radpaar> gekoppeltepaare(int16_t krantyp, const Schräglaufeingabe& e) {
+std::vector<project::Radpaar> gekoppeltepaare(core::Krantyp krantyp, const Schräglaufeingabe& e) {
     std::vector<project::Radpaar> paare;
     if (e.koppelung != 1) return paare;
-    if (krantyp == 1) {
+    if (krantyp == Krantyp::zweiträger) {
         if (e.antriebsoption == 0 || e.antriebsoption == 1) paare.push_back({0, 2});
         if (e.antriebsoption == 0 || e.antriebsoption == 2) paare.push_back({1, 3});
-    } else if (krantyp == 2) {
+    } else if (krantyp == Krantyp::zweiträgerAchtrad) {
         if (e.antriebsoption == 0)
             paare = {{0, 4}, {3, 7}};
         else
@@ -40,10 +43,10 @@ std::vector<project::Radpaar> gekoppeltepaare(int16_t krantyp, const Schräglauf
 
 }  // namespace
 
-bool schräglaufkräfte(int16_t krantyp, const Schräglaufeingabe& e, Schräglauftabelle& ykraft,
+bool schräglaufkräfte(core::Krantyp krantyp, const Schräglaufeingabe& e, Schräglauftabelle& ykraft,
                       const Mittelradlasten& radlastmittel, float& schräglaufalpha,
                       int16_t ohnemoment) {
-    const size_t n = krantyp == 2 ? 8 : 4;
+    const size_t n = krantyp == Krantyp::zweiträgerAchtrad ? 8 : 4;
     schräglaufalpha = project::schräglaufwinkel(e.spurspiel, e.schienenkopf, e.führung, e.radstand,
                                                 e.führungsmass);
     const float f = project::reibungsfaktor(e.reibwert0, schräglaufalpha);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Krantyp.h"
 #include "duo/compute/statik/Kranbahnwerte.h"
 
 namespace torvel::duo {
@@ -23,7 +24,7 @@ using Mittelradlasten = std::array<std::array<float, 9>, 3>;
 // Writes ykraft(B, i, 1..radanzahl + 1) for B, i = 1, 2 and alpha; ohnemoment 1 leaves the
 // moment row j = 0 as it was. krantyp 2 has eight wheels. A case whose h cannot be formed
 // (no guide length, loads 0) gets forces 0; false then.
-bool schräglaufkräfte(int16_t krantyp, const Schräglaufeingabe& e, Schräglauftabelle& ykraft,
+bool schräglaufkräfte(core::Krantyp krantyp, const Schräglaufeingabe& e, Schräglauftabelle& ykraft,
                       const Mittelradlasten& radlastmittel, float& schräglaufalpha,
                       int16_t ohnemoment);
 

@@ -16,6 +16,8 @@
 
 namespace torvel::duo::statik {
 
+using core::Krantyp;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -40,7 +42,7 @@ bool kopfträgerlesen(const Statikauftrag& a, const core::Bytequelle& bytes, Sta
     k.radstand = d.kran.wert0;
     const float führung = d.führung;
     float& masse = d.summen.gesamtmasse;
-    if (a.krantyp == 3) {
+    if (core::hängekran(a.krantyp)) {
         const auto h = project::hktlesen(satz.datei, d.kran.wert0, führung, masse, bytes);
         if (!h) return false;
         k.hkttyp = h->hkttyp, k.führungsweite = h->führungsweite;
@@ -153,11 +155,12 @@ Statikfehler werkstoffelesen(const Statikauftrag& a, Statikdaten& d) {
     }
     Statikkopfträger& k = d.kt;
     const std::string kt = a.texte.drucktext(119);
-    std::vector<Blech> bleche{{k.werkstoffkt, k.ogurtdickekt, d.fyktog, kt},
-                              {k.werkstoffkt, k.stegdickekt, d.fyktsteg, kt},
-                              {k.werkstoffkt, k.ugurtdickekt, d.fyktug, kt},
-                              {d.krantyp == 3 && k.hkttyp == 2 ? k.werkstoffkt1 : k.werkstoffkt,
-                               k.stegaussenkt, d.fyktaussen, kt}};
+    std::vector<Blech> bleche{
+        {k.werkstoffkt, k.ogurtdickekt, d.fyktog, kt},
+        {k.werkstoffkt, k.stegdickekt, d.fyktsteg, kt},
+        {k.werkstoffkt, k.ugurtdickekt, d.fyktug, kt},
+        {core::hängekran(d.krantyp) && k.hkttyp == 2 ? k.werkstoffkt1 : k.werkstoffkt,
+         k.stegaussenkt, d.fyktaussen, kt}};
     for (int i = 1; i <= 2; ++i) {
         const Trägerwerte& t = d.träger[i];
         Trägerstreckgrenzen& fy = d.fy[i];
@@ -195,16 +198,16 @@ void spannweiten(Statikdaten& d, float radstand1) {
     d.stützweite = static_cast<float>(d.basis.span);
     d.krandatenwert1 = d.kran.wert1;
     d.kragarm1 = d.kragarm2 = 0;
-    if (d.krantyp == 3) {
+    if (core::hängekran(d.krantyp)) {
         d.kragarm1 = d.kran.wert1;
         d.kragarm2 = d.kran.wert2;
         d.stützweite = static_cast<float>(d.basis.span - d.kragarm1 - d.kragarm2);
         d.krandatenwert1 = radstand1;
-    } else if (d.krantyp == 4) {
+    } else if (d.krantyp == Krantyp::zweiträgerKopfträgerUnten) {
         d.krandatenwert1 = radstand1;
     }
     d.asymmetrie = 0;
-    if (d.krandatenwert1 > 0 && d.krantyp != 2) {
+    if (d.krandatenwert1 > 0 && d.krantyp != Krantyp::zweiträgerAchtrad) {
         d.asymmetrie = d.kran.wert0 / 2 - d.krandatenwert1;
         d.krandatenwert1 = 0;
     }
@@ -254,11 +257,11 @@ bool brückengeometrie(Statikdaten& d, int16_t anschlussvariante) {
     for (int i = 1; i <= 2; ++i) {
         const Trägerwerte& t = d.träger[i];
         switch (d.krantyp) {
-            case 3:
+            case Krantyp::zweiträgerHängekran:
                 d.höhenversatz[i] = t.zs - t.Trägerhöhe - k.kthöhe / 2;
                 d.anschlussversatz[i] = t.Trägerhöhe - t.zs;
                 break;
-            case 4:
+            case Krantyp::zweiträgerKopfträgerUnten:
                 d.höhenversatz[i] = anschlussvariante == 2
                                         ? (k.kthöhe + t.ugurtdicke) / 2 + t.zs + korr
                                         : t.zs + korr + (t.ugurtdicke - k.kthöhe) / 2;
@@ -272,7 +275,7 @@ bool brückengeometrie(Statikdaten& d, int16_t anschlussvariante) {
     const bool profil300 = d.qtyp0[1] > 299;
     for (int i = 1; i <= 2; ++i) {
         const Trägerwerte& t = d.träger[i];
-        if (d.krantyp == 3 || d.krantyp == 4) {
+        if (core::mitHängekatze(d.krantyp)) {
             d.lasthöhe[i] = t.ugurtdicke / 2 - t.zs;
             d.schienenexz[i] = 0;
         } else if (profil300) {
@@ -281,7 +284,7 @@ bool brückengeometrie(Statikdaten& d, int16_t anschlussvariante) {
             d.lasthöhe[i] = t.schho + t.Trägerhöhe - t.zs;
         }
     }
-    d.kthebel = d.krantyp == 3 ? k.zhebel : k.kthöhe / 2.0 + k.lichtehöhe;
+    d.kthebel = core::hängekran(d.krantyp) ? k.zhebel : k.kthöhe / 2.0 + k.lichtehöhe;
 
     auto& r = d.radabstand;
     const double K = d.krandatenwert1;
@@ -332,8 +335,8 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d) {
     int16_t ktanschluss = 0;
     sucheKtAtyp(a.db, a.krantyp, d.kran.kopfträger, ktanschluss, bytes);
     d.anschluss1.masse = d.summen.gesamtmasse;
-    project::anschlusslesen(a.pathakt, 1, ktanschluss, a.krantyp, d.anschluss1, a.texte.listentext,
-                            project::zweiträgerlesen, bytes);
+    project::anschlusslesen(a.pathakt, 1, ktanschluss, core::krantypnummer(a.krantyp), d.anschluss1,
+                            a.texte.listentext, project::zweiträgerlesen, bytes);
     d.summen.gesamtmasse = d.anschluss1.masse;
     d.anschlussnaht[1] = static_cast<float>(d.anschluss1.naht[2] / 1.1);
 
@@ -356,7 +359,7 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d) {
     }
 
     const Trägerwerte &t1 = d.träger[1], &t2 = d.träger[2];
-    if (a.krantyp != 3)
+    if (!core::hängekran(a.krantyp))
         d.summen.gesamtmasse = static_cast<float>(
             d.summen.gesamtmasse + (t1.metergewicht + t2.metergewicht + t1.mgwsch + t2.mgwsch) /
                                        9.81 * (d.basis.span - d.kt.ktrbreite));
@@ -366,9 +369,9 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d) {
 
     const fs::path antriebe = a.pathakt / "Antriebsdaten";
     if (!datei(antriebe)) return fehler(MELDUNG_EINGABEN);
-    project::antriebslesen(dateibytes(gelesen, antriebe), antriebsvariante(), a.krantyp,
-                           d.kran.anzahlkatzen, d.summen.gesamtmasse, d.summen.gesamtlastmasse, 0,
-                           0, d.antrieb);
+    project::antriebslesen(dateibytes(gelesen, antriebe), antriebsvariante(),
+                           core::krantypnummer(a.krantyp), d.kran.anzahlkatzen,
+                           d.summen.gesamtmasse, d.summen.gesamtlastmasse, 0, 0, d.antrieb);
 
     if (a.werkstoffe)
         if (Statikfehler f = werkstoffelesen(a, d)) return f;
@@ -383,7 +386,7 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d) {
     if (!a.V2025)
         if (const int16_t m = nahtdickenprüfen(d)) return fehler(m);
 
-    if (a.krantyp == 3) {
+    if (core::hängekran(a.krantyp)) {
         d.kt.ktrbreite = 0;
         d.anschluss = 1;
     } else {
@@ -451,7 +454,7 @@ double hebelmasse(const Statikdaten& d) {
     const Statikkopfträger& k = d.kt;
     const project::Antriebswerte& w = d.antrieb;
     double m = 0, hebel = 0;
-    if (d.krantyp == 2) {
+    if (d.krantyp == Krantyp::zweiträgerAchtrad) {
         m = k.Axkt / 1000.0 * 7.85 * k.länge / 2 / 1000 + w.antriebsmasse + w.puffergewicht +
             2.0 * k.kopfplatte;
         if (w.antriebsindex == 3) m += w.antriebsmasse;

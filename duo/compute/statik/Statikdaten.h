@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "duo/files/Berichtsdateien.h"
 #include "duo/files/Katzlesen.h"
 #include "duo/files/Krandaten.h"
@@ -59,7 +60,7 @@ struct Trägerstreckgrenzen {
 
 // Arrays marked b are indexed by bridge 1 and 2.
 struct Statikdaten {
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     project::Statikbasiswerte basis;
     Krandatenlesung kran;      // Krandaten(0..3) are wert0..wert3, Hkorrwert is wert6
     float krandatenwert1 = 0;  // the second crane-data value as steps 3 and 4 leave it
@@ -100,7 +101,7 @@ struct Statiktexte {
 struct Statikauftrag {
     std::filesystem::path pathakt, pathtext, pathdbmaterial;
     Datenbankordner db;
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     bool V2025 = true;
     float radstand1 = 0;  // the main window's second wheel base
     std::string heute;    // dd.mm.yyyy, for girder files without a date

@@ -23,6 +23,8 @@
 
 namespace torvel::duo {
 
+using core::Krantyp;
+
 namespace fs = std::filesystem;
 
 float mittendurchbiegung(float L, float x) {
@@ -40,7 +42,7 @@ float mittendurchbiegung(float L, float x) {
 namespace {
 
 float spannweitezwischenstützen(const Auftragsdaten& d) {
-    return d.krantyp == 3 ? d.span - d.a - d.b : d.span;
+    return core::hängekran(d.krantyp) ? d.span - d.a - d.b : d.span;
 }
 
 // Overhang terms of a weight F at lever c on a span L.
@@ -56,7 +58,7 @@ std::array<Trägerlastwerte, 2> durchbiegungswerte(const Auftragsdaten& d) {
     std::array<Trägerlastwerte, 2> erg{};
     const float L0 = d.span;
     const float L = spannweitezwischenstützen(d);
-    const bool hänge = d.krantyp == 3;
+    const bool hänge = core::hängekran(d.krantyp);
     const float a = d.a;
     for (int k = 1; k <= 2; ++k) {
         Trägerlastwerte& w = erg[k - 1];
@@ -93,7 +95,7 @@ std::array<Trägerlastwerte, 2> durchbiegungswerte(const Auftragsdaten& d) {
                     kragarmlast(F, xj < a ? a - xj : xj - a - L, L, w);
             }
         }
-        const float nu = d.krantyp >= 3 ? 2.0f : 1.0f;
+        const float nu = core::mitHängekatze(d.krantyp) ? 2.0f : 1.0f;
         for (const Auftragskatze& t : d.katzen) {
             const auto& r = t.radlast[3];
             const float lambda = t.katzlam / (t.katzlam + t.lastwert);
@@ -104,8 +106,8 @@ std::array<Trägerlastwerte, 2> durchbiegungswerte(const Auftragsdaten& d) {
                 // Wheel positions count from the girder start, as the masses do; the
                 // suspension crane's first support stands at a.
                 const float x = t.radort[3][rad] - a;
-                const float f =
-                    d.krantyp <= 2 ? mittendurchbiegung(L0, x) : mittendurchbiegung(L, x);
+                const float f = !core::mitHängekatze(d.krantyp) ? mittendurchbiegung(L0, x)
+                                                                : mittendurchbiegung(L, x);
                 w.S2 = w.S2 + static_cast<float>(nu * (A + G) * f / 6 * 1000);
                 w.S3 = w.S3 + static_cast<float>(nu * (H - G) * f / 6 * 1000);
             }
@@ -187,15 +189,15 @@ Auftragsfehler prüfen(const Auftragsdaten& d) {
 }
 
 bool schreiben(Auftragsschreiber& s, const Auftragsdaten& d) {
-    const int16_t kt = d.krantyp;
+    const core::Krantyp kt = d.krantyp;
     const int n = static_cast<int>(d.katzen.size());
-    s.ganzzeile(kt);
+    s.ganzzeile(core::krantypnummer(kt));
     s.zeile(d.span);
     s.ganzzeile(d.führung);
     for (float v : {d.führungsweite, d.l2, d.katzspur, d.radstand, d.höhe, d.ktrbreite}) s.zeile(v);
     s.z(d.Axkt).z(d.Iykt).z(d.Izkt).z(d.Itkt).ende();
     s.zeile(d.versatz);
-    if (kt == 3) {
+    if (core::hängekran(kt)) {
         s.z(d.a).z(d.b).ende();
         s.ganzzeile(d.endstab ? 1 : 0);
         if (d.endstab) {
@@ -210,24 +212,27 @@ bool schreiben(Auftragsschreiber& s, const Auftragsdaten& d) {
     s.ganzzeile(static_cast<int>(d.einzel.size()));
     for (const auto& r : d.einzel)
         for (float v : r) s.zeile(v);
-    s.z(d.antriebsmasse).z(d.antriebslage).g(kt == 2 ? 0 : d.antriebsindex).ende();
+    s.z(d.antriebsmasse)
+        .z(d.antriebslage)
+        .g(kt == Krantyp::zweiträgerAchtrad ? 0 : d.antriebsindex)
+        .ende();
     s.ganzzeile(n);
-    const float faktor = kt >= 3 ? 2.0f : 1.0f;
+    const float faktor = core::mitHängekatze(kt) ? 2.0f : 1.0f;
     for (const Auftragskatze& k : d.katzen) {
         radzeilen(s, k, 3, faktor);
-        if (kt == 3) {
+        if (core::hängekran(kt)) {
             radzeilen(s, k, 1, faktor);
             radzeilen(s, k, 2, faktor);
         }
     }
     for (const Auftragskatze& k : d.katzen) {
         s.z(k.katzL7).z(k.KatzL9).ende();
-        if (kt <= 2)
+        if (!core::mitHängekatze(kt))
             s.ganzzeile(k.führungsindex);
         else
             s.z(k.katzLa).z(k.katzLi).ende();
     }
-    const float skala = kt <= 2 ? 1000.0f : 1.0f;
+    const float skala = !core::mitHängekatze(kt) ? 1000.0f : 1.0f;
     for (const auto& seite : d.rad.seite) {
         for (float v : seite) s.z(v * skala);
         s.ende();
@@ -269,12 +274,12 @@ bool schreiben(Auftragsschreiber& s, const Auftragsdaten& d) {
         return std::min(0.1f * d.katzen[static_cast<std::size_t>(i)].katzraddm, 50.0f);
     };
     s.g(d.rad.maxkatze1).g(d.rad.maxkatze2);
-    if (kt <= 2) s.z(durchmesser(d.rad.maxkatze1)).z(durchmesser(d.rad.maxkatze2));
+    if (!core::mitHängekatze(kt)) s.z(durchmesser(d.rad.maxkatze1)).z(durchmesser(d.rad.maxkatze2));
     s.ende();
 
     for (const Trägerlastwerte& w : durchbiegungswerte(d)) {
         s.z(w.S1).z(w.S2).z(w.S3).ende();
-        if (kt == 3) s.z(w.B1).z(w.B2).z(w.B3).ende();
+        if (core::hängekran(kt)) s.z(w.B1).z(w.B2).z(w.B3).ende();
     }
     s.ganzzeile(22);
     for (int det = 1; det <= 22; ++det) {
@@ -350,7 +355,7 @@ bool endstablesen(const fs::path& datei, Auftragsdaten& d) {
 Auftragssammlung auftragswertesammeln(const Auftragsprojekt& p, const Datenbankordner& db) {
     Auftragssammlung erg;
     Auftragsdaten d;
-    const int16_t kt = p.krantyp;
+    const core::Krantyp kt = p.krantyp;
     d.krantyp = kt;
     const auto basis = basisdatenlesen(p.pathakt);
     const Auftragsbasisdaten b = auftragsbasisdaten(basis ? &*basis : nullptr);
@@ -370,7 +375,7 @@ Auftragssammlung auftragswertesammeln(const Auftragsprojekt& p, const Datenbanko
     project::Massensummen summen;
     summen.gesamtmasse = kd.zusatzmasse;
     d.radstand = kd.wert0;
-    if (kt == 3) {
+    if (core::hängekran(kt)) {
         d.a = kd.wert1;
         d.b = kd.wert2;
     }
@@ -381,9 +386,9 @@ Auftragssammlung auftragswertesammeln(const Auftragsprojekt& p, const Datenbanko
     std::error_code ec;
     fs::path satz;
     bool hprofil = false;
-    if (kt == 3)
+    if (core::hängekran(kt))
         satz = db.pathdbHKkt / kd.kopfträger;
-    else if (kt == 2)
+    else if (kt == Krantyp::zweiträgerAchtrad)
         satz = db.pathdbZkt4 / kd.kopfträger;
     else if (fs::is_regular_file(db.pathdbZkt2 / kd.kopfträger, ec))
         satz = db.pathdbZkt2 / kd.kopfträger;
@@ -404,7 +409,7 @@ Auftragssammlung auftragswertesammeln(const Auftragsprojekt& p, const Datenbanko
         d.Izkt = q.Izkt;
         d.Itkt = q.Itkt;
     };
-    if (kt == 3) {
+    if (core::hängekran(kt)) {
         const auto h = project::hktlesen(satz, d.radstand, führung, summen.gesamtmasse);
         if (!h) return erg;
         d.führungsweite = h->führungsweite;
@@ -432,17 +437,17 @@ Auftragssammlung auftragswertesammeln(const Auftragsprojekt& p, const Datenbanko
         kthöhe = h->kthöhe;
         querschnitt(h->q);
     }
-    if (kt != 3 && (d.führungsweite - d.radstand) / 2 > d.l2 && d.führung > 0)
+    if (!core::hängekran(kt) && (d.führungsweite - d.radstand) / 2 > d.l2 && d.führung > 0)
         d.l2 = (d.führungsweite - d.radstand) / 2;
-    d.höhe = kt == 3 ? kthöhe / 2 : kthöhe / 2 + lichtehöhe;
-    if (kt <= 2)
+    d.höhe = core::hängekran(kt) ? kthöhe / 2 : kthöhe / 2 + lichtehöhe;
+    if (!core::mitHängekatze(kt))
         d.versatz = kd.wert2 - lichtehöhe - kthöhe / 2;
-    else if (kt == 4)
+    else if (kt == Krantyp::zweiträgerKopfträgerUnten)
         d.versatz = kd.wert6 - kthöhe / 2;
     else
         d.versatz = -kthöhe / 2;
 
-    if (kt == 3) d.endstab = endstablesen(p.pathakt / "Endstab", d);
+    if (core::hängekran(kt)) d.endstab = endstablesen(p.pathakt / "Endstab", d);
 
     d.naht = {};
     for (std::size_t i = 1; i <= 22 && i < naht.tabelle.size(); ++i)
@@ -494,8 +499,9 @@ Auftragssammlung auftragswertesammeln(const Auftragsprojekt& p, const Datenbanko
     const fs::path antriebe = p.pathakt / "Antriebsdaten";
     project::Antriebswerte aw;
     if (!fs::is_regular_file(antriebe, ec) ||
-        !project::antriebslesen(antriebe, antriebsvariante(), kt, kd.anzahlkatzen,
-                                summen.gesamtmasse, summen.gesamtlastmasse, 0, 0, aw))
+        !project::antriebslesen(antriebe, antriebsvariante(), core::krantypnummer(kt),
+                                kd.anzahlkatzen, summen.gesamtmasse, summen.gesamtlastmasse, 0, 0,
+                                aw))
         return erg;
     d.antriebsmasse = aw.antriebsmasse;
     d.antriebslage = aw.antriebslage;

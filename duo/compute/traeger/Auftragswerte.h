@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "duo/files/Nachschlagen.h"
 #include "project/compute/Ermuedungsfestigkeit.h"
 #include "statics/Radkontaktformeln.h"
@@ -35,7 +36,7 @@ struct Radwerte {
 };
 
 struct Auftragsdaten {
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     float span = 0;
     int16_t führung = 0;
     float führungsweite = 0, l2 = 0, katzspur = 0, radstand = 0, höhe = 0, ktrbreite = 0;
@@ -107,7 +108,8 @@ struct Auftragssammlung {
 };
 struct Auftragsprojekt {
     std::filesystem::path pathakt;
-    int16_t krantyp = 1, hkttyp = 0;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
+    int16_t hkttyp = 0;
     bool V2025 = true;
     std::string bearbeiter, datum;
     // The weld-detail table, asked for once the end carriage is known: the caller refreshes

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/Querschnittscode.h"
+
 namespace torvel::duo {
 
 namespace {
@@ -23,7 +25,9 @@ bool imBereich(Art art, float v) {
 }
 
 // Boxes 15, 17 and 18 have ranges only where the record takes them as typed.
-bool mitSekundärgrenzen(int16_t q) { return q < 30 || (q >= 111 && q <= 119) || q > 300; }
+bool mitSekundärgrenzen(int16_t q) {
+    return q < 30 || core::hProfilObergurt(q) || core::zweizellig(q);
+}
 
 int16_t abmessungsgrenze(int i, float v, int16_t q) {
     if (i == 14) return 0;
@@ -186,8 +190,8 @@ std::optional<Feldziele> feldziele(Feld feld, const Feldsichtbarkeit& sichtbar) 
 }
 
 bool gehtInDenSatz(Feld feld, int16_t qtyp) {
-    const bool hprofil = qtyp == 102 || qtyp == 103 || qtyp == 110;
-    const bool gurtprofil = qtyp >= 111 && qtyp <= 119;
+    const bool hprofil = core::walzträgercode(qtyp, true);
+    const bool gurtprofil = core::hProfilObergurt(qtyp);
     const int i = feld.index;
     switch (feld.art) {
         case Art::Querschnitt:

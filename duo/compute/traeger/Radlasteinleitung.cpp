@@ -71,7 +71,7 @@ Radlastwerte radlastwerte(const Radlastvorgabe& v) {
     const Trägerwerte& t = *v.träger;
     const int16_t q = v.qtyp, i = v.brücke;
     const bool gewalzt = q > 110 && q < 120;
-    const bool unterflansch = v.krantyp == 3 || v.krantyp == 4;
+    const bool unterflansch = core::mitHängekatze(v.krantyp);
     Maßgebendesrad& rad = w.rad;
 
     if (gewalzt) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/files/Traeger.h"
 #include "project/files/Katzsatz.h"
@@ -15,7 +16,8 @@
 namespace torvel::duo::statik {
 
 struct Radlastvorgabe {
-    int16_t brücke = 1, krantyp = 1;
+    int16_t brücke = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     int16_t qtyp = 0;  // the section code, made positive
     const Trägerwerte* träger = nullptr;
     std::span<const project::Katzwerte> katzen;

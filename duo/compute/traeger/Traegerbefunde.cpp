@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Girdersatz.h"
+#include "core/Querschnittscode.h"
 #include "statics/Steifenpruefung.h"
 
 namespace torvel::duo::statik {
@@ -47,7 +48,7 @@ std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, const Steifendaten& d,
                                          std::span<const float> sigma) {
     std::vector<Steifenbefund> befunde;
     if (steifenprüfungentfällt(qtyp) || d.anzahl < 1) return befunde;
-    const bool kasten = qtyp < 30 || (qtyp > 110 && qtyp < 120);
+    const bool kasten = qtyp < 30 || core::hProfilObergurt(qtyp);
     const auto& letzte = d.steifen[static_cast<std::size_t>(d.anzahl - 1)];
     if (letzte[0] == 5 && kasten) {
         float b = d.schottbreite;
@@ -65,7 +66,7 @@ std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, const Steifendaten& d,
     if (d.steifen[0][0] == 1)
         if (auto f = statics::stegsteifenbefund(d.steifen[0], d.steghöhe, d.stegdicke,
                                                 d.schottabstand)) {
-            const bool offen = (qtyp > 10 && qtyp < 30) || (qtyp > 110 && qtyp < 120);
+            const bool offen = core::zweistegig(qtyp);
             befunde.push_back({'B', static_cast<int16_t>(offen ? 403 : 402), *f});
         }
     if (d.anzahl > 1 && d.steifen[1][0] == 2 && kasten)

@@ -27,7 +27,7 @@ void summe(const rahmen::Trägertafel& F, int16_t b, Trägertafel& T, int zeile,
 // The run over both bridges: what a combination leaves for the next, also across bridges.
 class Bemessung {
   public:
-    Bemessung(int16_t krantyp, const std::filesystem::path& pathakt, const Statikdaten& d,
+    Bemessung(core::Krantyp krantyp, const std::filesystem::path& pathakt, const Statikdaten& d,
               const Statikrechnung& r, Trägerlinienwahl wahl)
         : krantyp_(krantyp),
           pathakt_(pathakt),
@@ -52,7 +52,7 @@ class Bemessung {
         return r_.streckgrenzen[static_cast<std::size_t>(i_)][static_cast<std::size_t>(k)];
     }
 
-    int16_t krantyp_;
+    core::Krantyp krantyp_;
     const std::filesystem::path& pathakt_;
     const Statikdaten& d_;
     const Statikrechnung& r_;
@@ -89,7 +89,7 @@ Trägerbrückenwerte Bemessung::brücke(int16_t i) {
     radlast_ = b.radlast;
     rad_ = b.radlast.rad;
     b.grundlast = T_;
-    if (krantyp_ == 3)
+    if (core::hängekran(krantyp_))
         for (int c = 0; c < komponenten; ++c) T_(1, c) = T_(1, c) - T_(0, c);
     for (int16_t g = 1; g <= 3; ++g) {
         Trägergruppenwerte& w = b.gruppen[static_cast<std::size_t>(g - 1)];
@@ -215,7 +215,7 @@ void Bemessung::spannungslinien(Trägerrichtung& w) const {
     w.grenze.assign(s.σ.size(), 0.0f);
     w.vergleich = project::vergleichsbefund(v, wahl_.nurmax, w.grenze);
 
-    const bool unterflansch = krantyp_ == 3 || krantyp_ == 4;
+    const bool unterflansch = core::mitHängekatze(krantyp_);
     const float F = w.R;
     const float katzLi = katzwert(katzen_, radlast_.rad.k).katzLi;
     if (unterflansch) {
@@ -249,7 +249,7 @@ void Bemessung::spannungslinien(Trägerrichtung& w) const {
         nw.fy1 = fy1, nw.fy2 = fy2, nw.t1 = t1, nw.t2 = t2;
         w.nähte.push_back(project::kastennahtblock(nw, v2025));
     };
-    if ((krantyp_ == 1 || krantyp_ == 2) && q != 103 && (q < 110 || (q > 120 && q < 300)))
+    if (core::mitObenlaufkatze(krantyp_) && q != 103 && (q < 110 || (q > 120 && q < 300)))
         kasten(fy(3), fy(2), t.stegdicke, t.ogurtdicke);
     if (q > 300) kasten(fy(7), fy(6), t.Ts3, t.To3);
     if (q > 110 && q < 120) {
@@ -305,10 +305,10 @@ bool Trägerrichtung::nähteversagt() const {
                        [](const project::Nahtblock& n) { return n.versagt(); });
 }
 
-void grundlastfälleTräger(int16_t brücke, int16_t krantyp, const rahmen::Trägertafel& F,
+void grundlastfälleTräger(int16_t brücke, core::Krantyp krantyp, const rahmen::Trägertafel& F,
                           Trägertafel& T) {
     T.null();
-    if (krantyp == 3) summe(F, brücke, T, 0, 66);
+    if (core::hängekran(krantyp)) summe(F, brücke, T, 0, 66);
     summe(F, brücke, T, 1, 1, 66, 4);
     for (int m = 1; m <= 3; ++m) {
         int L = 6 * m + 1;
@@ -329,7 +329,7 @@ std::span<const project::Katzwerte> trägerkatzen(const Statikdaten& d, const St
         .first(std::min(n, d.katzen.katzen.size()));
 }
 
-std::vector<Trägerbrückenwerte> trägerbemessung(int16_t krantyp,
+std::vector<Trägerbrückenwerte> trägerbemessung(core::Krantyp krantyp,
                                                 const std::filesystem::path& pathakt,
                                                 const Statikdaten& d, const Statikrechnung& r,
                                                 Trägerlinienwahl wahl) {

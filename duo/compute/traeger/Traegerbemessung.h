@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "duo/compute/rahmen/Elementlasten.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/compute/traeger/Radlasteinleitung.h"
@@ -24,7 +25,7 @@ namespace torvel::duo::statik {
 // Rows 0 to 11 of T for bridge brücke (1, 2) from result point 2 of the frame results;
 // every other row 0. Row 0 holds case 66 for crane type 3 only. The load cases of the
 // trolley rows are chosen by the larger |My| (ties the first), the inertia rows follow.
-void grundlastfälleTräger(int16_t brücke, int16_t krantyp, const rahmen::Trägertafel& F,
+void grundlastfälleTräger(int16_t brücke, core::Krantyp krantyp, const rahmen::Trägertafel& F,
                           Trägertafel& T);
 
 // The sign a direction row's label gives the accelerations of its factor legend; none for
@@ -93,7 +94,7 @@ struct Trägerlinienwahl {
 
 // The bridges that entry 1 of r.nachweisparameter chooses (0 both), in order; the girder
 // files are read from pathakt.
-std::vector<Trägerbrückenwerte> trägerbemessung(int16_t krantyp,
+std::vector<Trägerbrückenwerte> trägerbemessung(core::Krantyp krantyp,
                                                 const std::filesystem::path& pathakt,
                                                 const Statikdaten& d, const Statikrechnung& r,
                                                 Trägerlinienwahl wahl = {});

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/Querschnittscode.h"
+
 namespace torvel::duo::statik {
 
 namespace {
@@ -39,7 +41,7 @@ bool querversagt(const Querbeulzeile& q) { return q.versagt || q.interaktionvers
 }  // namespace
 
 Hprofilbeulergebnis hprofilbeulen(const Hprofilbeulwerte& w, std::span<const float> sigma,
-                                  int16_t krantyp) {
+                                  core::Krantyp krantyp) {
     const auto s = [&](int16_t i) { return project::spannungspunkt(sigma, i); };
     // Top flange: the free edge of the outstand with the smaller stress; a tie takes point 4.
     const int16_t rand = s(4) > s(6) ? 6 : 4;
@@ -53,7 +55,7 @@ Hprofilbeulergebnis hprofilbeulen(const Hprofilbeulwerte& w, std::span<const flo
         project::beulwertberechnen(w.fysteg, w.steghöhe, w.stegdicke, s(3), s(2));
     e.steg = project::beulzeile(2, 3, sigma, steg.R, project::zweiträgerbeulen);
     e.versagt = e.gurt.versagt || e.steg.versagt;
-    if (krantyp <= 2) {
+    if (!core::mitHängekatze(krantyp)) {
         e.quer = querbeulzeile({w.fysteg, w.steghöhe, w.stegdicke, s(3), s(2), w.lastlänge,
                                 w.feldlänge, w.bemessungsradlast, 3, 2},
                                &steg, s(3));
@@ -85,10 +87,10 @@ bool Trägerbeulbefund::versagt() const {
 }
 
 Trägerbeulbefund trägerbeulen(const Trägerbeulwerte& w, std::span<const float> sigma,
-                              int16_t krantyp) {
+                              core::Krantyp krantyp) {
     const Kastenbeulwerte& k = w.kasten;
     Trägerbeulbefund b;
-    if (k.qtyp == 102 || k.qtyp == 103 || k.qtyp == 110) {
+    if (core::walzträgercode(k.qtyp, true)) {
         Hprofilbeulwerte h;
         h.feldlänge = w.stützweite;
         h.fysteg = w.brücke == 2 ? k.fysteg2 : k.fysteg;
@@ -100,7 +102,7 @@ Trägerbeulbefund trägerbeulen(const Trägerbeulwerte& w, std::span<const float
     } else {
         b.kasten = kastenbeulen(k, sigma, krantyp);
     }
-    if (k.qtyp > 300) {
+    if (core::zweizellig(k.qtyp)) {
         Dreistegbeulwerte d;
         d.schottabstand = k.schottabstand;
         d.fysteg3 = w.fysteg3;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 
+#include "core/Krantyp.h"
 #include "duo/compute/statik/Statik.h"
 #include "project/compute/Beulgrenzen.h"
 
@@ -52,7 +53,7 @@ struct Hprofilbeulergebnis {
 };
 // krantyp up to 2: the trolleys on the top flange load the web transversely.
 Hprofilbeulergebnis hprofilbeulen(const Hprofilbeulwerte& w, std::span<const float> sigma,
-                                  int16_t krantyp);
+                                  core::Krantyp krantyp);
 
 struct Dreistegbeulergebnis {
     int16_t steg = 0;                         // the web's top point
@@ -79,6 +80,6 @@ struct Trägerbeulbefund {
     bool versagt() const;
 };
 Trägerbeulbefund trägerbeulen(const Trägerbeulwerte& w, std::span<const float> sigma,
-                              int16_t krantyp);
+                              core::Krantyp krantyp);
 
 }  // namespace torvel::duo::statik

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "duo/compute/rahmen/Rahmenargumente.h"
 #include "duo/report/Berichtszustand.h"
 #include "project/compute/Nahtgruppe.h"
@@ -28,7 +29,7 @@ struct Anschlussträger {
 
 // Arrays marked b are indexed by bridge 1 and 2, those marked t by trolley 0..2.
 struct Anschlussermüdungsdaten {
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     int16_t anschluss = 0;  // connection type of the end carriage; suspension cranes take 1
     bool V2025 = true;
     int16_t brückenwahl = 0;  // 0 both bridges, 1 or 2 that bridge only

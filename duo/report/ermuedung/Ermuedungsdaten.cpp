@@ -15,6 +15,8 @@
 
 namespace torvel::duo::ermuedung {
 
+using core::Krantyp;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -35,7 +37,7 @@ Ermüdungsende eingabenprüfen(Berichtszustand& z) {
     const auto& s = z.statusvektor;
     if (!s[0] || !s[1] || !s[2] || !s[5]) return ende(MELDUNG_PRÜFEN);
     if (!s[6]) bericht::träger2schreiben(z);
-    if (z.krantyp == 2 && !vorhanden(z.projekt.pathakt, "koppel")) {
+    if (z.kranform() == Krantyp::zweiträgerAchtrad && !vorhanden(z.projekt.pathakt, "koppel")) {
         Ermüdungsende e = ende(MELDUNG_PRÜFEN, common::messagetextlesen(statik::MELDUNG_KOPPEL));
         e.zurück = true;
         return e;
@@ -45,7 +47,7 @@ Ermüdungsende eingabenprüfen(Berichtszustand& z) {
 
 void nahtdatenlesen(Berichtszustand& z, Ermüdungsdaten& d) {
     const Nahtdatenladung l =
-        ermüdungsnahtdatenlesen(z.projekt.pathakt, bericht::datenbank(z), z.krantyp);
+        ermüdungsnahtdatenlesen(z.projekt.pathakt, bericht::datenbank(z), z.kranform());
     d.nahttabelle = l.tabelle;
     d.swert = l.swert;
     d.nahtdatenvorhanden = false;
@@ -64,7 +66,7 @@ Ermüdungsende kapiteldatenlesen(Berichtszustand& z, Ermüdungsdaten& d) {
     a.pathtext = z.projekt.pathtext;
     a.pathdbmaterial = z.projekt.pathdb / "Material";
     a.db = bericht::datenbank(z);
-    a.krantyp = z.krantyp;
+    a.krantyp = z.kranform();
     a.V2025 = true;  // no weld-size check here
     a.radstand1 = z.radstand1;
     a.heute = common::heute();
@@ -101,8 +103,8 @@ void kopfträgeranschluss(const Berichtszustand& z, Ermüdungsdaten& d) {
     if (s.kt.hprofil) {
         s.anschluss = 1;
         s.kt.psikt = 0, s.kt.schottbreitekt = 0;
-    } else if (z.krantyp != 3) {
-        sucheKtAtyp(bericht::datenbank(z), z.krantyp, s.kran.kopfträger, s.anschluss,
+    } else if (!core::hängekran(z.kranform())) {
+        sucheKtAtyp(bericht::datenbank(z), z.kranform(), s.kran.kopfträger, s.anschluss,
                     berichtsbytes(z));
     } else {
         s.anschluss = 1;
@@ -138,7 +140,7 @@ Ermüdungsende ermüdungsdatenlesen(Berichtszustand& z, Ermüdungsdaten& d) {
         l.fi2[t] = k.fi2, l.katzL7[t] = k.katzL7, l.KatzL9[t] = k.KatzL9;
     }
     l.katzspur = s.katzen.katzspur;
-    katzraddaten(z.krantyp, static_cast<int16_t>(n), l, d.rad);
+    katzraddaten(z.kranform(), static_cast<int16_t>(n), l, d.rad);
     d.a = std::max(s.antrieb.verz, s.antrieb.acc);
 
     if (!geometrie(d)) {
@@ -147,12 +149,13 @@ Ermüdungsende ermüdungsdatenlesen(Berichtszustand& z, Ermüdungsdaten& d) {
         e.liste = true;
         return e;
     }
-    d.ktzusatzmasse = s.kt.kopfplatte + s.kt.kranradmasse + s.antrieb.puffergewicht +
-                      (z.krantyp == 4 ? s.anschluss1.blechmasse : 0.0f);
+    d.ktzusatzmasse =
+        s.kt.kopfplatte + s.kt.kranradmasse + s.antrieb.puffergewicht +
+        (z.kranform() == Krantyp::zweiträgerKopfträgerUnten ? s.anschluss1.blechmasse : 0.0f);
     Radlasteingabe r = statik::radlasteingabe(s);
     r.ktendmasse = d.ktzusatzmasse;
     radlastenberechnen(d.radlasttabelle, r);
-    if (s.anschluss == 1 || z.krantyp == 3) d.ktrbreite = 0;
+    if (s.anschluss == 1 || core::hängekran(z.kranform())) d.ktrbreite = 0;
     d.trägerabstand = s.trägerlage[1] + s.trägerlage[2];
     return {};
 }

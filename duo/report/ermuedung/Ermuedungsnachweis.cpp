@@ -73,7 +73,7 @@ Anschlussermüdungsdaten anschlussdaten(const Berichtszustand& z, const Ermüdun
                                        const Trägernahtstand& stand) {
     const statik::Statikdaten& s = d.s;
     Anschlussermüdungsdaten a;
-    a.krantyp = z.krantyp;
+    a.krantyp = z.kranform();
     a.anschluss = s.anschluss;
     a.V2025 = z.projekt.V2025;
     a.brückenwahl = z.brückenwahl;

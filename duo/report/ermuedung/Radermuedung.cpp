@@ -154,7 +154,7 @@ void kranräder(Berichtszustand& z, const Radermüdungsdaten& d, const project::
     γzeile(fftzeile(k.fft[1], "    "));
     grenzzeile(textLaufrad, rad, "#####.0##");
     grenzzeile(textSchiene, schiene, "#####.0##");
-    if (z.krantyp == 3) {
+    if (core::hängekran(z.kranform())) {
         z.Fradmax = z.Fradmax / 2;
         if (d.ktl10 != 0) z.Fradmax = z.Fradmax / 2;
     }
@@ -178,7 +178,7 @@ void katzrad(Berichtszustand& z, const Radermüdungsdaten& d, const project::Rad
     a.Print("");
     a.Print(drucktext(textRäder) + "  " + common::zahlAlsText(s.ADKrRadwert[3]));
 
-    const auto nachweis = katzradnachweis(d, s, träger, rad, z.krantyp, j);
+    const auto nachweis = katzradnachweis(d, s, träger, rad, z.kranform(), j);
     if (!nachweis) {
         a.Print(common::messagetextlesen(keineRaddaten));
         return;
@@ -197,9 +197,9 @@ void katzräder(Berichtszustand& z, const Radermüdungsdaten& d, const project::
     auto& a = ausgabe();
     const auto träger =
         bericht::trägerlesenkatzrad(berichtskransatz(z), berichtsdateien(z), z.projekt.pathakt,
-                                    bericht::datenbank(z), z.krantyp);
+                                    bericht::datenbank(z), z.kranform());
     const auto rad = bericht::katzradlesen(z.projekt.pathakt, z.projekt.pathdb / "Material",
-                                           z.krantyp, berichtsbytes(z));
+                                           z.kranform(), berichtsbytes(z));
     const std::string fehlertext0 = drucktext(textKatzräder);
     project::Berichtsziel ziel{z, fehlertext0};
     a.setFontSize(20);
@@ -220,7 +220,7 @@ Kranradkontakt kranradkontaktlesen(Berichtszustand& z) {
     Kranradkontakt k;
     if (!s.radblock) return k;
     k.gelesen = true;
-    const int16_t krantyp = z.krantyp;
+    const core::Krantyp krantyp = z.kranform();
     project::Kranradkontakteingaben e;
     e.werkstoff = d.radwerkstoffart;
     e.hbwRad = zahl(d.hbwRad);
@@ -231,7 +231,7 @@ Kranradkontakt kranradkontaktlesen(Berichtszustand& z) {
     e.führung = g.führungalt;
     e.spurspiel = g.spurspielalt;
     e.radstand = s.radstand;
-    e.bh = krantyp == 3 ? zahl(d.b) : g.kopfbreitealt;
+    e.bh = core::hängekran(krantyp) ? zahl(d.b) : g.kopfbreitealt;
     e.führungsweite = g.führungsweite;
     e.radtoleranz = zahl(d.radtoleranz);
     if (g.führungalt != 0 && d.mitFührungsrollen) {
@@ -252,14 +252,14 @@ std::optional<Katzradnachweis> katzradnachweis(const Radermüdungsdaten& d,
                                                const project::Radsmclesung& s,
                                                const bericht::Katzradträger& träger,
                                                const std::optional<bericht::Katzradwerte>& rad,
-                                               int16_t krantyp, int j) {
+                                               core::Krantyp krantyp, int j) {
     const auto t = static_cast<std::size_t>(j);
     const auto& katze = träger.katzen[t];
     const auto* satz = rad ? &rad->satz[t] : nullptr;
     if (!katze || !satz || !*satz || (*satz)->hbw == 0) return std::nullopt;
     Katzradnachweis k;
     project::Katzradermüdungseingaben& e = k.e;
-    e.schieneaufträger = !(krantyp == 3 || krantyp == 4);
+    e.schieneaufträger = !(core::mitHängekatze(krantyp));
     e.werkstoff = (*satz)->werkstoffgruppe;
     e.hbwRad = (*satz)->hbw;
     e.hbwSchiene = rad->schienenhbw;
@@ -282,7 +282,7 @@ std::optional<Katzradnachweis> katzradnachweis(const Radermüdungsdaten& d,
 std::vector<std::optional<Katzradnachweis>> katzradnachweise(const fs::path& pathakt,
                                                              const Datenbankordner& db,
                                                              const fs::path& pathdbmaterial,
-                                                             int16_t krantyp,
+                                                             core::Krantyp krantyp,
                                                              const Radermüdungsdaten& d) {
     std::vector<std::optional<Katzradnachweis>> v;
     const project::Radsmclesung s = project::Radsmcrücklesen(pathakt);
@@ -295,7 +295,7 @@ std::vector<std::optional<Katzradnachweis>> katzradnachweise(const fs::path& pat
 }
 
 std::optional<float> katzradkraft(const bericht::Laufkatzwerte& katze, const Radermüdungsdaten& d,
-                                  int16_t krantyp, int j) {
+                                  core::Krantyp krantyp, int j) {
     const auto t = static_cast<std::size_t>(j);
     if (d.katzspur == 0) return std::nullopt;
     const auto& R = katze.lasten;  // R[kind][wheel]
@@ -317,7 +317,7 @@ std::optional<float> katzradkraft(const bericht::Laufkatzwerte& katze, const Rad
         if (Rt > Fmax) Fmax = Rt;
     }
     float F = static_cast<float>(double(Fmax) * d.risikowert);
-    if ((krantyp == 3 || krantyp == 4) && d.katzLa[t] > 0) F = F / 2;
+    if (core::mitHängekatze(krantyp) && d.katzLa[t] > 0) F = F / 2;
     if (!std::isfinite(F)) return std::nullopt;
     return F;
 }

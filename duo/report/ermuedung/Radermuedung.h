@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "duo/files/Katzradleser.h"
 #include "duo/report/Berichtszustand.h"
 #include "project/files/Katzwege.h"
@@ -61,7 +62,7 @@ using project::grenzkontaktkraft;
 // record with their changes by the crane's acceleration, times the risk factor; halved on a
 // suspension crane with La above 0. Nothing when a divisor is 0.
 std::optional<float> katzradkraft(const bericht::Laufkatzwerte& katze, const Radermüdungsdaten& d,
-                                  int16_t krantyp, int j);
+                                  core::Krantyp krantyp, int j);
 
 // The proof of trolley j's wheels: what its limits take of the project's files and its design
 // force (none when it cannot be formed). Nothing when the files hold no wheel set for the
@@ -71,12 +72,12 @@ std::optional<Katzradnachweis> katzradnachweis(const Radermüdungsdaten& d,
                                                const project::Radsmclesung& s,
                                                const bericht::Katzradträger& träger,
                                                const std::optional<bericht::Katzradwerte>& rad,
-                                               int16_t krantyp, int j);
+                                               core::Krantyp krantyp, int j);
 // Every trolley's proof from the project's files, as the chapter makes them; empty when the
 // chapter proves no trolley wheels (no `KranradSmc` or no `Katzrad`).
 std::vector<std::optional<Katzradnachweis>> katzradnachweise(
     const std::filesystem::path& pathakt, const Datenbankordner& db,
-    const std::filesystem::path& pathdbmaterial, int16_t krantyp, const Radermüdungsdaten& d);
+    const std::filesystem::path& pathdbmaterial, core::Krantyp krantyp, const Radermüdungsdaten& d);
 
 // The section. Nothing without `KranradSmc`; the crane wheels and guide rollers need
 // `Kranrad`, the trolley wheels `Katzrad`. Leaves z.Fradmax as the last force compared.

@@ -7,6 +7,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "core/Zahltext.h"
 #include "duo/compute/traeger/Traeger.h"
 #include "duo/report/ermuedung/Ermuedungskopf.h"
@@ -83,12 +84,12 @@ std::optional<float> katzmassenverhältnis(const std::vector<project::Katzwerte>
 
 Radeinleitung radeinleitung(const Radeinleitungseingabe& e, const Trägerwerte& t, int16_t j) {
     Radeinleitung r;
-    if (e.krantyp == 3 || e.krantyp == 4) return r;
+    if (core::mitHängekatze(e.krantyp)) return r;
     r.FR = (e.katzlast0 * e.φ + e.katzeig0 * 1.1f) * 1000;
     r.FH = (e.katzdeltalast + e.katzdeltaeig) * e.a * e.fi5kr * 1000;
     r.lw = std::min(0.1f * e.katzraddm, 50.0f) + 2 * t.schho;
     const float nahtabstand = zahl(t.nahtabstand);
-    if (e.qtyp0 >= 111 && e.qtyp0 <= 119) {
+    if (core::hProfilObergurt(e.qtyp0)) {
         r.lw += t.hwerte[0][static_cast<size_t>(j)] + nahtabstand;
     } else if (e.qtyp0 < 111 || e.qtyp0 > 120) {
         if (e.quertyp >= 31 && e.quertyp <= 299) {
@@ -123,19 +124,20 @@ Trägersummen trägersummen(const rahmen::Trägertafel& T, int16_t j, const std:
     return S;
 }
 
-bool nahtausgelassen(int16_t d, int16_t q, int16_t krantyp) {
+bool nahtausgelassen(int16_t d, int16_t q, core::Krantyp krantyp) {
     if ((q == 1 || q == 11 || q == 31 || q == 311) && (d == 5 || d == 12)) return true;
-    if (d == 5 && (q < 16 || (q >= 301 && q <= 315)) && krantyp != 3) return true;
-    if (d == 5 && (q == 2 || q == 4) && krantyp == 3) return true;
+    if (d == 5 && (q < 16 || (q >= 301 && q <= 315)) && !core::hängekran(krantyp)) return true;
+    if (d == 5 && (q == 2 || q == 4) && core::hängekran(krantyp)) return true;
     if (d == 5 && q >= 31 && q <= 35) return true;
     if (q == 102 || q == 103)
         for (int16_t n : {1, 3, 4, 5, 6, 9, 10, 11, 12, 18, 19, 20})
             if (d == n) return true;
     // No trolley wheel on a rail: F_R and l_w are both 0.
-    return d == 3 && (krantyp == 3 || krantyp == 4);
+    return d == 3 && core::mitHängekatze(krantyp);
 }
 
-std::vector<int> detailpunkte(int16_t d, int16_t qtyp0, int16_t q, int16_t npu, int16_t krantyp) {
+std::vector<int> detailpunkte(int16_t d, int16_t qtyp0, int16_t q, int16_t npu,
+                              core::Krantyp krantyp) {
     switch (d) {
         case 1:
             return qtyp0 < 110 ? std::vector<int>{3, 7} : std::vector<int>{npu};
@@ -149,7 +151,7 @@ std::vector<int> detailpunkte(int16_t d, int16_t qtyp0, int16_t q, int16_t npu, 
         case 4:
             return {3, 7};
         case 5:
-            if (krantyp == 3) return {npu};
+            if (core::hängekran(krantyp)) return {npu};
             if (q <= 29) return {q - 6};
             if (q < 300) return {npu};
             if (q > 300) return {npu - 4};
@@ -326,7 +328,7 @@ void trägernähte(Berichtszustand& z, const Ermüdungsdaten& D, const rahmen::R
             e.katzdeltalast = D.rad.katzdeltalast[J], e.katzdeltaeig = D.rad.katzdeltaeig[J];
             e.φ = stand.φ[km], e.katzraddm = katzen[km].katzraddm, e.a = D.a, e.fi5kr = fi5kr;
             r = radeinleitung(e, tr, j);
-            if (s.krantyp == 3) f = flanschlast(katzen[km], stand.φ[km], q, tr);
+            if (core::hängekran(s.krantyp)) f = flanschlast(katzen[km], stand.φ[km], q, tr);
         }
         const Trägersummen S = trägersummen(t.trägerschnittkräfte, j, stand.φ, fi5kr, D.a);
         bool kopf = false;

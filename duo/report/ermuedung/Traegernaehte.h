@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "duo/compute/rahmen/Rahmenargumente.h"
 #include "duo/files/Traeger.h"
 #include "duo/report/Berichtszustand.h"
@@ -29,7 +30,8 @@ struct Radeinleitung {
     float FR = 0, FH = 0, lw = 0;
 };
 struct Radeinleitungseingabe {
-    int16_t krantyp = 1, qtyp0 = 0, quertyp = 0;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
+    int16_t qtyp0 = 0, quertyp = 0;
     float katzlast0 = 0, katzeig0 = 0, katzdeltalast = 0, katzdeltaeig = 0;
     float φ = 1, katzraddm = 0, a = 0, fi5kr = 0;
 };
@@ -46,10 +48,10 @@ Trägersummen trägersummen(const rahmen::Trägertafel& T, int16_t j, const std:
 
 // True when the girder's section leaves detail d out (crane types 3 and 4 have no wheel
 // on a rail and so no detail 3).
-bool nahtausgelassen(int16_t d, int16_t quertyp, int16_t krantyp);
+bool nahtausgelassen(int16_t d, int16_t quertyp, core::Krantyp krantyp);
 // The stress points of detail d; empty for the details without points.
 std::vector<int> detailpunkte(int16_t d, int16_t qtyp0, int16_t quertyp, int16_t npu,
-                              int16_t krantyp);
+                              core::Krantyp krantyp);
 // The largest |σv| + |σh| + |σk| over the points [N/mm²]; a point outside the section is 0.
 float punktschwingbreite(const project::Spannungspunkte& e, const std::vector<int>& punkte,
                          const Trägersummen& S, const Radeinleitung& r);

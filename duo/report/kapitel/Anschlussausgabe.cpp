@@ -41,7 +41,8 @@ int16_t kopfträgeranschluss(const Berichtszustand& z) {
     float r0 = 0, r1 = 0;
     krandatenwertelesen(berichtskransatz(z), ktname, dateiflag, führung, r0, r1);
     int16_t anschluss = 0;
-    if (dateiflag != 0) sucheKtAtyp(datenbank(z), z.krantyp, ktname, anschluss, berichtsbytes(z));
+    if (dateiflag != 0)
+        sucheKtAtyp(datenbank(z), z.kranform(), ktname, anschluss, berichtsbytes(z));
     return anschluss;
 }
 

@@ -9,6 +9,8 @@
 
 namespace torvel::duo::bericht {
 
+using core::Krantyp;
+
 namespace {
 constexpr int16_t meldungKapitelfehler = 37;
 constexpr int16_t textAntriebsdaten = 163;
@@ -25,7 +27,7 @@ void Antriebsdatenausgabe(Berichtszustand& z, const Radteile& teile) {
     aufruf.bytequelle = berichtsbytes(z);
     aufruf.pathtext = z.projekt.pathtext;
     aufruf.printersprache = z.projekt.printersprache;
-    aufruf.achtRäder = z.krantyp == 2;
+    aufruf.achtRäder = z.kranform() == Krantyp::zweiträgerAchtrad;
     aufruf.fenster = z.rufendeform;
     aufruf.fahrmotortext = textFahrmotor;
     if (!project::antriebsdatenabschnitt(aufruf)) return;

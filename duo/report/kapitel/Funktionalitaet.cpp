@@ -26,6 +26,8 @@
 
 namespace torvel::duo::bericht {
 
+using core::Krantyp;
+
 Antriebswahl antriebswahl(const std::filesystem::path& pathakt, const Berichtsdateien* dateien) {
     Antriebswahl w;
     const auto p = satzpfad(pathakt, "Antriebsdaten");
@@ -48,22 +50,23 @@ using common::drucktext;
 namespace fs = std::filesystem;
 
 // Width of the end carriage by the reader of the crane type; nothing without its record.
-std::optional<float> kopfträgerbreite(const Datenbankordner& db, int16_t typ,
+std::optional<float> kopfträgerbreite(const Datenbankordner& db, core::Krantyp typ,
                                       const std::string& name, float radstand, int16_t führung,
                                       const core::Bytequelle& bytes) {
     float gesamtmasse = 0;
-    if (typ == 3) {
+    if (core::hängekran(typ)) {
         const auto p = satzpfad(db.pathdbHKkt, name);
         const auto t = p ? ktlesenHKTTG(*p, radstand, führung, bytes) : std::nullopt;
         if (!t) return std::nullopt;
         return t->ktrbreite;
     }
-    if (const auto p = satzpfad(typ == 2 ? db.pathdbZkt4 : db.pathdbZkt2, name)) {
+    if (const auto p =
+            satzpfad(typ == Krantyp::zweiträgerAchtrad ? db.pathdbZkt4 : db.pathdbZkt2, name)) {
         const auto k = ktlesen4R(*p, typ, radstand, führung, gesamtmasse, bytes);
         if (!k) return std::nullopt;
         return k->ktrbreite;
     }
-    if (typ == 2) return std::nullopt;
+    if (typ == Krantyp::zweiträgerAchtrad) return std::nullopt;
     const auto p = satzpfad(db.pathdbHProfKT, name);
     const auto h =
         p ? project::HProfktlesenET(*p, radstand, führung, gesamtmasse, bytes) : std::nullopt;
@@ -120,7 +123,7 @@ bool frequenzzeile(int text, const std::string& symbol, float f, float grenze) {
 
 void funktionalität(Berichtszustand& z) {
     kapitelüberschrift(218);
-    const int16_t typ = z.krantyp;
+    const core::Krantyp typ = z.kranform();
     const Datenbankordner db = datenbank(z);
     const auto unvollständig = [] { common::messageausgeben(21); };
     std::string last, spantext;
@@ -128,7 +131,7 @@ void funktionalität(Berichtszustand& z) {
     float L = core::textzuzahl(spantext);
     Krandatenausgabe k;
     const bool gelesen = krandatenlesenausgabe(z.projekt.pathakt, berichtskrandaten(z), k);
-    if (typ == 3) L = L - k.wert1 - k.wert2;
+    if (core::hängekran(typ)) L = L - k.wert1 - k.wert2;
     if (!gelesen) return unvollständig();
     const Antriebswahl antrieb = antriebswahl(z.projekt.pathakt, berichtsdateien(z));
     const auto ktrbreite =
@@ -147,9 +150,9 @@ void funktionalität(Berichtszustand& z) {
     project::lastanteilverschieben(katzen->katzen);
 
     project::Durchbiegungseingabe e;
-    e.krantyp = core::zweiträgerkrantyp(typ);
+    e.krantyp = typ;
     e.L = L;
-    if (typ == 3) {
+    if (core::hängekran(typ)) {
         e.a1 = k.wert1;
         e.a2 = k.wert2;
         e.ms = endstabhälfte(z.projekt.pathakt, katzen->katzspur, berichtsbytes(z));

@@ -7,7 +7,7 @@
 namespace torvel::duo::bericht {
 
 void katzdatenausgabe(Berichtszustand& z, int16_t, const std::string& name, int16_t slot,
-                      bool richtung, int16_t krantyp) {
+                      bool richtung, core::Krantyp krantyp) {
     const Datenbankordner db = datenbank(z);
     database::zkatzseite(satzpfad(db.katzordner(krantyp), name), katzenart(krantyp), name,
                          {true, slot, static_cast<int16_t>(richtung ? 1 : 0), berichtsbytes(z)});

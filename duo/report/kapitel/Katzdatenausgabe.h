@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "duo/report/Berichtszustand.h"
 
 namespace torvel::duo::bericht {
@@ -11,6 +12,6 @@ namespace torvel::duo::bericht {
 // looked up in the trolley folder of the crane type. The texts are the database editor's,
 // which the caller has loaded.
 void katzdatenausgabe(Berichtszustand& z, int16_t dateinummer, const std::string& name,
-                      int16_t slot, bool richtung, int16_t krantyp);
+                      int16_t slot, bool richtung, core::Krantyp krantyp);
 
 }  // namespace torvel::duo::bericht

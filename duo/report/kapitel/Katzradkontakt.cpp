@@ -52,11 +52,11 @@ class Zeile {
 
 struct Kontaktseite {
     Berichtszustand& z;
-    int16_t krantyp;
+    core::Krantyp krantyp;
     Katzradwerte rad;
     Katzradträger träger;
 
-    bool hängekran() const { return krantyp == 3 || krantyp == 4; }
+    bool hängekran() const { return core::mitHängekatze(krantyp); }
     void prinzipskizze();
     void schienenblock();
     // False when the chapter ends in this block (rail hardness 0). A rail without width or
@@ -105,7 +105,7 @@ void Kontaktseite::schienenblock() {
     Zeile()(68, drucktext(445) + ":")(100, rad.schienenwerkstoff)(160,
                                                                   kontaktzahl(rad.schienenhbw));
     const std::string umgebung = drucktext(450 + rad.umgebung);
-    if (krantyp != 3) {
+    if (!core::hängekran(krantyp)) {
         if (rad.kontakt == 0) {
             Zeile()(68, drucktext(444))(70 + static_cast<float>(a.TextWidth(drucktext(444))),
                                         drucktext(445) + " = " + rad.toleranzklasse);
@@ -154,10 +154,10 @@ bool Kontaktseite::katzblock(std::size_t i, double& y0) {
     a.setCurrentY(y);
     Zeile zeile;
     zeile(68, "Dw  = " + kontaktzahl(katze->D));
-    if (krantyp == 1 || krantyp == 2) {
+    if (core::mitObenlaufkatze(krantyp)) {
         if (rad.kontakt == 0) zeile(100, "W  = " + satz->W);
         if (rad.kontakt == 1) zeile(100, "B  = " + satz->B)(130, "r3w  = " + satz->r3w);
-    } else if (krantyp == 3) {
+    } else if (core::hängekran(krantyp)) {
         if (rad.kontakt == 0)
             zeile(100, "W  = " + satz->W)(124, "b  = " + satz->B)(152, "r3w  = " + satz->r3w);
         if (rad.kontakt == 1) zeile(100, "b  = " + satz->B)(124, "rk  = " + satz->r3w);
@@ -221,10 +221,10 @@ bool Kontaktseite::katzblock(std::size_t i, double& y0) {
 void katzradkontaktausgabe(Berichtszustand& z) {
     if (!satzpfad(z.projekt.pathakt, "katzrad")) return;
     const fs::path material = z.projekt.pathdb / "Material";
-    Kontaktseite s{z, z.krantyp, {}, {}};
+    Kontaktseite s{z, z.kranform(), {}, {}};
     s.träger = trägerlesenkatzrad(berichtskransatz(z), berichtsdateien(z), z.projekt.pathakt,
-                                  datenbank(z), z.krantyp);
-    const auto rad = katzradlesen(z.projekt.pathakt, material, z.krantyp, berichtsbytes(z));
+                                  datenbank(z), z.kranform());
+    const auto rad = katzradlesen(z.projekt.pathakt, material, z.kranform(), berichtsbytes(z));
     if (rad && !rad->materialdatei)
         platform::dialogs().msgBox((material / "Werkstoffgrunddaten").string() + " fehlt/missing!",
                                    platform::vbCritical);

@@ -7,11 +7,15 @@
 
 namespace torvel::duo::bericht {
 
+using core::Krantyp;
+
 namespace {
 
 database::Kopftrblattform blattform(const Berichtszustand& z) {
     database::Kopftrblattform f;
-    f.ktform = z.krantyp == 2 ? 3 : z.krantyp == 4 ? 1 : 2;
+    f.ktform = z.kranform() == Krantyp::zweiträgerAchtrad           ? 3
+               : z.kranform() == Krantyp::zweiträgerKopfträgerUnten ? 1
+                                                                    : 2;
     f.nahtkopf = z.projekt.V2025 ? database::Nahtkopf::V2025 : database::Nahtkopf::ohneFestigkeit;
     f.psieinheit = project::gradeinheit();
     f.satzlesen = kopftrsatzquelle(z);
@@ -23,7 +27,8 @@ database::Kopftrblattform blattform(const Berichtszustand& z) {
 void KT1Datenausgabe(Berichtszustand& z, int16_t /*fall*/, const std::string& kname, int16_t fall3,
                      float radstand) {
     const Datenbankordner db = datenbank(z);
-    const auto datei = satzpfad(z.krantyp == 2 ? db.pathdbZkt4 : db.pathdbZkt2, kname);
+    const auto datei =
+        satzpfad(z.kranform() == Krantyp::zweiträgerAchtrad ? db.pathdbZkt4 : db.pathdbZkt2, kname);
     if (!datei) {
         HProfKTDatenausgabe(z, kname, fall3, radstand);
         return;

@@ -15,6 +15,8 @@
 
 namespace torvel::duo::bericht {
 
+using core::Krantyp;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,7 +34,7 @@ void kopfblock(const Berichtszustand& z, const std::string& span, const std::str
     auto& a = ausgabe();
     a.setCurrentY(85);
     a.Print(drucktext(111) + "  " + mm(span));
-    if (z.krantyp == 3) a.Print();
+    if (core::hängekran(z.kranform())) a.Print();
     a.Print(drucktext(275) + " =  " + last + " [kN]");
 }
 
@@ -41,7 +43,7 @@ void abmessungen(const Berichtszustand& z, const std::array<std::string, 4>& k) 
     const std::string radstand1 = core::numberTextSingle(z.radstand1);
     a.setCurrentY(85);
     beix(90, drucktext(112) + "      " + mm(k[0]));
-    if (z.krantyp == 3) {
+    if (core::hängekran(z.kranform())) {
         const double y = a.CurrentY();
         beix(0, drucktext(124) + " S1 =     " + mm(k[1]));
         a.setCurrentY(y);
@@ -52,12 +54,12 @@ void abmessungen(const Berichtszustand& z, const std::array<std::string, 4>& k) 
         return;
     }
     if (core::textzuzahl(k[1]) != 0)
-        beix(90, drucktext(z.krantyp == 1 ? 247 : 241) + "     " + mm(k[1]));
+        beix(90, drucktext(z.kranform() == Krantyp::zweiträger ? 247 : 241) + "     " + mm(k[1]));
     beix(90, drucktext(238) + "   " + mm(k[3]));
     a.Print();
-    if (z.krantyp == 1 || z.krantyp == 2) {
+    if (core::mitObenlaufkatze(z.kranform())) {
         beix(0, drucktext(239) + "   " + mm(k[2]));
-    } else if (z.krantyp == 4) {
+    } else if (z.kranform() == Krantyp::zweiträgerKopfträgerUnten) {
         if (z.KtAsymm) a.Print(drucktext(247) + "     " + mm(radstand1));
         a.Print();
         const double y = a.CurrentY();
@@ -98,14 +100,14 @@ void kranskizze(Berichtszustand& z, int16_t anzahl) {
     int16_t dateiflag = 1, führung = 0;
     float r0 = 0, r1 = 0;
     krandatenwertelesen(berichtskransatz(z), ktname, dateiflag, führung, r0, r1);
-    sucheKtAtyp(datenbank(z), z.krantyp, ktname, z.ktanschluss, berichtsbytes(z));
+    sucheKtAtyp(datenbank(z), z.kranform(), ktname, z.ktanschluss, berichtsbytes(z));
     a.setScaleTop(a.ScaleTop() - 20);
     a.setScaleLeft(common::skizzenrand);
     a.Print();
-    if (z.krantyp == 3)
+    if (core::hängekran(z.kranform()))
         ZeichneDGHKran(anzahl, z.KtAsymm);
     else
-        ZeichneDGKran(anzahl, z.krantyp, z.ktanschluss, z.KtAsymm);
+        ZeichneDGKran(anzahl, z.kranform(), z.ktanschluss, z.KtAsymm);
     a.setScaleTop(a.ScaleTop() + 20);
     a.setScaleLeft(-20);
     a.Print();
@@ -198,7 +200,7 @@ void kopfträger(const Berichtszustand& z, project::Krandatenwerte& f,
     a.setCurrentY(a.CurrentY() + 5);
     a.Print(drucktext(109) + " P1  =  " + p[0] + " ;  P2 = " + p[1] + " [mm]");
     const std::string h = f.text(s.schluss, puffer + 1);
-    if (z.krantyp == 4) {
+    if (z.kranform() == Krantyp::zweiträgerKopfträgerUnten) {
         a.setCurrentY(a.CurrentY() + 5);
         a.Print(drucktext(279) + " H = " + mm(h));
     }

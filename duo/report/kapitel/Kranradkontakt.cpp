@@ -70,11 +70,11 @@ void überschrift(int text, bool seitenkopf) {
     a.setScaleLeft(-20);
 }
 
-void radskizzen(int16_t krantyp, int16_t kontakt, int16_t führungalt) {
+void radskizzen(core::Krantyp krantyp, int16_t kontakt, int16_t führungalt) {
     auto& a = ausgabe();
     const double oben = a.ScaleTop();
     a.setScaleTop(oben - 17);
-    if (krantyp != 3) {
+    if (!core::hängekran(krantyp)) {
         if (kontakt == 0) project::zeichnelinienprinzip(führungalt);
         if (kontakt == 1) project::zeichnepunktprinzip();
     } else {
@@ -86,10 +86,10 @@ void radskizzen(int16_t krantyp, int16_t kontakt, int16_t führungalt) {
     a.setScaleTop(oben);
 }
 
-project::Maßzeilen radmaßzeilen(int16_t krantyp, const Kranraddaten& d, const std::string& Dw,
+project::Maßzeilen radmaßzeilen(core::Krantyp krantyp, const Kranraddaten& d, const std::string& Dw,
                                 const std::string& bh) {
     const bool punkt = d.kontakt == 1;
-    if (krantyp == 3)
+    if (core::hängekran(krantyp))
         return punkt ? project::Maßzeilen{{maß("Dw = ", Dw), std::nullopt},
                                           {maß("rk  = ", d.rk), maß(" b  = ", d.b)}}
                      : project::Maßzeilen{{maß("Dw = ", Dw), maß("W  = ", d.wb)},
@@ -104,7 +104,7 @@ project::Maßzeilen radmaßzeilen(int16_t krantyp, const Kranraddaten& d, const 
 Kranradstand kranradteil(Berichtszustand& z, const Kranraddaten& d, const Dsgwerte& g,
                          float radstand, float führungsweite) {
     auto& a = ausgabe();
-    const int16_t krantyp = z.krantyp;
+    const core::Krantyp krantyp = z.kranform();
     float y = 0;
     common::seitenumbruch(10, y);
     überschrift(440, true);
@@ -113,11 +113,11 @@ Kranradstand kranradteil(Berichtszustand& z, const Kranraddaten& d, const Dsgwer
     a.setFontSize(14);
     // Dw comes from the end carriage, bh from the base data: a proof without them is left out.
     const bool mitDw = g.kopfträger;
-    const bool mitbh = krantyp == 3 || g.basisdaten;
+    const bool mitbh = core::hängekran(krantyp) || g.basisdaten;
     const std::string Dw = mitDw ? wert(g.Dradalt) : "";
-    const float bh = krantyp == 3 ? zahl(d.b) : g.kopfbreitealt;
-    project::Radklassen klassen{krantyp != 3 && d.kontakt == 0, d.toleranzklasse, d.radtoleranz,
-                                d.lagerung, d.oberfläche};
+    const float bh = core::hängekran(krantyp) ? zahl(d.b) : g.kopfbreitealt;
+    project::Radklassen klassen{!core::hängekran(krantyp) && d.kontakt == 0, d.toleranzklasse,
+                                d.radtoleranz, d.lagerung, d.oberfläche};
     project::druckeradeingaben(drucktext(441 + d.kontakt),
                                radmaßzeilen(krantyp, d, Dw, mitbh ? wert(g.kopfbreitealt) : ""),
                                {d.radwerkstoff, d.schienenwerkstoff}, {d.hbwRad, d.hbwSchiene},
@@ -164,7 +164,7 @@ Kranradstand kranradteil(Berichtszustand& z, const Kranraddaten& d, const Dsgwer
 void führungsrollenteil(Berichtszustand& z, const Kranradlesung& k, const Kranradstand& s,
                         const std::string& ktname, float führungsweite) {
     auto& a = ausgabe();
-    const int16_t krantyp = z.krantyp;
+    const core::Krantyp krantyp = z.kranform();
     const Führungsrollendaten& r = k.d.führung;
     const auto gelesen = [&](int zeile) { return k.gelesen(zeile); };
     überschrift(465, false);
@@ -173,10 +173,10 @@ void führungsrollenteil(Berichtszustand& z, const Kranradlesung& k, const Kranr
     const double oben = a.ScaleTop();
     a.setScaleTop(oben - y0);
     std::optional<int16_t> hkttyp = 0;
-    if (krantyp == 3) hkttyp = suchekttypHK(datenbank(z), ktname);
-    const bool kontaktfelder = krantyp == 3 && hkttyp && *hkttyp > 1;
+    if (core::hängekran(krantyp)) hkttyp = suchekttypHK(datenbank(z), ktname);
+    const bool kontaktfelder = core::hängekran(krantyp) && hkttyp && *hkttyp > 1;
     const int16_t code = r.kontakt - 2;  // 2 line, 3 point
-    if (krantyp != 3)
+    if (!core::hängekran(krantyp))
         project::zeichneFRLinie();
     else if (hkttyp && !kontaktfelder)
         project::zeichneFRHK(1);
@@ -217,7 +217,7 @@ void führungsrollenteil(Berichtszustand& z, const Kranradlesung& k, const Kranr
 
     // f1 and f2 of the roller; nothing when a value they rest on was not read.
     std::optional<float> f1 = s.f1, f2 = s.f2;
-    if (krantyp != 3) {
+    if (!core::hängekran(krantyp)) {
         f1 = gelesen(25) ? std::optional(project::abminderungsfaktor(0, zahl(k.d.r3), zahl(r.w)))
                          : std::nullopt;
     } else if (!hkttyp) {
@@ -242,7 +242,7 @@ void führungsrollenteil(Berichtszustand& z, const Kranradlesung& k, const Kranr
     if (rolle && f1 && f2)
         e.FRd =
             endlich(project::punktkontaktwiderstand(werkstoff, Dw, hbw, hbwSchiene, b, *f1, *f2));
-    const bool punkt = krantyp == 3 && kontaktfelder && code == 3;
+    const bool punkt = core::hängekran(krantyp) && kontaktfelder && code == 3;
     if (s.lasten && gelesen(26) && rolle && (!punkt || gelesen(32)))
         if (const auto F = project::führungsrollenkraft(s.lasten->mdreh, führungsweite,
                                                         zahl(r.anzahl), true)) {
@@ -279,8 +279,8 @@ bool kranradkontaktausgabe(Berichtszustand& z) {
     if (führungsweite == 0 || g.führungalt == 0) führungsweite = radstand;
 
     Kranradlesung k;
-    k.l = kranradlesen(datei, z.krantyp, rollen != 0, k.d, berichtsbytes(z));
-    k.versatz = z.krantyp == 3 ? 0 : -1;
+    k.l = kranradlesen(datei, z.kranform(), rollen != 0, k.d, berichtsbytes(z));
+    k.versatz = core::hängekran(z.kranform()) ? 0 : -1;
     // A wheel block that cannot be read gives no proof built on guessed values.
     if (!k.gelesen(19)) return true;
     const Kranradstand s = kranradteil(z, k.d, g, radstand, führungsweite);

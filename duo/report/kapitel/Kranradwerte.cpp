@@ -34,7 +34,7 @@ void Dsglesen(Berichtszustand& z, const std::string& ktname, float radstand, Dsg
         w.krandaten = true;
     }
     if (const auto b = berichtsbasislesung(z)) {
-        z.krantyp = b->krantyp;
+        z.krantyp = core::krantypnummer(b->krantyp);
         w.kopfbreitealt = core::textzuzahl(b->textf[8]);
         w.basisdaten = true;
     } else {
@@ -42,11 +42,11 @@ void Dsglesen(Berichtszustand& z, const std::string& ktname, float radstand, Dsg
         w.kopfbreitealt = 0;
     }
     const Datenbankordner db = datenbank(z);
-    const auto [satz, hprofil] = kopfträgersatz(db, z.krantyp, ktname);
+    const auto [satz, hprofil] = kopfträgersatz(db, z.kranform(), ktname);
     if (ktname.empty() || !vorhanden(satz)) return;
     float masse = 0;
     const core::Bytequelle bytes = berichtsbytes(z);
-    if (z.krantyp == 3) {
+    if (core::hängekran(z.kranform())) {
         if (const auto h = project::hktlesen(satz, radstand, w.führungalt, masse, bytes)) {
             w.führungsweite = h->führungsweite;
             w.kopfbreitealt = h->ktrbreite;
@@ -60,15 +60,15 @@ void Dsglesen(Berichtszustand& z, const std::string& ktname, float radstand, Dsg
             w.führungsweite = h->führungsweite;
             w.kopfträger = true;
         }
-    } else if (const auto k = ktlesen4R(satz, z.krantyp, radstand, w.führungalt, masse, bytes)) {
+    } else if (const auto k = ktlesen4R(satz, z.kranform(), radstand, w.führungalt, masse, bytes)) {
         w.Dradalt = k->Drad;
         w.führungsweite = k->führungsweite;
         w.kopfträger = true;
     }
 }
 
-float radkraft(int16_t krantyp, const Radlasttabelle& radlast, float ktl10) {
-    return project::kranradkraft(radlast, 8, 15, krantyp == 3, ktl10);
+float radkraft(core::Krantyp krantyp, const Radlasttabelle& radlast, float ktl10) {
+    return project::kranradkraft(radlast, 8, 15, core::hängekran(krantyp), ktl10);
 }
 
 }  // namespace torvel::duo::bericht

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
 
@@ -25,12 +26,12 @@ struct Dsgwerte {
 
 // Dradalt, führungsweite and ktl10 keep their values when the end-carriage record of the
 // crane type is missing or unreadable; the suspension crane's guide width counts from the
-// wheel base radstand. The base data set z.krantyp again; without them message 100 with
+// wheel base radstand. The base data set z.kranform() again; without them message 100 with
 // their path, bh 0 and the crane type as it was.
 void Dsglesen(Berichtszustand& z, const std::string& ktname, float radstand, Dsgwerte& w);
 
 // FSd0,s [kN]: the largest wheel load of row 15 over wheels 1 to 8; the suspension crane's
 // wheel takes half of it, a quarter when its end carriage has ktl10.
-float radkraft(int16_t krantyp, const Radlasttabelle& radlast, float ktl10);
+float radkraft(core::Krantyp krantyp, const Radlasttabelle& radlast, float ktl10);
 
 }  // namespace torvel::duo::bericht

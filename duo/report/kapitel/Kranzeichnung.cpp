@@ -32,6 +32,8 @@
 
 namespace torvel::duo::bericht {
 
+using core::Krantyp;
+
 namespace fs = std::filesystem;
 using common::ausgabe;
 
@@ -215,7 +217,7 @@ float trolleyhöhe(const Kranmodell& m) {
 std::optional<Kranmodell> kranmodelllesen(const Berichtszustand& z) {
     const fs::path& akt = z.projekt.pathakt;
     Kranmodell m;
-    m.krantyp = z.krantyp;
+    m.krantyp = z.kranform();
     std::string ktname;
     int16_t dateiflag = 1, führung = 0;
     const Kransatz krandaten = berichtskransatz(z);
@@ -223,7 +225,8 @@ std::optional<Kranmodell> kranmodelllesen(const Berichtszustand& z) {
     if (dateiflag == 0) return std::nullopt;
     const Datenbankordner db = datenbank(z);
     const core::Bytequelle bytes = berichtsbytes(z);
-    const auto kt = satzpfad(m.krantyp == 2 ? db.pathdbZkt4 : db.pathdbZkt2, ktname);
+    const auto kt =
+        satzpfad(m.krantyp == Krantyp::zweiträgerAchtrad ? db.pathdbZkt4 : db.pathdbZkt2, ktname);
     if (!kt || !kopfträgerlesen(m, *kt, bytes)) return std::nullopt;
     if (!krandatenlesen(m, krandaten)) return std::nullopt;
     for (int i = 0; i < m.n; ++i)
@@ -232,7 +235,7 @@ std::optional<Kranmodell> kranmodelllesen(const Berichtszustand& z) {
     for (int b = 1; b <= 2; ++b)
         if (!trägerlesen(m, b, trägerdatei(akt, static_cast<int16_t>(b)), bytes))
             return std::nullopt;
-    if (m.krantyp == 2) {
+    if (m.krantyp == Krantyp::zweiträgerAchtrad) {
         const auto k = satzpfad(akt, "koppel");
         const auto l = k ? stabdateifelder(*k, bytes) : std::nullopt;
         if (!l) return std::nullopt;
@@ -249,7 +252,7 @@ void kranmaßstab(Kranmodell& m) {
     const Kranmodell::Träger& t1 = m.träger[0];
     m.Kh = m.K2;
     if (t1.t > 300) m.Kh = m.K2 - t1.HS - t1.TO + t1.Hs3 + t1.To3 + t1.v;
-    m.c = m.krantyp == 1 && m.R1 != 0 ? m.R1 : m.R / 2;
+    m.c = m.krantyp == Krantyp::zweiträger && m.R1 != 0 ? m.R1 : m.R / 2;
     m.s = 165 / (2 * m.U + m.R);
     m.Hz = trolleyhöhe(m);
     const float h = t1.HS > m.K2 ? t1.HS : m.K2;
@@ -325,18 +328,19 @@ void stirnansicht(const Kranmodell& m) {
     const float Dt0 = m.katzen[0].Dt;
 
     breite(2);
-    if (m.krantyp == 1) kasten(5, y1 - (m.Hk + m.Lh) * s, (2 * U + R) * s, m.Hk * s);
+    if (m.krantyp == Krantyp::zweiträger)
+        kasten(5, y1 - (m.Hk + m.Lh) * s, (2 * U + R) * s, m.Hk * s);
     kranrad(m, 5 + U * s, y1);
     kranrad(m, 5 + (U + R) * s, y1);
     // The wheel's name above the end carriage's outline, where the wheel sits inside it.
     float yname = y1 - m.D * s - 6;
-    if (m.krantyp != 3)
+    if (!core::hängekran(m.krantyp))
         yname = std::min(
             yname, y1 - (m.Hk + m.Lh) * s - static_cast<float>(ausgabe().TextHeight("1.1")) - 0.5f);
     common::druckexy(U * s + 2, yname, "1.1");
     breite(1);
     linie(0, y1, U * s + 10, 0);
-    if (m.krantyp == 2) {
+    if (m.krantyp == Krantyp::zweiträgerAchtrad) {
         breite(2);
         const float yo = y1 - (m.Hk + m.Lh) * s;
         kasten(5, yo, (R / 2 + U - m.LS / 2) * s, m.Hk * s);

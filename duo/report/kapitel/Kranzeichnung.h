@@ -6,12 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "duo/report/Berichtszustand.h"
 
 namespace torvel::duo::bericht {
 
 struct Kranmodell {
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     float R = 0, R1 = 0, K2 = 0, P1 = 0, P2 = 0;
     int n = 0;  // trolleys
     // End carriage: overhang, height, width, clear height, wheel diameter; 0 A, 1 B, 2 C.

@@ -20,6 +20,8 @@
 
 namespace torvel::duo::bericht {
 
+using core::Krantyp;
+
 namespace {
 
 using common::ausgabe;
@@ -40,7 +42,7 @@ void transportgewichte(Berichtszustand& z) {
     a.setFontSize(14);
 
     const auto abbruch = [&z] { z.fehlereintragen(drucktext(470)); };
-    const int16_t typ = z.krantyp;
+    const core::Krantyp typ = z.kranform();
     const Datenbankordner db = datenbank(z);
     std::string last, spantext;
     bdlesendeckblatt(z, last, spantext);
@@ -48,11 +50,12 @@ void transportgewichte(Berichtszustand& z) {
     Krandatenausgabe k;
     krandatenlesenausgabe(z.projekt.pathakt, berichtskrandaten(z), k);
     const core::Bytequelle bytes = berichtsbytes(z);
-    const Koppelwerte kp = typ == 2 ? koppel(z.projekt.pathakt, bytes) : Koppelwerte{};
+    const Koppelwerte kp =
+        typ == Krantyp::zweiträgerAchtrad ? koppel(z.projekt.pathakt, bytes) : Koppelwerte{};
 
     Kopftrtransport kt;
     int16_t ktanschluss = 0;
-    if (typ == 3) {
+    if (core::hängekran(typ)) {
         const auto p = satzpfad(db.pathdbHKkt, k.ktname);
         const auto h = p ? ktlesenHKTTG(*p, k.wert0, k.führung, bytes) : std::nullopt;
         if (!h) return abbruch();
@@ -96,21 +99,21 @@ void transportgewichte(Berichtszustand& z) {
 
     const float gk = kt.gewicht, gf = kt.gewichtFR;
     const bool rollen = k.führung == 1 || k.führung == 2;
-    if (typ == 2)
+    if (typ == Krantyp::zweiträgerAchtrad)
         gesamt += 4 * gk + (rollen ? 2 * gf : 0);
     else
         gesamt += 2 * gk + (rollen ? 2 * gf : 0);
     for (int f = 1; f <= 2; ++f)
-        for (int g = 1; g <= (typ == 2 ? 2 : 1); ++g) {
+        for (int g = 1; g <= (typ == Krantyp::zweiträgerAchtrad ? 2 : 1); ++g) {
             std::string text = drucktext(119) + " " + nr(f);
-            if (typ == 2) text += " (" + nr(g) + ")";
+            if (typ == Krantyp::zweiträgerAchtrad) text += " (" + nr(g) + ")";
             float m = gk;
-            if (f == k.führung) m = typ == 2 ? gk + gf : gk + 2 * gf;
+            if (f == k.führung) m = typ == Krantyp::zweiträgerAchtrad ? gk + gf : gk + 2 * gf;
             zeilen.push_back({text, m, kt.lx,
                               kt.ktrbreite != 0 ? std::optional<float>(kt.ktrbreite) : std::nullopt,
                               kt.LZ});
         }
-    if (typ == 2) {
+    if (typ == Krantyp::zweiträgerAchtrad) {
         gesamt += 2 * kp.mk;
         zeilen.push_back({drucktext(370), 2 * kp.mk, kp.lk + 100, {}, {}, "###,###,##0.0"});
     }
@@ -126,7 +129,7 @@ void transportgewichte(Berichtszustand& z) {
             zeilen.push_back({drucktext(472) + " " + nr(j), t->gewichtlam, {}, {}, {}});
     }
 
-    if (typ == 3)
+    if (core::hängekran(typ))
         if (const auto stab = endstabmaße(z.projekt.pathakt, bytes)) {
             const float ls = Sk + bo;
             const float ms = stab->As * ls * 7.85f / 1000000;

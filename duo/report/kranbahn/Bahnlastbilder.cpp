@@ -9,6 +9,8 @@
 
 namespace torvel::duo::kranbahn {
 
+using core::Krantyp;
+
 using common::ausgabe;
 using common::druckexy;
 using common::zeichnemaßlinie;
@@ -34,8 +36,8 @@ void schrift(double punkte) {
 }
 
 // A wheel row from y1 to y2: one box, or two narrow ones for the suspension crane.
-void rad(int16_t krantyp, float achse, float y1, float y2) {
-    if (krantyp != 3) {
+void rad(core::Krantyp krantyp, float achse, float y1, float y2) {
+    if (!core::hängekran(krantyp)) {
         kasten(achse - 1, y1, achse + 1, y2);
     } else {
         kasten(achse - 1.5f, y1, achse - 0.5f, y2);
@@ -65,7 +67,7 @@ void pfeil(float x1, float x2, float y, float xs, int16_t code) {
 
 // ---- wheel-load picture ----
 
-void radlastendwagen(int16_t krantyp, float achse, bool rollen) {
+void radlastendwagen(core::Krantyp krantyp, float achse, bool rollen) {
     stärke(1);
     linie(achse, 0, achse, 38);
     stärke(2);
@@ -117,7 +119,8 @@ void radlastnamen8() {
 // ---- horizontal-force picture ----
 
 struct Horizontal {
-    int16_t krantyp, fahrtrichtung, hlfall, g;
+    core::Krantyp krantyp;
+    int16_t fahrtrichtung, hlfall, g;
     bool rollen1, rollen2, endstab;
 };
 
@@ -146,7 +149,7 @@ void horizontalträger(const Horizontal& h) {
     kasten(20, 25, 70, 29);
     kasten(104, 9, 154, 13);
     kasten(104, 25, 154, 29);
-    if (h.krantyp != 3) return;
+    if (!core::hängekran(h.krantyp)) return;
     for (float x : {6.0f, 74.0f, 90.0f, 158.0f}) {
         kasten(x, 9, x + 10, 13);
         kasten(x, 25, x + 10, 29);
@@ -158,7 +161,7 @@ void horizontalträger(const Horizontal& h) {
 void katzen(const Horizontal& h) {
     stärke(3);
     größe(12);
-    if (h.krantyp != 3) {
+    if (!core::hängekran(h.krantyp)) {
         kasten(21, 12, 33, 25.5f);
         druckexy(24, 16, "A1");
         kasten(140.5f, 12, 152.5f, 25.5f);
@@ -210,17 +213,11 @@ void schräglaufpfeile() {
     }
 }
 
-bool typ(int16_t krantyp, std::initializer_list<int16_t> typen) {
-    for (int16_t t : typen)
-        if (t == krantyp) return true;
-    return false;
-}
-
 // The wheel-1 and top-wheel labels of one rail, standard or guided placement.
 void schräglaufnamen(const Horizontal& h, int schiene, bool geführt, float x, bool oben) {
     const std::string s = "HS" + std::to_string(schiene) + ".";
     druckexy(x, geführt ? 29.5f : 32.5f, s + "1");
-    if (h.krantyp == 2)
+    if (h.krantyp == Krantyp::zweiträgerAchtrad)
         druckexy(x, geführt ? 4.5f : 1.5f, s + "4");
     else if (oben)
         druckexy(x, geführt ? 4.5f : 1.5f, s + "2");
@@ -228,23 +225,28 @@ void schräglaufnamen(const Horizontal& h, int schiene, bool geführt, float x, 
 
 void schräglaufbeschriftung(const Horizontal& h) {
     größe(8);
-    const int16_t k = h.krantyp, g = h.g;
+    const int16_t g = h.g;
+    const bool hänge = core::hängekran(h.krantyp);
+    // Four wheels, and four wheels standing on the runway.
+    const bool vierrad = h.krantyp == Krantyp::zweiträger || core::mitHängekatze(h.krantyp);
+    const bool vierradstehend =
+        h.krantyp == Krantyp::zweiträger || h.krantyp == Krantyp::zweiträgerKopfträgerUnten;
     if (g != 1)
-        schräglaufnamen(h, 1, false, 21, typ(k, {1, 3, 4}));
+        schräglaufnamen(h, 1, false, 21, vierrad);
     else
-        schräglaufnamen(h, 1, true, 26, typ(k, {1, 3, 4}));
+        schräglaufnamen(h, 1, true, 26, vierrad);
     if (g != 2)
-        schräglaufnamen(h, 2, false, 61, typ(k, {1, 4}) || (k == 3 && g == 0));
+        schräglaufnamen(h, 2, false, 61, vierradstehend || (hänge && g == 0));
     else
-        schräglaufnamen(h, 2, true, 56, typ(k, {1, 4}));
+        schräglaufnamen(h, 2, true, 56, vierradstehend);
     if (g != 1)
-        schräglaufnamen(h, 1, false, 106, typ(k, {1, 3, 4}));
+        schräglaufnamen(h, 1, false, 106, vierrad);
     else
-        schräglaufnamen(h, 1, true, 111, typ(k, {1, 4}));
-    if ((g != 2 && k != 3) || (k == 3 && g == 0))
-        schräglaufnamen(h, 2, false, 145, typ(k, {1, 4}) || k == 3);
-    else if (g == 2 || (k == 3 && g == 1))
-        schräglaufnamen(h, 2, true, 139, typ(k, {1, 3, 4}));
+        schräglaufnamen(h, 1, true, 111, vierradstehend);
+    if ((g != 2 && !hänge) || (hänge && g == 0))
+        schräglaufnamen(h, 2, false, 145, vierradstehend || hänge);
+    else if (g == 2 || (hänge && g == 1))
+        schräglaufnamen(h, 2, true, 139, vierrad);
 }
 
 // The guide force, opposite to the skewing forces of its picture.
@@ -264,15 +266,15 @@ void führungskraft(const Horizontal& h) {
     if (h.g == 1) {
         pfeil(23, 27, y, 23, 2);
         druckexy(28.5f, ys, "S");
-        if (h.krantyp != 3) {
+        if (!core::hängekran(h.krantyp)) {
             pfeil(106, 110, y, 110, 1);
             druckexy(111.5f, ys, "S");
         }
     }
-    if (h.g == 2 || h.krantyp == 3) {
+    if (h.g == 2 || core::hängekran(h.krantyp)) {
         pfeil(147, 151, y, 151, 1);
         druckexy(144, ys, "S");
-        if (h.krantyp != 3) {
+        if (!core::hängekran(h.krantyp)) {
             pfeil(63, 67, y, 63, 2);
             druckexy(61, ys, "S");
         }
@@ -298,12 +300,13 @@ void mittelräder() {
 
 }  // namespace
 
-void zeichneradlastbild(int16_t krantyp, int16_t führung, float radstand, float führungsmass,
+void zeichneradlastbild(core::Krantyp krantyp, int16_t führung, float radstand, float führungsmass,
                         int16_t endstabflag) {
-    const bool gleich = krantyp == 3 && führungsmass == radstand;
+    const bool gleich = core::hängekran(krantyp) && führungsmass == radstand;
     const bool maßF = führung != 0 && !gleich;
     const bool rollen1 = führung == 1 && !gleich;
-    const bool rollen2 = führung == 2 || (führung == 1 && krantyp == 3 && führungsmass != radstand);
+    const bool rollen2 =
+        führung == 2 || (führung == 1 && core::hängekran(krantyp) && führungsmass != radstand);
 
     schrift(12);
     stärke(1);
@@ -321,7 +324,7 @@ void zeichneradlastbild(int16_t krantyp, int16_t führung, float radstand, float
             linie(77, 35, 85.5f, 35);
         }
     }
-    if (krantyp != 2) radlastnamen4();
+    if (krantyp != Krantyp::zweiträgerAchtrad) radlastnamen4();
 
     radlastendwagen(krantyp, 22, rollen1);
     radlastendwagen(krantyp, 76, rollen2);
@@ -330,7 +333,7 @@ void zeichneradlastbild(int16_t krantyp, int16_t führung, float radstand, float
     kasten(24, 25, 74, 29);
     kasten(94, 9, 144, 13);
     kasten(94, 25, 144, 29);
-    if (krantyp == 3) {
+    if (core::hängekran(krantyp)) {
         kasten(10, 9, 20, 13);
         kasten(10, 25, 20, 29);
         kasten(148, 9, 158, 13);
@@ -351,7 +354,7 @@ void zeichneradlastbild(int16_t krantyp, int16_t führung, float radstand, float
     radlastendwagen(krantyp, 92, rollen1);
 
     stärke(3);
-    if (krantyp != 3) {
+    if (!core::hängekran(krantyp)) {
         kasten(25, 12.5f, 37, 25.5f);
         kasten(130.5f, 12.5f, 142.5f, 25.5f);
         größe(12);
@@ -387,7 +390,7 @@ void zeichneradlastbild(int16_t krantyp, int16_t führung, float radstand, float
         druckexy(150.5f, 15, "H2");
     }
 
-    if (krantyp == 2) {
+    if (krantyp == Krantyp::zweiträgerAchtrad) {
         for (float a : {22.0f, 76.0f, 92.0f, 146.0f}) drehgestell(a);
         radlastnamen8();
         zeichnemaßlinie(87, 6.5f, 87, 14.5f, "  R1", 4);
@@ -398,14 +401,14 @@ void zeichneradlastbild(int16_t krantyp, int16_t führung, float radstand, float
     stärke(1);
 }
 
-void zeichnehorizontalkraftbild(int16_t krantyp, int16_t fahrtrichtung, int16_t hlfall,
+void zeichnehorizontalkraftbild(core::Krantyp krantyp, int16_t fahrtrichtung, int16_t hlfall,
                                 int16_t führung, float radstand, float führungsmass,
                                 int16_t endstabflag) {
     Horizontal h{krantyp, fahrtrichtung, hlfall, führung, false, false, false};
-    if (krantyp == 3 && führungsmass == radstand) h.g = 0;
+    if (core::hängekran(krantyp) && führungsmass == radstand) h.g = 0;
     h.rollen1 = h.g == 1 && führungsmass != radstand;
-    h.rollen2 = h.g == 2 || (h.g == 1 && krantyp == 3 && führungsmass != radstand);
-    h.endstab = krantyp == 3 && endstabflag == 1;
+    h.rollen2 = h.g == 2 || (h.g == 1 && core::hängekran(krantyp) && führungsmass != radstand);
+    h.endstab = core::hängekran(krantyp) && endstabflag == 1;
 
     schrift(8);
     stärke(1);
@@ -424,7 +427,7 @@ void zeichnehorizontalkraftbild(int16_t krantyp, int16_t fahrtrichtung, int16_t 
     schräglaufpfeile();
     schräglaufbeschriftung(h);
     führungskraft(h);
-    if (krantyp == 2) mittelräder();
+    if (krantyp == Krantyp::zweiträgerAchtrad) mittelräder();
     ausgabe().setFontName("Times New Roman");
     größe(8);
     stärke(3);

@@ -20,6 +20,8 @@
 
 namespace torvel::duo {
 
+using core::Krantyp;
+
 namespace {
 
 using common::ausgabe;
@@ -89,12 +91,12 @@ std::vector<size_t> gedruckteZeilen(int16_t anzahlkatzen) {
 void radlasttabelle(const Kranbahndaten& d, const Kranbahnwerte& w) {
     auto& a = ausgabe();
     a.Print();
-    if (d.krantyp == 3) {
+    if (core::hängekran(d.krantyp)) {
         a.setFontSize(12);
         a.Print(drucktext(375));
         a.setFontSize(14);
     }
-    const bool acht = d.krantyp == 2;
+    const bool acht = d.krantyp == Krantyp::zweiträgerAchtrad;
     const std::vector<size_t> zeilen = gedruckteZeilen(d.anzahlkatzen);
     const int n = static_cast<int>(zeilen.size()) + 1;
     const float y0 = acht ? tabellenrahmen(n, {59, 73.5f, 88, 102.5f, 117, 131.5f, 146, 160.5f})
@@ -188,7 +190,7 @@ void schräglauf(const Kranbahndaten& d, const Kranbahnwerte& w) {
         x4 + 24, y3,
         core::formatMaskSingle(w.schräglaufalpha, "#0.###0", common::systemZahlenformat()) + " )");
     a.Print(drucktext(27) + ", " + drucktext(286) + " Y-F");
-    const bool acht = d.krantyp == 2;
+    const bool acht = d.krantyp == Krantyp::zweiträgerAchtrad;
     const float y0 = acht ? tabellenrahmen(3, {55, 68, 81, 94, 107, 120, 133, 146, 159})
                           : tabellenrahmen(3, {55, 79, 103, 127, 151});
     static const char* namen8[] = {" Y-1.1", " Y-1.2", " Y-1.3", " Y-1.4", " Y-2.1",
@@ -215,7 +217,7 @@ void kapiteldrucken(const Kranbahndaten& d, const Kranbahnwerte& w, const Kranba
     // Load sketch: the current line becomes y = 0 for the drawing.
     const float y0 = static_cast<float>(a.CurrentY());
     a.setScaleTop(a.ScaleTop() - y0);
-    if (d.krantyp == 3)
+    if (core::hängekran(d.krantyp))
         kranbahn::zeichnelastbildHK(w.führung, w.endstablast);
     else
         kranbahn::zeichnelastbild(d.krantyp, w.führung);
@@ -281,7 +283,7 @@ void Kranbahnlasten(Berichtszustand& z, bool& ok, int16_t fall, Kranbahnwerte& w
     w.schienenkopf = b.schienenkopf;
     w.reibwert0 = b.reibwert0;
     Kranbahndaten d;
-    d.krantyp = z.krantyp;
+    d.krantyp = z.kranform();
     const Datenbankordner db = bericht::datenbank(z);
     const Kransatz krandaten = berichtskransatz(z);
     const Kranbahnordner o{z.projekt.pathakt, z.projekt.pathtext, db.pathdbZkt2,
@@ -294,15 +296,17 @@ void Kranbahnlasten(Berichtszustand& z, bool& ok, int16_t fall, Kranbahnwerte& w
         return;
     }
     w.spurspiel = d.spurspiel;
-    const bool geometrie =
-        w.span > 0 && w.radstand > 0 && (d.krantyp != 2 || w.radstand1 > 0) && bahnbreite(d, w) > 0;
+    const bool geometrie = w.span > 0 && w.radstand > 0 &&
+                           (d.krantyp != Krantyp::zweiträgerAchtrad || w.radstand1 > 0) &&
+                           bahnbreite(d, w) > 0;
     if (!geometrie) {
         // Span or wheel base 0: the chapter ends through the run's chapter error.
         ok = false;
         throw std::domain_error("Kranbahnlasten: span or wheel base 0");
     }
     katzenzugverteilen(d, w);
-    ergebniszeilen(d, w, d.krantyp == 3 ? endstabfläche(z.projekt.pathakt, berichtsbytes(z)) : 0);
+    ergebniszeilen(
+        d, w, core::hängekran(d.krantyp) ? endstabfläche(z.projekt.pathakt, berichtsbytes(z)) : 0);
     Kranbahnkräfte k;
     kranbahnkräfte(d, w, k);
     if (!endlich(w)) {

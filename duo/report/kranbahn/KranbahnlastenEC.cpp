@@ -13,6 +13,8 @@
 
 namespace torvel::duo::kranbahn {
 
+using core::Krantyp;
+
 using common::ausgabe;
 using common::druckexy;
 using common::drucktext;
@@ -30,13 +32,13 @@ class Kapitel {
           w_(w),
           fall1_(fall1),
           katzen_(anzahlkatzen),
-          typ_(z.krantyp),
-          n_(typ_ == 2 ? 8 : 4) {}
+          typ_(z.kranform()),
+          n_(typ_ == Krantyp::zweiträgerAchtrad ? 8 : 4) {}
 
     void drucken() {
         float y = 0;
         if (fall1_ == 1) common::seitenumbruch(20, y);
-        endstab_ = typ_ == 3 && z_.statusvektor[7] ? 1 : 0;
+        endstab_ = core::hängekran(typ_) && z_.statusvektor[7] ? 1 : 0;
         faktoren();
         überschrift();
         if (fall1_ == 0) erstesblatt();
@@ -76,7 +78,7 @@ class Kapitel {
         project::Bahnlastbasis b;
         bdlesenbahnlasten(z_, b);
         float L = b.span;
-        if (typ_ == 3) L = L - w_.kragarm1 - w_.kragarm2;
+        if (core::hängekran(typ_)) L = L - w_.kragarm1 - w_.kragarm2;
         std::string s, c;
         sklassentextbahn(z_, s, w_.LAMFaktorMW);
         cklassentext(z_, c);
@@ -89,9 +91,9 @@ class Kapitel {
         });
         a.setCurrentY(y + 37);
         a.Print();
-        project::längenzeilen(typ_ == 2 ? 30 : 50, L, w_.radstand, typ_ == 2, w_.radstand1,
-                              w_.führung != 0, w_.führungsmass, w_.hakenanfahrmass[1],
-                              w_.hakenanfahrmass[2]);
+        project::längenzeilen(typ_ == Krantyp::zweiträgerAchtrad ? 30 : 50, L, w_.radstand,
+                              typ_ == Krantyp::zweiträgerAchtrad, w_.radstand1, w_.führung != 0,
+                              w_.führungsmass, w_.hakenanfahrmass[1], w_.hakenanfahrmass[2]);
         fi1_ = fi2_ = fi3_ = fi5_ = fi7_ = 1;
     }
 
@@ -133,7 +135,7 @@ class Kapitel {
     void senkrechtelasten() {
         sA1_ = unterposition(false);
         sA2_ = unterposition(true);
-        if (typ_ == 2)
+        if (typ_ == Krantyp::zweiträgerAchtrad)
             tabelle8();
         else
             tabelle4();
@@ -150,12 +152,12 @@ class Kapitel {
             q.qhA2[i] = qh(j, true, sA2_);
             q.qcA2[i] = qc(j, true, sA2_);
         }
-        project::radlasttabelle4(t, q, typ_ == 3);
-        if (typ_ == 3) {
+        project::radlasttabelle4(t, q, core::hängekran(typ_));
+        if (core::hängekran(typ_)) {
             a.setCurrentY(t + 65);
             a.Print("   " + drucktext(375));
         }
-        a.setCurrentY(t + (typ_ == 3 ? 64 : 56) + 1);
+        a.setCurrentY(t + (core::hängekran(typ_) ? 64 : 56) + 1);
         a.Print();
     }
 
@@ -246,11 +248,11 @@ class Kapitel {
     // Travel case 1 (+X) and 2 (-X) print alike: wheel forces of arrangement 1 and the guide
     // force of arrangement 2 are stored negated.
     void schräglauf() {
-        if (typ_ == 2) {
+        if (typ_ == Krantyp::zweiträgerAchtrad) {
             schräglauf8();
             return;
         }
-        if (typ_ < 1 || typ_ > 4) return;
+        if (!core::mitObenlaufkatze(typ_) && !core::mitHängekatze(typ_)) return;
         for (int j = 1; j <= 2; ++j)
             for (int k = 1; k <= 2; ++k) {
                 const float v = j == 1 ? -1.0f : 1.0f;
@@ -300,7 +302,7 @@ class Kapitel {
         a.Print(drucktext(483));
         a.setFontSize(12);
         const auto qcA = [&](int i, bool a2) { return (last(i, 0) + last(i, a2 ? 8 : 1)) * fi1_; };
-        if (typ_ != 2) {
+        if (typ_ != Krantyp::zweiträgerAchtrad) {
             std::array<float, 4> a1{}, a2{};
             for (int i = 1; i <= 4; ++i) {
                 a1[static_cast<std::size_t>(i - 1)] = qcA(i, false);
@@ -337,7 +339,8 @@ class Kapitel {
 
     Berichtszustand& z_;
     const Kranbahnwerte& w_;
-    const int16_t fall1_, katzen_, typ_;
+    const int16_t fall1_, katzen_;
+    const core::Krantyp typ_;
     const int n_;
     int16_t endstab_ = 0;
     int sA1_ = 0, sA2_ = 0;

@@ -8,6 +8,8 @@
 
 namespace torvel::duo::kranbahn {
 
+using core::Krantyp;
+
 using common::ausgabe;
 using common::druckexy;
 using common::zeichnepfeil;
@@ -101,9 +103,9 @@ void rollen(float achse) {
 
 }  // namespace
 
-void zeichnelastbild(int16_t krantyp, int16_t führung) {
+void zeichnelastbild(core::Krantyp krantyp, int16_t führung) {
     anfang();
-    const bool acht = krantyp == 2;
+    const bool acht = krantyp == Krantyp::zweiträgerAchtrad;
     stärke(1);
     radnamen(0, 1, acht);
     endwagen(12, acht);
@@ -112,7 +114,7 @@ void zeichnelastbild(int16_t krantyp, int16_t führung) {
     kasten(14, 23, 134, 28);
     endwagen(136, acht);
     radnamen(140, 2, acht);
-    if (krantyp == 4) {
+    if (krantyp == Krantyp::zweiträgerKopfträgerUnten) {
         rahmenkatze(17, 29, 9, 28);
         rahmenkatze(118, 130, 9, 28);
         stärke(1);

@@ -4,10 +4,12 @@
 // positions and the axes X and Y. Fixed figure in mm from the origin the chapter sets.
 #include <cstdint>
 
+#include "core/Krantyp.h"
+
 namespace torvel::duo::kranbahn {
 
 // Crane types 1, 2 and 4; führung 0 wheel flanges, 1 or 2 guide rollers at runway 1 or 2.
-void zeichnelastbild(int16_t krantyp, int16_t führung);
+void zeichnelastbild(core::Krantyp krantyp, int16_t führung);
 // Crane type 3; the end struts when endstablast is not 0.
 void zeichnelastbildHK(int16_t führung, float endstablast);
 

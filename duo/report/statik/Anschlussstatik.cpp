@@ -108,7 +108,7 @@ void Anschlussdruck::grundtabelle(const Anschlusstafel& T) {
     for (int t = 1; t <= katzenzahl(n); ++t) zeilen.emplace_back(1 + t, katzname(43, t));
     zeilen.emplace_back(5, drucktext(44));
     for (int t = 1; t <= katzenzahl(n); ++t) zeilen.emplace_back(5 + t, katzname(45, t));
-    if (z_.krantyp == 3) zeilen.emplace_back(10, drucktext(167));
+    if (core::hängekran(z_.kranform())) zeilen.emplace_back(10, drucktext(167));
     if (!ohnewind())
         zeilen.emplace_back(b_ == 2 ? 12 : 11, drucktext(66) + (b_ == 2 ? " -X" : " +X"));
 
@@ -239,7 +239,7 @@ void anschlussstatik(Berichtszustand& z, const Statikdaten& d, const Statikrechn
                      bool nurmax) {
     if (brücke != 1 && brücke != 2) return;
     const Anschlussbeweis b =
-        anschlussbeweis(d, r, brücke, anschluss, schrauben, naht, z.krantyp, z.projekt.V2025);
+        anschlussbeweis(d, r, brücke, anschluss, schrauben, naht, z.kranform(), z.projekt.V2025);
     Anschlussdruck druck(z, d, brücke, anschluss, nurmax);
     for (int e = 1; e <= 2; ++e) druck.ende(e, b.enden[static_cast<std::size_t>(e)]);
 }

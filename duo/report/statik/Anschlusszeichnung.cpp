@@ -10,6 +10,8 @@
 
 namespace torvel::duo::statik {
 
+using core::Krantyp;
+
 namespace {
 
 // A marker from its start by an offset, and its label with the top left corner at (xt, yt).
@@ -38,7 +40,7 @@ bool zeichneanschlussquerschnitt(const Anschlussskizze& s, float X0, float& Y0) 
     a.Line(x0 - hs * s.b2, yb, x0 + hs * s.b2, yb);
 
     const int16_t c = s.qtyp;
-    if (s.krantyp != 4 && c < 300) {
+    if (s.krantyp != Krantyp::zweiträgerKopfträgerUnten && c < 300) {
         const double xr = c >= 30 && c <= 100 ? x0 : x0 + hs * bt;
         a.Box(xr - 1, y0, xr + 1, y0 - 2);
     }

@@ -4,17 +4,19 @@
 // centroid, scaled to 35 mm.
 #include <cstdint>
 
+#include "core/Krantyp.h"
+
 namespace torvel::duo::statik {
 
 struct Anschlussskizze {
-    int16_t qtyp = 0;      // section code of the bridge's girder: places the rail mark
-    int16_t krantyp = 1;   // type 4 has no rail mark
-    float b1 = 0, b2 = 0;  // top and bottom flange width [mm]
-    float hc = 0;          // height of the connection
-    float sb = 0;          // clear width between the webs at the bottom flange
-    float alpha = 0;       // web angle [°]
-    float H = 0;           // web height at the connection
-    float e = 0;           // centroid above the bottom flange weld
+    int16_t qtyp = 0;  // section code of the bridge's girder: places the rail mark
+    core::Krantyp krantyp = core::Krantyp::zweiträger;  // type 4 has no rail mark
+    float b1 = 0, b2 = 0;                               // top and bottom flange width [mm]
+    float hc = 0;                                       // height of the connection
+    float sb = 0;     // clear width between the webs at the bottom flange
+    float alpha = 0;  // web angle [°]
+    float H = 0;      // web height at the connection
+    float e = 0;      // centroid above the bottom flange weld
 };
 
 // Draws with the top edge at (X0, Y0); Y0 becomes the bottom edge + 5. A sketch without

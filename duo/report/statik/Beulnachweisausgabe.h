@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "duo/compute/statik/Statik.h"
 #include "project/report/Berichtslauf.h"
 
@@ -15,7 +16,7 @@ struct Beulbericht {
     project::Berichtslauf& lauf;
     const std::string& fehlertext0;
     std::string& infotext;  // message 988 for a transverse panel shorter than half its depth
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
 };
 
 // The lines of a computed group.

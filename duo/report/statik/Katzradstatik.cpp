@@ -33,7 +33,7 @@ class Katzradbeweis {
   public:
     Katzradbeweis(Berichtszustand& z, Katzradeingaben& e, const bericht::Katzradträger& träger,
                   const bericht::Katzradwerte& rad)
-        : z_(z), e_(e), rechnung_(e, z.krantyp, träger, rad) {}
+        : z_(z), e_(e), rechnung_(e, z.kranform(), träger, rad) {}
     void beweisen(int t);
     bool versagt() const { return radversagen_; }
 
@@ -209,9 +209,9 @@ void katzradstatikausgabe(Berichtszustand& z, Katzradeingaben& e,
 void Katzradstatik(Berichtszustand& z, Katzradeingaben& e) {
     const auto träger =
         bericht::trägerlesenkatzrad(berichtskransatz(z), berichtsdateien(z), z.projekt.pathakt,
-                                    bericht::datenbank(z), z.krantyp);
+                                    bericht::datenbank(z), z.kranform());
     const auto rad = bericht::katzradlesen(z.projekt.pathakt, z.projekt.pathdb / "Material",
-                                           z.krantyp, berichtsbytes(z));
+                                           z.kranform(), berichtsbytes(z));
     katzradstatikausgabe(z, e, träger, rad);
 }
 

@@ -20,6 +20,8 @@
 
 namespace torvel::duo::statik {
 
+using core::Krantyp;
+
 namespace {
 
 using common::ausgabe;
@@ -40,15 +42,15 @@ void umbruch(int16_t grenze) {
 }
 
 // Section heading: text 281..285, or 280 for the middle section of crane type 2.
-std::string abschnittstitel(int16_t krantyp, int p) {
-    return drucktext(krantyp == 2 && p == 3 ? 280 : 280 + p);
+std::string abschnittstitel(core::Krantyp krantyp, int p) {
+    return drucktext(krantyp == Krantyp::zweiträgerAchtrad && p == 3 ? 280 : 280 + p);
 }
 
 std::string katzname(int text, int16_t anzahl, int t) {
     return anzahl > 1 ? drucktext(text) + " " + std::to_string(t) : drucktext(text);
 }
 
-void grundtabellen(const Kopfträgerstatikdaten& d, const Kopfträgertafel& T, int16_t krantyp,
+void grundtabellen(const Kopfträgerstatikdaten& d, const Kopfträgertafel& T, core::Krantyp krantyp,
                    bool nurmax) {
     std::vector<std::pair<int, std::string>> zeilen{{1, drucktext(42)}};
     const int n = std::clamp<int>(d.anzahlkatzen, 0, 3);
@@ -139,7 +141,7 @@ void Nachweis::endträger(const Kopfträgerende& ende, int16_t& inhaltzähler) {
     zeile();
     a.setFontSize(12);
     for (int t : {170, 242, 46}) zeile(drucktext(t));
-    grundtabellen(d_, ende.T, z_.krantyp, nurmax_);
+    grundtabellen(d_, ende.T, z_.kranform(), nurmax_);
     zeile();
     for (int16_t g = gruppeA; g <= gruppeC; ++g) {
         project::kombinationsgruppenabstand();
@@ -242,7 +244,7 @@ void Nachweis::abschnitt(const Kopfträgerdurchgang& d, int p) {
     umbruch(240);
     a.setFontSize(12);
     if (p != 1) zeile();
-    zeile(abschnittstitel(z_.krantyp, p));
+    zeile(abschnittstitel(z_.kranform(), p));
     schnittkraftkopf(1);
     const auto y = static_cast<float>(a.CurrentY());
     schnittkraftzeilekopfträger(y, d.T, static_cast<int16_t>(d.zeile), static_cast<int16_t>(p));
@@ -251,7 +253,7 @@ void Nachweis::abschnitt(const Kopfträgerdurchgang& d, int p) {
 
     const Kopfträgerlinien& l = *d.linien[static_cast<std::size_t>(p)];
     project::Berichtsziel ziel{z_, fehlertext0_, nurmax_};
-    const bool hängekran = z_.krantyp == 3;
+    const bool hängekran = core::hängekran(z_.kranform());
     project::kopfträgermisesblock(l.mises, b_.linien.misesfehlertext, ziel);
     if (l.schub) project::kopfträgerschubblock(*l.schub, hängekran, b_.linien.fyktnaht, ziel);
     if (l.verhältnis) project::kopfträgerverhältnisblock(*l.verhältnis, ziel);
@@ -266,12 +268,12 @@ void Nachweis::beulen(const Kopfträgerlinien& l) {
                                   fehlertext0_);
     if (l.kasten) {
         std::string info;
-        Beulbericht b{z_, fehlertext0_, info, z_.krantyp};
+        Beulbericht b{z_, fehlertext0_, info, z_.kranform()};
         kastenbeulblock(*l.kasten, b);
     }
     if (!l.felder) return;
     project::Berichtsziel ziel{z_, fehlertext0_, nurmax_};
-    if (z_.krantyp == 3) {
+    if (core::hängekran(z_.kranform())) {
         project::kopfträgerhängebeulblock(*l.felder, project::zweiträgerbeulen.gruppenüberschrift,
                                           ziel);
         return;
@@ -291,7 +293,7 @@ void pufferwegausgabe(float weg, float grenze, bool katze, project::Berichtslauf
 Kopfträgerpuffer kopfträgerstatik(const Kopfträgerstatikdaten& d, Berichtszustand& z, bool nurmax,
                                   int16_t& inhaltzähler) {
     const Kopfträgerbeweis b =
-        kopfträgerbeweis(d, z.krantyp, d.linien.punktanzahl, nurmax, z.projekt.V2025);
+        kopfträgerbeweis(d, z.kranform(), d.linien.punktanzahl, nurmax, z.projekt.V2025);
     Nachweis nachweis(d, z, nurmax, b);
     for (const Kopfträgerende& ende : b.enden) nachweis.endträger(ende, inhaltzähler);
     return b.puffer;

@@ -23,6 +23,8 @@
 
 namespace torvel::duo::statik {
 
+using core::Krantyp;
+
 namespace fs = std::filesystem;
 using common::ausgabe;
 using common::druckexy;
@@ -49,7 +51,7 @@ bool kranradlesen(const Berichtszustand& z) {
     const fs::path datei = core::resolveNoCase(z.projekt.pathakt / "Kranrad");
     if (!fs::is_regular_file(datei, f)) return false;
     Kranraddaten d;
-    const Dateilesung l = duo::kranradlesen(datei, z.krantyp, true, d, berichtsbytes(z));
+    const Dateilesung l = duo::kranradlesen(datei, z.kranform(), true, d, berichtsbytes(z));
     return d.mitFührungsrollen && l.stand != Dateilesung::Stand::fehlt;
 }
 
@@ -62,10 +64,10 @@ Kranradsatz kranradsatzlesen(Berichtszustand& z) {
     bericht::krandatenwertelesen(berichtskransatz(z), ktname, krandaten, rollen, s.radstand,
                                  radstand2);
     bericht::Dsglesen(z, ktname, s.radstand, s.g);
-    const Dateilesung l = duo::kranradlesen(core::resolveNoCase(pathakt / "Kranrad"), z.krantyp,
+    const Dateilesung l = duo::kranradlesen(core::resolveNoCase(pathakt / "Kranrad"), z.kranform(),
                                             s.g.führungalt != 0, s.d, berichtsbytes(z));
     // The wheel block ends at line 20 (suspension crane 21).
-    const int radblock = z.krantyp == 3 ? 21 : 20;
+    const int radblock = core::hängekran(z.kranform()) ? 21 : 20;
     s.radblock = l.ok() || (l.stand != Dateilesung::Stand::fehlt && l.zeile > radblock);
     return s;
 }
@@ -76,7 +78,7 @@ void kranradwiderstandlesen(Berichtszustand& z, Kranradwiderstand& w, int16_t hk
     w.anzahlFR = 1;
     // No proof on values not read.
     if (!s.radblock) return;
-    w = kranradwiderstand(z.krantyp, s.d, s.g.Dradalt, s.g.kopfbreitealt, s.g.führungalt != 0,
+    w = kranradwiderstand(z.kranform(), s.d, s.g.Dradalt, s.g.kopfbreitealt, s.g.führungalt != 0,
                           hkttyp);
 }
 
@@ -85,14 +87,14 @@ namespace {
 // The pass being printed and what it prints against.
 struct Lauf {
     Kranraddruck& d;
-    int16_t krantyp;
+    core::Krantyp krantyp;
     int räder;
     project::Kranradprüfung prüfung;
 };
 
 void radlastzeilenausgabe(const Lauf& l, float y, int zeile) {
     for (int i = 1; i <= l.räder; ++i)
-        rechts(float(l.krantyp == 2 ? 15 * i + 30 : 30 * i + 15), y,
+        rechts(float(l.krantyp == Krantyp::zweiträgerAchtrad ? 15 * i + 30 : 30 * i + 15), y,
                radzahl(l.d.tafel(i, zeile), "#####0.#0"));
     if (l.d.widerstand.FRdFR != 0) rechts(165, y, radzahl(l.d.tafel(9, zeile), "#####0.#0"));
 }
@@ -101,7 +103,7 @@ void radlastzeilenausgabe(const Lauf& l, float y, int zeile) {
 float kranradzeilen(const Lauf& l, const project::Radkraftzeile& F) {
     auto& a = ausgabe();
     const float y = float(a.CurrentY());
-    if (l.krantyp == 2) {
+    if (l.krantyp == Krantyp::zweiträgerAchtrad) {
         a.setFontSize(10);
         druckexy(6, y, drucktext(443));
         for (int i = 1; i <= 8; ++i) druckexy(float(15 * i + 5), y, " " + radkopf(i, 8));
@@ -111,7 +113,7 @@ float kranradzeilen(const Lauf& l, const project::Radkraftzeile& F) {
     }
     const float y1 = float(a.CurrentY());
     for (int i = 1; i <= l.räder; ++i)
-        rechts(float(l.krantyp == 2 ? 15 * i + 12 : 25 * i + 25), y1,
+        rechts(float(l.krantyp == Krantyp::zweiträgerAchtrad ? 15 * i + 12 : 25 * i + 25), y1,
                radzahl(F[std::size_t(i)], "#####0.#0"));
     return y1;
 }
@@ -145,10 +147,11 @@ void lastzeilen(const Lauf& l) {
     const float y0 = float(a.CurrentY());
     druckexy(22, y0, drucktext(443) + ":");
     for (int i = 1; i <= l.räder; ++i) {
-        const float x = float(l.krantyp == 2 ? 25 + 15 * i : 10 + 30 * i);
+        const float x = float(l.krantyp == Krantyp::zweiträgerAchtrad ? 25 + 15 * i : 10 + 30 * i);
         druckexy(x, y0, radkopf(i, l.räder));
     }
-    if (d.widerstand.FRdFR != 0) druckexy(l.krantyp == 2 ? 155 : 145, y0, drucktext(465));
+    if (d.widerstand.FRdFR != 0)
+        druckexy(l.krantyp == Krantyp::zweiträgerAchtrad ? 155 : 145, y0, drucktext(465));
     const float y1 = float(a.CurrentY());
     a.setCurrentY(y1);
     const auto nummer = [&](int t) { return n > 1 ? " " + std::to_string(t) : std::string(); };
@@ -171,7 +174,7 @@ void lastzeilen(const Lauf& l) {
 void kranradausgabe(Berichtszustand& z, Kranraddruck& d) {
     auto& a = ausgabe();
     const project::Kranradnachweis n = kranradstatikrechnung(d);
-    Lauf l{d, d.tafel.krantyp, kranradräder(d.tafel.krantyp),
+    Lauf l{d, kranform(d), kranradräder(kranform(d)),
            project::kranradprüfung(d.widerstand.FRdRad, d.widerstand.FRdFR, &z)};
     project::kranradüberschrift();
     a.Print(drucktext(457));
@@ -202,14 +205,14 @@ void kranradausgabe(Berichtszustand& z, Kranraddruck& d) {
 }
 
 void Kranradstatik(Berichtszustand& z, Kranradstatikeingaben& e) {
-    const int16_t krantyp = z.krantyp;
-    const float s = float(krantyp == 3 ? e.span - e.kragarm1 - e.kragarm2 : e.span);
+    const core::Krantyp krantyp = z.kranform();
+    const float s = float(core::hängekran(krantyp) ? e.span - e.kragarm1 - e.kragarm2 : e.span);
     project::Antriebswerte aw;
     aw.beschleunigung = e.beschleunigung;
     float gesamtmasse = e.gesamtmasse;
     project::antriebslesen(dateibytes(berichtsdateien(z), z.projekt.pathakt / "Antriebsdaten"),
-                           antriebsvariante(), krantyp, e.anzahlkatzen, gesamtmasse,
-                           e.gesamtlastmasse, 0, 1, aw);
+                           antriebsvariante(), core::krantypnummer(krantyp), e.anzahlkatzen,
+                           gesamtmasse, e.gesamtlastmasse, 0, 1, aw);
     e.beschleunigung = aw.beschleunigung;
     const int n = std::clamp<int>(e.anzahlkatzen, 1, 3);
     const project::Pufferanprall stoß = project::pufferkraftmehrmassen(

@@ -13,6 +13,8 @@
 
 namespace torvel::duo::statik {
 
+using core::Krantyp;
+
 namespace {
 
 void wertzeile(const std::string& label, float wert, const std::string& einheit) {
@@ -85,7 +87,7 @@ void radlastdatendrucken(const Radlastauftrag& a, const Radlastwerte& w) {
     o.setCurrentY(w.zweiebenen ? 100 : 85);
 
     // Local bending of the bottom flange.
-    if (a.krantyp != 3 && a.krantyp != 4) return;
+    if (!core::hängekran(a.krantyp) && a.krantyp != Krantyp::zweiträgerKopfträgerUnten) return;
     project::zeichneflanschpunkte(q < 10);
     o.setFontSize(12);
     o.Print();

@@ -147,7 +147,7 @@ void schraubennachweis(const Schraubennachweiswerte& w, Schraubennachweisergebni
     a.Print();
     if (w.anschluss.gleitfest == 1) a.Print(drucktext(267));
     a.Print();
-    if (w.krantyp == 3) a.Print(drucktext(textHängekranvorzeichen));
+    if (core::hängekran(w.krantyp)) a.Print(drucktext(textHängekranvorzeichen));
 }
 
 }  // namespace torvel::duo::statik

@@ -34,6 +34,8 @@
 
 namespace torvel::duo::statik {
 
+using core::Krantyp;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -80,7 +82,7 @@ Statikauftrag auftrag(Berichtszustand& z) {
     a.pathtext = z.projekt.pathtext;
     a.pathdbmaterial = z.projekt.pathdb / "Material";
     a.db = bericht::datenbank(z);
-    a.krantyp = z.krantyp;
+    a.krantyp = z.kranform();
     a.V2025 = z.projekt.V2025;
     a.radstand1 = z.radstand1;
     a.heute = common::heute();
@@ -92,7 +94,7 @@ Statikauftrag auftrag(Berichtszustand& z) {
 
 // A bolt pattern longer than the end carriage's web between its flanges and the plate.
 void schraubenreihenprüfen(Berichtszustand& z, const Statikdaten& d) {
-    if (d.krantyp == 3 || d.anschluss == 1) return;
+    if (core::hängekran(d.krantyp) || d.anschluss == 1) return;
     const std::vector<float>& reihen = d.anschluss1.koordinaten;
     if (reihen.size() < 2) return;
     const Statikkopfträger& k = d.kt;
@@ -111,7 +113,7 @@ struct Anschlussteil {
 
 // The connection code 1 (always for crane type 3): a welded connection, no weld stresses.
 bool geschweisst(const Statikdaten& d, const project::Anschlusswerte& a) {
-    return d.krantyp == 3 || a.nahtnachweis == 1;
+    return core::hängekran(d.krantyp) || a.nahtnachweis == 1;
 }
 
 void nahtreduktion(Berichtszustand& z, const Statikdaten& d, Anschlussteil& t) {
@@ -151,7 +153,7 @@ void inhaltneueseite(Berichtszustand& z, int16_t& deltasumme, const std::string&
 // unless variant 4 of a suspension crane, which has no bolts: its proof gets the heading
 // alone, as bridge 2's). A welded connection of another crane type gets its one entry here.
 bool anschluss1(Berichtszustand& z, int16_t& deltasumme, const Statikdaten& d, Anschlussteil& t) {
-    const bool ohneschrauben = t.anschluss.variante == 4 && d.krantyp == 3;
+    const bool ohneschrauben = t.anschluss.variante == 4 && core::hängekran(d.krantyp);
     if (z.brückenwahl == 2 && !ohneschrauben) return false;
     const std::string fehlertext0 = anschlusstitel(1);
     inhaltneueseite(z, deltasumme, anschlusstitel(1), 15);
@@ -175,8 +177,9 @@ void anschluss2(Berichtszustand& z, int16_t& deltasumme, Statikdaten& d, Anschlu
     if (dateien == 2) {
         t.anschluss = {};
         t.anschluss.masse = d.summen.gesamtmasse;
-        project::anschlusslesen(z.projekt.pathakt, 2, d.anschluss, d.krantyp, t.anschluss,
-                                common::combotextlesen, project::zweiträgerlesen, berichtsbytes(z));
+        project::anschlusslesen(z.projekt.pathakt, 2, d.anschluss, core::krantypnummer(d.krantyp),
+                                t.anschluss, common::combotextlesen, project::zweiträgerlesen,
+                                berichtsbytes(z));
         d.summen.gesamtmasse = t.anschluss.masse;
     }
     d.anschlussnaht[2] = static_cast<float>(t.anschluss.naht[2] / 1.1);
@@ -243,7 +246,7 @@ void statikausgabe(Berichtszustand& z, int16_t& deltasumme, rahmen::Rahmentabell
         return;
     }
     const fs::path& akt = z.projekt.pathakt;
-    if (z.krantyp == 2 && !vorhanden(akt, "koppel")) {
+    if (z.kranform() == Krantyp::zweiträgerAchtrad && !vorhanden(akt, "koppel")) {
         common::messagemittextausgeben(MELDUNG_EINGABEN, common::messagetextlesen(MELDUNG_KOPPEL));
         z.verlassen = TAB_BRÜCKE;
         return;
@@ -291,7 +294,7 @@ void statikausgabe(Berichtszustand& z, int16_t& deltasumme, rahmen::Rahmentabell
     // The girder proof may leave φ7 of its buffer combination in parameter 3; the later
     // proofs start from 0 again.
     r.nachweisparameter[3] = 0;
-    if (z.krantyp == 3) kragarmstatik(z, d, r, deltasumme);
+    if (core::hängekran(z.kranform())) kragarmstatik(z, d, r, deltasumme);
 
     Kopfträgerlauf kt;
     kopfträgerdaten(d, r, z.kopfträgerwahl, kt);

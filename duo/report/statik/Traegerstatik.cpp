@@ -112,7 +112,7 @@ void Nachweis::überschrift(int16_t i) {
 void Nachweis::radlasten(const Trägerbrückenwerte& b) {
     Radlastauftrag auftrag;
     auftrag.brücke = b.brücke;
-    auftrag.krantyp = z_.krantyp;
+    auftrag.krantyp = z_.kranform();
     auftrag.qtyp = b.qtyp;
     auftrag.träger = &t();
     auftrag.katzen = katzen_;
@@ -165,7 +165,7 @@ void Nachweis::richtungszeile(const Trägerkombinationswerte& k, const Trägerri
     schnittkraftkopf(3);
     schnittkraftzeileträger(static_cast<float>(a.CurrentY()), k.T, r.R, r.zeile);
     common::kopfumbruch(258);
-    zeile(drucktext(z_.krantyp == 3 ? 73 : 48));
+    zeile(drucktext(core::hängekran(z_.kranform()) ? 73 : 48));
 
     const char buchstabe = static_cast<char>('A' + g - 1);
     std::string nummer = std::to_string(c);
@@ -217,7 +217,7 @@ void Nachweis::spannungsnachweise(const Trägerrichtung& r) {
 }
 
 void Nachweis::beulen(const Trägerrichtung& r) {
-    Beulbericht bericht{z_, fehlertext0_, infotext(), z_.krantyp};
+    Beulbericht bericht{z_, fehlertext0_, infotext(), z_.kranform()};
     trägerbeulblock(r.beulen, bericht);
     if (r.steifenbefunde) steifenbefundedrucken(*r.steifenbefunde, z_);
 }
@@ -281,7 +281,7 @@ void beschriftungdrucken(int16_t gruppe, int16_t nummer, int zeile, int16_t brü
 void trägerstatik(Berichtszustand& z, const Statikdaten& d, Statikrechnung& r,
                   int16_t& deltasumme) {
     const std::vector<Trägerbrückenwerte> brücken =
-        trägerbemessung(z.krantyp, z.projekt.pathakt, d, r, {z.nurmax, z.projekt.V2025});
+        trägerbemessung(z.kranform(), z.projekt.pathakt, d, r, {z.nurmax, z.projekt.V2025});
     Nachweis nachweis(z, d, r);
     for (const Trägerbrückenwerte& b : brücken) nachweis.brücke(b, deltasumme);
 }

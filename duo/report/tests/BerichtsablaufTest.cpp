@@ -206,7 +206,7 @@ TEST_F(BerichtsablaufTest, TrolleySlotsShiftTheLaterChaptersAndNoSlotBeyond25) {
         k.name = {"K1", "K2", "K1"};
     };
     p.katzdatenausgabe = [this](Berichtszustand&, int16_t, const std::string& n, int16_t k, bool,
-                                int16_t) {
+                                core::Krantyp) {
         common::ausgabe().Print(n);
         gerufen.push_back(n + std::to_string(k));
     };

@@ -168,8 +168,8 @@ TEST_F(BdlesenTest, TheProofsTakeTheRunsReadOfTheBaseData) {
     b.Ptext = "P3";
     schreiben();
     z.krantyp = 1;
-    z.dateien = std::make_shared<Berichtsdateien>(
-        berichtsdateienlesen(z.projekt.pathakt, Datenbankordner(z.projekt.pathdb), z.krantyp));
+    z.dateien = std::make_shared<Berichtsdateien>(berichtsdateienlesen(
+        z.projekt.pathakt, Datenbankordner(z.projekt.pathdb), core::zweiträgerkrantyp(z.krantyp)));
     b.wert[1] = "12000";
     b.Ptext = "P5";
     schreiben();
@@ -206,8 +206,8 @@ TEST_F(BdlesenTest, TheChaptersTakeTheRunsReadOfTheCraneData) {
     k.kopfträger = "ZKT2 450x300";
     ASSERT_TRUE(krandatenschreiben(ordner / "Krandaten", k));
     z.krantyp = 1;
-    z.dateien = std::make_shared<Berichtsdateien>(
-        berichtsdateienlesen(z.projekt.pathakt, Datenbankordner(z.projekt.pathdb), z.krantyp));
+    z.dateien = std::make_shared<Berichtsdateien>(berichtsdateienlesen(
+        z.projekt.pathakt, Datenbankordner(z.projekt.pathdb), core::zweiträgerkrantyp(z.krantyp)));
     k.wert[0] = "3000";
     k.kopfträger = "ZKT2 500x300 B";
     ASSERT_TRUE(krandatenschreiben(ordner / "Krandaten", k));

@@ -123,7 +123,7 @@ TEST(Rahmenberechnung, SymmetricCraneAgainstTheSimpleBeam) {
     // held point below wheel 9, so nothing of it is left.
     {
         Rahmenmodell m;
-        ASSERT_TRUE(rahmentopologie(m, 1, 0, a.kopfträgerlängen));
+        ASSERT_TRUE(rahmentopologie(m, core::Krantyp::zweiträger, 0, a.kopfträgerlängen));
         std::map<int, int> zeile;  // degree of freedom -> row of the system
         int r = 0;
         for (int d = 1; d <= 96; ++d)

@@ -22,7 +22,7 @@ struct Tische {
 
     explicit Tische(int krantyp = 1) {
         const std::array<double, 8> l{0, 1500, 1400, 500, 450, 4000, 0, 0};
-        rahmentopologie(modell, krantyp, 0, l);
+        rahmentopologie(modell, core::zweiträgerkrantyp(krantyp), 0, l);
     }
     double zeile(int lc, int n, int k) const { return last(lc, 6 * (n - 1) + k); }
     float t(int c, int p, int lc = 1) const { return träger(1, c, lc, p); }
@@ -211,7 +211,7 @@ TEST(Elementlasten, EndCarriageSelfWeight) {
     {
         Tische s;
         const std::array<double, 8> kl{0, 1500, 1400, 0, 0, 4000, 0, 0};
-        kopfträgereigengewicht(s.z, 1, 0, 1, 1, w1, w2, {kl, 2000, 300});
+        kopfträgereigengewicht(s.z, core::Krantyp::zweiträger, 0, 1, 1, w1, w2, {kl, 2000, 300});
         const struct {
             int knoten;
             double last;
@@ -228,7 +228,7 @@ TEST(Elementlasten, EndCarriageSelfWeight) {
         nahe(s.kopf(1, QZ, 1, 5), 1400 * w1 / 2, "Qz 5");
         nahe(s.kopf(1, MY, 1, 5), -1400.0 * 1400 * w1 / 12, "My 5");
         // End carriage 2 runs the other way.
-        kopfträgereigengewicht(s.z, 1, 0, 1, 2, w1, w2, {kl, 2000, 300});
+        kopfträgereigengewicht(s.z, core::Krantyp::zweiträger, 0, 1, 2, w1, w2, {kl, 2000, 300});
         nahe(s.kopf(2, QZ, 1, 2), -2000 * w1 / 2, "Qz 2");
         // Node 5 ends element 6 (1400) and starts element 7 (2000).
         nahe(s.zeile(1, 5, 4), 1400.0 * 1400 * w1 / 12 - M, "moment at node 5");
@@ -238,7 +238,8 @@ TEST(Elementlasten, EndCarriageSelfWeight) {
         Tische s(2);
         const std::array<double, 8> kl{0, 1500, 1400, 500, 450, 9000, 700, 800};
         s.kopf(1, MY, 1, 3) = 99;
-        kopfträgereigengewicht(s.z, 2, koppelart, 1, 1, w1, w2, {kl, 2000, 300});
+        kopfträgereigengewicht(s.z, core::Krantyp::zweiträgerAchtrad, koppelart, 1, 1, w1, w2,
+                               {kl, 2000, 300});
         // Element 4 runs from node 23 to 22; 23 also ends element 18 (700), 22 starts 19 (700).
         const double koppel = koppelart == 0 ? 800 * w2 / 2 : 0;
         nahe(s.zeile(1, 23, 3), 700 * w1 / 2 + koppel, "node 23");

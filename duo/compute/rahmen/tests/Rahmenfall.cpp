@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 Rahmenargumente beispielkran(int krantyp) {
     Rahmenargumente a;
-    a.krantyp = krantyp;
+    a.krantyp = core::zweiträgerkrantyp(krantyp);
     const double quer[6] = {8e9, 2e9, 20000, 5e9, 0, 600};  // I1, I2, A, It, ψ, axis height
     for (int i = 0; i < 6; ++i) {
         a.trägerquerschnittswerte[static_cast<std::size_t>(2 * i + 1)] = quer[i];

@@ -40,7 +40,8 @@ TEST(Rahmenmodell, HeldDegreesOfFreedomByCraneTypeAndGuides) {
     for (const auto& f : faelle) {
         Rahmenmodell m;
         const auto l = längen(3000, 4000);
-        ASSERT_TRUE(rahmentopologie(m, f.krantyp, f.führung, l)) << f.krantyp << f.führung;
+        ASSERT_TRUE(rahmentopologie(m, core::zweiträgerkrantyp(f.krantyp), f.führung, l))
+            << f.krantyp << f.führung;
         EXPECT_EQ(gehalten(m), f.gehalten) << f.krantyp << "/" << f.führung;
         EXPECT_EQ(m.elementanzahl, f.elemente);
         EXPECT_EQ(m.freiheitsgrade, f.freiheitsgrade);
@@ -62,8 +63,8 @@ TEST(Rahmenmodell, HeldDegreesOfFreedomByCraneTypeAndGuides) {
                   (std::array<int16_t, 4>{0, 8, 4, 3}));
     }
     Rahmenmodell m;
-    EXPECT_FALSE(rahmentopologie(m, 5, 0, längen(0, 0)));
-    EXPECT_FALSE(rahmentopologie(m, 1, 3, längen(0, 0)));
+    EXPECT_FALSE(rahmentopologie(m, core::zweiträgerkrantyp(5), 0, längen(0, 0)));
+    EXPECT_FALSE(rahmentopologie(m, core::Krantyp::zweiträger, 3, längen(0, 0)));
 }
 
 TEST(Rahmenmodell, ElementTablesAndGuidePointsInside) {
@@ -95,7 +96,8 @@ TEST(Rahmenmodell, ElementTablesAndGuidePointsInside) {
     };
     for (const auto& f : faelle) {
         Rahmenmodell m;
-        ASSERT_TRUE(rahmentopologie(m, f.krantyp, f.führung, längen(f.führungspunkte, f.radstand)));
+        ASSERT_TRUE(rahmentopologie(m, core::zweiträgerkrantyp(f.krantyp), f.führung,
+                                    längen(f.führungspunkte, f.radstand)));
         EXPECT_EQ(knoten(m, f.element), f.erwartet)
             << "Typ " << f.krantyp << " Führung " << f.führung << " Element " << f.element;
     }
@@ -103,7 +105,7 @@ TEST(Rahmenmodell, ElementTablesAndGuidePointsInside) {
 
 TEST(Rahmenmodell, JointsTakeTheOffsetOfTheirGirder) {
     Rahmenmodell m;
-    ASSERT_TRUE(rahmentopologie(m, 2, 0, längen(0, 4000)));
+    ASSERT_TRUE(rahmentopologie(m, core::Krantyp::zweiträgerAchtrad, 0, längen(0, 4000)));
     const double versatz[3] = {0, 120, 80};
     const auto g = m.gelenke(versatz);
     const struct {
@@ -129,8 +131,8 @@ TEST(Rahmenmodell, GuideRollerSupportsStandWhereTheRollersDo) {
     const auto l = längen(4300, 4000);
     EXPECT_DOUBLE_EQ(rollenversatz(1, l, 350), 200);
     EXPECT_DOUBLE_EQ(rollenversatz(2, l, 350), 200);
-    EXPECT_DOUBLE_EQ(rollenversatz(0, l, 350), 0);      // wheel flanges
-    EXPECT_DOUBLE_EQ(rollenversatz(1, l, 100), 0);      // the parts end before the rollers
+    EXPECT_DOUBLE_EQ(rollenversatz(0, l, 350), 0);  // wheel flanges
+    EXPECT_DOUBLE_EQ(rollenversatz(1, l, 100), 0);  // the parts end before the rollers
     EXPECT_DOUBLE_EQ(rollenversatz(1, längen(4000, 4000), 100), 100);  // rollers at the wheels
     EXPECT_DOUBLE_EQ(rollenversatz(1, längen(3600, 4000), 200), 0);    // inside: at the nodes
     const struct {
@@ -138,11 +140,16 @@ TEST(Rahmenmodell, GuideRollerSupportsStandWhereTheRollersDo) {
         std::vector<std::array<double, 3>> lager;  // node, type, y
     } fälle[] = {{1, {{9, 1, 0}, {10, 1, 0}, {11, 1, 0}, {12, 1, 0}, {13, 3, -200}, {14, 4, 200}}},
                  {2,
-                  {{9, 1, 0}, {10, 1, 0}, {11, 1, 0}, {12, 1, 0}, {15, 4, 200}, {16, 4, -200},
+                  {{9, 1, 0},
+                   {10, 1, 0},
+                   {11, 1, 0},
+                   {12, 1, 0},
+                   {15, 4, 200},
+                   {16, 4, -200},
                    {13, 5, -200}}}};
     for (const auto& f : fälle) {
         Rahmenmodell m;
-        ASSERT_TRUE(rahmentopologie(m, 1, f.führung, l));
+        ASSERT_TRUE(rahmentopologie(m, core::Krantyp::zweiträger, f.führung, l));
         const auto lager = m.lager(rollenversatz(f.führung, l, 350));
         ASSERT_EQ(lager.size(), f.lager.size());
         for (std::size_t s = 0; s < lager.size(); ++s) {

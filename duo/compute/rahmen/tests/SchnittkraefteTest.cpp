@@ -24,7 +24,7 @@ struct Ruhend {
 
     explicit Ruhend(int krantyp) : a(test::beispielkran(krantyp)) {
         a.ktrbreite = 0;
-        rahmentopologie(m, krantyp, 1, a.kopfträgerlängen);
+        rahmentopologie(m, core::zweiträgerkrantyp(krantyp), 1, a.kopfträgerlängen);
         w.feldlänge = 20000;
         float wert = 1;
         for (int g = 1; g <= 2; ++g)

@@ -58,7 +58,7 @@ class Anschlussermuedung : public project::test::Druckprobe {
     void SetUp() override {
         Druckprobe::SetUp();
         common::combodateisetzen(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" / "Combo.D");
-        d.krantyp = 1;
+        d.krantyp = core::Krantyp::zweiträger;
         d.anschluss = 0;
         d.V2025 = false;
         d.brückenwahl = 1;
@@ -324,7 +324,7 @@ TEST_F(Anschlussermuedung, SkippedDetailsAndHeadings) {
         r->clear();
         d.ermüdungsspeicher = {};
         for (int16_t detail : f.gewählt) detailwählen(d.ermüdungsspeicher, detail, 160, 3);
-        d.krantyp = f.krantyp;
+        d.krantyp = core::zweiträgerkrantyp(f.krantyp);
         d.anschluss = f.anschluss;
         d.verbindung[1].variante = f.variante;
         d.verbindung[1].nahtnachweis = f.nahtnw;

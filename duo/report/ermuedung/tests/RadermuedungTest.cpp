@@ -176,7 +176,7 @@ TEST(Radermuedung, SuspensionCraneHalvesTheStoredWheelForce) {
         fs::remove(t.akt() / "Katzrad");
         Kranraddaten k;
         k.b = "40", k.r3 = "5", k.wb = "40", k.hbwRad = "300", k.hbwSchiene = "250";
-        ASSERT_TRUE(kranradschreiben(t.akt() / "Kranrad", k, 3));
+        ASSERT_TRUE(kranradschreiben(t.akt() / "Kranrad", k, core::Krantyp::zweiträgerHängekran));
         smcschreiben(t.akt(), {0.5f, 0.5f, 0.25f, 0.4f, 0.2f, 0.008f, 0.008f});
         Radermüdungsdaten d;
         d.ktl10 = ktl10;
@@ -257,22 +257,23 @@ TEST(Radermuedung, TrolleyWheelDesignForce) {
         k.lasten[2][w] = L2[w - 1];
         k.lasten[3][w] = L2[(w + 1) % 4];
     }
-    EXPECT_NEAR(*katzradkraft(k, p.d, 1, 0), 91.0874, 0.0005);
+    EXPECT_NEAR(*katzradkraft(k, p.d, core::Krantyp::zweiträger, 0), 91.0874, 0.0005);
     // Suspension cranes halve it only with La above 0.
-    EXPECT_NEAR(*katzradkraft(k, p.d, 3, 0), 91.0874, 0.0005);
+    EXPECT_NEAR(*katzradkraft(k, p.d, core::Krantyp::zweiträgerHängekran, 0), 91.0874, 0.0005);
     p.d.katzLa[0] = 400;
-    EXPECT_NEAR(*katzradkraft(k, p.d, 4, 0), 91.0874 / 2, 0.0005);
-    EXPECT_NEAR(*katzradkraft(k, p.d, 1, 0), 91.0874, 0.0005);
+    EXPECT_NEAR(*katzradkraft(k, p.d, core::Krantyp::zweiträgerKopfträgerUnten, 0), 91.0874 / 2,
+                0.0005);
+    EXPECT_NEAR(*katzradkraft(k, p.d, core::Krantyp::zweiträger, 0), 91.0874, 0.0005);
     // Divisors of 0: the gauge, a side without dead weight or without load.
     Radermüdungsdaten ohneSpur = p.d;
     ohneSpur.katzspur = 0;
-    EXPECT_FALSE(katzradkraft(k, ohneSpur, 1, 0));
+    EXPECT_FALSE(katzradkraft(k, ohneSpur, core::Krantyp::zweiträger, 0));
     bericht::Laufkatzwerte leer = k;
     leer.lasten[1][3] = leer.lasten[1][4] = 0;
-    EXPECT_FALSE(katzradkraft(leer, p.d, 1, 0));
+    EXPECT_FALSE(katzradkraft(leer, p.d, core::Krantyp::zweiträger, 0));
     leer = k;
     for (std::size_t c = 2; c <= 3; ++c) leer.lasten[c][1] = leer.lasten[c][2] = 0;
-    EXPECT_FALSE(katzradkraft(leer, p.d, 1, 0));
+    EXPECT_FALSE(katzradkraft(leer, p.d, core::Krantyp::zweiträger, 0));
 }
 
 // The sample trolley: cast-iron wheel Dw 315 (E 191500, ν 0.28), HBW 260 on a rail of 146,

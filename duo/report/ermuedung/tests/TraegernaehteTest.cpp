@@ -24,7 +24,7 @@ Trägerwerte kastenträger() {
 
 Radeinleitungseingabe radlast(float D = 315) {
     Radeinleitungseingabe e;
-    e.krantyp = 1, e.qtyp0 = 11, e.quertyp = 11;
+    e.krantyp = core::Krantyp::zweiträger, e.qtyp0 = 11, e.quertyp = 11;
     e.katzeig0 = 20, e.katzlast0 = 60, e.φ = 1.2f, e.katzraddm = D;
     e.katzdeltalast = 0.5f, e.katzdeltaeig = 0.2f, e.a = 0.4f, e.fi5kr = 1.5f;
     return e;
@@ -69,7 +69,7 @@ TEST(Traegernaehte, WheelForceAndLoadDistributionLengthOfTheGirderRail) {
     }
     for (int16_t krantyp : {3, 4}) {
         Radeinleitungseingabe e = radlast();
-        e.krantyp = krantyp;
+        e.krantyp = core::zweiträgerkrantyp(krantyp);
         const Radeinleitung o = radeinleitung(e, kastenträger(), 1);
         EXPECT_EQ(o.FR, 0);
         EXPECT_EQ(o.lw, 0);
@@ -93,22 +93,22 @@ TEST(Traegernaehte, SectionRulesAndStressPointsOfTheDetails) {
                            Regel{3, 11, 1, false}, Regel{3, 11, 3, true}, Regel{3, 11, 4, true}}) {
         SCOPED_TRACE(testing::Message()
                      << "detail " << r.d << " code " << r.quertyp << " crane type " << r.krantyp);
-        EXPECT_EQ(nahtausgelassen(r.d, r.quertyp, r.krantyp), r.aus);
+        EXPECT_EQ(nahtausgelassen(r.d, r.quertyp, core::zweiträgerkrantyp(r.krantyp)), r.aus);
     }
     using P = std::vector<int>;
-    EXPECT_EQ(detailpunkte(1, 11, 11, 12, 1), (P{3, 7}));
-    EXPECT_EQ(detailpunkte(1, 115, 15, 12, 1), (P{12}));
-    EXPECT_EQ(detailpunkte(2, 11, 11, 12, 1), (P{4, 8}));
-    EXPECT_EQ(detailpunkte(21, 103, 103, 12, 1), (P{4, 6}));
-    EXPECT_EQ(detailpunkte(18, 311, 311, 14, 1), (P{4, 8, 12}));
-    EXPECT_EQ(detailpunkte(5, 20, 20, 16, 1), (P{14}));
-    EXPECT_EQ(detailpunkte(5, 45, 45, 16, 1), (P{16}));
-    EXPECT_EQ(detailpunkte(5, 320, 320, 16, 1), (P{12}));
-    EXPECT_EQ(detailpunkte(5, 20, 20, 16, 3), (P{16}));
-    EXPECT_EQ(detailpunkte(10, 11, 11, 12, 1), (P{2, 3, 6, 7}));
-    EXPECT_EQ(detailpunkte(17, 320, 320, 16, 1), (P{13}));
-    EXPECT_TRUE(detailpunkte(23, 11, 11, 12, 1).empty());
-    EXPECT_TRUE(detailpunkte(17, 300, 300, 12, 1).empty());
+    EXPECT_EQ(detailpunkte(1, 11, 11, 12, core::Krantyp::zweiträger), (P{3, 7}));
+    EXPECT_EQ(detailpunkte(1, 115, 15, 12, core::Krantyp::zweiträger), (P{12}));
+    EXPECT_EQ(detailpunkte(2, 11, 11, 12, core::Krantyp::zweiträger), (P{4, 8}));
+    EXPECT_EQ(detailpunkte(21, 103, 103, 12, core::Krantyp::zweiträger), (P{4, 6}));
+    EXPECT_EQ(detailpunkte(18, 311, 311, 14, core::Krantyp::zweiträger), (P{4, 8, 12}));
+    EXPECT_EQ(detailpunkte(5, 20, 20, 16, core::Krantyp::zweiträger), (P{14}));
+    EXPECT_EQ(detailpunkte(5, 45, 45, 16, core::Krantyp::zweiträger), (P{16}));
+    EXPECT_EQ(detailpunkte(5, 320, 320, 16, core::Krantyp::zweiträger), (P{12}));
+    EXPECT_EQ(detailpunkte(5, 20, 20, 16, core::Krantyp::zweiträgerHängekran), (P{16}));
+    EXPECT_EQ(detailpunkte(10, 11, 11, 12, core::Krantyp::zweiträger), (P{2, 3, 6, 7}));
+    EXPECT_EQ(detailpunkte(17, 320, 320, 16, core::Krantyp::zweiträger), (P{13}));
+    EXPECT_TRUE(detailpunkte(23, 11, 11, 12, core::Krantyp::zweiträger).empty());
+    EXPECT_TRUE(detailpunkte(17, 300, 300, 12, core::Krantyp::zweiträger).empty());
 }
 
 TEST(Traegernaehte, MidGirderSumsTakeTheTrolleyPositionWithTheLargerMoment) {
@@ -275,7 +275,7 @@ TEST_F(Traegernahtdruck, VerdictAtTheLimitPassesAboveItOrUnformedFails) {
 // (the first) governs girder 1 though trolley 2 is the last of the list.
 Ermüdungsdaten hängekran(const rules::Nahttabelle& tab) {
     Ermüdungsdaten d;
-    d.s.krantyp = 3;
+    d.s.krantyp = core::Krantyp::zweiträgerHängekran;
     d.nahttabelle = tab;
     d.swert = {0.125f, 0.25f, 0.5f};
     d.nahtdatenvorhanden = true;

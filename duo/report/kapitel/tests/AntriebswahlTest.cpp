@@ -29,7 +29,8 @@ TEST(Antriebswahl, OnCutAndDamagedFiles) {
     const std::string datei = abweichungen([&dir] { return antriebswahl(dir.path()); });
     EXPECT_TRUE(datei.empty()) << datei;
     const std::string lauf = abweichungen([&dir] {
-        const Berichtsdateien d = berichtsdateienlesen(dir.path(), Datenbankordner(dir.path()), 1);
+        const Berichtsdateien d = berichtsdateienlesen(dir.path(), Datenbankordner(dir.path()),
+                                                       core::Krantyp::zweiträger);
         return antriebswahl(dir.path(), &d);
     });
     EXPECT_TRUE(lauf.empty()) << lauf;
@@ -43,7 +44,8 @@ TEST(Antriebswahl, TakesTheRunsReadAfterTheFileChanged) {
     a.lastführung = 1;
     a.antriebsart = 2;
     ASSERT_TRUE(project::antriebsdatenschreiben(dir.path() / "Antriebsdaten", a));
-    const Berichtsdateien lauf = berichtsdateienlesen(dir.path(), Datenbankordner(dir.path()), 1);
+    const Berichtsdateien lauf =
+        berichtsdateienlesen(dir.path(), Datenbankordner(dir.path()), core::Krantyp::zweiträger);
     a.lastführung = 0;
     a.antriebsart = 1;
     ASSERT_TRUE(project::antriebsdatenschreiben(dir.path() / "Antriebsdaten", a));

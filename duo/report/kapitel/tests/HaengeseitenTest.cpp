@@ -483,8 +483,8 @@ TEST(HKTDatenausgabe, PrintsTheRunsReadOfTheRecordAndTheGirder) {
     const auto& vorher = t.seite(name, 1);
     const std::vector<std::string> texte = vorher.texts();
     EXPECT_EQ(stege(vorher.ops(), 39, 43), 4);
-    t.z.dateien = std::make_shared<duo::Berichtsdateien>(
-        duo::berichtsdateienlesen(t.akt(), duo::Datenbankordner(t.db()), 3));
+    t.z.dateien = std::make_shared<duo::Berichtsdateien>(duo::berichtsdateienlesen(
+        t.akt(), duo::Datenbankordner(t.db()), core::Krantyp::zweiträgerHängekran));
     ASSERT_EQ(t.z.dateien->kopfträgerdatei, t.db() / "HKopftr" / name);
     schreibe(t.akt() / "Girder", "35\r\n0\r\n");
     auto z = zeilen(lies(t.db() / "HKopftr" / name));
@@ -514,8 +514,8 @@ TEST(Stabseiten, PrintTheRunsReadOfTheStrutFiles) {
         SCOPED_TRACE(f.datei);
         Kapiteltest t(f.projekt, f.krantyp);
         const std::vector<std::string> texte = t.drucken(f.seite).texts();
-        t.z.dateien = std::make_shared<duo::Berichtsdateien>(
-            duo::berichtsdateienlesen(t.akt(), duo::Datenbankordner(t.db()), f.krantyp));
+        t.z.dateien = std::make_shared<duo::Berichtsdateien>(duo::berichtsdateienlesen(
+            t.akt(), duo::Datenbankordner(t.db()), core::zweiträgerkrantyp(f.krantyp)));
         auto z = zeilen(lies(t.akt() / f.datei));
         z.resize(6);
         schreibe(t.akt() / f.datei, zeilentext(z));

@@ -223,8 +223,9 @@ TEST(Funktionalitaet, SampleGirdersAgainstTheBeamFormulas) {
     const double q = (450 * 1200 * 10 / 2500.0 + 37800) * rho * 9.81;
     const double w0 = 5 * q * std::pow(L, 4) / (384 * EI);
     project::Massensummen summen;
-    const auto k = duo::katzlesen(duo::Datenbankordner(t.db()),
-                                  {1, {"ZK 20t"}, {1}, 18000, 300, "300.250"}, summen);
+    const auto k =
+        duo::katzlesen(duo::Datenbankordner(t.db()),
+                       {core::Krantyp::zweiträger, {"ZK 20t"}, {1}, 18000, 300, "300.250"}, summen);
     ASSERT_TRUE(k);
     const auto& kw = k->katzen[0];
     const double lam = kw.katzlam / (kw.katzlam + kw.lastwert);

@@ -75,7 +75,7 @@ class Katzseite : public ::testing::Test {
     const platform::RecorderOutput& seite(const std::string& name, int16_t krantyp,
                                           int16_t slot = 1, bool richtung = false) {
         return t.drucken([&](duo::Berichtszustand& z) {
-            katzdatenausgabe(z, 1, name, slot, richtung, krantyp);
+            katzdatenausgabe(z, 1, name, slot, richtung, core::zweiträgerkrantyp(krantyp));
         });
     }
     // Right edge of a text printed at size 14.
@@ -332,7 +332,11 @@ TEST_F(Katzseite, EditorSheetOfTheSameRecord) {
 TEST_F(Katzseite, OnePageAsPdf) {
     schreiben("ZK Test", {});
     const fs::path pdf = t.ordner.path() / "katze.pdf";
-    t.pdf([&](duo::Berichtszustand& z) { katzdatenausgabe(z, 1, "ZK Test", 0, true, 1); }, pdf);
+    t.pdf(
+        [&](duo::Berichtszustand& z) {
+            katzdatenausgabe(z, 1, "ZK Test", 0, true, core::Krantyp::zweiträger);
+        },
+        pdf);
     ASSERT_TRUE(fs::exists(pdf));
     QProcess text;
     text.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});

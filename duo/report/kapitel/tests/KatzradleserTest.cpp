@@ -147,7 +147,8 @@ TEST(Katzradleser, RailWidthByTheGirderCodesOwnLayout) {
         Projekt p;
         p.krandaten({"ZK 10t", "0", "0"});
         if (!f.girder.empty()) p.datei("Girder", f.girder);
-        const Katzradträger t = trägerlesenkatzrad(p.akt(), p.ordnerdb(), f.krantyp);
+        const Katzradträger t =
+            trägerlesenkatzrad(p.akt(), p.ordnerdb(), core::zweiträgerkrantyp(f.krantyp));
         EXPECT_EQ(t.bh, f.bh) << f.name;
     }
 }
@@ -181,7 +182,7 @@ TEST(Katzradleser, GoverningWheelLoadAndGuideOfEachTrolley) {
     zkatze(p, "Flansch", lasten, {"0", "2000", "20", "15"});
     zkatze(p, "Rolle", lasten, {"1", "2000", "20", "15"});
     p.krandaten({"Flansch", "Rolle", "Fehlt"});
-    const Katzradträger t = trägerlesenkatzrad(p.akt(), p.ordnerdb(), 1);
+    const Katzradträger t = trägerlesenkatzrad(p.akt(), p.ordnerdb(), core::Krantyp::zweiträger);
     ASSERT_EQ(t.anzahl, 3);
     ASSERT_TRUE(t.katzen[0] && t.katzen[1]);
     EXPECT_FALSE(t.katzen[2]) << "a missing record is left out";
@@ -204,7 +205,8 @@ TEST(Katzradleser, SuspensionCraneTrolleysHalveTheLoadAndQuarterItWithWheelPairs
     hkatze(p, "Paar", lasten, "250");
     p.krandaten({"Einzel", "Paar", "0"});
     for (int16_t krantyp : {3, 4}) {
-        const Katzradträger t = trägerlesenkatzrad(p.akt(), p.ordnerdb(), krantyp);
+        const Katzradträger t =
+            trägerlesenkatzrad(p.akt(), p.ordnerdb(), core::zweiträgerkrantyp(krantyp));
         ASSERT_EQ(t.anzahl, 2);
         ASSERT_TRUE(t.katzen[0] && t.katzen[1]);
         EXPECT_FLOAT_EQ(t.katzen[0]->FSd, 18.5f);
@@ -216,11 +218,11 @@ TEST(Katzradleser, SuspensionCraneTrolleysHalveTheLoadAndQuarterItWithWheelPairs
 
 TEST(Katzradleser, NoCraneDataNoTrolleys) {
     Projekt p;
-    Katzradträger t = trägerlesenkatzrad(p.akt(), p.ordnerdb(), 1);
+    Katzradträger t = trägerlesenkatzrad(p.akt(), p.ordnerdb(), core::Krantyp::zweiträger);
     EXPECT_EQ(t.anzahl, 0);
     EXPECT_FALSE(t.katzen[0]);
     p.krandaten({"0", "0", "0"});
-    t = trägerlesenkatzrad(p.akt(), p.ordnerdb(), 1);
+    t = trägerlesenkatzrad(p.akt(), p.ordnerdb(), core::Krantyp::zweiträger);
     EXPECT_EQ(t.anzahl, 0);
 }
 
@@ -271,7 +273,7 @@ std::vector<std::string> katzrad() {
 TEST(Katzradleser, TrolleyWheelFileAsStored) {
     Projekt p;
     p.datei("Katzrad", katzrad());
-    const auto w = katzradlesen(p.akt(), p.material(), 1);
+    const auto w = katzradlesen(p.akt(), p.material(), core::Krantyp::zweiträger);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->kontakt, 0);
     EXPECT_EQ(w->toleranzklasse, "2");
@@ -294,15 +296,15 @@ TEST(Katzradleser, TrolleyWheelFileAsStored) {
 
 TEST(Katzradleser, ShortOrMissingTrolleyWheelFile) {
     Projekt p;
-    EXPECT_FALSE(katzradlesen(p.akt(), p.material(), 1));
+    EXPECT_FALSE(katzradlesen(p.akt(), p.material(), core::Krantyp::zweiträger));
     auto z = katzrad();
     z.resize(10);  // ends inside the rail block
     p.datei("Katzrad", z);
-    EXPECT_FALSE(katzradlesen(p.akt(), p.material(), 1));
+    EXPECT_FALSE(katzradlesen(p.akt(), p.material(), core::Krantyp::zweiträger));
     z = katzrad();
     z.resize(24);  // ends inside the second wheel set
     p.datei("Katzrad", z);
-    const auto w = katzradlesen(p.akt(), p.material(), 1);
+    const auto w = katzradlesen(p.akt(), p.material(), core::Krantyp::zweiträger);
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->satz[0]);
     EXPECT_FALSE(w->satz[1]);
@@ -313,13 +315,13 @@ TEST(Katzradleser, SuspensionCranesRunOnTheGirdersMaterial) {
     Projekt p;
     p.datei("Katzrad", katzrad());
     // Without girder file: the file's rail material, hardness 0; the bearing is always 1.
-    auto w = katzradlesen(p.akt(), p.material(), 3);
+    auto w = katzradlesen(p.akt(), p.material(), core::Krantyp::zweiträgerHängekran);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->lagerung, 1);
     EXPECT_EQ(w->schienenwerkstoff, "S355J2 EN 10025-2");
     EXPECT_EQ(w->schienenhbw, 0);
     p.datei("Girder", kastengirder(5, "S235J2 , EN 10025-2"));
-    w = katzradlesen(p.akt(), p.material(), 4);
+    w = katzradlesen(p.akt(), p.material(), core::Krantyp::zweiträgerKopfträgerUnten);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->lagerung, 1);
     EXPECT_EQ(w->schienenwerkstoff, "S235J2 , EN 10025-2");

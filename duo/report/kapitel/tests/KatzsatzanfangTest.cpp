@@ -15,6 +15,7 @@
 
 namespace fs = std::filesystem;
 using namespace torvel::duo;
+namespace core = torvel::core;
 using namespace torvel::duo::bericht;
 using torvel::project::test::ganz;
 using torvel::project::test::schreibe;
@@ -71,7 +72,7 @@ TEST(Katzsatzanfang, TransportAndEndStopWalksOfACutOrDamagedRecord) {
         fs::create_directories(dir / satz.parent_path());
         schreibe(dir / satz.parent_path() / "K", geändert(datenbank / satz, f.änderung));
 
-        const auto t = katzlesenTG(db, f.krantyp, "K");
+        const auto t = katzlesenTG(db, core::zweiträgerkrantyp(f.krantyp), "K");
         ASSERT_EQ(t.has_value(), f.katzspur.has_value()) << fall;
         if (t) {
             EXPECT_FLOAT_EQ(t->katzspur, *f.katzspur) << fall;
@@ -80,14 +81,16 @@ TEST(Katzsatzanfang, TransportAndEndStopWalksOfACutOrDamagedRecord) {
             EXPECT_FLOAT_EQ(t->gewichtlam, *f.gewichtlam) << fall;
         }
         float L1 = -1, L3 = -1;
-        ASSERT_EQ(katzlesenpufferstop(db, f.krantyp, "K", L1, L3), f.L1.has_value()) << fall;
+        ASSERT_EQ(katzlesenpufferstop(db, core::zweiträgerkrantyp(f.krantyp), "K", L1, L3),
+                  f.L1.has_value())
+            << fall;
         EXPECT_FLOAT_EQ(L1, f.L1.value_or(-1)) << fall;
         EXPECT_FLOAT_EQ(L3, f.L3.value_or(-1)) << fall;
     }
     const Datenbankordner leer(fs::temp_directory_path() / "torvel-keine-datenbank");
-    EXPECT_FALSE(katzlesenTG(leer, 1, "ZK 20t"));
+    EXPECT_FALSE(katzlesenTG(leer, core::Krantyp::zweiträger, "ZK 20t"));
     float L1 = 0, L3 = 0;
-    EXPECT_FALSE(katzlesenpufferstop(leer, 1, "ZK 20t", L1, L3));
+    EXPECT_FALSE(katzlesenpufferstop(leer, core::Krantyp::zweiträger, "ZK 20t", L1, L3));
 }
 
 // The crane drawing takes the trolley's kind and lines 4 to 15; a record damaged there leaves
@@ -145,8 +148,8 @@ TEST(Katzsatzanfang, TransportAndEndStopWalksOfEveryVariant) {
     torvel::core::test::TempDir dir;
     const Datenbankordner db(dir.path());
     for (const auto& a : arten) {
-        fs::create_directories(db.katzordner(a.krantyp));
-        const fs::path datei = db.katzordner(a.krantyp) / "K";
+        fs::create_directories(db.katzordner(core::zweiträgerkrantyp(a.krantyp)));
+        const fs::path datei = db.katzordner(core::zweiträgerkrantyp(a.krantyp)) / "K";
         for (const auto& [name, z] : torvel::project::test::katzsätze(a.art, dir.path()))
             for (const auto& v : torvel::project::test::katzvarianten(name, z)) {
                 SCOPED_TRACE(std::string(katzordner(a.art)) + " " + v.fall);
@@ -154,7 +157,7 @@ TEST(Katzsatzanfang, TransportAndEndStopWalksOfEveryVariant) {
                 const std::vector<std::string> felder = *torvel::core::felderlesen(datei);
                 const auto zahl = [&](std::size_t i) { return *feldzahl(felder, i); };
 
-                const auto t = katzlesenTG(db, a.krantyp, "K");
+                const auto t = katzlesenTG(db, core::zweiträgerkrantyp(a.krantyp), "K");
                 ASSERT_EQ(t.has_value(), zahlenlesbar(felder, 3, a.lam));
                 if (t) {
                     EXPECT_FLOAT_EQ(t->katzspur, zahl(13));
@@ -165,7 +168,8 @@ TEST(Katzsatzanfang, TransportAndEndStopWalksOfEveryVariant) {
                 }
                 float L1 = -1, L3 = -1;
                 const bool stop = zahlenlesbar(felder, 3, 5);
-                ASSERT_EQ(katzlesenpufferstop(db, a.krantyp, "K", L1, L3), stop);
+                ASSERT_EQ(katzlesenpufferstop(db, core::zweiträgerkrantyp(a.krantyp), "K", L1, L3),
+                          stop);
                 EXPECT_FLOAT_EQ(L1, stop ? zahl(3) : -1);
                 EXPECT_FLOAT_EQ(L3, stop ? zahl(5) : -1);
             }

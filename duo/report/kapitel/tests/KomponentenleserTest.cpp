@@ -12,6 +12,7 @@
 
 namespace fs = std::filesystem;
 using namespace torvel::duo;
+namespace core = torvel::core;
 using namespace torvel::duo::bericht;
 using torvel::core::test::TempDir;
 using torvel::duo::bericht::test::zeilen;
@@ -45,7 +46,8 @@ class Komponentenleser : public ::testing::Test {
     // A, Iy, Iz by the girder reader of the proofs.
     Trägerwerte werte() const {
         Trägerwerte w;
-        EXPECT_TRUE(trägerlesen({akt, texte, 1, 1, 20000, 300, "17.12.2026"}, w));
+        EXPECT_TRUE(
+            trägerlesen({akt, texte, 1, core::Krantyp::zweiträger, 20000, 300, "17.12.2026"}, w));
         return w;
     }
     std::optional<torvel::project::Metergewichtwerte> meter() const {
@@ -114,7 +116,7 @@ TEST_F(Komponentenleser, BoxGirdersOfEveryFamilyGiveSectionDiaphragmsAndWeight) 
         EXPECT_NEAR(m->Vd, Vd + f.zelle, 1);
         EXPECT_FLOAT_EQ(m->sd, 3000);
 
-        const auto t = trägerlesenTG(akt, texte, 1, 1, 20000, 300, 0);
+        const auto t = trägerlesenTG(akt, texte, core::Krantyp::zweiträger, 1, 20000, 300, 0);
         ASSERT_TRUE(t);
         const double l = 19700, n = 20000 / 3000.0;
         const double G = (w.afx + f.schiene) * l * rho + (Vd + f.zelle) * n * rho;
@@ -123,11 +125,12 @@ TEST_F(Komponentenleser, BoxGirdersOfEveryFamilyGiveSectionDiaphragmsAndWeight) 
         EXPECT_FLOAT_EQ(t->ogurtbreite, 600);
         EXPECT_NEAR(t->ugurtbreite, f.ugurt, 1e-3);
         // Connection B: the whole span; crane type 3: no rail and two more diaphragms.
-        const auto b = trägerlesenTG(akt, texte, 1, 1, 20000, 300, 1);
+        const auto b = trägerlesenTG(akt, texte, core::Krantyp::zweiträger, 1, 20000, 300, 1);
         EXPECT_NEAR(b->metergewicht,
                     ((w.afx + f.schiene) * 20000 * rho + (Vd + f.zelle) * n * rho) * 9.81 / 20000,
                     1e-4);
-        const auto h = trägerlesenTG(akt, texte, 3, 1, 20000, 300, 0);
+        const auto h =
+            trägerlesenTG(akt, texte, core::Krantyp::zweiträgerHängekran, 1, 20000, 300, 0);
         EXPECT_NEAR(h->metergewicht,
                     (w.afx * 20000 * rho + (Vd + f.zelle) * (n + 2) * rho) * 9.81 / 20000, 1e-4);
     }
@@ -142,7 +145,7 @@ TEST_F(Komponentenleser, AnARailMissingFromTheListAddsNothing) {
     schreibe(akt / "Girder", zeilentext(z));
     const Trägerwerte w = werte();
     EXPECT_NEAR(meter()->A, w.afx, 0.05);
-    const auto t = trägerlesenTG(akt, texte, 1, 1, 20000, 300, 1);
+    const auto t = trägerlesenTG(akt, texte, core::Krantyp::zweiträger, 1, 20000, 300, 1);
     ASSERT_TRUE(t);
     EXPECT_NEAR(t->metergewicht,
                 (w.afx * 20000 * rho + 400.0 * 1000 * 8 * (20000 / 3000.0) * rho) * 9.81 / 20000,
@@ -177,7 +180,7 @@ TEST_F(Komponentenleser, RolledGirdersAndTheGirderTwoFallback) {
         EXPECT_EQ(m->Vd, 0);
         EXPECT_EQ(m->sd, 1);
         // Girder 2 without its own file reads Girder.
-        const auto t = trägerlesenTG(akt, texte, 1, 2, 20000, 300, 0);
+        const auto t = trägerlesenTG(akt, texte, core::Krantyp::zweiträger, 2, 20000, 300, 0);
         ASSERT_TRUE(t);
         EXPECT_NEAR(t->metergewicht, (w.afx + f.schiene) * rho * 9.81, 1e-5);
         EXPECT_FLOAT_EQ(t->Trägerhöhe, f.höhe);
@@ -187,9 +190,9 @@ TEST_F(Komponentenleser, RolledGirdersAndTheGirderTwoFallback) {
 }
 
 TEST_F(Komponentenleser, GirderFileMissingOrShortGivesNothing) {
-    EXPECT_FALSE(trägerlesenTG(akt, texte, 1, 1, 20000, 300, 0));
+    EXPECT_FALSE(trägerlesenTG(akt, texte, core::Krantyp::zweiträger, 1, 20000, 300, 0));
     schreibe(akt / "Girder", "-12\r\n0\r\n600\r\n20\r\n");
-    EXPECT_FALSE(trägerlesenTG(akt, texte, 1, 1, 20000, 300, 0));
+    EXPECT_FALSE(trägerlesenTG(akt, texte, core::Krantyp::zweiträger, 1, 20000, 300, 0));
     EXPECT_FALSE(meter());
 }
 
@@ -197,7 +200,7 @@ TEST_F(Komponentenleser, EndCarriageRecordsByKindAndLayout) {
     // Box ZKT2 450x300: L2 350, H 450, B 300, OS 80, option A, Mr 120, Mk 30, Mf 35, A 20200.
     Kopftrtransport t;
     int16_t anschluss = 5;
-    ASSERT_TRUE(ktlesenTG(db, 1, "ZKT2 450x300", 4000, 0, 0, t, anschluss));
+    ASSERT_TRUE(ktlesenTG(db, core::Krantyp::zweiträger, "ZKT2 450x300", 4000, 0, 0, t, anschluss));
     EXPECT_EQ(anschluss, 0);
     EXPECT_FLOAT_EQ(t.lx, 4700);
     EXPECT_FLOAT_EQ(t.LZ, 530);
@@ -206,7 +209,8 @@ TEST_F(Komponentenleser, EndCarriageRecordsByKindAndLayout) {
     EXPECT_FLOAT_EQ(t.gewichtFR, 35);
     // Crane type 2: L2 + (R - coupling) / 2, from ZKopftr4.
     fs::copy_file(db.pathdbZkt2 / "ZKT2 450x300", db.pathdbZkt4 / "zkt2 450X300");
-    ASSERT_TRUE(ktlesenTG(db, 2, "ZKT2 450x300", 3000, 0, 1000, t, anschluss));
+    ASSERT_TRUE(ktlesenTG(db, core::Krantyp::zweiträgerAchtrad, "ZKT2 450x300", 3000, 0, 1000, t,
+                          anschluss));
     EXPECT_FLOAT_EQ(t.lx, 350 + 1000);
     // The oldest layout has its material where the marker stands; a marker 0 precedes it.
     auto z = zeilen(lies(db.pathdbZkt2 / "ZKT2 450x300"));
@@ -216,12 +220,13 @@ TEST_F(Komponentenleser, EndCarriageRecordsByKindAndLayout) {
     alt.insert(alt.begin() + 21, "0");
     schreibe(db.pathdbZkt2 / "null", zeilentext(alt));
     for (const char* name : {"alt", "null"}) {
-        ASSERT_TRUE(ktlesenTG(db, 1, name, 4000, 0, 0, t, anschluss)) << name;
+        ASSERT_TRUE(ktlesenTG(db, core::Krantyp::zweiträger, name, 4000, 0, 0, t, anschluss))
+            << name;
         EXPECT_NEAR(t.gewicht, 300 + 4700 * 20200 * rho, 1e-3) << name;
     }
     // No box record: the H-profile record HP HEB 300 (x5 300, H 300, B 300, OS 100, D 250).
     anschluss = 7;
-    ASSERT_TRUE(ktlesenTG(db, 1, "HP HEB 300", 4000, 0, 0, t, anschluss));
+    ASSERT_TRUE(ktlesenTG(db, core::Krantyp::zweiträger, "HP HEB 300", 4000, 0, 0, t, anschluss));
     EXPECT_EQ(anschluss, 7);
     EXPECT_FLOAT_EQ(t.lx, 4600);
     EXPECT_FLOAT_EQ(t.LZ, 400);
@@ -237,17 +242,18 @@ TEST_F(Komponentenleser, EndCarriageRecordsByKindAndLayout) {
     EXPECT_NEAR(hoch->gewicht, 150 + 14907.78 * 3400 * rho, 1e-3);
     // Neither record: nothing changes.
     t.lx = -1;
-    EXPECT_FALSE(ktlesenTG(db, 1, "fehlt", 4000, 0, 0, t, anschluss));
-    EXPECT_FALSE(ktlesenTG(db, 1, "../ZKopftr2/ZKT2 450x300", 4000, 0, 0, t, anschluss));
+    EXPECT_FALSE(ktlesenTG(db, core::Krantyp::zweiträger, "fehlt", 4000, 0, 0, t, anschluss));
+    EXPECT_FALSE(ktlesenTG(db, core::Krantyp::zweiträger, "../ZKopftr2/ZKT2 450x300", 4000, 0, 0, t,
+                           anschluss));
     EXPECT_EQ(t.lx, -1);
 
     float breite = -1;
-    ktlesenpufferstop(db, 1, "ZKT2 450x300", breite);
+    ktlesenpufferstop(db, core::Krantyp::zweiträger, "ZKT2 450x300", breite);
     EXPECT_FLOAT_EQ(breite, 300);
-    ktlesenpufferstop(db, 4, "HP HEB 300", breite);
+    ktlesenpufferstop(db, core::Krantyp::zweiträgerKopfträgerUnten, "HP HEB 300", breite);
     EXPECT_FLOAT_EQ(breite, 300);
     breite = -1;
-    ktlesenpufferstop(db, 1, "fehlt", breite);
+    ktlesenpufferstop(db, core::Krantyp::zweiträger, "fehlt", breite);
     EXPECT_EQ(breite, -1);
 }
 
@@ -276,26 +282,26 @@ TEST_F(Komponentenleser, SuspensionEndCarriagesUnderAndBesideTheRail) {
 }
 
 TEST_F(Komponentenleser, TrolleysAndDrives) {
-    const auto z = katzlesenTG(db, 1, "ZK 20t");
+    const auto z = katzlesenTG(db, core::Krantyp::zweiträger, "ZK 20t");
     ASSERT_TRUE(z);
     EXPECT_FLOAT_EQ(z->lx, 350 + 2200 + 350);
     EXPECT_FLOAT_EQ(z->katzspur, 1800);
     EXPECT_FLOAT_EQ(z->ly, 2050);
     EXPECT_FLOAT_EQ(z->gewicht, 3800);
     EXPECT_FLOAT_EQ(z->gewichtlam, 200);
-    const auto h = katzlesenTG(db, 3, "HK 5t");
+    const auto h = katzlesenTG(db, core::Krantyp::zweiträgerHängekran, "HK 5t");
     ASSERT_TRUE(h);
     EXPECT_FLOAT_EQ(h->katzspur, 1200);
     EXPECT_FLOAT_EQ(h->gewicht, 900);
     EXPECT_FLOAT_EQ(h->gewichtlam, 50);
-    EXPECT_FALSE(katzlesenTG(db, 3, "ZK 20t"));
+    EXPECT_FALSE(katzlesenTG(db, core::Krantyp::zweiträgerHängekran, "ZK 20t"));
     float L1 = 0, L3 = 0;
-    ASSERT_TRUE(katzlesenpufferstop(db, 4, "HK 5t", L1, L3));
+    ASSERT_TRUE(katzlesenpufferstop(db, core::Krantyp::zweiträgerKopfträgerUnten, "HK 5t", L1, L3));
     EXPECT_FLOAT_EQ(L1, 250);
     EXPECT_FLOAT_EQ(L3, 250);
 
     float gp = -1, ga = -1;
-    antriebTG(akt, 1, gp, ga);
+    antriebTG(akt, core::Krantyp::zweiträger, gp, ga);
     EXPECT_EQ(gp, 0);
     EXPECT_EQ(ga, 0);
     // Crane buffer 20 kg, trolley buffer 1.5 kg, drive 70 kg.
@@ -318,7 +324,7 @@ TEST_F(Komponentenleser, TrolleysAndDrives) {
                  {0, 2, 4 * 70}, {2, 2, 4 * 70}, {3, 1, 4 * 70}};  // "8 Antr" of 4 wheels: 4
     for (const auto& f : fälle) {
         antrieb(f.option);
-        antriebTG(akt, static_cast<int16_t>(f.krantyp), gp, ga);
+        antriebTG(akt, core::zweiträgerkrantyp(f.krantyp), gp, ga);
         EXPECT_FLOAT_EQ(gp, 4 * 20 + 2 * 1.5f);
         EXPECT_FLOAT_EQ(ga, f.antriebe) << f.option << " " << f.krantyp;
     }

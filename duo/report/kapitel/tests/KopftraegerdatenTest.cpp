@@ -471,8 +471,8 @@ TEST(KT1Datenausgabe, PrintsTheRunsReadOfTheRecord) {
     Seite t(1);
     const std::vector<std::string> ganz = t.box(kasten2, 0, 4000).texts();
     ASSERT_TRUE(t.dialoge.shown().empty());
-    t.z.dateien = std::make_shared<duo::Berichtsdateien>(
-        duo::berichtsdateienlesen(t.akt(), duo::Datenbankordner(t.db()), 1));
+    t.z.dateien = std::make_shared<duo::Berichtsdateien>(duo::berichtsdateienlesen(
+        t.akt(), duo::Datenbankordner(t.db()), core::Krantyp::zweiträger));
     ASSERT_EQ(t.z.dateien->kopfträgerdatei, t.db() / "ZKopftr2" / kasten2);
     t.ändern("ZKopftr2", kasten2, [](auto& z) { z.resize(40); });
 

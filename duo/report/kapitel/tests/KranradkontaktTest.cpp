@@ -181,7 +181,7 @@ TEST(Kranradwerte, DesignForcesOfWheelAndGuideRoller) {
     for (const Fall f :
          {Fall{1, 0, 120}, Fall{2, 0, 120}, Fall{3, 0, 60}, Fall{3, 35, 30}, Fall{4, 35, 120}}) {
         SCOPED_TRACE(f.krantyp);
-        EXPECT_FLOAT_EQ(f.FSd, radkraft(f.krantyp, r, f.ktl10));
+        EXPECT_FLOAT_EQ(f.FSd, radkraft(core::zweiträgerkrantyp(f.krantyp), r, f.ktl10));
     }
     // Largest |M| / width = 30000 / 3000 = 10 kN over two rollers.
     const std::array<float, 7> mdreh{0, 12000, -30000, 8000, 25000, 90000, 90000};

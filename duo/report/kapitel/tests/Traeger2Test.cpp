@@ -88,7 +88,8 @@ const std::vector<std::string> kasten15gespiegelt = {
 
 // Girder and Girder2 as the proofs read them.
 bool beidelesen(const Kapiteltest& t, Trägerwerte& eins, Trägerwerte& zwei) {
-    Trägerauftrag a{t.akt(), t.z.projekt.pathtext, 1, 1, 20000, 2000, "17.12.2026"};
+    Trägerauftrag a{t.akt(), t.z.projekt.pathtext, 1, core::Krantyp::zweiträger, 20000,
+                    2000,    "17.12.2026"};
     if (!trägerlesen(a, eins)) return false;
     a.brindex = 2;
     return trägerlesen(a, zwei);
@@ -306,7 +307,8 @@ TEST(Träger2, TheRunsRecordTakesTheGirder2ItWrites) {
     Kapiteltest t("Zweiträger", 1);
     schreibe(t.akt() / "Girder2", "alt\r\n");
     const Datenbankordner db(t.db());
-    t.z.dateien = std::make_shared<Berichtsdateien>(berichtsdateienlesen(t.akt(), db, 1));
+    t.z.dateien = std::make_shared<Berichtsdateien>(
+        berichtsdateienlesen(t.akt(), db, core::Krantyp::zweiträger));
     ASSERT_EQ(t.z.dateien->girder2, "alt\r\n");
     const auto girder = core::readFileBytes(t.akt() / "Girder");
     schreibe(t.akt() / "Girder", "kaputt\r\n");

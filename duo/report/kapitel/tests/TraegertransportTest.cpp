@@ -65,12 +65,19 @@ TEST(Traegertransport, WholeCutAndDamagedGirderFilesAsRecorded) {
     std::ostringstream ist;
     const auto fall = [&](const std::string& name, const std::string& inhalt, bool alle) {
         project::test::schreibe(akt / "Girder", inhalt);
-        ist << name << ": " << ergebnis(trägerlesenTG(akt, texte, 1, 1, 20000, 300, 0));
+        ist << name << ": "
+            << ergebnis(trägerlesenTG(akt, texte, core::Krantyp::zweiträger, 1, 20000, 300, 0));
         if (alle) {
-            ist << " | " << ergebnis(trägerlesenTG(akt, texte, 1, 1, 20000, 300, 1)) << " | "
-                << ergebnis(trägerlesenTG(akt, texte, 3, 1, 20000, 300, 0)) << " | "
-                << ergebnis(trägerlesenTG(akt, texte, 4, 1, 20000, 300, 0)) << " | "
-                << ergebnis(trägerlesenTG(akt, texte, 1, 1, 300, 300, 0));
+            ist << " | "
+                << ergebnis(trägerlesenTG(akt, texte, core::Krantyp::zweiträger, 1, 20000, 300, 1))
+                << " | "
+                << ergebnis(trägerlesenTG(akt, texte, core::Krantyp::zweiträgerHängekran, 1, 20000,
+                                          300, 0))
+                << " | "
+                << ergebnis(trägerlesenTG(akt, texte, core::Krantyp::zweiträgerKopfträgerUnten, 1,
+                                          20000, 300, 0))
+                << " | "
+                << ergebnis(trägerlesenTG(akt, texte, core::Krantyp::zweiträger, 1, 300, 300, 0));
         }
         ist << "\n";
     };
@@ -105,7 +112,7 @@ TEST(Traegertransport, ABoxOfCodeTenIsReadInTheLayoutThePageWrites) {
     fs::create_directories(akt);
     project::test::schreibe(akt / "Girder", project::test::zeilentext(core::girdersatzzeilen(
                                                 core::test::girdersatzbeispiel(10, "19.12.2026"))));
-    const auto t = trägerlesenTG(akt, texte, 1, 1, 20000, 300, 1);
+    const auto t = trägerlesenTG(akt, texte, core::Krantyp::zweiträger, 1, 20000, 300, 1);
     ASSERT_TRUE(t);
     EXPECT_NEAR(t->metergewicht, 3.40095f, 1e-4);
     EXPECT_NEAR(t->Trägerhöhe, 1482.17f, 0.01);

@@ -74,7 +74,7 @@ class BilderTest : public ::testing::Test {
 };
 
 TEST_F(BilderTest, WheelLoadPictureLabelsByCraneType) {
-    zeichneradlastbild(1, 0, 4000, 4000, 0);
+    zeichneradlastbild(core::Krantyp::zweiträger, 0, 4000, 4000, 0);
     // Left picture without, right picture with a comma before max or min.
     for (auto [t, x, y] : {std::tuple{"Qc1.2max", 0.0, 0.0},
                            {"Qh2.2min", 55.0, 4.0},
@@ -101,7 +101,7 @@ TEST_F(BilderTest, WheelLoadPictureLabelsByCraneType) {
     EXPECT_EQ(r->DrawWidth(), dünn);
 
     r->clear();
-    zeichneradlastbild(2, 0, 4000, 4000, 0);
+    zeichneradlastbild(core::Krantyp::zweiträgerAchtrad, 0, 4000, 4000, 0);
     int achtrad = 0;
     for (const DrawOp& op : r->opsOf(DrawOp::Kind::Text)) achtrad += op.text.rfind("Qc,h,", 0) == 0;
     EXPECT_EQ(achtrad, 16);
@@ -132,7 +132,7 @@ TEST_F(BilderTest, WheelLoadPictureGuidesCantileversAndStruts) {
     for (const Fall& f : fälle) {
         SCOPED_TRACE(std::to_string(f.typ) + "/" + std::to_string(f.führung));
         r->clear();
-        zeichneradlastbild(f.typ, f.führung, f.R, f.F, 0);
+        zeichneradlastbild(core::zweiträgerkrantyp(f.typ), f.führung, f.R, f.F, 0);
         EXPECT_EQ(text(" F"), f.maßF);
         EXPECT_EQ(rollen(), static_cast<int>(4 * f.rollenachsen.size()));
         for (double a : f.rollenachsen) {
@@ -141,7 +141,7 @@ TEST_F(BilderTest, WheelLoadPictureGuidesCantileversAndStruts) {
         }
     }
     r->clear();
-    zeichneradlastbild(3, 1, 4000, 4600, 0);
+    zeichneradlastbild(core::Krantyp::zweiträgerHängekran, 1, 4000, 4600, 0);
     EXPECT_TRUE(linie(91, 3, 84, 3));  // F from the right picture's rail-1 carriage
     EXPECT_TRUE(kasten(10, 9, 20, 13));
     EXPECT_FALSE(kasten(9, 9, 10, 29));
@@ -149,16 +149,16 @@ TEST_F(BilderTest, WheelLoadPictureGuidesCantileversAndStruts) {
     EXPECT_TRUE(kasten(20.5, 5, 21.5, 8));  // two narrow wheels
     EXPECT_TRUE(kasten(22.5, 5, 23.5, 8));
     r->clear();
-    zeichneradlastbild(3, 0, 4000, 4000, 1);
+    zeichneradlastbild(core::Krantyp::zweiträgerHängekran, 0, 4000, 4000, 1);
     EXPECT_TRUE(kasten(9, 9, 10, 29));
     EXPECT_TRUE(kasten(158, 9, 159, 29));
     r->clear();
-    zeichneradlastbild(1, 0, 4000, 4000, 1);
+    zeichneradlastbild(core::Krantyp::zweiträger, 0, 4000, 4000, 1);
     EXPECT_FALSE(kasten(9, 9, 10, 29));
 }
 
 TEST_F(BilderTest, HorizontalPictureDirectionAndLongitudinalCase) {
-    zeichnehorizontalkraftbild(1, 1, 1, 0, 4000, 4000, 0);
+    zeichnehorizontalkraftbild(core::Krantyp::zweiträger, 1, 1, 0, 4000, 4000, 0);
     EXPECT_TRUE(text("+X", 40, 0));
     EXPECT_TRUE(pfeil(45, 1, 3));
     EXPECT_TRUE(text("HB1max", 15, -5.5));
@@ -186,7 +186,7 @@ TEST_F(BilderTest, HorizontalPictureDirectionAndLongitudinalCase) {
 
     // The brake case reverses HL and the couples only.
     r->clear();
-    zeichnehorizontalkraftbild(1, 1, 2, 0, 4000, 4000, 0);
+    zeichnehorizontalkraftbild(core::Krantyp::zweiträger, 1, 2, 0, 4000, 4000, 0);
     for (double a : {18.0, 72.0, 102.0, 156.0}) {
         EXPECT_TRUE(pfeil(a, -2, 3));
         EXPECT_TRUE(pfeil(a, 36.5, 3));
@@ -198,7 +198,7 @@ TEST_F(BilderTest, HorizontalPictureDirectionAndLongitudinalCase) {
     EXPECT_TRUE(pfeil(27, 6.3, 2));
 
     r->clear();
-    zeichnehorizontalkraftbild(1, 2, 1, 0, 4000, 4000, 0);
+    zeichnehorizontalkraftbild(core::Krantyp::zweiträger, 2, 1, 0, 4000, 4000, 0);
     EXPECT_TRUE(text("-X", 131, 34));
     EXPECT_TRUE(pfeil(129, 37, 4));
     EXPECT_TRUE(textsOf(*r, "HL").empty());
@@ -213,7 +213,7 @@ TEST_F(BilderTest, HorizontalPictureDirectionAndLongitudinalCase) {
 
 TEST_F(BilderTest, HorizontalPictureGuidesAndCraneTypes) {
     // Suspension crane, guide distance equal to the wheel base: wheel flanges in effect.
-    zeichnehorizontalkraftbild(3, 1, 1, 2, 4000, 4000, 0);
+    zeichnehorizontalkraftbild(core::Krantyp::zweiträgerHängekran, 1, 1, 2, 4000, 4000, 0);
     EXPECT_EQ(rollen(), 0);
     EXPECT_TRUE(text("S", 33, 5));
     for (auto [t, x] :
@@ -221,7 +221,7 @@ TEST_F(BilderTest, HorizontalPictureGuidesAndCraneTypes) {
         EXPECT_TRUE(text(t, x, 1.5)) << t << x;
 
     r->clear();
-    zeichnehorizontalkraftbild(3, 1, 1, 1, 4000, 4600, 0);
+    zeichnehorizontalkraftbild(core::Krantyp::zweiträgerHängekran, 1, 1, 1, 4000, 4600, 0);
     EXPECT_EQ(rollen(), 16);
     EXPECT_TRUE(linie(23, 2.5, 27, 2.5));
     EXPECT_TRUE(text("S", 28.5, 1));
@@ -237,7 +237,7 @@ TEST_F(BilderTest, HorizontalPictureGuidesAndCraneTypes) {
     // Guide rollers at rail 1 with the distance of the wheel base: no rollers drawn, but the
     // guide force at the roller line and the guided labels.
     r->clear();
-    zeichnehorizontalkraftbild(1, 2, 1, 1, 4000, 4000, 0);
+    zeichnehorizontalkraftbild(core::Krantyp::zweiträger, 2, 1, 1, 4000, 4000, 0);
     EXPECT_EQ(rollen(), 0);
     EXPECT_TRUE(linie(23, 35.5, 27, 35.5));
     EXPECT_TRUE(linie(106, 35.5, 110, 35.5));
@@ -246,7 +246,7 @@ TEST_F(BilderTest, HorizontalPictureGuidesAndCraneTypes) {
     EXPECT_TRUE(text("HS1.2", 111, 4.5));
 
     r->clear();
-    zeichnehorizontalkraftbild(2, 1, 1, 0, 4000, 4000, 1);
+    zeichnehorizontalkraftbild(core::Krantyp::zweiträgerAchtrad, 1, 1, 0, 4000, 4000, 1);
     EXPECT_TRUE(text("HS1.4", 21, 1.5));
     EXPECT_TRUE(text("HS2.4", 145, 1.5));
     EXPECT_FALSE(text("HS1.2", 21, 1.5));
@@ -258,12 +258,12 @@ TEST_F(BilderTest, HorizontalPictureGuidesAndCraneTypes) {
     EXPECT_FALSE(kasten(5, 9, 6, 29));
 
     r->clear();
-    zeichnehorizontalkraftbild(3, 1, 1, 0, 4000, 4000, 1);
+    zeichnehorizontalkraftbild(core::Krantyp::zweiträgerHängekran, 1, 1, 0, 4000, 4000, 1);
     for (double x : {5.0, 84.0, 89.0, 168.0}) EXPECT_TRUE(kasten(x, 9, x + 1, 29));
 }
 
 TEST_F(BilderTest, LoadSketchByCraneTypeAndGuide) {
-    zeichnelastbild(1, 0);
+    zeichnelastbild(core::Krantyp::zweiträger, 0);
     EXPECT_TRUE(text("R1.2", 0, 3));
     EXPECT_TRUE(text("R2.1", 140, 30));
     EXPECT_FALSE(text("R1.3"));
@@ -280,7 +280,7 @@ TEST_F(BilderTest, LoadSketchByCraneTypeAndGuide) {
     EXPECT_EQ(r->DrawWidth(), dick);
 
     r->clear();
-    zeichnelastbild(2, 1);
+    zeichnelastbild(core::Krantyp::zweiträgerAchtrad, 1);
     for (auto [t, y] : {std::pair{"R1.4", 3.0}, {"R1.3", 13.0}, {"R1.2", 20.0}, {"R1.1", 30.0}})
         EXPECT_TRUE(text(t, 0, y)) << t;
     EXPECT_TRUE(text("R2.3", 140, 13));
@@ -291,7 +291,7 @@ TEST_F(BilderTest, LoadSketchByCraneTypeAndGuide) {
     EXPECT_FALSE(text("HM1"));
 
     r->clear();
-    zeichnelastbild(4, 2);
+    zeichnelastbild(core::Krantyp::zweiträgerKopfträgerUnten, 2);
     EXPECT_TRUE(kasten(17, 9, 29, 10));
     EXPECT_EQ(lineWidth(*r, 17, 10, 17, 15), dünn);
     EXPECT_FALSE(kasten(17, 14, 29, 24));
@@ -300,7 +300,7 @@ TEST_F(BilderTest, LoadSketchByCraneTypeAndGuide) {
     EXPECT_TRUE(pfeil(127, 2, 2));
 
     r->clear();
-    zeichnelastbild(1, 3);
+    zeichnelastbild(core::Krantyp::zweiträger, 3);
     EXPECT_FALSE(text("HM"));
     EXPECT_FALSE(text("HM1, Y-F"));
     EXPECT_EQ(rollen(), 0);
@@ -344,11 +344,11 @@ TEST(Bahnlastbilder, AllFiguresAsPdf) {
     auto& a = common::ausgabe();
     a.setScaleLeft(-20);
     a.setScaleTop(-10);
-    zeichnelastbild(1, 0);
+    zeichnelastbild(core::Krantyp::zweiträger, 0);
     a.setScaleTop(-70);
-    zeichneradlastbild(1, 1, 4000, 4600, 0);
+    zeichneradlastbild(core::Krantyp::zweiträger, 1, 4000, 4600, 0);
     a.setScaleTop(-130);
-    zeichnehorizontalkraftbild(1, 1, 1, 1, 4000, 4600, 0);
+    zeichnehorizontalkraftbild(core::Krantyp::zweiträger, 1, 1, 1, 4000, 4600, 0);
     a.setScaleTop(-190);
     zeichnelastbildHK(1, 1);
     common::ausgabeende(false);

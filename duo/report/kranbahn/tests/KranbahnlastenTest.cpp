@@ -457,7 +457,7 @@ TEST(Kranbahnlasten, AchtRaeder) {
     const fs::path satz = t.db() / "ZKopftr4" / "ZKT4 600x350";
     const auto masse = [&] {
         Kranbahndaten d;
-        d.krantyp = 2;
+        d.krantyp = core::Krantyp::zweiträgerAchtrad;
         Kranbahnwerte v;
         v.span = 18000;
         EXPECT_TRUE(kranbahndatenlesen(t.ordner(), d, v));
@@ -480,7 +480,7 @@ TEST(Kranbahnlasten, GirderCodeAsStored) {
         z[0] = code;
         schreibe(t.akt() / "Girder", zeilentext(z));
         Kranbahndaten d;
-        d.krantyp = 2;
+        d.krantyp = core::Krantyp::zweiträgerAchtrad;
         Kranbahnwerte v;
         v.span = 18000;
         if (!kranbahndatenlesen(t.ordner(), d, v)) return std::string("none");

@@ -29,7 +29,7 @@ struct Rahmenprobe {
     }
     Anschlusskraftwerte werte(int16_t b, int16_t s, int16_t krantyp = 1) const {
         Anschlusskraftwerte w{träger, kragarm, ykraft};
-        w.brindex = b, w.seite = s, w.krantyp = krantyp;
+        w.brindex = b, w.seite = s, w.krantyp = core::zweiträgerkrantyp(krantyp);
         w.span = 10000;
         w.kragarm1 = 2000, w.kragarm2 = 4000;
         return w;
@@ -309,7 +309,10 @@ TEST(Anschlusskraefte, WorkRowsClearedAndBadInputRefused) {
     };
     const std::vector<Fall> fälle{
         {"span 0", [](Anschlusskraftwerte& w) { w.span = 0; }},
-        {"cantilever 0, type 3", [](Anschlusskraftwerte& w) { w.krantyp = 3, w.kragarm2 = 0; }},
+        {"cantilever 0, type 3",
+         [](Anschlusskraftwerte& w) {
+             w.krantyp = core::Krantyp::zweiträgerHängekran, w.kragarm2 = 0;
+         }},
         {"four trolleys", [](Anschlusskraftwerte& w) { w.anzahlkatzen = 4; }},
         {"side 3", [](Anschlusskraftwerte& w) { w.seite = 3; }},
         {"bridge 0", [](Anschlusskraftwerte& w) { w.brindex = 0; }},

@@ -334,7 +334,8 @@ TEST_F(Anschlussstatik, SuspensionCraneProvesTheTrolleyBufferWithItsOwnForces) {
     // buffer force. Trolley buffers 40 m/min at 70 %: v = 0.46667 m/s, E = ½ v² 5000 =
     // 544.44 J, C = 20 000 / 0.05 = 400 000 N/m, u = √(544.44 / 2 / 0.5 / 400 000) =
     // 0.036893 m, F = −C u = −14 757.3 N, φ7 1.25. Case 55 Qz 1: row 10 Qz = 14.757 kN.
-    z.krantyp = d.krantyp = 3;
+    d.krantyp = core::Krantyp::zweiträgerHängekran;
+    z.krantyp = 3;
     d.anschluss = 1;
     d.kragarm1 = d.kragarm2 = 1000;
     d.anschlussversatz[1] = 500;
@@ -361,7 +362,8 @@ TEST_F(Anschlussstatik, SuspensionCraneProvesTheTrolleyBufferWithItsOwnForces) {
 // My = 20 000 - 20·500 = 10 000 Nm, Mz = -N·40·σ = ∓800 Nm. Hoist load (Qz 20 kN, My
 // 40 kNm): Mx = ±800 Nm, My 40 000, Mz 0. Without the offset across, Mx and Mz stayed 0.
 TEST_F(Anschlussstatik, SuspensionCraneLeversTakeTheOffsetAcross) {
-    z.krantyp = d.krantyp = 3;
+    d.krantyp = core::Krantyp::zweiträgerHängekran;
+    z.krantyp = 3;
     d.anschluss = 1;
     d.kragarm1 = d.kragarm2 = 1000;
     d.anschlussversatz[1] = 500;

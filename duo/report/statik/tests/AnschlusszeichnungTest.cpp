@@ -130,7 +130,7 @@ TEST_F(Anschlusszeichnung, RailMarkBySectionCodeAndCraneType) {
          {Fall{5, 1, 2}, Fall{-5, 1, 2}, Fall{30, 1, 1}, Fall{100, 2, 1}, Fall{101, 1, 2},
           Fall{299, 3, 2}, Fall{300, 1, 0}, Fall{315, 1, 0}, Fall{5, 4, 0}, Fall{35, 4, 0}}) {
         Anschlussskizze s = kasten();
-        s.qtyp = f.qtyp, s.krantyp = f.krantyp;
+        s.qtyp = f.qtyp, s.krantyp = core::zweiträgerkrantyp(f.krantyp);
         zeichnen(s);
         EXPECT_EQ(r->opsOf(DrawOp::Kind::Box).size(), f.lage ? 1u : 0u)
             << f.qtyp << "/" << f.krantyp;

@@ -47,7 +47,7 @@ inline void beispielkopieren(const std::string& beispiel, const fs::path& akt, c
     a.pathtext = quelle / "TEXTE";
     a.pathdbmaterial = db / "Material";
     a.db = Datenbankordner(db);
-    a.krantyp = 1;
+    a.krantyp = core::Krantyp::zweiträger;
     a.heute = "17.12.2026";
     a.basis.span = 18000;
     a.texte = sprachtexte();

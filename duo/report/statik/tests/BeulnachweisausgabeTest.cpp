@@ -44,8 +44,8 @@ class Kastenbeulen : public project::test::Druckprobe {
   protected:
     void ausgeben(const Kastenbeulwerte& w, const std::array<float, 18>& sigma,
                   int16_t krantyp = 1) {
-        Beulbericht b{lauf, fehlertext0, infotext, krantyp};
-        kastenbeulblock(kastenbeulen(w, sigma, krantyp), b);
+        Beulbericht b{lauf, fehlertext0, infotext, core::zweiträgerkrantyp(krantyp)};
+        kastenbeulblock(kastenbeulen(w, sigma, core::zweiträgerkrantyp(krantyp)), b);
     }
     std::vector<std::string> gang() const { return test::beulgang(*r); }
 
@@ -211,7 +211,7 @@ TEST_F(Kastenbeulen, ShortTransversePanelLeavesMessage988) {
 // The group computed alone, without drawing output.
 TEST(Kastenbeulgruppe, StepsLimitsAndVerdictOfAPlainBox) {
     const std::array<float, 18> s = spannungen();
-    const Kastenbeulergebnis e = kastenbeulen(kasten(1), s, 1);
+    const Kastenbeulergebnis e = kastenbeulen(kasten(1), s, core::Krantyp::zweiträger);
     EXPECT_TRUE(e.radlastkopf);
     ASSERT_EQ(e.schritte.size(), 6u);
     // Outstand 3 → 4: c 44, ψ 0.96, λ 0.2409, κ 1.05, R = 338.86. Inner flange 7 → 3: B 500,
@@ -244,7 +244,7 @@ TEST(Kastenbeulgruppe, StepsLimitsAndVerdictOfAPlainBox) {
     EXPECT_FALSE(e.seitenverhältnisklein);
 
     // Trolley on the bottom flange: no transverse check, every panel holds.
-    const Kastenbeulergebnis unten = kastenbeulen(kasten(1), s, 3);
+    const Kastenbeulergebnis unten = kastenbeulen(kasten(1), s, core::Krantyp::zweiträgerHängekran);
     EXPECT_EQ(unten.schritte.size(), 4u);
     EXPECT_FALSE(unten.versagt);
 }

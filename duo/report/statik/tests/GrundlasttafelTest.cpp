@@ -38,7 +38,7 @@ TEST(Grundlastfaelle, RowsTakeTheirLoadCasesDividedByThousand) {
             const rahmen::Trägertafel F = rahmenergebnis(b);
             Trägertafel T;
             T(14, 2) = 99;  // cleared first
-            grundlastfälleTräger(b, krantyp, F, T);
+            grundlastfälleTräger(b, core::zweiträgerkrantyp(krantyp), F, T);
             for (int c : {0, 1, 2, 3, 5}) {
                 EXPECT_FLOAT_EQ(T(0, c), krantyp == 3 ? fälle(c, {66}) : 0);
                 EXPECT_FLOAT_EQ(T(1, c), fälle(c, {1, 66, 4}));  // 71 + 0.3 c
@@ -64,7 +64,7 @@ TEST(Grundlastfaelle, LargerMyOfTheSecondCaseChoosesItAndItsInertiaCase) {
     rahmen::Trägertafel F = rahmenergebnis(1);
     F(1, 4, 7, 2) = 1, F(1, 4, 10, 2) = -2;
     Trägertafel T;
-    grundlastfälleTräger(1, 1, F, T);
+    grundlastfälleTräger(1, core::Krantyp::zweiträger, F, T);
     EXPECT_FLOAT_EQ(T(2, 0), 10);  // case 10: N 10 000 N
     EXPECT_FLOAT_EQ(T(6, 0), 32);  // case 32
 }

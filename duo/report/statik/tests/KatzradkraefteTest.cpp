@@ -14,7 +14,8 @@ using namespace test;
 TEST(Katzradkraefte, RowsOneToFiveCraneTravelOutdoors) {
     const Katzradeingaben e = eingaben();
     project::Katzradkrafttafel t;
-    ASSERT_TRUE(katzradgrundlasten(e, 0, 0, katzradlasten(katze(), 1, 0), t));
+    ASSERT_TRUE(
+        katzradgrundlasten(e, 0, 0, katzradlasten(katze(), core::Krantyp::zweiträger, 0), t));
     // Rails as pairs: S1 = 22 (rail 1), 14 (rail 2); the governing hoist case c* per wheel:
     // 3 (45 > 40), 2, 2, 3 (30 > 20); its pair sums 45+35 = 80, 50+40 = 90, 30+20 = 50,
     // 25+30 = 55. Signs +, +, -, -.
@@ -39,7 +40,8 @@ TEST(Katzradkraefte, RowsTrolleyTravelTurnedTrolleyAndIndoors) {
     Katzradeingaben e = eingaben();
     e.katzrichtung = {2, 1, 1};
     project::Katzradkrafttafel t;
-    ASSERT_TRUE(katzradgrundlasten(e, 0, 1, katzradlasten(katze(), 1, 0), t));
+    ASSERT_TRUE(
+        katzradgrundlasten(e, 0, 1, katzradlasten(katze(), core::Krantyp::zweiträger, 0), t));
     // Axles as pairs {1, 3}, {2, 4}, L = 2500; turned round: the first axle negative.
     // S1 = 18 for both; Sc: 45+25 = 70, 50+20 = 70, 30+40 = 70, 30+35 = 65.
     // Row 3 = s·5000·800/2500/1000·R1/S1 = s·1.6·R1/S1; row 4 = s·8.2·Rc/Sc; no wind.
@@ -55,7 +57,8 @@ TEST(Katzradkraefte, RowsTrolleyTravelTurnedTrolleyAndIndoors) {
     }
     // Crane travel indoors: no wind either.
     e.hallenbetrieb = true;
-    ASSERT_TRUE(katzradgrundlasten(e, 0, 0, katzradlasten(katze(), 1, 0), t));
+    ASSERT_TRUE(
+        katzradgrundlasten(e, 0, 0, katzradlasten(katze(), core::Krantyp::zweiträger, 0), t));
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(t(k, 5), 0) << k;
 }
 
@@ -66,15 +69,17 @@ TEST(Katzradkraefte, SuspensionCraneHalvesLoadsOnlyWithLa) {
         float faktor;
     };
     for (const Fall f : {Fall{3, 400, 0.5f}, Fall{4, 1, 0.5f}, Fall{3, 0, 1}, Fall{1, 400, 1}}) {
-        const Katzradlasten R = katzradlasten(katze(), f.krantyp, f.La);
+        const Katzradlasten R = katzradlasten(katze(), core::zweiträgerkrantyp(f.krantyp), f.La);
         EXPECT_EQ(R[1][1], 10 * f.faktor) << f.krantyp << " " << f.La;
         EXPECT_EQ(R[4][3], 30 * f.faktor) << f.krantyp << " " << f.La;
     }
     // Halved loads leave the shares of rows 3 and 4 alone, rows 1 and 2 halve.
     const Katzradeingaben e = eingaben();
     project::Katzradkrafttafel voll, halb;
-    ASSERT_TRUE(katzradgrundlasten(e, 0, 0, katzradlasten(katze(), 3, 0), voll));
-    ASSERT_TRUE(katzradgrundlasten(e, 0, 0, katzradlasten(katze(), 3, 400), halb));
+    ASSERT_TRUE(katzradgrundlasten(
+        e, 0, 0, katzradlasten(katze(), core::Krantyp::zweiträgerHängekran, 0), voll));
+    ASSERT_TRUE(katzradgrundlasten(
+        e, 0, 0, katzradlasten(katze(), core::Krantyp::zweiträgerHängekran, 400), halb));
     EXPECT_FLOAT_EQ(halb(2, 1), 6);
     EXPECT_FLOAT_EQ(halb(1, 2), 22.5f);
     EXPECT_FLOAT_EQ(halb(1, 3), voll(1, 3));
@@ -87,9 +92,9 @@ TEST(Katzradkraefte, ZeroLeverBaseOrPairSumGivesNoRows) {
     // No hoist load on rail 2.
     Laufkatzwerte k = katze();
     for (int c = 2; c <= 3; ++c) k.lasten[c][3] = k.lasten[c][4] = 0;
-    EXPECT_FALSE(katzradgrundlasten(e, 0, 0, katzradlasten(k, 1, 0), t));
+    EXPECT_FALSE(katzradgrundlasten(e, 0, 0, katzradlasten(k, core::Krantyp::zweiträger, 0), t));
     // Over the axles the same trolley has its sums.
-    EXPECT_TRUE(katzradgrundlasten(e, 0, 1, katzradlasten(k, 1, 0), t));
+    EXPECT_TRUE(katzradgrundlasten(e, 0, 1, katzradlasten(k, core::Krantyp::zweiträger, 0), t));
     const Katzradbeschleunigung b{0.3f, 0.2f};
     EXPECT_FALSE(katzradrichtung(b, 0, 2000));
     EXPECT_FALSE(katzradrichtung(b, 2500, 0));
@@ -247,7 +252,7 @@ TEST(Katzradkraefte, DesignContactForceByHand) {
     Katzradsatzwerte satz = *rad.satz[0];
     satz.werkstoffgruppe = 1;
     satz.hbw = 260;
-    Katzradkontakt k = katzradkontakt(1, rad, satz, 60.0f, 315);
+    Katzradkontakt k = katzradkontakt(core::Krantyp::zweiträger, rad, satz, 60.0f, 315);
     const double f1 = (0.15 * 5 / 40 + 0.58) / 0.7;  // 0.855357
     EXPECT_FLOAT_EQ(k.kantenfaktor, static_cast<float>(f1));
     EXPECT_FLOAT_EQ(k.toleranzfaktor, 0.9f);
@@ -265,7 +270,7 @@ TEST(Katzradkraefte, DesignContactForceByHand) {
     satz = *rad.satz[0];
     satz.werkstoffgruppe = 0;
     satz.hbw = 300;
-    k = katzradkontakt(1, rad, satz, 60.0f, 400);
+    k = katzradkontakt(core::Krantyp::zweiträger, rad, satz, 60.0f, 400);
     EXPECT_EQ(k.kantenfaktor, 1);
     EXPECT_EQ(k.toleranzfaktor, 1);
     EXPECT_FLOAT_EQ(k.kontaktbreite, 37);
@@ -276,17 +281,20 @@ TEST(Katzradkraefte, DesignContactForceByHand) {
     // crane type, class 3 on a rigid rail 0.8.
     rad = raddaten(0);
     rad.toleranzklasse = "3";
-    EXPECT_FLOAT_EQ(katzradkontakt(2, rad, *rad.satz[0], 60.0f, 315).toleranzfaktor, 0.8f);
+    EXPECT_FLOAT_EQ(katzradkontakt(core::Krantyp::zweiträgerAchtrad, rad, *rad.satz[0], 60.0f, 315)
+                        .toleranzfaktor,
+                    0.8f);
     // Suspension crane: width b and edge radius from the wheel set, elastic mounting (class 2,
     // index 1: 0.9); f1 from 4 / 40 = 0.1: 0.85.
     rad.toleranzklasse = "2";
     rad.lagerung = 1;
-    k = katzradkontakt(3, rad, *rad.satz[0], std::nullopt, 315);
+    k = katzradkontakt(core::Krantyp::zweiträgerHängekran, rad, *rad.satz[0], std::nullopt, 315);
     EXPECT_FLOAT_EQ(k.kontaktbreite, 45);
     EXPECT_FLOAT_EQ(k.kantenfaktor, 0.85f);
     EXPECT_FLOAT_EQ(k.toleranzfaktor, 0.9f);
     // A girder without its rail: no width, no force.
-    EXPECT_EQ(katzradkontakt(1, rad, *rad.satz[0], std::nullopt, 315).FRd, 0);
+    EXPECT_EQ(katzradkontakt(core::Krantyp::zweiträger, rad, *rad.satz[0], std::nullopt, 315).FRd,
+              0);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ namespace torvel::duo::statik::test {
 namespace {
 
 struct Fall : Katzradfall {
-    Katzradkatzbeweis beweisen() { return Katzradrechnung(e, 1, träger, rad).beweisen(0); }
+    Katzradkatzbeweis beweisen() {
+        return Katzradrechnung(e, core::Krantyp::zweiträger, träger, rad).beweisen(0);
+    }
 };
 
 std::vector<std::string> namen(const Katzradkatzbeweis& k) {

@@ -56,7 +56,7 @@ TEST(Kopftraegerkraefte, EndCarriageOneReadsFrameIndexTwo) {
     s[1][2] = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9};  // rail side 2 belongs to end carriage 2
     Kopfträgerlasten d = lasten();
     d.rahmenseite = 2;
-    d.krantyp = 1;
+    d.krantyp = core::Krantyp::zweiträger;
     Kopfträgertafel T;
     T(3, 14, 2) = 5;  // the working rows are cleared
     kopfträgerschnittkräfte(d, *R, s, T);
@@ -94,7 +94,7 @@ TEST(Kopftraegerkraefte, EndCarriageTwoWithRigidGuidanceAndFlangeGuide) {
     s[1][1] = {9, 9, 9, 9, 9, 9, 9, 9, 9, 9};
     Kopfträgerlasten d = lasten();
     d.rahmenseite = 1;
-    d.krantyp = 4;
+    d.krantyp = core::Krantyp::zweiträgerKopfträgerUnten;
     d.starreführung = 1;
     Kopfträgertafel T;
     kopfträgerschnittkräfte(d, *R, s, T);
@@ -153,7 +153,7 @@ TEST(Kopftraegerkraefte, VariantsOfGuidanceCraneTypeAndTrolleyChoice) {
     for (const Fall& f : fälle) {
         Kopfträgerlasten d = lasten();
         d.rahmenseite = f.rahmenseite;
-        d.krantyp = f.krantyp;
+        d.krantyp = core::zweiträgerkrantyp(f.krantyp);
         d.führung = f.führung;
         d.starreführung = f.starreführung;
         Kopfträgertafel T;

@@ -231,7 +231,8 @@ TEST_F(Kopftraegerstatik, TheFailureListIsTheRecordsVerdicts) {
     d.ktwahl = 1;
     d.linien.ktnaht = {0.2f, 0.2f};
     d.antrieb.fpumaxka = 10;
-    const Kopfträgerbeweis b = kopfträgerbeweis(d, z.krantyp, 4, true, false);
+    const Kopfträgerbeweis b =
+        kopfträgerbeweis(d, core::zweiträgerkrantyp(z.krantyp), 4, true, false);
     std::vector<std::string> erwartet;
     for (const Kopfträgerdurchgang& p : b.enden.front().durchgänge) {
         const std::string name =
@@ -271,7 +272,8 @@ TEST_F(Kopftraegerbeispiel, A1VonMisesPointOfTheSampleByHand) {
     Kopfträgerlauf l;
     kopfträgerdaten(d, r, 1, l);
     EXPECT_EQ(l.daten.linien.punktanzahl, 4);
-    const Kopfträgerbeweis b = kopfträgerbeweis(l.daten, 1, l.daten.linien.punktanzahl);
+    const Kopfträgerbeweis b =
+        kopfträgerbeweis(l.daten, core::Krantyp::zweiträger, l.daten.linien.punktanzahl);
     ASSERT_EQ(b.enden.size(), 1u);
     const Kopfträgerdurchgang& a1 = b.enden.front().durchgänge.front();
     ASSERT_TRUE(a1.linien[1].has_value());

@@ -24,7 +24,7 @@ class Kragarmstatik : public project::test::Druckprobe {
         Druckprobe::SetUp();
         z.krantyp = 3;
         z.projekt.pathakt = ordner.path();
-        d.krantyp = 3;
+        d.krantyp = core::Krantyp::zweiträgerHängekran;
         d.stützweite = 20000;
         d.kragarm1 = d.kragarm2 = 5000;
         d.kt.ktrbreite = 400;

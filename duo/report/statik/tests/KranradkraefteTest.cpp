@@ -17,7 +17,7 @@ struct Rahmen {
     std::unique_ptr<rahmen::Kragarmtafel> T2 = std::make_unique<rahmen::Kragarmtafel>();
     Endkraftquelle quelle(int16_t krantyp = 1) const {
         Endkraftquelle q;
-        q.krantyp = krantyp;
+        q.krantyp = core::zweiträgerkrantyp(krantyp);
         q.T1 = T1.get();
         q.T2 = T2.get();
         return q;

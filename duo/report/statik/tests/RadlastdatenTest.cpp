@@ -26,7 +26,8 @@ class Radlastdaten : public Pdfprobe {
         r->clear();
         a().setCurrentY(40);
         Radlastauftrag auftrag;
-        auftrag.brücke = brücke, auftrag.krantyp = krantyp, auftrag.qtyp = q;
+        auftrag.brücke = brücke, auftrag.krantyp = core::zweiträgerkrantyp(krantyp),
+        auftrag.qtyp = q;
         auftrag.träger = &t;
         auftrag.katzen = katzen;
         auftrag.katzspur = 0;

@@ -9,7 +9,7 @@ namespace {
 TEST_F(Beispielprojekt, FrameInputOfTheSampleCrane) {
     ASSERT_FALSE(statikdatenlesen(a, d));
     const rahmen::Rahmenargumente r = rahmeneingaben(d, true);
-    EXPECT_EQ(r.krantyp, 1);
+    EXPECT_EQ(r.krantyp, core::Krantyp::zweiträger);
     EXPECT_EQ(r.trägerquerschnittswerte, querschnittswerte(d));
     // Girder axes 1092.095238 + 1157.904762 apart; the joints offset by höhenversatz
     // 120 - 1236 - 50 + 691.88892 - 225 - 80.

@@ -211,7 +211,7 @@ TEST_F(Schraubennachweis, PreloadSlipFactorAndTheGoverningResistance) {
 TEST_F(Schraubennachweis, SlipFlagAndSuspensionCraneNotes) {
     Schraubennachweiswerte w = dreipaare(1);
     w.anschluss.gleitfest = 1;
-    w.krantyp = 3;
+    w.krantyp = core::Krantyp::zweiträgerHängekran;
     drucken(w);
     EXPECT_TRUE(gedruckt(t(267)));
     EXPECT_TRUE(gedruckt(t(textHängekranvorzeichen)));

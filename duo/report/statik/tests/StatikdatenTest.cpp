@@ -143,7 +143,7 @@ TEST_F(Beispielprojekt, GirderOutsideTheWheelBaseGoesToTheFailureList) {
 // centroid 500 above the bottom, end carriage 400 high with 30 clearance, wheel base 4000.
 Statikdaten kran(int16_t typ, int16_t q, float ys) {
     Statikdaten d;
-    d.krantyp = typ;
+    d.krantyp = core::zweiträgerkrantyp(typ);
     d.katzen.katzspur = 2000;
     d.kran.wert2 = 1200;
     d.kran.wert6 = 7;  // Hkorrwert
@@ -278,7 +278,7 @@ TEST(Spannweiten, CantileversAndOffsetByCraneType) {
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.typ * 10000 + f.wert1);
         Statikdaten d;
-        d.krantyp = f.typ;
+        d.krantyp = core::zweiträgerkrantyp(f.typ);
         d.basis.span = 20000;
         d.kran.wert0 = 4000, d.kran.wert1 = f.wert1, d.kran.wert2 = 800;
         spannweiten(d, f.radstand1);
@@ -354,12 +354,12 @@ TEST(Hebelmasse, LeverMassOfTheEndCarriage) {
     d.kt.radstand = 4000, d.kt.Axkt = 10000, d.kt.länge = 5000, d.kt.kopfplatte = 30;
     d.antrieb.antriebsmasse = 100, d.antrieb.puffergewicht = 20;
     // 2 (100 + 20 + 30) + 10000 / 1000 · 7.85 · 5000 / 1000 = 692.5; 230 · 692.5 / 4000 / 1000.
-    d.krantyp = 1;
+    d.krantyp = core::Krantyp::zweiträger;
     EXPECT_NEAR(hebelmasse(d), 0.03981875, 1e-12);
     d.antrieb.antriebsindex = 2;  // one drive less: 592.5
     EXPECT_NEAR(hebelmasse(d), 230 * 592.5 / 4000 / 1000, 1e-12);
     // Type 2: 392.5 / 2 + 100 + 20 + 60 = 376.25, index 3 adds 100; lever over wert1 2000.
-    d.krantyp = 2, d.antrieb.antriebsindex = 3, d.kran.wert1 = 2000;
+    d.krantyp = core::Krantyp::zweiträgerAchtrad, d.antrieb.antriebsindex = 3, d.kran.wert1 = 2000;
     EXPECT_NEAR(hebelmasse(d), 230 * 476.25 / 2000 / 1000, 1e-12);
 }
 

@@ -40,8 +40,8 @@ std::array<float, 16> hspannungen() {
 class Traegerbeulen : public project::test::Druckprobe {
   protected:
     void ausgeben(const Trägerbeulwerte& w, std::span<const float> sigma, int16_t krantyp = 1) {
-        Beulbericht b{lauf, fehlertext0, infotext, krantyp};
-        trägerbeulblock(trägerbeulen(w, sigma, krantyp), b);
+        Beulbericht b{lauf, fehlertext0, infotext, core::zweiträgerkrantyp(krantyp)};
+        trägerbeulblock(trägerbeulen(w, sigma, core::zweiträgerkrantyp(krantyp)), b);
     }
     std::vector<std::string> gang() const { return test::beulgang(*r); }
 

@@ -35,7 +35,7 @@ TEST(Traegerbeulfelder, HprofileLimitsInteractionAndVerdict) {
         bool versagt;
     } fälle[] = {{16, 10, 0.830, false}, {64, 40, 1.206, true}};
     for (const auto& f : fälle) {
-        const Hprofilbeulergebnis e = hprofilbeulen(hprofil(f.F), s, 1);
+        const Hprofilbeulergebnis e = hprofilbeulen(hprofil(f.F), s, core::Krantyp::zweiträger);
         EXPECT_EQ(e.gurt.bis, 4);
         EXPECT_NEAR(e.gurt.R, 224.32, 0.01);
         EXPECT_NEAR(e.steg.R, 184.90, 0.01);
@@ -49,11 +49,12 @@ TEST(Traegerbeulfelder, HprofileLimitsInteractionAndVerdict) {
         EXPECT_FALSE(e.programmierfehler);
     }
     // Trolley on the bottom flange: no transverse line.
-    EXPECT_FALSE(hprofilbeulen(hprofil(16), s, 3).quer.has_value());
+    EXPECT_FALSE(
+        hprofilbeulen(hprofil(16), s, core::Krantyp::zweiträgerHängekran).quer.has_value());
     // Without a load length the transverse line fails.
     Hprofilbeulwerte ohne = hprofil(16);
     ohne.lastlänge = 0;
-    const Hprofilbeulergebnis e = hprofilbeulen(ohne, s, 1);
+    const Hprofilbeulergebnis e = hprofilbeulen(ohne, s, core::Krantyp::zweiträger);
     EXPECT_FALSE(e.quer->bestimmt);
     EXPECT_TRUE(e.quer->versagt && e.versagt);
 }
@@ -74,7 +75,7 @@ TEST(Traegerbeulfelder, GirderFindingChoosesItsGroupsAndBridgeTwosWebStrength) {
     w.stützweite = h.feldlänge;
     k.qtyp = 102;
     // As the H-profile lines above: web R = 184.90, V = 0.830 holds.
-    const Trägerbeulbefund e = trägerbeulen(w, s, 1);
+    const Trägerbeulbefund e = trägerbeulen(w, s, core::Krantyp::zweiträger);
     ASSERT_TRUE(e.hprofil);
     EXPECT_NEAR(e.hprofil->steg.R, 184.90, 0.01);
     EXPECT_FALSE(e.kasten || e.dreisteg);
@@ -82,12 +83,12 @@ TEST(Traegerbeulfelder, GirderFindingChoosesItsGroupsAndBridgeTwosWebStrength) {
     // Bridge 2 proves the web with fysteg2: 0 leaves no limit and fails.
     w.brücke = 2;
     k.fysteg2 = 0;
-    EXPECT_TRUE(trägerbeulen(w, s, 1).versagt());
+    EXPECT_TRUE(trägerbeulen(w, s, core::Krantyp::zweiträger).versagt());
     w.brücke = 1;
-    EXPECT_FALSE(trägerbeulen(w, s, 1).versagt());
+    EXPECT_FALSE(trägerbeulen(w, s, core::Krantyp::zweiträger).versagt());
     for (const auto& [qtyp, dreisteg] : {std::pair{int16_t{50}, false}, {int16_t{311}, true}}) {
         k.qtyp = qtyp;
-        const Trägerbeulbefund b = trägerbeulen(w, s, 1);
+        const Trägerbeulbefund b = trägerbeulen(w, s, core::Krantyp::zweiträger);
         EXPECT_FALSE(b.hprofil) << qtyp;
         EXPECT_TRUE(b.kasten) << qtyp;
         EXPECT_EQ(b.dreisteg.has_value(), dreisteg) << qtyp;

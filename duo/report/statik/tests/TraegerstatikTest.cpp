@@ -31,7 +31,7 @@ class Traegerstatik : public Druckprobe {
         z.krantyp = 1;
         z.projekt.pathakt = ordner.path();
         z.projekt.V2025 = false;
-        daten.krantyp = 1;
+        daten.krantyp = core::Krantyp::zweiträger;
         daten.kran.anzahlkatzen = 1;
         daten.basis.risikobeiwert = static_cast<float>(gammaN);
         daten.basis.klassenfaktor = 1;
@@ -220,7 +220,8 @@ TEST_F(Traegerstatik, DesignRowsOfTheSymmetricCraneFollowTheHandCalculation) {
 
 TEST_F(Traegerstatik, CraneType3PrintsRow1WithTheRailAndCombinesItWithoutPartialFactor) {
     // Case 66 stands in row 0 as well; after the basic table row 1 is left without it.
-    z.krantyp = daten.krantyp = 3;
+    daten.krantyp = core::Krantyp::zweiträgerHängekran;
+    z.krantyp = 3;
     vorbereiten(1);
     lauf();
     // Printed row 1: (1e8 + 1.5e7 + 9e7) / 1000 = 205 000 N·m, as for crane type 1.
@@ -432,7 +433,8 @@ TEST_F(Traegerstatik, StressPrintersFollowEditionAndSection) {
     for (const Fall& f : fälle) {
         SCOPED_TRACE(std::to_string(f.q) + (f.v2025 ? " 2025" : ""));
         r->clear();
-        z.krantyp = daten.krantyp = f.krantyp;
+        z.krantyp = f.krantyp;
+        daten.krantyp = core::zweiträgerkrantyp(f.krantyp);
         z.projekt.V2025 = f.v2025;
         daten.qtyp0[1] = f.q;
         // The rolled part of 115: height 300, flange 300 x 15, web 10.
