@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/Krantyp.h"
 #include "project/files/KranradSmc.h"
 #include "rules/Ermuedung.h"
 #include "solo/compute/raeder/Raeder.h"
@@ -65,7 +66,7 @@ TEST(Katzradspektrum, WheelLoadPartsAndLargestLoad) {
     EXPECT_FLOAT_EQ(r.radumfang, 200 * 3.141592f);
     // The angle trolley tilts over its lever distance; no track, no tilting.
     Katzradspektrumeingaben e = katze();
-    e.krantyp = 1;
+    e.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     e.HW = 320;
     EXPECT_NEAR(katzradlastteile(e, 0).teile[1][3], 1.875 / 2, 1e-6);
     e.HW = 0;

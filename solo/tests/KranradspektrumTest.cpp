@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/Krantyp.h"
 #include "solo/compute/raeder/Raeder.h"
 
 namespace torvel::solo {
@@ -160,7 +161,7 @@ TEST(Kranradspektrum, SharesOfTheWheels) {
     for (const Fall& f : {Fall{1, 800, 400, 0, false, 0.1f}, Fall{0, 0, 600, 0, true, 0.2f},
                           Fall{2, 100, 100, 900, true, 0.3f}, Fall{0, 0, 0, 0, false, 0.5f}}) {
         Kranradspektrumeingaben e = kran();
-        e.krantyp = f.krantyp;
+        e.krantyp = torvel::core::einträgerkrantyp(f.krantyp);
         e.k1 = f.k1;
         e.k2 = f.k2;
         e.Asym = f.Asym;
@@ -175,7 +176,7 @@ TEST(Kranradspektrum, SharesOfTheWheels) {
     }
     // A wheel base of 0 keeps the halves.
     Kranradspektrumeingaben e = kran();
-    e.krantyp = 1;
+    e.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     e.aK = 0;
     Kranradspektrumwerte w;
     lastverteilung(e, w);
@@ -233,7 +234,7 @@ TEST(Kranradspektrum, ReferenceLoadsAndMassCentre) {
     EXPECT_NEAR(w.lasten.dF[0], dF, 1e-5);
     EXPECT_NEAR(w.Rs1, 80 + std::max(std::fabs(dR1 + dF), std::fabs(-dR1 - dF)), 1e-4);
     // The suspension crane halves, with a double wheel quarters.
-    e.krantyp = 2;
+    e.krantyp = torvel::core::Krantyp::einträgerHängekran;
     e.t10 = 1;
     lastverteilung(e, w);
     äquivalentlasten(e, w);
@@ -304,7 +305,7 @@ TEST(Kranradspektrum, ScalingOfTheResults) {
     // A suspension crane with a double wheel: every load is halved once more, which leaves
     // the normalised sums alone, and the rail value is doubled.
     f = e;
-    f.krantyp = 2;
+    f.krantyp = torvel::core::Krantyp::einträgerHängekran;
     const auto einfach = rechnekranradspektrum(f, w);
     f.t10 = 1;
     const auto doppelt = rechnekranradspektrum(f, w);

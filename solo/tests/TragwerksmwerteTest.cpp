@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "core/tests/TempDir.h"
 #include "project/compute/Spannungsverlauf.h"
 #include "project/tests/Dateitext.h"
@@ -371,7 +372,7 @@ struct Probelauf {
         a.pathakt = tmp.path() / "p";
         a.pathtext = daten / "TEXTE";
         a.db = Datenbankpfade(tmp.path() / "DATENBANK");
-        a.krantyp = krantyp;
+        a.krantyp = torvel::core::einträgerkrantyp(krantyp);
         a.fertig = {true, true, true, false, true, true, false, false, false, false, true};
         a.prozent = true;
         a.heute = "18.12.2026";

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Katzsatz.h"
 #include "project/files/KranradSmc.h"
@@ -23,7 +24,7 @@ namespace torvel::solo {
 struct Katzradauftrag {
     std::filesystem::path pathakt, pathtext;
     Datenbankpfade db;
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     std::vector<bool> fertig;
     bool prozent = false;  // cycles in per cent, else a day
     project::Fahrtlisten fahrten;

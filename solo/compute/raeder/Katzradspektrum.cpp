@@ -5,13 +5,17 @@
 
 namespace torvel::solo {
 
+using core::Krantyp;
+
 namespace {
 
 float teile(float a, float b) { return b != 0 ? a / b : 0; }
 
 }  // namespace
 
-float kippspur(const Katzradspektrumeingaben& e) { return e.krantyp == 1 ? e.HW : e.bu - 2 * e.iR; }
+float kippspur(const Katzradspektrumeingaben& e) {
+    return e.krantyp == Krantyp::einträgerWinkelkatze ? e.HW : e.bu - 2 * e.iR;
+}
 
 project::Radlastteile katzradlastteile(const Katzradspektrumeingaben& e, int t) {
     const Spektrumlaufkatze& k = e.katzen[t];

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "solo/compute/traeger/Traegerbeweis.h"
 
 namespace torvel::solo::statik {
@@ -20,7 +21,7 @@ namespace {
 // of 60 m/min at 100 %, 100 kN at 100 mm, ξ 0.5; plates of fy 235 and one stress point.
 Statikkontext beispiel() {
     Statikkontext k;
-    k.krantyp = 0;
+    k.krantyp = torvel::core::Krantyp::einträgerUntergurtkatze;
     k.qtyp = 5;
     k.L = k.span = 16000;
     k.h = 800;
@@ -144,7 +145,7 @@ TEST(Traegerbeweisrechnung, AngleTrolleyProvesBothDirections) {
     // Each combination +X (row 15, sign +1) then −X (row 16, sign −1); the static test load
     // and C7 once, on row 16.
     Statikkontext k = beispiel();
-    k.krantyp = 1;
+    k.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     k.qtyp = 200;
     const Trägerbeweis t = trägerbeweis(k);
     for (const Kombinationsbeweis& b : t.kombinationen) {
@@ -296,7 +297,7 @@ TEST(Traegerbeweisrechnung, MessageOnAShortTransversePanelFollowsA1Only) {
     for (const float a : {300.0f, 2000.0f}) {
         SCOPED_TRACE(a);
         Statikkontext k = beispiel();
-        k.krantyp = 1;
+        k.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
         k.qtyp = 60;
         k.Lw = 200;
         k.t10 = 20, k.t12 = k.t15 = 6;
