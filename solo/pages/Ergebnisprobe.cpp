@@ -37,7 +37,7 @@ std::optional<statik::Katzradbeweis> katzradprobe(statik::Statikauftrag a) {
     // The girder proof leaves φ7, the crane's buffer deceleration and the wind load the
     // trolley-wheel proof reads.
     statik::stellungwählen(k);
-    statik::trägerbeweis(k);
+    statik::trägerbemessung(k);
     const auto w = statik::katzradwertelesen(a.db, a.pathakt, a.pathdbmaterial, a.krantyp);
     if (!w) return std::nullopt;
     return statik::katzradbeweis(statik::katzradstatikeingaben(k), *w);

@@ -8,7 +8,7 @@
 #include "project/files/Basisdatei.h"
 #include "project/files/Kopftraegerleser.h"
 #include "rules/Ermuedung.h"
-#include "solo/compute/raeder/Kranradspektrum.h"
+#include "solo/compute/raeder/Kranradrechnung.h"
 #include "solo/files/Antriebsdaten.h"
 #include "solo/files/Girder.h"
 #include "solo/files/Krandaten.h"

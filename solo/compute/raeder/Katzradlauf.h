@@ -13,7 +13,7 @@
 #include "project/files/Antriebsleser.h"
 #include "project/files/Katzsatz.h"
 #include "project/files/KranradSmc.h"
-#include "solo/compute/raeder/Katzradspektrum.h"
+#include "solo/compute/raeder/Katzradrechnung.h"
 #include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
 #include "solo/files/Krandaten.h"

@@ -4,7 +4,7 @@
 
 #include "core/Querschnittscode.h"
 #include "project/compute/Vergleichsgrenzen.h"
-#include "solo/compute/traeger/Traegerbeweis.h"
+#include "solo/compute/traeger/Traegerbemessung.h"
 
 namespace torvel::solo {
 

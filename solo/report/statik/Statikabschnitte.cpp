@@ -79,7 +79,7 @@ Anschlussdaten anschlussdaten(const Statikkontext& k) {
     kopieren(k.radort, d.radort);
     d.führung = k.führung;
 
-    Endnahtgrundwerte e;
+    Anschlussspannungswerte e;
     e.ktanschluss = k.ktanschluss;
     e.anschlussart = w.variante;
     e.aF = w.naht[0], e.aS = w.naht[1], e.aA = w.steganschluss;
@@ -88,7 +88,7 @@ Anschlussdaten anschlussdaten(const Statikkontext& k) {
     e.bi = g.schottbreite, e.ts = g.stegdicke, e.stegwinkel = g.stegwinkel, e.H = k.h;
     e.z = k.z;
     e.v2025 = k.v2025;
-    const Endnahtspannungen n = endnahtspannungen(e);
+    const Anschlussnahtergebnis n = anschlussnahtrechnung(e);
     d.nahtspannung = n.P;
     d.nahtspannunggültig = n.gültig;
     Nachweisquerschnitt& q = d.querschnitt;

@@ -302,7 +302,7 @@ std::unique_ptr<Kragarmprüfer> kragarmprüfer(Statikkontext& k, project::Berich
 }
 
 void trägernachweis(Statikkontext& k, project::Berichtslauf& lauf) {
-    const Trägerbeweis t = trägerbeweis(k);
+    const Trägerbemessung t = trägerbemessung(k);
     platform::DrawingOutput& a = aus();
     kopf(k);
     for (int16_t gruppe = 1; gruppe <= 3; ++gruppe) {

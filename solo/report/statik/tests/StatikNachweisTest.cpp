@@ -363,7 +363,7 @@ TEST_F(Traegerbeweis, CombinationsOnTheKernelExample) {
     k.fstatpl = 1.25f;
     k.fdynpl = 1.1f;
     Statikkontext kopie = k;
-    const Trägerbeweis beweis = trägerbeweis(kopie);
+    const Trägerbemessung beweis = trägerbemessung(kopie);
     trägernachweis(k, lauf);
     // A1 row 15: My = 1.1·1.22·(−66 585.93) + 1.34·1.2·(−370 562.5) = −685 222.8;
     // Mz = 1.34·1.5·0.2·(6 787.557 + 37 773.95) = 17 913.73. C7: 1.1·(−66 585.93) +

@@ -1,4 +1,4 @@
-#include "solo/compute/raeder/Katzradbeweis.h"
+#include "solo/compute/raeder/Katzradstatikrechnung.h"
 
 #include <algorithm>
 #include <cmath>

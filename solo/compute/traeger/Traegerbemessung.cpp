@@ -1,4 +1,4 @@
-#include "solo/compute/traeger/Traegerbeweis.h"
+#include "solo/compute/traeger/Traegerbemessung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -375,9 +375,9 @@ bool gruppenbeschleunigung(Statikkontext& k, int16_t gruppe, Beweisgruppe& g) {
 
 }  // namespace
 
-Trägerbeweis trägerbeweis(Statikkontext& k) {
+Trägerbemessung trägerbemessung(Statikkontext& k) {
     if (!k.hallenbetrieb) windlast(k);
-    Trägerbeweis t;
+    Trägerbemessung t;
     Kombinationslauf l{k, kombinationsdaten(k)};
     for (int16_t gruppe = 1; gruppe <= 3; ++gruppe) {
         Beweisgruppe& g = t.gruppen[static_cast<std::size_t>(gruppe - 1)];

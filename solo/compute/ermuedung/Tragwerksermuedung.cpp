@@ -1,4 +1,4 @@
-#include "solo/compute/ermuedung/Tragwerksmwerte.h"
+#include "solo/compute/ermuedung/Tragwerksermuedung.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "solo/compute/raeder/Katzradspektrum.h"
+#include "solo/compute/raeder/Katzradrechnung.h"
 
 #include <algorithm>
 #include <cmath>

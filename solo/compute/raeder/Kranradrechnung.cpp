@@ -1,4 +1,4 @@
-#include "solo/compute/raeder/Kranradspektrum.h"
+#include "solo/compute/raeder/Kranradrechnung.h"
 
 #include <algorithm>
 #include <cmath>

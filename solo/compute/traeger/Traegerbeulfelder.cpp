@@ -1,4 +1,4 @@
-#include "solo/compute/traeger/Traegerbeulen.h"
+#include "solo/compute/traeger/Traegerbeulfelder.h"
 
 #include "core/Querschnittscode.h"
 #include "core/Zahltext.h"
