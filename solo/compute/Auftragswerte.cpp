@@ -17,6 +17,8 @@
 
 namespace torvel::solo {
 
+using core::Krantyp;
+
 namespace fs = std::filesystem;
 using project::Katzwerte;
 
@@ -24,8 +26,12 @@ namespace {
 
 constexpr float g = 9.81f;
 
-float stützweite(const Auftragseingaben& e) { return e.krantyp == 2 ? e.L - e.a - e.b : e.L; }
-float k2(const Auftragseingaben& e) { return e.krantyp == 1 ? 1.0f : 2.0f; }
+float stützweite(const Auftragseingaben& e) {
+    return e.krantyp == Krantyp::einträgerHängekran ? e.L - e.a - e.b : e.L;
+}
+float k2(const Auftragseingaben& e) {
+    return e.krantyp == Krantyp::einträgerWinkelkatze ? 1.0f : 2.0f;
+}
 int anzahl(const Auftragseingaben& e) {
     return static_cast<int>(std::min<std::size_t>(e.katzen.size(), 3));
 }
@@ -134,7 +140,7 @@ Windwerte wind(const Auftragseingaben& e, float Li, Lasttabelle& t) {
     const float FLn = FL / static_cast<float>(anzahl(e));
     feld(t, 9, 4) = (w * x * x / 2 - w * Li * x / 2) / 1000;
     feld(t, 9, 2) = (Li * w / 2 - w * x) / 1000;
-    if (e.krantyp == 2) {
+    if (e.krantyp == Krantyp::einträgerHängekran) {
         feld(t, 9, 4) += ((Li - x) * a * a + x * b * b) * w / 2000 / Li;
         feld(t, 9, 2) += (a * a - b * b) * w / 2000 / Li;
     }
@@ -145,7 +151,7 @@ Windwerte wind(const Auftragseingaben& e, float Li, Lasttabelle& t) {
         const float K = q * e.basis.cwkran * k.katzwindfläche / 1000;
         werte.gesamt += K;
         const float c = (ort(k, 1, 3) + ort(k, 2, 3)) / 2;
-        const float lambda = e.krantyp == 1 ? k.KatzL9 : k.katzl8;
+        const float lambda = e.krantyp == Krantyp::einträgerWinkelkatze ? k.KatzL9 : k.katzl8;
         const auto kraft = [&](float F, float hebel) {
             if (x >= c) {
                 const float R = c * F / Li * 2;
@@ -163,7 +169,8 @@ Windwerte wind(const Auftragseingaben& e, float Li, Lasttabelle& t) {
         };
         kraft(K, k.katzL7);
         kraft(FLn, lambda);
-        if (i == e.k && e.krantyp != 1) werte.torsion = (FLn * k.katzl8 + K * k.katzL7) * 0.5f;
+        if (i == e.k && e.krantyp != Krantyp::einträgerWinkelkatze)
+            werte.torsion = (FLn * k.katzl8 + K * k.katzL7) * 0.5f;
     }
     werte.träger = w * e.L / 1000;
     return werte;
@@ -256,13 +263,13 @@ Durchbiegungssummen durchbiegungssummen(const Auftragseingaben& e, float Li) {
     Durchbiegungssummen d;
     for (const auto& m : e.punktmassen) {
         const float xm = m[2];
-        if (e.krantyp != 2)
+        if (e.krantyp != Krantyp::einträgerHängekran)
             d.zusatz += punktmassendurchbiegung(Li, xm, m[0]);
         else if (e.a <= xm && xm <= e.a + Li)
             d.zusatz += punktmassendurchbiegung(Li, xm - e.a, m[0]);
     }
     for (const auto& m : e.streckenmassen) {
-        if (e.krantyp != 2) {
+        if (e.krantyp != Krantyp::einträgerHängekran) {
             d.zusatz += streckenmassendurchbiegung(Li, m[2], m[3], m[0]);
             continue;
         }
@@ -375,7 +382,9 @@ std::array<int, 2> kragarmradflags(const Auftragseingaben& e) {
     return f;
 }
 
-int nahtdetailzahl(const Auftragseingaben& e) { return e.krantyp == 1 && e.qtyp < 200 ? 23 : 22; }
+int nahtdetailzahl(const Auftragseingaben& e) {
+    return e.krantyp == Krantyp::einträgerWinkelkatze && e.qtyp < 200 ? 23 : 22;
+}
 
 int strebenzahl(const Auftragseingaben& e) {
     float n = 2;
@@ -430,9 +439,9 @@ Lasttabelle haupttabelle(const Auftragseingaben& e, Windwerte& w) {
 void kopfsätze(Auftragsschreiber& s, const Auftragseingaben& e) {
     s.satz("A");
     const float Li = stützweite(e);
-    s.zeile(e.krantyp == 0 ? e.L : -e.L);
-    if (e.krantyp == 1) s.ganzzeile(e.art);
-    if (e.krantyp != 2) return;
+    s.zeile(e.krantyp == Krantyp::einträgerUntergurtkatze ? e.L : -e.L);
+    if (e.krantyp == Krantyp::einträgerWinkelkatze) s.ganzzeile(e.art);
+    if (e.krantyp != Krantyp::einträgerHängekran) return;
     s.ganzzeile(2);
     float w1 = 0;
     for (const Katzwerte& k : e.katzen) w1 += k.katzmasse;
@@ -445,7 +454,8 @@ void kopfsätze(Auftragsschreiber& s, const Auftragseingaben& e) {
 
 void katzsätze(Auftragsschreiber& s, const Auftragseingaben& e) {
     s.satz("B");
-    const int kt = e.krantyp, n = anzahl(e);
+    const bool winkel = e.krantyp == Krantyp::einträgerWinkelkatze;
+    const int n = anzahl(e);
     s.zeile(e.x);
     s.ganzzeile(n);
     for (int i = 0; i < n; ++i) {
@@ -455,21 +465,21 @@ void katzsätze(Auftragsschreiber& s, const Auftragseingaben& e) {
     const Katzwerte& K = e.katzen[static_cast<std::size_t>(e.k)];
     const auto zeile = katzzeile(e, K);
     std::vector<float> L10;
-    if (kt != 1)
+    if (!winkel)
         for (int i = 0; i < n; ++i) L10.push_back(e.katzen[static_cast<std::size_t>(i)].katzL10);
     const Radlastpaar paar = größtesradlastpaar(mittenräder(e), L10, e.basis.risikobeiwert);
     s.g(e.k + 1);
-    if (kt != 1) s.z(e.katzen[static_cast<std::size_t>(e.k2)].KatzL9);
+    if (!winkel) s.z(e.katzen[static_cast<std::size_t>(e.k2)].KatzL9);
     s.z(1 + zeile[6]).z(K.fi2c).z(1 + zeile[7]).ende();
     s.z(paar.eigen).z(paar.hub);
-    if (kt != 1)
+    if (!winkel)
         s.z(paar.eigenmoment).z(paar.hubmoment);
     else
         s.z(e.katzen.back().katzraddm);
     s.ende();
-    if (kt != 1)
+    if (!winkel)
         for (int i = 0; i < n; ++i) s.zeile(e.katzen[static_cast<std::size_t>(i)].KatzL9);
-    if (kt != 1 || e.art != 1) return;
+    if (!winkel || e.art != 1) return;
     const auto strebe = static_cast<std::size_t>(e.k) < e.streben.size()
                             ? e.streben[static_cast<std::size_t>(e.k)]
                             : std::array<float, 2>{};
@@ -519,7 +529,7 @@ void durchbiegungssätze(Auftragsschreiber& s, const Auftragseingaben& e) {
     const Durchbiegungssummen d = durchbiegungssummen(e, Li);
     s.z(static_cast<float>(d.zusatz)).z(static_cast<float>(d.eigen)).z(static_cast<float>(d.nutz));
     s.ende();
-    if (e.krantyp != 2) return;
+    if (e.krantyp != Krantyp::einträgerHängekran) return;
     const Kragarmdurchbiegung k = kragarmdurchbiegung(e, Li);
     s.z(k.U).z(k.T).z(static_cast<float>(k.faktor)).ende();
 }
@@ -532,7 +542,7 @@ void windsätze(Auftragsschreiber& s, const Auftragseingaben& e, Lasttabelle& t,
         for (int c = 1; c <= 7; ++c) s.zeile(feld(t, 9, c));
         s.z(w.gesamt).z(w.träger).z(w.torsion).ende();
     }
-    if (e.krantyp == 2)
+    if (e.krantyp == Krantyp::einträgerHängekran)
         for (int c = 1; c <= 7; ++c) s.zeile(feld(t, 10, c));
 }
 
@@ -545,7 +555,7 @@ void ermüdungssätze(Auftragsschreiber& s, const Auftragseingaben& e,
         for (int j = 1; j <= 6; ++j) r.g[static_cast<std::size_t>(j - 1)] = last(k, j, 1);
         r.phi = dynamik(k);
         // The angle trolley's hoist load is not halved, as in the fatigue chapter.
-        r.L10 = e.krantyp == 1 ? 0 : k.katzL10;
+        r.L10 = e.krantyp == Krantyp::einträgerWinkelkatze ? 0 : k.katzL10;
         dynamisch.push_back(r);
     }
     const float risiko = e.basis.risikobeiwert;
@@ -570,7 +580,7 @@ void schlusssätze(Auftragsschreiber& s, const Auftragseingaben& e) {
 // levers L7, L8, L9, L10, its horizontal wheels' edge distance and count (at least 1), from which
 // the optimiser forms the report's wheel values on each candidate's top flange.
 void winkelradsätze(Auftragsschreiber& s, const Auftragseingaben& e) {
-    if (e.krantyp != 1) return;
+    if (e.krantyp != Krantyp::einträgerWinkelkatze) return;
     s.satz("K");
     const auto paar = statics::maßgebendesradpaar(anzahl(e), [&e](int t, int j) {
         return e.katzen[static_cast<std::size_t>(t)].radlast[static_cast<std::size_t>(j)][3];
@@ -618,7 +628,7 @@ Auftragsergebnis auftragsdateischreiben(const fs::path& datei, const Auftragsein
     massensätze(s, e);
     s.satz("D");
     tabelleschreiben(s, t, anzahl(e));
-    if (e.krantyp == 2) kragarmsätze(s, e);
+    if (e.krantyp == Krantyp::einträgerHängekran) kragarmsätze(s, e);
     durchbiegungssätze(s, e);
     windsätze(s, e, t, w);
     ermüdungssätze(s, e, *grenzen);
@@ -644,7 +654,7 @@ bool basisdatenlesen(const fs::path& pathakt, Auftragseingaben& e) {
 
 // The end carriage by crane type: its width; its mass joins the dead mass.
 bool kopfträgerlesen(const Auftragsprojekt& p, const Kranstatik& kd, Auftragseingaben& e) {
-    if (p.krantyp == 2) {
+    if (p.krantyp == Krantyp::einträgerHängekran) {
         std::error_code f;
         const fs::path datei = p.db.pathdbhkt / kd.ktname;
         if (kd.ktname.empty() || !fs::is_regular_file(datei, f)) return false;
@@ -676,9 +686,9 @@ std::optional<Auftragseingaben> auftragswertesammeln(const Auftragsprojekt& p,
     e.datum = p.datum;
     if (!basisdatenlesen(p.pathakt, e)) return std::nullopt;
 
-    const Kranstatik kd = kranstatiklesen(p.pathakt, p.db, p.krantyp);
+    const Kranstatik kd = kranstatiklesen(p.pathakt, p.db, core::krantypnummer(p.krantyp));
     if (!kd.ok) return std::nullopt;
-    if (p.krantyp == 2) {
+    if (p.krantyp == Krantyp::einträgerHängekran) {
         e.a = kd.kragarm1;
         e.b = kd.kragarm2;
     }
@@ -694,7 +704,7 @@ std::optional<Auftragseingaben> auftragswertesammeln(const Auftragsprojekt& p,
     if (!kopfträgerlesen(p, kd, e)) return std::nullopt;
 
     Katzauftrag ka;
-    ka.krantyp = p.krantyp;
+    ka.krantyp = core::krantypnummer(p.krantyp);
     for (int i = 0; i < kd.anzahlkatzen && i < 3; ++i) {
         ka.katzname.push_back(kd.katzname[static_cast<std::size_t>(i)]);
         ka.katzrichtung.push_back(kd.katzrichtung[static_cast<std::size_t>(i)]);
@@ -708,7 +718,7 @@ std::optional<Auftragseingaben> auftragswertesammeln(const Auftragsprojekt& p,
     if (!gruppe) {
         // The trolley reader refuses a record without hoisted mass: name it.
         for (std::size_t i = 0; i < ka.katzname.size() && !meldung; ++i) {
-            const auto satz = katzsatz(p.db, p.krantyp, ka.katzname[i]);
+            const auto satz = katzsatz(p.db, core::krantypnummer(p.krantyp), ka.katzname[i]);
             if (satz && satz->werte[2] + satz->werte[3] == 0) meldung = katzennull("W2 + W3", i);
         }
         return std::nullopt;
@@ -718,7 +728,7 @@ std::optional<Auftragseingaben> auftragswertesammeln(const Auftragsprojekt& p,
     e.x = gruppe->radortmax;
     for (std::size_t i = 0; i < e.katzen.size(); ++i)
         e.streben.push_back({gruppe->stanzahl[i], gruppe->absti[i]});
-    if (p.krantyp == 1) {
+    if (p.krantyp == Krantyp::einträgerWinkelkatze) {
         const auto stop = katzlesenpufferstop(p.db, ka.katzname.front());
         if (!stop) return std::nullopt;
         e.art = stop->orientierung;

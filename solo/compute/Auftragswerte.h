@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/compute/Statikeingaben.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Katzsatz.h"
@@ -21,7 +22,8 @@ namespace torvel::solo {
 
 // Everything the file takes from the project, as the readers give it.
 struct Auftragseingaben {
-    int16_t krantyp = 0, qtyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
+    int16_t qtyp = 0;
     project::Statikbasiswerte basis;
     float L = 0;                                       // span
     float a = 0, b = 0;                                // cantilevers of a suspension crane
@@ -61,7 +63,8 @@ struct Auftragsprojekt {
     std::filesystem::path pathakt, pathopt;
     std::filesystem::path pathdbregeln;  // the crane family's rules folder (weld-detail default)
     Datenbankpfade db;
-    int16_t krantyp = 0, qtyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
+    int16_t qtyp = 0;
     bool v2025 = true;
     std::string bearbeiter, datum;
     // The project's weld-detail table, asked for once the crane data are read: the page

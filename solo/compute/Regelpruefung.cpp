@@ -4,9 +4,9 @@
 
 namespace torvel::solo {
 
-rules::Prüfung prüfeabhängigkeiten(std::string_view text, int16_t krantyp, int16_t qtyp,
+rules::Prüfung prüfeabhängigkeiten(std::string_view text, core::Krantyp krantyp, int16_t qtyp,
                                    const rules::Steifenauswahl& angekreuzt) {
-    const rules::Regelsprache& sprache = regeltabelle(krantyp, qtyp).sprache;
+    const rules::Regelsprache& sprache = regeltabelle(core::krantypnummer(krantyp), qtyp).sprache;
     rules::Prüfung gesamt;
     for (const rules::Prüfung& p : {rules::prüfeabhängigkeitsregel(text, qtyp, sprache),
                                     rules::prüfeabhängigevariablen(text, sprache),

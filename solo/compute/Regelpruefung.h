@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/Krantyp.h"
 #include "rules/Regelausdruck.h"
 
 namespace torvel::solo {
 
-rules::Prüfung prüfeabhängigkeiten(std::string_view text, int16_t krantyp, int16_t qtyp,
+rules::Prüfung prüfeabhängigkeiten(std::string_view text, core::Krantyp krantyp, int16_t qtyp,
                                    const rules::Steifenauswahl& angekreuzt);
 
 }  // namespace torvel::solo

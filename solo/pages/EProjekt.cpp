@@ -15,6 +15,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/form5.h"
+#include "core/Krantyp.h"
 #include "core/PathName.h"
 #include "core/Zahltext.h"
 #include "platform/Dialogs.h"
@@ -158,7 +159,7 @@ bool EProjekt::auftragswertedatei() {
     p.pathopt = z.pathopt;
     p.pathdbregeln = pathdbregeln;
     p.db = Datenbankpfade(z.pathdb);
-    p.krantyp = z.krantyp;
+    p.krantyp = core::einträgerkrantyp(z.krantyp);
     p.qtyp = querschnittsseite_->qtyp != 0 ? querschnittsseite_->qtyp : qtyplesen(z.pathakt);
     p.v2025 = z.V2025;
     p.bearbeiter = z.bearbeiter;

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/FileLookup.h"
+#include "core/Krantyp.h"
 #include "solo/compute/raeder/Raeder.h"
 #include "solo/compute/traeger/Traeger.h"
 #include "solo/files/Berichtsdateien.h"
@@ -29,14 +30,14 @@ bool projektkopieren(const fs::path& von, const fs::path& nach) {
 }  // namespace
 
 std::optional<statik::Katzradbeweis> katzradprobe(statik::Statikauftrag a) {
-    a.dateien = berichtsdateienlesen(a.pathakt, a.db, a.krantyp);
+    a.dateien = berichtsdateienlesen(a.pathakt, a.db, core::krantypnummer(a.krantyp));
     Statikkontext k;
     if (statik::eingabeteil1(a, k) || statik::eingabeteil2(a, k) || statik::kernvoraussetzungen(k))
         return std::nullopt;
     // The girder proof leaves φ7, the crane's buffer deceleration and the wind load the
     // trolley-wheel proof reads.
     statik::stellungwählen(k);
-    statik::trägerbeweis(k);
+    statik::trägerbemessung(k);
     const auto w = statik::katzradwertelesen(a.db, a.pathakt, a.pathdbmaterial, a.krantyp);
     if (!w) return std::nullopt;
     return statik::katzradbeweis(statik::katzradstatikeingaben(k), *w);

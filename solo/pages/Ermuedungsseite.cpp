@@ -6,6 +6,7 @@
 #include "common/Form2.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Krantyp.h"
 #include "core/Zahltext.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Katzsatz.h"
@@ -103,7 +104,7 @@ void Ermuedungsseite::tragwerksmwerterechnen() {
     a.pathakt = z.pathakt;
     a.pathtext = z.pathtext;
     a.db = Datenbankpfade(z.pathdb);
-    a.krantyp = z.krantyp;
+    a.krantyp = core::einträgerkrantyp(z.krantyp);
     a.fertig = f_.fertigvektor;
     a.fahrten = spannungsverlauf().fahrten();
     a.prozent = spannungsverlauf().prozent();
@@ -154,7 +155,7 @@ void Ermuedungsseite::ermüdungsnachweis(Berichtszustand& b) {
     a.regelordner = f_.pathdbregeln;
     a.materialordner = f_.pathdbmaterial;
     a.db = Datenbankpfade(z.pathdb);
-    a.krantyp = z.krantyp;
+    a.krantyp = core::einträgerkrantyp(z.krantyp);
     a.v2025 = z.V2025;
     a.risikowert = f_.risikofaktor;  // read again at the report start
     a.heute = common::heute();

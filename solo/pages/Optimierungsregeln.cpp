@@ -1,4 +1,3 @@
-#include "core/Querschnittscode.h"
 #include "solo/pages/Optimierungsregeln.h"
 
 #include <QComboBox>
@@ -12,6 +11,8 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
 #include "project/pages/Anschlusseingaben.h"
@@ -56,7 +57,7 @@ Optimierungsregeln::Optimierungsregeln(platform::Form& fenster, const std::strin
 Optimierungsregeln::~Optimierungsregeln() = default;
 
 rules::Prüfung Optimierungsregeln::abhängigkeitenprüfen(const std::string& t) const {
-    return prüfeabhängigkeiten(t, p_.krantyp, qtyp, steifenauswahl());
+    return prüfeabhängigkeiten(t, core::einträgerkrantyp(p_.krantyp), qtyp, steifenauswahl());
 }
 
 const rules::Regelsprache& Optimierungsregeln::regelsprache() const {

@@ -12,6 +12,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Krantyp.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "project/pages/Seitenhilfen.h"
@@ -391,7 +392,7 @@ std::optional<std::string> Optimierungsseite::nichtbewiesen(int code) {
     b.pathtext = z_.pathtext;
     b.pathdbmaterial = z_.pathdb / "Material";
     b.db = berichtsdatenbank(z_.pathdb, fenster);
-    b.krantyp = z_.krantyp;
+    b.krantyp = core::einträgerkrantyp(z_.krantyp);
     b.v2025 = z_.V2025;
     b.heute = common::heute();
     b.listentext = common::combotextlesen;

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "common/Module2.h"
+#include "core/Krantyp.h"
 #include "project/pages/Seitenhilfen.h"
 #include "project/pages/Spannungsverlaufseite.h"
 #include "solo/compute/raeder/Raeder.h"
@@ -107,7 +108,7 @@ Katzradauftrag Raederseite::auftrag() const {
     a.db.pathdbhkt = e_.pathdbhkt;
     a.db.pathdbek = e_.pathdbek;
     a.db.pathdbwk = e_.pathdbwk;
-    a.krantyp = z_.krantyp;
+    a.krantyp = core::einträgerkrantyp(z_.krantyp);
     a.fertig = e_.fertigvektor;
     const project::Spannungsverlaufseite& sv = ermüdung_.spannungsverlauf();
     a.prozent = sv.prozent();

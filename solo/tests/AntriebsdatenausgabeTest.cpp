@@ -18,6 +18,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/tests/Pdfdruck.h"
+#include "core/Krantyp.h"
 #include "core/NumberFormat.h"
 #include "core/tests/TempDir.h"
 #include "platform/PrinterOutput.h"
@@ -94,7 +95,8 @@ class Antriebskapitel : public test::Solodruckprobe {
     }
     Datenbankpfade db() const { return Datenbankpfade(z.projekt.pathdb); }
     Kranbahnergebnis bahnlasten() const {
-        Kranbahnauftrag a{z.projekt.pathakt, z.projekt.pathtext, db(), z.krantyp, 0};
+        Kranbahnauftrag a{z.projekt.pathakt, z.projekt.pathtext, db(),
+                          torvel::core::einträgerkrantyp(z.krantyp), 0};
         if (z.krantyp == 2) a.ktanschluss = 1;
         bool ok = false;
         Kranbahnergebnis e;

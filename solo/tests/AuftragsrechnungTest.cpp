@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo {
@@ -51,7 +52,7 @@ TEST(Auftragsrechnung, AngleTrolleyWheelsAtTheSection) {
     k.h = {1000, 3000, 2000, 6000, 0, 0};
     k.L7 = 100;
     k.L9 = 300;
-    katzräderauflasten({k}, 9000, 20000, 20000, t, 1);
+    katzräderauflasten({k}, 9000, 20000, 20000, t, torvel::core::Krantyp::einträgerWinkelkatze);
     EXPECT_FLOAT_EQ(t[0][3], -90000);
     EXPECT_FLOAT_EQ(t[0][1], 0);
     EXPECT_FLOAT_EQ(t[0][2], 900);

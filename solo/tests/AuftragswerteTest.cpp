@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "core/tests/TempDir.h"
 #include "optimiser/ang/AngAuftrag.h"
 #include "optimiser/solo/SoloAuftrag.h"
@@ -293,7 +294,7 @@ TEST_F(Auftragswerte, WholeSpanDistributedMass) {
 // 61.739/0.42865 = 144.04.
 TEST_F(Auftragswerte, AngleTrolleyRecords) {
     Auftragseingaben e = grundfall();
-    e.krantyp = 1;
+    e.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     e.qtyp = 15;
     e.art = 1;
     e.streben = {{4, 350}};
@@ -347,7 +348,7 @@ TEST_F(Auftragswerte, AngleTrolleyRecords) {
 // cantilever.
 TEST_F(Auftragswerte, SuspensionCraneRecordsAndCantileverTables) {
     Auftragseingaben e = grundfall();
-    e.krantyp = 2;
+    e.krantyp = torvel::core::Krantyp::einträgerHängekran;
     e.a = 3000;
     e.b = 2000;
     e.katzen[0].radort[1][1] = 2600;
@@ -417,7 +418,7 @@ TEST_F(Auftragswerte, TheOptimisersReadersTakeEveryLayout) {
         EXPECT_TRUE(auftragsdateischreiben(datei(), e).ok);
         optimiser::solo::Auftragswertesatz a;
         try {
-            if (e.krantyp == 1)
+            if (e.krantyp == torvel::core::Krantyp::einträgerWinkelkatze)
                 optimiser::ang::leseAuftrag(ordner, 20, a);
             else
                 optimiser::solo::leseAuftrag(ordner, a);
@@ -438,14 +439,14 @@ TEST_F(Auftragswerte, TheOptimisersReadersTakeEveryLayout) {
     e.basis.halle = false;
     e.basis.windgeschwindigkeit = 20;
     EXPECT_EQ(lesen(e).imfreien, 1);
-    e.krantyp = 1;
+    e.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     e.qtyp = 15;
     e.streben = {{4, 350}};
     EXPECT_EQ(lesen(e).nahtdetailzahl, 23);
     e.art = 1;
     EXPECT_EQ(lesen(e).katzradzahl, 4);
     e = grundfall();
-    e.krantyp = 2;
+    e.krantyp = torvel::core::Krantyp::einträgerHängekran;
     e.a = 3000;
     e.b = 2000;
     const auto lang = lesen(e);
@@ -476,7 +477,7 @@ TEST_F(Auftragswerte, RefusalsKeepTheEarlierFile) {
         {"span", [](Auftragseingaben& e) { e.L = 0; }, 328, "L"},
         {"supports",
          [](Auftragseingaben& e) {
-             e.krantyp = 2;
+             e.krantyp = torvel::core::Krantyp::einträgerHängekran;
              e.a = 12000;
              e.b = 8000;
          },
@@ -540,7 +541,9 @@ TEST_P(Auftragsbeispiele, RealOptimisersReadTheWrittenFile) {
     p.pathakt = projekt;
     p.pathopt = projekt / "optimierung";
     p.db = Datenbankpfade(daten / "DATENBANK");
-    p.krantyp = ist("sample") ? 0 : ist("Winkelkatzkran") ? 1 : 2;
+    p.krantyp = ist("sample")           ? torvel::core::Krantyp::einträgerUntergurtkatze
+                : ist("Winkelkatzkran") ? torvel::core::Krantyp::einträgerWinkelkatze
+                                        : torvel::core::Krantyp::einträgerHängekran;
     p.bearbeiter = "Administrator";
     p.datum = "18.12.2026";
     const Auftragsergebnis r = auftragswerteschreiben(p);
@@ -552,7 +555,8 @@ TEST_P(Auftragsbeispiele, RealOptimisersReadTheWrittenFile) {
               lies(daten / "EPROJEKTE" / GetParam() / "optimierung" / "auftragswerte0.dat"));
 
     optimiser::solo::Auftragswertesatz a;
-    if (p.krantyp == 2) optimiser::solo::leseAuftrag(p.pathopt.string() + "/", a);
+    if (p.krantyp == torvel::core::Krantyp::einträgerHängekran)
+        optimiser::solo::leseAuftrag(p.pathopt.string() + "/", a);
     if (ist("Hängekran")) {
         // The suspension sample's cantilevers, 500 mm each on 10 000, lie below 0.2 · Li =
         // 1800 mm: no cantilever tables.
@@ -615,11 +619,14 @@ TEST_P(Auftragsbeispiele, RealOptimisersReadTheWrittenFile) {
 
     const fs::path exefiles = tmp.path() / "exefiles";
     fs::create_directories(exefiles);
-    fs::copy_file(p.krantyp == 1 ? TORVELOPTANG_PROGRAMM : TORVELOPTSOLO_PROGRAMM,
-                  exefiles / (p.krantyp == 1 ? "TORVELOPTANG" : "TORVELOPTSOLO"));
-    project::Optimierungslauf lauf(optimierungsvariante(p.krantyp),
+    fs::copy_file(
+        p.krantyp == torvel::core::Krantyp::einträgerWinkelkatze ? TORVELOPTANG_PROGRAMM
+                                                                 : TORVELOPTSOLO_PROGRAMM,
+        exefiles / (p.krantyp == torvel::core::Krantyp::einträgerWinkelkatze ? "TORVELOPTANG"
+                                                                             : "TORVELOPTSOLO"));
+    project::Optimierungslauf lauf(optimierungsvariante(torvel::core::krantypnummer(p.krantyp)),
                                    {p.pathopt, tmp.path() / "ben", exefiles});
-    const auto bereich = fallbereich(p.krantyp, r.art, 1);
+    const auto bereich = fallbereich(torvel::core::krantypnummer(p.krantyp), r.art, 1);
     ASSERT_TRUE(bereich);
     int fälle = 0, ab = bereich->erster;
     while (lauf.starten(bereich->versatz, ab) == project::Optimierungslauf::Start::gestartet) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/Module2.h"
+#include "core/Krantyp.h"
 #include "core/tests/Dateigrenze.h"
 #include "project/report/Katzradnachweis.h"
 #include "solo/files/Raddaten.h"
@@ -33,7 +34,7 @@ Ergebnisprobeauftrag auftrag(const Soloinstallation& inst, int16_t krantyp) {
     b.pathtext = inst.daten() / "TEXTE";
     b.pathdbmaterial = inst.daten() / "DATENBANK" / "Material";
     b.db = Datenbankpfade(inst.daten() / "DATENBANK");
-    b.krantyp = krantyp;
+    b.krantyp = torvel::core::einträgerkrantyp(krantyp);
     b.heute = "29.12.2026";
     b.listentext = common::combotextlesen;
     a.girderdatei =

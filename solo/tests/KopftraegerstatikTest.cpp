@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "platform/RecorderOutput.h"
 #include "platform/tests/RecorderQuery.h"
 #include "project/compute/Kranbahnkraefte.h"
@@ -61,7 +62,8 @@ TEST(Anschlusskraefte, WorkedRowByKindCraneTypeAndEndCarriage) {
     for (const Fall& f : fälle) {
         SCOPED_TRACE(std::to_string(f.kt) + "/" + std::to_string(f.ktanschluss) + "/" +
                      std::to_string(f.krantyp));
-        const Anschlusshebel h{f.ktanschluss, f.krantyp, 200, 500, 100, f.zhebel1};
+        const Anschlusshebel h{
+            f.ktanschluss, torvel::core::einträgerkrantyp(f.krantyp), 200, 500, 100, f.zhebel1};
         Schnittkrafttabelle C;
         C(N, 14) = -4;
         anschlusskräfte(endträgerzeile(f.n), f.kt, h, C);
@@ -109,7 +111,13 @@ std::vector<std::string> gebaut(const Kombinationsplan& p) {
 TEST(Kombinationsplan, CombinationsBuiltPerSection) {
     using V = std::vector<std::string>;
     const std::array<float, 3> mitC1{0, 1.3f, 0};  // product form 0 + 1.3·0 would drop C1
-    Kombinationsplan p{Nachweisteil::kopfträger, 0, true, 0, 1, 0, mitC1};
+    Kombinationsplan p{Nachweisteil::kopfträger,
+                       torvel::core::Krantyp::einträgerUntergurtkatze,
+                       true,
+                       0,
+                       1,
+                       0,
+                       mitC1};
     EXPECT_EQ(gebaut(p), (V{"A1", "A3", "B9", "C1", "C3", "C4", "C5", "C6", "C7", "C8"}));
     p.hallenbetrieb = false;
     p.führung = 2;  // end carriage 1 does not guide: no trolley-buffer C4
@@ -119,7 +127,13 @@ TEST(Kombinationsplan, CombinationsBuiltPerSection) {
     EXPECT_TRUE(kombinationgebaut(p, 3, 6));
     // Connection: indoors no group B at all; the trolley buffer only with kind 1 at a guiding
     // end carriage.
-    Kombinationsplan a{Nachweisteil::anschluss, 0, true, 0, 1, 0, mitC1};
+    Kombinationsplan a{Nachweisteil::anschluss,
+                       torvel::core::Krantyp::einträgerUntergurtkatze,
+                       true,
+                       0,
+                       1,
+                       0,
+                       mitC1};
     EXPECT_EQ(gebaut(a), (V{"A1", "A3", "C1", "C3", "C4", "C5", "C7", "C8"}));
     a.ktanschluss = 1;
     EXPECT_TRUE(kombinationgebaut(a, 3, 6));
@@ -128,11 +142,12 @@ TEST(Kombinationsplan, CombinationsBuiltPerSection) {
     a.hallenbetrieb = false;
     EXPECT_EQ(kombinationsanzahl(a, 2), 9);
     // Cantilever: B1, B3 outdoors only, C6 and C7 at 6 and 7, 8 skipped.
-    Kombinationsplan k{Nachweisteil::kragarm, 2, false, 0, 1, 0, {}};
+    Kombinationsplan k{
+        Nachweisteil::kragarm, torvel::core::Krantyp::einträgerHängekran, false, 0, 1, 0, {}};
     EXPECT_EQ(gebaut(k), (V{"A1", "A3", "B1", "B3", "C3", "C4", "C5", "C6", "C7"}));
-    EXPECT_TRUE(führendeskopfende(2, 1, 2));
-    EXPECT_FALSE(führendeskopfende(2, 1, 0));
-    EXPECT_TRUE(führendeskopfende(0, 1, 0));
+    EXPECT_TRUE(führendeskopfende(2, 1, torvel::core::Krantyp::einträgerHängekran));
+    EXPECT_FALSE(führendeskopfende(2, 1, torvel::core::Krantyp::einträgerUntergurtkatze));
+    EXPECT_TRUE(führendeskopfende(0, 1, torvel::core::Krantyp::einträgerUntergurtkatze));
 }
 
 TEST(Kombinationsplan, LabelsRowsAndFailureNumbers) {
@@ -211,13 +226,14 @@ TEST(Kopftraegerdrucker, PrintersByEndCarriageCraneTypeKindAndEdition) {
         {0, 2, 3, true, {D::kopfträgerspannungsausgabe}, {D::beulausgabe2}},
     };
     for (const Fall& f : fälle) {
-        const Kopfträgerdruckfolge d = kopfträgerdrucker(f.kttyp, f.krantyp, f.hkttyp, f.v2025);
+        const Kopfträgerdruckfolge d = kopfträgerdrucker(
+            f.kttyp, torvel::core::einträgerkrantyp(f.krantyp), f.hkttyp, f.v2025);
         EXPECT_EQ(d.spannung, f.spannung) << f.kttyp << f.krantyp << f.hkttyp << f.v2025;
         EXPECT_EQ(d.beulen, f.beulen) << f.kttyp << f.krantyp << f.hkttyp << f.v2025;
     }
-    EXPECT_EQ(kopfträgerpunkte(0, 0, 9), 4);
-    EXPECT_EQ(kopfträgerpunkte(3, 1, 9), 6);
-    EXPECT_EQ(kopfträgerpunkte(3, 2, 9), 9);
+    EXPECT_EQ(kopfträgerpunkte(0, torvel::core::Krantyp::einträgerUntergurtkatze, 9), 4);
+    EXPECT_EQ(kopfträgerpunkte(3, torvel::core::Krantyp::einträgerWinkelkatze, 9), 6);
+    EXPECT_EQ(kopfträgerpunkte(3, torvel::core::Krantyp::einträgerHängekran, 9), 9);
     EXPECT_EQ(grundlastzeilen(1), (std::vector<int16_t>{1, 2, 5, 6}));
     EXPECT_EQ(grundlastzeilen(2), (std::vector<int16_t>{1, 2, 3, 5, 6, 7}));
     EXPECT_EQ(grundlastzeilen(3), (std::vector<int16_t>{1, 2, 3, 4, 5, 6, 7, 8}));
@@ -259,7 +275,7 @@ TEST(Kragarm, LengthRulesRootAndRootWheelFactor) {
 
 Kombinationswerte kombinationswerte(int16_t krantyp, bool halle) {
     Kombinationswerte w;
-    w.daten.kran = {krantyp, false, 1};
+    w.daten.kran = {torvel::core::einträgerkrantyp(krantyp), false, 1};
     w.daten.katzen.anzahlkatzen = 1;
     w.daten.katzen.fi2 = {1.2f, 1.2f, 1.2f};
     w.daten.katzen.fi5kr = 1.5f;
@@ -287,7 +303,7 @@ class Statikdruck : public test::Solodruckprobe {
 
 Anschlussdaten anschluss() {
     Anschlussdaten d;
-    d.hebel = {0, 0, 200, 500, 100, 0};
+    d.hebel = {0, torvel::core::Krantyp::einträgerUntergurtkatze, 200, 500, 100, 0};
     d.anschlussart = 1;
     d.bild.p = 2;
     d.bild.z = {100, 300};
@@ -393,7 +409,7 @@ TEST_F(Statikdruck, BoltDataOfTheSuspensionCraneFitTheirLinesInEveryLanguage) {
     // The bolt data with the slip note and the suspension crane's note: on each printed line
     // every text ends before the next one starts, and all end inside the page (195 mm).
     Anschlussdaten d = anschluss();
-    d.hebel.krantyp = 2;
+    d.hebel.krantyp = torvel::core::Krantyp::einträgerHängekran;
     d.zusatzhinweis = 1;
     d.ft1rd = d.ft2rd = {0, 999.999f, 999.999f};
     const auto texte = std::filesystem::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
@@ -714,7 +730,8 @@ TEST_F(Statikdruck, SuspensionEndCarriageOfKind1ThroughTheProof) {
     Schnittkrafttabelle A[3], B[3];
     for (int r = 1; r <= 11; ++r) A[1](My, r) = B[1](My, r) = 1000;
     Kopfträgernachweisdaten d = endträger();
-    d.krantyp = 2, d.hkttyp = 1, d.indexe = 8, d.Ktwahl = 1, d.v2025 = true;
+    d.krantyp = torvel::core::Krantyp::einträgerHängekran, d.hkttyp = 1, d.indexe = 8, d.Ktwahl = 1,
+    d.v2025 = true;
     d.querschnitt = hängekasten();
     for (auto& p : d.querschnitt.ehskt) p[4] = -1e-5f;
     d.querschnitt.ktnaht = {4, 4};
@@ -736,7 +753,7 @@ TEST_F(Statikdruck, SuspensionEndCarriageOfKind1ThroughTheProof) {
 Kopfträgerrahmendaten rahmendaten(int16_t krantyp, bool halle) {
     Kopfträgerrahmendaten d;
     Rahmendaten& r = d.rahmen;
-    r.krantyp = krantyp;
+    r.krantyp = torvel::core::einträgerkrantyp(krantyp);
     r.span = 16000;
     r.anzahlkatzen = 1;
     for (int pos : {1, 2}) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/Krantyp.h"
 #include "solo/compute/raeder/Raeder.h"
 
 namespace torvel::solo {
@@ -63,7 +64,7 @@ TEST(Kranradermuedung, CraneTypesRollersAndZeros) {
              Fall{0, 0, 0.5f, 1, 0.0f, 2500, 3000, F, 0},          // zero roller count
          }) {
         Kranradermüdungseingaben e = beispiel();
-        e.krantyp = f.krantyp;
+        e.krantyp = torvel::core::einträgerkrantyp(f.krantyp);
         e.ktl10 = f.ktl10;
         e.acc = f.acc;
         e.führung = f.führung;

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/files/KranradSmc.h"
 #include "solo/compute/kranbahn/Kranbahn.h"
 #include "solo/compute/raeder/Raeder.h"
@@ -81,7 +82,9 @@ TEST(Kranradlauf, GathersTheSampleInputsFromItsFiles) {
     // Rows 0 and 5 and the guide moments are those of the silent runway-load run.
     Kranbahnergebnis bahn;
     Kranbahndruckwerte d;
-    ASSERT_EQ(kranbahnrechnen({p.a.pathakt, p.a.pathtext, p.a.db, 0, 0}, bahn, d),
+    ASSERT_EQ(kranbahnrechnen({p.a.pathakt, p.a.pathtext, p.a.db,
+                               torvel::core::Krantyp::einträgerUntergurtkatze, 0},
+                              bahn, d),
               Kranbahnstand::gerechnet);
     for (std::size_t i = 1; i <= 4; ++i) {
         EXPECT_FLOAT_EQ(e.radlast0[i], bahn.radlast[i][0]) << i;
@@ -114,7 +117,9 @@ TEST(Kranradlauf, ARolledGirderWeighsItsAreaWithOrWithoutALowerProfile) {
         Probelauf p;
         std::ofstream(p.a.pathakt / "Girder", std::ios::binary | std::ios::trunc) << girder(unten);
         Kranbahndruckwerte d;
-        ASSERT_EQ(kranbahnrechnen({p.a.pathakt, p.a.pathtext, p.a.db, 0, 0}, bahn[unten], d),
+        ASSERT_EQ(kranbahnrechnen({p.a.pathakt, p.a.pathtext, p.a.db,
+                                   torvel::core::Krantyp::einträgerUntergurtkatze, 0},
+                                  bahn[unten], d),
                   Kranbahnstand::gerechnet)
             << unten;
     }
@@ -283,7 +288,8 @@ TEST(Kranradlauf, FatigueReferenceForcesFromTheRunwayLoads) {
     rad.führung = Führungsrollensatz{};
     rad.führung->mass = {"300", "125", "40", "5", "50", "", "", "2"};
     ASSERT_TRUE(kranradschreiben(p.a.pathakt, rad, 0));
-    const Kranbahnauftrag bahnauftrag{p.a.pathakt, p.a.pathtext, p.a.db, 0, 0};
+    const Kranbahnauftrag bahnauftrag{p.a.pathakt, p.a.pathtext, p.a.db,
+                                      torvel::core::Krantyp::einträgerUntergurtkatze, 0};
     Kranbahnergebnis bahn;
     Kranbahndruckwerte d;
     ASSERT_EQ(kranbahnrechnen(bahnauftrag, bahn, d), Kranbahnstand::gerechnet);

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "core/tests/TempDir.h"
 #include "solo/compute/raeder/Raeder.h"
 
@@ -30,7 +31,7 @@ struct Radprobelauf {
         fs::remove(a.pathakt / "KranradSmc");
         a.pathtext = radquelle / "TEXTE";
         a.db = Datenbankpfade(tmp.path() / "DATENBANK");
-        a.krantyp = 0;
+        a.krantyp = torvel::core::Krantyp::einträgerUntergurtkatze;
         a.fertig = {true, true, true, false, false, true, false, false, false, false, true};
         a.prozent = true;
         a.fahrten[0] = {fahrt};

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "rules/Regelausdruck.h"
 #include "solo/compute/Regelpruefung.h"
 #include "solo/files/Regelwertedatei.h"
@@ -93,7 +94,9 @@ TEST(Regelpruefung, DependencyRules) {
     };
     const rules::Steifenauswahl keine{};
     for (const Fall& f : fälle)
-        prüfe(prüfeabhängigkeiten(f.regel, f.krantyp, f.qtyp, keine), f.e, f.regel);
+        prüfe(
+            prüfeabhängigkeiten(f.regel, torvel::core::einträgerkrantyp(f.krantyp), f.qtyp, keine),
+            f.e, f.regel);
 }
 
 }  // namespace

@@ -2,14 +2,16 @@
 
 namespace torvel::solo {
 
+using core::Krantyp;
+
 void auflagerkräfte2(const Endwinddaten& d, Schnittkrafttabelle& T) {
     auto plus = [&](int c, int r, double v) { T(c, r) = static_cast<float>(T(c, r) + v); };
-    const bool hänge = d.krantyp == 2;
+    const bool hänge = d.krantyp == Krantyp::einträgerHängekran;
     const float qw = static_cast<float>(0.625 * d.v3 * static_cast<double>(d.v3));
     const float H = static_cast<float>(0.5 * d.span);
     const float Lr = static_cast<float>(static_cast<double>(d.span) - d.kragarm1 - d.kragarm2);
     float e = static_cast<float>(d.kthöhe / 2.0);
-    if (d.krantyp == 0 && d.ktanschluss == 1) e = -e;
+    if (d.krantyp == Krantyp::einträgerUntergurtkatze && d.ktanschluss == 1) e = -e;
     const float z = static_cast<float>(hänge ? static_cast<double>(d.zsmp) - e - d.h
                                              : static_cast<double>(d.zsmp) - e);
     const float B = static_cast<float>(static_cast<double>(d.cabrücke) * qw * d.h / 1000000.0);

@@ -4,6 +4,7 @@
 //
 // Preconditions, not checked: kt 1 or 2; span positive (and the support distance for
 // krantyp 2); anzahlkatzen 1 to 3.
+#include "core/Krantyp.h"
 #include "solo/compute/analyse/Kernfelder.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
 
@@ -27,7 +28,7 @@ struct Endwinddaten {
     float cabrücke = 0;
     float calast = 0;
     float kthöhe = 0;
-    int krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     int ktanschluss = 0;
 };
 

@@ -5,6 +5,8 @@
 
 namespace torvel::solo {
 
+using core::Krantyp;
+
 namespace {
 
 void plus(Schnittkrafttabelle& T, int c, int r, double v) {
@@ -19,7 +21,8 @@ struct Hebel {
 void schräglauf(const Lastfalldaten& d, const Hebel& m, double h, Schnittkrafttabelle& A,
                 Schnittkrafttabelle& B, Schnittkrafttabelle& sgr) {
     const int k = d.kt;
-    const bool symmetrisch = d.krantyp == 2 || (d.krantyp == 0 && !d.KtAsymm);
+    const bool symmetrisch = d.krantyp == Krantyp::einträgerHängekran ||
+                             (d.krantyp == Krantyp::einträgerUntergurtkatze && !d.KtAsymm);
     const auto& tab = symmetrisch ? d.schräglauftabelle1 : d.schräglauftabelle2;
     const double YA = tab[k][k == 1 ? 2 : 4];
     const double YB = tab[k][k == 1 ? 1 : 3];
@@ -30,7 +33,7 @@ void schräglauf(const Lastfalldaten& d, const Hebel& m, double h, Schnittkraftt
     const bool andere = d.führung != 0 && !diese;
     auto setze = [](Schnittkrafttabelle& T, int c, double w) { T(c, 9) = static_cast<float>(w); };
     if (symmetrisch) {
-        const bool eigene = d.krantyp == 2 || d.führung == 0 || diese;
+        const bool eigene = d.krantyp == Krantyp::einträgerHängekran || d.führung == 0 || diese;
         const double YAS = eigene ? S + YA : YA;
         setze(A, 3, -YAS * h);
         setze(B, 3, YB * h);
@@ -39,11 +42,11 @@ void schräglauf(const Lastfalldaten& d, const Hebel& m, double h, Schnittkraftt
         setze(B, 5, v * YB * L / 2);
         if (d.führung == 0)
             setze(A, 5, v * (S + YA) * L / 2);
-        else if (d.krantyp == 0 && diese)
+        else if (d.krantyp == Krantyp::einträgerUntergurtkatze && diese)
             setze(A, 5, v * (S * d.führungsweite / 2 + YA * L / 2));
-        else if (d.krantyp == 0 && andere)
+        else if (d.krantyp == Krantyp::einträgerUntergurtkatze && andere)
             setze(A, 5, v * YA * L / 2);
-        else if (d.krantyp == 2 && d.führung == 1)
+        else if (d.krantyp == Krantyp::einträgerHängekran && d.führung == 1)
             setze(A, 5, v * (S * d.führungsweite / 2 + YA * L / 2));
     } else {
         const bool eigene = d.führung == 0 || diese;
@@ -83,13 +86,14 @@ void lastfalltabelle(const Lastfalldaten& d, Schnittkrafttabelle& A, Schnittkraf
     m.bF = m.b + m.e;
     m.LF = 0;
     if (d.führung == 0) m.LF = d.radstand;
-    if (d.krantyp == 2) m.LF = d.führungsweite;
+    if (d.krantyp == Krantyp::einträgerHängekran) m.LF = d.führungsweite;
     if (d.führung == d.kt) m.LF = d.führungsweite;
     const double L = m.L, a = m.a, b = m.b, aF = m.aF, bF = m.bF, LF = m.LF;
     const double q = d.ktfläche / 1000.0 * 7.85 * 9.81;
     const double t = d.anschlusslänge;
 
-    if (d.krantyp != 2) zhebelkt = static_cast<float>(d.kthöhe / 2.0 + d.lichtehöhe);
+    if (d.krantyp != Krantyp::einträgerHängekran)
+        zhebelkt = static_cast<float>(d.kthöhe / 2.0 + d.lichtehöhe);
     const double h = zhebelkt;
 
     for (int c = 0; c < 6; ++c)
@@ -165,11 +169,11 @@ void lastfalltabelle(const Lastfalldaten& d, Schnittkrafttabelle& A, Schnittkraf
     const double gB = LF != 0 ? (bF - t / 2.0) / bF : 0.0;
     double myA = f, myB = f, mzA = f, mzB = f;
     const bool geführt = d.führung == d.kt;
-    if (d.krantyp == 0 && geführt) {
+    if (d.krantyp == Krantyp::einträgerUntergurtkatze && geführt) {
         mzA = mzB = gl;
-    } else if (d.krantyp == 2 && geführt && d.kt == 2) {
+    } else if (d.krantyp == Krantyp::einträgerHängekran && geführt && d.kt == 2) {
         mzA = mzB = gl;
-    } else if (d.krantyp == 1) {
+    } else if (d.krantyp == Krantyp::einträgerWinkelkatze) {
         myA = fA;
         myB = fB;
         mzA = geführt ? gA : fA;

@@ -5,6 +5,7 @@
 //
 // Preconditions, not checked: kt 1 or 2; radstand positive; for krantyp 1 both connection
 // distances and, with lateral supports, both support distances positive.
+#include "core/Krantyp.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo {
@@ -33,7 +34,7 @@ struct Lastfalldaten {
     float kopfplatte = 0;
     float anschlusslänge = 0;
     float psikt = 0;
-    int krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     bool KtAsymm = false;
 };
 

@@ -6,6 +6,8 @@
 
 namespace torvel::solo {
 
+using core::Krantyp;
+
 namespace {
 
 constexpr double g = erdbeschleunigung;
@@ -38,14 +40,14 @@ Stützkräfte geklemmt(const Rahmenzustand& z, double mg, double q, double x) {
 }
 
 bool führt(const Rahmendaten& d, int n) {
-    return d.krantyp == 2 || d.führung == 0 || d.führung == n;
+    return d.krantyp == Krantyp::einträgerHängekran || d.führung == 0 || d.führung == n;
 }
 
 // A mass m [t] at x with support forces R1 and R2: its guide lever, its share of the
 // crane-wheel loads (pass 1) and the vertical force of this pass.
 void masse(const Rahmendaten& d, const Rahmenzustand& z, Schnittkrafttabelle& T, Kranradlasten& K,
            double m, double x, double R1, double R2) {
-    if (d.krantyp != 2) {
+    if (d.krantyp != Krantyp::einträgerHängekran) {
         if (führt(d, z.n)) plus(T, 5, 5, m * (z.S / 2.0 - x));
     } else {
         plus(T, 5, 5, m * ((z.L0 / 2.0 + z.k1) - x));
@@ -73,7 +75,7 @@ Rahmenzustand rahmengrundlasten(const Rahmendaten& d, Schnittkrafttabelle& T, Kr
     z.n = d.kt;
     z.rho = 0.5f;
     z.c = static_cast<float>(z.l / 2.0);
-    if (d.krantyp == 1 || d.KtAsymm) {
+    if (d.krantyp == Krantyp::einträgerWinkelkatze || d.KtAsymm) {
         z.c = static_cast<float>(static_cast<double>(d.SR) + d.ylage);
         z.rho = static_cast<float>(static_cast<double>(z.c) / z.l);
     }
@@ -82,7 +84,7 @@ Rahmenzustand rahmengrundlasten(const Rahmendaten& d, Schnittkrafttabelle& T, Kr
     const int n = z.n;
 
     const double G0 = d.metergewicht * S / 1000.0;
-    if (d.krantyp != 2) {
+    if (d.krantyp != Krantyp::einträgerHängekran) {
         T(2, 1) = static_cast<float>(d.ktanschluss == 1
                                          ? -d.metergewicht * S / 1000.0 / 2.0
                                          : -d.metergewicht * (S - d.ktrbreite) / 1000.0 / 2.0);
@@ -91,7 +93,7 @@ Rahmenzustand rahmengrundlasten(const Rahmendaten& d, Schnittkrafttabelle& T, Kr
             static_cast<float>(n == 1 ? -G0 * (L0 - S / 2.0 + k1) / L0 : -G0 * (S / 2.0 - k1) / L0);
     }
     if (n == 1) {
-        if (d.krantyp != 2) {
+        if (d.krantyp != Krantyp::einträgerHängekran) {
             plus(K, 1, 0, -T(2, 1) * (1.0 - rho));
             plus(K, 3, 0, -T(2, 1) * (1.0 - rho));
             plus(K, 2, 0, -T(2, 1) * rho);
@@ -237,7 +239,7 @@ float rahmenkatzen(const Rahmendaten& d, Rahmenzustand& z, Schnittkrafttabelle& 
                    Kranradlasten& K) {
     const double S = z.S, k1 = z.k1, L0 = z.L0, l = z.l, rho = z.rho;
     const int n = z.n;
-    const bool winkel = d.krantyp == 1;
+    const bool winkel = d.krantyp == Krantyp::einträgerWinkelkatze;
     const double f = winkel ? 1.0 : 2.0;
     const double kopf = static_cast<double>(d.zkopfträger) - d.zträger;
     const int zeile = n == 1 ? 1 : 3;  // crane-wheel row of the trolleys' own weight
@@ -270,11 +272,11 @@ float rahmenkatzen(const Rahmendaten& d, Rahmenzustand& z, Schnittkrafttabelle& 
     };
     // Guide lever of a trolley or hoist-load wheel.
     auto führungshebel = [&](int r, double Q, double x) {
-        if (d.krantyp == 0 && führt(d, n))
+        if (d.krantyp == Krantyp::einträgerUntergurtkatze && führt(d, n))
             plus(T, 5, r, Q * (S / 2.0 - x) * 2.0 / g);
-        else if (d.krantyp == 1 && führt(d, n))
+        else if (d.krantyp == Krantyp::einträgerWinkelkatze && führt(d, n))
             plus(T, 5, r, Q * (S / 2.0 - x) / g);
-        else if (d.krantyp == 2)
+        else if (d.krantyp == Krantyp::einträgerHängekran)
             plus(T, 5, r, Q * ((L0 / 2.0 + k1) - x) * 2.0 / g);
     };
     // Inertia term of the suspension crane with the position clamped into the span.
@@ -307,7 +309,7 @@ float rahmenkatzen(const Rahmendaten& d, Rahmenzustand& z, Schnittkrafttabelle& 
             kranräder(u, x, H, zeile, 1);
             plus(T, 2, 1, -u * dn);
             z.katzmassen[i] = static_cast<float>(z.katzmassen[i] + f * Q / g * 1000.0);
-            if (d.krantyp != 2) {
+            if (d.krantyp != Krantyp::einträgerHängekran) {
                 const float v = static_cast<float>(f * Q * dn / L0);
                 trägheit(5, static_cast<float>(v * h1 / g), z.S);
             } else {
@@ -320,12 +322,12 @@ float rahmenkatzen(const Rahmendaten& d, Rahmenzustand& z, Schnittkrafttabelle& 
             führungshebel(r2, Q2, x);
             const float u2 = static_cast<float>(f * Q2 / S);
             kranräder(u2, x, H2, zeile + 1, r);
-            if (d.krantyp != 2)
+            if (d.krantyp != Krantyp::einträgerHängekran)
                 plus(T, 2, r, -u2 * dn);
             else
                 plus(T, 2, r,
                      -(n == 1 ? Q2 * (L0 - (x - k1)) / L0 * 2.0 : Q2 * (x - k1) / L0 * 2.0));
-            if (d.krantyp != 2) {
+            if (d.krantyp != Krantyp::einträgerHängekran) {
                 const float vL = static_cast<float>(f * Q2 * dn / (S / 2.0));
                 trägheit(r2, static_cast<float>(vL * h2 / g), z.S);
             } else {
@@ -358,7 +360,7 @@ float rahmenkatzen(const Rahmendaten& d, Rahmenzustand& z, Schnittkrafttabelle& 
     T(0, 5) = static_cast<float>(M / 2000.0);
     for (int i = 0; i < d.anzahlkatzen; ++i)
         T(0, i + 6) = static_cast<float>(z.lastmassen[i] / 2000.0);
-    if (d.krantyp == 2 && n == 1)
+    if (d.krantyp == Krantyp::einträgerHängekran && n == 1)
         for (int k = 1; k <= 4; ++k) plus(K, k, 0, d.radlastzusatz[k]);
     return pufferweg;
 }

@@ -6,6 +6,7 @@
 //
 // Preconditions, not checked: kt 1 or 2; span − kragarm1 − kragarm2, radstand, schika,
 // Iykt and itträger positive; anzahlkatzen 1 to 3; at most 10 masses a kind.
+#include "core/Krantyp.h"
 #include "solo/compute/analyse/Kernfelder.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
 #include "solo/files/Kranradlasten.h"
@@ -52,7 +53,7 @@ struct Rahmendaten {
     float zkopfträger = 0;
     float Iykt = 0;
     float itträger = 0;
-    int krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     bool KtAsymm = false;
     int ktanschluss = 0;
 };

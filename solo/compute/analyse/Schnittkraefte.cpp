@@ -4,6 +4,8 @@
 
 namespace torvel::solo {
 
+using core::Krantyp;
+
 namespace {
 
 constexpr double g = erdbeschleunigung;
@@ -24,7 +26,7 @@ void schnittkräfterechnen(const Schnittkräftedaten& d, Schnittkrafttabelle& sc
     const double q = d.metergewicht;
     const double hc = d.anschlusshöhe;
     const double k1 = d.kragarm1;
-    const bool hänge = d.krantyp == 2;
+    const bool hänge = d.krantyp == Krantyp::einträgerHängekran;
     const float B = static_cast<float>(static_cast<double>(elastizitätsmodul) * d.Iykt / 1000.0);
     const float T = static_cast<float>(static_cast<double>(schubmodul) * d.itträger / 1000.0);
     auto X = [&](double m) {

@@ -4,6 +4,7 @@
 //
 // Preconditions, not checked: stützweite, radstand, Iykt and itträger positive;
 // anzahlkatzen 0 to 3; anzahlpunktmassen and anzahlvertMassen at most 10.
+#include "core/Krantyp.h"
 #include "solo/compute/analyse/Kernfelder.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
 
@@ -33,7 +34,7 @@ struct Schnittkräftedaten {
     float Iykt = 0;
     float itträger = 0;
     float anschlusshöhe = 0;
-    int krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
 };
 
 // Rewrites components 1 to 5 of rows 1 to 16; component 0 and row 0 stay as they are.

@@ -6,6 +6,8 @@
 
 namespace torvel::solo {
 
+using core::Krantyp;
+
 Windergebnis auflagerkräfte(const Winddaten& d, Schnittkrafttabelle& T) {
     Windergebnis aus;
     const double L = d.L;
@@ -28,15 +30,17 @@ Windergebnis auflagerkräfte(const Winddaten& d, Schnittkrafttabelle& T) {
         const float S =
             static_cast<float>(static_cast<double>(d.katzwindfläche[k]) * d.cabrücke * w / 1000.0);
         aus.gesamtwindlast = static_cast<float>(aus.gesamtwindlast + static_cast<double>(S));
-        if (d.maßgebendekatze == k && d.krantyp != 1)
+        if (d.maßgebendekatze == k && d.krantyp != Krantyp::einträgerWinkelkatze)
             aus.kippterm = static_cast<float>(0.5 * (static_cast<double>(d.katzl7[k]) * S +
                                                      static_cast<double>(d.lasthöhe[k]) * W));
         const float a =
             static_cast<float>((static_cast<double>(d.radort[k][3][2]) + d.radort[k][3][1]) * 0.5);
-        const double O = d.krantyp != 1 ? static_cast<double>(d.katzl7[k]) + d.d
-                                        : d.d + (static_cast<double>(d.katzl7[k]) - d.h);
-        const double P = d.krantyp != 1 ? static_cast<double>(d.lasthöhe[k]) + d.d
-                                        : d.d + (static_cast<double>(d.lasthöhe[k]) - d.h);
+        const double O = d.krantyp != Krantyp::einträgerWinkelkatze
+                             ? static_cast<double>(d.katzl7[k]) + d.d
+                             : d.d + (static_cast<double>(d.katzl7[k]) - d.h);
+        const double P = d.krantyp != Krantyp::einträgerWinkelkatze
+                             ? static_cast<double>(d.lasthöhe[k]) + d.d
+                             : d.d + (static_cast<double>(d.lasthöhe[k]) - d.h);
         // Simple beam: left of the trolley the left reaction, right of it that less the force.
         for (const auto& [kraft, hebel] : {std::pair{S, O}, std::pair{W, P}}) {
             if (x < a) {

@@ -2,6 +2,7 @@
 // Wind load case of the girder at one section: rows 11 (wind) and 12 (reverse wind).
 //
 // Preconditions, not checked: L > 0; anzahlkatzen 1 to 3.
+#include "core/Krantyp.h"
 #include "solo/compute/analyse/Kernfelder.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
 
@@ -28,7 +29,7 @@ struct Winddaten {
     float v3 = 0;
     float cabrücke = 0;
     float calast = 0;
-    int krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
 };
 
 struct Windergebnis {

@@ -4,5 +4,5 @@
 // solo/compute/anschluss/ that the rest of the program includes. Plain C++.
 
 #include "solo/compute/anschluss/Anschlussbeweis.h"
+#include "solo/compute/anschluss/Anschlussnahtrechnung.h"
 #include "solo/compute/anschluss/Anschlussvorbereitung.h"
-#include "solo/compute/anschluss/Endnahtspannungen.h"

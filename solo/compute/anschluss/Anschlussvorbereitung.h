@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/compute/Schraubenbild.h"
 
 namespace torvel::solo::statik {
@@ -15,7 +16,7 @@ namespace torvel::solo::statik {
 // The lever geometry of the connection.
 struct Anschlusshebel {
     int16_t ktanschluss = 0;
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     float ktrbreite = 0, kthöhe = 0, lichtehöhe = 0;
     float zhebel1 = 0;  // crane type 2: the suspension end carriage's lever
 };

@@ -8,4 +8,4 @@
 #include "solo/compute/ermuedung/Ermuedungskapitel.h"
 #include "solo/compute/ermuedung/Ermuedungslasten.h"
 #include "solo/compute/ermuedung/Ermuedungstraeger.h"
-#include "solo/compute/ermuedung/Tragwerksmwerte.h"
+#include "solo/compute/ermuedung/Tragwerksermuedung.h"

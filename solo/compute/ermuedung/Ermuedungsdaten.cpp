@@ -24,6 +24,8 @@
 
 namespace torvel::solo::ermuedung {
 
+using core::Krantyp;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -126,7 +128,7 @@ bool kopfträger(const Ermüdungsauftrag& a, const Kranstatik& kd, float& gesamt
     Ermüdungslasteingaben& e = k.lasten;
     Anschlussdetaileingaben& d = k.anschluss;
     const float führung = static_cast<float>(std::max<int16_t>(kd.führung, 0));
-    if (a.krantyp == 2) {
+    if (a.krantyp == Krantyp::einträgerHängekran) {
         if (!core::isSinglePathComponent(kd.ktname)) return false;
         const auto h = project::hktlesen(a.db.pathdbhkt / kd.ktname, kd.radstand, führung,
                                          gesamtmasse, bytequelle(a.dateien));
@@ -168,8 +170,8 @@ bool kopfträger(const Ermüdungsauftrag& a, const Kranstatik& kd, float& gesamt
 bool anschluss(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
     const Ermüdungslasteingaben& e = k.lasten;
     project::Anschlusswerte w;
-    if (!project::anschlusslesen(a.pathakt, 1, e.ktanschluss, a.krantyp, w, a.listentext,
-                                 project::einträgerlesen, bytequelle(a.dateien)))
+    if (!project::anschlusslesen(a.pathakt, 1, e.ktanschluss, core::krantypnummer(a.krantyp), w,
+                                 a.listentext, project::einträgerlesen, bytequelle(a.dateien)))
         return false;
     k.anschlussvariante = w.variante;
     k.anschlussnähteaus = w.nahtnachweis == 1;
@@ -203,8 +205,9 @@ bool anschluss(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
     if (e.ktanschluss != 1) {
         if (project::schraubenbildkennwerte(b, 0, T, project::einträgerbild))
             s.A = schraubenfaktoren(T);
-    } else if (project::schraubenkräfteverteilen(b, w.richtung, w.nureineSpalte == 1, a.krantyp, T,
-                                                 T2, project::einträgerbild)) {
+    } else if (project::schraubenkräfteverteilen(b, w.richtung, w.nureineSpalte == 1,
+                                                 core::krantypnummer(a.krantyp), T, T2,
+                                                 project::einträgerbild)) {
         // The second call fills both tables: the first overwrites the pattern's.
         s.A = schraubenfaktoren(T);
         s.B = schraubenfaktoren(T2);
@@ -235,15 +238,16 @@ void flanschbiegung(const Ermüdungslasteingaben& e, float wert, bool winkel, in
 bool katzen(const Ermüdungsauftrag& a, const Kranstatik& kd, float ktrbreite,
             int16_t parallelflansch, project::Massensummen& summen, Ermüdungskapitel& k) {
     Ermüdungslasteingaben& e = k.lasten;
-    const Katzauftrag ka =
-        katzauftrag(kd, a.krantyp, e.span,
-                    a.krantyp == 2 ? e.span - e.kragarm1 - e.kragarm2 : e.span, ktrbreite);
+    const Katzauftrag ka = katzauftrag(
+        kd, core::krantypnummer(a.krantyp), e.span,
+        a.krantyp == Krantyp::einträgerHängekran ? e.span - e.kragarm1 - e.kragarm2 : e.span,
+        ktrbreite);
     const auto gruppe = katzlesen(a.db, ka, summen, a.dateien);
     if (!gruppe || gruppe->katzen.empty()) return false;
     katzenübernehmen(*gruppe, k);
     // L11 of the last trolley, 0 when not positive.
     k.details.L11 = std::max(0.0f, gruppe->katzen.back().katzraddm);
-    if (a.krantyp == 1) {
+    if (a.krantyp == Krantyp::einträgerWinkelkatze) {
         const auto p = katzlesenpufferstop(a.db, ka.katzname.front(), a.dateien);
         e.pufferstop = p && p->orientierung == 1;
         if (e.pufferstop)
@@ -317,7 +321,7 @@ bool kranradwerte(const Ermüdungsauftrag& a, const Kopfträgerwahl& kt,
     t.Fur = c->Fschiene;
     t.Fug = c->Frolle;
     const Ermüdungslasteingaben& e = k.lasten;
-    t.rollen = e.führung != 0 && kranradlesen(a.pathakt, a.krantyp, a.dateien);
+    t.rollen = e.führung != 0 && kranradlesen(a.pathakt, core::krantypnummer(a.krantyp), a.dateien);
     Kranradermüdungseingaben& r = t.eingaben;
     r.gamma = e.risikowert;
     r.führung = e.führung;
@@ -326,7 +330,7 @@ bool kranradwerte(const Ermüdungsauftrag& a, const Kopfträgerwahl& kt,
     r.puffergewicht = aw.puffergewicht;
     r.antriebsindex = aw.antriebsindex;
     bool ohneKontaktzeile = false;
-    if (a.krantyp == 2) {
+    if (a.krantyp == Krantyp::einträgerHängekran) {
         ohneKontaktzeile =
             kt.ok && core::isSinglePathComponent(kt.ktname) &&
             database::satzkennung(kopftrfelder(a.dateien, a.db.pathdbhkt / kt.ktname)).value_or(0) <
@@ -341,13 +345,13 @@ bool kranradwerte(const Ermüdungsauftrag& a, const Kopfträgerwahl& kt,
 // design force. False when the trolley records cannot be read.
 bool katzradwerte(const Ermüdungsauftrag& a, const fs::path& material, Ermüdungskapitel& k) {
     const Ermüdungslasteingaben& e = k.lasten;
-    const auto räder = DsglesenKa(a.db, a.pathakt, a.krantyp, 0, a.dateien);
+    const auto räder = DsglesenKa(a.db, a.pathakt, core::krantypnummer(a.krantyp), 0, a.dateien);
     if (!räder) return false;
     Katzradeingaben ke;
     // A file that cannot be read leaves the strengths 0: each trolley prints message 246.
-    if (!katzradlesen(a.pathakt, a.krantyp, ke, a.dateien)) ke.radhärte = {};
+    if (!katzradlesen(a.pathakt, core::krantypnummer(a.krantyp), ke, a.dateien)) ke.radhärte = {};
     float fr = ke.schienenhärte;
-    if (a.krantyp != 1) {
+    if (a.krantyp != Krantyp::einträgerWinkelkatze) {
         int16_t qtyp = 0;
         std::string werkstoff;
         fr = schienenwerkstofflesen(a.pathakt, material, qtyp, werkstoff, a.dateien).value_or(0);
@@ -364,7 +368,7 @@ bool katzradwerte(const Ermüdungsauftrag& a, const fs::path& material, Ermüdun
         z.fr = fr;
         z.Dka = rad.Dka;
         const float k3 = ke.radmass[10 * t + 3], k4 = ke.radmass[10 * t + 4];
-        if (a.krantyp == 1) {
+        if (a.krantyp == Krantyp::einträgerWinkelkatze) {
             z.b = räder->breite - 2 * ke.radmass[1];
             if (ke.kontaktart == 1) z.b = std::min(z.b, k3 - 2 * k4);
         } else {
@@ -381,7 +385,7 @@ bool katzradwerte(const Ermüdungsauftrag& a, const fs::path& material, Ermüdun
         f.L7 = katze.L7;
         f.L8 = katze.L8;
         f.L10 = katze.L10;
-        f.bh = a.krantyp == 1 ? räder->AbstandH : e.bU - 2 * katze.L9;
+        f.bh = a.krantyp == Krantyp::einträgerWinkelkatze ? räder->AbstandH : e.bU - 2 * katze.L9;
         // Arrangement 1: self weight of wheels 1, 2; hoist load at hook positions 1 and 2.
         for (std::size_t i = 1; i <= 2; ++i) {
             f.g[i] = katze.radlast[1][i];
@@ -434,7 +438,8 @@ Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdun
     e.krantyp = a.krantyp;
     e.risikowert = a.risikowert;
     k.details.krantyp = a.krantyp;
-    const Berichtsdateien dateien = berichtsdateien(a.dateien, a.pathakt, a.db, a.krantyp);
+    const Berichtsdateien dateien =
+        berichtsdateien(a.dateien, a.pathakt, a.db, core::krantypnummer(a.krantyp));
     if (!basisdaten(dateien, k)) return stand;
 
     const Kranstatik& kd = dateien.kran;
@@ -445,9 +450,9 @@ Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdun
     if (!kopfträger(a, kd, summen.gesamtmasse, k)) return stand;
 
     Trägerdaten träger;
-    if (trägerlesen(
-            {a.pathakt, a.pathtext, a.krantyp, e.span, k.anschluss.ktrbreite, a.heute, a.dateien},
-            träger) != Trägerlesestand::gelesen)
+    if (trägerlesen({a.pathakt, a.pathtext, core::krantypnummer(a.krantyp), e.span,
+                     k.anschluss.ktrbreite, a.heute, a.dateien},
+                    träger) != Trägerlesestand::gelesen)
         return stand;
     trägerübernehmen(träger, k);
     summen.gesamtmasse += static_cast<float>(träger.metergewicht * e.span / 9.81);

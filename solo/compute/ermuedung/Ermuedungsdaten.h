@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/compute/Nahtgruppe.h"
 #include "project/compute/Schraubenbild.h"
 #include "project/compute/Statikeingaben.h"
@@ -21,7 +22,7 @@ struct Ermüdungsauftrag {
     std::filesystem::path regelordner;     // the weld-detail defaults of the rules
     std::filesystem::path materialordner;  // the material table (the girder's rail strength)
     Datenbankpfade db;
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     std::vector<bool> fertig;  // the project's status vector
     bool v2025 = true;
     float risikowert = 1;

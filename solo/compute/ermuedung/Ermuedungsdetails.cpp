@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Querschnittscode.h"
 #include "database/Zellenregeln.h"
 #include "project/compute/Ermuedungsfestigkeit.h"
 #include "rules/Ermuedung.h"
 
 namespace torvel::solo::ermuedung {
+
+using core::Krantyp;
 
 namespace {
 
@@ -20,7 +23,7 @@ float punktschwingbreite(int16_t k, const Detaileingaben& d, const Kraftfeld& Ym
                          const Kraftfeld& Ymin, int p) {
     const auto& u = d.u;
     float s = std::fabs(u[5][p] * Ymax[4][3] * 1000);
-    if (d.krantyp == 1) s += std::fabs(d.P * u[7][p]) * 1000;
+    if (d.krantyp == Krantyp::einträgerWinkelkatze) s += std::fabs(d.P * u[7][p]) * 1000;
     s += std::fabs(u[6][p] * Ymax[5][3] * 1000) - std::fabs(u[5][p] * Ymin[4][3] * 1000) +
          std::fabs(u[6][p] * Ymin[5][3] * 1000);
     if (k == 22) s += 0.75f * d.P * d.F22;
@@ -29,7 +32,7 @@ float punktschwingbreite(int16_t k, const Detaileingaben& d, const Kraftfeld& Ym
 
 // The point of a detail proved by the point rule; -1 for the others.
 int detailpunkt(int16_t k, const Detaileingaben& d) {
-    const bool gewalzt = d.quertyp >= 111 && d.quertyp <= 119;
+    const bool gewalzt = core::hProfilObergurt(d.quertyp);
     switch (k) {
         case 1:
             return gewalzt ? d.npu : 3;
@@ -126,7 +129,8 @@ std::optional<float> anschlussschwingbreite(int16_t k, int e, const Anschlussdet
     switch (k) {
         case 13: {
             float τ = std::fabs(ΔV * w[3][9] * 1000);
-            if (d.krantyp == 1) τ += std::fabs(Ymax[3][e] * w[4][9] * 1000);
+            if (d.krantyp == Krantyp::einträgerWinkelkatze)
+                τ += std::fabs(Ymax[3][e] * w[4][9] * 1000);
             return τ;
         }
         case 14:
@@ -143,7 +147,7 @@ std::optional<float> anschlussschwingbreite(int16_t k, int e, const Anschlussdet
             const auto& v = d.v;
             double A = 0, B = 0;
             if (d.führungsweite == 0) return std::nullopt;
-            if (d.krantyp == 1) {
+            if (d.krantyp == Krantyp::einträgerWinkelkatze) {
                 if (d.radstand == 0) return std::nullopt;
                 const double hebel = d.kragarm1 + d.mW;
                 A = std::fabs((std::fabs(Ymax[3][e] / d.radstand) + ΔV) * (d.radstand - hebel) /

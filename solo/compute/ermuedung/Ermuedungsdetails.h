@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "solo/compute/ermuedung/Ermuedungslasten.h"
 
 namespace torvel::solo::ermuedung {
@@ -23,7 +24,7 @@ using Nahtfaktoren = std::array<std::array<float, 11>, 8>;
 using Schraubenfaktoren = std::array<std::array<float, 7>, 6>;
 
 struct Detaileingaben {
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     int16_t quertyp = 0;  // section code
     int16_t npu = 0;
     Einheitsspannungen u{};
@@ -46,7 +47,7 @@ std::optional<float> trägerschwingbreite(int16_t k, const Detaileingaben& d, co
 
 // The end carriage and connection as details 13 to 16 take them.
 struct Anschlussdetaileingaben {
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     Nahtfaktoren w{};
     bool nahtgruppefehlt = false;  // the weld group of a welded end could not be formed
     Kopfträgerspannungen v{};

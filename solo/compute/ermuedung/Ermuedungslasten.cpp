@@ -3,34 +3,37 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Querschnittscode.h"
 #include "solo/compute/analyse/Rahmenformeln.h"
 #include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo::ermuedung {
+
+using core::Krantyp;
 
 namespace {
 
 constexpr float g = 9.81f;
 
 bool endet1(const Ermüdungslasteingaben& e) {
-    return e.führung == 0 || e.führung == 1 || e.krantyp == 2;
+    return e.führung == 0 || e.führung == 1 || e.krantyp == Krantyp::einträgerHängekran;
 }
 bool endet2(const Ermüdungslasteingaben& e) {
-    return e.führung == 0 || e.führung == 2 || e.krantyp == 2;
+    return e.führung == 0 || e.führung == 2 || e.krantyp == Krantyp::einträgerHängekran;
 }
 
 void höhen(const Ermüdungslasteingaben& e, Ermüdungslasten& l) {
     l.zG = e.tU / 2 + e.zM;
     switch (e.krantyp) {
-        case 0: {
-            const float zD = e.quertyp > 50 && e.quertyp < 60 ? e.tU - e.g17 : 0;
+        case Krantyp::einträgerUntergurtkatze: {
+            const float zD = core::gewalzterSteg(e.quertyp) ? e.tU - e.g17 : 0;
             const float k = e.ktanschluss == 1 ? e.kthöhe : 0;
             l.zN = zD + l.zG + e.lichtehöhe + k;
             l.zY = e.lichtehöhe + k + zD + e.hG;
             l.zL = zD + k + e.lichtehöhe + e.tU;
             break;
         }
-        case 1:
+        case Krantyp::einträgerWinkelkatze:
             l.zL = e.kragarm2;
             l.zN = l.zL - (e.hG - e.hA) + l.zG;
             l.zY = l.zL - e.hA;
@@ -54,7 +57,7 @@ void flansch(const Ermüdungskatze& k, Ermüdungslasten& l) {
 // self weight, as the optimisers' order file takes it; the angle trolley against a buffer
 // stop with its levers.
 bool radlast(const Ermüdungslasteingaben& e, Ermüdungslasten& l) {
-    const bool winkel = e.krantyp == 1;
+    const bool winkel = e.krantyp == Krantyp::einträgerWinkelkatze;
     if (winkel && e.pufferstop) {
         l.hD = (e.tS + e.g15) / 2 + e.g22;
         if (l.hD == 0) return false;
@@ -132,7 +135,7 @@ void katzkräfte(const Ermüdungslasteingaben& e, Ermüdungslasten& l, std::size
     const Ermüdungskatze& k = e.katzen[t];
     const float Ls = l.Ls, a = e.a, amax = l.amax, φK = e.φK, φ = l.φ[t];
     const float mf = (k.katzmasse + k.katzlam) / k.katzmasse;
-    const bool winkel = e.krantyp == 1;
+    const bool winkel = e.krantyp == Krantyp::einträgerWinkelkatze;
     const float halb = winkel ? 0.5f : 1.0f;
     const float yK = e.kragarm1 + e.ys;
     const float EK = e.Iykt * elastizitätsmodul / 1000;
@@ -225,15 +228,17 @@ bool flanschüberstandreicht(const Ermüdungslasteingaben& e) {
 
 std::optional<Ermüdungslasten> ermüdungslasten(const Ermüdungslasteingaben& e) {
     Ermüdungslasten l;
-    l.k1 = e.krantyp == 1 ? 0 : e.kragarm1;
-    l.Ls = e.krantyp == 2 ? e.span - e.kragarm1 - e.kragarm2 : e.span;
+    l.k1 = e.krantyp == Krantyp::einträgerWinkelkatze ? 0 : e.kragarm1;
+    l.Ls = e.krantyp == Krantyp::einträgerHängekran ? e.span - e.kragarm1 - e.kragarm2 : e.span;
     l.amax = std::max(e.acc, e.verz);
     if (l.Ls == 0) return std::nullopt;
     for (const Ermüdungskatze& k : e.katzen) {
         if (k.katzmasse == 0) return std::nullopt;
         l.φ.push_back(hubfaktor(k));
     }
-    if (e.krantyp == 1 && (e.radstand == 0 || e.Iykt == 0 || e.g35 == 0)) return std::nullopt;
+    if (e.krantyp == Krantyp::einträgerWinkelkatze &&
+        (e.radstand == 0 || e.Iykt == 0 || e.g35 == 0))
+        return std::nullopt;
     höhen(e, l);
     if (!radlast(e, l)) return std::nullopt;
     for (std::size_t t = 0; t < e.katzen.size(); ++t) katzkräfte(e, l, t);

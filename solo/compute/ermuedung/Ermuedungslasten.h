@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/Krantyp.h"
+
 namespace torvel::solo::ermuedung {
 
 // One trolley as its record and the girder give it. Arrays are indexed as the readers
@@ -35,7 +37,7 @@ struct Streckenmasse {
 };
 
 struct Ermüdungslasteingaben {
-    int16_t krantyp = 0;  // 0 underslung trolley, 1 angle trolley, 2 suspension crane
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     float span = 0;
     // Crane data; for the angle trolley kragarm2 is the height of its geometry (zL).
     float kragarm1 = 0, kragarm2 = 0, radstand = 0;

@@ -7,15 +7,18 @@
 
 namespace torvel::solo::statik {
 
-int16_t kopfträgerpunkte(int16_t kttyp, int16_t krantyp, int16_t indexe) {
-    if (krantyp == 2) return indexe;
+using core::Krantyp;
+
+int16_t kopfträgerpunkte(int16_t kttyp, core::Krantyp krantyp, int16_t indexe) {
+    if (krantyp == Krantyp::einträgerHängekran) return indexe;
     return kttyp == 3 ? 6 : 4;
 }
 
-Kopfträgerdruckfolge kopfträgerdrucker(int16_t kttyp, int16_t krantyp, int16_t hkttyp, bool v2025) {
+Kopfträgerdruckfolge kopfträgerdrucker(int16_t kttyp, core::Krantyp krantyp, int16_t hkttyp,
+                                       bool v2025) {
     using D = Kopfträgerdrucker;
     Kopfträgerdruckfolge f;
-    if (krantyp != 2) {
+    if (krantyp != Krantyp::einträgerHängekran) {
         f.spannung.push_back(D::vergleichsspannungausgabe3);
         if (kttyp != 3) f.spannung.push_back(v2025 ? D::schubausgabe1 : D::spannungsausgabe6);
         f.beulen.push_back(kttyp != 3 ? D::beulausgabe1 : D::beulzeileausgabe);
@@ -32,7 +35,7 @@ Kopfträgerdruckfolge kopfträgerdrucker(int16_t kttyp, int16_t krantyp, int16_t
 
 Stegbeulwerte hängebeulwerte(const Kopfträgerquerschnitt& q) {
     Stegbeulwerte b;
-    b.krantyp = 2;
+    b.krantyp = Krantyp::einträgerHängekran;
     b.fysteg1 = b.fysteg2 = q.fyktsteg;
     b.fygurt = q.fyktog;
     b.steghöhe = q.kthöhe - q.ogurtdickekt - q.ugurtdickekt;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/compute/Beulgrenzen.h"
 #include "project/compute/Kopftraegerpruefung.h"
 #include "project/compute/Punktspannung.h"
@@ -31,7 +32,7 @@ struct Kopfträgerquerschnitt {
 
 struct Kopfträgernachweisdaten {
     int16_t Ktwahl = 0;  // 0 both, 1 or 2 only that end carriage printed
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     bool KtAsymm = false;
     int16_t führung = 0;
     int16_t anzahlkatzen = 1;
@@ -47,7 +48,7 @@ struct Kopfträgernachweisdaten {
 // The proof's input from the record and the frame passes' trolley buffer stroke.
 Kopfträgernachweisdaten kopfträgernachweisdaten(const Statikkontext& k, float pufferweg);
 
-int16_t kopfträgerpunkte(int16_t kttyp, int16_t krantyp, int16_t indexe);
+int16_t kopfträgerpunkte(int16_t kttyp, core::Krantyp krantyp, int16_t indexe);
 
 // The panels of a suspension end carriage of kind 1 as the box panel proof takes them: both
 // webs alike, the web between the flanges, KtrAS between the webs, no stiffeners.
@@ -70,7 +71,8 @@ enum class Kopfträgerdrucker : int16_t {
 struct Kopfträgerdruckfolge {
     std::vector<Kopfträgerdrucker> spannung, beulen;
 };
-Kopfträgerdruckfolge kopfträgerdrucker(int16_t kttyp, int16_t krantyp, int16_t hkttyp, bool v2025);
+Kopfträgerdruckfolge kopfträgerdrucker(int16_t kttyp, core::Krantyp krantyp, int16_t hkttyp,
+                                       bool v2025);
 
 // The findings of one side's line blocks, each set where kopfträgerdrucker prints it: von
 // Mises, the ratio welds (before the 2025 edition) or the shear welds, the panels of a box or

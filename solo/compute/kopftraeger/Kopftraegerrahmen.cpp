@@ -7,6 +7,8 @@
 
 namespace torvel::solo::statik {
 
+using core::Krantyp;
+
 namespace {
 
 void schräglauftabelle(const Schräglaufwerte& w, const Kranradlasten& K, int16_t variante,
@@ -27,7 +29,9 @@ void schräglauftabelle(const Schräglaufwerte& w, const Kranradlasten& K, int16
 }
 
 // The hoist-load heights the end carriages take: katzl9 for the angle trolley, else katzl8.
-const Katzhöhen& lasthöhe(const Statikkontext& k) { return k.krantyp == 1 ? k.katzl9 : k.katzl8; }
+const Katzhöhen& lasthöhe(const Statikkontext& k) {
+    return k.krantyp == Krantyp::einträgerWinkelkatze ? k.katzl9 : k.katzl8;
+}
 
 }  // namespace
 
@@ -35,7 +39,7 @@ void kopfträgerrahmenrechnen(const Kopfträgerrahmendaten& d, Kranradlasten& kr
                              Kopfträgerrahmen& e) {
     Rahmendaten r = d.rahmen;
     for (float& z : e.radlastzusatz) z = 0;
-    if (r.krantyp == 2) {
+    if (r.krantyp == Krantyp::einträgerHängekran) {
         // The suspension end carriage's own wheel loads; the frame adds them back in pass 1.
         for (int w = 1; w <= 4; ++w) {
             e.radlastzusatz[w] = kranradlast(w, 0);

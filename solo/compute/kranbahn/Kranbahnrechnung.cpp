@@ -27,6 +27,8 @@
 
 namespace torvel::solo {
 
+using core::Krantyp;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -128,7 +130,7 @@ bool istzahl(const std::string& text) { return core::parseFileNumber(text).has_v
 
 // Everything a run works with besides the results.
 struct Bahnlauf {
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     float spannweite = 0, schienenkopf = 0, mue0 = 0, ktanschlussmasse = 0;
     float kranwert1 = 0, kranwert2 = 0, überstand1 = 0, überstand2 = 0;
     float radabstand1 = 0, radfaktor1 = 1, radfaktor2 = 1, exzentrizität = 0, stützweite = 0;
@@ -159,7 +161,7 @@ void basisdaten(const Kranbahnauftrag& a, Bahnlauf& w) {
     w.schienenkopf = core::textzuzahl(b.wert[8]);
     w.mue0 = core::textzuzahl(b.wert[9]);
     w.ktanschlussmasse = 0;
-    if (a.krantyp != 2 && a.ktanschluss != 1)
+    if (a.krantyp != Krantyp::einträgerHängekran && a.ktanschluss != 1)
         w.ktanschlussmasse = project::anschlussmasselesen(a.pathakt, bytequelle(a.dateien));
 }
 
@@ -169,8 +171,8 @@ void krandatenerst(const core::Krandatensatz& k, const Kranbahnauftrag& a, Bahnl
     w.kranwert1 = zahl(feld(k.kopf, 3));
     w.kranwert2 = zahl(feld(k.kopf, 4));
     w.radabstand1 = e.radstand / 2;
-    if (a.krantyp == 2) w.überstand1 = w.kranwert1;
-    if (a.krantyp == 1) w.radabstand1 = w.kranwert1;
+    if (a.krantyp == Krantyp::einträgerHängekran) w.überstand1 = w.kranwert1;
+    if (a.krantyp == Krantyp::einträgerWinkelkatze) w.radabstand1 = w.kranwert1;
 }
 
 // Height, width and connection kind of the end carriage, before the girder is read.
@@ -232,7 +234,7 @@ Trägerwerte trägerdatei(const Kranbahnauftrag& a, Bahnlauf& w) {
                     });
         return g;
     }
-    const bool winkel = a.krantyp == 1;
+    const bool winkel = a.krantyp == Krantyp::einträgerWinkelkatze;
     girderlesen(core::einträgersatzlesen(*bytes, winkel), core::einträgerfelder,
                 [&](const core::Einträgersatz& s, auto wert) {
                     g.alpha = wert(s.winkel);
@@ -257,20 +259,20 @@ Trägerwerte trägerdatei(const Kranbahnauftrag& a, Bahnlauf& w) {
 Trägerwerte trägermasse(const Kranbahnauftrag& a, Bahnlauf& w) {
     w.trägermasse = 0;
     const Trägerwerte g = trägerdatei(a, w);
-    const bool gewalzt = g.code == 102 || g.code == 110;
+    const bool gewalzt = core::walzträgercode(g.code, false);
     if (!gewalzt) {
         double nd = teile(w.spannweite, g.sd);
-        if (a.krantyp == 2) nd += 2;
+        if (a.krantyp == Krantyp::einträgerHängekran) nd += 2;
         w.trägermasse += static_cast<float>(g.h * (g.b + g.h * std::tan(g.alpha * gradbogen)) *
                                             g.td * nd * dichte);
     }
     float L = w.spannweite;
-    if (a.krantyp != 2) {
+    if (a.krantyp != Krantyp::einträgerHängekran) {
         if (w.anschlussart == 0) L = w.spannweite - w.ktrbreite;
         if (w.anschlussart == 1) L = w.spannweite + w.ktrbreite;
     }
     w.trägermasse += g.A * L * dichte;
-    if (a.krantyp == 0 && w.kranwert1 != 90) {
+    if (a.krantyp == Krantyp::einträgerUntergurtkatze && w.kranwert1 != 90) {
         float d = g.h / 2;
         if (w.anschlussart == 0) d = w.kthöhe >= g.h ? 0 : g.h - w.kthöhe;
         const float s = std::min(std::tan((90 - w.kranwert1) * gradbogen) * d, w.spannweite / 3);
@@ -301,7 +303,8 @@ void krandatenzweit(const core::Krandatensatz& k, const Kranbahnauftrag& a, Bahn
         if (flag(feld(k.katzen, 3 * f + 1))) w.katzrichtung[f] = 1;
         if (flag(feld(k.katzen, 3 * f + 2))) w.katzrichtung[f] = 2;
     }
-    const float dx = a.krantyp == 1 ? w.radabstand1 - e.radstand / 2 : 0;
+    const float dx =
+        a.krantyp == Krantyp::einträgerWinkelkatze ? w.radabstand1 - e.radstand / 2 : 0;
     Seitenlasten l;
     // A point mass: mass, x, y, then z; a distributed one: mass per metre, x, y1, y2, then z.
     for (const core::Massenzeile& m : vorhanden(k.einzelmassen)) {
@@ -317,7 +320,7 @@ void krandatenzweit(const core::Krandatensatz& k, const Kranbahnauftrag& a, Bahn
         const float y2 = zahl(m.werte[3]);
         l.masse((y2 - y1) * q / 1000, x, teile((y1 + y2) / 2, w.spannweite));
     }
-    if (a.krantyp == 1 && g.k1 == 0) {
+    if (a.krantyp == Krantyp::einträgerWinkelkatze && g.k1 == 0) {
         float L = w.spannweite;
         if (w.anschlussart == 0) L = w.spannweite - w.ktrbreite;
         if (w.anschlussart == 1) L = w.spannweite + w.ktrbreite;
@@ -344,14 +347,15 @@ void krandatenzweit(const core::Krandatensatz& k, const Kranbahnauftrag& a, Bahn
     const std::string abstände = feld(k.schluss, 4);
     zahl(feld(k.schluss, 5));
     const float wH = zahl(feld(k.schluss, 6));
-    const bool asym = (a.krantyp == 0 && w4 != 0) || (a.krantyp == 2 && wH != 0);
+    const bool asym = (a.krantyp == Krantyp::einträgerUntergurtkatze && w4 != 0) ||
+                      (a.krantyp == Krantyp::einträgerHängekran && wH != 0);
     if (asym) {
-        const float R1 = a.krantyp == 0 ? w4 : wH;
+        const float R1 = a.krantyp == Krantyp::einträgerUntergurtkatze ? w4 : wH;
         e.KtAsymm = true;
         e.radstandR1 = w.radabstand1 = R1;
         w.radfaktor2 = 2 * R1 / e.radstand;
         w.radfaktor1 = 2 * (1 - R1 / e.radstand);
-    } else if (a.krantyp == 1) {
+    } else if (a.krantyp == Krantyp::einträgerWinkelkatze) {
         w.radfaktor2 = w.kranwert1 / e.radstand;
         w.radfaktor1 = 1 - w.kranwert1 / e.radstand;
     }
@@ -362,8 +366,10 @@ void krandatenzweit(const core::Krandatensatz& k, const Kranbahnauftrag& a, Bahn
     } else {
         w.katzabstand[1] = w.katzabstand[2] = core::textzuzahl(abstände);
     }
-    if (a.krantyp == 2) w.überstand2 = w4;
-    w.stützweite = a.krantyp == 2 ? w.spannweite - w.überstand1 - w.überstand2 : w.spannweite;
+    if (a.krantyp == Krantyp::einträgerHängekran) w.überstand2 = w4;
+    w.stützweite = a.krantyp == Krantyp::einträgerHängekran
+                       ? w.spannweite - w.überstand1 - w.überstand2
+                       : w.spannweite;
 }
 
 void allenrädern(Bahnlauf& w, float m) {
@@ -373,7 +379,7 @@ void allenrädern(Bahnlauf& w, float m) {
 // Guide width, beam mass per wheel and Iy of the end carriage named in the crane data.
 void kopfträgerzweit(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
     fs::path datei;
-    bool hängekran = a.krantyp == 2;
+    bool hängekran = a.krantyp == Krantyp::einträgerHängekran;
     if (hängekran) {
         if (core::isSinglePathComponent(w.ktname) && istdatei(a.db.pathdbhkt / w.ktname))
             datei = a.db.pathdbhkt / w.ktname;
@@ -472,12 +478,13 @@ void eigenlast(Bahnlauf& w, Kranbahnergebnis& e) {
 
 void katzenlesen(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
     w.katzmasse = w.lammasse = w.hubmasse = 0;
-    const auto art = katzenart(a.krantyp);
+    const auto art = katzenart(core::krantypnummer(a.krantyp));
     for (size_t f = 0; f < static_cast<size_t>(w.anzahlkatzen) && f < 3; ++f) {
         if (w.katzname[f] == "0") continue;
         if (!core::isSinglePathComponent(w.katzname[f])) abbrechen();
-        const auto k = database::leseKatze(a.db.katzordner(a.krantyp) / w.katzname[f], art,
-                                           bytequelle(a.dateien));
+        const auto k =
+            database::leseKatze(a.db.katzordner(core::krantypnummer(a.krantyp)) / w.katzname[f],
+                                art, bytequelle(a.dateien));
         if (!k) abbrechen();
         w.achsabstand1[f] = k->maße[0];
         w.katzlänge[f] = k->maße[0] + k->maße[1] + k->maße[2];
@@ -497,7 +504,8 @@ void katzenlesen(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
         e.fi3[f] = k->werte[10];
         for (size_t i = 1; i <= 6; ++i) {
             w.katzradlast[f][i] = k->radlasten[i];
-            if (a.krantyp == 1) w.katzradmoment[f][i] = k->radlasten[i + 6];
+            if (a.krantyp == Krantyp::einträgerWinkelkatze)
+                w.katzradmoment[f][i] = k->radlasten[i + 6];
         }
     }
     e.LAMFaktorMW = teile(w.lammasse, w.hubmasse - w.lammasse);
@@ -509,7 +517,7 @@ void katzenstellen(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e, i
     const float E = w.spannweite;
     const size_t tot = seite == 1 ? 1 : 3, hub = tot + 1;
     float katzlage = w.katzabstand[static_cast<size_t>(seite)];
-    if (a.krantyp != 2) katzlage += w.ktrbreite / 2;
+    if (a.krantyp != Krantyp::einträgerHängekran) katzlage += w.ktrbreite / 2;
     const int n = w.anzahlkatzen;
     for (int schritt = 0; schritt < n; ++schritt) {
         const size_t i = static_cast<size_t>(seite == 1 ? schritt : n - 1 - schritt);
@@ -549,7 +557,7 @@ void katzenstellen(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e, i
             R[3][c] += T2;
             R[4][c] -= T2;
         };
-        const bool winkel = a.krantyp == 1;
+        const bool winkel = a.krantyp == Krantyp::einträgerWinkelkatze;
         verteilen(tot, kl[1], kl[2], 1);
         if (winkel) paar(tot, km[1], km[2], 1);
         // The hoist-load position that loads the axle nearer the runway more; situation 2 on a tie.
@@ -573,14 +581,15 @@ void katzenstellen(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e, i
 void hakenanfahrmass(const Kranbahnauftrag& a, const Bahnlauf& w, Kranbahnergebnis& e, int seite) {
     const size_t s = static_cast<size_t>(seite);
     float katzlage = w.katzabstand[s];
-    if (a.krantyp != 2) katzlage += w.ktrbreite / 2;
+    if (a.krantyp != Krantyp::einträgerHängekran) katzlage += w.ktrbreite / 2;
     const size_t k = seite == 1 ? 0 : static_cast<size_t>(w.anzahlkatzen - 1);
     const float L = w.katzlänge[k], h1 = w.hakenmass1[k], h2 = w.hakenmass2[k];
     // A trolley without a direction faces +Y.
     const bool plusY = w.katzrichtung[k] != 2;
     const float h = (plusY == (seite == 1)) ? std::min(h1, h2) : std::min(L - h1, L - h2);
     const float überstand = seite == 1 ? w.überstand1 : w.überstand2;
-    e.hakenanfahrmass[s] = a.krantyp == 2 ? überstand - h - katzlage : katzlage + h;
+    e.hakenanfahrmass[s] =
+        a.krantyp == Krantyp::einträgerHängekran ? überstand - h - katzlage : katzlage + h;
 }
 
 void katzen(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
@@ -595,14 +604,14 @@ void katzen(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
 // End-carriage masses, frame correction and the largest and smallest wheel loads.
 void radlastenvervollständigen(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
     auto& R = e.radlast;
-    if (a.krantyp == 2) {
+    if (a.krantyp == Krantyp::einträgerHängekran) {
         if (!radlastenverteilenHK(R, w.radmasse, w.spannweite, w.überstand1, w.überstand2,
                                   e.radstand, w.iykt, w.itträger))
             abbrechen();
         return;
     }
     if (!radlastausgleichen(R, e.radstand, w.stützweite, w.radabstand1, w.exzentrizität, w.iykt,
-                            w.itträger, a.krantyp == 1 ? 4 : 0))
+                            w.itträger, a.krantyp == Krantyp::einträgerWinkelkatze ? 4 : 0))
         abbrechen();
     for (size_t j = 1; j <= 4; ++j) R[j][0] += w.radmasse[j] * erde;
     for (size_t j = 1; j <= 4; ++j) {
@@ -644,7 +653,7 @@ void pufferkräfte(const Kranbahnauftrag& a, const Bahnlauf& w, Kranbahnergebnis
     };
     d.pufferkraft[0] = kran(w.katzmasse, 0, d.pufferweg[0]);
     float anteil = w.katzmasse;
-    if (a.krantyp != 2 && w.anzahlkatzen > 0) {
+    if (a.krantyp != Krantyp::einträgerHängekran && w.anzahlkatzen > 0) {
         const float mitte =
             (w.achsabstand1[0] + w.achsabstand2[static_cast<size_t>(w.anzahlkatzen - 1)]) / 2;
         anteil = w.katzmasse * teile(w.spannweite - mitte, w.spannweite);
@@ -754,7 +763,7 @@ Kranbahnstand kranbahnrechnen(const Kranbahnauftrag& a, Kranbahnergebnis& e,
         // The crane data read once for the three steps that take them.
         const core::Krandatensatz k = krandatensatz(a);
         krandatenerst(k, a, w, e);
-        if (a.krantyp != 2) kopfträgererst(k, a, w);
+        if (a.krantyp != Krantyp::einträgerHängekran) kopfträgererst(k, a, w);
         const Trägerwerte g = trägermasse(a, w);
         krandatenzweit(k, a, w, e, g);
         kopfträgerzweit(a, w, e);

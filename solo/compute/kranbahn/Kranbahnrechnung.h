@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "core/Krantyp.h"
 #include "solo/compute/kranbahn/Kranbahnergebnis.h"
 #include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
@@ -18,7 +19,7 @@ struct Kranbahnauftrag {
     std::filesystem::path pathakt;   // project folder
     std::filesystem::path pathtext;  // texts folder with the rail list
     Datenbankpfade db;
-    int16_t krantyp = 0;      // 0 underslung trolley, 1 angle trolley, 2 suspension crane
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     int16_t ktanschluss = 0;  // 1: no connection mass
     // The report run's read of the project's files; none: the files are read here.
     const Berichtsdateien* dateien = nullptr;

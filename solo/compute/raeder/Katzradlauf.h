@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Katzsatz.h"
 #include "project/files/KranradSmc.h"
-#include "solo/compute/raeder/Katzradspektrum.h"
+#include "solo/compute/raeder/Katzradrechnung.h"
 #include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
 #include "solo/files/Krandaten.h"
@@ -23,7 +24,7 @@ namespace torvel::solo {
 struct Katzradauftrag {
     std::filesystem::path pathakt, pathtext;
     Datenbankpfade db;
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     std::vector<bool> fertig;
     bool prozent = false;  // cycles in per cent, else a day
     project::Fahrtlisten fahrten;

@@ -4,6 +4,8 @@
 
 namespace torvel::solo {
 
+using core::Krantyp;
+
 float kopfträgermasse(float ktfläche, float ktlänge, float antriebsmasse, float puffergewicht,
                       float kopfplatte, int16_t antriebsindex) {
     float m =
@@ -25,7 +27,7 @@ Kranradermüdungswerte Kranradermüdung(const Kranradermüdungseingaben& e) {
     for (int i = 2; i <= 4; ++i)
         if (w.Y[i] + e.A[i] > F) F = w.Y[i] + e.A[i];
     F = e.gamma * F;
-    if (e.krantyp == 2) {
+    if (e.krantyp == Krantyp::einträgerHängekran) {
         F = F / 2;
         if (e.ktl10 > 0) F = F / 2;
     }

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/Krantyp.h"
+
 namespace torvel::solo {
 
 struct Kranradermüdungseingaben {
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     float gamma = 1;  // risk coefficient "Risiko"
     // Of the runway loads: the wheel loads of load case 5 and the turning moments, 1..4.
     std::array<float, 5> A{}, Mdreh{};

@@ -20,6 +20,8 @@
 
 namespace torvel::solo {
 
+using core::Krantyp;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -43,7 +45,7 @@ void kopfträgermaße(const Satz& k, Kranradspektrumeingaben& e) {
 bool kopfträgerlesen(const Kranradauftrag& a, const Kranstatik& kd, Kranradspektrumeingaben& e,
                      float& ktrbreite, int16_t& ktanschluss, bool& ohneKontaktzeile) {
     const float führung = static_cast<float>(std::max<int16_t>(kd.führung, 0));
-    if (a.krantyp == 2) {
+    if (a.krantyp == Krantyp::einträgerHängekran) {
         if (!core::isSinglePathComponent(kd.ktname)) return false;
         const fs::path datei = a.db.pathdbhkt / kd.ktname;
         const auto h =
@@ -105,8 +107,8 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
     if (!basiswertelesen(a, e)) return l;
     e.krantyp = a.krantyp;
 
-    const Kranstatik kd =
-        kranstatiklesen(a.pathakt, a.db, a.krantyp, krandatensatz(a.dateien, a.pathakt));
+    const Kranstatik kd = kranstatiklesen(a.pathakt, a.db, core::krantypnummer(a.krantyp),
+                                          krandatensatz(a.dateien, a.pathakt));
     // A named trolley without its record fails here, before the masses and the guide option.
     if (!kd.ok || kd.anzahlkatzen < 1) return l;
     kranwertelesen(kd, e);
@@ -117,7 +119,8 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
     e.ktanschluss = l.ktanschluss;
 
     Trägerdaten träger;
-    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, ktrbreite, a.heute, a.dateien},
+    if (trägerlesen({a.pathakt, a.pathtext, core::krantypnummer(a.krantyp), e.span, ktrbreite,
+                     a.heute, a.dateien},
                     träger) != Trägerlesestand::gelesen)
         return l;
     e.hTr = träger.trägerhöhe;
@@ -167,8 +170,8 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
     e.kranradzahl = kranradzahl;
     e.bahnanteil = bahnanteil;
     if (e.führung != 0)
-        if (const auto rollen =
-                führungsrollenlesen(a.pathakt, a.krantyp, ohneKontaktzeile, a.dateien)) {
+        if (const auto rollen = führungsrollenlesen(a.pathakt, core::krantypnummer(a.krantyp),
+                                                    ohneKontaktzeile, a.dateien)) {
             e.rollenD = rollen->D;
             e.rollenzahl = rollen->anzahl;
         }
@@ -242,8 +245,8 @@ bool kranradermüdungseingabenlesen(const Kranbahnauftrag& a, Kranradermüdungse
     e.krantyp = a.krantyp;
     e.rollenzahl.reset();
     if (e.führung != 0)
-        if (const auto rollen =
-                führungsrollenlesen(a.pathakt, a.krantyp, ohneKontaktzeile, a.dateien))
+        if (const auto rollen = führungsrollenlesen(a.pathakt, core::krantypnummer(a.krantyp),
+                                                    ohneKontaktzeile, a.dateien))
             e.rollenzahl = rollen->anzahl;
     return true;
 }

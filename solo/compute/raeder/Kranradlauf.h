@@ -14,7 +14,7 @@
 #include "solo/compute/kranbahn/Kranbahn.h"
 #include "solo/compute/raeder/Katzradlauf.h"
 #include "solo/compute/raeder/Kranradermuedung.h"
-#include "solo/compute/raeder/Kranradspektrum.h"
+#include "solo/compute/raeder/Kranradrechnung.h"
 #include "solo/files/Kopftraegerdaten.h"
 
 namespace torvel::solo {

@@ -15,6 +15,8 @@
 
 namespace torvel::solo::statik {
 
+using core::Krantyp;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -25,19 +27,21 @@ float zahl(const std::string& s) { return core::textzuzahl(s); }
 struct Radkontaktwerte {
     float f1 = 1, f2 = 1, b = 0;
 };
-Radkontaktwerte radkontaktwerte(const Kranraddaten& d, float bh, int16_t krantyp) {
+Radkontaktwerte radkontaktwerte(const Kranraddaten& d, float bh, core::Krantyp krantyp) {
     const float r3 = zahl(d.r3), W = zahl(d.wb), r3w = zahl(d.r3w);
     Radkontaktwerte k;
-    k.f1 = project::abminderungsfaktor(d.kontakt, krantyp == 2 ? r3w : r3, W);
+    k.f1 = project::abminderungsfaktor(d.kontakt, krantyp == Krantyp::einträgerHängekran ? r3w : r3,
+                                       W);
     k.f2 = project::radfaktortabelle(core::roundAwayTo<int>(zahl(d.toleranzklasse)).value_or(0),
-                                     d.lagerung, d.kontakt, krantyp == 2);
-    k.b = project::kranradkontaktbreite(krantyp == 2, zahl(d.b), bh, r3, W, r3w, d.kontakt);
+                                     d.lagerung, d.kontakt, krantyp == Krantyp::einträgerHängekran);
+    k.b = project::kranradkontaktbreite(krantyp == Krantyp::einträgerHängekran, zahl(d.b), bh, r3,
+                                        W, r3w, d.kontakt);
     return k;
 }
 
 }  // namespace
 
-Kranradwiderstand kranradwiderstand(const Kranraddaten& d, const Dsgwerte& g, int16_t krantyp,
+Kranradwiderstand kranradwiderstand(const Kranraddaten& d, const Dsgwerte& g, core::Krantyp krantyp,
                                     int16_t hkttyp) {
     const auto [f1, f2, b] = radkontaktwerte(d, g.kopfbreitealt, krantyp);
     const float r3 = zahl(d.r3);
@@ -52,7 +56,7 @@ Kranradwiderstand kranradwiderstand(const Kranraddaten& d, const Dsgwerte& g, in
     // crane wheel's rail radius; on a suspension crane of type below 2, whose page keeps no
     // roller r3, f1 goes with the roller's b over W, as its wheel chapter prints it.
     float fg1 = project::abminderungsfaktor(0, r3, zahl(r.mass[4])), fg2 = f2;
-    if (krantyp == 2) {
+    if (krantyp == Krantyp::einträgerHängekran) {
         if (hkttyp < 2)
             fg1 = project::abminderungsfaktor(0, zahl(r.mass[2]), zahl(r.mass[4]));
         else if (r.kontakt == 3)
@@ -68,7 +72,7 @@ Kranradwiderstand kranradwiderstand(const Kranraddaten& d, const Dsgwerte& g, in
 }
 
 std::optional<Kranradkontakt> kranradkontakt(const Kranraddaten& d, const Dsgwerte& g,
-                                             int16_t krantyp, float radstand) {
+                                             core::Krantyp krantyp, float radstand) {
     const auto [f1, f2, b] = radkontaktwerte(d, g.kopfbreitealt, krantyp);
     (void)f2;
     project::Kranradkontakteingaben e;
@@ -113,15 +117,16 @@ struct Kranradsatz {
     float radstand = 0;
 };
 std::optional<Kranradsatz> kranradsatzlesen(const Datenbankpfade& db, const fs::path& pathakt,
-                                            int16_t krantyp, const Berichtsdateien* gelesen) {
+                                            core::Krantyp krantyp, const Berichtsdateien* gelesen) {
     const Kopfträgerwahl kt = suchektname(krandatensatz(gelesen, pathakt));
     if (!kt.ok) return std::nullopt;
     Kranradsatz s;
     s.radstand = kt.radstand;
     if (!Dsglesen(db, pathakt, kt.ktname, s.g, gelesen)) return std::nullopt;
-    s.hkttyp = krantyp == 2 ? hkttyp(db, kt.ktname, gelesen) : 0;
+    s.hkttyp = krantyp == Krantyp::einträgerHängekran ? hkttyp(db, kt.ktname, gelesen) : 0;
     const Dateilesung l =
-        kranradrücklesen(pathakt, krantyp, krantyp == 2 && s.hkttyp < 2, s.d, gelesen);
+        kranradrücklesen(pathakt, core::krantypnummer(krantyp),
+                         krantyp == Krantyp::einträgerHängekran && s.hkttyp < 2, s.d, gelesen);
     if (l.stand == Dateilesung::Stand::fehlt || (!l.ok() && !s.d.führung)) return std::nullopt;
     return s;
 }
@@ -129,7 +134,8 @@ std::optional<Kranradsatz> kranradsatzlesen(const Datenbankpfade& db, const fs::
 }  // namespace
 
 std::optional<Kranradwiderstand> kranradwiderstandlesen(const Datenbankpfade& db,
-                                                        const fs::path& pathakt, int16_t krantyp,
+                                                        const fs::path& pathakt,
+                                                        core::Krantyp krantyp,
                                                         const Berichtsdateien* gelesen) {
     const auto s = kranradsatzlesen(db, pathakt, krantyp, gelesen);
     if (!s) return std::nullopt;
@@ -137,7 +143,8 @@ std::optional<Kranradwiderstand> kranradwiderstandlesen(const Datenbankpfade& db
 }
 
 std::optional<Kranradkontakt> kranradkontaktlesen(const Datenbankpfade& db, const fs::path& pathakt,
-                                                  int16_t krantyp, const Berichtsdateien* gelesen) {
+                                                  core::Krantyp krantyp,
+                                                  const Berichtsdateien* gelesen) {
     const auto s = kranradsatzlesen(db, pathakt, krantyp, gelesen);
     if (!s) return std::nullopt;
     return kranradkontakt(s->d, s->g, krantyp, s->radstand);
@@ -147,7 +154,8 @@ std::optional<project::Radkrafttafel> kranradgrundkräfte(const Kranradstatikein
                                                          const Kranbahnergebnis& b,
                                                          const Kranradwiderstand& w) {
     const float A = b.radstand;
-    if (!(A != 0) || (e.krantyp == 2 && e.anzahlrad == 0)) return std::nullopt;
+    if (!(A != 0) || (e.krantyp == Krantyp::einträgerHängekran && e.anzahlrad == 0))
+        return std::nullopt;
     project::Radkrafttafel T;
     T.krantyp = 0;  // every wheel column; 6 to 9 stay 0
     T.risikowert = e.gammarisk;
@@ -181,7 +189,7 @@ std::optional<project::Radkrafttafel> kranradgrundkräfte(const Kranradstatikein
     T(2, 5) -= e.Deltaradkraftkt;
     T(3, 5) += e.Deltaradkraftkt;
     T(4, 5) -= e.Deltaradkraftkt;
-    if (e.krantyp == 2)
+    if (e.krantyp == Krantyp::einträgerHängekran)
         for (int j = 1; j <= 4; ++j)
             for (int l = 1; l <= 12; ++l) T(j, l) = T(j, l) / e.anzahlrad;
     if (w.FRdRolle != 0 && (b.führung == 1 || b.führung == 2)) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/Krantyp.h"
 #include "project/compute/Kranradpruefung.h"
 #include "project/compute/Radkombinationen.h"
 #include "solo/compute/kranbahn/Kranbahn.h"
@@ -27,7 +28,7 @@ struct Kranradwiderstand {
 
 // From the crane-wheel file's values and what Dsglesen read; hkttyp the suspension-crane end
 // carriage's type.
-Kranradwiderstand kranradwiderstand(const Kranraddaten& d, const Dsgwerte& g, int16_t krantyp,
+Kranradwiderstand kranradwiderstand(const Kranraddaten& d, const Dsgwerte& g, core::Krantyp krantyp,
                                     int16_t hkttyp);
 
 // The crane wheels' contact values of the fatigue chapter: factors(1) f1·ff3 (0.95 times on an
@@ -40,14 +41,14 @@ struct Kranradkontakt {
 // From the values read: spurspiel s, wheel base a and guide distance of the crane data.
 // Nothing when the skew reference length is 0.
 std::optional<Kranradkontakt> kranradkontakt(const Kranraddaten& d, const Dsgwerte& g,
-                                             int16_t krantyp, float radstand);
+                                             core::Krantyp krantyp, float radstand);
 
 // From the crane data, the end-carriage record and the project's Kranrad; crane and base data
 // from the report run's read when given. Nothing when a file or the record is missing or the
 // wheel block cannot be read whole.
 std::optional<Kranradwiderstand> kranradwiderstandlesen(const Datenbankpfade& db,
                                                         const std::filesystem::path& pathakt,
-                                                        int16_t krantyp,
+                                                        core::Krantyp krantyp,
                                                         const Berichtsdateien* gelesen = nullptr);
 
 // The crane wheels' contact values of the fatigue chapter from the same files. Nothing when
@@ -55,7 +56,7 @@ std::optional<Kranradwiderstand> kranradwiderstandlesen(const Datenbankpfade& db
 // length is 0.
 std::optional<Kranradkontakt> kranradkontaktlesen(const Datenbankpfade& db,
                                                   const std::filesystem::path& pathakt,
-                                                  int16_t krantyp,
+                                                  core::Krantyp krantyp,
                                                   const Berichtsdateien* gelesen = nullptr);
 
 // Connection forces of one end carriage: load case 1..12, component 0..5.
@@ -63,7 +64,7 @@ using Anschlusskräfte = std::array<std::array<float, 6>, 13>;
 
 // What the static chapter hands to the proof (its argument names).
 struct Kranradstatikeingaben {
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     Anschlusskräfte sgr1{}, sgr2{};
     float zhebelkt = 0, Deltaradkraftkt = 0;
     int16_t anzahlrad = 2;  // suspension crane: 4 when the end carriage's ktl10 is positive

@@ -9,13 +9,15 @@
 
 namespace torvel::solo {
 
+using core::Krantyp;
+
 namespace {
 constexpr float g = 9.81f;
 }  // namespace
 
 void katzräderauflasten(const std::vector<Radstellung>& katzen, float x, float Li, float L,
-                        Lasttabelle& t, int16_t krantyp) {
-    const bool winkel = krantyp == 1;
+                        Lasttabelle& t, core::Krantyp krantyp) {
+    const bool winkel = krantyp == Krantyp::einträgerWinkelkatze;
     const float k2 = winkel ? 1 : 2;  // one wheel load stands for the axle's pair of wheels
     for (std::size_t i = 0; i < katzen.size() && i < 3; ++i) {
         const Radstellung& k = katzen[i];

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
+
 namespace torvel::solo {
 
 // Load table: 10 groups × 7 components, group g component c at [g - 1][c - 1].
@@ -31,7 +33,8 @@ struct Radstellung {
 // take the horizontal groups over the whole span; the angle trolley (krantyp 1) adds the
 // torsion of its loads h and keeps its horizontal lever terms positive.
 void katzräderauflasten(const std::vector<Radstellung>& katzen, float x, float Li, float L,
-                        Lasttabelle& t, int16_t krantyp = 0);
+                        Lasttabelle& t,
+                        core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze);
 
 // The fatigue chapter's design wheel load of case 1 times risk: each wheel's own mass times
 // 1.1 beside its hoist loads (hook positions 1 and 2) times the trolley's φ, the hoist load

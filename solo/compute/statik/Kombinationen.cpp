@@ -7,6 +7,8 @@
 
 namespace torvel::solo::statik {
 
+using core::Krantyp;
+
 namespace {
 
 constexpr int N = 0, Mx = 3;
@@ -17,7 +19,9 @@ void add(float& p, double term) { p = static_cast<float>(p + term); }
 int katzen(const Kombinationsdaten& d) { return std::clamp<int>(d.katzen.anzahlkatzen, 0, 3); }
 
 // Rows 13 and 14 of a suspension crane, outside the proof of its cantilever.
-bool günstig(const Kranlage& k) { return k.krantyp == 2 && !k.boolkragarm; }
+bool günstig(const Kranlage& k) {
+    return k.krantyp == Krantyp::einträgerHängekran && !k.boolkragarm;
+}
 
 // The factors of one combination of groups A and B (and C1): the rows enter with these.
 struct Terme {
@@ -31,7 +35,8 @@ struct Terme {
 };
 
 void zeilenbilden(const Kombinationsdaten& d, Schnittkrafttabelle& t, float a, const Terme& f) {
-    const bool mitgünstig = f.nurKrantyp2 ? d.kran.krantyp == 2 : günstig(d.kran);
+    const bool mitgünstig =
+        f.nurKrantyp2 ? d.kran.krantyp == Krantyp::einträgerHängekran : günstig(d.kran);
     for (int r = 15; r <= 16; ++r) {
         const float s = r == 15 ? a : -a;
         const double träg = s * f.trägheit * d.katzen.fipos * d.katzen.fi5kr;
@@ -96,7 +101,7 @@ void kombiA1(const Kombinationsdaten& d, Schnittkrafttabelle& t, float a, Winkel
     f.günstig = 1.1 * 0.95;
     for (int i = 0; i < 3; ++i) f.hub[i] = 1.34 * d.katzen.fi2[i];
     zeilenbilden(d, t, a, f);
-    if (d.kran.krantyp != 1) return;
+    if (d.kran.krantyp != Krantyp::einträgerWinkelkatze) return;
     const Radlastanteile& q = d.rad;
     const double γ = d.kran.risikobeiwert, tr = 1.34 * d.katzen.fipos * d.katzen.fi5kr;
     for (int r = 15; r <= 16; ++r) {
@@ -115,7 +120,7 @@ void kombiA3(const Kombinationsdaten& d, Schnittkrafttabelle& t, float a, float&
     f.günstig = 0.95;
     for (int i = 0; i < 3; ++i) f.hub[i] = 1 + 1.34 * d.katzen.fipos * h[i];
     zeilenbilden(d, t, a, f);
-    if (d.kran.krantyp != 1) return;
+    if (d.kran.krantyp != Krantyp::einträgerWinkelkatze) return;
     const Radlastanteile& q = d.rad;
     const double γ = d.kran.risikobeiwert, tr = 1.34 * d.katzen.fipos * d.katzen.fi5kr;
     const double hub = 1 + 1.34 * d.katzen.fipos * hvon(h, d.katzen.katzindex);
@@ -134,7 +139,7 @@ void kombiB1(const Kombinationsdaten& d, Schnittkrafttabelle& t, float a, Winkel
     f.günstig = 1.1 * 0.97;
     for (int i = 0; i < 3; ++i) f.hub[i] = 1.22 * d.katzen.fi2[i];
     zeilenbilden(d, t, a, f);
-    if (d.kran.krantyp != 1) return;
+    if (d.kran.krantyp != Krantyp::einträgerWinkelkatze) return;
     const Radlastanteile& q = d.rad;
     const double γ = d.kran.risikobeiwert;
     for (int r = 15; r <= 16; ++r) {
@@ -154,7 +159,7 @@ void kombiB3(const Kombinationsdaten& d, Schnittkrafttabelle& t, float a, float&
     f.günstig = 0.97;
     for (int i = 0; i < 3; ++i) f.hub[i] = 1 + 1.22 * d.katzen.fipos * h[i];
     zeilenbilden(d, t, a, f);
-    if (d.kran.krantyp != 1) return;
+    if (d.kran.krantyp != Krantyp::einträgerWinkelkatze) return;
     const Radlastanteile& q = d.rad;
     const double γ = d.kran.risikobeiwert, tr = 1.22 * d.katzen.fipos * d.katzen.fi5kr;
     for (int r = 15; r <= 16; ++r) {
@@ -182,7 +187,7 @@ void kombiB5(const Kombinationsdaten& d, Schnittkrafttabelle& t, Winkelkatzwerte
     f.hub = {1.22, 1.22, 1.22};
     f.windB5 = true;
     zeilenbilden(d, t, 0, f);
-    if (d.kran.krantyp != 1) return;
+    if (d.kran.krantyp != Krantyp::einträgerWinkelkatze) return;
     const double γ = d.kran.risikobeiwert;
     winkelkatzgleich(w, γ * d.rad.wE, γ * d.rad.wH);
 }
@@ -199,7 +204,7 @@ void kombiC1(const Kombinationsdaten& d, Schnittkrafttabelle& t, float& katzfakt
     }
     zeilenbilden(d, t, 0, f);
     t(Mx, 16) = 0;
-    if (d.kran.krantyp != 1) return;
+    if (d.kran.krantyp != Krantyp::einträgerWinkelkatze) return;
     const double γ = d.kran.risikobeiwert;
     winkelkatzgleich(w, γ * 1.1 * 1.1 * d.rad.wE, γ * katzfaktor * d.rad.wH);
 }
@@ -225,13 +230,13 @@ void kombiC3(const Kombinationsdaten& d, Schnittkrafttabelle& t, const Prüflast
             }
             P = static_cast<float>(P * γ);
         }
-        if (d.kran.krantyp == 1)
+        if (d.kran.krantyp == Krantyp::einträgerWinkelkatze)
             winkelkatzzeile(w, r, γ * 1.1 * 1.1 * d.rad.wE, γ * 1.1 * Φ6 * d.rad.wH * p.prüffaktor);
     }
 }
 
 float pufferverteilung(const Kranlage& k, const Kranpuffer& p) {
-    if (k.krantyp != 2 || p.kragarm1 == p.kragarm2) return 1;
+    if (k.krantyp != Krantyp::einträgerHängekran || p.kragarm1 == p.kragarm2) return 1;
     const float K =
         (p.stützweite + p.kragarm1) * p.kragarm1 / 2 - (p.stützweite + p.kragarm2) * p.kragarm2 / 2;
     const float L = K / p.span;
@@ -273,7 +278,8 @@ Pufferergebnis kombiC4(const Kombinationsdaten& d, Schnittkrafttabelle& t, const
             }
             P = static_cast<float>(P * γ);
         }
-        if (d.kran.krantyp == 1 && (p.starreführung == 0 || p.starreführung == 1)) {
+        if (d.kran.krantyp == Krantyp::einträgerWinkelkatze &&
+            (p.starreführung == 0 || p.starreführung == 1)) {
             const Radlastanteile& q = d.rad;
             if (p.starreführung == 0)
                 winkelkatzzeile(w, r, γ * q.wE, γ * 1.1 * g * q.wEa);
@@ -320,7 +326,7 @@ void kombiC6(const Kombinationsdaten& d, Schnittkrafttabelle& t, float notverz, 
                 add(P, (1.1 * h[i] + 1) * t(k, i + 2) + s * tr * t(k, i + 6));
             P = static_cast<float>(P * γ);
         }
-        if (d.kran.krantyp == 1) {
+        if (d.kran.krantyp == Krantyp::einträgerWinkelkatze) {
             const Radlastanteile& q = d.rad;
             winkelkatzzeile(w, r, γ * 1.1 * (q.wE - s * q.wEa),
                             γ * 1.1 * katzfaktor * (q.wH - s * q.wHa));
@@ -338,7 +344,8 @@ void kombiC7(const Kombinationsdaten& d, Schnittkrafttabelle& t, float fiL, Wink
         P = static_cast<float>(P * γ);
         t(k, 16) = P;
     }
-    if (d.kran.krantyp == 1) winkelkatzgleich(w, γ * 1.1 * d.rad.wE, γ * 1.1 * fiL * d.rad.wH);
+    if (d.kran.krantyp == Krantyp::einträgerWinkelkatze)
+        winkelkatzgleich(w, γ * 1.1 * d.rad.wE, γ * 1.1 * fiL * d.rad.wH);
 }
 
 }  // namespace torvel::solo::statik

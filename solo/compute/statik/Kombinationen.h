@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Krantyp.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
 
 namespace torvel::solo::statik {
@@ -13,7 +14,7 @@ namespace torvel::solo::statik {
 // What the routines read of the main window: crane type (0 underslung trolley, 1 angle
 // trolley, 2 suspension crane), whether the cantilever is under proof, γrisk.
 struct Kranlage {
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     bool boolkragarm = false;
     float risikobeiwert = 1;
 };

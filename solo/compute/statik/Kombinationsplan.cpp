@@ -6,8 +6,10 @@
 
 namespace torvel::solo::statik {
 
-bool führendeskopfende(int16_t führung, int16_t kt, int16_t krantyp) {
-    return führung == 0 || führung == kt || krantyp == 2;
+using core::Krantyp;
+
+bool führendeskopfende(int16_t führung, int16_t kt, core::Krantyp krantyp) {
+    return führung == 0 || führung == kt || krantyp == Krantyp::einträgerHängekran;
 }
 
 int16_t kombinationsanzahl(const Kombinationsplan& p, int16_t gruppe) {

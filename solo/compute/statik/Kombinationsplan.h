@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Krantyp.h"
 #include "project/compute/Legendenfaktoren.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
 #include "solo/compute/statik/Kombinationen.h"
@@ -16,7 +17,7 @@ enum class Nachweisteil : int16_t { kopfträger, anschluss, kragarm };
 
 struct Kombinationsplan {
     Nachweisteil teil = Nachweisteil::kopfträger;
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     bool hallenbetrieb = true;
     int16_t führung = 0;  // 0 guided at both end carriages, else the guiding one
     int16_t kt = 1;       // end carriage, or cantilever side
@@ -30,7 +31,7 @@ int16_t kombinationsanzahl(const Kombinationsplan& p, int16_t gruppe);
 // Whether running number lfindex of the group is built, labelled and proved.
 bool kombinationgebaut(const Kombinationsplan& p, int16_t gruppe, int16_t lfindex);
 // The guide-force row (text 167) and the second C4 belong to a guiding end carriage.
-bool führendeskopfende(int16_t führung, int16_t kt, int16_t krantyp);
+bool führendeskopfende(int16_t führung, int16_t kt, core::Krantyp krantyp);
 
 // Row proved: 16 when |Mx| of row 16 exceeds that of row 15, a tie keeps 15.
 template <class Tafel>

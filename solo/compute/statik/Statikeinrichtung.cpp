@@ -7,6 +7,7 @@
 
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
+#include "core/Querschnittscode.h"
 #include "core/Zahltext.h"
 #include "database/Werkstoffdaten.h"
 #include "project/files/Basisdatei.h"
@@ -20,12 +21,13 @@
 
 namespace torvel::solo::statik {
 
+using core::Krantyp;
+
 namespace fs = std::filesystem;
 
 namespace {
 
 bool zwischen(int16_t c, int16_t von, int16_t bis) { return c >= von && c <= bis; }
-bool schienencode(int16_t c) { return zwischen(c, 111, 119) || zwischen(c, 221, 229); }
 
 bool istdatei(const fs::path& p) {
     std::error_code f;
@@ -100,7 +102,7 @@ void kopfträgergemeinsam(const W& w, Statikkopfträger& kt) {
 bool kopfträger(const Statikauftrag& a, Statikkontext& k) {
     Statikkopfträger& kt = k.kt;
     kt.radstand = k.radstand;
-    if (a.krantyp == 2) {
+    if (a.krantyp == Krantyp::einträgerHängekran) {
         if (!core::isSinglePathComponent(k.ktname)) return false;
         k.ktanschluss = 1;
         const auto w = project::hktlesen(a.db.pathdbhkt / k.ktname, k.radstand, k.führung,
@@ -161,7 +163,7 @@ bool kopfträger(const Statikauftrag& a, Statikkontext& k) {
 }
 
 bool kopfträgerda(const Statikauftrag& a, const Statikkontext& k) {
-    if (a.krantyp == 2)
+    if (a.krantyp == Krantyp::einträgerHängekran)
         return core::isSinglePathComponent(k.ktname) && istdatei(a.db.pathdbhkt / k.ktname);
     return kopftrsatz(a.db, k.ktname).has_value();
 }
@@ -169,13 +171,14 @@ bool kopfträgerda(const Statikauftrag& a, const Statikkontext& k) {
 // The trolley records into the kernels' arrays: set s of axle w is position s of wheel w.
 bool katzen(const Statikauftrag& a, Statikkontext& k) {
     Katzauftrag ka;
-    ka.krantyp = a.krantyp;
+    ka.krantyp = core::krantypnummer(a.krantyp);
     for (int i = 0; i < k.anzahlkatzen && i < 3; ++i) {
         ka.katzname.push_back(k.katzname[i]);
         ka.katzrichtung.push_back(k.katzrichtung[i]);
     }
     ka.span = k.span;
-    ka.stützweite = a.krantyp == 2 ? k.span - k.kragarm1 - k.kragarm2 : k.span;
+    ka.stützweite =
+        a.krantyp == Krantyp::einträgerHängekran ? k.span - k.kragarm1 - k.kragarm2 : k.span;
     ka.ktrbreite = k.kt.ktrbreite;
     ka.pufferstoptxt = k.pufferstop;
     project::Massensummen summen{k.gesamtmasse, k.gesamtlastmasse, k.gesamtkatzmasse};
@@ -220,7 +223,7 @@ bool träger(const Statikauftrag& a, Statikkontext& k) {
     Trägerauftrag t;
     t.pathakt = a.pathakt;
     t.pathtext = a.pathtext;
-    t.krantyp = a.krantyp;
+    t.krantyp = core::krantypnummer(a.krantyp);
     t.span = k.span;
     t.ktrbreite = k.kt.ktrbreite;
     t.heute = a.heute;
@@ -270,15 +273,16 @@ Statikstand eingabeteil1(const Statikauftrag& a, Statikkontext& k) {
     if (!kopfträger(a, k)) return fehlen();
     // Crane type 0 takes its connection type from the end-carriage record, before the
     // connection file and the frame read it, so preview and print agree.
-    if (a.krantyp == 0)
+    if (a.krantyp == Krantyp::einträgerUntergurtkatze)
         if (const auto art = sucheKtAtyp(
                 &a.dateien, {a.db.pathdbkt, a.db.pathdbHprofKt, a.db.pathdbhkt}, k.ktname))
             k.ktanschluss = art->anschluss;
-    project::anschlusslesen(a.pathakt, 1, k.ktanschluss, a.krantyp, k.anschluss, a.listentext,
-                            project::einträgerlesen, bytequelle(&a.dateien));
+    project::anschlusslesen(a.pathakt, 1, k.ktanschluss, core::krantypnummer(a.krantyp),
+                            k.anschluss, a.listentext, project::einträgerlesen,
+                            bytequelle(&a.dateien));
     k.anschlussnahtfestigkeit = static_cast<float>(k.anschluss.naht[2] / 1.1);
     if (!katzen(a, k)) return fehlen();
-    if (a.krantyp == 1)
+    if (a.krantyp == Krantyp::einträgerWinkelkatze)
         k.hatpufferstop = katzlesenpufferstop(a.db, k.katzname[0], &a.dateien).has_value();
     if (!kopfträgerda(a, k)) return fehlen();
     if (!träger(a, k)) return fehlen();
@@ -289,26 +293,26 @@ Statikstand eingabeteil1(const Statikauftrag& a, Statikkontext& k) {
 
 void ableiten(Statikkontext& k) {
     k.fybrnaht = static_cast<float>(k.fybrnaht / 1.1);
-    k.L = k.krantyp == 2 ? k.span - k.kragarm1 - k.kragarm2 : k.span;
+    k.L = k.krantyp == Krantyp::einträgerHängekran ? k.span - k.kragarm1 - k.kragarm2 : k.span;
     k.SR = k.radstand / 2;
-    if (k.krantyp == 0 && k.kragarm2 != 0) {
+    if (k.krantyp == Krantyp::einträgerUntergurtkatze && k.kragarm2 != 0) {
         k.KtAsymm = true;
         k.SR = k.kragarm2;
         k.kragarm2 = 0;
     }
-    if (k.krantyp == 2 && k.Asymwert != 0) {
+    if (k.krantyp == Krantyp::einträgerHängekran && k.Asymwert != 0) {
         k.KtAsymm = true;
         k.SR = k.Asymwert;
         k.kragarm2 = 0;
     }
-    if (k.krantyp == 1) {
+    if (k.krantyp == Krantyp::einträgerWinkelkatze) {
         k.SR = k.kragarm1;
         k.a2 = k.kragarm2;
         k.kragarm1 = 0;
         k.kragarm2 = 0;
     }
     k.r1 = k.r2 = k.r3 = k.r4 = 0;
-    if (schienencode(k.qtyp)) {
+    if (core::mitHProfil(k.qtyp)) {
         k.r1 = core::textzuzahl(k.hwert[0]) / 2;
         k.r2 = core::textzuzahl(k.hwert[1]) / 2;
         k.r3 = core::textzuzahl(k.hwert[2]);
@@ -316,21 +320,21 @@ void ableiten(Statikkontext& k) {
     }
     k.zträger = k.t8 / 2 + k.z;
     const float kth = k.kt.kthöhe;
-    if (k.krantyp == 0) {
+    if (k.krantyp == Krantyp::einträgerUntergurtkatze) {
         k.zkopfträger = 0;
         if (k.qtyp != 50 && k.qtyp != 60) {
-            const float zt = zwischen(k.qtyp, 51, 59) ? k.zträger - k.r1 + k.t8 : k.zträger;
+            const float zt = core::gewalzterSteg(k.qtyp) ? k.zträger - k.r1 + k.t8 : k.zträger;
             k.zkopfträger =
                 k.ktanschluss == 1 ? k.Hkorrwert + zt + kth / 2 : zt - kth / 2 + k.Hkorrwert;
         }
-    } else if (k.krantyp == 2) {
+    } else if (k.krantyp == Krantyp::einträgerHängekran) {
         k.zkopfträger = -(kth / 2 + k.h - k.zträger - k.Hkorrwert);
     } else {
         k.zkopfträger = k.a2 - k.h + k.zträger - k.kt.lichtehöhe - kth / 2;
         k.ylage = (k.t12 + k.träger.schottbreite) / 2 + k.ys;
     }
     const double q = k.q;
-    if (k.krantyp == 2) {
+    if (k.krantyp == Krantyp::einträgerHängekran) {
         k.trägermasse = static_cast<float>(k.span * q / 9.81);
     } else {
         k.trägermasse = static_cast<float>((k.span - k.kt.ktrbreite) * q / 9.81);
@@ -371,19 +375,20 @@ Statikstand eingabeteil2(const Statikauftrag& a, Statikkontext& k) {
     };
     const auto& m = k.träger.werkstoff;
     std::vector<Blech> bleche;
-    if (k.krantyp == 1) {
+    if (k.krantyp == Krantyp::einträgerWinkelkatze) {
         bleche = {{&m[0], k.t10, &k.fy10, 10},
                   {&m[2], k.t12, &k.fy12, 12},
                   {&m[1], k.t8, &k.fy8, 8},
                   {&m[3], k.t15, &k.fy15, 15}};
-        if (schienencode(k.qtyp)) bleche.push_back({&m[4], k.r4, &k.fyr, 4});
+        if (core::mitHProfil(k.qtyp)) bleche.push_back({&m[4], k.r4, &k.fyr, 4});
     } else {
         bleche = {
             {&m[0], k.t10, &k.fy10, 10}, {&m[0], k.t12, &k.fy12, 12}, {&m[1], k.t8, &k.fy8, 8}};
     }
     const Statikkopfträger& kt = k.kt;
-    const std::string& aussen =
-        k.krantyp == 2 && !kt.werkstoffkt1.empty() ? kt.werkstoffkt1 : kt.werkstoffkt;
+    const std::string& aussen = k.krantyp == Krantyp::einträgerHängekran && !kt.werkstoffkt1.empty()
+                                    ? kt.werkstoffkt1
+                                    : kt.werkstoffkt;
     bleche.push_back({&kt.werkstoffkt, kt.ogurtdickekt, &k.fyogurtkt, 0});
     bleche.push_back({&kt.werkstoffkt, kt.stegdickekt, &k.fystegkt, 0});
     bleche.push_back({&kt.werkstoffkt, kt.ugurtdickekt, &k.fyugurtkt, 0});
@@ -397,7 +402,7 @@ Statikstand eingabeteil2(const Statikauftrag& a, Statikkontext& k) {
         return {meldungWerkstoff,
                 *b.werkstoff + " - " + blech + " = " + core::numberTextSingle(b.dicke) + " mm"};
     }
-    if (k.krantyp != 1) k.fy15 = k.fy12;
+    if (k.krantyp != Krantyp::einträgerWinkelkatze) k.fy15 = k.fy12;
     return {};
 }
 
@@ -431,7 +436,7 @@ Statikstand kernvoraussetzungen(const Statikkontext& k) {
         return außerhalb("anzahlvertMassen", k.anzahlvertMassen);
     for (const auto& [name, xi] : {std::pair{"schi", a.schi}, std::pair{"schika", a.schika}})
         if (!(xi > 0 && xi <= 1)) return außerhalb(name, xi);
-    if (k.krantyp == 1) {
+    if (k.krantyp == Krantyp::einträgerWinkelkatze) {
         // The end carriage's sides either side of the connection, and of its guide points.
         const double a1 = double{k.radstand} - k.SR - k.ylage, b1 = double{k.SR} + k.ylage;
         const double e = (double{k.kt.führungsweite} - k.radstand) / 2;
@@ -487,7 +492,7 @@ void kerndaten(const Statikkontext& k, float x, D& d) {
 
 void kernrechnen(const Statikkontext& k, float x, Schnittkrafttabelle& t) {
     const Trägerdaten& g = k.träger;
-    if (k.krantyp == 1) {
+    if (k.krantyp == Krantyp::einträgerWinkelkatze) {
         SchnittkräfteWKdaten d;
         kerndaten(k, x, d);
         d.SR = k.SR;

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "solo/compute/statik/Statikkontext.h"
 #include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
@@ -17,7 +18,7 @@ namespace torvel::solo::statik {
 struct Statikauftrag {
     std::filesystem::path pathakt, pathtext, pathdbmaterial;
     Datenbankpfade db;
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     bool v2025 = true;
     std::string heute;                 // dd.mm.yyyy
     std::array<std::string, 4> hwert;  // the rail boxes of the section page; empty: the file's

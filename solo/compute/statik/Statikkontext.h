@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/FileBytes.h"
+#include "core/Krantyp.h"
 #include "project/compute/Statikeingaben.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Katzsatz.h"
@@ -42,7 +43,8 @@ struct Statikkopfträger {
 
 struct Statikkontext {
     // The window's members the run reads and leaves.
-    int16_t krantyp = 0, qtyp = 0, ktanschluss = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
+    int16_t qtyp = 0, ktanschluss = 0;
     bool KtAsymm = false, boolkragarm = false, v2025 = false;
     float fybrnaht = 235, ys = 0;
     bool nurmax = true;

@@ -3,18 +3,16 @@
 #include <cmath>
 #include <optional>
 
+#include "core/Querschnittscode.h"
 #include "statics/Beulwerte.h"
 
 namespace torvel::solo {
 
+using core::Krantyp;
+
 namespace {
 
 using project::Kopffeld;
-
-bool zwischen(int q, int von, int bis) { return q >= von && q <= bis; }
-
-// Sections with an additional plate beside a rolled profile.
-bool mitzusatzblech(int q) { return zwischen(q, 111, 119) || zwischen(q, 221, 229); }
 
 class Stegbeulgruppe {
   public:
@@ -25,9 +23,9 @@ class Stegbeulgruppe {
         vorbereiten();
         gurt();
         // An angle trolley's webs are proved from web 1 on, whatever side the flange took.
-        if (w_.krantyp == 1) seite(0);
+        if (w_.krantyp == Krantyp::einträgerWinkelkatze) seite(0);
         stege();
-        if (w_.krantyp == 1) querspannung();
+        if (w_.krantyp == Krantyp::einträgerWinkelkatze) querspannung();
         return e_;
     }
 
@@ -56,7 +54,7 @@ class Stegbeulgruppe {
             if (art()[i] == 5) gurtsteife_ = true;
         }
         // These sections give both webs the same two stiffener positions.
-        if (q <= 10 || zwischen(q, 51, 59)) {
+        if (q <= 10 || core::gewalzterSteg(q)) {
             pos_[4] = pos_[2];
             pos_[3] = pos_[2];
             pos_[2] = pos_[1];
@@ -86,15 +84,15 @@ class Stegbeulgruppe {
         const int q = w_.querschnittscode;
         if (gurtsteife_) {
             int16_t punkt = w_.steifenpunkt;
-            if (zwischen(q, 51, 59)) punkt -= 1;
-            if (mitzusatzblech(q)) punkt -= 2;
+            if (core::gewalzterSteg(q)) punkt -= 1;
+            if (core::mitHProfil(q)) punkt -= 2;
             aufnehmen(f_.gleichfeld(punkt, J_, breite_ / 2, w_.fygurt, w_.gurtdicke));
         } else {
             aufnehmen(f_.gleichfeld(J2_, J_, breite_, w_.fygurt, w_.gurtdicke));
         }
         float c = 0;
         float fy = w_.fygurt;
-        if (mitzusatzblech(q)) {
+        if (core::mitHProfil(q)) {
             const float cz = (w_.profilbreite - w_.zusatzdicke) / 2;
             c = k_ == 0 ? cz : w_.gurtbreite + cz - w_.lichteweite - w_.stegdicke2;
             if (k_ == 0) fy = w_.fyzusatz;
@@ -109,7 +107,7 @@ class Stegbeulgruppe {
     }
 
     void stege() {
-        const bool winkelkatze = w_.krantyp == 1;
+        const bool winkelkatze = w_.krantyp == Krantyp::einträgerWinkelkatze;
         const bool zwei = winkelkatze ? art()[3] == 3 : art()[2] == 3;
         if (art()[1] == 0 || art()[1] == 5) {
             ungesteift();
@@ -133,7 +131,8 @@ class Stegbeulgruppe {
         const float h = w_.steghöhe;
         const auto unten = static_cast<int16_t>(4 * k_ + 2);
         kopf(h, feld(unten, J_, h, fyoben(), toben(), false), unten);
-        if (w_.krantyp == 1) feld(6, 7, h, w_.fysteg2, w_.stegdicke2, false);
+        if (w_.krantyp == Krantyp::einträgerWinkelkatze)
+            feld(6, 7, h, w_.fysteg2, w_.stegdicke2, false);
     }
 
     // The panel of web k between its upper stiffener and the flange.
@@ -147,7 +146,7 @@ class Stegbeulgruppe {
         const auto unten = static_cast<int16_t>(4 * k_ + 2);
         feld(unten, static_cast<int16_t>(k_ + 9), tiefe(pos_[k_ + 1]), fysteg(), stegdicke(), true);
         oberfeld();
-        if (w_.krantyp != 1) return;
+        if (w_.krantyp != Krantyp::einträgerWinkelkatze) return;
         const float fy = w_.fysteg2, t = w_.stegdicke2;
         if (art()[2] == 2) {
             feld(6, 10, tiefe(pos_[2]), fy, t, true);
@@ -163,7 +162,7 @@ class Stegbeulgruppe {
         feld(unten, mitte, tiefe(pos_[k_ + 3]), fysteg(), stegdicke(), true);
         feld(mitte, oben, tiefe(pos_[k_ + 1] - pos_[k_ + 3]), fysteg(), stegdicke(), true);
         oberfeld();
-        if (w_.krantyp != 1) return;
+        if (w_.krantyp != Krantyp::einträgerWinkelkatze) return;
         const float fy = w_.fysteg2, t = w_.stegdicke2;
         if (art()[4] == 4) {
             feld(6, 12, tiefe(pos_[4]), fy, t, true);

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/compute/Kastenbeulfelder.h"
 
 namespace torvel::solo {
@@ -21,7 +22,7 @@ struct Steifentabelle {
 };
 
 struct Stegbeulwerte {
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     float fysteg1 = 0, fysteg2 = 0, fygurt = 0;
     float fyzusatz = 0;  // the additional plate of codes 111 to 119 and 221 to 229
     float steghöhe = 0;

@@ -4,10 +4,13 @@
 #include <cmath>
 #include <vector>
 
+#include "core/Querschnittscode.h"
 #include "solo/compute/traeger/Radlasten.h"
 #include "statics/Flanschbiegung.h"
 
 namespace torvel::solo::statik {
+
+using core::Krantyp;
 
 namespace {
 
@@ -41,7 +44,7 @@ bool unterflansch(Statikkontext& k) {
     geo.n = k.katzl9[kG];
     geo.t = k.t8;
     geo.b = k.ugurtbreite;
-    if (zwischen(c, 51, 59)) {
+    if (core::gewalzterSteg(c)) {
         geo.s = g.hprofilsteg;
         return flanschwerte(k, geo, true, false);
     }
@@ -81,7 +84,6 @@ bool winkelflansch(Statikkontext& k) {
 }  // namespace
 
 bool flanschinausbreitung(int16_t c) { return c < 110 || zwischen(c, 121, 219) || c > 230; }
-bool zusatzblechinausbreitung(int16_t c) { return zwischen(c, 111, 119) || zwischen(c, 221, 229); }
 
 Radpaar maßgebendesradpaar(const Statikkontext& k) {
     return statics::maßgebendesradpaar(k.anzahlkatzen, [&k](int t, int e) {
@@ -93,12 +95,12 @@ float lastausbreitung(const Statikkontext& k) {
     const float schiene = k.träger.schienenhöhe;
     float Lw = std::min(0.1f * k.katzraddm, 50.0f);
     if (flanschinausbreitung(k.qtyp)) Lw += 2 * (k.t10 + schiene);
-    if (zusatzblechinausbreitung(k.qtyp)) Lw += 2 * (k.r4 + schiene);
+    if (core::mitHProfil(k.qtyp)) Lw += 2 * (k.r4 + schiene);
     return Lw;
 }
 
 bool flanschrechnen(Statikkontext& k) {
-    return k.krantyp == 1 ? winkelflansch(k) : unterflansch(k);
+    return k.krantyp == Krantyp::einträgerWinkelkatze ? winkelflansch(k) : unterflansch(k);
 }
 
 }  // namespace torvel::solo::statik

@@ -12,10 +12,9 @@ namespace torvel::solo::statik {
 // The angle trolley's governing wheel pair over all trolleys of position 3.
 using Radpaar = statics::Winkelradpaar;
 Radpaar maßgebendesradpaar(const Statikkontext& k);
-// The section codes whose flange (below 110, 121..219, above 230) or whose additional plate
-// (111..119, 221..229) enters the load spread with the rail.
+// The section codes whose flange (below 110, 121..219, above 230) enters the load spread with
+// the rail; the additional plate of the H-profile forms (core::mitHProfil) enters instead.
 bool flanschinausbreitung(int16_t qtyp);
-bool zusatzblechinausbreitung(int16_t qtyp);
 // The load-spread length of the angle trolley: a tenth of the wheel diameter, at most 50,
 // plus twice the flange and rail height by section code.
 float lastausbreitung(const Statikkontext& k);

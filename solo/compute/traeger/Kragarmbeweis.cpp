@@ -7,6 +7,8 @@
 
 namespace torvel::solo::statik {
 
+using core::Krantyp;
+
 Kragarmbefund kragarmbefund(float kragarm1, float kragarm2, float stützweite, float Hkorrwert) {
     if (Hkorrwert > 0) return Kragarmbefund::höhenkorrektur;
     const auto grenze = static_cast<float>(0.15 * stützweite);
@@ -55,8 +57,9 @@ void seiterechnen(const Kragarmnachweisdaten& d, const Kombinationswerte& w, int
     radkräfterechnen(k, T);
     if (!w.legende.hallenbetrieb) auflagerkräfte3(k, T);
     e.T = T;
-    const Kombinationsplan plan{Nachweisteil::kragarm, 2, w.legende.hallenbetrieb, 0, s, 0,
-                                w.legende.fi2c};
+    const Kombinationsplan plan{
+        Nachweisteil::kragarm, Krantyp::einträgerHängekran, w.legende.hallenbetrieb, 0, s, 0,
+        w.legende.fi2c};
     Kombinationszustand z;
     for (z.gruppe = 1; z.gruppe <= 3; ++z.gruppe) {
         const int16_t anzahl = kombinationsanzahl(plan, z.gruppe);
@@ -77,7 +80,9 @@ void seiterechnen(const Kragarmnachweisdaten& d, const Kombinationswerte& w, int
 
 Kragarmbeweis kragarmbeweis(const Kragarmnachweisdaten& d, Kombinationswerte& w) {
     Kragarmbeweis e;
-    if (w.daten.kran.krantyp != 2 || static_cast<float>(d.kragarm1 + d.kragarm2) == 0) return e;
+    if (w.daten.kran.krantyp != Krantyp::einträgerHängekran ||
+        static_cast<float>(d.kragarm1 + d.kragarm2) == 0)
+        return e;
     e.nachgewiesen = true;
     w.daten.kran.boolkragarm = true;
     const float Ls = d.kern.span - d.kragarm1 - d.kragarm2;

@@ -15,8 +15,8 @@
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
 #include "solo/compute/statik/Statik.h"
 #include "solo/compute/traeger/Steifenbefunde.h"
-#include "solo/compute/traeger/Traegerbeulen.h"
-#include "solo/compute/traeger/Traegerbeweis.h"
+#include "solo/compute/traeger/Traegerbemessung.h"
+#include "solo/compute/traeger/Traegerbeulfelder.h"
 
 namespace torvel::solo::statik {
 

@@ -5,6 +5,8 @@
 
 namespace torvel::solo {
 
+using core::Krantyp;
+
 namespace {
 
 float ort(const project::Katzwerte& k, int rad) {
@@ -30,20 +32,23 @@ int16_t näheresrad(const project::Katzwerte& k, float suchwert) {
     return std::abs(suchwert - ort(k, 2)) < std::abs(suchwert - ort(k, 1)) ? 2 : 1;
 }
 
-void nachbarprüfen(std::span<const project::Katzwerte> katzen, int16_t krantyp, Katzsuche& s) {
+void nachbarprüfen(std::span<const project::Katzwerte> katzen, core::Krantyp krantyp,
+                   Katzsuche& s) {
     float eigen = last(katzen[1], s.radindex);
     if (katzen[1].katzL10 != 0) eigen /= 2;
     const auto t = static_cast<float>(eigen * 1.1);
     const int k = s.radindex == 1 ? 0 : 2;
     float ander = last(katzen[static_cast<std::size_t>(k)], s.radindex == 1 ? 2 : 1);
-    if (katzen[static_cast<std::size_t>(k)].katzL10 != 0 && krantyp != 1) ander /= 2;
+    if (katzen[static_cast<std::size_t>(k)].katzL10 != 0 &&
+        krantyp != Krantyp::einträgerWinkelkatze)
+        ander /= 2;
     if (t < ander) s.katzindex2 = static_cast<int16_t>(k);
 }
 
 }  // namespace
 
-void suchetabellenindex(std::span<const project::Katzwerte> katzen, float suchwert, int16_t krantyp,
-                        Katzsuche& s) {
+void suchetabellenindex(std::span<const project::Katzwerte> katzen, float suchwert,
+                        core::Krantyp krantyp, Katzsuche& s) {
     if (!genauerfund(katzen, suchwert, s)) {
         switch (katzen.size()) {
             case 1:

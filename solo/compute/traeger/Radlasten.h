@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 
+#include "core/Krantyp.h"
 #include "project/files/Katzsatz.h"
 
 namespace torvel::solo {
@@ -19,8 +20,8 @@ struct Katzsuche {
 // number of trolleys (the middle one of three). With three trolleys and the middle one found,
 // the neighbour's adjacent wheel governs when it carries more than 1.1 times the found
 // wheel's load. What the search does not reach keeps the caller's value in s.
-void suchetabellenindex(std::span<const project::Katzwerte> katzen, float suchwert, int16_t krantyp,
-                        Katzsuche& s);
+void suchetabellenindex(std::span<const project::Katzwerte> katzen, float suchwert,
+                        core::Krantyp krantyp, Katzsuche& s);
 
 // The factors of one load combination for the wheel forces on the flange.
 struct Radkraftfaktoren {

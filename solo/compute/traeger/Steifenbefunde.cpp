@@ -35,11 +35,11 @@ int16_t steg2text(int16_t qtyp) {
 
 bool steifenprüfungentfällt(int16_t qtyp) { return statics::einträgersteifenentfallen(qtyp); }
 
-std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, int16_t krantyp, const Steifendaten& d,
+std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, core::Krantyp krantyp, const Steifendaten& d,
                                          std::span<const float> sigma) {
     std::vector<Steifenbefund> befunde;
-    const statics::Steifenmängel m =
-        statics::einträgersteifenmängel(qtyp, krantyp, d, spannungsverhältnis(sigma));
+    const statics::Steifenmängel m = statics::einträgersteifenmängel(
+        qtyp, core::krantypnummer(krantyp), d, spannungsverhältnis(sigma));
     for (int16_t i = 0; i < m.anzahl; ++i) {
         const statics::Steifenmangel& f = m.liste[static_cast<std::size_t>(i)];
         switch (f.ort) {
@@ -59,11 +59,13 @@ std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, int16_t krantyp, const S
     return befunde;
 }
 
-Steifenprüfung steifenprüfung(const std::filesystem::path& girder, int16_t qtyp, int16_t krantyp,
-                              std::span<const float> sigma, const core::Bytequelle& quelle) {
+Steifenprüfung steifenprüfung(const std::filesystem::path& girder, int16_t qtyp,
+                              core::Krantyp krantyp, std::span<const float> sigma,
+                              const core::Bytequelle& quelle) {
     Steifenprüfung p;
     if (steifenprüfungentfällt(qtyp)) return p;
-    const std::optional<Steifendaten> d = steifendatenlesen(girder, qtyp, krantyp, quelle);
+    const std::optional<Steifendaten> d =
+        steifendatenlesen(girder, qtyp, core::krantypnummer(krantyp), quelle);
     if (!d) return p;
     p.geprüft = true;
     p.befunde = steifenprüfen(qtyp, krantyp, *d, sigma);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/FileBytes.h"
+#include "core/Krantyp.h"
 #include "solo/files/Steifendaten.h"
 
 namespace torvel::solo {
@@ -24,7 +25,7 @@ struct Steifenbefund {
     std::optional<double> verhältnis;  // I_st / I_req; none for a zero plate value
     bool seitenumbruch = false;        // the first-web line follows a page-break test
 };
-std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, int16_t krantyp, const Steifendaten& d,
+std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, core::Krantyp krantyp, const Steifendaten& d,
                                          std::span<const float> sigma);
 
 // The check of a section on its girder file.
@@ -36,8 +37,8 @@ struct Steifenprüfung {
 
     bool versagt() const { return !befunde.empty(); }
 };
-Steifenprüfung steifenprüfung(const std::filesystem::path& girder, int16_t qtyp, int16_t krantyp,
-                              std::span<const float> sigma,
+Steifenprüfung steifenprüfung(const std::filesystem::path& girder, int16_t qtyp,
+                              core::Krantyp krantyp, std::span<const float> sigma,
                               const core::Bytequelle& quelle = core::readFileBytes);
 
 }  // namespace torvel::solo

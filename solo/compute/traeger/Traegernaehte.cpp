@@ -2,10 +2,13 @@
 
 #include <cmath>
 
+#include "core/Querschnittscode.h"
 #include "project/compute/Vergleichsgrenzen.h"
-#include "solo/compute/traeger/Traegerbeweis.h"
+#include "solo/compute/traeger/Traegerbemessung.h"
 
 namespace torvel::solo {
+
+using core::Krantyp;
 
 project::Nahtblock winkelverhältnisblock(const Winkelverhältniswerte& w) {
     project::Nahtwerte n;
@@ -69,7 +72,6 @@ namespace {
 bool kastencode(int16_t c) { return c < 100 && !(c >= 50 && c <= 60); }
 
 // Codes with a rolled-profile part beside the web.
-bool schienencode(int16_t c) { return (c > 110 && c < 120) || (c > 220 && c < 230); }
 
 // The angle trolley's welds and ratios by section code and edition.
 std::vector<project::Nahtblock> winkelnähte(const Statikkontext& k,
@@ -94,7 +96,7 @@ std::vector<project::Nahtblock> winkelnähte(const Statikkontext& k,
         w.fybrnaht = k.fybrnaht;
         return stegnaht2025block(w);
     };
-    if (schienencode(k.qtyp)) {
+    if (core::mitHProfil(k.qtyp)) {
         if (!k.v2025) {
             project::Nahtwerte w;
             w.qtyp = k.qtyp;
@@ -158,7 +160,7 @@ std::vector<project::Nahtblock> winkelnähte(const Statikkontext& k,
 std::vector<project::Nahtblock> trägernähte(const Statikkontext& k,
                                             const project::Punktspannungen& s, const Radkräfte& rk,
                                             float R) {
-    if (k.krantyp == 1) return winkelnähte(k, s, rk, R);
+    if (k.krantyp == Krantyp::einträgerWinkelkatze) return winkelnähte(k, s, rk, R);
     if (!kastencode(k.qtyp)) return {};
     const Trägerdaten& g = k.träger;
     const float katzl9 = k.katzl9[static_cast<std::size_t>(std::lround(k.maßgebendekatze))];

@@ -5,9 +5,12 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "core/Querschnittscode.h"
 #include "project/compute/Vergleichsgrenzen.h"
 
 namespace torvel::solo {
+
+using core::Krantyp;
 
 namespace {
 
@@ -87,7 +90,7 @@ void grenzenbilden1(const Vergleichswerte& w, std::span<float> grenzspannung) {
         float g = rest;
         const bool s = S > 0 && i == S;
         if (q > 100 && q <= 110) g = ug;
-        if (w.krantyp != 1 && q < 100) {
+        if (w.krantyp != Krantyp::einträgerWinkelkatze && q < 100) {
             if (i > 8) g = steg;
             if (i == 4 || i == 8 || s) g = og;
             if (i == 2 || i == 6) g = ugnaht;
@@ -95,7 +98,7 @@ void grenzenbilden1(const Vergleichswerte& w, std::span<float> grenzspannung) {
             if (i == 3 || i == 7) g = steg;
             if (i == n && q > 50) g = ug;
         }
-        if (w.krantyp == 1 && q > 110 && q < 120) {
+        if (w.krantyp == Krantyp::einträgerWinkelkatze && core::hProfilObergurt(q)) {
             if (i == n - 1 || eines(i, {2, 9, 11})) g = steg;
             if (i == n - 1 && w.fyzusatz < w.fysteg) g = zusatz;
             if (eines(i, {6, 10, 12})) g = steg;
@@ -105,7 +108,7 @@ void grenzenbilden1(const Vergleichswerte& w, std::span<float> grenzspannung) {
             if (i == 7) g = ognaht;
             if (i == 3 || i == 4) g = zusatz;
         }
-        if (w.krantyp == 1 && q < 110) {
+        if (w.krantyp == Krantyp::einträgerWinkelkatze && q < 110) {
             if (eines(i, {2, 3, 9, 11, 6, 10, 12})) g = steg;
             if (i == 4 || i == 8 || s) g = og;
             if (i == 1 || i == 5) g = ug;

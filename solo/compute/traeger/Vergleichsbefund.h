@@ -5,11 +5,15 @@
 #include <cstdint>
 #include <span>
 
+#include "core/Krantyp.h"
+
 namespace torvel::solo {
 
 struct Vergleichswerte {
     std::span<const float> sigma, tau;  // index = point number
-    int16_t qtyp = 0, krantyp = 0, punktanzahl = 0;
+    int16_t qtyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
+    int16_t punktanzahl = 0;
     float fyug = 0, fyog = 0, fysteg = 0, fysteg2 = 0;
     float fyzusatz = 0;  // additional plate of the codes 111 to 119 and 221 to 229, else 0
     float gammasmugwert = 1.0f;

@@ -6,6 +6,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Krantyp.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
@@ -16,6 +17,8 @@
 #include "statics/Radkontaktformeln.h"
 
 namespace torvel::solo::ermuedung {
+
+using core::Krantyp;
 
 namespace {
 
@@ -108,14 +111,16 @@ float spannungsverlaufseite(const Ermüdungskapitel& k, int16_t n) {
     a.Print(common::drucktext(438));
     a.Print(common::drucktext(textSmwerte));
     float smw = 0;
-    const int16_t krantyp = k.lasten.krantyp;
+    const core::Krantyp krantyp = k.lasten.krantyp;
     for (int i = 1; i <= 3; ++i) {
         a.setFontSize(14);
         float y = zeile();
-        const int16_t text = i == 1 ? 203 : i == 2 ? (krantyp == 1 ? 270 : 204) : 205;
+        const int16_t text = i == 1   ? 203
+                             : i == 2 ? (krantyp == Krantyp::einträgerWinkelkatze ? 270 : 204)
+                                      : 205;
         a.Print(common::drucktext(text));
         common::druckexy(70, y, smzeile(k.SmWert[i], k.SCombo[i]));
-        if (i != 2 || krantyp != 1 || k.lasten.quertyp >= 200) continue;
+        if (i != 2 || krantyp != Krantyp::einträgerWinkelkatze || k.lasten.quertyp >= 200) continue;
         y = zeile();
         a.Print(common::drucktext(204));
         const float sm = core::textzuzahl(k.SmWert[2]);
@@ -194,8 +199,8 @@ void anschlussdetail(Lauf& l, const Ermüdungskapitel& k, const Ermüdungslasten
     const std::optional<float> Rd =
         κ ? project::grenzschwingbreite(T[1], T[3], T[2], k.swert[2], *κ) : std::nullopt;
     project::grenzschwingbreitezeile(Rd, d);
-    const int16_t krantyp = k.lasten.krantyp;
-    if (!(d == 16 && krantyp == 2)) {
+    const core::Krantyp krantyp = k.lasten.krantyp;
+    if (!(d == 16 && krantyp == Krantyp::einträgerHängekran)) {
         Anschlussdetaileingaben ae = k.anschluss;
         ae.krantyp = krantyp;
         ae.kragarm1 = k.lasten.kragarm1;
@@ -373,7 +378,7 @@ void katzräder(Lauf& l, const Ermüdungskapitel& k, float yvorher) {
 bool detailgeprüft(const Ermüdungskapitel& k, int16_t d) {
     const int16_t q = k.lasten.quertyp;
     const int16_t m = q >= 111 && q <= 119 ? static_cast<int16_t>(q - 100) : q;
-    const int16_t krantyp = k.lasten.krantyp;
+    const core::Krantyp krantyp = k.lasten.krantyp;
     if (k.tabelle[static_cast<std::size_t>(d)][1] == 0) return false;
     if ((d >= 13 && d <= 15) && (k.anschlussnähteaus || k.lasten.ktanschluss == 1)) return false;
     if (d == 30 && k.anschlussvariante == 4) return false;
@@ -381,8 +386,8 @@ bool detailgeprüft(const Ermüdungskapitel& k, int16_t d) {
     if ((d == 5 || d == 12) && (m == 1 || m == 11 || q == 51 || q == 111 || q == 211)) return false;
     if (d == 5 && (q == 2 || q == 4 || (q >= 212 && q <= 215) || (m >= 11 && m <= 15)))
         return false;
-    if (krantyp == 1 && (d == 7 || (d == 23 && q > 200))) return false;
-    if (d == 16 && krantyp != 2 && k.hprofilkopfträger) return false;
+    if (krantyp == Krantyp::einträgerWinkelkatze && (d == 7 || (d == 23 && q > 200))) return false;
+    if (d == 16 && krantyp != Krantyp::einträgerHängekran && k.hprofilkopfträger) return false;
     return true;
 }
 

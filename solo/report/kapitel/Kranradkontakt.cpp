@@ -8,6 +8,7 @@
 #include "common/Module2.h"
 #include "core/Checked.h"
 #include "core/FileLookup.h"
+#include "core/Krantyp.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
 #include "core/Zahltext.h"
@@ -185,7 +186,7 @@ void kranradteil(Kranradlage& k) {
     auftrag.pathakt = k.z.projekt.pathakt;
     auftrag.pathtext = k.z.projekt.pathtext;
     auftrag.db = datenbankpfade(k.z);
-    auftrag.krantyp = k.krantyp();
+    auftrag.krantyp = core::einträgerkrantyp(k.krantyp());
     auftrag.ktanschluss = anschlussfürbahn(k.z, k.kt.ktname);
     auftrag.dateien = k.z.dateien.get();
     bool ok = false;

@@ -6,6 +6,7 @@
 #include "common/Module2.h"
 #include "common/Module3.h"
 #include "common/Systemformat.h"
+#include "core/Krantyp.h"
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
 #include "project/report/Bahnlasttabellen.h"
@@ -320,7 +321,7 @@ void Kranbahnlasten(const Kranbahnauftrag& a, bool& ok, int16_t fall, Kranbahner
             common::messageausgeben(meldungDateifehlt);
         return;
     }
-    if (drucken) kapitel(a.krantyp, e, d);
+    if (drucken) kapitel(core::krantypnummer(a.krantyp), e, d);
 }
 
 }  // namespace torvel::solo

@@ -7,6 +7,7 @@
 #include "common/Module2.h"
 #include "common/Module3.h"
 #include "common/Systemformat.h"
+#include "core/Krantyp.h"
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/compute/Bahnlastklassen.h"
@@ -17,6 +18,8 @@
 #include "solo/files/Krandaten.h"
 
 namespace torvel::solo {
+
+using core::Krantyp;
 
 using common::ausgabe;
 using common::druckexy;
@@ -219,10 +222,10 @@ class Kapitel {
 
     float spannweite() const {
         float L = basis(a_).span;
-        if (a_.krantyp == 2) {
+        if (a_.krantyp == Krantyp::einträgerHängekran) {
             Kranprojekt p;
             p.pathakt = a_.pathakt;
-            p.krantyp = a_.krantyp;
+            p.krantyp = core::krantypnummer(a_.krantyp);
             Krandatenseite s;
             krandatenset(p, s, krandatensatz(a_.dateien, p.pathakt));
             L -= core::textzuzahl(s.Krandaten[1]) + core::textzuzahl(s.Krandaten[3]);
@@ -237,7 +240,8 @@ class Kapitel {
         project::faktorentabelle(y0_ + 21, fi2_, fi3_, fi5_, fi7_);
         const float y = project::lastbildzeile();
         project::planbei(y, [&] {
-            zeichneradlastenEC(a_.krantyp, e_.KtAsymm, e_.führung, e_.radstand, e_.führungsmass);
+            zeichneradlastenEC(core::krantypnummer(a_.krantyp), e_.KtAsymm, e_.führung, e_.radstand,
+                               e_.führungsmass);
         });
         a.setCurrentY(y + 37);
         a.Print();
@@ -257,9 +261,9 @@ class Kapitel {
             q.qhA2[j - 1] = fi2_ * (1 + L) * r(j, 4);
         }
         const float t = aktuell() + 3;
-        project::radlasttabelle4(t, q, a_.krantyp == 2);
+        project::radlasttabelle4(t, q, a_.krantyp == Krantyp::einträgerHängekran);
         a.setCurrentY(t + 65);
-        if (a_.krantyp == 2) a.Print("   " + drucktext(370));
+        if (a_.krantyp == Krantyp::einträgerHängekran) a.Print("   " + drucktext(370));
     }
 
     void horizontallasten() {
@@ -269,8 +273,8 @@ class Kapitel {
         if (fall1_ == 0) {
             for (int16_t richtung : {1, 2})
                 project::planbei(y + 46.0f * static_cast<float>(richtung - 1), [&] {
-                    zeichnehorizontallastenEC(a_.krantyp, richtung, kraftfall, e_.führung,
-                                              e_.radstand, e_.führungsmass);
+                    zeichnehorizontallastenEC(core::krantypnummer(a_.krantyp), richtung, kraftfall,
+                                              e_.führung, e_.radstand, e_.führungsmass);
                 });
             y += 92;
         }
@@ -328,7 +332,7 @@ class Kapitel {
             a1[j - 1] = fi1_ * (r(j, 0) + r(j, 1));
             a2[j - 1] = fi1_ * (r(j, 0) + r(j, 3));
         }
-        project::qctabelle4(a1, a2, a_.krantyp == 2 ? 40 : 32);
+        project::qctabelle4(a1, a2, a_.krantyp == Krantyp::einträgerHängekran ? 40 : 32);
     }
 
     const Kranbahnauftrag& a_;

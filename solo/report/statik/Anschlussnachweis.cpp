@@ -6,6 +6,7 @@
 #include "common/Form2.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Krantyp.h"
 #include "platform/Drawing.h"
 #include "project/report/Anschlusslinien.h"
 #include "project/report/Nachweisdruck.h"
@@ -17,6 +18,8 @@
 #include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo::statik {
+
+using core::Krantyp;
 
 namespace {
 
@@ -139,7 +142,7 @@ void schraubendaten(const Anschlussdaten& d, Anschlussvorbereitung& v) {
     zeile();
     if (d.zusatzhinweis == 1) zeile(drucktext(267));
     zeile();
-    if (d.hebel.krantyp == 2) {
+    if (d.hebel.krantyp == Krantyp::einträgerHängekran) {
         zeile();
         a.setFontSize(14);
         zeile(drucktext(268));
@@ -193,7 +196,7 @@ void nahtdaten(const Anschlussdaten& d, Anschlussvorbereitung& v, project::Beric
     }
     const auto ynach = static_cast<float>(a.CurrentY());
     float yz = ystart;
-    zeichnenachweispunkte(140, yz, d.querschnitt, d.hebel.krantyp);
+    zeichnenachweispunkte(140, yz, d.querschnitt, core::krantypnummer(d.hebel.krantyp));
     // The stresses' lines as wide as the page follow below the sketch.
     a.setCurrentY(std::max(ynach, yz));
     zeile(drucktext(5));
@@ -304,7 +307,7 @@ void kombinationsdruck(const Anschlussdaten& d, const Kombinationswerte& w,
     if (z.gruppe != 3 && z.lfindex != 9) umbruch(240);
     kombinationslabeldrucken(kombinationslabel(Nachweisteil::anschluss, z.gruppe, z.lfindex,
                                                z.kombizeile, z.beschleunigungw != z.accw,
-                                               d.hebel.krantyp == 1));
+                                               d.hebel.krantyp == Krantyp::einträgerWinkelkatze));
     kombinationslegende(w, z, kopfträger);
     umbruch(250);
     a.setFontSize(12);

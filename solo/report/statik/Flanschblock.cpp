@@ -5,12 +5,16 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Module3.h"
+#include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "platform/Drawing.h"
 #include "project/report/Flanschpunkte.h"
 #include "project/report/Nachweisdruck.h"
 #include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo::statik {
+
+using core::Krantyp;
 
 using statikdruck::aus;
 using statikdruck::text;
@@ -71,12 +75,11 @@ void winkelflansch(const Statikkontext& k) {
     common::druckewertmittext(60, 38, 1, k.W1, text(42) + "R(1) ", "=", " [kN]");
     common::druckewertmittext(60, 38, 1, k.W2, text(43) + "R(2)", "=", " [kN]");
     common::druckewertmittext(60, 38, 1, k.katzraddm / 2, "r", "=", " [mm]");
-    const float hoch =
-        zusatzblechinausbreitung(k.qtyp) ? k.r4 + g.schienenhöhe : k.t10 + g.schienenhöhe;
-    if (flanschinausbreitung(k.qtyp) || zusatzblechinausbreitung(k.qtyp))
+    const float hoch = core::mitHProfil(k.qtyp) ? k.r4 + g.schienenhöhe : k.t10 + g.schienenhöhe;
+    if (flanschinausbreitung(k.qtyp) || core::mitHProfil(k.qtyp))
         common::druckewertmittext(60, 38, 1, hoch, "h", "=", " [mm]");
     if (flanschinausbreitung(k.qtyp)) common::druckewertmittext(60, 38, 1, k.Lw, "L", "=", " [mm]");
-    aus().setCurrentY(zusatzblechinausbreitung(k.qtyp) ? 100 : 85);
+    aus().setCurrentY(core::mitHProfil(k.qtyp) ? 100 : 85);
     if (k.qtyp >= 200) return;
     zeichneflanschpunkte2();
     aus().setFontSize(12);
@@ -139,7 +142,7 @@ void zeichneflanschpunkte2() {
 
 void flanschblock(Statikkontext& k, project::Berichtslauf& lauf) {
     const bool berechnet = flanschrechnen(k);
-    if (k.krantyp == 1)
+    if (k.krantyp == Krantyp::einträgerWinkelkatze)
         winkelflansch(k);
     else
         unterflansch(k);

@@ -5,6 +5,7 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Krantyp.h"
 #include "platform/Drawing.h"
 #include "project/report/Katzradlegende.h"
 #include "project/report/Katzradnachweis.h"
@@ -12,6 +13,8 @@
 #include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo::statik {
+
+using core::Krantyp;
 
 namespace fs = std::filesystem;
 using common::ausgabe;
@@ -50,12 +53,14 @@ void Katzraddruck::radköpfe(float xtext, float y, float schritt, float winkel, 
                             float minus) const {
     const std::string name = drucktext(textKatzrad) + ":";
     druckexy(xtext, y, name);
-    const float erste = e_.krantyp == 1 ? schritt + winkel : 2 * schritt + std::min(plus, minus);
+    const float erste = e_.krantyp == Krantyp::einträgerWinkelkatze
+                            ? schritt + winkel
+                            : 2 * schritt + std::min(plus, minus);
     if (xtext + ausgabe().TextWidth(name) + common::textabstand > erste)
         y = static_cast<float>(ausgabe().CurrentY());
     for (int r = 1; r <= 2; ++r) {
         const std::string L = "L " + std::to_string(r);
-        if (e_.krantyp == 1) {
+        if (e_.krantyp == Krantyp::einträgerWinkelkatze) {
             druckexy(schritt * r + winkel, y, L);
         } else {
             druckexy(2 * schritt * r + plus, y, L + "(+X)");
@@ -77,7 +82,7 @@ void Katzraddruck::tabellenkopf(const project::Katzradkrafttafel& T) {
     for (int n : {42, 43, 44, 45}) a.Print(drucktext(static_cast<int16_t>(n)));
     if (!e_.hallenbetrieb) a.Print(drucktext(66));
     a.setCurrentY(y1);
-    const int räder = e_.krantyp == 1 ? 2 : 4;
+    const int räder = e_.krantyp == Krantyp::einträgerWinkelkatze ? 2 : 4;
     for (int c = 1; c <= (e_.hallenbetrieb ? 4 : 5); ++c) {
         const float y = static_cast<float>(a.CurrentY());
         for (int d = 1; d <= räder; ++d) {
@@ -125,8 +130,8 @@ void Katzraddruck::kombination(const Katzradkombination& c, int k, float FRd,
     project::Berichtslauf ohne;
     project::Berichtslauf& lauf = z_.lauf ? *z_.lauf : ohne;
     const size_t vorher = lauf.fehlerliste.size();
-    project::katzradnachweiszeile(c.tafel, e_.krantyp == 1 ? 2 : 4, FRd, FRdtext, versagt, lauf,
-                                  static_cast<float>(a.CurrentY()));
+    project::katzradnachweiszeile(c.tafel, e_.krantyp == Krantyp::einträgerWinkelkatze ? 2 : 4, FRd,
+                                  FRdtext, versagt, lauf, static_cast<float>(a.CurrentY()));
     if (lauf.fehlerliste.size() != vorher) z_.nachweisnichterfüllt = true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The static proof of the trolley wheels of a single-girder crane, one section of the static
-// chapter: the proof computed (solo/compute/raeder/Katzradbeweis.h) and printed per trolley, its
-// table of basic wheel forces and the combinations of groups A, B and C with their check
-// against the design contact force on the girder flange or the angle trolley's rail.
+// chapter: the proof computed (solo/compute/raeder/Katzradstatikrechnung.h) and printed per
+// trolley, its table of basic wheel forces and the combinations of groups A, B and C with their
+// check against the design contact force on the girder flange or the angle trolley's rail.
 #include <filesystem>
 #include <optional>
 

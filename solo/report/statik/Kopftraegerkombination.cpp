@@ -3,6 +3,7 @@
 #include "common/Fenster.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Krantyp.h"
 #include "platform/Drawing.h"
 #include "project/report/Berichtsinhalt.h"
 #include "solo/report/statik/Faktorlegende.h"
@@ -84,7 +85,7 @@ void kombinationslegende(const Kombinationswerte& w, const Kombinationszustand& 
     f.accprobe = z.beschleunigunglfc3;
     f.accnot = w.notverz;
     f.fi7 = z.fi7;
-    faktorenlegende(z.gruppe, z.lfindex, f, bauteil, w.daten.kran.krantyp);
+    faktorenlegende(z.gruppe, z.lfindex, f, bauteil, core::krantypnummer(w.daten.kran.krantyp));
 }
 
 void statikinhalt(project::Berichtslauf& lauf, int16_t& deltasumme, const std::string& text) {

@@ -6,6 +6,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Krantyp.h"
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
 #include "project/compute/Punktspannung.h"
@@ -19,6 +20,8 @@
 #include "solo/report/statik/Statikzeilen.h"
 
 namespace torvel::solo::statik {
+
+using core::Krantyp;
 
 using statikdruck::aus;
 using statikdruck::umbruch;
@@ -225,7 +228,8 @@ void kopfträgernachweis(const Kopfträgernachweisdaten& d, const Kombinationswe
                 project::kombinationsumbruch(240, 240);
                 kombinationslabeldrucken(
                     kombinationslabel(Nachweisteil::kopfträger, z.gruppe, z.lfindex, z.kombizeile,
-                                      z.beschleunigungw != z.accw, d.krantyp == 1 || d.KtAsymm));
+                                      z.beschleunigungw != z.accw,
+                                      d.krantyp == Krantyp::einträgerWinkelkatze || d.KtAsymm));
                 kombinationslegende(w, z, kopfträger);
                 umbruch(250);
                 a.setFontSize(12);

@@ -4,6 +4,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Krantyp.h"
 #include "platform/Drawing.h"
 #include "project/report/Nachweisdruck.h"
 #include "solo/compute/statik/Statik.h"
@@ -42,7 +43,7 @@ Statikauftrag auftrag(const Berichtszustand& z) {
     a.pathtext = z.projekt.pathtext;
     a.pathdbmaterial = z.projekt.pathdb / "Material";
     a.db = berichtsdatenbank(z);
-    a.krantyp = z.krantyp;
+    a.krantyp = core::einträgerkrantyp(z.krantyp);
     a.dateien = berichtsdateien(z);
     a.v2025 = z.projekt.V2025;
     a.heute = common::heute();

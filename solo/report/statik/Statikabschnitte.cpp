@@ -6,12 +6,15 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/FileLookup.h"
+#include "core/Krantyp.h"
 #include "solo/compute/anschluss/Anschluss.h"
 #include "solo/compute/statik/Statik.h"
 #include "solo/compute/traeger/Traeger.h"
 #include "solo/report/statik/Traegernachweis.h"
 
 namespace torvel::solo::statik {
+
+using core::Krantyp;
 
 Kombinationswerte kombinationswerte(const Statikkontext& k) {
     Kombinationswerte w;
@@ -76,7 +79,7 @@ Anschlussdaten anschlussdaten(const Statikkontext& k) {
     kopieren(k.radort, d.radort);
     d.führung = k.führung;
 
-    Endnahtgrundwerte e;
+    Anschlussspannungswerte e;
     e.ktanschluss = k.ktanschluss;
     e.anschlussart = w.variante;
     e.aF = w.naht[0], e.aS = w.naht[1], e.aA = w.steganschluss;
@@ -85,7 +88,7 @@ Anschlussdaten anschlussdaten(const Statikkontext& k) {
     e.bi = g.schottbreite, e.ts = g.stegdicke, e.stegwinkel = g.stegwinkel, e.H = k.h;
     e.z = k.z;
     e.v2025 = k.v2025;
-    const Endnahtspannungen n = endnahtspannungen(e);
+    const Anschlussnahtergebnis n = anschlussnahtrechnung(e);
     d.nahtspannung = n.P;
     d.nahtspannunggültig = n.gültig;
     Nachweisquerschnitt& q = d.querschnitt;
@@ -94,7 +97,9 @@ Anschlussdaten anschlussdaten(const Statikkontext& k) {
     q.hw = n.hw;
     q.bi = g.schottbreite;
     q.alpha = g.stegwinkel;
-    q.hg = k.krantyp != 1 ? k.h : k.qtyp > 200 ? g.steghöhe - g.steg2höhe : 0;
+    q.hg = k.krantyp != Krantyp::einträgerWinkelkatze ? k.h
+           : k.qtyp > 200                             ? g.steghöhe - g.steg2höhe
+                                                      : 0;
     q.zc = n.zc;
     return d;
 }
@@ -119,7 +124,7 @@ Kranradstatikeingaben kranradstatikeingaben(const Statikkontext& k) {
         }
     e.zhebelkt = k.zhebelkt;
     e.Deltaradkraftkt = k.Deltaradkraftkt;
-    e.anzahlrad = k.krantyp == 2 && k.kt.ktl10 > 0 ? 4 : 2;
+    e.anzahlrad = k.krantyp == Krantyp::einträgerHängekran && k.kt.ktl10 > 0 ? 4 : 2;
     e.anzahlkatzen = k.anzahlkatzen;
     e.starreführung = k.starreführung;
     e.fi2c = k.fi2c;

@@ -7,6 +7,7 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "core/Krantyp.h"
 #include "platform/Drawing.h"
 #include "project/compute/Punktspannung.h"
 #include "project/report/Beulnachweis.h"
@@ -26,6 +27,8 @@
 #include "solo/report/statik/Winkellokalspannung.h"
 
 namespace torvel::solo::statik {
+
+using core::Krantyp;
 
 using statikdruck::aus;
 using statikdruck::text;
@@ -124,12 +127,12 @@ void kopf(const Statikkontext& k) {
     float yl = 0;
     lastfallausgabe(yl, k.anzahlkatzen, k.T);
     if (!k.hallenbetrieb) zeilemitmarke(66, k.T, 11);
-    if (k.krantyp == 2) {
+    if (k.krantyp == Krantyp::einträgerHängekran) {
         zeilemitmarke(375, k.T, 13);
         zeilemitmarke(376, k.T, 14);
     }
     float x = 0, yy = y();
-    teilsicherheitslegende(x, yy, k.krantyp);
+    teilsicherheitslegende(x, yy, core::krantypnummer(k.krantyp));
 }
 
 void kopfzeile(const Statikkontext& k, const Kombinationsbeweis& b, const Beweisrichtung& r) {
@@ -148,7 +151,8 @@ void kopfzeile(const Statikkontext& k, const Kombinationsbeweis& b, const Beweis
         return;
     }
     const bool wechsel = b.stand.beschleunigungw != b.stand.accw;
-    a.Print(kombinationskopf(gruppe, b.lfindex, k.krantyp, r.kombizeile, wechsel));
+    a.Print(
+        kombinationskopf(gruppe, b.lfindex, core::krantypnummer(k.krantyp), r.kombizeile, wechsel));
 }
 
 void legende(const Statikkontext& k, const Kombinationsbeweis& b, const Beweisrichtung& r) {
@@ -166,7 +170,7 @@ void legende(const Statikkontext& k, const Kombinationsbeweis& b, const Beweisri
     const float lfc3 = b.stand.beschleunigunglfc3;
     f.accprobe = lfindex == 1 ? lfc3 : s * lfc3;
     f.accnot = lfindex == 1 ? k.notverz : s * k.notverz;
-    faktorenlegende(b.gruppe, lfindex, f, feld, k.krantyp);
+    faktorenlegende(b.gruppe, lfindex, f, feld, core::krantypnummer(k.krantyp));
 }
 
 void bemessungskräfte(const Statikkontext& k, const Kombinationsbeweis& b,
@@ -174,16 +178,16 @@ void bemessungskräfte(const Statikkontext& k, const Kombinationsbeweis& b,
     platform::DrawingOutput& a = aus();
     umbruch(250);
     a.setFontSize(12);
-    schnittkraftkopfET(k.krantyp == 1 ? 3 : 0);
+    schnittkraftkopfET(k.krantyp == Krantyp::einträgerWinkelkatze ? 3 : 0);
     umbruch(260);
     const int16_t zeile = r.kombizeile;
-    if (k.krantyp != 1)
+    if (k.krantyp != Krantyp::einträgerWinkelkatze)
         schnittkraftzeile5(y(), b.T, zeile);
     else
         schnittkraftzeileWK(y(), b.T, b.R[static_cast<std::size_t>(zeile)], zeile);
     a.Print();
     common::kopfumbruch(258);
-    if (k.krantyp != 1 || k.qtyp < 200)
+    if (k.krantyp != Krantyp::einträgerWinkelkatze || k.qtyp < 200)
         a.Print(text(48));
     else if (k.qtyp > 200)
         a.Print(text(3));
@@ -220,7 +224,7 @@ void beweise(Trägerlauf& l, const Kombinationsbeweis& b, const Beweisrichtung& 
     umbruch(250);
     a.setFontSize(12);
     const Radkräfte& rk = r.radkraft;
-    if (k.krantyp != 1) {
+    if (k.krantyp != Krantyp::einträgerWinkelkatze) {
         a.setFontSize(10);
         for (const auto& [t, wert] : {std::pair{55, rk.radkraft1}, std::pair{56, rk.radkraft2}}) {
             a.setCurrentX(20);
@@ -228,7 +232,7 @@ void beweise(Trägerlauf& l, const Kombinationsbeweis& b, const Beweisrichtung& 
         }
         project::lokalzeilen(r.lokal, 3, ziel);
     }
-    if (k.krantyp == 1 && k.qtyp < 200) {
+    if (k.krantyp == Krantyp::einträgerWinkelkatze && k.qtyp < 200) {
         a.setFontSize(10);
         a.setCurrentX(20);
         a.Print(text(300) + "  " + project::nachweismaske(rk.radkraft1, "###0.0##") + " [kN]");
@@ -298,7 +302,7 @@ std::unique_ptr<Kragarmprüfer> kragarmprüfer(Statikkontext& k, project::Berich
 }
 
 void trägernachweis(Statikkontext& k, project::Berichtslauf& lauf) {
-    const Trägerbeweis t = trägerbeweis(k);
+    const Trägerbemessung t = trägerbemessung(k);
     platform::DrawingOutput& a = aus();
     kopf(k);
     for (int16_t gruppe = 1; gruppe <= 3; ++gruppe) {

@@ -30,7 +30,7 @@ std::string kombinationskennung(int16_t gruppe, int16_t lfindex);
 void pufferwegausgabe(float pufferwegkr, float umax, const std::string& fehlertext0,
                       project::Berichtslauf& lauf);
 
-// The girder proof computed (trägerbeweis) and printed: the section head (position, load
+// The girder proof computed (trägerbemessung) and printed: the section head (position, load
 // cases, wind, cantilever rows, factor legend) and every combination with its proofs. Sets
 // the accelerations the later sections and the wheel proofs read (accw, beschleunigungw and
 // their copies, beschleunigunglfc3, beschleunigungp, beschleunigungprad, fi7, gesamtwindlast,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Krantyp.h"
 #include "solo/compute/analyse/Endwind.h"
 #include "solo/tests/Naehe.h"
 
@@ -13,7 +14,7 @@ namespace {
 Endwinddaten endwind(int kt, int krantyp) {
     Endwinddaten d;
     d.kt = kt;
-    d.krantyp = krantyp;
+    d.krantyp = torvel::core::einträgerkrantyp(krantyp);
     d.span = 16000;
     d.h = 800;
     d.zsmp = 400;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Krantyp.h"
 #include "solo/compute/analyse/Lastfall.h"
 #include "solo/tests/Naehe.h"
 
@@ -105,7 +106,7 @@ TEST(Lastfall, OwnWeightDrivesAndWheelLoadChange) {
             EXPECT_TRUE(nahe(e.delta, 400 * m / 2500 / 1000));
         }
     }
-    d.krantyp = 2;
+    d.krantyp = torvel::core::Krantyp::einträgerHängekran;
     Ergebnis e;
     e.zhebelkt = 777;
     lastfalltabelle(d, e.A, e.B, e.sgr1, e.sgr2, e.zhebelkt, e.delta);
@@ -210,7 +211,7 @@ TEST(Lastfall, SkewingBothModelsBothEndCarriages) {
         SCOPED_TRACE(testing::Message()
                      << f.kt << ' ' << f.krantyp << ' ' << f.asymm << ' ' << f.führung);
         auto d = endträger(f.kt);
-        d.krantyp = f.krantyp;
+        d.krantyp = torvel::core::einträgerkrantyp(f.krantyp);
         d.KtAsymm = f.asymm;
         d.führung = f.führung;
         fülle(d.schräglauftabelle1);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Krantyp.h"
 #include "solo/compute/analyse/Rahmen.h"
 #include "solo/tests/Naehe.h"
 #include "solo/tests/Rahmenhand.h"
@@ -295,7 +296,7 @@ namespace {
 // one distributed mass of 100 kg/m, eccentricity 200, its centre at the connection height.
 Rahmendaten hängekran(int kt, float a, float b) {
     Rahmendaten d = rahmen(kt);
-    d.krantyp = 2;
+    d.krantyp = torvel::core::Krantyp::einträgerHängekran;
     d.span = 21000;
     d.kragarm1 = 2000;
     d.kragarm2 = 3000;
@@ -371,7 +372,7 @@ TEST(Rahmen, SuspensionCraneGirderAndHoistLoad) {
 
 TEST(Rahmen, AngleTrolleyAtMidSpanTurnsOnlyByItsWheelCouple) {
     auto d = rahmen(1);
-    d.krantyp = 1;
+    d.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     d.metergewicht = 0;
     d.SR = 950;
     d.ylage = 300;  // joint at mid wheel base

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Krantyp.h"
 #include "solo/compute/analyse/Schnittkraefte.h"
 #include "solo/tests/Naehe.h"
 #include "solo/tests/Rahmenhand.h"
@@ -174,7 +175,7 @@ TEST(Schnittkraefte, PointAndDistributedMassesInTheSpan) {
 
 TEST(Schnittkraefte, SuspensionCraneCantileverRows) {
     auto d = träger();
-    d.krantyp = 2;
+    d.krantyp = torvel::core::Krantyp::einträgerHängekran;
     d.anzahlkatzen = 0;
     d.kragarm1 = 2000;
     d.kragarm2 = 3000;
@@ -213,7 +214,7 @@ TEST(Schnittkraefte, SuspensionCraneCantileverRows) {
 
 TEST(Schnittkraefte, DistributedMassesOnTheCantileversAlone) {
     auto d = träger();
-    d.krantyp = 2;
+    d.krantyp = torvel::core::Krantyp::einträgerHängekran;
     d.anzahlkatzen = 0;
     d.metergewicht = 0;
     d.kragarm1 = 2000;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Krantyp.h"
 #include "solo/compute/analyse/Wind.h"
 #include "solo/tests/Naehe.h"
 
@@ -93,7 +94,7 @@ TEST(Wind, TurnsIntoThePrincipalAxesAndAngleTrolleyLevers) {
         EXPECT_EQ(gedreht(3, j), gerade(3, j));
     }
     d = wind(7700);
-    d.krantyp = 1;
+    d.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     Windergebnis aus;
     const auto T = rechne(d, &aus);
     EXPECT_EQ(aus.kippterm, 0.0f);

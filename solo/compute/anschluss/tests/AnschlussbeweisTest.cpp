@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "solo/compute/anschluss/Anschlussbeweis.h"
 #include "solo/compute/statik/tests/Kombinationsprobe.h"
 
@@ -16,7 +17,7 @@ constexpr int N = 0, Qy = 1, My = 4, Mz = 5;
 // A bolted kind-0 connection of an indoor crane with one trolley: lever 500/2 + 100 = 350.
 Anschlussnachweisdaten daten() {
     Anschlussnachweisdaten d;
-    d.hebel = {0, 0, 200, 500, 100, 0};
+    d.hebel = {0, torvel::core::Krantyp::einträgerUntergurtkatze, 200, 500, 100, 0};
     d.anschlussart = 1;
     d.fpd = 100, d.reibzahl = 0.3f;
     d.fy12 = d.fy10 = d.fy8 = 235;

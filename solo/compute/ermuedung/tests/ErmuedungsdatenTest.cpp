@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/Module2.h"
+#include "core/Krantyp.h"
 #include "core/Zahltext.h"
 #include "project/compute/Nahtgruppe.h"
 #include "project/compute/Schraubenbild.h"
@@ -38,7 +39,7 @@ struct Probe {
         a.pathtext = inst.daten() / "TEXTE";
         a.regelordner = inst.daten() / "DATENBANK" / (krantyp == 1 ? "RegelnWK" : "RegelnET");
         a.db = Datenbankpfade(inst.daten() / "DATENBANK");
-        a.krantyp = krantyp;
+        a.krantyp = torvel::core::einträgerkrantyp(krantyp);
         a.fertig = {true, true, true, false, true, true, false, false, false, false, true};
         a.heute = "18.12.2026";
         common::combodateisetzen(inst.daten() / "TEXTE" / "Combo.D");
@@ -164,7 +165,7 @@ TEST(Ermuedungsdaten, ReadsTheSamples) {
         ASSERT_EQ(s.meldung, 0) << f.projekt;
         EXPECT_FALSE(s.still);
         const Ermüdungslasteingaben& e = k.lasten;
-        EXPECT_EQ(e.krantyp, f.krantyp);
+        EXPECT_EQ(e.krantyp, torvel::core::einträgerkrantyp(f.krantyp));
         EXPECT_FLOAT_EQ(e.span, f.span) << f.projekt;
         EXPECT_FLOAT_EQ(e.radstand, f.radstand) << f.projekt;
         EXPECT_FLOAT_EQ(e.kthöhe, f.kthöhe) << f.projekt;

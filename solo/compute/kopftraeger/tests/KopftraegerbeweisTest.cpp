@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "solo/compute/kopftraeger/Kopftraegerbeweis.h"
 #include "solo/compute/statik/tests/Kombinationsprobe.h"
 
@@ -131,7 +132,7 @@ TEST(Kopftraegerbeweis, IProfilNurMitSeinenPunkten) {
     EXPECT_FALSE(l.verhältnis.has_value());
 
     d = kasten(1);
-    d.krantyp = 2;
+    d.krantyp = torvel::core::Krantyp::einträgerHängekran;
     const Kopfträgerbeweis k = kopfträgerbeweis(d, test::kombinationsprobe(2), t.A, t.B);
     ASSERT_FALSE(k.enden[1].kombinationen.empty());
     EXPECT_FALSE(k.enden[1].kombinationen.front().A.linien.iprofil.has_value());
@@ -142,7 +143,7 @@ TEST(Kopftraegerbeweis, IProfilNurMitSeinenPunkten) {
 // the web's far end (point 2) nothing.
 Kopfträgernachweisdaten hängekasten(float c) {
     Kopfträgernachweisdaten d = kasten(1);
-    d.krantyp = 2, d.hkttyp = 1, d.indexe = 8;
+    d.krantyp = torvel::core::Krantyp::einträgerHängekran, d.hkttyp = 1, d.indexe = 8;
     Kopfträgerquerschnitt& q = d.querschnitt;
     q.ehskt.assign(8, {});
     for (int i : {2, 3, 6, 7}) q.ehskt[static_cast<std::size_t>(i)][My] = c;

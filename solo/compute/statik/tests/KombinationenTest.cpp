@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Krantyp.h"
 #include "solo/compute/statik/Kombinationen.h"
 #include "solo/tests/Naehe.h"
 
@@ -40,7 +41,7 @@ Schnittkrafttabelle träger() {
 
 Kombinationsdaten daten(int katzen, float γ, int16_t krantyp, bool kragarm) {
     Kombinationsdaten d;
-    d.kran = {krantyp, kragarm, γ};
+    d.kran = {torvel::core::einträgerkrantyp(krantyp), kragarm, γ};
     d.katzen.anzahlkatzen = static_cast<int16_t>(katzen);
     d.katzen.fi2 = {1.2f, 1.2f, 1.2f};
     d.katzen.fi2c = {0, 1.3f, 0};
@@ -349,7 +350,7 @@ TEST(Kombinationen, C4RigidlyGuidedLoadEntersEnergyDecelerationAndRows) {
 }
 
 TEST(Kombinationen, C4ShareOfUnequalCantilevers) {
-    Kranlage k{2, false, 1};
+    Kranlage k{torvel::core::Krantyp::einträgerHängekran, false, 1};
     Kranpuffer p;
     p.span = 20000, p.stützweite = 16500, p.kragarm1 = 2000, p.kragarm2 = 1500;
     // K = 18 500·2 000/2 − 18 000·1 500/2 = 5·10⁶, L = K / 20 000 = 250, D = 1 ± 250/16 500.
@@ -360,7 +361,7 @@ TEST(Kombinationen, C4ShareOfUnequalCantilevers) {
     p.kragarm2 = 2000;
     EXPECT_EQ(pufferverteilung(k, p), 1);
     p.kragarm2 = 1500;
-    k.krantyp = 0;
+    k.krantyp = torvel::core::Krantyp::einträgerUntergurtkatze;
     EXPECT_EQ(pufferverteilung(k, p), 1);
 
     // Without a span the share is a division by zero: reported, rows 0, nothing infinite.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "solo/compute/statik/Stegbeulgruppe.h"
 
 namespace torvel::solo {
@@ -15,7 +16,7 @@ using Spannungen = std::array<float, 14>;
 // angle trolley whose 20 kN wheel spreads over 200 mm of a panel 2000 long.
 Stegbeulwerte winkelkasten() {
     Stegbeulwerte w;
-    w.krantyp = 1;
+    w.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     w.fysteg1 = w.fysteg2 = w.fygurt = 235;
     w.steghöhe = 800;
     w.stegdicke1 = w.stegdicke2 = 6;
@@ -80,7 +81,7 @@ TEST(Stegbeulgruppe, ShortTransversePanelIsFlaggedForMessage988) {
     Stegbeulwerte w = winkelkasten();
     w.feldlänge = 300;
     EXPECT_TRUE(stegbeulen(w, steg()).seitenverhältnisklein);
-    w.krantyp = 0;
+    w.krantyp = torvel::core::Krantyp::einträgerUntergurtkatze;
     const Stegbeulergebnis ohne = stegbeulen(w, steg());
     EXPECT_FALSE(ohne.querprüfung);
     EXPECT_FALSE(ohne.seitenverhältnisklein);
@@ -91,7 +92,7 @@ TEST(Stegbeulgruppe, Verdicts) {
     // 4.75, λ = √(235/19.843/4.75) = 1.579, ρ = 1/λ² = 0.4011, R = 235 ρ/1.1 = 85.69 against
     // 120: the line fails.
     Stegbeulwerte w = winkelkasten();
-    w.krantyp = 0;
+    w.krantyp = torvel::core::Krantyp::einträgerUntergurtkatze;
     w.querschnittscode = 115;
     w.fyzusatz = 355;
     w.stegdicke3 = 4;

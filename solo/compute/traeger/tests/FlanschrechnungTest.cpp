@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Krantyp.h"
 #include "solo/compute/traeger/Flanschrechnung.h"
 
 namespace torvel::solo::statik {
@@ -17,7 +18,7 @@ TEST(Flanschrechnung, UnderslungTrolleyFlangeByWheelPlace) {
     for (const Fall& f : {Fall{20, true, false}, Fall{0, true, true}, Fall{70, false, false}}) {
         SCOPED_TRACE(f.L9);
         Statikkontext k;
-        k.krantyp = 0;
+        k.krantyp = torvel::core::Krantyp::einträgerUntergurtkatze;
         k.qtyp = 3;
         k.anzahlkatzen = 1;
         k.t8 = 15, k.t12 = 6, k.ugurtbreite = 500;
@@ -51,7 +52,7 @@ TEST(Flanschrechnung, AngleTrolleyWheelValuesAndSpread) {
     // moments give no lever: W1 = 10, W2 = 40, no inertia parts. Code 200 carries no flange
     // of its own: Lw = min(0.1 · 400, 50) + 2 (12 + 30) = 124 is the stress length.
     Statikkontext k;
-    k.krantyp = 1;
+    k.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     k.qtyp = 200;
     k.anzahlkatzen = 1;
     k.katzradlast[0][3][1] = 10, k.katzradlast[0][3][3] = 40;

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "solo/compute/statik/tests/Kombinationsprobe.h"
 #include "solo/compute/traeger/Kragarmbeweis.h"
 
@@ -63,7 +64,7 @@ TEST(Kragarmbeweis, KombinationenDesKragarms) {
 
 TEST(Kragarmbeweis, OhneKragarmOderZuKurz) {
     Kombinationswerte w = test::kombinationsprobe(2);
-    w.daten.kran.krantyp = 0;
+    w.daten.kran.krantyp = torvel::core::Krantyp::einträgerUntergurtkatze;
     EXPECT_FALSE(kragarmbeweis(kragarme(), w).nachgewiesen);
     EXPECT_FALSE(w.daten.kran.boolkragarm);
 
@@ -81,7 +82,7 @@ TEST(Kragarmbeweis, OhneKragarmOderZuKurz) {
 // 0.00001 per Nm of My, plates of fy 235; no girder file.
 Statikkontext wurzelträger(float fy) {
     Statikkontext k;
-    k.krantyp = 2;
+    k.krantyp = torvel::core::Krantyp::einträgerHängekran;
     k.qtyp = 5;
     k.L = k.span = 24000;
     k.h = 800;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "solo/compute/traeger/Radlasten.h"
 
 namespace torvel::solo {
@@ -57,14 +58,14 @@ TEST(Radlasten, DecisiveTrolleyWheelSearch) {
         std::vector<project::Katzwerte> k;
         for (const Katze& z : f.katzen) k.push_back(katze(z));
         Katzsuche s{7, 7, 7};
-        suchetabellenindex(k, f.suchwert, f.krantyp, s);
+        suchetabellenindex(k, f.suchwert, torvel::core::einträgerkrantyp(f.krantyp), s);
         EXPECT_EQ(s.katzindex, f.soll.katzindex);
         EXPECT_EQ(s.radindex, f.soll.radindex);
         EXPECT_EQ(s.katzindex2, f.soll.katzindex2);
     }
     // No trolley: the caller's values stay.
     Katzsuche s{7, 7, 7};
-    suchetabellenindex({}, 100, 0, s);
+    suchetabellenindex({}, 100, torvel::core::Krantyp::einträgerUntergurtkatze, s);
     EXPECT_EQ(s.katzindex, 7);
     EXPECT_EQ(s.katzindex2, 7);
 }

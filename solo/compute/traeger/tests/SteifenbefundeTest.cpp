@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "solo/compute/traeger/Steifenbefunde.h"
 
 namespace torvel::solo {
@@ -42,7 +43,8 @@ TEST(Steifenbefunde, ReadsTheGirderRecordAndChecksItWithoutPrinting) {
     // Web: α 2, δ 0.06, γ* 62, I_req = 0.092 · 62 · 1000 · 6³ = 1 232 064, I_st = 432 000: 0.351.
     std::array<float, 21> sigma{};
     sigma[3] = -100, sigma[7] = -100;
-    const std::vector<Steifenbefund> b = steifenprüfen(3, 0, *d, sigma);
+    const std::vector<Steifenbefund> b =
+        steifenprüfen(3, torvel::core::Krantyp::einträgerUntergurtkatze, *d, sigma);
     ASSERT_EQ(b.size(), 2u);
     EXPECT_EQ(b[0].text, 401);
     EXPECT_NEAR(*b[0].verhältnis, 1365333.3 / 1705938.0, 1e-3);
@@ -60,19 +62,22 @@ TEST(Steifenbefunde, CheckOnTheGirderFile) {
     // ψ 1: the flange 0.800 (text 401) and the web 0.351 (text 402) fail.
     std::array<float, 21> sigma{};
     sigma[3] = -100, sigma[7] = -100;
-    const Steifenprüfung p = steifenprüfung(datei, 3, 0, sigma);
+    const Steifenprüfung p =
+        steifenprüfung(datei, 3, torvel::core::Krantyp::einträgerUntergurtkatze, sigma);
     EXPECT_TRUE(p.geprüft);
     ASSERT_EQ(p.befunde.size(), 2u);
     EXPECT_EQ(p.befunde[0].text, 401);
     EXPECT_EQ(p.befunde[1].text, 402);
     EXPECT_TRUE(p.versagt());
     // Code 1 has no stiffeners to check, whatever the file holds.
-    const Steifenprüfung ohne = steifenprüfung(datei, 1, 0, sigma);
+    const Steifenprüfung ohne =
+        steifenprüfung(datei, 1, torvel::core::Krantyp::einträgerUntergurtkatze, sigma);
     EXPECT_FALSE(ohne.geprüft);
     EXPECT_FALSE(ohne.versagt());
     std::filesystem::remove(datei);
     // Without a readable record nothing is checked and nothing fails.
-    const Steifenprüfung fehlt = steifenprüfung(datei, 3, 0, sigma);
+    const Steifenprüfung fehlt =
+        steifenprüfung(datei, 3, torvel::core::Krantyp::einträgerUntergurtkatze, sigma);
     EXPECT_FALSE(fehlt.geprüft);
     EXPECT_FALSE(fehlt.versagt());
 }

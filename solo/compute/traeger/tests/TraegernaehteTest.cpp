@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "solo/compute/traeger/Traegernaehte.h"
 
 namespace torvel::solo::statik {
@@ -14,7 +15,7 @@ using Art = project::Nahtblock::Art;
 // bottom throat 4, the wheel 20 from the flange edge; webs of fy 235, welds 235 / 1.1.
 Statikkontext kasten() {
     Statikkontext k;
-    k.krantyp = 0;
+    k.krantyp = torvel::core::Krantyp::einträgerUntergurtkatze;
     k.qtyp = 5;
     k.v2025 = true;
     k.ugurtbreite = 500;
@@ -114,7 +115,7 @@ TEST(Traegernaehte, BlocksByCraneTypeSectionCodeAndEdition) {
     for (const Fall& f : fälle) {
         SCOPED_TRACE(testing::Message() << f.krantyp << "/" << f.qtyp << "/" << f.v2025);
         Statikkontext k = kasten();
-        k.krantyp = f.krantyp;
+        k.krantyp = torvel::core::einträgerkrantyp(f.krantyp);
         k.qtyp = f.qtyp;
         k.v2025 = f.v2025;
         const std::vector<project::Nahtblock> n = trägernähte(k, s, {10, 10}, 20);
@@ -132,7 +133,7 @@ TEST(Traegernaehte, AngleTrolleyWeldTakesTheRowsForce) {
     // Point 3 of code 205 under R 50 kN: σ⊥ = −0.70710678·50 000 / (200·5) = −35.355 with web
     // 6 and throat 5; τ∥ = 6/5·50 = 60, σv = √(4·35.355² + 3·60²) = 125.698 against 213.636.
     Statikkontext k = kasten();
-    k.krantyp = 1;
+    k.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     k.qtyp = 205;
     project::Punktspannungen s(20);
     s.τ[3] = 50;
@@ -151,7 +152,7 @@ TEST(Traegernaehte, CantileverRootTakesTheWheelForcesOnlyNearTheRoot) {
     // 30.25 kN on both wheels, no transverse part; σ⊥ = 0.70710678·30 250 / (148·4) = 36.132.
     // A root without a wheel near it proves the welds without wheel forces.
     Statikkontext k = kasten();
-    k.krantyp = 2;
+    k.krantyp = torvel::core::Krantyp::einträgerHängekran;
     k.anzahlkatzen = 1;
     project::Katzwerte katze;
     katze.radlast[1][3] = katze.radlast[2][3] = 2.5f;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "solo/compute/traeger/Vergleichsbefund.h"
 
 namespace torvel::solo {
@@ -15,7 +16,7 @@ Vergleichswerte kasten(const std::vector<float>& sigma, const std::vector<float>
     w.sigma = sigma;
     w.tau = tau;
     w.qtyp = 3;
-    w.krantyp = 0;
+    w.krantyp = torvel::core::Krantyp::einträgerUntergurtkatze;
     w.punktanzahl = 8;
     w.fyug = w.fyog = w.fysteg = w.fysteg2 = 235;
     return w;

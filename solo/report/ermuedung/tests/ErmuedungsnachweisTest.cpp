@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "core/Krantyp.h"
 #include "solo/compute/ermuedung/Ermuedung.h"
 #include "solo/report/ermuedung/Ermuedungsnachweis.h"
 #include "solo/tests/Solodruckprobe.h"
@@ -96,7 +97,7 @@ TEST(Ermuedungslasten, EachWheelTakesItsOwnSelfWeightBesideItsHoistLoads) {
     e.katzen[0].L10 = 100;  // half the hoist load: 0.5·1.2·25 + 11 = 26
     EXPECT_NEAR(ermüdungslasten(e)->P, 26, 1e-4);
     // Angle trolley without the buffer-stop flag: no halving, PW and n stay 0.
-    e.krantyp = 1;
+    e.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     e.radstand = 2000;
     e.Iykt = 1e8f;
     e.g35 = 1e7f;
@@ -108,7 +109,7 @@ TEST(Ermuedungslasten, EachWheelTakesItsOwnSelfWeightBesideItsHoistLoads) {
 
 TEST(Ermuedungslasten, AngleTrolleyHalvesTheUpperStateOnlyAndHasTorsion) {
     auto e = einfach();
-    e.krantyp = 1;
+    e.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     e.kragarm1 = 500;  // its own value: k1 stays 0, Ls = span
     e.radstand = 2000;
     e.Iykt = 1e8f;
@@ -146,7 +147,7 @@ TEST(Ermuedungslasten, MassesAtTheMiddleOfTheirStretchAndOnTheSectionRight) {
 
 TEST(Ermuedungslasten, ZeroDivisorsEndTheChapter) {
     auto e = einfach();
-    e.krantyp = 2;
+    e.krantyp = torvel::core::Krantyp::einträgerHängekran;
     e.kragarm1 = 4000;
     e.kragarm2 = 6000;  // Ls = 0
     EXPECT_FALSE(ermüdungslasten(e));
@@ -154,7 +155,7 @@ TEST(Ermuedungslasten, ZeroDivisorsEndTheChapter) {
     e.katzen[0].katzmasse = 0;
     EXPECT_FALSE(ermüdungslasten(e));
     e = einfach();
-    e.krantyp = 1;
+    e.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     e.radstand = 2000;
     e.Iykt = 1e8f;
     e.g35 = 1e7f;
@@ -453,7 +454,7 @@ TEST_F(Ermuedungskapitel_, LimitRangesWithAndWithoutSpectrumFactor) {
 
 TEST_F(Ermuedungskapitel_, AngleTrolleySmConvertedByWheelCount) {
     auto k = kapitel();
-    k.lasten.krantyp = 1;
+    k.lasten.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     k.lasten.radstand = 2000;
     k.lasten.Iykt = 1e8f;
     k.lasten.g35 = 1e7f;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/Module2.h"
+#include "core/Krantyp.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterOutput.h"
 #include "platform/RecorderOutput.h"
@@ -53,7 +54,7 @@ struct Bahnprojekt {
         fs::create_directories(db.pathdbhkt);
         fs::create_directories(wurzel / "TEXTE");
         fs::copy_file(daten / "TEXTE" / "ASchiene", wurzel / "TEXTE" / "ASchiene");
-        auftrag = {pathakt, wurzel / "TEXTE", db, krantyp, 0};
+        auftrag = {pathakt, wurzel / "TEXTE", db, torvel::core::einträgerkrantyp(krantyp), 0};
         basisdaten(12000);
         krandaten();
         girder102();
@@ -743,7 +744,8 @@ TEST_F(Kranbahnlastentest, BeispielprojekteRechnen) {
                  fs::copy_options::recursive);
         fs::copy(quelle, tmp / "DATENBANK", fs::copy_options::recursive);
         const Kranbahnauftrag a{tmp / "EPROJEKTE" / b.ordner, daten / "TEXTE",
-                                Datenbankpfade(tmp / "DATENBANK"), b.krantyp, 0};
+                                Datenbankpfade(tmp / "DATENBANK"),
+                                torvel::core::einträgerkrantyp(b.krantyp), 0};
         r->clear();
         Kranbahnergebnis e;
         bool ok = false;
@@ -770,7 +772,8 @@ TEST_F(Kranbahnlastentest, BeispielAlsPdf) {
              fs::copy_options::recursive);
     fs::copy(quelle, tmp / "DATENBANK", fs::copy_options::recursive);
     const Kranbahnauftrag a{tmp / "EPROJEKTE" / "sample", daten / "TEXTE",
-                            Datenbankpfade(tmp / "DATENBANK"), 0, 0};
+                            Datenbankpfade(tmp / "DATENBANK"),
+                            torvel::core::Krantyp::einträgerUntergurtkatze, 0};
     const fs::path pdf = tmp / "Kranbahn.pdf";
     common::druckersetzen(
         std::make_unique<platform::PrinterOutput>(platform::pdfPrinterName, pdf.string()));

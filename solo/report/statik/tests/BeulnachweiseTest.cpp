@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "platform/Drawing.h"
 #include "project/compute/Beulgrenzen.h"
 #include "project/compute/Kopftraegerpruefung.h"
@@ -35,7 +36,7 @@ class Stegbeulen : public test::Solodruckprobe {
     // The box under an angle trolley whose 20 kN wheel spreads over 200 mm.
     static Stegbeulwerte winkelkasten() {
         Stegbeulwerte w = kasten();
-        w.krantyp = 1;
+        w.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
         w.lastlänge = 200;
         w.radkraft = 20;
         return w;
@@ -71,13 +72,13 @@ TEST_F(Stegbeulen, ShortTransversePanelIsReported) {
     // a/b = 2000/800 = 2.5 is a panel of its own; 300/800 = 0.375 below 0.5 takes k = 12 and
     // asks for message 988. Without the angle trolley there is no transverse check.
     Stegbeulwerte w = kasten();
-    w.krantyp = 1;
+    w.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     w.lastlänge = 200;
     w.radkraft = 20;
     EXPECT_FALSE(drucke(w, steg()));
     w.feldlänge = 300;
     EXPECT_TRUE(drucke(w, steg()));
-    w.krantyp = 0;
+    w.krantyp = torvel::core::Krantyp::einträgerUntergurtkatze;
     EXPECT_FALSE(drucke(w, steg()));
 }
 
@@ -124,7 +125,7 @@ TEST_F(Stegbeulen, AngleTrolleyWithoutLoadLengthSaysTheTransverseCheckIsNotProve
     // Without the angle trolley there is no transverse check to miss.
     r->clear();
     lauf.fehlerliste.clear();
-    w.krantyp = 0;
+    w.krantyp = torvel::core::Krantyp::einträgerUntergurtkatze;
     drucke(w, steg());
     EXPECT_TRUE(lauf.fehlerliste.empty());
 }
@@ -225,7 +226,7 @@ TEST_F(Stegbeulen, WhichPanelsEachStiffenerTableProves) {
         SCOPED_TRACE(f.name);
         r->clear();
         Stegbeulwerte w = kasten();
-        w.krantyp = f.krantyp;
+        w.krantyp = torvel::core::einträgerkrantyp(f.krantyp);
         w.steifen.art = f.art;
         w.steifen.lage = {0, 80, 70, 30, 20, 0};
         w.steifenpunkt = 13;
@@ -285,7 +286,7 @@ TEST_F(Stegbeulen, FailuresGiveOneBlockAndZeroPlatesNeverPrintInfinity) {
     // Web 2's panel too thin and the interaction above 1: one red text 49, one entry, the
     // failed interaction from the left margin.
     Stegbeulwerte w = kasten();
-    w.krantyp = 1;
+    w.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     w.lastlänge = 50;
     w.radkraft = 60;
     w.stegdicke2 = 4;
@@ -314,7 +315,7 @@ TEST_F(Stegbeulen, FailuresGiveOneBlockAndZeroPlatesNeverPrintInfinity) {
         r->clear();
         lauf.fehlerliste.clear();
         w = kasten();
-        w.krantyp = 1;
+        w.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
         w.lastlänge = 200;
         w.radkraft = 20;
         w.stegdicke1 = f.stegdicke1;

@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/report/Katzradnachweis.h"
 #include "solo/report/statik/Katzradstatik.h"
 #include "solo/tests/Solodruckprobe.h"
@@ -67,7 +68,7 @@ TEST(Katzradwiderstand, FlanschVonHand) {
     w.rad.radmass[1] = 4;
     w.rad.lagerung = 0;
     Katzradstatikeingaben e = eingaben();
-    e.krantyp = 1;
+    e.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     const double hand =
         49.0 * 282 * 282 / 1.1 * 3.141592 * 125 * 42 * 0.91 / 210000 * 0.85 * 0.85 / 1000;
     EXPECT_NEAR(statik::katzradwiderstand(e, w, 0), hand, 0.01);
@@ -114,7 +115,7 @@ TEST(Katzradgrundkraefte, SpaltenVonHand) {
     EXPECT_NEAR((*T)(3, 2), 12, 1e-6);
     Katzradwerte w = katze();
     w.räder.AbstandH = 400;
-    e.krantyp = 1;
+    e.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     T = statik::katzradgrundkräfte(e, w, 0, hebel);
     EXPECT_EQ(hebel, 400);
     EXPECT_NEAR((*T)(2, 1), 12, 1e-6);
@@ -122,7 +123,7 @@ TEST(Katzradgrundkraefte, SpaltenVonHand) {
     EXPECT_EQ((*T)(3, 1), 0);
 
     // No lever: no shares; a zero wheel-load sum with a lever gives nothing.
-    e.krantyp = 0;
+    e.krantyp = torvel::core::Krantyp::einträgerUntergurtkatze;
     e.katzl10[0] = 0;
     e.katzl9[0] = 150;
     T = statik::katzradgrundkräfte(e, katze(), 0, hebel);
@@ -275,7 +276,7 @@ TEST_F(Katzradausgabetest, HebelNullWinkelkatzeVersagenUndOhneRaddaten) {
 
     r->clear();
     e = eingaben();
-    e.krantyp = 1;
+    e.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     Katzradwerte w = katze();
     w.räder.AbstandH = 400;
     w.räder.breite = 50;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/tests/Pdfdruck.h"
+#include "core/Krantyp.h"
 #include "platform/PrinterOutput.h"
 #include "project/report/Katzradnachweis.h"
 #include "solo/compute/raeder/tests/Radkraftprobe.h"
@@ -80,7 +81,8 @@ TEST(Kranradwiderstand, KontaktkraftVonHand) {
         d.hbwSchiene = f.hbwSchiene;
         d.kontakt = f.kontakt;
         d.wb = f.wb;
-        const Kranradwiderstand w = statik::kranradwiderstand(d, rad250(), 0, 0);
+        const Kranradwiderstand w = statik::kranradwiderstand(
+            d, rad250(), torvel::core::Krantyp::einträgerUntergurtkatze, 0);
         EXPECT_NEAR(w.FRdRad, f.erwartet, 0.01) << f.was;
         EXPECT_EQ(w.FRdRolle, 0) << f.was;
     }
@@ -91,7 +93,8 @@ TEST(Kranradwiderstand, HaengekranLaufbreite) {
     Kranraddaten d = linienrad();
     d.b = "20";
     d.r3w = "30";  // 30/60 = 0.5: f1 = (0.15·0.5 + 0.58)/0.7
-    const Kranradwiderstand w = statik::kranradwiderstand(d, rad250(), 2, 0);
+    const Kranradwiderstand w =
+        statik::kranradwiderstand(d, rad250(), torvel::core::Krantyp::einträgerHängekran, 0);
     const double f1 = (0.15 * 0.5 + 0.58) / 0.7;
     EXPECT_NEAR(w.FRdRad, handkraft(250, 250, 20, 0.3, 210000, f1, 1), 0.01);
 }
@@ -120,7 +123,8 @@ TEST(Kranradwiderstand, FuehrungsrolleNimmtDenRichtigenRadius) {
         d.führung = r;
         Dsgwerte g = rad250();
         g.führungalt = 1;
-        const Kranradwiderstand w = statik::kranradwiderstand(d, g, f.krantyp, f.hkttyp);
+        const Kranradwiderstand w =
+            statik::kranradwiderstand(d, g, torvel::core::einträgerkrantyp(f.krantyp), f.hkttyp);
         EXPECT_NEAR(w.FRdRolle, handkraft(250, 100, 10, 0.3, 210000, f.f1, f.f2), 0.005)
             << f.krantyp << " " << f.hkttyp << " " << f.kontakt;
         EXPECT_EQ(w.AnzahlFR, 0);
@@ -128,7 +132,10 @@ TEST(Kranradwiderstand, FuehrungsrolleNimmtDenRichtigenRadius) {
     // Wheel flanges: no roller whatever the file holds.
     Kranraddaten d = linienrad();
     d.führung = Führungsrollensatz{};
-    EXPECT_EQ(statik::kranradwiderstand(d, rad250(), 0, 0).FRdRolle, 0);
+    EXPECT_EQ(
+        statik::kranradwiderstand(d, rad250(), torvel::core::Krantyp::einträgerUntergurtkatze, 0)
+            .FRdRolle,
+        0);
 }
 
 // Fatigue contact values: reference forces (3 HBW)²·π·Dw·b·(1 − ν²)/E/1000; ff3 for wheel
@@ -137,7 +144,8 @@ TEST(Kranradwiderstand, FuehrungsrolleNimmtDenRichtigenRadius) {
 TEST(Kranradkontakt, BezugskraefteUndSchraeglauf) {
     Dsgwerte g = rad250();
     g.spurspielalt = 20;
-    const auto k = statik::kranradkontakt(linienrad(), g, 0, 2500);
+    const auto k = statik::kranradkontakt(linienrad(), g,
+                                          torvel::core::Krantyp::einträgerUntergurtkatze, 2500);
     ASSERT_TRUE(k);
     const double ref = 3.141592 * 250 * 42 * 0.91 / 210000 / 1000;
     EXPECT_NEAR(k->Frad, 900.0 * 900 * ref, 0.01);
@@ -147,7 +155,10 @@ TEST(Kranradkontakt, BezugskraefteUndSchraeglauf) {
     EXPECT_EQ(k->Frolle, 0);
     Kranraddaten unrein = linienrad();
     unrein.oberfläche = 1;
-    EXPECT_NEAR(statik::kranradkontakt(unrein, g, 0, 2500)->faktor1, 0.95 * k->faktor1, 1e-6);
+    EXPECT_NEAR(
+        statik::kranradkontakt(unrein, g, torvel::core::Krantyp::einträgerUntergurtkatze, 2500)
+            ->faktor1,
+        0.95 * k->faktor1, 1e-6);
     // Guide rollers (distance 3000, c 0.03, x 5): roller f1 from the wheel's r3 and its W; its
     // reference force from its own hardness on the rail's.
     Kranraddaten mitRolle = linienrad();
@@ -156,7 +167,8 @@ TEST(Kranradkontakt, BezugskraefteUndSchraeglauf) {
     mitRolle.führung = r;
     g.führungalt = 1;
     g.führungsweite = 3000;
-    const auto f = statik::kranradkontakt(mitRolle, g, 0, 2500);
+    const auto f =
+        statik::kranradkontakt(mitRolle, g, torvel::core::Krantyp::einträgerUntergurtkatze, 2500);
     ASSERT_TRUE(f);
     EXPECT_NEAR(f->faktor2, 0.85, 1e-6);
     EXPECT_NEAR(f->Frolle, 900.0 * 900 * 3.141592 * 100 * 10 * 0.91 / 210000 / 1000, 0.01);
@@ -164,7 +176,8 @@ TEST(Kranradkontakt, BezugskraefteUndSchraeglauf) {
     EXPECT_NEAR(f->faktor1, 0.85 * std::cbrt(0.005 / alpha), 1e-5);
     // No wheel base: no skew factor.
     g.führungalt = 0;
-    EXPECT_FALSE(statik::kranradkontakt(linienrad(), g, 0, 0));
+    EXPECT_FALSE(
+        statik::kranradkontakt(linienrad(), g, torvel::core::Krantyp::einträgerUntergurtkatze, 0));
 }
 
 Kranbahnergebnis bahn(float radstand) {
@@ -216,7 +229,7 @@ TEST(Kranradgrundkraefte, HebelgesetzUndAnteile) {
 
 TEST(Kranradgrundkraefte, HaengekranRollenreiheUndNullteiler) {
     Kranradstatikeingaben e;
-    e.krantyp = 2;
+    e.krantyp = torvel::core::Krantyp::einträgerHängekran;
     e.anzahlrad = 4;
     e.SR = 1000;
     e.sgr1[2][2] = -8;
@@ -376,7 +389,7 @@ class Kranradstatiktest : public Kranradausgabetest {
                  fs::copy_options::recursive);
         fs::copy(daten / "DATENBANK", tmp / "DATENBANK", fs::copy_options::recursive);
         auftrag = {tmp / "EPROJEKTE" / ordner, daten / "TEXTE", Datenbankpfade(tmp / "DATENBANK"),
-                   krantyp, 2};
+                   torvel::core::einträgerkrantyp(krantyp), 2};
     }
     void TearDown() override {
         fs::remove_all(tmp);
@@ -388,7 +401,8 @@ class Kranradstatiktest : public Kranradausgabetest {
 // The sample: contact force from its files, runway loads computed silently, every group
 // printed; with a cast-iron wheel the rail term keeps nu 0.3.
 TEST_F(Kranradstatiktest, BeispielUndGusseisen) {
-    const auto w = statik::kranradwiderstandlesen(auftrag.db, auftrag.pathakt, 0);
+    const auto w = statik::kranradwiderstandlesen(auftrag.db, auftrag.pathakt,
+                                                  torvel::core::Krantyp::einträgerUntergurtkatze);
     ASSERT_TRUE(w);
     EXPECT_GT(w->FRdRad, 0);
     Kranradstatikeingaben e;
@@ -411,7 +425,9 @@ TEST_F(Kranradstatiktest, BeispielUndGusseisen) {
     d.radwerkstoffart = 1;
     d.hbwRad = "300";
     ASSERT_TRUE(kranradschreiben(auftrag.pathakt, d, 0));
-    EXPECT_NEAR(statik::kranradwiderstandlesen(auftrag.db, auftrag.pathakt, 0)->FRdRad,
+    EXPECT_NEAR(statik::kranradwiderstandlesen(auftrag.db, auftrag.pathakt,
+                                               torvel::core::Krantyp::einträgerUntergurtkatze)
+                    ->FRdRad,
                 handkraft(260, 200, 55, 0.3, 191500, 0.85, 0.85), 0.01);
     EXPECT_NEAR(handkraft(260, 200, 55, 0.3, 191500, 0.85, 0.85), 357.27, 0.01);
 }
@@ -461,7 +477,7 @@ TEST_F(Kranradstatiktest, BeispieleAlsPdfUndVersagendeKopie) {
             std::make_unique<platform::PrinterOutput>(platform::pdfPrinterName, pdf.string()));
         common::ausgabestart(297, false, fenster);
         Kranradstatikeingaben e;
-        e.krantyp = b.krantyp;
+        e.krantyp = torvel::core::einträgerkrantyp(b.krantyp);
         e.anzahlrad = 2;
         e.SR = 1250;
         e.fi2c = {1.1f, 0, 0};
@@ -469,7 +485,7 @@ TEST_F(Kranradstatiktest, BeispieleAlsPdfUndVersagendeKopie) {
         std::array<float, 3> fi2{}, fi3{};
         statik::Kranradstatik(auftrag, e, z, fi2, fi3);
         statik::Katzradstatikeingaben k;
-        k.krantyp = b.krantyp;
+        k.krantyp = torvel::core::einträgerkrantyp(b.krantyp);
         k.fi2 = fi2;
         k.ugurtbreite = 300;
         k.acc = 0.3f;

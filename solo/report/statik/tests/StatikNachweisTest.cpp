@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/Module2.h"
+#include "core/Krantyp.h"
 #include "project/files/Antriebsleser.h"
 #include "project/tests/Beulgang.h"
 #include "project/tests/Dateitext.h"
@@ -36,7 +37,7 @@ using test::nahe;
 // weight, 25 kN hoist load each), 12 000 mm² of steel; φ2 1.2, Φpos 1, Φ5kr 1.5, acc 0.2.
 Statikkontext kernbeispiel() {
     Statikkontext k;
-    k.krantyp = 0;
+    k.krantyp = torvel::core::Krantyp::einträgerUntergurtkatze;
     k.L = k.span = 16000;
     k.q = 0.924102f;
     k.anzahlkatzen = 1;
@@ -82,7 +83,7 @@ TEST(StatikEinrichtung, DerivedValuesByCraneType) {
     };
     for (const Fall& f : fälle) {
         Statikkontext k;
-        k.krantyp = f.krantyp;
+        k.krantyp = torvel::core::einträgerkrantyp(f.krantyp);
         k.qtyp = f.qtyp;
         k.ktanschluss = f.ktanschluss;
         k.span = 20000;
@@ -118,7 +119,7 @@ TEST(StatikEinrichtung, GirderMassJoinsTheMovingMassOfEveryCraneType) {
     // 10 000 + 3 960 + 6 040 = 20 000 kg by 1000 · 30 / 20 000 = 1.5 m/s².
     for (int16_t krantyp : {0, 1, 2}) {
         Statikkontext k;
-        k.krantyp = krantyp;
+        k.krantyp = torvel::core::einträgerkrantyp(krantyp);
         k.qtyp = 3;
         k.span = 20000;
         k.kt.ktrbreite = 200;
@@ -229,15 +230,29 @@ TEST(StatikEinrichtung, KernelPreconditionsNameTheFirstValueOutOfRange) {
         {"", [](Statikkontext& k) { k.antrieb.schi = 1; }},
         {"schika = 1.5", [](Statikkontext& k) { k.antrieb.schika = 1.5f; }},
         // Angle trolley: wheel base 2 500, girder axis 1 250 + ylage from wheel B.
-        {"", [](Statikkontext& k) { k.krantyp = 1, k.ylage = 200; }},
-        {"a = 0", [](Statikkontext& k) { k.krantyp = 1, k.ylage = 1250; }},
-        {"b = 0", [](Statikkontext& k) { k.krantyp = 1, k.ylage = -1250; }},
+        {"",
+         [](Statikkontext& k) {
+             k.krantyp = torvel::core::Krantyp::einträgerWinkelkatze, k.ylage = 200;
+         }},
+        {"a = 0",
+         [](Statikkontext& k) {
+             k.krantyp = torvel::core::Krantyp::einträgerWinkelkatze, k.ylage = 1250;
+         }},
+        {"b = 0",
+         [](Statikkontext& k) {
+             k.krantyp = torvel::core::Krantyp::einträgerWinkelkatze, k.ylage = -1250;
+         }},
         // Guide points 1 500 apart inside the 2 500 wheel base: e = −500, aF = 1 050 − 500,
         // bF = 1 450 − 500; with the axis 1 000 further over bF is −50.
-        {"", [](Statikkontext& k) { k.krantyp = 1, k.ylage = 200, k.kt.führungsweite = 1500; }},
+        {"",
+         [](Statikkontext& k) {
+             k.krantyp = torvel::core::Krantyp::einträgerWinkelkatze, k.ylage = 200,
+             k.kt.führungsweite = 1500;
+         }},
         {"bF = -50",
          [](Statikkontext& k) {
-             k.krantyp = 1, k.SR = 250, k.ylage = 200, k.kt.führungsweite = 1500;
+             k.krantyp = torvel::core::Krantyp::einträgerWinkelkatze, k.SR = 250, k.ylage = 200,
+             k.kt.führungsweite = 1500;
          }},
     };
     for (const Fall& f : fälle) {
@@ -348,7 +363,7 @@ TEST_F(Traegerbeweis, CombinationsOnTheKernelExample) {
     k.fstatpl = 1.25f;
     k.fdynpl = 1.1f;
     Statikkontext kopie = k;
-    const Trägerbeweis beweis = trägerbeweis(kopie);
+    const Trägerbemessung beweis = trägerbemessung(kopie);
     trägernachweis(k, lauf);
     // A1 row 15: My = 1.1·1.22·(−66 585.93) + 1.34·1.2·(−370 562.5) = −685 222.8;
     // Mz = 1.34·1.5·0.2·(6 787.557 + 37 773.95) = 17 913.73. C7: 1.1·(−66 585.93) +
@@ -417,7 +432,7 @@ TEST_F(Traegerbeweis, FlangeBlockOfTheUnderslungTrolley) {
         lauf.fehlerliste.clear();
         r->setCurrentY(20);
         Statikkontext k;
-        k.krantyp = 0;
+        k.krantyp = torvel::core::Krantyp::einträgerUntergurtkatze;
         k.qtyp = f.qtyp;
         k.anzahlkatzen = 1;
         k.t8 = 15, k.t12 = 6, k.ugurtbreite = 500;
@@ -461,7 +476,7 @@ TEST_F(Traegerbeweis, AngleTrolleyWheelPairAndSpread) {
     // Position 3 of two trolleys: pairs (dead i, hoist i + 2 or i + 4); 10 + 40 of trolley 1
     // governs, trolley 2's 20 + 30 only ties it and does not replace it.
     Statikkontext k;
-    k.krantyp = 1;
+    k.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     k.anzahlkatzen = 2;
     k.katzradlast[0][3][1] = 10, k.katzradlast[0][3][3] = 40, k.katzradlast[0][3][2] = 5;
     k.katzradlast[0][3][6] = 30;
@@ -492,7 +507,7 @@ TEST(Winkelradkraft, ByRowAndSectionCode) {
     // 2 (100·50/434 + 200·30/534)/2 = 22.7567; row 16 (20, 10): 8.3536. Code 115 with r2 25:
     // a0 = 400 + 25 − 20 = 405: 100·50/505 + 200·30/605 = 19.8184.
     Statikkontext k;
-    k.krantyp = 1;
+    k.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     k.träger.ogurtbreite = 400, k.träger.schottbreite = 300;
     k.t12 = 8;
     k.katzl11[1] = 20, k.katzl10[1] = 100, k.katzl8[1] = 200, k.katzN[1] = 2;
@@ -517,7 +532,7 @@ TEST_F(Traegerbeweis, AngleTrolleyProvesBothDirections) {
         r->clear();
         Statikkontext k = kernbeispiel();
         stellungwählen(k);
-        k.krantyp = 1;
+        k.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
         k.qtyp = qtyp;
         k.hallenbetrieb = false;
         k.fi2c = {1.1f, 0, 0};
@@ -558,7 +573,7 @@ TEST_F(Traegerbeweis, ShortTransversePanelPrintsMessage988UnderA1sBucklingLines)
         r->clear();
         Statikkontext k = kernbeispiel();
         stellungwählen(k);
-        k.krantyp = 1;
+        k.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
         k.qtyp = 60;
         k.Lw = 200;
         k.fy10 = k.fy12 = k.fy15 = 235;
@@ -636,8 +651,8 @@ class Statikbeispiel : public test::Solodruckprobe {
         a.pathtext = z.projekt.pathtext;
         a.pathdbmaterial = z.projekt.pathdb / "Material";
         a.db = Datenbankpfade(z.projekt.pathdb);
-        a.krantyp = z.krantyp;
-        a.dateien = berichtsdateienlesen(a.pathakt, a.db, a.krantyp);
+        a.krantyp = torvel::core::einträgerkrantyp(z.krantyp);
+        a.dateien = berichtsdateienlesen(a.pathakt, a.db, z.krantyp);
         a.listentext = common::combotextlesen;
         return a;
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/tests/Dateitext.h"
 #include "solo/report/statik/Steifennachweis.h"
 #include "solo/tests/Solodruckprobe.h"
@@ -46,40 +47,58 @@ TEST(Steifennachweis, StiffenerValuesByHand) {
     EXPECT_NEAR(statics::steifenquerschnitt(100, 50, 10).Ist, 8.3375e6, 1);
     std::array<float, 21> sigma{};
     sigma[3] = -100, sigma[7] = 100;  // ψ 1
-    const auto web = steifenprüfen(3, 0, stegfall(), sigma);
+    const auto web =
+        steifenprüfen(3, torvel::core::Krantyp::einträgerUntergurtkatze, stegfall(), sigma);
     ASSERT_EQ(web.size(), 1u);
     EXPECT_EQ(web[0].text, 402);
     EXPECT_NEAR(*web[0].verhältnis, 432000.0 / 1232064.0, 1e-6);
-    EXPECT_EQ(steifenprüfen(15, 0, stegfall(), sigma).at(0).text, 403);
-    EXPECT_EQ(steifenprüfen(115, 1, stegfall(), sigma).at(0).text, 403);
-    EXPECT_EQ(steifenprüfen(41, 0, stegfall(), sigma).at(0).text, 402);
+    EXPECT_EQ(steifenprüfen(15, torvel::core::Krantyp::einträgerUntergurtkatze, stegfall(), sigma)
+                  .at(0)
+                  .text,
+              403);
+    EXPECT_EQ(steifenprüfen(115, torvel::core::Krantyp::einträgerWinkelkatze, stegfall(), sigma)
+                  .at(0)
+                  .text,
+              403);
+    EXPECT_EQ(steifenprüfen(41, torvel::core::Krantyp::einträgerUntergurtkatze, stegfall(), sigma)
+                  .at(0)
+                  .text,
+              402);
 
-    const auto flansch = steifenprüfen(3, 0, flanschfall(), sigma);
+    const auto flansch =
+        steifenprüfen(3, torvel::core::Krantyp::einträgerUntergurtkatze, flanschfall(), sigma);
     ASSERT_EQ(flansch.size(), 1u);
     EXPECT_EQ(flansch[0].text, 401);
     EXPECT_NEAR(*flansch[0].verhältnis, 0.9076, 1e-4);
     // ψ = 0 (σ3 0) takes the factor 0.53: (40.879) · 0.53 → 0.908/0.53 = 1.713, passes.
     sigma[3] = 0;
-    EXPECT_TRUE(steifenprüfen(3, 0, flanschfall(), sigma).empty());
+    EXPECT_TRUE(
+        steifenprüfen(3, torvel::core::Krantyp::einträgerUntergurtkatze, flanschfall(), sigma)
+            .empty());
     // σ7 = 0 also gives ψ 0, never a division by zero.
     sigma[3] = -100, sigma[7] = 0;
-    EXPECT_TRUE(steifenprüfen(3, 0, flanschfall(), sigma).empty());
+    EXPECT_TRUE(
+        steifenprüfen(3, torvel::core::Krantyp::einträgerUntergurtkatze, flanschfall(), sigma)
+            .empty());
 }
 
 TEST(Steifennachweis, WhichChecksApply) {
     std::array<float, 21> sigma{};
     // No stiffeners to check, and the rolled girders 102 and 110.
     for (const int16_t q : {1, 11, 51, 102, 110, 111, 150, 211, 221})
-        EXPECT_TRUE(steifenprüfen(q, 0, stegfall(), sigma).empty()) << q;
+        EXPECT_TRUE(
+            steifenprüfen(q, torvel::core::Krantyp::einträgerUntergurtkatze, stegfall(), sigma)
+                .empty())
+            << q;
     // A first record that is not stiffener 1 leaves the web unchecked.
     Steifendaten d = stegfall();
     d.steifen[0][0] = 2;
-    EXPECT_TRUE(steifenprüfen(3, 0, d, sigma).empty());
+    EXPECT_TRUE(steifenprüfen(3, torvel::core::Krantyp::einträgerUntergurtkatze, d, sigma).empty());
     // The flange stiffener counts only as the last record.
     d = flanschfall();
     d.anzahl = 2;
     d.steifen[1] = {3, 50, 10, 0, 10};
-    EXPECT_TRUE(steifenprüfen(3, 0, d, sigma).empty());
+    EXPECT_TRUE(steifenprüfen(3, torvel::core::Krantyp::einträgerUntergurtkatze, d, sigma).empty());
     // Second web: angle trolley with webs of two thicknesses only; text by code.
     d = stegfall();
     d.anzahl = 2;
@@ -87,17 +106,20 @@ TEST(Steifennachweis, WhichChecksApply) {
     d.steifen[1] = {2, 80, 60, 0, 6};
     d.steg2dicke = 6;
     d.stegdicke = 8;
-    EXPECT_TRUE(steifenprüfen(215, 0, d, sigma).empty());
-    ASSERT_EQ(steifenprüfen(215, 1, d, sigma).size(), 1u);
-    EXPECT_EQ(steifenprüfen(215, 1, d, sigma)[0].text, 404);
-    EXPECT_EQ(steifenprüfen(5, 1, d, sigma)[0].text, 402);
-    EXPECT_TRUE(steifenprüfen(45, 1, d, sigma).empty());  // 30 < code < 110: no line
+    EXPECT_TRUE(
+        steifenprüfen(215, torvel::core::Krantyp::einträgerUntergurtkatze, d, sigma).empty());
+    ASSERT_EQ(steifenprüfen(215, torvel::core::Krantyp::einträgerWinkelkatze, d, sigma).size(), 1u);
+    EXPECT_EQ(steifenprüfen(215, torvel::core::Krantyp::einträgerWinkelkatze, d, sigma)[0].text,
+              404);
+    EXPECT_EQ(steifenprüfen(5, torvel::core::Krantyp::einträgerWinkelkatze, d, sigma)[0].text, 402);
+    EXPECT_TRUE(steifenprüfen(45, torvel::core::Krantyp::einträgerWinkelkatze, d, sigma)
+                    .empty());  // 30 < code < 110: no line
     d.stegdicke = 6;
-    EXPECT_TRUE(steifenprüfen(215, 1, d, sigma).empty());
+    EXPECT_TRUE(steifenprüfen(215, torvel::core::Krantyp::einträgerWinkelkatze, d, sigma).empty());
     // A zero web height fails without a ratio.
     d = stegfall();
     d.steghöhe = 0;
-    const auto null = steifenprüfen(3, 0, d, sigma);
+    const auto null = steifenprüfen(3, torvel::core::Krantyp::einträgerUntergurtkatze, d, sigma);
     ASSERT_EQ(null.size(), 1u);
     EXPECT_FALSE(null[0].verhältnis.has_value());
 }
@@ -123,7 +145,8 @@ class Steifenrecords : public test::Solodruckprobe {
     // The check of the first load combination as the girder proof makes it on "Girder", printed
     // as the girder chapter prints it; false when it was not checked.
     bool prüfen(int16_t qtyp, int16_t krantyp, std::span<const float> sigma) {
-        const Steifenprüfung p = steifenprüfung(ordner / "Girder", qtyp, krantyp, sigma);
+        const Steifenprüfung p =
+            steifenprüfung(ordner / "Girder", qtyp, torvel::core::einträgerkrantyp(krantyp), sigma);
         steifenzeilen(p, lauf);
         return p.geprüft;
     }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/report/Kopftraegerlinien.h"
 #include "solo/report/statik/Vergleichsspannung.h"
 #include "solo/tests/Solodruckprobe.h"
@@ -54,8 +55,9 @@ TEST(Vergleichsspannung, LimitsOfBlocksAToD) {
         SCOPED_TRACE(f.was);
         std::array<float, 21> sigma{}, tau{}, grenze{};
         grenze.fill(-7);
-        Vergleichswerte w{sigma,  tau,      f.qtyp,   f.krantyp,  f.n, f.fyug,
-                          f.fyog, f.fysteg, f.fysteg, f.fyzusatz, 1.0f};
+        Vergleichswerte w{sigma,    tau,        f.qtyp, torvel::core::einträgerkrantyp(f.krantyp),
+                          f.n,      f.fyug,     f.fyog, f.fysteg,
+                          f.fysteg, f.fyzusatz, 1.0f};
         grenzenbilden1(w, grenze);
         for (const auto& [i, g] : f.grenze) EXPECT_NEAR(grenze[i], g, 2e-3) << "point " << i;
         EXPECT_EQ(grenze[f.n + 1], -7);
@@ -69,7 +71,8 @@ TEST(Vergleichsspannung, LimitsOfBlocksAToD) {
 TEST(Vergleichsspannung, PrintLimitsOfAngleTrolleySections) {
     std::array<float, 21> sigma{}, tau{};
     // Code 228, 12 points: S = 10; n = 12 top flange, n - 1 = 11 web; point 7 the second web.
-    Vergleichswerte w{sigma, tau, 228, 1, 12, 355, 275, 235, 420, 0, 1};
+    Vergleichswerte w{
+        sigma, tau, 228, torvel::core::Krantyp::einträgerWinkelkatze, 12, 355, 275, 235, 420, 0, 1};
     const float S2 = 420 / 1.045f;
     const std::map<int, float> soll{{1, STEG}, {2, UG}, {3, STEG}, {4, OG},  {5, UG},    {6, S2},
                                     {7, S2},   {8, OG}, {9, STEG}, {10, OG}, {11, STEG}, {12, OG}};
@@ -83,7 +86,8 @@ class Vergleichszeilen : public test::Solodruckprobe {
   protected:
     std::array<float, 21> sigma{}, tau{}, grenze{};
     Vergleichswerte werte(int16_t qtyp, int16_t krantyp, int16_t n) {
-        return {sigma, tau, qtyp, krantyp, n, 235, 235, 235, 235, 0, 1.0f};
+        return {sigma, tau, qtyp, torvel::core::einträgerkrantyp(krantyp), n, 235, 235, 235,
+                235,   0,   1.0f};
     }
     // The lines as the girder proof finds them and the girder chapter prints them: sections below
     // code 200, and angle-trolley sections above; grenze receives every point's limit.

@@ -1,17 +1,17 @@
-#include "solo/compute/anschluss/Endnahtspannungen.h"
+#include "solo/compute/anschluss/Anschlussnahtrechnung.h"
 
 #include <algorithm>
 
 namespace torvel::solo::statik {
 
-Endnahtspannungen endnahtspannungen(const Endnahtgrundwerte& e) {
+Anschlussnahtergebnis anschlussnahtrechnung(const Anschlussspannungswerte& e) {
     project::Endnahtwerte n;
     n.aF = e.aF, n.aS = e.aS;
     n.bo = e.bo, n.bu = e.bu, n.to = e.to, n.tu = e.tu;
     n.hA = e.anschlussart == 4 ? e.kthöhe : e.HS;
     n.bi = e.bi, n.ts = e.ts, n.winkel = e.stegwinkel, n.H = e.H;
     n.aA = e.aA;
-    Endnahtspannungen r;
+    Anschlussnahtergebnis r;
     r.hw = std::min(n.hA, n.H);
     r.zc = e.z;
     project::Nahtgruppe gruppe;

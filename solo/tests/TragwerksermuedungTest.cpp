@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "core/tests/TempDir.h"
 #include "project/compute/Spannungsverlauf.h"
 #include "project/tests/Dateitext.h"
@@ -79,7 +80,7 @@ Ermuedungseingaben durchgerechnet() {
 // D0 = 200 · W1³ · ((1000 · 51.457 · 5000 − 1000 · 11.772 / 2 · 5000)³ + (1000 · 11.772 · 2500)³);
 // Smx − Smn = W1 · (71024.4 · 5000 − 11772 · 500) = W1 · 3.49236e8;
 // sm1 = 0.027833, S2.
-TEST(Tragwerksmwerte, WorkedUnderslungCraneByHand) {
+TEST(Tragwerksermuedung, WorkedUnderslungCraneByHand) {
     const Ermuedungseingaben e = durchgerechnet();
     const Tragwerkswerte w = tragwerksmwerte(e);
     ASSERT_TRUE(w.gerechnet);
@@ -129,7 +130,7 @@ struct Durchgang {
     std::vector<std::array<int, 3>> punkte;  // j, loaded passages, empty passages
 };
 
-TEST(Tragwerksmwerte, LocalSpectrumPassageTests) {
+TEST(Tragwerksermuedung, LocalSpectrumPassageTests) {
     const Durchgang fälle[] = {
         {"1 loaded forward over 5200, 5400", {5050, 5450, 5450, 100}, {{26, 2, 0}, {27, 2, 0}}},
         {"2 loaded backward", {5450, 5050, 5050, 100}, {{26, 2, 0}, {27, 2, 0}}},
@@ -160,7 +161,7 @@ TEST(Tragwerksmwerte, LocalSpectrumPassageTests) {
 }
 
 // A spectrum that stays 0 takes R[1]³ · csumme: sm2 = R³ · 200 / Fref³ / 2000.
-TEST(Tragwerksmwerte, StandingTrolleyTakesTheWheelForceOfCombinationOne) {
+TEST(Tragwerksermuedung, StandingTrolleyTakesTheWheelForceOfCombinationOne) {
     Ermuedungseingaben e = durchgerechnet();
     e.fahrten[0] = {{5050, 5050, 5050, 100}};
     const Tragwerkswerte w = tragwerksmwerte(e);
@@ -170,7 +171,7 @@ TEST(Tragwerksmwerte, StandingTrolleyTakesTheWheelForceOfCombinationOne) {
 }
 
 // Force terms a passage by crane type and two-wheel value, and the reference force.
-TEST(Tragwerksmwerte, WheelForceTermsByCraneType) {
+TEST(Tragwerksermuedung, WheelForceTermsByCraneType) {
     struct Fall {
         int16_t krantyp;
         float zweirad;
@@ -199,7 +200,7 @@ TEST(Tragwerksmwerte, WheelForceTermsByCraneType) {
 
 // Two trolleys: combination "2" takes trolley 2's two-wheel value for its wheels, and the
 // reference force the larger of trolley 1 over 4 and trolley 2 over 8.
-TEST(Tragwerksmwerte, CombinationTwoTakesItsOwnTrolleysTwoWheelValue) {
+TEST(Tragwerksermuedung, CombinationTwoTakesItsOwnTrolleysTwoWheelValue) {
     Ermuedungseingaben e = durchgerechnet();
     e.anzahlkatzen = 2;
     e.katzen[1] = e.katzen[0];
@@ -219,7 +220,7 @@ TEST(Tragwerksmwerte, CombinationTwoTakesItsOwnTrolleysTwoWheelValue) {
 }
 
 // Equivalent payloads, cycles and the walked combinations.
-TEST(Tragwerksmwerte, LoadCollectivesAndCycles) {
+TEST(Tragwerksermuedung, LoadCollectivesAndCycles) {
     struct Fall {
         const char* fall;
         std::function<void(Ermuedungseingaben&)> setzen;
@@ -311,7 +312,7 @@ TEST(Tragwerksmwerte, LoadCollectivesAndCycles) {
 }
 
 // Divisors of 0 end the run with message 21 and leave the boxes as they were.
-TEST(Tragwerksmwerte, ZeroDivisorsGiveMessage21) {
+TEST(Tragwerksermuedung, ZeroDivisorsGiveMessage21) {
     struct Fall {
         const char* fall;
         std::function<void(Ermuedungseingaben&)> setzen;
@@ -371,7 +372,7 @@ struct Probelauf {
         a.pathakt = tmp.path() / "p";
         a.pathtext = daten / "TEXTE";
         a.db = Datenbankpfade(tmp.path() / "DATENBANK");
-        a.krantyp = krantyp;
+        a.krantyp = torvel::core::einträgerkrantyp(krantyp);
         a.fertig = {true, true, true, false, true, true, false, false, false, false, true};
         a.prozent = true;
         a.heute = "18.12.2026";
@@ -380,7 +381,7 @@ struct Probelauf {
 
 // What each sample's files hold: base data (span, cycles, kQ, crane path, P class), crane
 // data (overhangs), drives (crane 40, 40, 20 m/min; 0.2, 0.2, 0.15 m/s²) and the trolleys.
-TEST(Tragwerksmwerte, GathersTheInputsOfTheSamples) {
+TEST(Tragwerksermuedung, GathersTheInputsOfTheSamples) {
     struct Fall {
         const char* projekt;
         int16_t krantyp;
@@ -478,7 +479,7 @@ TEST(Tragwerksmwerte, GathersTheInputsOfTheSamples) {
 }
 
 // An underslung crane with a second overhang: KtAsymm, and computed without it.
-TEST(Tragwerksmwerte, SecondOverhangOfAnUnderslungCraneIsDropped) {
+TEST(Tragwerksermuedung, SecondOverhangOfAnUnderslungCraneIsDropped) {
     Probelauf p("sample", 0);
     p.a.fahrten[0] = {{3000, 12000, 3000, 100}};
     const Tragwerkslauf ohne = rechnetragwerksmwerte(p.a);
@@ -494,7 +495,7 @@ TEST(Tragwerksmwerte, SecondOverhangOfAnUnderslungCraneIsDropped) {
 }
 
 // Where the run stops: silently, or with message 21 and nothing computed.
-TEST(Tragwerksmwerte, StopsOfTheRun) {
+TEST(Tragwerksermuedung, StopsOfTheRun) {
     struct Fall {
         const char* fall;
         std::function<void(Tragwerksauftrag&)> setzen;
@@ -526,7 +527,7 @@ TEST(Tragwerksmwerte, StopsOfTheRun) {
 }
 
 // The stress history as katzwege holds it: the same run as from the page's lists.
-TEST(Tragwerksmwerte, StressHistoryFromKatzwege) {
+TEST(Tragwerksermuedung, StressHistoryFromKatzwege) {
     Probelauf p("sample", 0);
     project::Katzwege w;
     w.einheit = 0;

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/compute/Ermuedungsrechnung.h"
 #include "project/compute/Katzradspektrum.h"
 #include "project/files/Katzwege.h"
@@ -21,7 +22,7 @@ namespace torvel::solo {
 struct Tragwerksauftrag {
     std::filesystem::path pathakt, pathtext;
     Datenbankpfade db;
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     std::vector<bool> fertig;  // the project's status vector
     // The stress history: the stored lists of the six combinations, their cycle unit and
     // the check box "Überlagert".

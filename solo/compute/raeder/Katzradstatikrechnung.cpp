@@ -1,4 +1,4 @@
-#include "solo/compute/raeder/Katzradbeweis.h"
+#include "solo/compute/raeder/Katzradstatikrechnung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,6 +10,8 @@
 #include "statics/Radkontaktformeln.h"
 
 namespace torvel::solo::statik {
+
+using core::Krantyp;
 
 namespace fs = std::filesystem;
 
@@ -31,14 +33,14 @@ bool gleichekatze(const Katzradwerte& w, int i, int j) {
 }  // namespace
 
 std::optional<Katzradwerte> katzradwertelesen(const Datenbankpfade& db, const fs::path& pathakt,
-                                              const fs::path& pathdbmaterial, int16_t krantyp,
+                                              const fs::path& pathdbmaterial, core::Krantyp krantyp,
                                               const Berichtsdateien* gelesen) {
     Katzradwerte w;
-    auto r = DsglesenKa(db, pathakt, krantyp, 50, gelesen);
+    auto r = DsglesenKa(db, pathakt, core::krantypnummer(krantyp), 50, gelesen);
     if (!r || r->katzen.empty()) return std::nullopt;
     w.räder = *r;
-    if (!katzradlesen(pathakt, krantyp, w.rad, gelesen)) return std::nullopt;
-    if (krantyp != 1) {
+    if (!katzradlesen(pathakt, core::krantypnummer(krantyp), w.rad, gelesen)) return std::nullopt;
+    if (krantyp != Krantyp::einträgerWinkelkatze) {
         int16_t qtyp = 0;
         std::string werkstoff;
         const auto sR = schienenwerkstofflesen(pathakt, pathdbmaterial, qtyp, werkstoff, gelesen);
@@ -83,7 +85,7 @@ std::optional<project::Katzradkrafttafel> katzradgrundkräfte(const Katzradstati
                                                              float& hebel) {
     const size_t t = static_cast<size_t>(k);
     const auto& R = w.räder.katzen[t].radlast;  // [case][wheel]
-    const bool winkel = e.krantyp == 1;
+    const bool winkel = e.krantyp == Krantyp::einträgerWinkelkatze;
     hebel = winkel ? w.räder.AbstandH : e.ugurtbreite - 2 * e.katzl9[t];
     const float eh = hebel;
     project::Katzradkrafttafel T;
@@ -132,7 +134,7 @@ std::optional<project::Katzradkrafttafel> katzradgrundkräfte(const Katzradstati
 
 float katzradwiderstand(const Katzradstatikeingaben& e, const Katzradwerte& w, int k) {
     const auto& r = w.rad;
-    const bool winkel = e.krantyp == 1;
+    const bool winkel = e.krantyp == Krantyp::einträgerWinkelkatze;
     const size_t t = static_cast<size_t>(k);
     project::Katzradkontakt c;
     c.kontaktart = r.kontaktart;

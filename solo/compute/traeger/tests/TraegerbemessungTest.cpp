@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "solo/compute/traeger/Traegerbeweis.h"
+#include "core/Krantyp.h"
+#include "solo/compute/traeger/Traegerbemessung.h"
 
 namespace torvel::solo::statik {
 namespace {
@@ -20,7 +21,7 @@ namespace {
 // of 60 m/min at 100 %, 100 kN at 100 mm, ξ 0.5; plates of fy 235 and one stress point.
 Statikkontext beispiel() {
     Statikkontext k;
-    k.krantyp = 0;
+    k.krantyp = torvel::core::Krantyp::einträgerUntergurtkatze;
     k.qtyp = 5;
     k.L = k.span = 16000;
     k.h = 800;
@@ -53,15 +54,15 @@ Statikkontext beispiel() {
     return k;
 }
 
-const Kombinationsbeweis& finde(const Trägerbeweis& t, int16_t gruppe, int16_t lfindex) {
+const Kombinationsbeweis& finde(const Trägerbemessung& t, int16_t gruppe, int16_t lfindex) {
     for (const Kombinationsbeweis& b : t.kombinationen)
         if (b.gruppe == gruppe && b.lfindex == lfindex) return b;
     throw std::runtime_error("combination missing");
 }
 
-TEST(Traegerbeweisrechnung, CombinationsIndoorsInPrintOrder) {
+TEST(Traegerbemessung, CombinationsIndoorsInPrintOrder) {
     Statikkontext k = beispiel();
-    const Trägerbeweis t = trägerbeweis(k);
+    const Trägerbemessung t = trägerbemessung(k);
     // Indoors: no group B; C1 without Φ2C; index 2 and C8 never.
     EXPECT_TRUE(t.gruppen[0].bewiesen);
     EXPECT_FALSE(t.gruppen[1].bewiesen);
@@ -116,7 +117,7 @@ TEST(Traegerbeweisrechnung, CombinationsIndoorsInPrintOrder) {
     EXPECT_NEAR(a1.T(3, 15), 1754.26, 1e-3);
 }
 
-TEST(Traegerbeweisrechnung, WindAboveTheDriveForceFlagsGroupB) {
+TEST(Traegerbemessung, WindAboveTheDriveForceFlagsGroupB) {
     // Outdoors, v3 20 m/s: q = 400 / 1.6 = 250 N/m²; girder 16 · 0.8 · 1.6 · 250 = 5 120 N,
     // trolley 2 · 1.6 · 250 = 800 N, load 3 · 2.4 · 250 = 1 800 N: 7.72 kN against a drive force
     // of 1 kN, so group B's acceleration 1000 · (1 − 7.72) / 20 000 is negative.
@@ -125,7 +126,7 @@ TEST(Traegerbeweisrechnung, WindAboveTheDriveForceFlagsGroupB) {
     k.v3 = 20, k.cabrücke = 1.6f, k.lastwindfläche = 3, k.calast = 2.4f;
     k.katzwindfläche[0] = 2;
     k.fantr = 1;
-    const Trägerbeweis t = trägerbeweis(k);
+    const Trägerbemessung t = trägerbemessung(k);
     EXPECT_NEAR(k.gesamtwindlast, 7.72, 1e-4);
     EXPECT_TRUE(t.gruppen[1].bewiesen);
     EXPECT_TRUE(t.gruppen[1].beschleunigungnegativ);
@@ -137,16 +138,16 @@ TEST(Traegerbeweisrechnung, WindAboveTheDriveForceFlagsGroupB) {
     stark.v3 = 20, stark.cabrücke = 1.6f, stark.lastwindfläche = 3, stark.calast = 2.4f;
     stark.katzwindfläche[0] = 2;
     stark.fantr = 10;
-    EXPECT_FALSE(trägerbeweis(stark).gruppen[1].beschleunigungnegativ);
+    EXPECT_FALSE(trägerbemessung(stark).gruppen[1].beschleunigungnegativ);
 }
 
-TEST(Traegerbeweisrechnung, AngleTrolleyProvesBothDirections) {
+TEST(Traegerbemessung, AngleTrolleyProvesBothDirections) {
     // Each combination +X (row 15, sign +1) then −X (row 16, sign −1); the static test load
     // and C7 once, on row 16.
     Statikkontext k = beispiel();
-    k.krantyp = 1;
+    k.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     k.qtyp = 200;
-    const Trägerbeweis t = trägerbeweis(k);
+    const Trägerbemessung t = trägerbemessung(k);
     for (const Kombinationsbeweis& b : t.kombinationen) {
         SCOPED_TRACE(testing::Message() << b.gruppe << b.lfindex);
         ASSERT_EQ(b.richtungen.size(), 2u);
@@ -159,7 +160,7 @@ TEST(Traegerbeweisrechnung, AngleTrolleyProvesBothDirections) {
     }
 }
 
-TEST(Traegerbeweisrechnung, WeldBlocksAndBufferTravelOfTheRecord) {
+TEST(Traegerbemessung, WeldBlocksAndBufferTravelOfTheRecord) {
     // The kernel example's box in the 2025 edition: webs 6 at 300, bottom throat 4, welds
     // 235 / 1.1; points 2 and 6 with ±0.00001 per kN of Qy. A1, row 15 (1 754.26 in every
     // component): τ(2) = 1000 · 0.00001 · 1 754.26 = 17.5426 under the wheel force 43.778
@@ -179,7 +180,7 @@ TEST(Traegerbeweisrechnung, WeldBlocksAndBufferTravelOfTheRecord) {
         return k;
     };
     Statikkontext k = geschweisst(235.0f / 1.1f);
-    const Trägerbeweis t = trägerbeweis(k);
+    const Trägerbemessung t = trägerbemessung(k);
     const Beweisrichtung& a1 = finde(t, 1, 1).richtungen[0];
     ASSERT_EQ(a1.nähte.size(), 1u);
     const project::Naht2025befund& b = a1.nähte[0].naht2025;
@@ -191,7 +192,7 @@ TEST(Traegerbeweisrechnung, WeldBlocksAndBufferTravelOfTheRecord) {
     EXPECT_FALSE(a1.nahtversagt());
     // Welds of 114: A1 fails at point 2.
     Statikkontext schwach = geschweisst(114);
-    EXPECT_TRUE(finde(trägerbeweis(schwach), 1, 1).richtungen[0].nahtversagt());
+    EXPECT_TRUE(finde(trägerbemessung(schwach), 1, 1).richtungen[0].nahtversagt());
 
     // C4 alone carries its buffer travel: 100 mm at umax 100 holds, at umax 99.9 it fails.
     for (const Kombinationsbeweis& c : t.kombinationen)
@@ -202,10 +203,10 @@ TEST(Traegerbeweisrechnung, WeldBlocksAndBufferTravelOfTheRecord) {
     EXPECT_TRUE(p.befund.hält);
     Statikkontext knapp = beispiel();
     knapp.umax = 99.9f;
-    EXPECT_FALSE(finde(trägerbeweis(knapp), 3, 5).pufferweg->befund.hält);
+    EXPECT_FALSE(finde(trägerbemessung(knapp), 3, 5).pufferweg->befund.hält);
 }
 
-TEST(Traegerbeweisrechnung, CarriesTheBucklingAndStiffenerFindings) {
+TEST(Traegerbemessung, CarriesTheBucklingAndStiffenerFindings) {
     // Code 3 box: flange 400×20 between webs 800×6 and points 3, 4, 7, 8 at −0.0001 per kN of
     // N: σ = 1000 · (−0.0001) · 1 754.26 = −175.426 in A1, the webs' far ends (2, 6) at 0.
     // The girder file holds a web stiffener 60 × 6 at 80 % and a flange stiffener 80 × 8.
@@ -228,7 +229,7 @@ TEST(Traegerbeweisrechnung, CarriesTheBucklingAndStiffenerFindings) {
     k.träger.npu = 8;
     k.träger.ehs.assign(8, {});
     for (const std::size_t p : {2u, 3u, 6u, 7u}) k.träger.ehs[p][0] = -0.0001f;
-    const Trägerbeweis t = trägerbeweis(k);
+    const Trägerbemessung t = trägerbemessung(k);
     std::filesystem::remove_all(ordner);
 
     const Beweisrichtung& a1 = finde(t, 1, 1).richtungen.at(0);
@@ -263,7 +264,7 @@ TEST(Traegerbeweisrechnung, CarriesTheBucklingAndStiffenerFindings) {
     EXPECT_TRUE(a3.steifen.befunde.empty());
 }
 
-TEST(Traegerbeweisrechnung, FlangeHalfBesideTheStiffenerTakesTheStressAtTheStiffener) {
+TEST(Traegerbemessung, FlangeHalfBesideTheStiffenerTakesTheStressAtTheStiffener) {
     // Code 6 box: flange 5 mm thick, 400 between the webs, a flange stiffener in the middle at
     // the section's last point 13; the flange, its edges and the stiffener at −100. Each half
     // 200 wide under uniform compression: kσ 4, σe = 190 000·(5/200)² = 118.75,
@@ -289,21 +290,21 @@ TEST(Traegerbeweisrechnung, FlangeHalfBesideTheStiffenerTakesTheStressAtTheStiff
     EXPECT_NEAR(hälfte.zeile.R, 213.17, 0.01);
 }
 
-TEST(Traegerbeweisrechnung, MessageOnAShortTransversePanelFollowsA1Only) {
+TEST(Traegerbemessung, MessageOnAShortTransversePanelFollowsA1Only) {
     // An angle-trolley box, webs 800 × 6 with a load length of 200: a panel 300 long is
     // shorter than half its depth (300/800 = 0.375) in every combination; the message
     // follows A1's two directions, never a later combination. A panel 2000 long raises none.
     for (const float a : {300.0f, 2000.0f}) {
         SCOPED_TRACE(a);
         Statikkontext k = beispiel();
-        k.krantyp = 1;
+        k.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
         k.qtyp = 60;
         k.Lw = 200;
         k.t10 = 20, k.t12 = k.t15 = 6;
         k.träger.steghöhe = 800;
         k.träger.schottbreite = 400;
         k.träger.schottabstand = a;
-        const Trägerbeweis t = trägerbeweis(k);
+        const Trägerbemessung t = trägerbemessung(k);
         for (const Kombinationsbeweis& b : t.kombinationen) {
             SCOPED_TRACE(testing::Message() << b.gruppe << b.lfindex);
             for (const Beweisrichtung& r : b.richtungen) {

@@ -1,4 +1,4 @@
-#include "solo/compute/traeger/Traegerbeweis.h"
+#include "solo/compute/traeger/Traegerbemessung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,8 @@
 #include "statics/Winkelrad.h"
 
 namespace torvel::solo::statik {
+
+using core::Krantyp;
 
 int16_t anzahlkombinationen(int16_t gruppe) { return gruppe == 3 ? 8 : 3; }
 
@@ -213,9 +215,9 @@ void windlast(Statikkontext& k) {
     w.anzahlkatzen = k.anzahlkatzen;
     w.h = k.h;
     w.d = k.z;
-    w.e = k.krantyp == 1 ? k.träger.apsi : 0;
+    w.e = k.krantyp == Krantyp::einträgerWinkelkatze ? k.träger.apsi : 0;
     std::copy(k.katzl7, k.katzl7 + 3, w.katzl7);
-    if (k.krantyp == 1)
+    if (k.krantyp == Krantyp::einträgerWinkelkatze)
         std::copy(k.katzl9, k.katzl9 + 3, w.lasthöhe);
     else
         std::copy(k.katzl8, k.katzl8 + 3, w.lasthöhe);
@@ -293,10 +295,11 @@ Radkräfte richtungsradkräfte(const Kombinationslauf& l, int16_t gruppe, int16_
                              int16_t kombizeile) {
     const Statikkontext& k = l.k;
     Radkräfte r;
-    if (k.krantyp != 1)
+    if (k.krantyp != Krantyp::einträgerWinkelkatze)
         r = kombinationsradkräfte(
             k, kombizeile, radfaktoren(k, gruppe, lfindex, l.filast, k.beschleunigungw, k.fi7));
-    if (k.krantyp == 1 && k.qtyp < 200) r.radkraft1 = winkelradkraft(k, kombizeile, l.R);
+    if (k.krantyp == Krantyp::einträgerWinkelkatze && k.qtyp < 200)
+        r.radkraft1 = winkelradkraft(k, kombizeile, l.R);
     return r;
 }
 
@@ -312,12 +315,13 @@ Kombinationsbeweis kombination(Kombinationslauf& l, int16_t gruppe, int16_t lfin
     if (gruppe == 3 && lfindex == 5)
         b.pufferweg = {k.pufferwegkr, k.umax, project::pufferwegprüfen(k.pufferwegkr, k.umax)};
     int16_t kombizeile = kombizeilewählen(k.T);
-    if (k.krantyp == 1) {
+    if (k.krantyp == Krantyp::einträgerWinkelkatze) {
         kombizeile = 15;
         l.richtungsfaktor = 1.0f;
     }
     for (;;) {
-        const bool einmal = gruppe == 3 && k.krantyp == 1 && (lfindex == 3 || lfindex == 7);
+        const bool einmal = gruppe == 3 && k.krantyp == Krantyp::einträgerWinkelkatze &&
+                            (lfindex == 3 || lfindex == 7);
         Beweisrichtung r;
         r.kombizeile = kombizeile;
         r.bewiesen = !(einmal && kombizeile == 15);
@@ -326,9 +330,9 @@ Kombinationsbeweis kombination(Kombinationslauf& l, int16_t gruppe, int16_t lfin
             r.spannungen = trägerspannungen(k, k.T, kombizeile, l.R);
             r.vergleich = trägervergleich(k, r.spannungen);
             r.radkraft = richtungsradkräfte(l, gruppe, lfindex, kombizeile);
-            if (k.krantyp != 1)
+            if (k.krantyp != Krantyp::einträgerWinkelkatze)
                 r.lokal = lokalbefund(k, r.spannungen, r.vergleich.grenze, r.radkraft);
-            if (k.krantyp == 1 && k.qtyp < 200)
+            if (k.krantyp == Krantyp::einträgerWinkelkatze && k.qtyp < 200)
                 r.winkellokal =
                     winkellokalbefund(k, r.spannungen, r.vergleich.grenze, r.radkraft.radkraft1);
             r.nähte =
@@ -343,7 +347,7 @@ Kombinationsbeweis kombination(Kombinationslauf& l, int16_t gruppe, int16_t lfin
         }
         r.richtungsfaktor = l.richtungsfaktor;
         b.richtungen.push_back(r);
-        if (k.krantyp != 1 || kombizeile != 15) break;
+        if (k.krantyp != Krantyp::einträgerWinkelkatze || kombizeile != 15) break;
         l.richtungsfaktor = -1.0f;
         kombizeile = 16;
     }
@@ -371,9 +375,9 @@ bool gruppenbeschleunigung(Statikkontext& k, int16_t gruppe, Beweisgruppe& g) {
 
 }  // namespace
 
-Trägerbeweis trägerbeweis(Statikkontext& k) {
+Trägerbemessung trägerbemessung(Statikkontext& k) {
     if (!k.hallenbetrieb) windlast(k);
-    Trägerbeweis t;
+    Trägerbemessung t;
     Kombinationslauf l{k, kombinationsdaten(k)};
     for (int16_t gruppe = 1; gruppe <= 3; ++gruppe) {
         Beweisgruppe& g = t.gruppen[static_cast<std::size_t>(gruppe - 1)];

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/compute/Katzradspektrum.h"
 #include "project/compute/Kranradgang.h"
 
@@ -75,7 +76,7 @@ struct Spektrumkatze {
 };
 
 struct Kranradspektrumeingaben {
-    int16_t krantyp = 0;  // 0 underslung trolley, 1 angle trolley, 2 suspension crane
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     int16_t ktanschluss = 0;
     float span = 0, tragfähigkeit = 0, kQ = 0, csumme = 0, kranweg0 = 0;
     project::Lastkollektiv kollektiv;

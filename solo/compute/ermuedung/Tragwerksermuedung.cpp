@@ -1,4 +1,4 @@
-#include "solo/compute/ermuedung/Tragwerksmwerte.h"
+#include "solo/compute/ermuedung/Tragwerksermuedung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +16,8 @@
 #include "solo/files/Laufkatzen.h"
 
 namespace torvel::solo {
+
+using core::Krantyp;
 
 namespace fs = std::filesystem;
 
@@ -35,7 +37,7 @@ bool ohneSpannungsverlauf(const project::Fahrtlisten& fahrten) {
 std::optional<float> kopfträgerbreite(const Tragwerksauftrag& a, const Kranstatik& kd,
                                       float& gesamtmasse) {
     const float führung = static_cast<float>(std::max<int16_t>(kd.führung, 0));
-    if (a.krantyp == 2) {
+    if (a.krantyp == Krantyp::einträgerHängekran) {
         if (!core::isSinglePathComponent(kd.ktname)) return std::nullopt;
         const auto h = project::hktlesen(a.db.pathdbhkt / kd.ktname, kd.radstand, führung,
                                          gesamtmasse, bytequelle(a.dateien));
@@ -95,11 +97,11 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
     l.meldung = meldungUnvollständig;
     project::Ermuedungseingaben e;
     e.bauart = project::Trägerbauart::einträger;
-    e.krantyp = a.krantyp;
+    e.krantyp = core::krantypnummer(a.krantyp);
     if (!basiswerte(a, e)) return l;
 
-    const Kranstatik kd =
-        kranstatiklesen(a.pathakt, a.db, a.krantyp, krandatensatz(a.dateien, a.pathakt));
+    const Kranstatik kd = kranstatiklesen(a.pathakt, a.db, core::krantypnummer(a.krantyp),
+                                          krandatensatz(a.dateien, a.pathakt));
     if (!kd.ok) return l;
     e.c1 = kd.kragarm1;
     e.c2 = kd.kragarm2;
@@ -112,7 +114,8 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
     if (!ktrbreite) return l;
 
     Trägerdaten träger;
-    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, *ktrbreite, a.heute, a.dateien},
+    if (trägerlesen({a.pathakt, a.pathtext, core::krantypnummer(a.krantyp), e.span, *ktrbreite,
+                     a.heute, a.dateien},
                     träger) != Trägerlesestand::gelesen)
         return l;
     e.metergewicht = static_cast<float>(träger.metergewicht);
@@ -122,7 +125,8 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
         e.kh = träger.ehs.front()[5];
     }
 
-    const Katzauftrag ka = katzauftrag(kd, a.krantyp, e.span, lage.L, *ktrbreite);
+    const Katzauftrag ka =
+        katzauftrag(kd, core::krantypnummer(a.krantyp), e.span, lage.L, *ktrbreite);
     const auto gruppe = katzlesen(a.db, ka, summen, a.dateien);
     if (!gruppe) return l;
     e.anzahlkatzen = static_cast<int>(gruppe->katzen.size());

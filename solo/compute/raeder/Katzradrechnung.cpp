@@ -1,9 +1,11 @@
-#include "solo/compute/raeder/Katzradspektrum.h"
+#include "solo/compute/raeder/Katzradrechnung.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace torvel::solo {
+
+using core::Krantyp;
 
 namespace {
 
@@ -11,7 +13,9 @@ float teile(float a, float b) { return b != 0 ? a / b : 0; }
 
 }  // namespace
 
-float kippspur(const Katzradspektrumeingaben& e) { return e.krantyp == 1 ? e.HW : e.bu - 2 * e.iR; }
+float kippspur(const Katzradspektrumeingaben& e) {
+    return e.krantyp == Krantyp::einträgerWinkelkatze ? e.HW : e.bu - 2 * e.iR;
+}
 
 project::Radlastteile katzradlastteile(const Katzradspektrumeingaben& e, int t) {
     const Spektrumlaufkatze& k = e.katzen[t];

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/Krantyp.h"
 #include "project/compute/Katzradspektrum.h"
 
 namespace torvel::solo {
@@ -23,7 +24,7 @@ struct Spektrumlaufkatze {
 };
 
 struct Katzradspektrumeingaben {
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     int anzahlkatzen = 1;
     std::array<Spektrumlaufkatze, 3> katzen{};
     float iR = 0;  // value 9 of the first trolley's record

@@ -9,7 +9,7 @@
 namespace torvel::solo::statik {
 
 // The connection's and the girder's values the weld group is built from.
-struct Endnahtgrundwerte {
+struct Anschlussspannungswerte {
     int16_t ktanschluss = 0;       // 1: no weld group
     int16_t anschlussart = 1;      // 4 welded: no HS, the end carriage's height instead
     float aF = 0, aS = 0, aA = 0;  // flange weld, web weld, web connection weld
@@ -21,13 +21,13 @@ struct Endnahtgrundwerte {
     bool v2025 = false;
 };
 
-struct Endnahtspannungen {
+struct Anschlussnahtergebnis {
     project::Nahttafel P{};  // all zero unless gültig
     bool gültig = false;
     float hw = 0;  // web height at the connection: the lower of connection and girder height
     float zc = 0;  // the weld group's centroid above the bottom flange weld, else z
 };
 
-Endnahtspannungen endnahtspannungen(const Endnahtgrundwerte& e);
+Anschlussnahtergebnis anschlussnahtrechnung(const Anschlussspannungswerte& e);
 
 }  // namespace torvel::solo::statik

@@ -1,4 +1,4 @@
-#include "solo/compute/raeder/Kranradspektrum.h"
+#include "solo/compute/raeder/Kranradrechnung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +6,8 @@
 #include "solo/compute/raeder/Kranradermuedung.h"
 
 namespace torvel::solo {
+
+using core::Krantyp;
 
 namespace {
 
@@ -139,15 +141,15 @@ void lastverteilung(const Kranradspektrumeingaben& e, Kranradspektrumwerte& w) {
     w.k2 = e.k2;
     w.KtAsymm = false;
     w.e = e.aK / 2;
-    if (e.krantyp == 1) {
+    if (e.krantyp == Krantyp::einträgerWinkelkatze) {
         w.e = w.k1;
         w.c2 = w.k2;
         w.k1 = w.k2 = 0;
-    } else if (e.krantyp == 0 && w.k2 != 0) {
+    } else if (e.krantyp == Krantyp::einträgerUntergurtkatze && w.k2 != 0) {
         w.KtAsymm = true;
         w.e = w.k2;
         w.k2 = 0;
-    } else if (e.krantyp == 2 && e.Asym != 0) {
+    } else if (e.krantyp == Krantyp::einträgerHängekran && e.Asym != 0) {
         w.KtAsymm = true;
         w.e = e.Asym;
     }
@@ -162,7 +164,7 @@ void lastverteilung(const Kranradspektrumeingaben& e, Kranradspektrumwerte& w) {
             w.hE = e.z1;
             break;
     }
-    w.Leff = e.krantyp == 2 ? e.span - w.k1 - w.k2 : e.span;
+    w.Leff = e.krantyp == Krantyp::einträgerHängekran ? e.span - w.k1 - w.k2 : e.span;
     w.mges = e.gesamtmasse + e.qG * e.span / g981;
     const int n = std::clamp<int>(e.anzahlkatzen, 0, 3);
     float mQ = 0;
@@ -176,11 +178,11 @@ void lastverteilung(const Kranradspektrumeingaben& e, Kranradspektrumwerte& w) {
     for (int t = 0; t < n; ++t) {
         const Spektrumkatze& k = e.katzen[t];
         w.Gd[t] = (k.mT + k.mLAM) * g981 / 1000;
-        if (e.krantyp == 1) setze(l.beta2[t], (w.e - k.eQ) / e.aK);
+        if (e.krantyp == Krantyp::einträgerWinkelkatze) setze(l.beta2[t], (w.e - k.eQ) / e.aK);
         if (w.KtAsymm) setze(l.beta2[t], w.e / e.aK);
         l.beta1[t] = 1 - l.beta2[t];
     }
-    if (e.krantyp == 1 || w.KtAsymm) {
+    if (e.krantyp == Krantyp::einträgerWinkelkatze || w.KtAsymm) {
         if (n > 1) l.beta2[3] = (l.beta2[0] + l.beta2[1]) / 2;
         if (n == 3) {
             l.beta2[4] = (l.beta2[1] + l.beta2[2]) / 2;
@@ -210,17 +212,17 @@ namespace {
 void höhen(const Kranradspektrumeingaben& e, Kranradspektrumwerte& w) {
     w.hS = e.tu / 2 + e.zS;
     w.hG = w.hR = w.hT = 0;
-    if (e.krantyp == 0 && e.ktanschluss == 0) {
+    if (e.krantyp == Krantyp::einträgerUntergurtkatze && e.ktanschluss == 0) {
         w.hG = w.hS - e.hL;
         w.hR = e.hL + e.hTr;
         w.hT = e.tu + e.hL;
-    } else if (e.krantyp == 0 && e.ktanschluss == 1) {
+    } else if (e.krantyp == Krantyp::einträgerUntergurtkatze && e.ktanschluss == 1) {
         w.hG = e.hK / 2 + w.hS;
-    } else if (e.krantyp == 1) {
+    } else if (e.krantyp == Krantyp::einträgerWinkelkatze) {
         w.hG = w.c2 - (e.hTr - e.dW) + w.hS;
         w.hR = w.c2 - e.dW;
         w.hT = w.c2;
-    } else if (e.krantyp == 2) {
+    } else if (e.krantyp == Krantyp::einträgerHängekran) {
         w.hG = e.z2 - e.hTr + w.hS;
         w.hR = e.z2;
         w.hT = e.z2 - e.hTr + e.tu;
@@ -241,7 +243,7 @@ void massenanteil(float r, float x, const Kranradspektrumwerte& w, std::array<fl
 }  // namespace
 
 void bezugslasten(const Kranradspektrumeingaben& e, Kranradspektrumwerte& w) {
-    const float hänge = e.krantyp != 2 ? 1.0f : e.t10 != 0 ? 0.25f : 0.5f;
+    const float hänge = e.krantyp != Krantyp::einträgerHängekran ? 1.0f : e.t10 != 0 ? 0.25f : 0.5f;
     Spektrumlasten& l = w.lasten;
     for (int i = 1; i <= 4; ++i) {
         l.R0[i] = e.radlast0[i] * hänge;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/Krantyp.h"
 #include "solo/compute/raeder/Raeder.h"
 
 namespace torvel::solo {
@@ -21,7 +22,7 @@ Spektrumlasten beispiel() {
     return l;
 }
 
-TEST(Kranradspektrum, WheelRoutineWorkedExampleAndPhases) {
+TEST(Kranradrechnung, WheelRoutineWorkedExampleAndPhases) {
     struct Fall {
         int16_t modus;
         float phi, x, n;
@@ -47,7 +48,7 @@ TEST(Kranradspektrum, WheelRoutineWorkedExampleAndPhases) {
     EXPECT_NEAR(S[1], 10321.27, 0.01);
 }
 
-TEST(Kranradspektrum, ParkedTrolleysAndNegativeLoads) {
+TEST(Kranradrechnung, ParkedTrolleysAndNegativeLoads) {
     Spektrumlasten l;
     l.anzahlkatzen = 3;
     l.span = 10;
@@ -72,7 +73,7 @@ TEST(Kranradspektrum, ParkedTrolleysAndNegativeLoads) {
     EXPECT_NEAR(S[1], hoch(3), 1e-4);
 }
 
-TEST(Kranradspektrum, RailRoutineWithAndWithoutOffset) {
+TEST(Kranradrechnung, RailRoutineWithAndWithoutOffset) {
     const Spektrumlasten l = beispiel();
     const double r = hoch(16);
     Schienenbins A{}, B{};
@@ -92,7 +93,7 @@ TEST(Kranradspektrum, RailRoutineWithAndWithoutOffset) {
     for (float v : F) EXPECT_TRUE(std::isfinite(v));
 }
 
-TEST(Kranradspektrum, GuideRollerRoutine) {
+TEST(Kranradrechnung, GuideRollerRoutine) {
     Spektrumlasten l;
     l.R0 = {0, 20, 20, 10, 10};
     l.span = 10000;
@@ -148,7 +149,7 @@ Kranradspektrumeingaben kran() {
     return e;
 }
 
-TEST(Kranradspektrum, SharesOfTheWheels) {
+TEST(Kranradrechnung, SharesOfTheWheels) {
     struct Fall {
         int16_t krantyp;
         float k1, k2, Asym;
@@ -160,7 +161,7 @@ TEST(Kranradspektrum, SharesOfTheWheels) {
     for (const Fall& f : {Fall{1, 800, 400, 0, false, 0.1f}, Fall{0, 0, 600, 0, true, 0.2f},
                           Fall{2, 100, 100, 900, true, 0.3f}, Fall{0, 0, 0, 0, false, 0.5f}}) {
         Kranradspektrumeingaben e = kran();
-        e.krantyp = f.krantyp;
+        e.krantyp = torvel::core::einträgerkrantyp(f.krantyp);
         e.k1 = f.k1;
         e.k2 = f.k2;
         e.Asym = f.Asym;
@@ -175,14 +176,14 @@ TEST(Kranradspektrum, SharesOfTheWheels) {
     }
     // A wheel base of 0 keeps the halves.
     Kranradspektrumeingaben e = kran();
-    e.krantyp = 1;
+    e.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     e.aK = 0;
     Kranradspektrumwerte w;
     lastverteilung(e, w);
     EXPECT_FLOAT_EQ(w.lasten.beta2[0], 0.5f);
 }
 
-TEST(Kranradspektrum, EquivalentLoads) {
+TEST(Kranradrechnung, EquivalentLoads) {
     struct Fall {
         float Q;
         project::Lastkollektiv kollektiv;
@@ -205,7 +206,7 @@ TEST(Kranradspektrum, EquivalentLoads) {
     }
 }
 
-TEST(Kranradspektrum, ReferenceLoadsAndMassCentre) {
+TEST(Kranradrechnung, ReferenceLoadsAndMassCentre) {
     Kranradspektrumeingaben e = kran();
     e.hL = 100;
     e.tu = 20;
@@ -233,7 +234,7 @@ TEST(Kranradspektrum, ReferenceLoadsAndMassCentre) {
     EXPECT_NEAR(w.lasten.dF[0], dF, 1e-5);
     EXPECT_NEAR(w.Rs1, 80 + std::max(std::fabs(dR1 + dF), std::fabs(-dR1 - dF)), 1e-4);
     // The suspension crane halves, with a double wheel quarters.
-    e.krantyp = 2;
+    e.krantyp = torvel::core::Krantyp::einträgerHängekran;
     e.t10 = 1;
     lastverteilung(e, w);
     äquivalentlasten(e, w);
@@ -242,7 +243,7 @@ TEST(Kranradspektrum, ReferenceLoadsAndMassCentre) {
     EXPECT_NEAR(w.lasten.G[0], 1000 * 9.81 / 1000 / 4, 1e-6);
 }
 
-TEST(Kranradspektrum, TravelProfileAndRailSteps) {
+TEST(Kranradrechnung, TravelProfileAndRailSteps) {
     Kranradspektrumeingaben e = kran();
     Kranradspektrumwerte w;
     kranfahrprofil(e, w);
@@ -268,7 +269,7 @@ TEST(Kranradspektrum, TravelProfileAndRailSteps) {
     EXPECT_EQ(w.NR, 99);
 }
 
-TEST(Kranradspektrum, CycleWeightsAndCountingLists) {
+TEST(Kranradrechnung, CycleWeightsAndCountingLists) {
     Kranradspektrumeingaben e = kran();
     e.prozent = false;
     e.anzahlkatzen = 2;
@@ -285,7 +286,7 @@ TEST(Kranradspektrum, CycleWeightsAndCountingLists) {
     EXPECT_EQ(w.omega, 0);
 }
 
-TEST(Kranradspektrum, ScalingOfTheResults) {
+TEST(Kranradrechnung, ScalingOfTheResults) {
     const Kranradspektrumeingaben e = kran();
     Kranradspektrumwerte w;
     const auto r = rechnekranradspektrum(e, w);
@@ -304,7 +305,7 @@ TEST(Kranradspektrum, ScalingOfTheResults) {
     // A suspension crane with a double wheel: every load is halved once more, which leaves
     // the normalised sums alone, and the rail value is doubled.
     f = e;
-    f.krantyp = 2;
+    f.krantyp = torvel::core::Krantyp::einträgerHängekran;
     const auto einfach = rechnekranradspektrum(f, w);
     f.t10 = 1;
     const auto doppelt = rechnekranradspektrum(f, w);
@@ -312,7 +313,7 @@ TEST(Kranradspektrum, ScalingOfTheResults) {
     EXPECT_NEAR(*doppelt.kranrad, *einfach.kranrad, 1e-5 * *einfach.kranrad);
 }
 
-TEST(Kranradspektrum, GuideRollersAndTheirCount) {
+TEST(Kranradrechnung, GuideRollersAndTheirCount) {
     Kranradspektrumeingaben e = kran();
     e.führung = 1;
     e.rollenD = 125;
@@ -332,7 +333,7 @@ TEST(Kranradspektrum, GuideRollersAndTheirCount) {
     EXPECT_EQ(w.NR, 99);
 }
 
-TEST(Kranradspektrum, ReturnTripRunsTheRailBack) {
+TEST(Kranradrechnung, ReturnTripRunsTheRailBack) {
     // A static trolley of 1000 kg without payload rides from end A to end B and back over a
     // crane path of one wheel base (20 rail steps). Rail point 0 takes wheel 1 at the loaded
     // trip's first step (trolley at A: 10 + 9.81) and at the return trip's last step (trolley
@@ -357,7 +358,7 @@ TEST(Kranradspektrum, ReturnTripRunsTheRailBack) {
     for (int i = w.NR + w.ns + 1; i <= 100; ++i) EXPECT_EQ(A[i], 0);
 }
 
-TEST(Kranradspektrum, StepCountsBeyondSixteenBits) {
+TEST(Kranradrechnung, StepCountsBeyondSixteenBits) {
     // 20 km of crane path on a wheel of 100 mm: 63661 revolutions, all walked.
     Kranradspektrumeingaben e = kran();
     e.kranweg0 = 20000;
@@ -370,7 +371,7 @@ TEST(Kranradspektrum, StepCountsBeyondSixteenBits) {
     EXPECT_TRUE(std::isfinite(*r.kranrad) && *r.kranrad > 0);
 }
 
-TEST(Kranradspektrum, NoInfOrNaNFromZeroInputs) {
+TEST(Kranradrechnung, NoInfOrNaNFromZeroInputs) {
     struct Fall {
         const char* name;
         void (*setze)(Kranradspektrumeingaben&);

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/Krantyp.h"
 #include "project/files/KranradSmc.h"
 #include "rules/Ermuedung.h"
 #include "solo/compute/raeder/Raeder.h"
@@ -12,7 +13,7 @@ namespace {
 
 double hoch(double x) { return std::pow(x, 10.0 / 3.0); }
 
-TEST(Katzradspektrum, EquivalentLoadsBySlot) {
+TEST(Katzradrechnung, EquivalentLoadsBySlot) {
     const project::Lastkollektiv k{{100, 10}, {80, 20}, {50, 30}, {25, 40}};
     // Alone: levels up to Q/100, shares rescaled; the pair shares N by the payloads.
     const auto zwei = project::katzlastäquivalent(2, {4000, 6000, 0}, 0.5f, 100, k);
@@ -54,7 +55,7 @@ Katzradspektrumeingaben katze() {
     return e;
 }
 
-TEST(Katzradspektrum, WheelLoadPartsAndLargestLoad) {
+TEST(Katzradrechnung, WheelLoadPartsAndLargestLoad) {
     const auto r = katzradlastteile(katze(), 0);
     // Track 200 − 2·20 = 160; self mass 300·2000/160·10/20/1000, payload case 3 larger.
     EXPECT_NEAR(r.teile[1][3], 1.875, 1e-6);
@@ -65,7 +66,7 @@ TEST(Katzradspektrum, WheelLoadPartsAndLargestLoad) {
     EXPECT_FLOAT_EQ(r.radumfang, 200 * 3.141592f);
     // The angle trolley tilts over its lever distance; no track, no tilting.
     Katzradspektrumeingaben e = katze();
-    e.krantyp = 1;
+    e.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     e.HW = 320;
     EXPECT_NEAR(katzradlastteile(e, 0).teile[1][3], 1.875 / 2, 1e-6);
     e.HW = 0;
@@ -77,7 +78,7 @@ TEST(Katzradspektrum, WheelLoadPartsAndLargestLoad) {
     EXPECT_NEAR(W[1][6], 16.40625 * 500 / 10500, 1e-6);
 }
 
-TEST(Katzradspektrum, BothTripFormsOnOneRevolution) {
+TEST(Katzradrechnung, BothTripFormsOnOneRevolution) {
     // Trips of length 0: one revolution each, at time 0 the crane accelerates (phase 1 on
     // the loaded trip, −1 on the return).
     Katzradspektrumeingaben e = katze();
@@ -108,7 +109,7 @@ TEST(Katzradspektrum, BothTripFormsOnOneRevolution) {
     EXPECT_FLOAT_EQ(z.schiene, r.schiene);
 }
 
-TEST(Katzradspektrum, FloorOfTheWheelValue) {
+TEST(Katzradrechnung, FloorOfTheWheelValue) {
     Katzradspektrumeingaben e = katze();
     e.fahrten[0] = {{5000, 5000, 5000, 100}};
     e.csumme = 0.001f;
@@ -119,7 +120,7 @@ TEST(Katzradspektrum, FloorOfTheWheelValue) {
     EXPECT_LT(r.schiene, 0.008f);  // the rail has no floor
 }
 
-TEST(Katzradspektrum, RailFollowsTheTripAndTheLargestTrolley) {
+TEST(Katzradrechnung, RailFollowsTheTripAndTheLargestTrolley) {
     // A loaded trip down the rail from 8000 to 2000 mm (rail step 100 mm) touches the points
     // 80 down to 20 only; the empty return of length 0 stays at 20.
     Katzradspektrumeingaben e = katze();
@@ -170,7 +171,7 @@ TEST(Katzradspektrum, RailFollowsTheTripAndTheLargestTrolley) {
     EXPECT_NEAR(x.sc[1], std::max(hoch(14.5) + hoch(5), 0.0) / hoch(15) * 100 * 1000 / 6.4e6, 1e-5);
 }
 
-TEST(Katzradspektrum, NoInfOrNaNFromZeroInputs) {
+TEST(Katzradrechnung, NoInfOrNaNFromZeroInputs) {
     struct Fall {
         const char* name;
         void (*setze)(Katzradspektrumeingaben&);

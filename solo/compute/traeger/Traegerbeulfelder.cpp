@@ -1,5 +1,6 @@
-#include "solo/compute/traeger/Traegerbeulen.h"
+#include "solo/compute/traeger/Traegerbeulfelder.h"
 
+#include "core/Querschnittscode.h"
 #include "core/Zahltext.h"
 
 namespace torvel::solo::statik {
@@ -21,8 +22,7 @@ Stegbeulwerte stegbeulwerte(const Statikkontext& k, float radkraft) {
     w.stegdicke2 = k.t15;
     w.stegdicke3 = k.r3;
     w.zusatzdicke = k.r4;
-    if ((k.qtyp >= 111 && k.qtyp <= 119) || (k.qtyp >= 221 && k.qtyp <= 229))
-        w.profilbreite = core::textzuzahl(k.hwert[1]);
+    if (core::mitHProfil(k.qtyp)) w.profilbreite = core::textzuzahl(k.hwert[1]);
     w.lichteweite = g.schottbreite;
     w.feldlänge = g.schottabstand;
     w.gurtdicke = k.t10;

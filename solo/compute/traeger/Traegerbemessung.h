@@ -17,7 +17,7 @@
 #include "solo/compute/statik/Statik.h"
 #include "solo/compute/traeger/Radlasten.h"
 #include "solo/compute/traeger/Steifenbefunde.h"
-#include "solo/compute/traeger/Traegerbeulen.h"
+#include "solo/compute/traeger/Traegerbeulfelder.h"
 #include "solo/compute/traeger/Traegernaehte.h"
 #include "solo/compute/traeger/Vergleichsbefund.h"
 #include "solo/compute/traeger/Winkellokalbefund.h"
@@ -125,7 +125,7 @@ struct Beweisgruppe {
     bool beschleunigungnegativ = false;  // group B: the wind exceeds the drive (message 190)
 };
 
-struct Trägerbeweis {
+struct Trägerbemessung {
     std::array<Beweisgruppe, 3> gruppen;  // A, B, C
     std::vector<Kombinationsbeweis> kombinationen;
 };
@@ -134,6 +134,6 @@ struct Trägerbeweis {
 // combination proved, in print order. Leaves in k what the later sections and the wheel
 // proofs read (T with the last combination, accw, beschleunigungw and their copies,
 // beschleunigunglfc3, beschleunigungp, beschleunigungprad, fi7, pufferwegkr).
-Trägerbeweis trägerbeweis(Statikkontext& k);
+Trägerbemessung trägerbemessung(Statikkontext& k);
 
 }  // namespace torvel::solo::statik

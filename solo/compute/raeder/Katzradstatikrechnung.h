@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/compute/Katzradpruefung.h"
 #include "project/compute/Radkombinationen.h"
 #include "solo/files/Kopftraegerdaten.h"
@@ -18,7 +19,7 @@ namespace torvel::solo::statik {
 
 // What the static chapter hands to the proof (its argument names; arrays per trolley).
 struct Katzradstatikeingaben {
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     bool hallenbetrieb = true;
     std::array<float, 3> fi2{}, fi2c{};  // fi2c 0: no C1 for that trolley
     float fi7 = 0, fiL = 0, fipos = 1, fstatpl = 0, fdynpl = 0, fi5kr = 0;
@@ -45,7 +46,7 @@ struct Katzradwerte {
 std::optional<Katzradwerte> katzradwertelesen(const Datenbankpfade& db,
                                               const std::filesystem::path& pathakt,
                                               const std::filesystem::path& pathdbmaterial,
-                                              int16_t krantyp,
+                                              core::Krantyp krantyp,
                                               const Berichtsdateien* gelesen = nullptr);
 
 // Which trolley's proof covers trolley k: k itself, 0 when equal to the first, 1 when the third
