@@ -126,31 +126,45 @@ TEST(Berichtsdateien, TheCraneDataReadersTakeTheRunsFields) {
     EXPECT_EQ(anzahl, 0);
 }
 
-// The run's bytes of Girder and Girder2 serve its own files only, even after they changed:
+// The run's records of Girder and Girder2 serve its own files only, even after they changed:
 // another project's Girder or a call without the run's record read the file as it is now.
-TEST(Berichtsdateien, TheRunsGirderBytesServeOnlyItsOwnGirder) {
+TEST(Berichtsdateien, TheRunsGirderRecordsServeOnlyItsOwnGirder) {
     Berichtsprojekt p;
     const fs::path girder = p.inst.projekt() / "Girder";
+    const fs::path girder2 = p.inst.projekt() / "Girder2";
     const fs::path anderes = p.inst.daten() / "ZPROJEKTE" / "anderes";
     fs::create_directories(anderes);
-    for (const fs::path& datei : {girder, p.inst.projekt() / "Girder2", anderes / "Girder"})
+    for (const fs::path& datei : {girder, girder2, anderes / "Girder"})
         std::ofstream(datei, std::ios::binary) << "101\r\n0\r\n";
     const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
-    EXPECT_EQ(lauf.girder, "101\r\n0\r\n");
-    EXPECT_EQ(lauf.girder2, "101\r\n0\r\n");
-    for (const fs::path& datei : {girder, p.inst.projekt() / "Girder2", anderes / "Girder"})
+    for (const auto& gelesen : {lauf.girder, lauf.girder2}) {
+        ASSERT_TRUE(gelesen);
+        EXPECT_EQ(gelesen->bytes, "101\r\n0\r\n");
+        EXPECT_EQ(gelesen->kopf.code, "101");
+        EXPECT_EQ(gelesen->kasten.satz.code, 101);
+    }
+    for (const fs::path& datei : {girder, girder2, anderes / "Girder"})
         std::ofstream(datei, std::ios::binary) << "12\r\n5\r\n";
 
-    EXPECT_EQ(girderbytes(&lauf, girder), "101\r\n0\r\n");
-    EXPECT_EQ(girderbytes(nullptr, girder), "12\r\n5\r\n");
-    EXPECT_EQ(girderbytes(&lauf, p.inst.projekt() / "Girder2"), "101\r\n0\r\n");
-    EXPECT_EQ(girderbytes(nullptr, p.inst.projekt() / "Girder2"), "12\r\n5\r\n");
-    EXPECT_EQ(girderbytes(&lauf, anderes / "Girder"), "12\r\n5\r\n");
+    const auto kopfcode = [](const Berichtsdateien* gelesen, const fs::path& datei) {
+        const auto g = girderdatei(gelesen, datei);
+        return g ? g->kopf.code : std::nullopt;
+    };
+    const std::tuple<const Berichtsdateien*, fs::path, const char*> fälle[] = {
+        {&lauf, girder, "101"},
+        {nullptr, girder, "12"},
+        {&lauf, girder2, "101"},
+        {nullptr, girder2, "12"},
+        {&lauf, anderes / "Girder", "12"}};
+    for (const auto& [gelesen, datei, code] : fälle) {
+        EXPECT_EQ(kopfcode(gelesen, datei), code) << datei;
+        EXPECT_EQ(dateibytes(gelesen, datei), girderdatei(gelesen, datei)->bytes) << datei;
+    }
 
     // A project without Girder: the run holds none, and so does a later read.
     fs::remove(girder);
-    EXPECT_EQ(berichtsdateienlesen(p.inst.projekt(), p.db, 1).girder, std::nullopt);
-    EXPECT_EQ(girderbytes(nullptr, girder), std::nullopt);
+    EXPECT_FALSE(berichtsdateienlesen(p.inst.projekt(), p.db, 1).girder);
+    EXPECT_FALSE(girderdatei(nullptr, girder));
 }
 
 // The section chapter's reader of a girder file takes the run's read of Girder: the sample's
@@ -164,12 +178,12 @@ TEST(Berichtsdateien, TheSectionReaderTakesTheRunsGirder) {
     const Berichtsdateien lauf = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
     std::ofstream(girder, std::ios::binary) << "101\r\n0\r\n";
 
-    const auto imlauf = trägerdatensatzlesen(girderbytes(&lauf, girder), {}, 20000101);
+    const auto imlauf = trägerdatensatzlesen(girderdatei(&lauf, girder), {}, 20000101);
     ASSERT_TRUE(imlauf);
     EXPECT_EQ(imlauf->c, 11);
     EXPECT_FLOAT_EQ(imlauf->alfa, 0);
     EXPECT_FALSE(trägerdatensatzlesen(girder, {}, 20000101));
-    EXPECT_FALSE(trägerdatensatzlesen(std::optional<std::string>(), {}, 20000101));
+    EXPECT_FALSE(trägerdatensatzlesen(std::optional<Girderdatei>(), {}, 20000101));
 }
 
 // The run's bytes of Antriebsdaten, the connections, the wheel and the strut files serve that

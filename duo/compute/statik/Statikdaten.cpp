@@ -348,7 +348,7 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d) {
                                static_cast<float>(d.basis.span),
                                static_cast<float>(d.kt.ktrbreite),
                                a.heute};
-        if (!trägerlesen(ta, girderbytes(gelesen, trägerdateipfad(ta)), t))
+        if (!trägerlesen(ta, girderdatei(gelesen, trägerdateipfad(ta)), t))
             return fehler(MELDUNG_EINGABEN);
         const auto q = static_cast<int16_t>(t.qtyp0);
         d.innenschiene[i] = q < 0;
