@@ -53,6 +53,8 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
         d.kopfträgerdatei = satz.datei;
         d.kopfträgerhprofil = satz.hprofil;
         d.kopfträger = core::readFileBytes(d.kopfträgerdatei);
+        d.kopfträgersatz = database::kopftrfelderlesen(
+            d.kopfträgerdatei, [&d](const std::filesystem::path&) { return d.kopfträger; });
     }
     return d;
 }
@@ -134,6 +136,13 @@ std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
 
 core::Bytequelle bytequelle(const Berichtsdateien* gelesen) {
     return [gelesen](const std::filesystem::path& datei) { return dateibytes(gelesen, datei); };
+}
+
+std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,
+                                                   const std::filesystem::path& datei) {
+    if (gelesen && !gelesen->kopfträgerdatei.empty() && datei == gelesen->kopfträgerdatei)
+        return gelesen->kopfträgersatz;
+    return database::kopftrfelderlesen(datei);
 }
 
 std::optional<Girderdatei> girderdatei(const Berichtsdateien* gelesen,

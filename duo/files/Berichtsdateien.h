@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "core/FileBytes.h"
+#include "database/kopftraeger/Kopftrfelder.h"
 #include "duo/files/Girderdatei.h"
 #include "duo/files/Krandaten.h"
 #include "duo/files/Nachschlagen.h"
@@ -42,6 +43,7 @@ struct Berichtsdateien {
     std::filesystem::path kopfträgerdatei;
     bool kopfträgerhprofil = false;  // the record is an H-profile end carriage's
     std::optional<std::string> kopfträger;
+    std::optional<database::Kopftrfelder> kopfträgersatz;  // its fields, read from kopfträger
 
     // True when the files were read for this project and trolley folder.
     bool für(const std::filesystem::path& projekt, const std::filesystem::path& katzen) const;
@@ -86,6 +88,10 @@ std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
                                       const std::filesystem::path& datei);
 // The same as a source for the shared readers.
 core::Bytequelle bytequelle(const Berichtsdateien* gelesen);
+// The end-carriage record datei: the run's fields when datei is the record it read, else the
+// record read now (none when there is no such file or it cannot be read).
+std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,
+                                                   const std::filesystem::path& datei);
 // The girder file datei: the run's record when datei is a girder file it read, else the file
 // read now (none when it cannot be read).
 std::optional<Girderdatei> girderdatei(const Berichtsdateien* gelesen,

@@ -5,8 +5,14 @@ namespace torvel::duo {
 std::optional<Kastenkopftrwerte> ktlesen4R(const std::filesystem::path& filename, int16_t krantyp,
                                            float radstand, float führung, float& gesamtmasse,
                                            const core::Bytequelle& bytes) {
-    auto s = project::kastenkopftrlesen(database::kopftrfelderlesen(filename, bytes), radstand,
-                                        führung, krantyp == 2, gesamtmasse);
+    return ktlesen4R(database::kopftrfelderlesen(filename, bytes), krantyp, radstand, führung,
+                     gesamtmasse);
+}
+
+std::optional<Kastenkopftrwerte> ktlesen4R(const std::optional<database::Kopftrfelder>& satz,
+                                           int16_t krantyp, float radstand, float führung,
+                                           float& gesamtmasse) {
+    auto s = project::kastenkopftrlesen(satz, radstand, führung, krantyp == 2, gesamtmasse);
     if (!s) return std::nullopt;
     Kastenkopftrwerte& w = s->w;
     // Type B wins when both flags are set.

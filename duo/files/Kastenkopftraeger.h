@@ -22,5 +22,9 @@ using project::Kastenkopftrwerte;
 std::optional<Kastenkopftrwerte> ktlesen4R(const std::filesystem::path& filename, int16_t krantyp,
                                            float radstand, float führung, float& gesamtmasse,
                                            const core::Bytequelle& bytes = core::readFileBytes);
+// The same from the record already read (nothing: no record).
+std::optional<Kastenkopftrwerte> ktlesen4R(const std::optional<database::Kopftrfelder>& satz,
+                                           int16_t krantyp, float radstand, float führung,
+                                           float& gesamtmasse);
 
 }  // namespace torvel::duo

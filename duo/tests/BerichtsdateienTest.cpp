@@ -289,6 +289,14 @@ TEST(Berichtsdateien, TheRunsEndCarriageBytesServeOnlyTheRecordTheCraneTypeFinds
         EXPECT_EQ(dateibytes(&lauf, satz), "Meier\r\n");
         EXPECT_EQ(dateibytes(nullptr, satz), "Huber\r\n");
         for (const fs::path& a : andere) EXPECT_EQ(dateibytes(&lauf, a), "Huber\r\n") << a;
+        // Its fields likewise, read once with the run.
+        const auto felder = [](const std::optional<database::Kopftrfelder>& k) {
+            return k ? k->felder : std::vector<std::string>{"keine"};
+        };
+        EXPECT_EQ(felder(kopftrfelder(&lauf, satz)), std::vector<std::string>{"Meier"});
+        EXPECT_EQ(felder(kopftrfelder(nullptr, satz)), std::vector<std::string>{"Huber"});
+        for (const fs::path& a : andere)
+            EXPECT_EQ(felder(kopftrfelder(&lauf, a)), std::vector<std::string>{"Huber"}) << a;
     }
 
     Berichtsprojekt p;
@@ -298,6 +306,7 @@ TEST(Berichtsdateien, TheRunsEndCarriageBytesServeOnlyTheRecordTheCraneTypeFinds
     const Berichtsdateien ohne = berichtsdateienlesen(p.inst.projekt(), p.db, 1);
     EXPECT_TRUE(ohne.kopfträgerdatei.empty());
     EXPECT_EQ(ohne.kopfträger, std::nullopt);
+    EXPECT_FALSE(ohne.kopfträgersatz);
 }
 
 // The sample's box end carriage whole, cut after its first 40 lines, and with its web height

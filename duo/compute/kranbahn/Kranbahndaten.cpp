@@ -204,7 +204,7 @@ bool kopfträgerlesen(const Kranbahnordner& o, const std::string& ktname, Kranba
                      Kranbahnwerte& w) {
     const auto p = kopfträgersatz(o, d.krantyp, ktname);
     if (!p) return false;
-    const auto satz = database::kopftrfelderlesen(*p, bytequelle(o.dateien));
+    const auto satz = kopftrfelder(o.dateien, *p);
     if (!satz) return false;
     database::Kopftrfolge f(satz);
     f.überspringen(2);
