@@ -9,6 +9,23 @@ namespace torvel::duo {
 
 using core::Krantyp;
 
+namespace {
+
+std::optional<std::string> girderbytes(const std::optional<Girderdatei>& girder) {
+    return girder ? std::optional(girder->bytes) : std::nullopt;
+}
+
+// The run's record of datei when it is a girder file the run read, else nullptr.
+const std::optional<Girderdatei>* laufgirder(const Berichtsdateien* gelesen,
+                                             const std::filesystem::path& datei) {
+    if (gelesen)
+        for (const auto& [name, feld] : girderdateien)
+            if (datei == gelesen->pathakt / name) return &(gelesen->*feld);
+    return nullptr;
+}
+
+}  // namespace
+
 bool Berichtsdateien::für(const std::filesystem::path& projekt,
                           const std::filesystem::path& katzen) const {
     return pathakt == projekt && katzordner == katzen;
@@ -23,6 +40,8 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
     d.basisdatenlesung = project::basisdatenlesen(pathakt / "Basisdaten", d.basisdaten);
     d.kransatz = kransatzlesen(pathakt);
     d.kran = krandatenlesen(d.kransatz, katzordner);
+    for (const auto& [name, feld] : girderdateien)
+        d.*feld = girderdateilesen(core::readFileBytes(pathakt / name));
     for (const auto& [name, feld] : projektdateien) d.*feld = core::readFileBytes(pathakt / name);
     for (const std::string& name : d.kran.katzname) {
         if (name == "0" || !core::isSinglePathComponent(name)) continue;  // "0": no trolley
@@ -36,6 +55,8 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
         d.kopfträgerdatei = satz.datei;
         d.kopfträgerhprofil = satz.hprofil;
         d.kopfträger = core::readFileBytes(d.kopfträgerdatei);
+        d.kopfträgersatz = database::kopftrfelderlesen(
+            d.kopfträgerdatei, [&d](const std::filesystem::path&) { return d.kopfträger; });
     }
     return d;
 }
@@ -75,8 +96,10 @@ std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d, core::
         const std::optional<std::string>& bytes;
         std::vector<project::Bereich> (*bereiche)(const std::string&);
     };
-    const Projektdatei dateien[] = {{"Girder", d.girder, project::girderbereiche},
-                                    {"Girder2", d.girder2, project::girderbereiche},
+    const std::optional<std::string> girder = girderbytes(d.girder),
+                                     girder2 = girderbytes(d.girder2);
+    const Projektdatei dateien[] = {{"Girder", girder, project::girderbereiche},
+                                    {"Girder2", girder2, project::girderbereiche},
                                     {"KtAnschluss", d.ktanschluss, project::anschlussbereiche},
                                     {"KtAnschluss2", d.ktanschluss2, project::anschlussbereiche},
                                     {"Kranrad", d.kranrad, project::radbereiche},
@@ -101,6 +124,7 @@ const Berichtsdateien* berichtsdateien(const Berichtsdateien* gelesen,
 
 std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
                                       const std::filesystem::path& datei) {
+    if (const auto* girder = laufgirder(gelesen, datei)) return girderbytes(*girder);
     if (gelesen) {
         for (const auto& [name, feld] : projektdateien)
             if (datei == gelesen->pathakt / name) return gelesen->*feld;
@@ -116,9 +140,17 @@ core::Bytequelle bytequelle(const Berichtsdateien* gelesen) {
     return [gelesen](const std::filesystem::path& datei) { return dateibytes(gelesen, datei); };
 }
 
-std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
+std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,
+                                                   const std::filesystem::path& datei) {
+    if (gelesen && !gelesen->kopfträgerdatei.empty() && datei == gelesen->kopfträgerdatei)
+        return gelesen->kopfträgersatz;
+    return database::kopftrfelderlesen(datei);
+}
+
+std::optional<Girderdatei> girderdatei(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& datei) {
-    return dateibytes(gelesen, datei);
+    if (const auto* girder = laufgirder(gelesen, datei)) return *girder;
+    return girderdateilesen(core::readFileBytes(datei));
 }
 
 }  // namespace torvel::duo

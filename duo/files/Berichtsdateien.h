@@ -13,6 +13,8 @@
 
 #include "core/FileBytes.h"
 #include "core/Krantyp.h"
+#include "database/kopftraeger/Kopftrfelder.h"
+#include "duo/files/Girderdatei.h"
 #include "duo/files/Krandaten.h"
 #include "duo/files/Nachschlagen.h"
 #include "project/files/Basisdatei.h"
@@ -29,10 +31,10 @@ struct Berichtsdateien {
     project::Dateilesung basisdatenlesung;
     Kransatz kransatz;     // Krandaten's fields, for the chapters' own readers of them
     Krandatenlesung kran;  // read from kransatz
-    // The bytes of Girder and Girder2; none when one cannot be read. Where the run rewrites
-    // Girder2 (girder 2 formed from girder 1), girder2 takes the bytes written.
-    std::optional<std::string> girder, girder2;
-    // Likewise the drive data, the connections, the wheel files and the strut files.
+    // Girder and Girder2 as read; none when one cannot be read. Where the run rewrites Girder2
+    // (girder 2 formed from girder 1), girder2 is read from the bytes written.
+    std::optional<Girderdatei> girder, girder2;
+    // The bytes of the drive data, the connections, the wheel files and the strut files.
     std::optional<std::string> antriebsdaten, ktanschluss, ktanschluss2, kranrad, katzrad, endstab,
         koppel;
     // The bytes of each trolley record the crane data name, by its path in katzordner.
@@ -42,17 +44,20 @@ struct Berichtsdateien {
     std::filesystem::path kopfträgerdatei;
     bool kopfträgerhprofil = false;  // the record is an H-profile end carriage's
     std::optional<std::string> kopfträger;
+    std::optional<database::Kopftrfelder> kopfträgersatz;  // its fields, read from kopfträger
 
     // True when the files were read for this project and trolley folder.
     bool für(const std::filesystem::path& projekt, const std::filesystem::path& katzen) const;
 };
 
+// The girder files a run holds, each by its name in the project folder.
+inline constexpr std::array<std::pair<const char*, std::optional<Girderdatei> Berichtsdateien::*>,
+                            2>
+    girderdateien{{{"Girder", &Berichtsdateien::girder}, {"Girder2", &Berichtsdateien::girder2}}};
 // The project files a run holds as bytes, each by its name in the project folder.
 inline constexpr std::array<std::pair<const char*, std::optional<std::string> Berichtsdateien::*>,
-                            9>
-    projektdateien{{{"Girder", &Berichtsdateien::girder},
-                    {"Girder2", &Berichtsdateien::girder2},
-                    {"Antriebsdaten", &Berichtsdateien::antriebsdaten},
+                            7>
+    projektdateien{{{"Antriebsdaten", &Berichtsdateien::antriebsdaten},
                     {"KtAnschluss", &Berichtsdateien::ktanschluss},
                     {"KtAnschluss2", &Berichtsdateien::ktanschluss2},
                     {"Kranrad", &Berichtsdateien::kranrad},
@@ -60,7 +65,8 @@ inline constexpr std::array<std::pair<const char*, std::optional<std::string> Be
                     {"Endstab", &Berichtsdateien::endstab},
                     {"Koppel", &Berichtsdateien::koppel}}};
 
-// Each file opened once: Basisdaten, Krandaten, the project files held as bytes (projektdateien),
+// Each file opened once: Basisdaten, Krandaten, the girder files, the project files held as
+// bytes (projektdateien),
 // then the trolley records named in the crane type's trolley folder of db, then the end
 // carriage.
 Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
@@ -76,15 +82,20 @@ const Berichtsdateien* berichtsdateien(const Berichtsdateien* gelesen,
 // the connections and the wheel files, in that order.
 std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d, core::Krantyp krantyp);
 
-// The bytes of the file datei: the run's read when datei is a file it read (a project file of
-// projektdateien, a trolley or the end-carriage record named), else the file read now (none when
-// it cannot be read).
+// The bytes of the file datei: the run's read when datei is a file it read (a girder file, a
+// project file of projektdateien, a trolley or the end-carriage record named), else the file
+// read now (none when it cannot be read).
 std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
                                       const std::filesystem::path& datei);
 // The same as a source for the shared readers.
 core::Bytequelle bytequelle(const Berichtsdateien* gelesen);
-// The same for a girder file.
-std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
+// The end-carriage record datei: the run's fields when datei is the record it read, else the
+// record read now (none when there is no such file or it cannot be read).
+std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,
+                                                   const std::filesystem::path& datei);
+// The girder file datei: the run's record when datei is a girder file it read, else the file
+// read now (none when it cannot be read).
+std::optional<Girderdatei> girderdatei(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& datei);
 
 }  // namespace torvel::duo

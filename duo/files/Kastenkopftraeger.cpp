@@ -7,9 +7,15 @@ using core::Krantyp;
 std::optional<Kastenkopftrwerte> ktlesen4R(const std::filesystem::path& filename,
                                            core::Krantyp krantyp, float radstand, float führung,
                                            float& gesamtmasse, const core::Bytequelle& bytes) {
-    auto s =
-        project::kastenkopftrlesen(database::kopftrfelderlesen(filename, bytes), radstand, führung,
-                                   krantyp == Krantyp::zweiträgerAchtrad, gesamtmasse);
+    return ktlesen4R(database::kopftrfelderlesen(filename, bytes), krantyp, radstand, führung,
+                     gesamtmasse);
+}
+
+std::optional<Kastenkopftrwerte> ktlesen4R(const std::optional<database::Kopftrfelder>& satz,
+                                           core::Krantyp krantyp, float radstand, float führung,
+                                           float& gesamtmasse) {
+    auto s = project::kastenkopftrlesen(satz, radstand, führung,
+                                        krantyp == Krantyp::zweiträgerAchtrad, gesamtmasse);
     if (!s) return std::nullopt;
     Kastenkopftrwerte& w = s->w;
     // Type B wins when both flags are set.

@@ -24,5 +24,9 @@ std::optional<Kastenkopftrwerte> ktlesen4R(const std::filesystem::path& filename
                                            core::Krantyp krantyp, float radstand, float führung,
                                            float& gesamtmasse,
                                            const core::Bytequelle& bytes = core::readFileBytes);
+// The same from the record already read (nothing: no record).
+std::optional<Kastenkopftrwerte> ktlesen4R(const std::optional<database::Kopftrfelder>& satz,
+                                           core::Krantyp krantyp, float radstand, float führung,
+                                           float& gesamtmasse);
 
 }  // namespace torvel::duo

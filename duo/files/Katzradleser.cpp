@@ -106,7 +106,7 @@ namespace {
 std::optional<float> schienenbreite(const Berichtsdateien* dateien, const fs::path& pathakt) {
     const auto girder = satzpfad(pathakt, "Girder");
     if (!girder) return std::nullopt;
-    const auto s = trägerschienelesen(girderbytes(dateien, *girder));
+    const auto s = trägerschienelesen(girderdatei(dateien, *girder));
     if (!s) return std::nullopt;
     // A negative value is an A-rail by its size, which stands for the head width.
     return std::abs(s->wert);

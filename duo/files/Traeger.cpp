@@ -57,8 +57,8 @@ void nachspannsetzen(const Lesung& lesung, const Trägerauftrag& a, Trägerwerte
 
 // A rolled girder by the one description of its file; false when it ends before the stiffener
 // values of the engine's results.
-bool lesegewalzt(const std::string& bytes, int c, const Trägerauftrag& a, Trägerwerte& w) {
-    const core::Walzträgerlesung lesung = core::walzträgersatzlesen(bytes, true);
+bool lesegewalzt(const core::Walzträgerlesung& lesung, int c, const Trägerauftrag& a,
+                 Trägerwerte& w) {
     if (lesung.stand < core::Girderstand::werte) return false;
     const core::Walzträgersatz& s = lesung.satz;
     const auto zahl = [](const std::string& t) { return core::girderzahl(t); };
@@ -97,8 +97,8 @@ bool lesegewalzt(const std::string& bytes, int c, const Trägerauftrag& a, Träg
 }
 
 // A plated girder by the one description of its file.
-bool leseplattiert(const std::string& bytes, int c, const Trägerauftrag& a, Trägerwerte& w) {
-    const core::Girderlesung lesung = core::girdersatzlesen(bytes);
+bool leseplattiert(const core::Girderlesung& lesung, int c, const Trägerauftrag& a,
+                   Trägerwerte& w) {
     if (lesung.stand < core::Girderstand::bearbeiter) return false;
     const core::Girdersatz& s = lesung.satz;
     const auto zahl = [](const std::string& t) { return core::girderzahl(t); };
@@ -185,16 +185,16 @@ bool leseplattiert(const std::string& bytes, int c, const Trägerauftrag& a, Tr�
 }  // namespace
 
 bool trägerlesen(const Trägerauftrag& a, Trägerwerte& w) {
-    return trägerlesen(a, core::readFileBytes(trägerdateipfad(a)), w);
+    return trägerlesen(a, girderdateilesen(core::readFileBytes(trägerdateipfad(a))), w);
 }
 
 fs::path trägerdateipfad(const Trägerauftrag& a) {
     return a.pathakt / (a.brindex == 2 ? "Girder2" : "Girder");
 }
 
-bool trägerlesen(const Trägerauftrag& a, const std::optional<std::string>& datei, Trägerwerte& w) {
+bool trägerlesen(const Trägerauftrag& a, const std::optional<Girderdatei>& datei, Trägerwerte& w) {
     if (!datei) return false;
-    const core::Girderkopf kopf = core::girderkopflesen(*datei);
+    const core::Girderkopf& kopf = datei->kopf;
     if (!kopf.code || !kopf.winkel) return false;
     const auto code0 = core::girderfeldzahl(*kopf.code);
     const auto winkel = core::girderfeldzahl(*kopf.winkel);
@@ -206,8 +206,8 @@ bool trägerlesen(const Trägerauftrag& a, const std::optional<std::string>& dat
     const auto code = core::roundTo<int16_t>(neu.qtyp0);
     if (!code) return false;
     const int c = std::abs(*code);
-    const bool gelesen = core::walzträgercode(c, true) ? lesegewalzt(*datei, c, a, neu)
-                                                       : leseplattiert(*datei, c, a, neu);
+    const bool gelesen = core::walzträgercode(c, true) ? lesegewalzt(datei->walz, c, a, neu)
+                                                       : leseplattiert(datei->kasten, c, a, neu);
     // Numbers that overflow the weights mark a damaged file.
     const auto endlich = [](float v) { return std::isfinite(v); };
     if (!gelesen || !endlich(neu.metergewicht) || !endlich(neu.mgwsch) ||

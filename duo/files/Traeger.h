@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
+#include "duo/files/Girderdatei.h"
 
 namespace torvel::duo {
 
@@ -52,9 +53,9 @@ struct Trägerauftrag {
 // False, with w unchanged, when the file is missing or breaks off before its date line;
 // from a plated file's date line on, what is missing keeps its value.
 bool trägerlesen(const Trägerauftrag& a, Trägerwerte& w);
-// The file a names, and the same from its bytes read before (none: it could not be read).
+// The file a names, and the same from that file read before (none: it could not be read).
 std::filesystem::path trägerdateipfad(const Trägerauftrag& a);
-bool trägerlesen(const Trägerauftrag& a, const std::optional<std::string>& datei, Trägerwerte& w);
+bool trägerlesen(const Trägerauftrag& a, const std::optional<Girderdatei>& datei, Trägerwerte& w);
 
 // The cross-section page as the girder writer reads it.
 struct Trägerseite {

@@ -248,12 +248,12 @@ int16_t altberechnungsmeldung(int16_t qtyp, const std::string& effektivenaht,
 }
 
 std::optional<Trägerschiene> trägerschienelesen(const std::filesystem::path& girder) {
-    return trägerschienelesen(core::readFileBytes(girder));
+    return trägerschienelesen(girderdateilesen(core::readFileBytes(girder)));
 }
 
-std::optional<Trägerschiene> trägerschienelesen(const std::optional<std::string>& girder) {
+std::optional<Trägerschiene> trägerschienelesen(const std::optional<Girderdatei>& girder) {
     if (!girder) return std::nullopt;
-    const core::Girderkopf kopf = core::girderkopflesen(*girder);
+    const core::Girderkopf& kopf = girder->kopf;
     const auto code = kopf.code ? core::fieldFloat(*kopf.code) : std::nullopt;
     // Beyond 16 bits no reader of the girder takes the code.
     if (!code || !(std::abs(*code) < 32768)) return std::nullopt;
@@ -262,14 +262,14 @@ std::optional<Trägerschiene> trägerschienelesen(const std::optional<std::strin
     if (c == 110) return std::nullopt;
     if (core::walzträgercode(c, true)) {
         // The rail on the profile: its width, or a listed rail's negated size.
-        core::Walzträgerlesung lesung = core::walzträgersatzlesen(*girder, true);
+        core::Walzträgerlesung lesung = girder->walz;
         const std::string& wert = lesung.satz.schiene[1];
         if (!core::walzträgerfelder(lesung).count(&wert)) return std::nullopt;
         s.art = Trägerschiene::Art::gewalzt;
         s.wert = zahl(wert);
         return s;
     }
-    core::Girderlesung lesung = core::girdersatzlesen(*girder);
+    core::Girderlesung lesung = girder->kasten;
     const core::Girdersatz& g = lesung.satz;
     const std::set<const void*> da = core::girderfelder(lesung);
     // A rail that acts with the section is stored with its dimensions; any other one in the

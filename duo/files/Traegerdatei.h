@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "duo/files/Girderdatei.h"
+
 namespace torvel::duo {
 
 // Stiffener k (1 to 5): position, L1, L2, thickness as shown.
@@ -53,8 +55,8 @@ struct Trägerschiene {
     float wert = 0;
 };
 std::optional<Trägerschiene> trägerschienelesen(const std::filesystem::path& girder);
-// The same from the file's bytes read before (none: it could not be read).
-std::optional<Trägerschiene> trägerschienelesen(const std::optional<std::string>& girder);
+// The same from the file read before (none: it could not be read).
+std::optional<Trägerschiene> trägerschienelesen(const std::optional<Girderdatei>& girder);
 
 // The old-calculation note of a TS1/TS2 box with an effective weld stored before the
 // 14 April 2023: 260 with a co-acting rail, 261 without; 0 for none.

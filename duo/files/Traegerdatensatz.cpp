@@ -188,17 +188,17 @@ void metergewicht(Trägerdatensatz& d) {
 
 std::optional<Trägerdatensatz> trägerdatensatzlesen(const fs::path& datei, const fs::path& pathtext,
                                                     int32_t heute) {
-    return trägerdatensatzlesen(core::readFileBytes(datei), pathtext, heute);
+    return trägerdatensatzlesen(girderdateilesen(core::readFileBytes(datei)), pathtext, heute);
 }
 
-std::optional<Trägerdatensatz> trägerdatensatzlesen(const std::optional<std::string>& bytes,
+std::optional<Trägerdatensatz> trägerdatensatzlesen(const std::optional<Girderdatei>& girder,
                                                     const fs::path& pathtext, int32_t heute) {
-    if (!bytes) return std::nullopt;
+    if (!girder) return std::nullopt;
     Trägerdatensatz d;
     d.datum = heute;
     {
         // The code and the web angle at the head tell the layout that follows.
-        const core::Girderkopf kopf = core::girderkopflesen(*bytes);
+        const core::Girderkopf& kopf = girder->kopf;
         if (!kopf.code || !kopf.winkel) return std::nullopt;
         const auto c0 = core::girderfeldganz(*kopf.code);
         const auto alfa = core::girderfeldzahl(*kopf.winkel);
@@ -209,18 +209,17 @@ std::optional<Trägerdatensatz> trägerdatensatzlesen(const std::optional<std::s
     }
     // Both layouts by the one description of their file.
     const auto setzen = [&d](const auto& lesung, auto&& eingabe) {
-        if (!lesung || lesung->stand < core::Girderstand::bearbeiter) return false;
-        eingabe(lesung->satz);
-        if (lesung->stand >= core::Girderstand::datum)
-            if (const auto z = core::girderdatum(lesung->satz.datum)) d.datum = *z;
-        ergebnissetzen(d, lesung->satz);
+        if (lesung.stand < core::Girderstand::bearbeiter) return false;
+        eingabe(lesung.satz);
+        if (lesung.stand >= core::Girderstand::datum)
+            if (const auto z = core::girderdatum(lesung.satz.datum)) d.datum = *z;
+        ergebnissetzen(d, lesung.satz);
         return true;
     };
-    const bool gelesen = d.gewalzt()
-                             ? setzen(std::optional(core::walzträgersatzlesen(*bytes, true)),
-                                      [&d](const core::Walzträgersatz& s) { walzsetzen(d, s); })
-                             : setzen(std::optional(core::girdersatzlesen(*bytes)),
-                                      [&d](const core::Girdersatz& s) { plattesetzen(d, s); });
+    const bool gelesen =
+        d.gewalzt()
+            ? setzen(girder->walz, [&d](const core::Walzträgersatz& s) { walzsetzen(d, s); })
+            : setzen(girder->kasten, [&d](const core::Girdersatz& s) { plattesetzen(d, s); });
     if (!gelesen) return std::nullopt;
     schiene(pathtext, d);
     metergewicht(d);

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "duo/files/Girderdatei.h"
+
 namespace torvel::duo {
 
 struct Trägerdatensatz {
@@ -58,8 +60,8 @@ struct Trägerdatensatz {
 std::optional<Trägerdatensatz> trägerdatensatzlesen(const std::filesystem::path& datei,
                                                     const std::filesystem::path& pathtext,
                                                     int32_t heute);
-// The same from the file's bytes as read once (none: the file could not be read).
-std::optional<Trägerdatensatz> trägerdatensatzlesen(const std::optional<std::string>& bytes,
+// The same from the file as read once (none: it could not be read).
+std::optional<Trägerdatensatz> trägerdatensatzlesen(const std::optional<Girderdatei>& girder,
                                                     const std::filesystem::path& pathtext,
                                                     int32_t heute);
 

@@ -22,7 +22,7 @@ const Berichtsdateien* berichtsdateien(const Berichtszustand& z) {
 core::Bytequelle berichtsbytes(const Berichtszustand& z) { return bytequelle(berichtsdateien(z)); }
 
 void girder2übernehmen(Berichtszustand& z, std::string bytes) {
-    if (berichtsdateien(z)) z.dateien->girder2 = std::move(bytes);
+    if (berichtsdateien(z)) z.dateien->girder2 = girderdateilesen(std::move(bytes));
 }
 
 Kransatz berichtskransatz(const Berichtszustand& z) {

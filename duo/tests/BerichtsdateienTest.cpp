@@ -130,33 +130,46 @@ TEST(Berichtsdateien, TheCraneDataReadersTakeTheRunsFields) {
     EXPECT_EQ(anzahl, 0);
 }
 
-// The run's bytes of Girder and Girder2 serve its own files only, even after they changed:
+// The run's records of Girder and Girder2 serve its own files only, even after they changed:
 // another project's Girder or a call without the run's record read the file as it is now.
-TEST(Berichtsdateien, TheRunsGirderBytesServeOnlyItsOwnGirder) {
+TEST(Berichtsdateien, TheRunsGirderRecordsServeOnlyItsOwnGirder) {
     Berichtsprojekt p;
     const fs::path girder = p.inst.projekt() / "Girder";
+    const fs::path girder2 = p.inst.projekt() / "Girder2";
     const fs::path anderes = p.inst.daten() / "ZPROJEKTE" / "anderes";
     fs::create_directories(anderes);
-    for (const fs::path& datei : {girder, p.inst.projekt() / "Girder2", anderes / "Girder"})
+    for (const fs::path& datei : {girder, girder2, anderes / "Girder"})
         std::ofstream(datei, std::ios::binary) << "101\r\n0\r\n";
     const Berichtsdateien lauf =
         berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger);
-    EXPECT_EQ(lauf.girder, "101\r\n0\r\n");
-    EXPECT_EQ(lauf.girder2, "101\r\n0\r\n");
-    for (const fs::path& datei : {girder, p.inst.projekt() / "Girder2", anderes / "Girder"})
+    for (const auto& gelesen : {lauf.girder, lauf.girder2}) {
+        ASSERT_TRUE(gelesen);
+        EXPECT_EQ(gelesen->bytes, "101\r\n0\r\n");
+        EXPECT_EQ(gelesen->kopf.code, "101");
+        EXPECT_EQ(gelesen->kasten.satz.code, 101);
+    }
+    for (const fs::path& datei : {girder, girder2, anderes / "Girder"})
         std::ofstream(datei, std::ios::binary) << "12\r\n5\r\n";
 
-    EXPECT_EQ(girderbytes(&lauf, girder), "101\r\n0\r\n");
-    EXPECT_EQ(girderbytes(nullptr, girder), "12\r\n5\r\n");
-    EXPECT_EQ(girderbytes(&lauf, p.inst.projekt() / "Girder2"), "101\r\n0\r\n");
-    EXPECT_EQ(girderbytes(nullptr, p.inst.projekt() / "Girder2"), "12\r\n5\r\n");
-    EXPECT_EQ(girderbytes(&lauf, anderes / "Girder"), "12\r\n5\r\n");
+    const auto kopfcode = [](const Berichtsdateien* gelesen, const fs::path& datei) {
+        const auto g = girderdatei(gelesen, datei);
+        return g ? g->kopf.code : std::nullopt;
+    };
+    const std::tuple<const Berichtsdateien*, fs::path, const char*> fälle[] = {
+        {&lauf, girder, "101"},
+        {nullptr, girder, "12"},
+        {&lauf, girder2, "101"},
+        {nullptr, girder2, "12"},
+        {&lauf, anderes / "Girder", "12"}};
+    for (const auto& [gelesen, datei, code] : fälle) {
+        EXPECT_EQ(kopfcode(gelesen, datei), code) << datei;
+        EXPECT_EQ(dateibytes(gelesen, datei), girderdatei(gelesen, datei)->bytes) << datei;
+    }
 
     // A project without Girder: the run holds none, and so does a later read.
     fs::remove(girder);
-    EXPECT_EQ(berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger).girder,
-              std::nullopt);
-    EXPECT_EQ(girderbytes(nullptr, girder), std::nullopt);
+    EXPECT_FALSE(berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger).girder);
+    EXPECT_FALSE(girderdatei(nullptr, girder));
 }
 
 // The section chapter's reader of a girder file takes the run's read of Girder: the sample's
@@ -171,12 +184,12 @@ TEST(Berichtsdateien, TheSectionReaderTakesTheRunsGirder) {
         berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger);
     std::ofstream(girder, std::ios::binary) << "101\r\n0\r\n";
 
-    const auto imlauf = trägerdatensatzlesen(girderbytes(&lauf, girder), {}, 20000101);
+    const auto imlauf = trägerdatensatzlesen(girderdatei(&lauf, girder), {}, 20000101);
     ASSERT_TRUE(imlauf);
     EXPECT_EQ(imlauf->c, 11);
     EXPECT_FLOAT_EQ(imlauf->alfa, 0);
     EXPECT_FALSE(trägerdatensatzlesen(girder, {}, 20000101));
-    EXPECT_FALSE(trägerdatensatzlesen(std::optional<std::string>(), {}, 20000101));
+    EXPECT_FALSE(trägerdatensatzlesen(std::optional<Girderdatei>(), {}, 20000101));
 }
 
 // The run's bytes of Antriebsdaten, the connections, the wheel and the strut files serve that
@@ -288,6 +301,14 @@ TEST(Berichtsdateien, TheRunsEndCarriageBytesServeOnlyTheRecordTheCraneTypeFinds
         EXPECT_EQ(dateibytes(&lauf, satz), "Meier\r\n");
         EXPECT_EQ(dateibytes(nullptr, satz), "Huber\r\n");
         for (const fs::path& a : andere) EXPECT_EQ(dateibytes(&lauf, a), "Huber\r\n") << a;
+        // Its fields likewise, read once with the run.
+        const auto felder = [](const std::optional<database::Kopftrfelder>& k) {
+            return k ? k->felder : std::vector<std::string>{"keine"};
+        };
+        EXPECT_EQ(felder(kopftrfelder(&lauf, satz)), std::vector<std::string>{"Meier"});
+        EXPECT_EQ(felder(kopftrfelder(nullptr, satz)), std::vector<std::string>{"Huber"});
+        for (const fs::path& a : andere)
+            EXPECT_EQ(felder(kopftrfelder(&lauf, a)), std::vector<std::string>{"Huber"}) << a;
     }
 
     Berichtsprojekt p;
@@ -298,6 +319,7 @@ TEST(Berichtsdateien, TheRunsEndCarriageBytesServeOnlyTheRecordTheCraneTypeFinds
         berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger);
     EXPECT_TRUE(ohne.kopfträgerdatei.empty());
     EXPECT_EQ(ohne.kopfträger, std::nullopt);
+    EXPECT_FALSE(ohne.kopfträgersatz);
 }
 
 // The sample's box end carriage whole, cut after its first 40 lines, and with its web height

@@ -7,7 +7,6 @@
 #include <optional>
 #include <vector>
 
-#include "core/tests/TempDir.h"
 #include "duo/compute/traeger/Traegerbemessung.h"
 #include "project/compute/Legendenfaktoren.h"
 
@@ -34,7 +33,6 @@ class Traegerbemessung : public ::testing::Test {
         t.ehs = {{0, 0, 0, 0, 0.001f, 0, 0}};
     }
 
-    core::test::TempDir ordner;  // a project folder without girder files
     std::unique_ptr<rahmen::Rahmentabellen> tabellen;
     Statikdaten d;
     Statikrechnung r;
@@ -47,8 +45,7 @@ std::vector<int16_t> nummern(const Trägergruppenwerte& g) {
 }
 
 TEST_F(Traegerbemessung, CombinationsUnderRoofAndTheDeadLoadOfA1) {
-    const std::vector<Trägerbrückenwerte> b =
-        trägerbemessung(core::Krantyp::zweiträger, ordner.path(), d, r);
+    const std::vector<Trägerbrückenwerte> b = trägerbemessung(core::Krantyp::zweiträger, d, r);
     ASSERT_EQ(b.size(), 1u);
     EXPECT_EQ(b[0].brücke, 1);
     // The basic row 1 sums the cases 1, 66 and 4 in kN·m: 100 000 / 1000.
@@ -84,8 +81,7 @@ TEST_F(Traegerbemessung, CombinationsUnderRoofAndTheDeadLoadOfA1) {
 TEST_F(Traegerbemessung, TwistOfTheRolledGirderWithoutSpanFails) {
     d.qtyp0[1] = 103;
     d.stützweite = 0;
-    const std::vector<Trägerbrückenwerte> b =
-        trägerbemessung(core::Krantyp::zweiträger, ordner.path(), d, r);
+    const std::vector<Trägerbrückenwerte> b = trägerbemessung(core::Krantyp::zweiträger, d, r);
     ASSERT_EQ(b.size(), 1u);
     ASSERT_TRUE(b[0].verdrehung);
     EXPECT_FALSE(b[0].verdrehung->gültig);
@@ -101,8 +97,7 @@ TEST_F(Traegerbemessung, BridgeChoice) {
          {std::pair{0, std::vector<int16_t>{1, 2}}, std::pair{2, std::vector<int16_t>{2}}}) {
         r.nachweisparameter[1] = static_cast<float>(wahl);
         std::vector<int16_t> brücken;
-        for (const Trägerbrückenwerte& b :
-             trägerbemessung(core::Krantyp::zweiträger, ordner.path(), d, r))
+        for (const Trägerbrückenwerte& b : trägerbemessung(core::Krantyp::zweiträger, d, r))
             brücken.push_back(b.brücke);
         EXPECT_EQ(brücken, soll) << wahl;
     }
@@ -140,7 +135,7 @@ TEST_F(Traegerbemessung, A1VonMisesPointAndTopFlangeWeldsByHand) {
         SCOPED_TRACE(f.fy);
         siebenpunkte(d, r, *tabellen, f.fy);
         const std::vector<Trägerbrückenwerte> b =
-            trägerbemessung(core::Krantyp::zweiträger, ordner.path(), d, r, {true, false});
+            trägerbemessung(core::Krantyp::zweiträger, d, r, {true, false});
         const Trägerrichtung& A1 = a1(b);
         // σvm = √(134.2² + 3 · 13.42²) = √18549.93 = 136.198.
         ASSERT_GT(A1.vergleich.punkte.size(), 1u);
@@ -172,7 +167,7 @@ TEST_F(Traegerbemessung, A1VonMisesPointAndTopFlangeWeldsByHand) {
 TEST_F(Traegerbemessung, A1WeldsOfThe2025EditionByHand) {
     siebenpunkte(d, r, *tabellen, 235);
     const std::vector<Trägerbrückenwerte> b =
-        trägerbemessung(core::Krantyp::zweiträger, ordner.path(), d, r, {true, true});
+        trägerbemessung(core::Krantyp::zweiträger, d, r, {true, true});
     const Trägerrichtung& A1 = a1(b);
     ASSERT_EQ(A1.nähte.size(), 1u);
     const project::Nahtblock& n = A1.nähte[0];
@@ -185,8 +180,7 @@ TEST_F(Traegerbemessung, A1WeldsOfThe2025EditionByHand) {
     EXPECT_FALSE(n.versagt());
     // fw 40 is below it.
     d.träger[1].fybrnaht = 40;
-    EXPECT_TRUE(a1(trägerbemessung(core::Krantyp::zweiträger, ordner.path(), d, r, {true, true}))
-                    .nähteversagt());
+    EXPECT_TRUE(a1(trägerbemessung(core::Krantyp::zweiträger, d, r, {true, true})).nähteversagt());
 }
 
 // Crane type 3 (trolley on the bottom flange), section code 5: the local flange lines take
@@ -198,7 +192,7 @@ TEST_F(Traegerbemessung, BottomFlangeTrolleyLocalLinesAndWebWeldsByHand) {
     Trägerwerte& t = d.träger[1];
     t.ugurtbreite = 600, t.ugurtdicke = 10, t.amassug = 4;
     const std::vector<Trägerbrückenwerte> b =
-        trägerbemessung(core::Krantyp::zweiträgerHängekran, ordner.path(), d, r, {true, false});
+        trägerbemessung(core::Krantyp::zweiträgerHängekran, d, r, {true, false});
     const Trägerrichtung& A1 = a1(b);
     // Point 2 against web 1: 300 / 1.045 = 287.081; point 1 against the bottom flange:
     // 235 / 1.045 = 224.880; point 3 of the local lines against web 1 again.
@@ -232,8 +226,7 @@ TEST_F(Traegerbemessung, DirectionSignsCarryOverToGroupC) {
     EXPECT_EQ(richtungsvorzeichen(project::gruppeC, 3, zeile14, 1), std::nullopt);
 
     // Under roof: A1 ±, A3 ±, then C3 to C7 row 14 with C4 (nummer 5) on both rows.
-    const std::vector<Trägerbrückenwerte> b =
-        trägerbemessung(core::Krantyp::zweiträger, ordner.path(), d, r);
+    const std::vector<Trägerbrückenwerte> b = trägerbemessung(core::Krantyp::zweiträger, d, r);
     std::vector<float> zeichen;
     for (const Trägergruppenwerte& g : b.at(0).gruppen)
         for (const Trägerkombinationswerte& k : g.kombinationen)

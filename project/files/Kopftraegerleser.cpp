@@ -74,7 +74,11 @@ Spannungspunkte punkte(const database::Satzquerschnitt& s) {
 std::optional<Hängekopftrwerte> hktlesen(const std::filesystem::path& filename, float radstand,
                                          float führung, float& gesamtmasse,
                                          const core::Bytequelle& bytes) {
-    const auto satz = database::kopftrfelderlesen(filename, bytes);
+    return hktlesen(database::kopftrfelderlesen(filename, bytes), radstand, führung, gesamtmasse);
+}
+
+std::optional<Hängekopftrwerte> hktlesen(const std::optional<database::Kopftrfelder>& satz,
+                                         float radstand, float führung, float& gesamtmasse) {
     Kopfzeilen l(satz);
     l.text();
     l.text();

@@ -56,6 +56,9 @@ struct Hängekopftrwerte {
 std::optional<Hängekopftrwerte> hktlesen(const std::filesystem::path& filename, float radstand,
                                          float führung, float& gesamtmasse,
                                          const core::Bytequelle& bytes = core::readFileBytes);
+// The same from the record already read (nothing: no record).
+std::optional<Hängekopftrwerte> hktlesen(const std::optional<database::Kopftrfelder>& satz,
+                                         float radstand, float führung, float& gesamtmasse);
 
 struct Hprofkopftrwerte {
     float führungsweite = 0, länge2 = 0, ktrbreite = 0, länge = 0;

@@ -206,7 +206,7 @@ bool kopfträgerlesen(const Kranbahnordner& o, const std::string& ktname, Kranba
                      Kranbahnwerte& w) {
     const auto p = kopfträgersatz(o, d.krantyp, ktname);
     if (!p) return false;
-    const auto satz = database::kopftrfelderlesen(*p, bytequelle(o.dateien));
+    const auto satz = kopftrfelder(o.dateien, *p);
     if (!satz) return false;
     database::Kopftrfolge f(satz);
     f.überspringen(2);
@@ -247,9 +247,9 @@ std::optional<std::pair<float, float>> fläche(Lesung& l, const std::set<const v
 }
 
 // A rolled girder: the profile's mass, a listed rail's on the profile with it.
-bool walzträgerlesen(const Kranbahnordner& o, const std::string& bytes, size_t g, Kranbahndaten& d,
+bool walzträgerlesen(const Kranbahnordner& o, const Girderdatei& datei, size_t g, Kranbahndaten& d,
                      const Kranbahnwerte& w, float& mg) {
-    core::Walzträgerlesung l = core::walzträgersatzlesen(bytes, true);
+    core::Walzträgerlesung l = datei.walz;
     const core::Walzträgersatz& s = l.satz;
     const auto werte = fläche(l, core::walzträgerfelder(l));
     if (!werte) return false;
@@ -267,17 +267,17 @@ bool walzträgerlesen(const Kranbahnordner& o, const std::string& bytes, size_t 
 // Girder g from its file; false when the file is missing or short.
 bool trägerlesen(const Kranbahnordner& o, const fs::path& datei, size_t g, Kranbahndaten& d,
                  const Kranbahnwerte& w, float& mg) {
-    const auto bytes = girderbytes(o.dateien, datei);
-    if (!bytes) return false;
-    const core::Girderkopf kopf = core::girderkopflesen(*bytes);
+    const auto girder = girderdatei(o.dateien, datei);
+    if (!girder) return false;
+    const core::Girderkopf& kopf = girder->kopf;
     const auto gespeichert = kopf.code ? core::fieldFloat(*kopf.code) : std::nullopt;
     const auto code = gespeichert ? core::truncateTo<int16_t>(*gespeichert) : std::nullopt;
     if (!code) return false;
     const int c = std::abs(*code);
     d.innenschiene[g] = *code >= 0;
     d.querschnittstypen[g] = static_cast<int16_t>(c);
-    if (core::walzträgercode(c, true)) return walzträgerlesen(o, *bytes, g, d, w, mg);
-    core::Girderlesung l = core::girdersatzlesen(*bytes);
+    if (core::walzträgercode(c, true)) return walzträgerlesen(o, *girder, g, d, w, mg);
+    core::Girderlesung l = girder->kasten;
     const core::Girdersatz& s = l.satz;
     const std::set<const void*> felder = core::girderfelder(l);
     const auto werte = fläche(l, felder);

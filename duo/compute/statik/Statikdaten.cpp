@@ -31,9 +31,9 @@ bool datei(const fs::path& pfad) {
     return fs::is_regular_file(pfad, f);
 }
 
-// The record of the end carriage, its bytes taken from bytes; false when it does not exist or
+// The record of the end carriage, the run's where it read it; false when it does not exist or
 // cannot be read.
-bool kopfträgerlesen(const Statikauftrag& a, const core::Bytequelle& bytes, Statikdaten& d) {
+bool kopfträgerlesen(const Statikauftrag& a, const Berichtsdateien* gelesen, Statikdaten& d) {
     const std::string& name = d.kran.kopfträger;
     if (!core::isSinglePathComponent(name)) return false;
     const Kopfträgersatz satz = kopfträgersatz(a.db, a.krantyp, name);
@@ -42,8 +42,9 @@ bool kopfträgerlesen(const Statikauftrag& a, const core::Bytequelle& bytes, Sta
     k.radstand = d.kran.wert0;
     const float führung = d.führung;
     float& masse = d.summen.gesamtmasse;
+    const std::optional<database::Kopftrfelder> felder = kopftrfelder(gelesen, satz.datei);
     if (core::hängekran(a.krantyp)) {
-        const auto h = project::hktlesen(satz.datei, d.kran.wert0, führung, masse, bytes);
+        const auto h = project::hktlesen(felder, d.kran.wert0, führung, masse);
         if (!h) return false;
         k.hkttyp = h->hkttyp, k.führungsweite = h->führungsweite;
         k.werkstoffkt = h->werkstoffkt, k.werkstoffkt1 = h->werkstoffkt1;
@@ -64,7 +65,7 @@ bool kopfträgerlesen(const Statikauftrag& a, const core::Bytequelle& bytes, Sta
     }
     k.npukt = 4;
     if (satz.hprofil) {
-        const auto h = project::HProfktlesenET(satz.datei, d.kran.wert0, führung, masse, bytes);
+        const auto h = project::HProfktlesenET(felder, d.kran.wert0, führung, masse);
         if (!h) return false;
         k.hprofil = true;
         k.führungsweite = h->führungsweite, k.l2 = h->länge2, k.ktrbreite = h->ktrbreite;
@@ -78,7 +79,7 @@ bool kopfträgerlesen(const Statikauftrag& a, const core::Bytequelle& bytes, Sta
         k.radlast = h->kranradlast[0];
         k.ehskt = h->ehskt;
     } else {
-        const auto h = ktlesen4R(satz.datei, a.krantyp, d.kran.wert0, führung, masse, bytes);
+        const auto h = ktlesen4R(felder, a.krantyp, d.kran.wert0, führung, masse);
         if (!h) return false;
         k.kranradmasse = h->kranradmasse, k.Drad = h->Drad, k.frmasse = h->frmasse;
         k.führungsweite = h->führungsweite, k.l2 = h->l2, k.ktrbreite = h->ktrbreite;
@@ -329,8 +330,8 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d) {
     d.summen.gesamtmasse = d.kran.zusatzmasse;
     spannweiten(d, a.radstand1);
 
+    if (!kopfträgerlesen(a, gelesen, d)) return fehler(MELDUNG_EINGABEN);
     const core::Bytequelle bytes = bytequelle(gelesen);
-    if (!kopfträgerlesen(a, bytes, d)) return fehler(MELDUNG_EINGABEN);
 
     int16_t ktanschluss = 0;
     sucheKtAtyp(a.db, a.krantyp, d.kran.kopfträger, ktanschluss, bytes);
@@ -351,8 +352,8 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d) {
                                static_cast<float>(d.basis.span),
                                static_cast<float>(d.kt.ktrbreite),
                                a.heute};
-        if (!trägerlesen(ta, girderbytes(gelesen, trägerdateipfad(ta)), t))
-            return fehler(MELDUNG_EINGABEN);
+        d.girderdateien[i] = girderdatei(gelesen, trägerdateipfad(ta));
+        if (!trägerlesen(ta, d.girderdateien[i], t)) return fehler(MELDUNG_EINGABEN);
         const auto q = static_cast<int16_t>(t.qtyp0);
         d.innenschiene[i] = q < 0;
         d.qtyp0[i] = static_cast<int16_t>(q < 0 ? -q : q);

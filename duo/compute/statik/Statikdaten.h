@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/Krantyp.h"
@@ -71,9 +72,10 @@ struct Statikdaten {
     std::array<float, 3> anschlussnaht{};  // b
     Katzgruppe katzen;
     project::Massensummen summen;
-    std::array<Trägerwerte, 3> träger;   // b
-    std::array<int16_t, 3> qtyp0{};      // b, positive
-    std::array<bool, 3> innenschiene{};  // b
+    std::array<Trägerwerte, 3> träger;                        // b
+    std::array<std::optional<Girderdatei>, 3> girderdateien;  // b, the files träger was read from
+    std::array<int16_t, 3> qtyp0{};                           // b, positive
+    std::array<bool, 3> innenschiene{};                       // b
     project::Antriebswerte antrieb;
     float fyktog = 0, fyktsteg = 0, fyktug = 0, fyktaussen = 0;
     std::array<Trägerstreckgrenzen, 3> fy;  // b

@@ -20,13 +20,13 @@ bool steifenprüfungentfällt(int16_t qtyp) {
            qtyp == 110 || qtyp > 120;
 }
 
-std::optional<Steifendaten> steifendatenlesen(const std::filesystem::path& girder, int16_t qtyp) {
-    auto lesung = core::girdersatzlesen(girder);
-    if (!lesung) return std::nullopt;
-    const core::Girdersatz& s = lesung->satz;
+std::optional<Steifendaten> steifendatenlesen(const std::optional<Girderdatei>& girder,
+                                              int16_t qtyp) {
+    if (!girder) return std::nullopt;
+    core::Girderlesung lesung = girder->kasten;
+    const core::Girdersatz& s = lesung.satz;
     // The table ends with the panel length, the diaphragm spacing.
-    if (!core::girderfelder(*lesung).count(&s.boxen[1]) || s.steifen.size() > 5)
-        return std::nullopt;
+    if (!core::girderfelder(lesung).count(&s.boxen[1]) || s.steifen.size() > 5) return std::nullopt;
     const auto zahl = [](const std::string& t) { return core::girderzahl(t); };
     Steifendaten d;
     d.stegwinkel = zahl(s.winkel);
@@ -77,11 +77,9 @@ std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, const Steifendaten& d,
 }
 
 std::optional<std::vector<Steifenbefund>> trägerquerschnittprüfen(
-    const std::filesystem::path& pathakt, int16_t trägernummer, int16_t qtyp,
-    std::span<const float> sigma) {
+    const std::optional<Girderdatei>& girder, int16_t qtyp, std::span<const float> sigma) {
     if (steifenprüfungentfällt(qtyp)) return std::vector<Steifenbefund>{};
-    const std::optional<Steifendaten> d =
-        steifendatenlesen(pathakt / (trägernummer == 2 ? "Girder2" : "Girder"), qtyp);
+    const std::optional<Steifendaten> d = steifendatenlesen(girder, qtyp);
     if (!d) return std::nullopt;
     return steifenprüfen(qtyp, *d, sigma);
 }

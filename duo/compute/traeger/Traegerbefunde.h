@@ -3,11 +3,11 @@
 // and the twist of a rolled girder under the wheel forces at the rail head, as findings.
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "duo/files/Girderdatei.h"
 #include "statics/Steifenpruefung.h"
 
 namespace torvel::duo::statik {
@@ -18,9 +18,10 @@ using statics::Steifendaten;
 // another layout.
 bool steifenprüfungentfällt(int16_t qtyp);
 
-// Reads the girder file up to the diaphragm spacing; nothing when it is missing, ends early
+// The girder file's records up to the diaphragm spacing; nothing when it is missing, ends early
 // or holds more than five stiffeners.
-std::optional<Steifendaten> steifendatenlesen(const std::filesystem::path& girder, int16_t qtyp);
+std::optional<Steifendaten> steifendatenlesen(const std::optional<Girderdatei>& girder,
+                                              int16_t qtyp);
 
 // One failed check: 'A' top flange, 'B' first web, 'C' second web.
 struct Steifenbefund {
@@ -31,11 +32,10 @@ struct Steifenbefund {
 // The failed checks in the order A, B, C, with the stresses of combination A1.
 std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, const Steifendaten& d,
                                          std::span<const float> sigma);
-// The failed checks of girder trägernummer's file (2: Girder2) in folder pathakt; none for a
-// section without checks, nothing when the file cannot be read.
+// The failed checks of a girder by its file; none for a section without checks, nothing when
+// the file could not be read.
 std::optional<std::vector<Steifenbefund>> trägerquerschnittprüfen(
-    const std::filesystem::path& pathakt, int16_t trägernummer, int16_t qtyp,
-    std::span<const float> sigma);
+    const std::optional<Girderdatei>& girder, int16_t qtyp, std::span<const float> sigma);
 
 inline constexpr int16_t verdrehungsmeldung = 281;  // twist above 2 G I_T / L
 

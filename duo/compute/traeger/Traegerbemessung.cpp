@@ -27,10 +27,9 @@ void summe(const rahmen::Trägertafel& F, int16_t b, Trägertafel& T, int zeile,
 // The run over both bridges: what a combination leaves for the next, also across bridges.
 class Bemessung {
   public:
-    Bemessung(core::Krantyp krantyp, const std::filesystem::path& pathakt, const Statikdaten& d,
-              const Statikrechnung& r, Trägerlinienwahl wahl)
+    Bemessung(core::Krantyp krantyp, const Statikdaten& d, const Statikrechnung& r,
+              Trägerlinienwahl wahl)
         : krantyp_(krantyp),
-          pathakt_(pathakt),
           d_(d),
           r_(r),
           p_(r.nachweisparameter),
@@ -53,7 +52,6 @@ class Bemessung {
     }
 
     core::Krantyp krantyp_;
-    const std::filesystem::path& pathakt_;
     const Statikdaten& d_;
     const Statikrechnung& r_;
     const std::array<float, 17>& p_;
@@ -131,7 +129,8 @@ void Bemessung::gruppe(Trägergruppenwerte& w) {
         if (g == 1 || (g == 3 && c == 5)) k.richtungen.push_back(richtung(g, c, zeile15));
         if (g == 1 && c == 1)
             for (Trägerrichtung& r : k.richtungen)
-                r.steifenbefunde = trägerquerschnittprüfen(pathakt_, i_, q_, r.s.σ);
+                r.steifenbefunde = trägerquerschnittprüfen(
+                    d_.girderdateien[static_cast<std::size_t>(i_)], q_, r.s.σ);
         w.kombinationen.push_back(std::move(k));
     }
 }
@@ -329,12 +328,10 @@ std::span<const project::Katzwerte> trägerkatzen(const Statikdaten& d, const St
         .first(std::min(n, d.katzen.katzen.size()));
 }
 
-std::vector<Trägerbrückenwerte> trägerbemessung(core::Krantyp krantyp,
-                                                const std::filesystem::path& pathakt,
-                                                const Statikdaten& d, const Statikrechnung& r,
-                                                Trägerlinienwahl wahl) {
+std::vector<Trägerbrückenwerte> trägerbemessung(core::Krantyp krantyp, const Statikdaten& d,
+                                                const Statikrechnung& r, Trägerlinienwahl wahl) {
     const auto brückenwahl = static_cast<int16_t>(r.nachweisparameter[1]);
-    Bemessung bemessung(krantyp, pathakt, d, r, wahl);
+    Bemessung bemessung(krantyp, d, r, wahl);
     std::vector<Trägerbrückenwerte> brücken;
     for (int16_t i = 1; i <= 2; ++i)
         if (brückenwahl == 0 || brückenwahl == i) brücken.push_back(bemessung.brücke(i));

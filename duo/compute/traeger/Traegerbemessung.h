@@ -92,11 +92,9 @@ struct Trägerlinienwahl {
     bool v2025 = true;
 };
 
-// The bridges that entry 1 of r.nachweisparameter chooses (0 both), in order; the girder
-// files are read from pathakt.
-std::vector<Trägerbrückenwerte> trägerbemessung(core::Krantyp krantyp,
-                                                const std::filesystem::path& pathakt,
-                                                const Statikdaten& d, const Statikrechnung& r,
+// The bridges that entry 1 of r.nachweisparameter chooses (0 both), in order.
+std::vector<Trägerbrückenwerte> trägerbemessung(core::Krantyp krantyp, const Statikdaten& d,
+                                                const Statikrechnung& r,
                                                 Trägerlinienwahl wahl = {});
 
 // The trolleys the girder proof combines: the first of d.katzen, as many as entry 2 of

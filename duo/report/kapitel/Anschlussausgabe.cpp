@@ -28,9 +28,9 @@ bool vorhanden(const fs::path& datei) {
 
 // The section type, the girder file's first value; Girder as the run read it.
 int16_t trägercode(const fs::path& girder, const Berichtsdateien* dateien) {
-    const auto bytes = girderbytes(dateien, core::resolveNoCase(girder));
-    const auto kopf = bytes ? std::optional(core::girderkopflesen(*bytes)) : std::nullopt;
-    const auto code = kopf && kopf->code ? core::fieldInt16(*kopf->code) : std::nullopt;
+    const auto datei = girderdatei(dateien, core::resolveNoCase(girder));
+    const auto code =
+        datei && datei->kopf.code ? core::fieldInt16(*datei->kopf.code) : std::nullopt;
     if (!code) throw std::runtime_error("girder file unreadable: " + girder.string());
     return *code;
 }

@@ -58,8 +58,8 @@ Datenbankordner datenbank(const Berichtszustand& z) { return Datenbankordner(z.p
 
 std::function<std::optional<database::Kopftrfelder>(const std::filesystem::path&)> kopftrsatzquelle(
     const Berichtszustand& z) {
-    return [bytes = berichtsbytes(z)](const std::filesystem::path& datei) {
-        return database::kopftrfelderlesen(datei, bytes);
+    return [gelesen = berichtsdateien(z)](const std::filesystem::path& datei) {
+        return kopftrfelder(gelesen, datei);
     };
 }
 

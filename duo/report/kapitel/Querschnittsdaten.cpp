@@ -357,7 +357,7 @@ int32_t heute() {
 void trägerergebnisausgabe(Berichtszustand& z, int16_t träger) {
     // Girder2 as the chapter wrote it; Girder as the run read it.
     const auto d = trägerdatensatzlesen(
-        girderbytes(berichtsdateien(z), trägerdatei(z.projekt.pathakt, träger)), z.projekt.pathtext,
+        girderdatei(berichtsdateien(z), trägerdatei(z.projekt.pathakt, träger)), z.projekt.pathtext,
         heute());
     if (!d) throw std::runtime_error("girder file missing or short");
     z.trägerqtyp = d->c;

@@ -281,7 +281,7 @@ void beschriftungdrucken(int16_t gruppe, int16_t nummer, int zeile, int16_t brü
 void trägerstatik(Berichtszustand& z, const Statikdaten& d, Statikrechnung& r,
                   int16_t& deltasumme) {
     const std::vector<Trägerbrückenwerte> brücken =
-        trägerbemessung(z.kranform(), z.projekt.pathakt, d, r, {z.nurmax, z.projekt.V2025});
+        trägerbemessung(z.kranform(), d, r, {z.nurmax, z.projekt.V2025});
     Nachweis nachweis(z, d, r);
     for (const Trägerbrückenwerte& b : brücken) nachweis.brücke(b, deltasumme);
 }

@@ -309,7 +309,8 @@ TEST(Träger2, TheRunsRecordTakesTheGirder2ItWrites) {
     const Datenbankordner db(t.db());
     t.z.dateien = std::make_shared<Berichtsdateien>(
         berichtsdateienlesen(t.akt(), db, core::Krantyp::zweiträger));
-    ASSERT_EQ(t.z.dateien->girder2, "alt\r\n");
+    ASSERT_TRUE(t.z.dateien->girder2);
+    ASSERT_EQ(t.z.dateien->girder2->bytes, "alt\r\n");
     const auto girder = core::readFileBytes(t.akt() / "Girder");
     schreibe(t.akt() / "Girder", "kaputt\r\n");
 
@@ -317,7 +318,8 @@ TEST(Träger2, TheRunsRecordTakesTheGirder2ItWrites) {
     const auto geschrieben = core::readFileBytes(t.akt() / "Girder2");
     ASSERT_TRUE(geschrieben);
     EXPECT_NE(*geschrieben, "alt\r\n");
-    EXPECT_EQ(t.z.dateien->girder2, geschrieben);
+    ASSERT_TRUE(t.z.dateien->girder2);
+    EXPECT_EQ(t.z.dateien->girder2->bytes, *geschrieben);
     EXPECT_TRUE(t.z.statusvektor[6]);
     // The same Girder2 formed from the file as the run read it.
     schreibe(t.akt() / "Girder", *girder);
@@ -326,10 +328,10 @@ TEST(Träger2, TheRunsRecordTakesTheGirder2ItWrites) {
 
     auto anderes = std::make_shared<Berichtsdateien>(*t.z.dateien);
     anderes->pathakt = t.akt().parent_path() / "anderes";
-    anderes->girder2 = "alt\r\n";
+    anderes->girder2 = girderdateilesen(std::string("alt\r\n"));
     t.z.dateien = anderes;
     träger2schreiben(t.z);
-    EXPECT_EQ(t.z.dateien->girder2, "alt\r\n");
+    EXPECT_EQ(t.z.dateien->girder2->bytes, "alt\r\n");
     t.z.dateien.reset();
     träger2schreiben(t.z);
     EXPECT_EQ(core::readFileBytes(t.akt() / "Girder2"), geschrieben);

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "common/Module2.h"
+#include "core/FileBytes.h"
 #include "core/Girdersatz.h"
 #include "core/tests/Girdersatzbeispiel.h"
-#include "core/tests/TempDir.h"
 #include "duo/report/statik/Traegerpruefungen.h"
 #include "duo/report/statik/tests/Druckprobe.h"
 
@@ -106,15 +106,13 @@ TEST(Traegerpruefungen, StiffenerChecksByCase) {
 // The stiffener table as the girder file's description writes it, for every box family: the
 // two-cell codes' second cell and the half profile's values stand before it.
 TEST(Traegerpruefungen, StiffenerTableOfEveryBoxFamily) {
-    torvel::core::test::TempDir ordner;
     for (const int code : {5, 15, 115, 315}) {
         SCOPED_TRACE(code);
-        std::ofstream f(ordner / "Girder", std::ios::binary);
+        std::string girder;
         for (const std::string& z :
              core::girdersatzzeilen(core::test::girdersatzbeispiel(code, "19.12.2026")))
-            f << z << "\r\n";
-        f.close();
-        const auto d = steifendatenlesen(ordner / "Girder", static_cast<int16_t>(code));
+            girder += z + "\r\n";
+        const auto d = steifendatenlesen(girderdateilesen(girder), static_cast<int16_t>(code));
         ASSERT_TRUE(d);
         EXPECT_EQ(d->anzahl, 2);
         EXPECT_EQ(d->steifen[1][0], 3);
@@ -153,7 +151,9 @@ class Traegerpruefdruck : public Druckprobe {
     // The stiffener checks of girder trägernummer's file as the girder proof finds them, printed
     // as its chapter does; false, with nothing printed, when the file cannot be read.
     bool querschnittdrucken(int16_t trägernummer, int16_t qtyp, std::span<const float> sigma) {
-        const auto befunde = trägerquerschnittprüfen(ordner.path(), trägernummer, qtyp, sigma);
+        const auto girder = girderdateilesen(
+            core::readFileBytes(ordner.path() / (trägernummer == 2 ? "Girder2" : "Girder")));
+        const auto befunde = trägerquerschnittprüfen(girder, qtyp, sigma);
         if (!befunde) return false;
         steifenbefundedrucken(*befunde, lauf);
         return true;

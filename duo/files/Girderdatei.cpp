@@ -1,0 +1,21 @@
+#include "duo/files/Girderdatei.h"
+
+#include <utility>
+
+namespace torvel::duo {
+
+Girderdatei girderdateilesen(std::string bytes) {
+    Girderdatei d;
+    d.kopf = core::girderkopflesen(bytes);
+    d.kasten = core::girdersatzlesen(bytes);
+    d.walz = core::walzträgersatzlesen(bytes, true);
+    d.bytes = std::move(bytes);
+    return d;
+}
+
+std::optional<Girderdatei> girderdateilesen(const std::optional<std::string>& bytes) {
+    if (!bytes) return std::nullopt;
+    return girderdateilesen(*bytes);
+}
+
+}  // namespace torvel::duo

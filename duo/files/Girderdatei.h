@@ -1,0 +1,24 @@
+#pragma once
+// A girder file of the project (Girder, Girder2) read once: its bytes, its head and its records
+// by both layouts, the box's and the rolled girder's. Each reader takes the layout its own rule
+// for the code names, so that one reading serves every reader. Plain C++.
+#include <optional>
+#include <string>
+
+#include "core/Girderkopf.h"
+#include "core/Girdersatz.h"
+
+namespace torvel::duo {
+
+struct Girderdatei {
+    std::string bytes;  // for the readers that walk the records by rules of their own
+    core::Girderkopf kopf;
+    core::Girderlesung kasten;
+    core::Walzträgerlesung walz;
+};
+
+Girderdatei girderdateilesen(std::string bytes);
+// None when the file could not be read (no bytes).
+std::optional<Girderdatei> girderdateilesen(const std::optional<std::string>& bytes);
+
+}  // namespace torvel::duo
