@@ -208,13 +208,13 @@ bool zahlfeldprüfen(QLineEdit* feld) {
     return true;
 }
 
-bool zahlfeldverlassen(QLineEdit* feld, const Zahlregel& regel) {
+bool zahlfeldverlassen(QLineEdit* feld, const Zahlregel& regel, bool nachbessern) {
     if (feld->text().isEmpty()) return true;
     bool gut = zahlfeldprüfen(feld);
     if (gut) {
         if (const int16_t meldung = regelmeldung(regel, feld->text().toStdString())) {
             messageausgeben(meldung);
-            wertzurück(feld);
+            if (!nachbessern) wertzurück(feld);
             gut = false;
         }
     }
@@ -253,6 +253,10 @@ void Eingabeliste::eintragen(QLineEdit* feld, Zahlregel regel, std::string pflic
     felder_.push_back({feld, std::move(regel), std::move(pflichtname)});
 }
 
+void Eingabeliste::nachbesserneintragen(QLineEdit* feld, Zahlregel regel) {
+    felder_.push_back({feld, std::move(regel), {}, true});
+}
+
 const Zahlfeld* Eingabeliste::eintrag(const QLineEdit* feld) const {
     const auto z = std::find_if(felder_.begin(), felder_.end(),
                                 [feld](const Zahlfeld& f) { return f.feld == feld; });
@@ -261,7 +265,7 @@ const Zahlfeld* Eingabeliste::eintrag(const QLineEdit* feld) const {
 
 bool Eingabeliste::verlassen(QLineEdit* feld) const {
     const Zahlfeld* z = eintrag(feld);
-    return zahlfeldverlassen(feld, z ? z->regel : Zahlregel{});
+    return z ? zahlfeldverlassen(feld, z->regel, z->nachbessern) : zahlfeldverlassen(feld);
 }
 
 QLineEdit* Eingabeliste::abgewiesen() const { return abgewiesenesfeld(felder_); }

@@ -54,19 +54,20 @@ bool zahlfeldprüfen(QLineEdit* feld);
 using Zahlregel = std::function<int16_t(float)>;
 // The whole rule of a number box that is left: empty or a number the limits take passes, in the
 // file's form, and is the box's own value; any other text gets its message, the box's own value
-// back and the focus.
-bool zahlfeldverlassen(QLineEdit* feld, const Zahlregel& regel = {});
+// back and the focus. With `nachbessern` a number the limits refuse stays for its user to mend.
+bool zahlfeldverlassen(QLineEdit* feld, const Zahlregel& regel = {}, bool nachbessern = false);
 // The rule of a box or cell edit box checked at each change: what is being typed (nothing, a
 // sign alone, a number the limits take) stands as typed; any other text gets its message and
 // the box's own value back, without a further change event.
 bool zahltippenprüfen(QLineEdit* feld, const Zahlregel& regel = {});
 // A number box with its limits, for the check before a page's values are written. A box whose
 // value is required names itself for the list of missing values; one without a name may stay
-// empty.
+// empty. One to mend keeps a number its limits refuse when it is left.
 struct Zahlfeld {
     QLineEdit* feld;
     Zahlregel regel;
     std::string pflichtname = {};
+    bool nachbessern = false;
 };
 // The check before writing: every box the user can reach (shown and enabled) is empty or holds
 // a number its limits take; one with an exponent gets it written out. The first that does not
@@ -78,6 +79,8 @@ QLineEdit* abgewiesenesfeld(const std::vector<Zahlfeld>& felder);
 class Eingabeliste {
   public:
     void eintragen(QLineEdit* feld, Zahlregel regel = {}, std::string pflichtname = {});
+    // A box whose refused number stays for its user to mend.
+    void nachbesserneintragen(QLineEdit* feld, Zahlregel regel);
     // zahlfeldverlassen with the box's own limits; a box not entered has none.
     bool verlassen(QLineEdit* feld) const;
     // abgewiesenesfeld over every box entered.
