@@ -208,13 +208,14 @@ bool zahlfeldprüfen(QLineEdit* feld, int16_t keinezahl) {
     return true;
 }
 
-bool zahlfeldverlassen(QLineEdit* feld, const Zahlregel& regel, int16_t keinezahl) {
+bool zahlfeldverlassen(QLineEdit* feld, const Zahlregel& regel, int16_t keinezahl,
+                       bool nachbessern) {
     if (feld->text().isEmpty()) return true;
     bool gut = zahlfeldprüfen(feld, keinezahl);
     if (gut) {
         if (const int16_t meldung = regelmeldung(regel, feld->text().toStdString())) {
             messageausgeben(meldung);
-            wertzurück(feld);
+            if (!nachbessern) wertzurück(feld);
             gut = false;
         }
     }
@@ -254,6 +255,10 @@ void Eingabeliste::eintragen(QLineEdit* feld, Zahlregel regel, std::string pflic
     felder_.push_back({feld, std::move(regel), std::move(pflichtname), keinezahl});
 }
 
+void Eingabeliste::nachbesserneintragen(QLineEdit* feld, Zahlregel regel) {
+    felder_.push_back({feld, std::move(regel), {}, 1, true});
+}
+
 const Zahlfeld* Eingabeliste::eintrag(const QLineEdit* feld) const {
     const auto z = std::find_if(felder_.begin(), felder_.end(),
                                 [feld](const Zahlfeld& f) { return f.feld == feld; });
@@ -262,7 +267,8 @@ const Zahlfeld* Eingabeliste::eintrag(const QLineEdit* feld) const {
 
 bool Eingabeliste::verlassen(QLineEdit* feld) const {
     const Zahlfeld* z = eintrag(feld);
-    return z ? zahlfeldverlassen(feld, z->regel, z->keinezahl) : zahlfeldverlassen(feld);
+    return z ? zahlfeldverlassen(feld, z->regel, z->keinezahl, z->nachbessern)
+             : zahlfeldverlassen(feld);
 }
 
 int16_t Eingabeliste::meldung(const QLineEdit* feld, float wert) const {

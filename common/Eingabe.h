@@ -54,20 +54,24 @@ bool zahlfeldprüfen(QLineEdit* feld, int16_t keinezahl = 1);
 using Zahlregel = std::function<int16_t(float)>;
 // The whole rule of a number box that is left: empty or a number the limits take passes, in the
 // file's form, and is the box's own value; any other text gets its message (keinezahl for one
-// that is no finite number), the box's own value back and the focus.
-bool zahlfeldverlassen(QLineEdit* feld, const Zahlregel& regel = {}, int16_t keinezahl = 1);
+// that is no finite number), the box's own value back and the focus. With `nachbessern` a
+// number the limits refuse stays for its user to mend.
+bool zahlfeldverlassen(QLineEdit* feld, const Zahlregel& regel = {}, int16_t keinezahl = 1,
+                       bool nachbessern = false);
 // The rule of a box or cell edit box checked at each change: what is being typed (nothing, a
 // sign alone, a number the limits take) stands as typed; any other text gets its message and
 // the box's own value back, without a further change event.
 bool zahltippenprüfen(QLineEdit* feld, const Zahlregel& regel = {});
 // A number box with its limits, for the check before a page's values are written. A box whose
 // value is required names itself for the list of missing values; one without a name may stay
-// empty. A text that is no finite number gets message keinezahl.
+// empty. A text that is no finite number gets message keinezahl. One to mend keeps a number its
+// limits refuse when it is left.
 struct Zahlfeld {
     QLineEdit* feld;
     Zahlregel regel;
     std::string pflichtname = {};
     int16_t keinezahl = 1;
+    bool nachbessern = false;
 };
 // The check before writing: every box the user can reach (shown and enabled) is empty or holds
 // a number its limits take; one with an exponent gets it written out. The first that does not
@@ -80,7 +84,9 @@ class Eingabeliste {
   public:
     void eintragen(QLineEdit* feld, Zahlregel regel = {}, std::string pflichtname = {},
                    int16_t keinezahl = 1);
-    // zahlfeldverlassen with the box's own limits and message; a box not entered has none.
+    // A box whose refused number stays for its user to mend.
+    void nachbesserneintragen(QLineEdit* feld, Zahlregel regel);
+    // zahlfeldverlassen with the box's own limits and messages; a box not entered has none.
     bool verlassen(QLineEdit* feld) const;
     // The message the box's own limits give for wert, 0 when they take it (or it has none).
     int16_t meldung(const QLineEdit* feld, float wert) const;

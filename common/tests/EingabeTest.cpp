@@ -369,5 +369,30 @@ TEST_F(EingabeTest, AnEntryCarriesItsOwnMessageForATextThatIsNoNumber) {
     }
 }
 
+// A box entered to mend keeps a number its limits refuse when it is left, and Accept still
+// refuses it; a text that is no number gives its own value back as in every box.
+TEST_F(EingabeTest, ABoxToMendKeepsARefusedNumber) {
+    QWidget seite;
+    auto* naht = new QLineEdit("4", &seite);
+    Eingabeliste liste;
+    liste.nachbesserneintragen(naht, [](float v) -> int16_t { return v > 1 ? 0 : 4; });
+    seite.show();
+    naht->selectAll();
+    QTest::keyClicks(naht, "0.5");
+    EXPECT_FALSE(liste.verlassen(naht));
+    EXPECT_EQ(naht->text().toStdString(), "0.5");
+    EXPECT_EQ(eigenerwert(naht), "4");
+    EXPECT_EQ(liste.abgewiesen(), naht);
+    naht->selectAll();
+    QTest::keyClicks(naht, "abc");
+    EXPECT_FALSE(liste.verlassen(naht));
+    EXPECT_EQ(naht->text().toStdString(), "4");
+    naht->selectAll();
+    QTest::keyClicks(naht, "5");
+    EXPECT_TRUE(liste.verlassen(naht));
+    EXPECT_EQ(eigenerwert(naht), "5");
+    EXPECT_EQ(liste.abgewiesen(), nullptr);
+}
+
 }  // namespace
 }  // namespace torvel::common

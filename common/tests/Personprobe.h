@@ -196,8 +196,10 @@ inline void personannehmentaste(Person& p, QWidget* von, QPushButton* taste) {
             p.klicken(stehend);
         p.taste("Tab");
     }
+    std::string gemeldet;
+    for (const std::string& m : p.meldungen()) gemeldet += " | " + m;
     ASSERT_EQ(QApplication::focusWidget(), taste)
-        << "Tab never reaches " << taste->objectName().toStdString();
+        << "Tab never reaches " << taste->objectName().toStdString() << "; shown:" << gemeldet;
     p.taste("space");
 }
 

@@ -334,23 +334,15 @@ void Regelrahmen::nahtverbinden(int letzte, unsigned farbe, QWidget* weiter, int
     for (int i = 0; i <= letzte; ++i) {
         QLineEdit* b = box("AMassG", i);
         // A throat of 1 mm or less stays for its user to mend.
-        const common::Zahlregel regel = [meldung](float wert) -> int16_t {
+        eingaben_.nachbesserneintragen(b, [meldung](float wert) -> int16_t {
             return wert > mindestnaht ? 0 : meldung;
-        };
-        eingaben_.eintragen(b, regel);
+        });
         f_.connectEvents(b, {
                                 .change = [this] { geändert(); },
                                 .gotFocus = [this, b, farbe] { färben(b, farbe); },
                                 .lostFocus =
-                                    [this, b, regel] {
-                                        if (b->text().isEmpty()) return färben(b, weiß);
-                                        if (!common::zahlfeldprüfen(b)) return fokus(b);
-                                        if (const int16_t meldung =
-                                                regel(rules::dateizahl(b->text().toStdString()))) {
-                                            common::messageausgeben(meldung);
-                                            return fokus(b);
-                                        }
-                                        färben(b, weiß);
+                                    [this, b] {
+                                        if (eingaben_.verlassen(b)) färben(b, weiß);
                                     },
                                 .keyPress =
                                     [](int& taste) {

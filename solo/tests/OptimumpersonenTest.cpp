@@ -1,0 +1,207 @@
+// TorvelSolo's optimisation rule panel, its "Optimum" tab and the fatigue page's stress history
+// met by a person at a real X server: refused texts in one box after another leave each with its
+// own value, and the page's button by a click or from the keyboard then writes the project's
+// files as a run without the refused typing did.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "common/Module2.h"
+#include "project/pages/Spannungsverlaufseite.h"
+#include "project/tests/Personprobe.h"
+#include "project/tests/Rundlaufhilfen.h"
+#include "solo/pages/EProjekt.h"
+#include "solo/pages/Ermuedungsseite.h"
+#include "solo/pages/Optimierungsseite.h"
+#include "solo/tests/Soloinstallation.h"
+
+namespace torvel::solo {
+namespace {
+
+namespace fs = std::filesystem;
+using platform::test::Person;
+
+// A section form of a sample project, with the strut flag 1 for its angle trolley where asked.
+struct Regelform {
+    const char* projekt;
+    bool strebeeins;
+    int16_t code;
+};
+
+class SoloOptimumUnterX : public ::testing::TestWithParam<Regelform> {
+  protected:
+    void SetUp() override {
+        for (const char* programm : {"TORVELOPTSOLO", "TORVELOPTANG"})
+            fs::copy_file(OPTIMIERER_ERSATZ, inst.exefiles() / programm);
+        if (GetParam().strebeeins) test::strebeeins(inst.daten() / "DATENBANK");
+        ASSERT_TRUE(haupt.laden());
+        haupt.show();
+    }
+    Optimierungsseite& seite() { return haupt.optimierungsseite(); }
+    // Tab 3 clicked (from another tab: a finished run's results go) and the form chosen from
+    // the list: its panel opens. With `ohnedateien` the form's optimiser files go first, so
+    // that the Accept must write them.
+    void öffnen(Person& p, bool ohnedateien) {
+        const fs::path opt = inst.projekt() / "optimierung";
+        const std::string n = std::to_string(GetParam().code);
+        if (ohnedateien)
+            for (const std::string& name : {"regelwerte" + n + ".dat", "regelWstwerte" + n + ".dat"})
+                fs::remove(opt / name);
+        p.klicken(haupt.tastenreihe(2));
+        p.klicken(haupt.tastenreihe(3));
+        QComboBox* formen = seite().Querschnitt_Regeln;
+        ASSERT_TRUE(p.wählen(formen, formen->findData(GetParam().code)));
+        ASSERT_TRUE(seite().Regelspeichercommand->isVisible());
+    }
+    std::map<std::string, std::string> dateien() const {
+        return project::test::projektdateien(inst.projekt());
+    }
+
+    test::Soloinstallation inst{GetParam().projekt};
+    EProjekt haupt;
+};
+
+// The panel's "Übernahme" writes the form's rule set and its optimiser files.
+TEST_P(SoloOptimumUnterX, RefusedEntriesLeaveThePanelsBoxesAndRuleFilesAsTheyWere) {
+    project::test::personseitenlauf([this](Person& p) { öffnen(p, true); },
+                                    [this] { return seite().Regelspeichercommand; },
+                                    [this] { return dateien(); }, {},
+                                    project::test::personketten());
+}
+
+// "Start" from the open panel saves its form and runs it: the run's files as well.
+TEST_P(SoloOptimumUnterX, RefusedEntriesThenStartRunsWhatAnUnchangedPanelRuns) {
+    project::test::personseitenlauf(
+        [this](Person& p) {
+            fs::remove(inst.projekt() / "optimierung" / "ersatz.log");
+            öffnen(p, false);
+        },
+        [this] { return seite().OpStart; },
+        [this] {
+            EXPECT_TRUE(project::test::laufabwarten(seite().progressTimer1));
+            // The stand-in optimiser logs each case it ran, the code first.
+            std::ifstream log(inst.projekt() / "optimierung" / "ersatz.log");
+            bool gelaufen = false;
+            for (std::string code, id; log >> code >> id;)
+                gelaufen = gelaufen || code == std::to_string(GetParam().code);
+            EXPECT_TRUE(gelaufen) << "the form did not run";
+            return dateien();
+        },
+        {}, project::test::personketten());
+}
+
+INSTANTIATE_TEST_SUITE_P(Formen, SoloOptimumUnterX,
+                         ::testing::Values(Regelform{"sample", false, 1},
+                                           Regelform{"Winkelkatzkran", false, 215},
+                                           Regelform{"Winkelkatzkran", true, 15}),
+                         [](const auto& info) { return "Code" + std::to_string(info.param.code); });
+
+// The fatigue page's stress history on the sample, opened by "Rechne": a motion typed into its
+// four boxes, within the first trolley's travel limits; Accept takes it into the lists and
+// writes katzwege.
+class SoloSpannungsverlaufUnterX : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(haupt.laden());
+        haupt.show();
+    }
+    std::string katzwege() const { return test::bytesOf(inst.projekt() / "katzwege"); }
+    project::Spannungsverlaufseite& verlauf() { return haupt.ermüdungsseite().spannungsverlauf(); }
+    std::vector<QLineEdit*> boxen() {
+        const auto& k = verlauf().Katzkoordinaten;
+        return {k[0], k[1], k[2], k[3]};
+    }
+    // The fatigue page opened by its tabs where it is not open, then "Rechne", then the motion
+    // typed: from the lower limit to the upper, a middle point and one cycle. The last box is
+    // left by a click into the first: Tab would enter the small box beside it, which takes the
+    // motion into the lists at once.
+    void öffnen(Person& p) {
+        QPushButton* rechne = haupt.ermüdungsseite().Ermüdungscommand1;
+        if (!rechne->isVisible())
+            for (int16_t taste : {4, 42}) p.klicken(haupt.tastenreihe(taste));
+        ASSERT_TRUE(rechne->isVisible());
+        p.klicken(rechne);
+        ASSERT_TRUE(verlauf().sichtbar());
+        const project::Katzgrenze g = verlauf().katzgrenzen[0];
+        const auto ganz = [](float x) { return QString::number(static_cast<int>(x)); };
+        const std::array<QString, 4> fahrt = {ganz(std::ceil(g.unten)), ganz(std::floor(g.oben)),
+                                              ganz((g.unten + g.oben) / 2), "1"};
+        for (std::size_t i = 0; i < fahrt.size(); ++i)
+            EXPECT_TRUE(common::test::personeingeben(p, boxen()[i], fahrt[i],
+                                                     i == 3 ? boxen()[0] : nullptr));
+    }
+
+    test::Soloinstallation inst;
+    EProjekt haupt;
+};
+
+// The three coordinates refused in turn over every pair of them; the cycles box refused by each
+// kind after them, left by a click into another box. Accept takes the motion in and writes
+// katzwege as after the motion typed alone.
+TEST_F(SoloSpannungsverlaufUnterX, RefusedEntriesThenAcceptWriteTheStressHistoryAsUnchanged) {
+    project::test::personseitenlauf(
+        [this](Person& p) { öffnen(p); },
+        [this] { return project::test::übernahmetaste(haupt); },
+        [this, gespeichert = katzwege()] {
+            EXPECT_NE(katzwege(), gespeichert) << "the motion was not taken in";
+            return project::test::projektdateien(inst.projekt());
+        },
+        {},
+        [this](Person& p, bool maus) -> QLineEdit* {
+            const std::vector<QLineEdit*> k = boxen();
+            std::vector<QLineEdit*> koordinaten(k.begin(), k.begin() + 3);
+            if (!maus) std::reverse(koordinaten.begin(), koordinaten.end());
+            EXPECT_EQ(common::test::personkette(p, koordinaten), 3u);
+            std::vector<std::string> werte;
+            for (QLineEdit* feld : k) werte.push_back(common::test::wertform(feld->text()));
+            for (std::size_t i = 0; i < 3; ++i) {
+                const char* eingabe = common::test::personeingaben[i];
+                SCOPED_TRACE(std::string("cycles ") + eingabe);
+                p.vergessen();
+                EXPECT_TRUE(common::test::personeingeben(p, k[3], eingabe, k[i]));
+                EXPECT_FALSE(p.meldungen().empty());
+                for (std::size_t j = 0; j < k.size(); ++j)
+                    EXPECT_EQ(common::test::wertform(k[j]->text()), werte[j]) << j;
+            }
+            return koordinaten.back();
+        },
+        [] { return std::vector<QLineEdit*>{}; });
+}
+
+// A start point beyond the trolley's travel: Accept names the limit, writes nothing and leaves
+// the page open with the point for its user to mend; mended, Accept takes the motion in.
+TEST_F(SoloSpannungsverlaufUnterX, AStartBeyondTheTravelIsRefusedByAcceptAndWritesNothing) {
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    Person p;
+    öffnen(p);
+    const QString start = boxen()[0]->text();
+    const std::string vorher = katzwege();
+    common::test::personeingeben(p, boxen()[0], common::test::außerhalb, boxen()[1]);
+    p.vergessen();
+    p.klicken(project::test::übernahmetaste(haupt));
+    ASSERT_EQ(p.meldungen().size(), 1u);
+    EXPECT_NE(p.meldungen()[0].find(common::messagetextlesen(58)), std::string::npos)
+        << p.meldungen()[0];
+    EXPECT_EQ(katzwege(), vorher);
+    EXPECT_TRUE(verlauf().sichtbar());
+    common::test::personeingeben(p, boxen()[0], start, boxen()[1]);
+    p.vergessen();
+    p.klicken(project::test::übernahmetaste(haupt));
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+    EXPECT_FALSE(verlauf().sichtbar());
+    EXPECT_NE(katzwege(), vorher);
+}
+
+}  // namespace
+}  // namespace torvel::solo
