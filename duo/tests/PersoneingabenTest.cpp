@@ -116,6 +116,31 @@ TEST(DuoFolgenUnterX, DrivesTwoEmptiedOneRefused) {
         {"Antriebsdaten(10)", "1e999"}, {"Gewicht", "Schwerp."}, common::messagetextlesen(15));
 }
 
+// A fatigue page on the sample: two boxes emptied and a third refused; nothing is written until
+// both are typed again.
+void ermüdungleerfolge(const Tasten& tasten, std::array<const char*, 2> leer,
+                       project::test::Abweisung abgewiesen, std::array<std::string, 2> namen) {
+    test::Duoinstallation inst("Zweiträger");
+    inst.übergeben("Torvel");
+    ZProjekt haupt;
+    ASSERT_TRUE(haupt.laden());
+    project::test::leerfolgeprüfen(haupt, inst.projekt(), tasten, leer, abgewiesen,
+                                   std::move(namen), common::messagetextlesen(15),
+                                   stressgeschichtefort(), nullptr, true);
+}
+
+// Wheels: the crane rail's and the trolley rail's sc, then the first trolley's.
+TEST(DuoFolgenUnterX, WheelsTwoScEmptiedOneRefused) {
+    ermüdungleerfolge({4, 41}, {"SmWert(5)", "SmWert(7)"}, {"SmWert(8)", "abc"},
+                      {"Schiene", "KSchiene"});
+}
+
+// Structure: sm of "Mitte" and "Schienenlast", then "Kopf".
+TEST(DuoFolgenUnterX, StructureTwoSmEmptiedOneRefused) {
+    ermüdungleerfolge({4, 42}, {"SmWert(1)", "SmWert(2)"}, {"SmWert(3)", "abc"},
+                      {"Mitte", "Schienenlast"});
+}
+
 // The section of girder 1: the refusal stops the write; the view, which computes the section,
 // names both emptied dimensions in one message.
 TEST(DuoFolgenUnterX, SectionTwoEmptiedOneRefused) {

@@ -350,6 +350,35 @@ TEST_F(Raederseite_, PreconditionsLeaveThePageUnchanged) {
     }
 }
 
+// Accept with shown sc rows emptied names each by its caption in one message 15, puts the focus
+// on the first and writes nothing; rows hidden (no rollers, one trolley) may stay empty. No
+// stress history is stored, so the focus brings no question.
+TEST_F(Raederseite_, AcceptNamesEveryEmptiedShownRowAndWritesNothing) {
+    fs::remove(inst.projekt() / "katzwege");
+    öffnen();
+    ASSERT_FALSE(s().SmWert[6]->isVisible());
+    ASSERT_FALSE(s().SmWert[9]->isVisible());
+    ASSERT_TRUE(s().SmWert[8]->isVisible());
+    for (int i : {5, 6, 8, 9}) s().SmWert[i]->clear();
+    const fs::path datei = inst.projekt() / "KranradSmc";
+    const std::string vorher = bytesOf(datei);
+    inst.dialoge.clear();
+    press(fenster->Übernehmen);
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(15) + " Schiene, Katze T1"});
+    EXPECT_EQ(bytesOf(datei), vorher);
+    EXPECT_TRUE(s().SmWert[5]->hasFocus());
+
+    s().SmWert[5]->setText("0.5");
+    s().SmWert[8]->setText("0.25");
+    inst.dialoge.clear();
+    press(fenster->Übernehmen);
+    EXPECT_TRUE(inst.dialoge.texts().empty());
+    const project::Radsmclesung l = project::Radsmcrücklesen(inst.projekt());
+    ASSERT_TRUE(l.ok);
+    EXPECT_FLOAT_EQ(l.smc[2], 0.5f);
+    EXPECT_FLOAT_EQ(l.smc[5], 0.25f);
+}
+
 TEST_F(Raederseite_, ScalingInputs) {
     vorbereiten();
     öffnen();

@@ -80,8 +80,16 @@ void Raederseite::zeilefinden(int i) {
     SCombo[i]->setCurrentIndex(0);
 }
 
+std::string Raederseite::zeilenname(int i) const {
+    static constexpr const char* beschriftungen[] = {"Label12", "Label13", "Label14", "Label7"};
+    if (i <= 7) return st(f_.control<QLabel>(beschriftungen[i - 4])->text());
+    // The trolley rows are numbered when the page shows them.
+    return st(LabelKR[i]->text()) + std::to_string(i - 7);
+}
+
 void Raederseite::ereignisseverbinden() {
-    for (int i = 4; i <= 10; ++i) eingaben_.eintragen(SmWert[i], Tragwerksseite::smregel);
+    for (int i = 4; i <= 10; ++i)
+        eingaben_.eintragen(SmWert[i], Tragwerksseite::smregel, zeilenname(i));
     for (int i = 1; i <= 3; ++i)
         eingaben_.eintragen(ADKrRad[i], [this, i](float) -> int16_t {
             std::string text = st(ADKrRad[i]->text());
@@ -243,6 +251,7 @@ bool Raederseite::übernehmen() {
         färben(abgewiesen, Eingabefarbe::gelb);
         return false;
     }
+    if (!Tragwerksseite::smvollständig(eingaben_)) return false;
     if (!kranradsmcschreiben()) return false;
     Frame_Kranradermüdung->hide();
     teile_.taste(41)->show();

@@ -125,6 +125,8 @@ class Raederseite : public Rahmenseite {
     // After the program has laid out the controls (the names above, "Sm_label" and "S_label"
     // 8 to 10, "Ermüdungslabel1" 13 and 14): the events.
     void ereignisseverbinden();
+    // Row i's caption, as the message naming missing values gives it.
+    std::string zeilenname(int i) const;
     virtual Räderkran kranlesen() = 0;
     // The program's own end of the start.
     virtual void nachstart() {}

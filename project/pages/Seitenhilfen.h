@@ -31,6 +31,8 @@ class Hauptfenster;
 inline constexpr int16_t meldungDateifehlt = 100;
 inline constexpr int16_t meldungDateifehlerhaft = 101;
 inline constexpr int16_t meldungNichtgeschrieben = 102;
+// The required values missing, named after the message's text.
+inline constexpr int16_t meldungFehlend = 15;
 
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 inline std::string st(const QString& s) { return s.toStdString(); }

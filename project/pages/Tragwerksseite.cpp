@@ -73,7 +73,8 @@ Tragwerksseite::Tragwerksseite(platform::Form& fenster, Hauptfenster& haupt,
                                Tragwerksvariante variante)
     : f_(fenster), haupt_(haupt), z_(haupt.zustand()), v_(std::move(variante)) {
     steuerelementeanlegen();
-    for (int i = 1; i <= 3; ++i) eingaben_.eintragen(SmWert[i], smregel);
+    for (int i = 1; i <= 3; ++i)
+        eingaben_.eintragen(SmWert[i], smregel, st(Ermüdungslabel1(i + 1)->text()));
     ereignisseverbinden();
     Spannungsverlaufvariante v = v_.spannungsverlauf;
     v.kopfzeigen = [this](const std::string& bearbeiter, const std::string& datum) {
@@ -372,6 +373,7 @@ bool Tragwerksseite::übernehmen() {
         färben(abgewiesen, Eingabefarbe::gelb);
         return false;
     }
+    if (!smvollständig(eingaben_)) return false;
     if (!Deltasigmawert->text().isEmpty()) Ermüdungscommand2_Click(0);
     if (!sv.katzwegeschreiben() || !ermüdungsnahtdatenschreiben()) return false;
     Frame_Ermüdung->hide();
@@ -468,6 +470,15 @@ void Tragwerksseite::SmWert_LostFocus(int i) {
 }
 
 int16_t Tragwerksseite::smregel(float sm) { return sm > 0 ? 0 : 12; }
+
+// An empty box would be written as 0 or empty, which no stress history has.
+bool Tragwerksseite::smvollständig(const common::Eingabeliste& liste) {
+    const std::string fehlt = liste.fehlende();
+    if (fehlt.empty()) return true;
+    common::messagemittextausgeben(meldungFehlend, fehlt.substr(2));
+    liste.erstesfehlendes()->setFocus();
+    return false;
+}
 
 void Tragwerksseite::smverlassen(const common::Eingabeliste& liste, QLineEdit* box,
                                  QComboBox* klasse, bool rad) {

@@ -113,6 +113,9 @@ class Tragwerksseite : public Rahmenseite {
                      bool rad);
     // The limits of an sm or sc box: above 0.
     static int16_t smregel(float sm);
+    // Before a fatigue page is written: every sm or sc box the list names that is shown and
+    // empty is named in message 15 and the first gets the focus; false then.
+    static bool smvollständig(const common::Eingabeliste& liste);
     void klassewahl(QComboBox* klasse, QLineEdit* box);
 
     rules::Nahttabelle ermüdungsspeicher{};

@@ -86,25 +86,41 @@ inline void personleeren(Person& p, QLineEdit* feld) {
 // Two required boxes emptied by a person, then a refused text typed into a third and Accept
 // clicked at once: the refusal stops the write (the project's files byte for byte as they were)
 // and the box shows its own value. Then a click on `nennen` (by default Accept again) shows one
-// message that names both emptied boxes after its text `kopf`.
+// message that names both emptied boxes after its text `kopf`. With `wiedereingeben` the first
+// box gets its own value typed again before all this (a question it brings is answered first),
+// that message too leaves the files as they were, and at the end the emptied boxes get their
+// values typed again: Accept from the keyboard writes byte for byte what an Accept of the tab
+// opened again unchanged writes.
 template <class Hauptfenster>
 void leerfolgeprüfen(Hauptfenster& haupt, const std::filesystem::path& projekt,
                      const std::vector<int16_t>& tasten, std::array<const char*, 2> leer,
                      Abweisung abgewiesen, std::array<std::string, 2> namen,
                      const std::string& kopf, Person::Antworter antworter = {},
-                     const char* nennen = nullptr) {
+                     const char* nennen = nullptr, bool wiedereingeben = false) {
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
     Person p;
     p.antworten(std::move(antworter));
     haupt.show();
-    for (int16_t taste : tasten) p.klicken(haupt.tastenreihe(taste));
+    const auto öffnen = [&] {
+        for (int16_t taste : tasten) p.klicken(haupt.tastenreihe(taste));
+    };
+    öffnen();
+    if (wiedereingeben) {
+        QLineEdit* erstes = common::test::gezeigt<QLineEdit>(leer[0]);
+        ASSERT_NE(erstes, nullptr) << leer[0];
+        common::test::personeingeben(p, erstes, erstes->text());
+    }
     const auto vorher = projektdateien(projekt);
-    for (const char* name : leer) {
-        QLineEdit* feld = common::test::gezeigt<QLineEdit>(name);
-        ASSERT_NE(feld, nullptr) << name;
-        ASSERT_FALSE(feld->text().isEmpty()) << name << " holds no value to empty";
+    std::array<QLineEdit*, 2> geleert{};
+    std::array<QString, 2> werte;
+    for (std::size_t k = 0; k < leer.size(); ++k) {
+        QLineEdit* feld = common::test::gezeigt<QLineEdit>(leer[k]);
+        ASSERT_NE(feld, nullptr) << leer[k];
+        ASSERT_FALSE(feld->text().isEmpty()) << leer[k] << " holds no value to empty";
+        geleert[k] = feld;
+        werte[k] = feld->text();
         personleeren(p, feld);
-        EXPECT_TRUE(feld->text().isEmpty()) << name;
+        EXPECT_TRUE(feld->text().isEmpty()) << leer[k];
     }
     QLineEdit* feld = common::test::gezeigt<QLineEdit>(abgewiesen.feld);
     ASSERT_NE(feld, nullptr) << abgewiesen.feld;
@@ -133,6 +149,16 @@ void leerfolgeprüfen(Hauptfenster& haupt, const std::filesystem::path& projekt,
     EXPECT_EQ(std::count_if(meldungen.begin(), meldungen.end(), nennt), 1)
         << "one message names " << namen[0] << " and " << namen[1]
         << "; shown: " << (meldungen.empty() ? std::string("none") : meldungen.front());
+    if (!wiedereingeben) return;
+    common::test::dateiengleich(projektdateien(projekt), vorher);
+    SCOPED_TRACE("values typed again, Accept from the keyboard");
+    for (std::size_t k = 0; k < geleert.size(); ++k)
+        common::test::personeingeben(p, geleert[k], werte[k]);
+    common::test::personannehmentaste(p, geleert.back(), übernahmetaste(haupt));
+    const auto nachher = projektdateien(projekt);
+    öffnen();
+    p.klicken(übernahmetaste(haupt));
+    common::test::dateiengleich(projektdateien(projekt), nachher);
 }
 
 }  // namespace torvel::project::test

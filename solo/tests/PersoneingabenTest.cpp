@@ -107,6 +107,25 @@ TEST_F(SoloFolgenUnterX, WheelScalingBoxesWithAStressHistory) {
     EXPECT_EQ(test::bytesOf(inst.projekt() / "KranradSmc"), vorher);
 }
 
+// Wheels: the crane rail's and the trolley rail's sc emptied, the first trolley's refused;
+// nothing is written until both are typed again. Without a stress history the page shows its
+// stored rows as it opens each time (with one, the first opening computes them).
+TEST_F(SoloFolgenUnterX, WheelsTwoScEmptiedOneRefused) {
+    std::filesystem::remove(inst.projekt() / "katzwege");
+    project::test::leerfolgeprüfen(haupt, inst.projekt(), {4, 41}, {"SmWert(5)", "SmWert(7)"},
+                                   {"SmWert(8)", "abc"}, {"Schiene", "KSchiene"},
+                                   common::messagetextlesen(15), stressgeschichtefort(), nullptr,
+                                   true);
+}
+
+// Fatigue, structure: the same with two sm boxes.
+TEST_F(SoloFolgenUnterX, StructureTwoSmEmptiedOneRefused) {
+    project::test::leerfolgeprüfen(haupt, inst.projekt(), {4, 42}, {"SmWert(1)", "SmWert(2)"},
+                                   {"SmWert(3)", "abc"}, {"Mitte", "Schienenlast"},
+                                   common::messagetextlesen(15), stressgeschichtefort(), nullptr,
+                                   true);
+}
+
 // Connection: its cells refused in turn (after the last message the window comes back active
 // with the focus in the cell's edit box), Accept by a click, the page opened again: it shows the
 // number boxes it showed the first time, with the same values, and no edit box is left behind.
