@@ -622,6 +622,9 @@ Katzbeschriftung Katzeneditor::beschriftung() const {
     t.lam = beschriftungVon("Katzlabel4");
     t.last = beschriftungVon("Katzlabel5");
     t.hubweg = beschriftungVon("Katzlabel13");
+    // "Φ2:" as its label shows it, without the colon.
+    t.phi2 = beschriftungVon("Katzlabel14");
+    while (!t.phi2.empty() && (t.phi2.back() == ':' || t.phi2.back() == ' ')) t.phi2.pop_back();
     t.antriebsart = beschriftungVon("Katzlabel19");
     t.stützenzahl = beschriftungVon("Katzlabel1", 2);
     t.stützenabstand = beschriftungVon("Katzlabel1", 3);

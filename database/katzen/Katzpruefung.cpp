@@ -25,7 +25,7 @@ struct Maße {
 
 // Required inputs shared by both checks, the drive type last. One message names every one that
 // is missing and the focus goes to the first; the load comparison speaks only when no input
-// before it is missing. The wind area and the three force changes are required too: an empty
+// before it is missing. φ2, the wind area and the three force changes are required too: an empty
 // box would be stored as 0, which their limits refuse.
 std::optional<Prüfbefund> pflichtangaben(const Katzeingaben& e, const Katzbeschriftung& t,
                                          bool antriebsartLeer) {
@@ -48,6 +48,7 @@ std::optional<Prüfbefund> pflichtangaben(const Katzeingaben& e, const Katzbesch
     fehlt(7, t.hubweg);
     const std::string& hd = e.antriebsklasse;
     if (hd.empty() || hd == "HD2" || hd == "HD3") fehlt(6, "Vh,CS");
+    fehlt(8, t.phi2);
     for (int i = 13; i <= 16; ++i) fehlt(i, t.lastfälle[i - 13]);
     if (antriebsartLeer) namen += (namen.empty() ? "" : ", ") + t.antriebsart;
     if (namen.empty()) return std::nullopt;

@@ -17,6 +17,7 @@ struct Katzbeschriftung {
     std::string stützenzahl, stützenabstand;
     std::array<std::string, 4> lastfälle;  // wind area, ΔF hoisting, lowering, emergency stop
     std::array<std::string, 3> führung;    // guide-roller distance, play 1, play 2
+    std::string phi2;                      // φ2 as its label shows it
     std::string meldung12;                 // text of message 12
 };
 

@@ -41,9 +41,10 @@ class KatzeneditorTest : public ::testing::Test {
         const char* maße[11] = {"500", "2000", "400", "1500", "1000", "2000",
                                 "300", "100",  "150", "",     "250"};
         for (int i = 0; i < 11; ++i) gitter()->setTextMatrix(1, i, maße[i]);
-        const std::pair<int, const char*> werte[] = {{1, "1000"}, {3, "5000"}, {5, "8"},
-                                                     {7, "12"},   {13, "2"},   {14, "1.5"},
-                                                     {15, "1.5"}, {16, "2.5"}};
+        // φ2 as leaving Vh,max would compute it for the class HC4.
+        const std::pair<int, const char*> werte[] = {{1, "1000"}, {3, "5000"},   {5, "8"},
+                                                     {7, "12"},   {8, "1.2907"}, {13, "2"},
+                                                     {14, "1.5"}, {15, "1.5"},   {16, "2.5"}};
         for (const auto& [i, text] : werte) {
             fenster.textsave = "";
             box(i)->setText(text);
@@ -129,6 +130,7 @@ class KatzeneditorTest : public ::testing::Test {
                                       {3, "1000"},
                                       {5, "8"},
                                       {7, "12"},
+                                      {8, "1.2907"},
                                       {13, "2"},
                                       {14, "1.5"},
                                       {15, "1.5"},

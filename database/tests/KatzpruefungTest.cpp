@@ -21,6 +21,7 @@ Katzbeschriftung beschriftung() {
     t.stützenabstand = "Absti";
     t.lastfälle = {"Windfläche", "Delta F Heben", "Delta F Senken", "Delta F Notaus"};
     t.führung = {"FR Abstand", "Sp.Spiel 1", "Sp.2"};
+    t.phi2 = "Φ2";
     t.meldung12 = "größer 0";
     return t;
 }
@@ -99,7 +100,8 @@ TEST(Katzprüfung, SingleRailTrolleyInTheOrderOfItsTests) {
             {"HD2 needs vh,CS", [](auto& e, auto&) { e.antriebsklasse = "HD2"; }, 20, "Vh,CS", 6},
             {"HD5 does not", [](auto& e, auto&) { e.antriebsklasse = "HD5"; }, 0, ""},
             {"no drive type", [](auto&, auto& z) { z.antriebsartLeer = true; }, 20, "Antriebsart"},
-            // An empty wind area or force change would be stored as 0, which its box refuses.
+            // An empty wind area, force change or φ2 would be stored as 0, which its box refuses.
+            {"no phi2", [](auto& e, auto&) { e.werte[8] = ""; }, 20, "Φ2", 8},
             {"no wind area", [](auto& e, auto&) { e.werte[13] = ""; }, 20, "Windfläche", 13},
             {"no delta F lowering", [](auto& e, auto&) { e.werte[15] = ""; }, 20, "Delta F Senken",
              15},
@@ -107,10 +109,10 @@ TEST(Katzprüfung, SingleRailTrolleyInTheOrderOfItsTests) {
             {"all missing at once",
              [](auto& e, auto& z) {
                  e.betrieb = 1, e.antriebsklasse = "HD3", z.antriebsartLeer = true;
-                 for (int i : {1, 2, 3, 4, 5, 6, 7, 13, 14, 15, 16}) e.werte[i] = "";
+                 for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 13, 14, 15, 16}) e.werte[i] = "";
              },
              20,
-             "Eigenmasse, Last, Masse LAM, Delta-mh, Vh,max, max. Hubweg, Vh,CS, Windfläche, "
+             "Eigenmasse, Last, Masse LAM, Delta-mh, Vh,max, max. Hubweg, Vh,CS, Φ2, Windfläche, "
              "Delta F Heben, Delta F Senken, Delta F Notaus, Antriebsart",
              1},
             {"load first, then wind area and drive type",
@@ -174,9 +176,9 @@ TEST(Katzprüfung, DoubleRailTrolleyByArrangementAndGuide) {
              },
              0, ""},
             {"no drive type", [](auto&, auto& z) { z.antriebsartLeer = true; }, 20, "Antriebsart"},
-            {"wind area and lowering missing",
-             [](auto& e, auto&) { e.werte[13] = "", e.werte[15] = ""; }, 20,
-             "Windfläche, Delta F Senken", 13},
+            {"phi2, wind area and lowering missing",
+             [](auto& e, auto&) { e.werte[8] = "", e.werte[13] = "", e.werte[15] = ""; }, 20,
+             "Φ2, Windfläche, Delta F Senken", 8},
         },
         zweischienig, Katzenart::zweischienen);
 }

@@ -14,6 +14,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/tests/Personprobe.h"
@@ -187,6 +188,15 @@ const std::vector<Editorfall>& editorfälle() {
          "Motorkommand",
          0,
          "KaFA V20 2x0.25 kW",
+         "Material"},
+        {"drive_crane",
+         {5},
+         nullptr,
+         0,
+         "Motorcombo",
+         "Motorkommand",
+         0,
+         "KFA V20 2x0.55 kW polumschaltbar",
          "Material"},
     };
     return alle;
@@ -366,30 +376,34 @@ struct Abweisung {
 // The record opened, the texts typed into the boxes named in turn, each left by Tab: each
 // brings a message and leaves every box tried with its own value; Accept then writes the record
 // as the unchanged Accept did.
+// The refusals typed in turn, each left by Tab: each brings a message and leaves every box tried
+// with its own value. Returns the last box tried.
+QLineEdit* abweisen(Storeperson& s, const std::vector<Abweisung>& folge) {
+    std::map<QLineEdit*, std::string> werte;
+    QLineEdit* letztes = nullptr;
+    for (const Abweisung& a : folge) {
+        const std::string name = std::string(a.feld) + "(" + std::to_string(a.index) + ")";
+        QLineEdit* b = s.fenster().control<QLineEdit>(a.feld, a.index);
+        if (!b || !b->isVisible()) {
+            ADD_FAILURE() << name << " is not shown";
+            break;
+        }
+        if (!werte.count(b)) werte[b] = wertform(b->text());
+        s.p.vergessen();
+        EXPECT_TRUE(personeingeben(s.p, b, a.eingabe)) << name << " takes no focus";
+        EXPECT_FALSE(s.p.meldungen().empty()) << name << " " << a.eingabe;
+        for (const auto& [feld, wert] : werte)
+            EXPECT_EQ(wertform(feld->text()), wert)
+                << feld->objectName().toStdString() << " after " << name << " " << a.eingabe;
+        letztes = b;
+    }
+    return letztes;
+}
+
 void folgeprüfen(const char* editor, const std::vector<Abweisung>& folge) {
     Storeperson s(editorfall(editor));
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
-    s.prüfen([&s, &folge](bool) {
-        std::map<QLineEdit*, std::string> werte;
-        QLineEdit* letztes = nullptr;
-        for (const Abweisung& a : folge) {
-            const std::string name = std::string(a.feld) + "(" + std::to_string(a.index) + ")";
-            QLineEdit* b = s.fenster().control<QLineEdit>(a.feld, a.index);
-            if (!b || !b->isVisible()) {
-                ADD_FAILURE() << name << " is not shown";
-                break;
-            }
-            if (!werte.count(b)) werte[b] = wertform(b->text());
-            s.p.vergessen();
-            EXPECT_TRUE(personeingeben(s.p, b, a.eingabe)) << name << " takes no focus";
-            EXPECT_FALSE(s.p.meldungen().empty()) << name << " " << a.eingabe;
-            for (const auto& [feld, wert] : werte)
-                EXPECT_EQ(wertform(feld->text()), wert)
-                    << feld->objectName().toStdString() << " after " << name << " " << a.eingabe;
-            letztes = b;
-        }
-        return letztes;
-    });
+    s.prüfen([&s, &folge](bool) { return abweisen(s, folge); });
 }
 
 // The sequences of refusals the person met, each on its record.
@@ -454,6 +468,174 @@ void personleeren(Person& p, QLineEdit* feld) {
     p.taste("Delete");
     p.taste("Tab");
 }
+
+// A box the person empties after the refusals. A required one keeps Accept from writing and is
+// named by its message where the message names boxes; an optional one is written as an empty line
+// (`zeile`, counted from the record's first line), and its label is not named.
+struct Leerung {
+    const char* feld;
+    int index;
+    const char* name;  // how the message names it; nullptr: the message names no box
+    int zeile;         // 0: required
+};
+
+struct Leerfolge {
+    const char* name;
+    const char* editor;
+    const Folge* folge;
+    std::vector<Leerung> geleert;
+    const char* datei;  // the file under the editor's folder that holds the record
+    int satzlänge;      // lines of a record in a table file (the record stands last); 0: own file
+    bool fokus;         // the message gives the first required box the focus
+};
+
+void PrintTo(const Leerfolge& folge, std::ostream* aus) { *aus << folge.name; }
+
+const Folge& folge(std::string_view name) {
+    for (const Folge& f : folgen)
+        if (f.name == name) return f;
+    throw std::invalid_argument("no sequence " + std::string(name));
+}
+
+const Leerfolge leerfolgen[] = {
+    // Dead mass, φ2, wind area and the force change when lowering are required.
+    {"ZK_10t",
+     "trolley_double_rail",
+     &folge("ZK_10t"),
+     {{"Katzgewichte", 1, "Eigenmasse", 0},
+      {"Katzgewichte", 8, "Φ2", 0},
+      {"Katzgewichte", 13, "Windfläche", 0},
+      {"Katzgewichte", 15, "Senken", 0}},
+     "ZK 10t",
+     0,
+     true},
+    // R,min is required, a weld size is not: without one the end carriage has no weld proof.
+    {"KT_300x200",
+     "end_carriage_box",
+     &folge("KT_300x200"),
+     {{"KtRminmax", 0, nullptr, 0}, {"AMass1", 0, nullptr, 26}},
+     "KT 300x200",
+     0,
+     false},
+    // Fmax is required; mass and cost are not.
+    {"Gummipuffer_D125",
+     "buffer",
+     &folge("Gummipuffer_D125"),
+     {{"Pufferdaten", 0, nullptr, 0},
+      {"Pufferdaten", 3, nullptr, 8},
+      {"Pufferdaten", 4, nullptr, 9}},
+     "Pufferdaten",
+     9,
+     false},
+    // A trolley drive: the speed, and the acceleration where no drive-force sum stands, are
+    // required; the cost is not.
+    {"KaFA_V20",
+     "drive",
+     &folge("KaFA_V20"),
+     {{"Antriebsdaten", 2, "  V ,", 0},
+      {"Antriebsdaten", 3, "Beschl.", 0},
+      {"Antriebsdaten", 8, "Kosten", 15}},
+     "Antriebsdaten",
+     15,
+     false},
+    // A crane drive needs its mass, the position of its centre of gravity and its emergency-stop
+    // force too.
+    {"KFA_V20",
+     "drive_crane",
+     &folge("KaFA_V20"),
+     {{"Antriebsdaten", 0, "Gewicht", 0},
+      {"Antriebsdaten", 1, "Schwerpunkt", 0},
+      {"Antriebsdaten", 7, "Not-Halt-Bremskraft", 0},
+      {"Antriebsdaten", 8, "Kosten", 15}},
+     "Antriebsdaten",
+     15,
+     false},
+};
+
+// A record's text with the given lines of the record emptied, their line ends kept.
+std::string zeilenleeren(const std::string& text, int satzlänge, const std::vector<int>& zeilen) {
+    std::vector<std::string> z;
+    std::size_t a = 0;
+    for (std::size_t e; (e = text.find('\n', a)) != std::string::npos; a = e + 1)
+        z.push_back(text.substr(a, e - a));
+    const std::string rest = text.substr(a);
+    const std::size_t anfang = satzlänge ? z.size() - static_cast<std::size_t>(satzlänge) : 0;
+    for (int zeile : zeilen) {
+        std::string& t = z.at(anfang + static_cast<std::size_t>(zeile) - 1);
+        t = !t.empty() && t.back() == '\r' ? "\r" : "";
+    }
+    std::string aus;
+    for (const std::string& t : z) aus += t + "\n";
+    return aus + rest;
+}
+
+class StoreLeerenUnterX : public ::testing::TestWithParam<std::tuple<Leerfolge, bool>> {};
+
+// The measure is the unchanged Accept. Then, in a new start for Accept by a click and again for
+// Accept from the keyboard: the refusals, then the boxes emptied. Accept brings one message,
+// naming every required box it names at all and no optional one, and writes nothing. The
+// required boxes given their values again, Accept writes the record as the measure did, with
+// only the emptied optional lines empty.
+TEST_P(StoreLeerenUnterX, AcceptNamesEveryEmptiedRequiredBoxAndWritesOnlyOptionalOnesEmpty) {
+    const auto& [l, zurückgeben] = GetParam();
+    Storeperson s(editorfall(l.editor));
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    s.p.fensterzurückgeben(zurückgeben);
+    ASSERT_TRUE(s.starten());
+    auto erwartet = s.unverändertübernehmen();
+    std::vector<int> leerzeilen;
+    for (const Leerung& g : l.geleert)
+        if (g.zeile) leerzeilen.push_back(g.zeile);
+    ASSERT_TRUE(erwartet.count(l.datei)) << l.datei;
+    erwartet[l.datei] = zeilenleeren(erwartet[l.datei], l.satzlänge, leerzeilen);
+
+    for (const bool maus : {true, false}) {
+        SCOPED_TRACE(maus ? "Accept by a click" : "Accept from the keyboard");
+        ASSERT_TRUE(s.starten());
+        s.öffnen();
+        const auto vorher = s.gespeichert();
+        abweisen(s, l.folge->abweisungen);
+        const auto box = [&s](const Leerung& g) {
+            return s.fenster().control<QLineEdit>(g.feld, g.index);
+        };
+        std::map<const Leerung*, QString> werte;
+        for (const Leerung& g : l.geleert) {
+            ASSERT_TRUE(box(g) && box(g)->isVisible()) << g.feld << "(" << g.index << ")";
+            werte[&g] = box(g)->text();
+            personleeren(s.p, box(g));
+            EXPECT_EQ(box(g)->text(), "") << g.feld << "(" << g.index << ")";
+        }
+        s.übernehmen(maus, box(l.geleert.back()));
+        const std::vector<std::string> meldungen = s.p.meldungen();
+        ASSERT_EQ(meldungen.size(), 1u);
+        for (const Leerung& g : l.geleert) {
+            if (!g.name) continue;
+            EXPECT_EQ(meldungen[0].find(g.name) != std::string::npos, g.zeile == 0)
+                << g.name << " in " << meldungen[0];
+        }
+        if (l.fokus) {
+            EXPECT_EQ(s.fenster().focusWidget(), box(l.geleert.front()));
+        }
+        common::test::dateiengleich(s.gespeichert(), vorher);
+
+        QLineEdit* letztes = nullptr;
+        for (const Leerung& g : l.geleert) {
+            if (g.zeile) continue;
+            ASSERT_TRUE(personeingeben(s.p, box(g), werte[&g]));
+            letztes = box(g);
+        }
+        s.übernehmen(maus, letztes);
+        EXPECT_EQ(s.p.meldungen(), std::vector<std::string>{});
+        common::test::dateiengleich(s.gespeichert(), erwartet);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Leeren, StoreLeerenUnterX,
+                         ::testing::Combine(::testing::ValuesIn(leerfolgen), ::testing::Bool()),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "_active_again" : "");
+                         });
 
 // "ZK 10t" with its dead mass and wind area emptied and a refused load: Accept by a click names
 // both missing boxes in one message, gives the first the focus and writes nothing; once both are
