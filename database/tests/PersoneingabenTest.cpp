@@ -400,9 +400,11 @@ QLineEdit* abweisen(Storeperson& s, const std::vector<Abweisung>& folge) {
     return letztes;
 }
 
-void folgeprüfen(const char* editor, const std::vector<Abweisung>& folge) {
+// `zurückgeben`: a window manager gives the editor its activation back after each message.
+void folgeprüfen(const char* editor, const std::vector<Abweisung>& folge, bool zurückgeben) {
     Storeperson s(editorfall(editor));
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    s.p.fensterzurückgeben(zurückgeben);
     s.prüfen([&s, &folge](bool) { return abweisen(s, folge); });
 }
 
@@ -452,14 +454,23 @@ const Folge folgen[] = {
       {"Antriebsdaten", 8, "nan"}}},
 };
 
-class StoreFolgenUnterX : public ::testing::TestWithParam<Folge> {};
-
-TEST_P(StoreFolgenUnterX, EachBoxKeepsItsValueAndAcceptWritesTheRecordAsItWas) {
-    folgeprüfen(GetParam().editor, GetParam().abweisungen);
+// A sequence's name, marked where a window manager gives the editor back after each message.
+template <class Fall>
+std::string fallname(const ::testing::TestParamInfo<std::tuple<Fall, bool>>& info) {
+    return std::string(std::get<0>(info.param).name) +
+           (std::get<1>(info.param) ? "_active_again" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Folgen, StoreFolgenUnterX, ::testing::ValuesIn(folgen),
-                         [](const auto& info) { return std::string(info.param.name); });
+class StoreFolgenUnterX : public ::testing::TestWithParam<std::tuple<Folge, bool>> {};
+
+TEST_P(StoreFolgenUnterX, EachBoxKeepsItsValueAndAcceptWritesTheRecordAsItWas) {
+    const auto& [folge, zurückgeben] = GetParam();
+    folgeprüfen(folge.editor, folge.abweisungen, zurückgeben);
+}
+
+INSTANTIATE_TEST_SUITE_P(Folgen, StoreFolgenUnterX,
+                         ::testing::Combine(::testing::ValuesIn(folgen), ::testing::Bool()),
+                         fallname<Folge>);
 
 // A box emptied by a person: a click into it, everything selected and deleted, Tab.
 void personleeren(Person& p, QLineEdit* feld) {
@@ -632,10 +643,7 @@ TEST_P(StoreLeerenUnterX, AcceptNamesEveryEmptiedRequiredBoxAndWritesOnlyOptiona
 
 INSTANTIATE_TEST_SUITE_P(Leeren, StoreLeerenUnterX,
                          ::testing::Combine(::testing::ValuesIn(leerfolgen), ::testing::Bool()),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) +
-                                    (std::get<1>(info.param) ? "_active_again" : "");
-                         });
+                         fallname<Leerfolge>);
 
 // "ZK 10t" with its dead mass and wind area emptied and a refused load: Accept by a click names
 // both missing boxes in one message, gives the first the focus and writes nothing; once both are
