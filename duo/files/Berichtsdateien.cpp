@@ -24,7 +24,26 @@ const std::optional<Girderdatei>* laufgirder(const Berichtsdateien* gelesen,
     return nullptr;
 }
 
+// The run's read of datei when it is a trolley record the run read, else nullptr.
+const std::optional<Katzdatei>* laufkatze(const Berichtsdateien* gelesen,
+                                          const std::filesystem::path& datei) {
+    if (!gelesen) return nullptr;
+    const auto k = gelesen->katzen.find(datei);
+    return k != gelesen->katzen.end() ? &k->second : nullptr;
+}
+
+core::Bytequelle bytesvon(const std::string& bytes) {
+    return [&bytes](const std::filesystem::path&) { return std::optional(bytes); };
+}
+
 }  // namespace
+
+Katzdatei katzdateilesen(std::string bytes, database::Katzenart art) {
+    Katzdatei k;
+    k.satz = database::leseKatze({}, art, bytesvon(bytes));
+    k.bytes = std::move(bytes);
+    return k;
+}
 
 bool Berichtsdateien::für(const std::filesystem::path& projekt,
                           const std::filesystem::path& katzen) const {
@@ -43,10 +62,14 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
     for (const auto& [name, feld] : girderdateien)
         d.*feld = girderdateilesen(core::readFileBytes(pathakt / name));
     for (const auto& [name, feld] : projektdateien) d.*feld = core::readFileBytes(pathakt / name);
+    d.katzart = katzenart(krantyp);
     for (const std::string& name : d.kran.katzname) {
         if (name == "0" || !core::isSinglePathComponent(name)) continue;  // "0": no trolley
         const std::filesystem::path datei = katzordner / name;
-        if (!d.katzen.contains(datei)) d.katzen.emplace(datei, core::readFileBytes(datei));
+        if (d.katzen.contains(datei)) continue;
+        auto bytes = core::readFileBytes(datei);
+        d.katzen.emplace(datei, bytes ? std::optional(katzdateilesen(std::move(*bytes), d.katzart))
+                                      : std::nullopt);
     }
     // "0": no end carriage.
     if (const std::string& name = d.kran.kopfträger;
@@ -74,8 +97,8 @@ std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d, core::
     if (d.kransatz)
         if (auto f = project::krandatenfehler(*d.kransatz, krandatenblöcke, true)) return f;
     const auto katze = [b = project::katzbereiche(katzenart(krantyp))](std::size_t) { return b; };
-    for (const auto& [datei, bytes] : d.katzen)
-        if (auto f = prüfen(datei, bytes, katze)) return f;
+    for (const auto& [datei, k] : d.katzen)
+        if (auto f = prüfen(datei, k ? std::optional(k->bytes) : std::nullopt, katze)) return f;
     // The frame's members take the end carriage's area and moments as their stiffness.
     const auto kopfträger = [&d, krantyp](std::size_t n) {
         std::vector<project::Bereich> b = project::kopfträgerbereiche(n);
@@ -128,8 +151,8 @@ std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
     if (gelesen) {
         for (const auto& [name, feld] : projektdateien)
             if (datei == gelesen->pathakt / name) return gelesen->*feld;
-        if (const auto k = gelesen->katzen.find(datei); k != gelesen->katzen.end())
-            return k->second;
+        if (const auto* k = laufkatze(gelesen, datei))
+            return *k ? std::optional((*k)->bytes) : std::nullopt;
         if (!gelesen->kopfträgerdatei.empty() && datei == gelesen->kopfträgerdatei)
             return gelesen->kopfträger;
     }
@@ -147,10 +170,40 @@ std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelese
     return database::kopftrfelderlesen(datei);
 }
 
+std::optional<database::Katzdatensatz> katzsatz(const Berichtsdateien* gelesen,
+                                                const std::filesystem::path& datei,
+                                                database::Katzenart art) {
+    const auto* k = laufkatze(gelesen, datei);
+    if (!k) return database::leseKatze(datei, art);
+    if (!*k) return std::nullopt;
+    // The record was read for the folder's kind; another kind reads the bytes by its layout.
+    if (art == gelesen->katzart) return (*k)->satz;
+    return database::leseKatze(datei, art, bytesvon((*k)->bytes));
+}
+
+std::optional<database::Katzfelder> katzfelder(const Berichtsdateien* gelesen,
+                                               const std::filesystem::path& datei,
+                                               database::Katzenart art) {
+    const auto* k = laufkatze(gelesen, datei);
+    if (!k) return database::katzfelderlesen(datei, art);
+    if (!*k) return std::nullopt;
+    return database::katzfelderlesen(datei, art, bytesvon((*k)->bytes));
+}
+
 std::optional<Girderdatei> girderdatei(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& datei) {
     if (const auto* girder = laufgirder(gelesen, datei)) return *girder;
     return girderdateilesen(core::readFileBytes(datei));
+}
+
+std::optional<project::Trägerdicken> trägerdicken(const Berichtsdateien* gelesen,
+                                                  const std::filesystem::path& datei) {
+    const std::optional<Girderdatei> g = girderdatei(gelesen, datei);
+    return g ? project::trägerdicken(g->kopf, g->kasten, g->walz) : std::nullopt;
+}
+
+project::Trägerdickenquelle trägerdickenquelle(const Berichtsdateien* gelesen) {
+    return [gelesen](const std::filesystem::path& datei) { return trägerdicken(gelesen, datei); };
 }
 
 }  // namespace torvel::duo

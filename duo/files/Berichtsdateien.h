@@ -13,14 +13,25 @@
 
 #include "core/FileBytes.h"
 #include "core/Krantyp.h"
+#include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "duo/files/Girderdatei.h"
 #include "duo/files/Krandaten.h"
 #include "duo/files/Nachschlagen.h"
+#include "project/compute/Nahtgrenzen.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Wertebereiche.h"
 
 namespace torvel::duo {
+
+// A trolley record read once: its bytes (the range check walks them) and the record they give
+// for the kind of trolley of the folder it was read from (none where they give none).
+struct Katzdatei {
+    std::string bytes;
+    std::optional<database::Katzdatensatz> satz;
+};
+// The record as leseKatze gives it of the bytes for the kind art.
+Katzdatei katzdateilesen(std::string bytes, database::Katzenart art);
 
 struct Berichtsdateien {
     // What the files were read for: the project folder and the folder of the trolley
@@ -37,8 +48,10 @@ struct Berichtsdateien {
     // The bytes of the drive data, the connections, the wheel files and the strut files.
     std::optional<std::string> antriebsdaten, ktanschluss, ktanschluss2, kranrad, katzrad, endstab,
         koppel;
-    // The bytes of each trolley record the crane data name, by its path in katzordner.
-    std::map<std::filesystem::path, std::optional<std::string>> katzen;
+    // Each trolley record the crane data name, by its path in katzordner, read for the kind
+    // of trolley of that folder (katzart); none where it cannot be read.
+    database::Katzenart katzart = database::Katzenart::zweischienen;
+    std::map<std::filesystem::path, std::optional<Katzdatei>> katzen;
     // The record of the end carriage the crane data name, where the crane type looks for it
     // (kopfträgersatz; no path: no end carriage named), and its bytes.
     std::filesystem::path kopfträgerdatei;
@@ -93,9 +106,23 @@ core::Bytequelle bytequelle(const Berichtsdateien* gelesen);
 // record read now (none when there is no such file or it cannot be read).
 std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,
                                                    const std::filesystem::path& datei);
+// The trolley record datei of the kind art, and its fields: the run's record when datei is a
+// trolley record it read, else the file read now (none when it cannot be read or, for the
+// record, is short or damaged).
+std::optional<database::Katzdatensatz> katzsatz(const Berichtsdateien* gelesen,
+                                                const std::filesystem::path& datei,
+                                                database::Katzenart art);
+std::optional<database::Katzfelder> katzfelder(const Berichtsdateien* gelesen,
+                                               const std::filesystem::path& datei,
+                                               database::Katzenart art);
 // The girder file datei: the run's record when datei is a girder file it read, else the file
 // read now (none when it cannot be read).
 std::optional<Girderdatei> girderdatei(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& datei);
+// The plates of the girder file datei that limit the welds, of girderdatei's record.
+std::optional<project::Trägerdicken> trägerdicken(const Berichtsdateien* gelesen,
+                                                  const std::filesystem::path& datei);
+// The same as a source for the weld limits.
+project::Trägerdickenquelle trägerdickenquelle(const Berichtsdateien* gelesen);
 
 }  // namespace torvel::duo

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/FileBytes.h"
 #include "core/Krantyp.h"
+#include "duo/files/Berichtsdateien.h"
 #include "duo/files/Nachschlagen.h"
 #include "project/files/Katzsatz.h"
 
@@ -31,10 +31,9 @@ struct Katzauftrag {
     std::string pufferstoptxt;  // "e1.e2" or one distance for both ends
 };
 
-// Reads the database records (never the project copies) through bytes; nothing when a record
-// is missing or short, the sums then unchanged.
+// Reads the database records (never the project copies), as katzsatz gives them of the run's
+// record gelesen; nothing when a record is missing or short, the sums then unchanged.
 std::optional<Katzgruppe> katzlesen(const Datenbankordner& db, const Katzauftrag& auftrag,
-                                    Massensummen& summen,
-                                    const core::Bytequelle& bytes = core::readFileBytes);
+                                    Massensummen& summen, const Berichtsdateien* gelesen = nullptr);
 
 }  // namespace torvel::duo

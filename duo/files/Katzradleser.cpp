@@ -24,16 +24,16 @@ namespace {
 // The material of the flange the trolley runs on, by the girder file's description: a rolled
 // profile's (for 110 the lower one's), a box's first one stored (below code 10 the bottom
 // flange's).
-std::optional<std::string> trägerwerkstoff(const std::string& bytes, int c) {
+std::optional<std::string> trägerwerkstoff(const Girderdatei& girder, int c) {
     const auto gelesen = [](auto& lesung, auto felder, const std::string& feld) {
         return felder(lesung).count(&feld) ? std::optional(feld) : std::nullopt;
     };
     if (core::walzträgercode(c, true)) {
-        auto l = core::walzträgersatzlesen(bytes, true);
+        auto l = girder.walz;
         const auto& w = l.satz.werkstoff;
         return gelesen(l, core::walzträgerfelder, w[l.satz.unterprofil() ? 1 : 0]);
     }
-    auto l = core::girdersatzlesen(bytes);
+    auto l = girder.kasten;
     return gelesen(l, core::girderfelder, l.satz.werkstoff[0]);
 }
 
@@ -45,18 +45,22 @@ bool gelesenbis(const project::Dateilesung& d, int zeile) { return d.ok() || d.z
 }  // namespace
 
 Schienenwerkstoff schienenwerkstofflesen(const fs::path& pathakt, const fs::path& pathdbmaterial,
-                                         const core::Bytequelle& bytes) {
-    Schienenwerkstoff s;
+                                         const Berichtsdateien* gelesen) {
     const auto girder = satzpfad(pathakt, "girder");
-    if (!girder) return s;
+    if (!girder) return {};
+    return schienenwerkstoff(girderdatei(gelesen, *girder), pathdbmaterial);
+}
+
+Schienenwerkstoff schienenwerkstoff(const std::optional<Girderdatei>& girder,
+                                    const fs::path& pathdbmaterial) {
+    Schienenwerkstoff s;
     s.girder = true;
-    const auto inhalt = bytes(*girder);
-    if (!inhalt) return s;
-    const core::Girderkopf kopf = core::girderkopflesen(*inhalt);
+    if (!girder) return s;
+    const core::Girderkopf& kopf = girder->kopf;
     const auto code = kopf.code ? core::girderfeldganz(*kopf.code) : std::nullopt;
     if (!code) return s;
     s.qtyp = *code;
-    const auto werkstoff = trägerwerkstoff(*inhalt, std::abs(s.qtyp));
+    const auto werkstoff = trägerwerkstoff(*girder, std::abs(s.qtyp));
     if (!werkstoff) return s;
     s.werkstoff = *werkstoff;
     s.materialdatei = database::werkstoffdatenBereitstellen(pathdbmaterial);
@@ -69,11 +73,11 @@ Schienenwerkstoff schienenwerkstofflesen(const fs::path& pathakt, const fs::path
 }
 
 std::optional<Katzradwerte> katzradlesen(const fs::path& pathakt, const fs::path& pathdbmaterial,
-                                         core::Krantyp krantyp, const core::Bytequelle& bytes) {
+                                         core::Krantyp krantyp, const Berichtsdateien* gelesen) {
     const auto datei = satzpfad(pathakt, "Katzrad");
     if (!datei) return std::nullopt;
     Katzraddaten d;
-    const auto lesung = duo::katzradlesen(*datei, d, bytes);
+    const auto lesung = duo::katzradlesen(*datei, d, bytequelle(gelesen));
     if (!gelesenbis(lesung, schienenzeilen)) return std::nullopt;
     Katzradwerte w;
     w.kontakt = d.kontakt;
@@ -92,7 +96,7 @@ std::optional<Katzradwerte> katzradlesen(const fs::path& pathakt, const fs::path
             s.w, s.bb, s.r3wrk, s.werkstoffart, s.werkstoff, core::textzuzahl(s.hbw)};
     }
     if (core::mitHängekatze(krantyp)) {
-        const Schienenwerkstoff s = schienenwerkstofflesen(pathakt, pathdbmaterial, bytes);
+        const Schienenwerkstoff s = schienenwerkstofflesen(pathakt, pathdbmaterial, gelesen);
         w.materialdatei = s.materialdatei;
         w.schienenhbw = s.hbw;
         if (s.girder) w.schienenwerkstoff = s.werkstoff;
@@ -116,7 +120,7 @@ std::optional<Laufkatzwerte> katzelesen(const Berichtsdateien* dateien, const fs
                                         const std::string& name, core::Krantyp krantyp) {
     const auto pfad = satzpfad(ordner, name);
     if (!pfad) return std::nullopt;
-    const auto r = database::leseKatze(*pfad, katzenart(krantyp), bytequelle(dateien));
+    const auto r = katzsatz(dateien, *pfad, katzenart(krantyp));
     if (!r) return std::nullopt;
     Laufkatzwerte k;
     k.D = r->maße[database::spalteD];

@@ -24,10 +24,13 @@ struct Schienenwerkstoff {
     float hbw = 0;              // 0.6 × its strength at 10 mm; 0 when not found
     bool materialdatei = true;  // false when neither material file exists
 };
-// bytes: how Girder is read.
+// Girder as girderdatei gives it.
 Schienenwerkstoff schienenwerkstofflesen(const std::filesystem::path& pathakt,
                                          const std::filesystem::path& pathdbmaterial,
-                                         const core::Bytequelle& bytes = core::readFileBytes);
+                                         const Berichtsdateien* gelesen = nullptr);
+// The same from the girder file as read (none: it cannot be read).
+Schienenwerkstoff schienenwerkstoff(const std::optional<Girderdatei>& girder,
+                                    const std::filesystem::path& pathdbmaterial);
 
 struct Katzradsatzwerte {
     std::string W, B, r3w;        // as typed (crane types 3, 4: W, b, r3w or rk)
@@ -52,11 +55,11 @@ struct Katzradwerte {
 // Nothing when the file is missing or ends before its wheel sets. Crane types 3 and 4 take
 // the rail from the girder (schienenwerkstofflesen); without girder file the rail keeps the
 // file's material and hardness 0.
-// bytes: how the file is read.
+// gelesen: the run's record the file and the girder are taken from (dateibytes, girderdatei).
 std::optional<Katzradwerte> katzradlesen(const std::filesystem::path& pathakt,
                                          const std::filesystem::path& pathdbmaterial,
                                          core::Krantyp krantyp,
-                                         const core::Bytequelle& bytes = core::readFileBytes);
+                                         const Berichtsdateien* gelesen = nullptr);
 
 struct Laufkatzwerte {
     float D = 0;  // wheel diameter [mm]

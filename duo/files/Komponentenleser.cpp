@@ -45,9 +45,9 @@ struct Zahlen {
 };
 
 // The items of the trolley's record; nothing when it is missing.
-std::optional<database::Katzfelder> katzfelder(
-    const Datenbankordner& db, core::Krantyp krantyp, const std::string& katzname,
-    const core::Bytequelle& bytes = core::readFileBytes) {
+std::optional<database::Katzfelder> katzfelder(const Datenbankordner& db, core::Krantyp krantyp,
+                                               const std::string& katzname,
+                                               const core::Bytequelle& bytes) {
     const auto p = satzpfad(db.katzordner(krantyp), katzname);
     return p ? database::katzfelderlesen(*p, katzenart(krantyp), bytes) : std::nullopt;
 }
@@ -75,8 +75,10 @@ fs::path trägerdatei(const fs::path& pathakt, int16_t indexbr) {
 }
 
 bool katzlesenpufferstop(const Datenbankordner& db, core::Krantyp krantyp,
-                         const std::string& katzname, float& L1, float& L3) {
-    const auto satz = katzfelder(db, krantyp, katzname);
+                         const std::string& katzname, float& L1, float& L3,
+                         const Berichtsdateien* gelesen) {
+    const auto p = satzpfad(db.katzordner(krantyp), katzname);
+    const auto satz = p ? katzfelder(gelesen, *p, katzenart(krantyp)) : std::nullopt;
     if (!satz) return false;
     core::Feldnahme f;
     const float l1 = f.zahl(satz->maß(0));
@@ -224,7 +226,7 @@ std::optional<Trägertransport> trägerlesenTG(const fs::path& pathakt, const fs
 }
 
 void ktlesenpufferstop(const Datenbankordner& db, core::Krantyp krantyp, const std::string& ktname,
-                       float& ktrbreite) {
+                       float& ktrbreite, const Berichtsdateien* gelesen) {
     int überspringen = 7;
     auto p = satzpfad(kastenordner(db, krantyp), ktname);
     if (!p) {
@@ -232,7 +234,7 @@ void ktlesenpufferstop(const Datenbankordner& db, core::Krantyp krantyp, const s
         überspringen = 6;
     }
     if (!p) return;
-    const auto satz = database::kopftrfelderlesen(*p);
+    const auto satz = kopftrfelder(gelesen, *p);
     database::Kopftrfolge f(satz);
     f.überspringen(überspringen);
     const float b = f.zahl();

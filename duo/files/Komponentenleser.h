@@ -23,9 +23,11 @@ using project::ktlesenHKTTG;
 std::optional<std::filesystem::path> satzpfad(const std::filesystem::path& ordner,
                                               const std::string& name);
 
-// L1 and L3 of the trolley; false (unchanged) when its record is missing or short.
+// L1 and L3 of the trolley; false (unchanged) when its record is missing or short. The record
+// as katzfelder gives it of the run's record gelesen.
 bool katzlesenpufferstop(const Datenbankordner& db, core::Krantyp krantyp,
-                         const std::string& katzname, float& L1, float& L3);
+                         const std::string& katzname, float& L1, float& L3,
+                         const Berichtsdateien* gelesen = nullptr);
 
 struct Katztransport {
     float gewicht = 0, gewichtlam = 0, lx = 0, ly = 0, katzspur = 0;
@@ -58,9 +60,10 @@ std::optional<Trägertransport> trägerlesenTG(const std::filesystem::path& path
                                              float ktrbreite, int16_t ktanschluss,
                                              const core::Bytequelle& bytes = core::readFileBytes);
 
-// Width of the end carriage (box record, else H-profile record); unchanged when neither.
+// Width of the end carriage (box record, else H-profile record); unchanged when neither. The
+// record as kopftrfelder gives it of the run's record gelesen.
 void ktlesenpufferstop(const Datenbankordner& db, core::Krantyp krantyp, const std::string& ktname,
-                       float& ktrbreite);
+                       float& ktrbreite, const Berichtsdateien* gelesen = nullptr);
 
 // The girder file of girder indexbr as the report opens it.
 std::filesystem::path trägerdatei(const std::filesystem::path& pathakt, int16_t indexbr);

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "core/Feldfolge.h"
 #include "duo/files/Berichtsdateien.h"
 #include "duo/files/Kastenkopftraeger.h"
+#include "duo/files/Katzlesen.h"
 #include "duo/files/Katzradleser.h"
 #include "duo/files/Krandatenleser.h"
 #include "duo/files/Raddateien.h"
@@ -260,6 +262,62 @@ TEST(Berichtsdateien, TheRunsTrolleyBytesServeOnlyTheNamedRecords) {
     EXPECT_EQ(dateibytes(&ohne, zk20), std::nullopt);
 }
 
+// The run parses each trolley record it holds once, for the kind of its folder: the readers
+// take that record, another kind's layout reads the held bytes, and a record the run did not
+// read is read now. A damaged record is none, its bytes still held for the range check.
+TEST(Berichtsdateien, TheRunsTrolleyRecordsAreParsedOnce) {
+    Berichtsprojekt p;
+    const fs::path zk10 = p.katzordner / "ZK 10t", zk20 = p.katzordner / "ZK 20t";
+    const fs::path ungenannt = p.katzordner / "ZK 5t";
+    const auto art = database::Katzenart::zweischienen, hänge = database::Katzenart::hängekran;
+    const auto zk10satz = database::leseKatze(zk10, art);
+    ASSERT_TRUE(zk10satz);
+    const auto zk10bytes = core::readFileBytes(zk10);
+    // ZK 20t with a text where its first dimension, the fourth line, belongs.
+    std::string schaden = *core::readFileBytes(zk20);
+    std::size_t zeile = 0;
+    for (int i = 0; i < 3; ++i) zeile = schaden.find('\n', zeile) + 1;
+    schaden.insert(zeile, "x");
+    std::ofstream(zk20, std::ios::binary) << schaden;
+    fs::copy_file(zk10, ungenannt, fs::copy_options::overwrite_existing);
+    const Berichtsdateien lauf =
+        berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger);
+    EXPECT_EQ(lauf.katzart, art);
+    ASSERT_TRUE(lauf.katzen.at(zk10));
+    EXPECT_EQ(lauf.katzen.at(zk10)->satz, zk10satz);
+    ASSERT_TRUE(lauf.katzen.at(zk20));
+    EXPECT_FALSE(lauf.katzen.at(zk20)->satz);
+    EXPECT_EQ(lauf.katzen.at(zk20)->bytes, schaden);
+    for (const fs::path& d : {zk10, zk20, ungenannt}) std::ofstream(d, std::ios::binary) << "0";
+
+    EXPECT_EQ(katzsatz(&lauf, zk10, art), zk10satz);
+    EXPECT_FALSE(katzsatz(nullptr, zk10, art));
+    EXPECT_FALSE(katzsatz(&lauf, zk20, art));
+    EXPECT_FALSE(katzsatz(&lauf, ungenannt, art));
+    EXPECT_EQ(katzsatz(&lauf, zk10, hänge),
+              database::leseKatze(zk10, hänge, [&](const fs::path&) { return zk10bytes; }));
+    const auto felder = [](const std::optional<database::Katzfelder>& f) {
+        return f ? f->felder : std::vector<std::string>{"keine"};
+    };
+    EXPECT_EQ(felder(katzfelder(&lauf, zk10, art)), core::bytefelder(*zk10bytes));
+    EXPECT_EQ(felder(katzfelder(&lauf, ungenannt, art)), std::vector<std::string>{"0"});
+    EXPECT_EQ(felder(katzfelder(nullptr, zk10, art)), std::vector<std::string>{"0"});
+
+    // The proofs' trolley reader takes the run's records: ZK 10t alone reads, ZK 20t is none.
+    Katzauftrag a;
+    a.katzname = {"ZK 10t"};
+    a.katzrichtung = {1};
+    a.span = 18000;
+    Massensummen summen;
+    const auto gruppe = katzlesen(p.db, a, summen, &lauf);
+    ASSERT_TRUE(gruppe);
+    ASSERT_EQ(gruppe->katzen.size(), 1u);
+    EXPECT_FLOAT_EQ(gruppe->katzspur, zk10satz->maße[database::spalteSk]);
+    EXPECT_FALSE(katzlesen(p.db, a, summen));
+    a.katzname = {"ZK 20t"};
+    EXPECT_FALSE(katzlesen(p.db, a, summen, &lauf));
+}
+
 // The run holds the bytes of the end-carriage record the crane data name, in the folder its crane
 // type looks in: the box record (the H-profile record where no box record has the name) for
 // types 1 and 4, the four-wheel box for 2, the suspension crane's for 3. It serves that path
@@ -465,12 +523,11 @@ TEST(Berichtsdateien, RailMaterialTakesTheRunsGirderAsItTakesTheFile) {
         std::ofstream(girder, std::ios::binary) << inhalt;
         const bericht::Schienenwerkstoff datei = bericht::schienenwerkstofflesen(projekt, material);
         std::ofstream(girder, std::ios::binary) << "35\r\n0\r\n";
-        const core::Bytequelle lauf = [&](const fs::path& d) -> std::optional<std::string> {
-            if (d == girder) return inhalt;
-            return core::readFileBytes(d);
-        };
+        Berichtsdateien lauf;
+        lauf.pathakt = projekt;
+        lauf.girder = girderdateilesen(inhalt);
         const bericht::Schienenwerkstoff imlauf =
-            bericht::schienenwerkstofflesen(projekt, material, lauf);
+            bericht::schienenwerkstofflesen(projekt, material, &lauf);
         EXPECT_EQ(imlauf.girder, datei.girder);
         EXPECT_EQ(imlauf.qtyp, datei.qtyp);
         EXPECT_EQ(imlauf.werkstoff, datei.werkstoff);

@@ -76,9 +76,18 @@ TEST(Girderdatei, EveryReaderTakesTheCodeAtTheHeadByItsOwnRule) {
     };
     for (const Kopffall& f : fälle) {
         SCOPED_TRACE(f.name);
-        test::writeBytes(girder, girderdatei(satz, f.kopf, f.zeilen));
+        const std::string bytes = girderdatei(satz, f.kopf, f.zeilen);
+        test::writeBytes(girder, bytes);
         EXPECT_EQ(trägercode(girder), f.ermüdung);
         EXPECT_EQ(bericht::trägercode(akt), f.hängekopf);
+        // The readers of the file parsed once, as a report run holds it, take the same.
+        const Girderdatei einmal = girderdateilesen(bytes);
+        EXPECT_EQ(trägercode(einmal), f.ermüdung);
+        EXPECT_EQ(bericht::trägercode(einmal), f.hängekopf);
+        const bericht::Schienenwerkstoff stahl =
+            bericht::schienenwerkstoff(einmal, ordner / "Material");
+        EXPECT_EQ(stahl.qtyp, f.werkstoffcode);
+        EXPECT_EQ(!stahl.werkstoff.empty(), f.werkstoff);
         const auto schiene = trägerschienelesen(girder);
         EXPECT_EQ(schiene ? std::optional(schiene->wert) : std::nullopt, f.schiene);
         const auto d = trägerdatensatzlesen(girder, {}, 20000101);
@@ -103,6 +112,8 @@ TEST(Girderdatei, EveryReaderTakesTheCodeAtTheHeadByItsOwnRule) {
     fs::remove(girder);
     EXPECT_EQ(trägercode(girder), 0);
     EXPECT_EQ(bericht::trägercode(akt), 0);
+    EXPECT_EQ(trägercode(std::optional<Girderdatei>()), 0);
+    EXPECT_EQ(bericht::trägercode(std::optional<Girderdatei>()), 0);
     EXPECT_FALSE(trägerschienelesen(girder));
     EXPECT_FALSE(trägerdatensatzlesen(girder, {}, 20000101));
     EXPECT_FALSE(bericht::schienenwerkstofflesen(akt, ordner / "Material").girder);

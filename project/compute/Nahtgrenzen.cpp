@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/Feldwert.h"
+#include "core/FileBytes.h"
 #include "core/FileLookup.h"
 #include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
@@ -16,21 +17,18 @@ namespace torvel::project {
 
 namespace fs = std::filesystem;
 
-std::optional<Trägerdicken> trägerdickenlesen(const fs::path& girder) {
-    const fs::path datei = core::resolveNoCase(girder);
-    const auto kopf = core::girderkopflesen(datei);
-    if (!kopf || !kopf->code || !kopf->winkel) return std::nullopt;
-    const auto code = core::fieldInt16(*kopf->code);
-    if (!code || !core::fieldFloat(*kopf->winkel)) return std::nullopt;
+std::optional<Trägerdicken> trägerdicken(const core::Girderkopf& kopf, core::Girderlesung kasten,
+                                         core::Walzträgerlesung walz) {
+    if (!kopf.code || !kopf.winkel) return std::nullopt;
+    const auto code = core::fieldInt16(*kopf.code);
+    if (!code || !core::fieldFloat(*kopf.winkel)) return std::nullopt;
     // The sign only tells the rail's side.
     const int c = std::abs(*code);
     Trägerdicken d;
     if (c == 102 || c == 103 || c == 110) {
         // Height, flange width, web, flange; each up to the flange a number.
-        auto lesung = core::walzträgersatzlesen(datei, true);
-        if (!lesung) return std::nullopt;
-        const core::Walzträgersatz& w = lesung->satz;
-        const std::set<const void*> gelesen = core::walzträgerfelder(*lesung);
+        const core::Walzträgersatz& w = walz.satz;
+        const std::set<const void*> gelesen = core::walzträgerfelder(walz);
         std::array<float, 4> werte{};
         for (std::size_t i = 0; i < werte.size(); ++i) {
             const auto wert =
@@ -43,15 +41,20 @@ std::optional<Trägerdicken> trägerdickenlesen(const fs::path& girder) {
         return d;
     }
     // Top flange, bottom flange and the webs; the second web is stored above code 10 only.
-    auto lesung = core::girdersatzlesen(datei);
-    if (!lesung) return std::nullopt;
-    const core::Girdersatz& g = lesung->satz;
-    if (!core::girderfelder(*lesung).count(c > 10 ? &g.TS2 : &g.TS1)) return std::nullopt;
+    const core::Girdersatz& g = kasten.satz;
+    if (!core::girderfelder(kasten).count(c > 10 ? &g.TS2 : &g.TS1)) return std::nullopt;
     d.a = core::girderzahl(g.TO);
     d.b = core::girderzahl(g.TU);
     d.c = core::girderzahl(g.TS1);
     d.d = c > 10 ? core::girderzahl(g.TS2) : d.c;
     return d;
+}
+
+std::optional<Trägerdicken> trägerdickenlesen(const fs::path& girder) {
+    const auto bytes = core::readFileBytes(core::resolveNoCase(girder));
+    if (!bytes) return std::nullopt;
+    return trägerdicken(core::girderkopflesen(*bytes), core::girdersatzlesen(*bytes),
+                        core::walzträgersatzlesen(*bytes, true));
 }
 
 Nahtmaße nahtbegrenzung(Nahtmaße n, const Trägerdicken& t, float wc, bool doppelsteg) {
@@ -71,11 +74,12 @@ fs::path nahtgrenzträger(const fs::path& pathakt, int16_t brindex) {
 }
 
 void Nahtreduktionanschluss(const fs::path& pathakt, int16_t brindex, int16_t qtyp,
-                            float nahtdickeanschluss, Nahtmaße& amassnaht) {
+                            float nahtdickeanschluss, Nahtmaße& amassnaht,
+                            const Trägerdickenquelle& dicken) {
     const fs::path girder = nahtgrenzträger(pathakt, brindex);
     std::error_code fehler;
     if (!fs::exists(girder, fehler)) return;
-    const std::optional<Trägerdicken> d = trägerdickenlesen(girder);
+    const std::optional<Trägerdicken> d = dicken(girder);
     if (!d) throw std::runtime_error("girder file ends before its plates: " + girder.string());
     amassnaht = nahtbegrenzung(amassnaht, *d, nahtdickeanschluss, core::walzträgercode(qtyp, true));
 }

@@ -4,7 +4,11 @@
 // the thinner web, 1.4 times for the rolled profiles. Plain C++.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
+
+#include "core/Girderkopf.h"
+#include "core/Girdersatz.h"
 
 namespace torvel::project {
 
@@ -16,6 +20,12 @@ struct Trägerdicken {
 // both; plated sections their flanges and webs, those below code 10 their one web for both.
 // Nothing when the file is missing or ends before the values.
 std::optional<Trägerdicken> trägerdickenlesen(const std::filesystem::path& girder);
+// The same from a girder file's head and its records as read by both layouts.
+std::optional<Trägerdicken> trägerdicken(const core::Girderkopf& kopf, core::Girderlesung kasten,
+                                         core::Walzträgerlesung walz);
+// How the limits take a girder file's plates: the file read now, or a report run's read of it.
+using Trägerdickenquelle =
+    std::function<std::optional<Trägerdicken>(const std::filesystem::path& girder)>;
 
 struct Nahtmaße {
     float aF = 0, aW = 0;
@@ -32,7 +42,9 @@ std::filesystem::path nahtgrenzträger(const std::filesystem::path& pathakt, int
 
 // Limits the welds of girder brindex (1 or 2) of section type qtyp in place. Without a girder
 // file they stay as stored; a girder file that ends early throws std::runtime_error.
+// dicken: how the girder file's plates are read.
 void Nahtreduktionanschluss(const std::filesystem::path& pathakt, int16_t brindex, int16_t qtyp,
-                            float nahtdickeanschluss, Nahtmaße& amassnaht);
+                            float nahtdickeanschluss, Nahtmaße& amassnaht,
+                            const Trägerdickenquelle& dicken = trägerdickenlesen);
 
 }  // namespace torvel::project

@@ -164,13 +164,19 @@ TEST(Trägerdickenlesen, DamagedAndCutGirderFiles) {
         SCOPED_TRACE(f.name);
         core::test::TempDir ordner;
         project::test::schreibe(ordner.path() / "Girder", f.text);
-        const D d = project::trägerdickenlesen(ordner.path() / "Girder");
-        ASSERT_EQ(d.has_value(), f.dicken.has_value());
-        if (!d) continue;
-        EXPECT_FLOAT_EQ(d->a, f.dicken->a);
-        EXPECT_FLOAT_EQ(d->b, f.dicken->b);
-        EXPECT_FLOAT_EQ(d->c, f.dicken->c);
-        EXPECT_FLOAT_EQ(d->d, f.dicken->d);
+        const D datei = project::trägerdickenlesen(ordner.path() / "Girder");
+        // The same from the file's head and records parsed once, as a report run holds them.
+        const D gelesen =
+            project::trägerdicken(core::girderkopflesen(f.text), core::girdersatzlesen(f.text),
+                                  core::walzträgersatzlesen(f.text, true));
+        for (const D& d : {datei, gelesen}) {
+            ASSERT_EQ(d.has_value(), f.dicken.has_value());
+            if (!d) continue;
+            EXPECT_FLOAT_EQ(d->a, f.dicken->a);
+            EXPECT_FLOAT_EQ(d->b, f.dicken->b);
+            EXPECT_FLOAT_EQ(d->c, f.dicken->c);
+            EXPECT_FLOAT_EQ(d->d, f.dicken->d);
+        }
     }
     core::test::TempDir ordner;
     EXPECT_FALSE(project::trägerdickenlesen(ordner.path() / "Girder"));

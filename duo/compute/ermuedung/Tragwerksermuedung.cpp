@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/Feldwert.h"
-#include "core/Girderkopf.h"
+#include "core/FileBytes.h"
 #include "duo/files/Antriebsvariante.h"
 #include "duo/files/Kastenkopftraeger.h"
 #include "duo/files/Katzlesen.h"
@@ -29,8 +29,11 @@ int16_t qtypbestimmen(core::Krantyp krantyp, int t1, int t2) {
 int trägercode(const fs::path& datei) {
     std::error_code fehler;
     if (!fs::is_regular_file(datei, fehler)) return 0;
-    const auto kopf = core::girderkopflesen(datei);
-    return kopf && kopf->code ? core::fieldInt16(*kopf->code).value_or(0) : 0;
+    return trägercode(girderdateilesen(core::readFileBytes(datei)));
+}
+
+int trägercode(const std::optional<Girderdatei>& girder) {
+    return girder && girder->kopf.code ? core::fieldInt16(*girder->kopf.code).value_or(0) : 0;
 }
 
 bool nahtangeboten(core::Krantyp krantyp, int16_t qtyp, int16_t ktanschluss, int naht) {

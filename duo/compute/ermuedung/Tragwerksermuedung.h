@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
+#include "duo/files/Girderdatei.h"
 #include "duo/files/Katzlesen.h"
 #include "duo/files/Krandaten.h"
 #include "duo/files/Nachschlagen.h"
@@ -23,6 +24,8 @@ namespace torvel::duo {
 int16_t qtypbestimmen(core::Krantyp krantyp, int t1, int t2);
 // The first item of a girder file; 0 when it is missing.
 int trägercode(const std::filesystem::path& datei);
+// The same from the girder file as read (none: it cannot be read).
+int trägercode(const std::optional<Girderdatei>& girder);
 
 // Whether the weld detail applies to the crane (type, section code, end-carriage connection).
 bool nahtangeboten(core::Krantyp krantyp, int16_t qtyp, int16_t ktanschluss, int naht);

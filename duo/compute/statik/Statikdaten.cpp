@@ -117,7 +117,7 @@ bool katzenlesen(const Statikauftrag& a, const Berichtsdateien* gelesen, Statikd
     ka.span = static_cast<float>(d.basis.span);
     ka.ktrbreite = static_cast<float>(d.kt.ktrbreite);
     ka.pufferstoptxt = d.kran.p1p2;
-    const auto gruppe = katzlesen(a.db, ka, d.summen, bytequelle(gelesen));
+    const auto gruppe = katzlesen(a.db, ka, d.summen, gelesen);
     if (!gruppe) return false;
     d.katzen = *gruppe;
     return true;

@@ -30,10 +30,11 @@ constexpr int16_t textNullwert = 399;
 constexpr int16_t schraubendetail = 30;
 constexpr int16_t geschweißt = 4;  // connection variant D
 
-project::Anschlusswerte nahtbegrenzt(const fs::path& pathakt, int16_t brücke, int16_t quertyp,
-                                     project::Anschlusswerte v) {
+project::Anschlusswerte nahtbegrenzt(const Berichtsdateien* dateien, const fs::path& pathakt,
+                                     int16_t brücke, int16_t quertyp, project::Anschlusswerte v) {
     project::Nahtmaße n{v.naht[0], v.naht[1]};
-    project::Nahtreduktionanschluss(pathakt, brücke, quertyp, v.steganschluss, n);
+    project::Nahtreduktionanschluss(pathakt, brücke, quertyp, v.steganschluss, n,
+                                    trägerdickenquelle(dateien));
     v.naht[0] = n.aF, v.naht[1] = n.aW;
     return v;
 }
@@ -228,7 +229,7 @@ void anschlussverbindungenlesen(const fs::path& pathakt, Anschlussermüdungsdate
     if (d.V2025) return;
     for (int16_t k = 1; k <= 2; ++k) {
         auto& v = d.verbindung[static_cast<std::size_t>(k)];
-        v = nahtbegrenzt(pathakt, k, d.träger[static_cast<std::size_t>(k)].quertyp, v);
+        v = nahtbegrenzt(dateien, pathakt, k, d.träger[static_cast<std::size_t>(k)].quertyp, v);
     }
 }
 

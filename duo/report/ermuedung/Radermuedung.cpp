@@ -199,7 +199,7 @@ void katzräder(Berichtszustand& z, const Radermüdungsdaten& d, const project::
         bericht::trägerlesenkatzrad(berichtskransatz(z), berichtsdateien(z), z.projekt.pathakt,
                                     bericht::datenbank(z), z.kranform());
     const auto rad = bericht::katzradlesen(z.projekt.pathakt, z.projekt.pathdb / "Material",
-                                           z.kranform(), berichtsbytes(z));
+                                           z.kranform(), berichtsdateien(z));
     const std::string fehlertext0 = drucktext(textKatzräder);
     project::Berichtsziel ziel{z, fehlertext0};
     a.setFontSize(20);

@@ -79,7 +79,10 @@ void AnschlussAusgabe(Berichtszustand& z, int16_t /*fall*/) {
         f.zeichnungen = z.rufendeform ? z.rufendeform->anschlusszeichnungen() : nullptr;
         // Without a girder file the welds print as stored, without the note on the limits.
         const fs::path girder = project::nahtgrenzträger(akt, träger);
-        if (vorhanden(girder)) f.girder = girder;
+        if (vorhanden(girder)) {
+            f.girder = girder;
+            f.dicken = trägerdicken(berichtsdateien(z), girder);
+        }
         f.nahthinweis = f.girder.has_value();
         f.bytequelle = berichtsbytes(z);
         project::anschlussblatt(akt / (träger == 1 ? "KtAnschluss" : "KtAnschluss2"), f);

@@ -145,7 +145,7 @@ void funktionalität(Berichtszustand& z) {
     }
     Massensummen summen;
     summen.gesamtmasse = k.zusatzmasse;
-    auto katzen = katzlesen(db, auftrag, summen, berichtsbytes(z));
+    auto katzen = katzlesen(db, auftrag, summen, berichtsdateien(z));
     if (!katzen) return unvollständig();
     project::lastanteilverschieben(katzen->katzen);
 

@@ -1,7 +1,6 @@
 #include <cmath>
 #include <utility>
 
-#include "core/Girderkopf.h"
 #include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrseiten.h"
 #include "duo/files/Komponentenleser.h"
@@ -11,14 +10,14 @@
 
 namespace torvel::duo::bericht {
 
-int16_t trägercode(const std::filesystem::path& pathakt, const core::Bytequelle& bytes) {
+int16_t trägercode(const std::filesystem::path& pathakt, const Berichtsdateien* gelesen) {
     const auto datei = satzpfad(pathakt, "Girder");
-    if (!datei) return 0;
-    auto inhalt = bytes(*datei);
-    if (!inhalt) return 0;
-    const core::Girderkopf kopf = core::girderkopflesen(std::move(*inhalt));
-    if (!kopf.code) return 0;
-    const float code = std::abs(core::textzuzahl(*kopf.code));
+    return datei ? trägercode(girderdatei(gelesen, *datei)) : int16_t{0};
+}
+
+int16_t trägercode(const std::optional<Girderdatei>& girder) {
+    if (!girder || !girder->kopf.code) return 0;
+    const float code = std::abs(core::textzuzahl(*girder->kopf.code));
     return code < 32767 ? static_cast<int16_t>(code) : 0;
 }
 
@@ -30,7 +29,7 @@ void HKTDatenausgabe(Berichtszustand& z, const std::string& kname, int16_t fall3
     form.satzlesen = kopftrsatzquelle(z);
     database::hängekopftrblatt(satzpfad(datenbank(z).pathdbHKkt, kname), kname, fall3, radstand,
                                form,
-                               {fall3, true, trägercode(z.projekt.pathakt, berichtsbytes(z))});
+                               {fall3, true, trägercode(z.projekt.pathakt, berichtsdateien(z))});
 }
 
 }  // namespace torvel::duo::bericht

@@ -20,9 +20,10 @@ void HKTDatenausgabe(Berichtszustand& z, const std::string& kname, int16_t fall3
 void endstabausgabe(Berichtszustand& z);
 void koppelausgabe(Berichtszustand& z);
 
-// The section code of the project's Girder without its sign; 0 without the file. bytes: how
-// Girder is read.
-int16_t trägercode(const std::filesystem::path& pathakt,
-                   const core::Bytequelle& bytes = core::readFileBytes);
+// The section code of the project's Girder without its sign; 0 without the file. Girder as
+// girderdatei gives it.
+int16_t trägercode(const std::filesystem::path& pathakt, const Berichtsdateien* gelesen = nullptr);
+// The same from the girder file as read (none: it cannot be read).
+int16_t trägercode(const std::optional<Girderdatei>& girder);
 
 }  // namespace torvel::duo::bericht

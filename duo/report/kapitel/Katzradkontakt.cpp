@@ -76,7 +76,7 @@ void Kontaktseite::prinzipskizze() {
         if (rad.kontakt == 0) project::zeichnelinienprinzipHK(0);
         if (rad.kontakt == 1) project::zeichnepunktprinzipHK(0);
         const auto s = schienenwerkstofflesen(z.projekt.pathakt, z.projekt.pathdb / "Material",
-                                              berichtsbytes(z));
+                                              berichtsdateien(z));
         if (s.girder) {
             z.trägerqtyp = s.qtyp;
             rad.schienenwerkstoff = s.werkstoff;
@@ -224,7 +224,7 @@ void katzradkontaktausgabe(Berichtszustand& z) {
     Kontaktseite s{z, z.kranform(), {}, {}};
     s.träger = trägerlesenkatzrad(berichtskransatz(z), berichtsdateien(z), z.projekt.pathakt,
                                   datenbank(z), z.kranform());
-    const auto rad = katzradlesen(z.projekt.pathakt, material, z.kranform(), berichtsbytes(z));
+    const auto rad = katzradlesen(z.projekt.pathakt, material, z.kranform(), berichtsdateien(z));
     if (rad && !rad->materialdatei)
         platform::dialogs().msgBox((material / "Werkstoffgrunddaten").string() + " fehlt/missing!",
                                    platform::vbCritical);

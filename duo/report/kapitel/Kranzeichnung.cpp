@@ -41,8 +41,8 @@ namespace {
 
 constexpr float pi = 3.141592f, zweipi = 6.283184f;
 
-bool kopfträgerlesen(Kranmodell& m, const fs::path& datei, const core::Bytequelle& bytes) {
-    const auto satz = database::kopftrfelderlesen(datei, bytes);
+bool kopfträgerlesen(Kranmodell& m, const fs::path& datei, const Berichtsdateien* gelesen) {
+    const auto satz = kopftrfelder(gelesen, datei);
     if (!satz) return false;
     database::Kopftrfolge f(satz);
     f.überspringen(3);
@@ -87,10 +87,9 @@ bool krandatenlesen(Kranmodell& m, const Kransatz& s) {
 }
 
 bool katzelesen(Kranmodell::Katze& k, float& S, const fs::path& ordner,
-                const core::Bytequelle& bytes) {
+                const Berichtsdateien* gelesen) {
     const auto p = satzpfad(ordner, k.name);
-    const auto satz =
-        p ? database::katzfelderlesen(*p, database::Katzenart::zweischienen, bytes) : std::nullopt;
+    const auto satz = p ? katzfelder(gelesen, *p, database::Katzenart::zweischienen) : std::nullopt;
     if (!satz) return false;
     core::Feldnahme f;
     k.T = f.ganzzahl<int>(satz->anordnung());
@@ -143,10 +142,10 @@ class Zeichnungsgang : public core::Girderfeldgang {
 };
 
 // False for a section type below 10 or a file that cannot be read.
-bool trägerlesen(Kranmodell& m, int b, const fs::path& datei, const core::Bytequelle& bytes) {
-    auto inhalt = bytes(datei);
-    if (!inhalt) return false;
-    const core::SeqReader r = core::SeqReader::fromBytes(std::move(*inhalt));
+bool trägerlesen(Kranmodell& m, int b, const fs::path& datei, const Berichtsdateien* gelesen) {
+    auto girder = girderdatei(gelesen, datei);
+    if (!girder) return false;
+    const core::SeqReader r = core::SeqReader::fromBytes(std::move(girder->bytes));
     Kranmodell::Träger& t = m.träger[static_cast<std::size_t>(b - 1)];
     int code = 0;
     if (!Zeichnungsgang(r, nullptr).ganz(code)) return false;
@@ -224,20 +223,20 @@ std::optional<Kranmodell> kranmodelllesen(const Berichtszustand& z) {
     krandatenwertelesen(krandaten, ktname, dateiflag, führung, m.R, m.R1);
     if (dateiflag == 0) return std::nullopt;
     const Datenbankordner db = datenbank(z);
-    const core::Bytequelle bytes = berichtsbytes(z);
+    const Berichtsdateien* gelesen = berichtsdateien(z);
     const auto kt =
         satzpfad(m.krantyp == Krantyp::zweiträgerAchtrad ? db.pathdbZkt4 : db.pathdbZkt2, ktname);
-    if (!kt || !kopfträgerlesen(m, *kt, bytes)) return std::nullopt;
+    if (!kt || !kopfträgerlesen(m, *kt, gelesen)) return std::nullopt;
     if (!krandatenlesen(m, krandaten)) return std::nullopt;
     for (int i = 0; i < m.n; ++i)
-        if (!katzelesen(m.katzen[static_cast<std::size_t>(i)], m.S, db.pathdbZk, bytes))
+        if (!katzelesen(m.katzen[static_cast<std::size_t>(i)], m.S, db.pathdbZk, gelesen))
             return std::nullopt;
     for (int b = 1; b <= 2; ++b)
-        if (!trägerlesen(m, b, trägerdatei(akt, static_cast<int16_t>(b)), bytes))
+        if (!trägerlesen(m, b, trägerdatei(akt, static_cast<int16_t>(b)), gelesen))
             return std::nullopt;
     if (m.krantyp == Krantyp::zweiträgerAchtrad) {
         const auto k = satzpfad(akt, "koppel");
-        const auto l = k ? stabdateifelder(*k, bytes) : std::nullopt;
+        const auto l = k ? stabdateifelder(*k, bytequelle(gelesen)) : std::nullopt;
         if (!l) return std::nullopt;
         core::Feldnahme f;
         m.kt = f.ganzzahl<int>(l->posten(3));

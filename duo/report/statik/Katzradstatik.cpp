@@ -211,7 +211,7 @@ void Katzradstatik(Berichtszustand& z, Katzradeingaben& e) {
         bericht::trägerlesenkatzrad(berichtskransatz(z), berichtsdateien(z), z.projekt.pathakt,
                                     bericht::datenbank(z), z.kranform());
     const auto rad = bericht::katzradlesen(z.projekt.pathakt, z.projekt.pathdb / "Material",
-                                           z.kranform(), berichtsbytes(z));
+                                           z.kranform(), berichtsdateien(z));
     katzradstatikausgabe(z, e, träger, rad);
 }
 

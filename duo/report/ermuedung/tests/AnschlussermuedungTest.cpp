@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "common/Module2.h"
+#include "core/FileBytes.h"
 #include "core/tests/TempDir.h"
 #include "duo/report/ermuedung/Anschlussermuedung.h"
 #include "project/files/Anschlussdatei.h"
@@ -441,6 +443,25 @@ TEST_F(Anschlussermuedung, ConnectionFilesOfBothBridges) {
     EXPECT_EQ(d.verbindung[1].naht, eins.naht);
     EXPECT_NEAR(d.verbindung[2].naht[0], std::min(eins.naht[0], 2.8f), 1e-6);
     EXPECT_NEAR(d.verbindung[2].naht[1], std::min(eins.naht[1], 2.1f), 1e-6);
+
+    // In a run the girders are the run's read of them: girder 2 rewritten with the plates of
+    // girder 1 afterwards still limits to 2.8 and 2.1; girder 1 read as girder 2's plates
+    // limits bridge 1 likewise.
+    Berichtsdateien lauf;
+    lauf.pathakt = ordner.path();
+    lauf.ktanschluss = core::readFileBytes(ordner / "KtAnschluss");
+    lauf.girder = girderdateilesen(girder("4", "3"));
+    lauf.girder2 = girderdateilesen(girder("4", "3"));
+    project::test::schreibe(ordner / "Girder2", girder("30", "20"));
+    anschlussverbindungenlesen(ordner.path(), d, &lauf);
+    for (std::size_t k : {1u, 2u}) {
+        EXPECT_NEAR(d.verbindung[k].naht[0], std::min(eins.naht[0], 2.8f), 1e-6) << k;
+        EXPECT_NEAR(d.verbindung[k].naht[1], std::min(eins.naht[1], 2.1f), 1e-6) << k;
+    }
+    // A run's girder 2 that ends before its plates ends the chapter as the file does.
+    lauf.girder2 = girderdateilesen(std::string("11\r\n0\r\n500\r\n"));
+    EXPECT_THROW(anschlussverbindungenlesen(ordner.path(), d, &lauf), std::runtime_error);
+    project::test::schreibe(ordner / "Girder2", girder("4", "3"));
 
     // With its own file bridge 2 reads it.
     project::Anschlusslesung l = project::anschlussdatenlesen(ordner / "KtAnschluss");

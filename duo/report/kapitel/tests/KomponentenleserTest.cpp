@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "core/tests/TempDir.h"
+#include "database/kopftraeger/Kopftrfelder.h"
+#include "duo/files/Berichtsdateien.h"
 #include "duo/files/Komponentenleser.h"
 #include "duo/files/Traeger.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
@@ -255,6 +257,32 @@ TEST_F(Komponentenleser, EndCarriageRecordsByKindAndLayout) {
     breite = -1;
     ktlesenpufferstop(db, core::Krantyp::zweiträger, "fehlt", breite);
     EXPECT_EQ(breite, -1);
+}
+
+// The end stop's readers take the run's end-carriage and trolley records: the box's width 300
+// and the trolley's L1 350 and L3 350 as read, though the files now hold no record.
+TEST_F(Komponentenleser, EndStopReadersTakeTheRunsRecords) {
+    const fs::path kt = db.pathdbZkt2 / "ZKT2 450x300";
+    const fs::path katze = db.katzordner(core::Krantyp::zweiträger) / "ZK 20t";
+    Berichtsdateien lauf;
+    lauf.kopfträgerdatei = kt;
+    lauf.kopfträger = lies(kt);
+    lauf.kopfträgersatz = torvel::database::kopftrfelderlesen(kt);
+    lauf.katzen[katze] = katzdateilesen(lies(katze), torvel::database::Katzenart::zweischienen);
+    for (const fs::path& p : {kt, katze}) schreibe(p, "x\r\n");
+
+    float breite = -1, L1 = -1, L3 = -1;
+    ktlesenpufferstop(db, core::Krantyp::zweiträger, "ZKT2 450x300", breite, &lauf);
+    EXPECT_FLOAT_EQ(breite, 300);
+    ASSERT_TRUE(katzlesenpufferstop(db, core::Krantyp::zweiträger, "ZK 20t", L1, L3, &lauf));
+    EXPECT_FLOAT_EQ(L1, 350);
+    EXPECT_FLOAT_EQ(L3, 350);
+    // Outside the run the files read now hold none: nothing changes.
+    breite = L1 = L3 = -1;
+    ktlesenpufferstop(db, core::Krantyp::zweiträger, "ZKT2 450x300", breite);
+    EXPECT_EQ(breite, -1);
+    EXPECT_FALSE(katzlesenpufferstop(db, core::Krantyp::zweiträger, "ZK 20t", L1, L3));
+    EXPECT_EQ(L1, -1);
 }
 
 TEST_F(Komponentenleser, SuspensionEndCarriagesUnderAndBesideTheRail) {

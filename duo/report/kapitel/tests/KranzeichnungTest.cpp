@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "core/Checked.h"
 #include "core/Feldwert.h"
+#include "duo/files/Berichtsdateien.h"
 #include "duo/report/kapitel/Kapitel.h"
 #include "duo/report/kapitel/Kranzeichnung.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
@@ -33,6 +36,34 @@ void lichtehöhe(const Kapiteltest& t, const std::string& wert) {
 }
 
 }  // namespace
+
+// In a run the sketch takes the run's end carriage, trolley and girder records: each file
+// damaged after the run's read changes nothing in the run and ends the sketch outside it.
+TEST(Kranzeichnung, TheRunsRecordsGiveTheModel) {
+    Kapiteltest t("Zweiträger", 1);
+    const auto vorher = kranmodelllesen(t.z);
+    ASSERT_TRUE(vorher);
+    for (const fs::path& datei :
+         {t.db() / "ZKopftr2" / "ZKT2 450x300", t.db() / "ZKatze" / "ZK 20t", t.akt() / "Girder"}) {
+        SCOPED_TRACE(datei);
+        const std::string inhalt = lies(datei);
+        t.z.dateien = std::make_shared<duo::Berichtsdateien>(
+            duo::berichtsdateienlesen(t.akt(), duo::Datenbankordner(t.db()), t.z.kranform()));
+        schreibe(datei, "x\r\n");
+        const auto imlauf = kranmodelllesen(t.z);
+        ASSERT_TRUE(imlauf);
+        EXPECT_EQ(imlauf->U, vorher->U);
+        EXPECT_EQ(imlauf->D, vorher->D);
+        EXPECT_EQ(imlauf->katzen[0].La, vorher->katzen[0].La);
+        EXPECT_EQ(imlauf->katzen[0].Dt, vorher->katzen[0].Dt);
+        EXPECT_EQ(imlauf->träger[0].HS, vorher->träger[0].HS);
+        EXPECT_EQ(imlauf->träger[0].TO, vorher->träger[0].TO);
+        EXPECT_EQ(imlauf->s, vorher->s);
+        t.z.dateien.reset();
+        EXPECT_FALSE(kranmodelllesen(t.z));
+        schreibe(datei, inhalt);
+    }
+}
 
 TEST(Kranzeichnung, ScaleOfTheSampleAndItsLabel) {
     Kapiteltest t("Zweiträger", 1);
