@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,11 +14,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// How often a text stands in another.
-std::size_t anzahl(const std::string& text, const std::string& teil) {
-    std::size_t n = 0;
-    for (auto p = text.find(teil); p != std::string::npos; p = text.find(teil, p + teil.size()))
-        ++n;
+// How often each slot's title "(T1)" to "(T3)" stands in the text.
+std::array<std::size_t, 3> slottitel(const std::string& text) {
+    std::array<std::size_t, 3> n{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const std::string titel = "(T" + std::to_string(i + 1) + ")";
+        for (auto p = text.find(titel); p != std::string::npos; p = text.find(titel, p + 1)) ++n[i];
+    }
     return n;
 }
 
@@ -51,10 +55,7 @@ TEST(Berichtsablauf, OneTrolleySheetPerDistinctTrolley) {
         test::Soloinstallation inst("sample");
         test::Pdfbericht b(inst);
         ASSERT_NE(b.bericht, nullptr);
-        const std::string text = b.drucken({6});
-        EXPECT_EQ(anzahl(text, "(T1)"), 1u);
-        EXPECT_EQ(anzahl(text, "(T2)"), 1u);
-        EXPECT_EQ(anzahl(text, "(T3)"), 0u);
+        EXPECT_EQ(slottitel(b.drucken({6})), (std::array<std::size_t, 3>{1, 1, 0}));
     }
     // Slots "EK 5t", "EK 5t", "EK 10t Schwinge": two sheets, T1 and T3.
     test::Soloinstallation inst("sample");
@@ -69,10 +70,7 @@ TEST(Berichtsablauf, OneTrolleySheetPerDistinctTrolley) {
     test::writeBytes(inst.projekt() / "Krandaten", krandaten);
     test::Pdfbericht b(inst);
     ASSERT_NE(b.bericht, nullptr);
-    const std::string text = b.drucken({6});
-    EXPECT_EQ(anzahl(text, "(T1)"), 1u);
-    EXPECT_EQ(anzahl(text, "(T2)"), 0u);
-    EXPECT_EQ(anzahl(text, "(T3)"), 1u);
+    EXPECT_EQ(slottitel(b.drucken({6})), (std::array<std::size_t, 3>{1, 0, 1}));
 }
 
 }  // namespace
