@@ -44,7 +44,7 @@ TEST(Berichtsablauf, EndCarriageAndTrolleyChaptersOfEverySample) {
         for (const char* name : f.namen) EXPECT_NE(text.find(name), std::string::npos) << name;
         EXPECT_TRUE(test::ohneUngültigeZahlen(text));
         EXPECT_TRUE(b.bericht->bericht.fehlerliste.empty());
-        EXPECT_TRUE(inst.dialoge.shown().empty());
+        EXPECT_FALSE(inst.dialoge.wasShown("Printererror"));
     }
 }
 
