@@ -26,10 +26,6 @@ std::string entferneleerzeichen(std::string_view text) {
     return ergebnis;
 }
 
-std::string punktzukomma(std::string_view text) {
-    return text.empty() ? "0" : ersetze(text, '.', ',');
-}
-
 std::string kommazupunkt(std::string_view text) {
     return text.empty() ? "0" : ersetze(text, ',', '.');
 }

@@ -6,8 +6,7 @@
 namespace torvel::core {
 
 std::string entferneleerzeichen(std::string_view text);
-// The text with "," for "." (or "." for ","); "0" for an empty text.
-std::string punktzukomma(std::string_view text);
+// The text with "." for ","; "0" for an empty text.
 std::string kommazupunkt(std::string_view text);
 // The number a text typed with "," or "." as decimal sign stands for; 0 for no number.
 float textzuzahl(std::string_view text);

@@ -125,8 +125,6 @@ TEST_F(EingabeTest, TextConversions) {
     EXPECT_FALSE(prüfeganzzahl("x"));
     EXPECT_EQ(core::kommazupunkt(""), "0");
     EXPECT_EQ(core::kommazupunkt("3,5"), "3.5");
-    EXPECT_EQ(core::punktzukomma(""), "0");
-    EXPECT_EQ(core::punktzukomma("3.5"), "3,5");
     EXPECT_EQ(core::entferneleerzeichen(" 1 2 "), "12");
     EXPECT_EQ(kommaverbergen("Müller, Hans, Kran"), "Müller?? Hans?? Kran");
     EXPECT_EQ(kommazurück(kommaverbergen("Müller, Hans, Kran")), "Müller, Hans, Kran");

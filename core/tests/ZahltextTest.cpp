@@ -41,9 +41,7 @@ TEST(Zahltext, LeadingNumberReadsThePointWhateverTheProgramsLocale) {
 
 TEST(Zahltext, DecimalSignsAndBlanks) {
     EXPECT_EQ(kommazupunkt("1,5;2,25"), "1.5;2.25");
-    EXPECT_EQ(punktzukomma("1.5;2.25"), "1,5;2,25");
     EXPECT_EQ(kommazupunkt(""), "0");
-    EXPECT_EQ(punktzukomma(""), "0");
     EXPECT_EQ(entferneleerzeichen("  a b  c "), "abc");
     EXPECT_EQ(entferneleerzeichen(""), "");
 }

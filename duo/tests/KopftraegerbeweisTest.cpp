@@ -140,7 +140,7 @@ TEST_F(Kopftraegerbeweisfall, A1PlusXLinesByHandWithTheirVerdicts) {
     // Tensile stresses: no box panel is compressed, none buckles.
     ASSERT_TRUE(l.felder.has_value());
     EXPECT_TRUE(l.felder->felder.empty());
-    EXPECT_FALSE(l.beulversagt());
+    EXPECT_FALSE(l.felder->versagt);
     // The 2025 edition: √3 · 14.484 = 25.087 <= 200.
     const Kopfträgerlinien s = a1(true);
     ASSERT_TRUE(s.schub.has_value());
@@ -212,7 +212,7 @@ TEST_F(Kopftraegerbeweisfall, A1BoxPanelsByHandWithTheirVerdict) {
     EXPECT_NEAR(steg.sigma, -72.42, 1e-2);
     EXPECT_NEAR(steg.R, 155.95, 1e-2);
     EXPECT_NEAR(l.felder->felder[2].R, 224.32, 1e-2);
-    EXPECT_FALSE(l.beulversagt());
+    EXPECT_FALSE(l.felder->versagt);
     // Webs of 4 mm: σe = 190 000·(4/500)² = 12.16, λ = √(235/4/12.16) = 2.1980,
     // κ = 1/λ² = 0.20698, R = 235·0.20698/1.1 = 44.22 < 72.42 fails.
     d.linien.stegdickekt = d.linien.stegaussenkt = 4;
@@ -220,7 +220,7 @@ TEST_F(Kopftraegerbeweisfall, A1BoxPanelsByHandWithTheirVerdict) {
     ASSERT_TRUE(dünn.felder.has_value());
     EXPECT_NEAR(dünn.felder->felder[0].R, 44.22, 1e-2);
     EXPECT_TRUE(dünn.felder->felder[0].versagt);
-    EXPECT_TRUE(dünn.beulversagt());
+    EXPECT_TRUE(dünn.felder->versagt);
 }
 
 TEST_F(Kopftraegerbeweisfall, SectionsAndPassesLeftOutProveNothing) {

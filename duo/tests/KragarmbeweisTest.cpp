@@ -168,13 +168,13 @@ TEST_F(Kragarmbeweisfall, A1EndStrutBucklingAtTheRootByHand) {
     EXPECT_TRUE(z[0].zeile->versagt);
     EXPECT_NEAR(z[1].zeile->R, 224.32, 1e-2);
     EXPECT_FALSE(z[1].zeile->versagt);
-    EXPECT_TRUE(dünn.beulversagt());
+    EXPECT_TRUE(dünn.endstabbeulen->versagt);
     // Web 12 mm: σe = 27.36, λ² = 235/4/27.36 = 2.14729, κ = 0.46570, R = 99.49 passes.
     const Kragarmdurchgang dick = a1(12);
     ASSERT_TRUE(dick.endstabbeulen.has_value());
     EXPECT_NEAR(dick.endstabbeulen->schritte[0].zeile.value_or(project::Beulzeile{}).R, 99.49,
                 1e-2);
-    EXPECT_FALSE(dick.beulversagt());
+    EXPECT_FALSE(dick.endstabbeulen->versagt);
     // Other sections prove the I-section's lines instead.
     d.qtyp0[1] = 50;
     EXPECT_FALSE(a1(8).endstabbeulen);

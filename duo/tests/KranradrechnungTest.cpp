@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "duo/compute/raeder/Kranradrechnung.h"
+#include "project/compute/Kranradgang.h"
 
 using namespace torvel::duo;
 namespace core = torvel::core;
@@ -276,8 +277,8 @@ TEST(Kranradrechnung, CycleWeightsAndSelectedCombinations) {
     EXPECT_FLOAT_EQ(w.omega, 1.0f / 400);
     // Two trolleys: "1+2+3" cannot be formed and is not walked, like "3" and "2+3".
     e.anzahlkatzen = 2;
-    EXPECT_TRUE(kombinationgewählt(2, 3));
-    for (int c : {2, 4, 5}) EXPECT_FALSE(kombinationgewählt(2, c)) << c;
+    EXPECT_TRUE(torvel::project::kombinationzählt(2, 3, false));
+    for (int c : {2, 4, 5}) EXPECT_FALSE(torvel::project::kombinationzählt(2, c, false)) << c;
     r = rechnekranradwerte(e, w);
     EXPECT_FLOAT_EQ(w.omega, 1.0f / 900);
     EXPECT_NEAR(*r.kranrad, 1.0, 1e-5);

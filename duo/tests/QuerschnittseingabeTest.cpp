@@ -1,16 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <map>
 
 #include "duo/compute/traeger/Querschnittseingabe.h"
 
 namespace torvel::duo {
 namespace {
-
-namespace fs = std::filesystem;
-
-const fs::path texte = fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
 
 Trägerseite seite(int16_t qtyp, const std::map<int, std::string>& felder, bool doppel = false) {
     Trägerseite s;
@@ -111,54 +106,6 @@ TEST(Nahtmass, EditionOf2025LeavesTheBoxesAlone) {
     const auto vorher = s.Abmessung;
     EXPECT_FALSE(nahtmassbegrenzen(s));
     EXPECT_EQ(s.Abmessung, vorher);
-}
-
-// HS 1000, D 800, DT 10, DA 2000, A 30000 mm²: diaphragms 1000·800·10/2000·7.85/1000 = 31.4 kg,
-// section 30000·7.85/1000 = 235.5 kg.
-TEST(Metermasse, BoxGirderAddsDiaphragmsAndARailThatDoesNotCoAct) {
-    const std::map<int, std::string> kasten{{4, "1000"}, {7, "800"}, {8, "10"}, {9, "2000"}};
-    Trägerseite s = seite(13, kasten);
-    s.Schienemittragend = true;
-    s.Abmessung[10] = "50";
-    s.Abmessung[11] = "60";
-    EXPECT_NEAR(kastenmetermasse(s, 30000, texte), 266.9f, 1e-3f);
-
-    // Not co-acting: the rail boxes 50·60 = 3000 mm² join, 33000·7.85/1000 = 259.05.
-    s.Schienemittragend = false;
-    EXPECT_NEAR(kastenmetermasse(s, 30000, texte), 290.45f, 1e-3f);
-    // A catalogue A55 adds its 4050 mm² (31.7925 kg).
-    s.Abmessung[10].clear();
-    s.Abmessung[11].clear();
-    s.ASchiene = "A55";
-    EXPECT_NEAR(kastenmetermasse(s, 30000, texte), 298.6925f, 1e-3f);
-
-    // F1 adds no rail.
-    Trägerseite f1 = seite(1, kasten);
-    f1.Abmessung[10] = "50";
-    f1.Abmessung[11] = "60";
-    f1.ASchiene = "A55";
-    EXPECT_NEAR(kastenmetermasse(f1, 30000, texte), 266.9f, 1e-3f);
-
-    // Web angle 3°: the diaphragm widens by HS·tan 3° = 52.4078 on average,
-    // 1000·852.4078·10/2000·7.85/1000 = 33.4570.
-    Trägerseite schräg = seite(35, kasten);
-    schräg.Abmessung[14] = "3";
-    schräg.Schienemittragend = true;
-    EXPECT_NEAR(kastenmetermasse(schräg, 30000, texte), 268.957f, 2e-3f);
-
-    // No diaphragm spacing: no diaphragms counted rather than an endless mass.
-    Trägerseite ohne = seite(13, {{4, "1000"}, {7, "800"}, {8, "10"}});
-    ohne.Schienemittragend = true;
-    EXPECT_NEAR(kastenmetermasse(ohne, 30000, texte), 235.5f, 1e-3f);
-}
-
-// HEB 300: 14910 mm², 117.0435 kg/m.
-TEST(Metermasse, HProfileAddsOnlyACatalogueRailThatDoesNotCoAct) {
-    EXPECT_NEAR(hprofilmetermasse(14910, false, "A-Sch", texte), 117.0435f, 1e-3f);
-    EXPECT_NEAR(hprofilmetermasse(14910, true, "A55", texte), 117.0435f, 1e-3f);
-    EXPECT_NEAR(hprofilmetermasse(14910, false, "A55", texte), 148.836f, 1e-3f);
-    // A rail missing from the list adds nothing.
-    EXPECT_NEAR(hprofilmetermasse(14910, false, "A999", texte), 117.0435f, 1e-3f);
 }
 
 }  // namespace

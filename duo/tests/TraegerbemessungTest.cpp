@@ -159,7 +159,6 @@ TEST_F(Traegerbemessung, A1VonMisesPointAndTopFlangeWeldsByHand) {
         EXPECT_NEAR(v.tauw, 26.84, 1e-3);
         EXPECT_NEAR(v.U, std::pow(26.84 / tauR, 2) + std::pow(134.2 / sigmaR, 2), 1e-4);
         EXPECT_EQ(n.versagt(), f.versagt);
-        EXPECT_EQ(A1.nähteversagt(), f.versagt);
     }
 }
 
@@ -180,7 +179,10 @@ TEST_F(Traegerbemessung, A1WeldsOfThe2025EditionByHand) {
     EXPECT_FALSE(n.versagt());
     // fw 40 is below it.
     d.träger[1].fybrnaht = 40;
-    EXPECT_TRUE(a1(trägerbemessung(core::Krantyp::zweiträger, d, r, {true, true})).nähteversagt());
+    const std::vector<Trägerbrückenwerte> schwach =
+        trägerbemessung(core::Krantyp::zweiträger, d, r, {true, true});
+    ASSERT_EQ(a1(schwach).nähte.size(), 1u);
+    EXPECT_TRUE(a1(schwach).nähte[0].versagt());
 }
 
 // Crane type 3 (trolley on the bottom flange), section code 5: the local flange lines take
@@ -212,7 +214,7 @@ TEST_F(Traegerbemessung, BottomFlangeTrolleyLocalLinesAndWebWeldsByHand) {
     const project::Nahtverhältnis& v = n.verhältnis.punkte[0].n;
     EXPECT_NEAR(v.tauR, 163.636, 1e-3);
     EXPECT_NEAR(v.U, 0.269033, 1e-5);
-    EXPECT_FALSE(A1.nähteversagt());
+    EXPECT_FALSE(n.versagt());
 }
 
 // The legend's sign: A and C4 by the direction, group B by the bridge; C3 and the rest of C

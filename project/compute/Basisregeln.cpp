@@ -145,7 +145,7 @@ std::string Listformat(std::string& wert) {
     return std::string(static_cast<std::size_t>(std::max(0, 20 - 2 * p)), ' ') + t;
 }
 
-int16_t Lastkollektiv::eintragen(std::string last, std::string anteil) {
+int16_t Kollektivliste::eintragen(std::string last, std::string anteil) {
     const float q = zahl(last), p = zahl(anteil);
     int gleich = -1;
     for (std::size_t i = 0; i < lasten.size(); ++i) {
@@ -169,13 +169,13 @@ int16_t Lastkollektiv::eintragen(std::string last, std::string anteil) {
     return 0;
 }
 
-float Lastkollektiv::anteilsumme() const {
+float Kollektivliste::anteilsumme() const {
     float s = 0;
     for (const auto& a : anteile) s += zahl(a);
     return s;
 }
 
-float Lastkollektiv::kQ(float qmax) const {
+float Kollektivliste::kQ(float qmax) const {
     std::vector<float> q, p;
     for (const auto& l : lasten) q.push_back(zahl(l));
     for (const auto& a : anteile) p.push_back(zahl(a));

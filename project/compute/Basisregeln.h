@@ -62,7 +62,7 @@ std::string Listformat(std::string& wert);
 
 // The load-spectrum steps as the page's lists show them: net loads largest first, shares
 // beside them, each text made by Listformat.
-class Lastkollektiv {
+class Kollektivliste {
   public:
     std::vector<std::string> lasten, anteile;
 

@@ -47,7 +47,7 @@ float würfelmittel(const std::vector<std::pair<float, float>>& kollektiv, Auswa
 
 // The levels above the larger part's payload Qa up to the group's summed payload Q, shared
 // among the group by its payloads.
-void gruppenlast(const std::array<float, 3>& lastwert, const Lastkollektiv& kollektiv,
+void gruppenlast(const std::array<float, 3>& lastwert, const Kollektivstufen& kollektiv,
                  std::initializer_list<int> gruppe, float Qa, int k, Äquivalenttabelle& äq) {
     float summe = 0;
     for (int t : gruppe) summe += lastwert[t];
@@ -60,7 +60,7 @@ void gruppenlast(const std::array<float, 3>& lastwert, const Lastkollektiv& koll
 
 Äquivalenttabelle katzlastäquivalent(int anzahlkatzen, const std::array<float, 3>& lastwert,
                                      float kQ, float tragfähigkeit,
-                                     const Lastkollektiv& kollektiv) {
+                                     const Kollektivstufen& kollektiv) {
     Äquivalenttabelle äq{};
     const auto P = [&lastwert](int t) { return static_cast<float>(lastwert[t] / 100); };
     if (anzahlkatzen == 1) {

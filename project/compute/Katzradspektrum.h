@@ -17,13 +17,14 @@
 namespace torvel::project {
 
 // Load levels (payload unit) and time shares [%].
-using Lastkollektiv = std::vector<std::pair<float, float>>;
+using Kollektivstufen = std::vector<std::pair<float, float>>;
 
 // Equivalent payload of trolley t (0..2) in class k: 0 alone, 1 "1+2", 2 "2+3", 3 "1+2+3";
 // 0 where the trolley does not work in the class. lastwert: the trolleys' payloads [kg].
 using Äquivalenttabelle = std::array<std::array<float, 4>, 3>;
 Äquivalenttabelle katzlastäquivalent(int anzahlkatzen, const std::array<float, 3>& lastwert,
-                                     float kQ, float tragfähigkeit, const Lastkollektiv& kollektiv);
+                                     float kQ, float tragfähigkeit,
+                                     const Kollektivstufen& kollektiv);
 
 // Stress history by combination "1", "2", "3", "1+2", "2+3", "1+2+3".
 using Fahrtlisten = std::array<std::vector<Fahrtwerte>, 6>;

@@ -33,8 +33,6 @@ struct Nahtmaße {
 // aF to 0.7 tF and aW to 1.4 tW (doppelsteg) or 0.7 tW, tW at least the web-connection weld
 // wc; a size is never raised.
 Nahtmaße nahtbegrenzung(Nahtmaße n, const Trägerdicken& t, float wc, bool doppelsteg);
-// Section types whose web welds take 1.4 tW.
-bool profilnaht(int16_t qtyp);
 
 // The girder file that limits the welds of girder brindex: Girder, for girder 2 Girder2
 // when the project has it.

@@ -517,7 +517,7 @@ bool Form0::basisdatenlesen() {
         }
     }
     if (!b.stufenlast.empty()) {
-        Lastkollektiv k;
+        Kollektivliste k;
         for (std::size_t i = 0; i < b.stufenlast.size(); ++i) {
             std::string last = b.stufenlast[i], anteil = b.stufenanteil[i];
             k.lasten.push_back(Listformat(last));
@@ -966,8 +966,8 @@ void Form0::kollektivleeren() {
         l->clear();
 }
 
-Lastkollektiv Form0::kollektiv() const {
-    Lastkollektiv k;
+Kollektivliste Form0::kollektiv() const {
+    Kollektivliste k;
     for (int i = 0; i < KollektivList1->count(); ++i) {
         k.lasten.push_back(st(KollektivList1->item(i)->text()));
         k.anteile.push_back(st(KollektivList2->item(i)->text()));
@@ -975,7 +975,7 @@ Lastkollektiv Form0::kollektiv() const {
     return k;
 }
 
-void Form0::kollektivlistensetzen(const Lastkollektiv& k) {
+void Form0::kollektivlistensetzen(const Kollektivliste& k) {
     KollektivList1->clear();
     KollektivList2->clear();
     for (const auto& t : k.lasten) KollektivList1->addItem(qs(t));
@@ -1002,7 +1002,7 @@ void Form0::Kollektivrechnen_Click() {
 void Form0::kollektivstufeeintragen() {
     const std::string last = st(netwert[0]->text()), anteil = st(netwert[1]->text());
     if (!last.empty() || !anteil.empty()) {
-        Lastkollektiv k = kollektiv();
+        Kollektivliste k = kollektiv();
         if (const int16_t m = k.eintragen(last, anteil)) {
             common::messageausgeben(m);
         } else {
@@ -1043,7 +1043,7 @@ void Form0::seiteverlassen() {
 void Form0::Übernehmen_Click() {
     if (Frame_Kollektivrechnen->isVisible()) {
         kollektivstufeeintragen();
-        const Lastkollektiv k = kollektiv();
+        const Kollektivliste k = kollektiv();
         if (!k.leer() && k.anteilsumme() < 100) common::messageausgeben(140);
         noentry = true;
         Basisdatenwert[3]->setText(netwert[2]->text());
@@ -1090,7 +1090,7 @@ void Form0::Verwerfen_Click() {
     if (Frame_Kollektivrechnen->isVisible()) {
         // The steps go back to those last read, with the result that belongs to them.
         Frame_Kollektivrechnen->hide();
-        Lastkollektiv k;
+        Kollektivliste k;
         for (int i = 0; i < KollektivList3->count(); ++i) {
             k.lasten.push_back(st(KollektivList3->item(i)->text()));
             k.anteile.push_back(st(KollektivList4->item(i)->text()));

@@ -102,8 +102,8 @@ class Form0 : public platform::Form, public common::Fragefenster {
     void aklassesetzen();
     void kollektivstufeeintragen();
     void kollektivleeren();
-    void kollektivlistensetzen(const Lastkollektiv& k);
-    Lastkollektiv kollektiv() const;
+    void kollektivlistensetzen(const Kollektivliste& k);
+    Kollektivliste kollektiv() const;
     void listenhöhe();
     void schienenkopfzeigen();
     void regelordnersetzen(int16_t typ);

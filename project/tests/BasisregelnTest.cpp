@@ -131,7 +131,7 @@ TEST(Basisregeln, ListformatLinesUpThePoints) {
 
 TEST(Basisregeln, LoadSpectrumFactor) {
     // Capacity 100: 100 kN at 20 %, 50 kN at 80 %: 1 · 0.2 + 0.125 · 0.8 = 0.3.
-    Lastkollektiv k;
+    Kollektivliste k;
     EXPECT_EQ(k.eintragen("50", "80"), 0);
     EXPECT_EQ(k.eintragen("100", "20"), 0);
     EXPECT_EQ(kQtext(k.kQ(100)), "0.3");
@@ -144,14 +144,14 @@ TEST(Basisregeln, LoadSpectrumFactor) {
     EXPECT_EQ(k.eintragen("50", "0"), 0);
     EXPECT_EQ(k.lasten.size(), 1u);
     // One step at capacity and 100 % shows "1,0".
-    Lastkollektiv voll;
+    Kollektivliste voll;
     voll.eintragen("100", "100");
     EXPECT_EQ(kQtext(voll.kQ(100)), "1,0");
     EXPECT_EQ(kQtext(0.123456f), "0.1235");
 
     // Capacity 200: 200/10 %, 150/30 %, 80/60 %:
     // 1 · 0.1 + 0.75³ · 0.3 + 0.4³ · 0.6 = 0.1 + 0.1265625 + 0.0384 = 0.2649625 -> "0.265", Q4.
-    Lastkollektiv c;
+    Kollektivliste c;
     c.eintragen("80", "60");
     c.eintragen("200", "10");
     c.eintragen("150", "30");
@@ -167,7 +167,7 @@ TEST(Basisregeln, LoadSpectrumFactor) {
 }
 
 TEST(Basisregeln, RefusedStepKeepsTheStepOfTheSameLoad) {
-    Lastkollektiv k;
+    Kollektivliste k;
     k.eintragen("100", "40");
     k.eintragen("50", "50");
     // 50 kN at 70 % would bring the total to 110 %: refused, the 50 kN at 50 % stays.

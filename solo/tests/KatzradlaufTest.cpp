@@ -42,7 +42,7 @@ TEST(Katzradlauf, GathersTheSampleInputsFromItsFiles) {
     EXPECT_FLOAT_EQ(e.csumme, 630);
     EXPECT_FLOAT_EQ(e.kQ, 0.2415f);
     EXPECT_FLOAT_EQ(e.kranweg0, 40);
-    EXPECT_EQ(e.kollektiv, (project::Lastkollektiv{{150, 20}, {75, 30}, {30, 50}}));
+    EXPECT_EQ(e.kollektiv, (project::Kollektivstufen{{150, 20}, {75, 30}, {30, 50}}));
     EXPECT_FLOAT_EQ(e.vK, 40);
     EXPECT_FLOAT_EQ(e.aK, 0.2f);
     EXPECT_FLOAT_EQ(e.vT, 20);

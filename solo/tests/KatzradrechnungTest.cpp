@@ -14,7 +14,7 @@ namespace {
 double hoch(double x) { return std::pow(x, 10.0 / 3.0); }
 
 TEST(Katzradrechnung, EquivalentLoadsBySlot) {
-    const project::Lastkollektiv k{{100, 10}, {80, 20}, {50, 30}, {25, 40}};
+    const project::Kollektivstufen k{{100, 10}, {80, 20}, {50, 30}, {25, 40}};
     // Alone: levels up to Q/100, shares rescaled; the pair shares N by the payloads.
     const auto zwei = project::katzlastäquivalent(2, {4000, 6000, 0}, 0.5f, 100, k);
     EXPECT_NEAR(zwei[0][0], 25, 1e-4);

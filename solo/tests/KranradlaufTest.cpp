@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -301,7 +302,13 @@ TEST(Kranradlauf, FatigueReferenceForcesFromTheRunwayLoads) {
     e.führung = 1;
     e.führungsweite = 2740;
     e.acc = 0.2f;
-    const auto w = kranradermüdungrechnen(bahnauftrag, e, false);
+    // As the fatigue chapter forms them: the inputs read, then the forces.
+    const auto rechnen = [&bahnauftrag](Kranradermüdungseingaben x) {
+        return kranradermüdungseingabenlesen(bahnauftrag, x, false)
+                   ? std::optional(Kranradermüdung(x))
+                   : std::nullopt;
+    };
+    const auto w = rechnen(e);
     ASSERT_TRUE(w);
     double F = 0, M = 0;
     for (int i = 1; i <= 4; ++i) {
@@ -318,9 +325,9 @@ TEST(Kranradlauf, FatigueReferenceForcesFromTheRunwayLoads) {
     EXPECT_EQ(project::smctext(project::Radsmcrücklesen(p.a.pathakt).smc[3]), seite.SmWert[6]);
     // Flanges: no roller force; a failed runway run (wheel base 0): no forces at all.
     e.führung = 0;
-    EXPECT_FLOAT_EQ(kranradermüdungrechnen(bahnauftrag, e, false)->Frollenmax, 0);
+    EXPECT_FLOAT_EQ(rechnen(e)->Frollenmax, 0);
     radstandnull(p);
-    EXPECT_FALSE(kranradermüdungrechnen(bahnauftrag, e, false));
+    EXPECT_FALSE(rechnen(e));
 }
 
 }  // namespace

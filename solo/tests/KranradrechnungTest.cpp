@@ -186,10 +186,10 @@ TEST(Kranradrechnung, SharesOfTheWheels) {
 TEST(Kranradrechnung, EquivalentLoads) {
     struct Fall {
         float Q;
-        project::Lastkollektiv kollektiv;
+        project::Kollektivstufen kollektiv;
         double V;
     };
-    const project::Lastkollektiv k{{100, 20}, {50, 30}, {25, 50}};
+    const project::Kollektivstufen k{{100, 20}, {50, 30}, {25, 50}};
     for (const Fall& f : {Fall{10000, {}, std::cbrt(0.5) * 100},  // within 1 %: kQ rule
                           Fall{10000, k, std::cbrt(0.5) * 100},
                           Fall{9950, k, std::cbrt(0.5) * 99.5},  // 0.5 % below

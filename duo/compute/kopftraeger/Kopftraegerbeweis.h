@@ -86,10 +86,6 @@ struct Kopfträgerlinien {
     bool nahtversagt() const {
         return (schub && schub->versagt) || (verhältnis && verhältnis->versagt);
     }
-    bool beulversagt() const {
-        return (iprofil && iprofil->versagt) || (kasten && kasten->versagt) ||
-               (felder && felder->versagt);
-    }
 };
 
 // The buffer travel of a C4 pass against its limit; katze: the trolley's ("umaxka").

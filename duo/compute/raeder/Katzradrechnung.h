@@ -33,7 +33,7 @@ struct Katzradeingaben {
     std::array<Katzradkatze, 3> katzen{};
     float katzspur = 0;
     float span = 0, kQ = 0, tragfähigkeit = 0, kranweg = 0, arbeitsspiele = 0;
-    std::vector<std::pair<float, float>> kollektiv;  // level (payload unit), time share [%]
+    project::Kollektivstufen kollektiv;
     float vmax = 0, vmaxka = 0, acc = 0, accka = 0;  // m/min, m/s²
     bool prozent = false;                            // cycle weights in %, else counts a day
     std::array<std::vector<project::Fahrtwerte>, 6> fahrten;  // "1" ... "1+2+3"

@@ -8,14 +8,14 @@
 
 namespace torvel::duo::statik {
 
-Katzradrechnung::Katzradrechnung(Katzradeingaben& e, core::Krantyp krantyp,
-                                 const bericht::Katzradträger& träger,
-                                 const bericht::Katzradwerte& rad)
+Katzradstatikrechnung::Katzradstatikrechnung(Katzradeingaben& e, core::Krantyp krantyp,
+                                             const bericht::Katzradträger& träger,
+                                             const bericht::Katzradwerte& rad)
     : e_(e), krantyp_(krantyp), träger_(träger), rad_(rad), b_(katzradbeschleunigungen(e)) {
     tafel_.risikowert = e.risikowert;
 }
 
-Katzradkatzbeweis Katzradrechnung::beweisen(int t) {
+Katzradkatzbeweis Katzradstatikrechnung::beweisen(int t) {
     Katzradkatzbeweis k;
     k.beschleunigung = b_;
     const auto richtung = katzradrichtung(b_, e_.katzL2[t], e_.katzspur);
@@ -53,8 +53,8 @@ Katzradkatzbeweis Katzradrechnung::beweisen(int t) {
     return k;
 }
 
-bool Katzradrechnung::rechnen(int t, Katzradkatzbeweis& k, int16_t gruppe, int16_t nummer, float s,
-                              float& a) {
+bool Katzradstatikrechnung::rechnen(int t, Katzradkatzbeweis& k, int16_t gruppe, int16_t nummer,
+                                    float s, float& a) {
     const int16_t richtung = k.richtung;
     const std::span<const float> fi2(e_.fi2), fi2c(e_.fi2c);
     const std::span<const project::Hubfaktoren> hub(e_.hub);

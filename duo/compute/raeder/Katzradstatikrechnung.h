@@ -40,10 +40,10 @@ struct Katzradkatzbeweis {
 // The trolleys' proofs in turn; the next trolley starts from what one leaves (the hoist
 // case, the wind accelerations, and φ7 in e, which keeps that of the last buffer
 // combination).
-class Katzradrechnung {
+class Katzradstatikrechnung {
   public:
-    Katzradrechnung(Katzradeingaben& e, core::Krantyp krantyp, const bericht::Katzradträger& träger,
-                    const bericht::Katzradwerte& rad);
+    Katzradstatikrechnung(Katzradeingaben& e, core::Krantyp krantyp,
+                          const bericht::Katzradträger& träger, const bericht::Katzradwerte& rad);
     Katzradkatzbeweis beweisen(int t);
 
   private:

@@ -30,11 +30,6 @@ bool achtrad(const Kranradeingaben& e) { return e.krantyp == Krantyp::zweiträge
 
 }  // namespace
 
-bool kombinationgewählt(int16_t anzahlkatzen, int c) {
-    // With two trolleys "3", "2+3" and "1+2+3" do not exist.
-    return project::kombinationzählt(anzahlkatzen, c, false);
-}
-
 // ------------------------------------------------------------------ equivalent trolley loads
 
 void äquivalentkatzlasten(const Kranradeingaben& e, Kranradwerte& w) {

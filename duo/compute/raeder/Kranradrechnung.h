@@ -142,7 +142,4 @@ void rechneführungsrollenkollektiv(const Kranradeingaben& e, const Kranradwerte
 // A whole run on the gathered inputs.
 Kranradergebnis rechnekranradwerte(const Kranradeingaben& e, Kranradwerte& w);
 
-// Whether a stress-history list of combination c (0..5) is walked for this number of trolleys.
-bool kombinationgewählt(int16_t anzahlkatzen, int c);
-
 }  // namespace torvel::duo

@@ -203,11 +203,6 @@ void kombiC4AnschlussKatze(Anschlusstafel& T, float fi7ka, int16_t n, float gamm
     c4Glied(T, zeile14, 10, fi7ka, katzenzahl(n), gammaN);
 }
 
-void kombiC4Anschluss2(Anschlusstafel& T, float fi7ka, float gammaN) {
-    for (int c = 0; c < komponenten; ++c)
-        setze(T(zeile14, c), gp * T(1, c) + static_cast<double>(gammaN) * gp * fi7ka * T(10, c));
-}
-
 template <class Tafel>
 void kombiC6Träger(int16_t brücke, int16_t n, Tafel& T, const Maßgebendesrad& rad, Radlastvektor& R,
                    float fi5, Katzen katzen, float notverz, float gammaN) {

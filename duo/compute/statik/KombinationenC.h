@@ -60,8 +60,6 @@ void kombiC4Kopfträger(Kopfträgertafel& T, float fi7, int16_t n, float gammaN)
 void kombiC4Anschluss(Anschlusstafel& T, float fi7, int16_t n, float gammaN);
 // The trolley on its buffers (row 10, φ7 of the trolley buffers) into row 14.
 void kombiC4Kopfträger2(Kopfträgertafel& T, float fi7ka, int16_t n, float gammaN);
-// The connection's form: dead loads and the buffer row only, γn on the buffer term alone.
-void kombiC4Anschluss2(Anschlusstafel& T, float fi7ka, float gammaN);
 // The trolley on its buffers at the connection, formed as at the end carriage.
 void kombiC4AnschlussKatze(Anschlusstafel& T, float fi7ka, int16_t n, float gammaN);
 

@@ -55,11 +55,6 @@ struct Kragarmdurchgang {
     std::optional<project::Nahtblock> stegnaht;
     std::optional<Endstabbeulergebnis> endstabbeulen;
     std::optional<project::Iprofilbeulergebnis> iprofilbeulen;
-
-    bool beulversagt() const {
-        return (endstabbeulen && endstabbeulen->versagt) ||
-               (iprofilbeulen && iprofilbeulen->versagt);
-    }
 };
 
 struct Kragarmende {

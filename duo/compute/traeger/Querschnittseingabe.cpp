@@ -1,27 +1,18 @@
 #include "duo/compute/traeger/Querschnittseingabe.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/NumberFormat.h"
-#include "statics/Schienenliste.h"
 
 namespace torvel::duo {
 
 namespace {
-
-constexpr float stahldichte = 7.85f / 1000;  // kg per mm² and metre
 
 // The box takes min(v, grenze); a zero throat counts 100 before that.
 void begrenzen(std::string& feld, float grenze) {
     float v = feldzahl(feld);
     if (v == 0) v = 100;
     feld = core::numberTextSingle(std::min(v, grenze));
-}
-
-float katalogschiene(const std::filesystem::path& pathtext, const std::string& atext) {
-    const auto werte = project::leseASchiene(pathtext, atext);
-    return werte ? project::schienenwert(*werte, 6) : 0.0f;
 }
 
 }  // namespace
@@ -57,29 +48,6 @@ bool nahtmassbegrenzen(Trägerseite& s) {
     begrenzen(a[12], 0.7f * std::min(to, w));
     begrenzen(a[13], 0.7f * std::min(tu, w));
     return true;
-}
-
-float kastenmetermasse(const Trägerseite& s, float a, const std::filesystem::path& pathtext) {
-    const auto& b = s.Abmessung;
-    const float alpha = feldzahl(b[14]), hs = feldzahl(b[4]), d = feldzahl(b[7]);
-    const float dt = feldzahl(b[8]), da = feldzahl(b[9]);
-    // Without a spacing there is no diaphragm to spread over the metre.
-    const float md =
-        da > 0 ? hs * (d + hs * std::tan(alpha * 0.0174533f)) * dt / da * stahldichte : 0.0f;
-    float a1 = a;
-    if (s.qtyp > 10 && !s.Schienemittragend) {
-        if (!b[10].empty() || !b[11].empty()) a1 += feldzahl(b[10]) * feldzahl(b[11]);
-        if (s.ASchiene != "A-Sch") a1 += katalogschiene(pathtext, s.ASchiene);
-    }
-    return md + a1 * stahldichte;
-}
-
-float hprofilmetermasse(float a, bool schienemittragend, const std::string& aschhp,
-                        const std::filesystem::path& pathtext) {
-    float m = a * stahldichte;
-    if (!schienemittragend && aschhp != "A-Sch")
-        m += katalogschiene(pathtext, aschhp) * stahldichte;
-    return m;
 }
 
 }  // namespace torvel::duo

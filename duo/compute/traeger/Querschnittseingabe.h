@@ -1,7 +1,5 @@
 #pragma once
-// The cross-section page's inputs as plain C++: the weld throats limited before a box run and
-// the mass of one metre of girder on the result sheets.
-#include <filesystem>
+// The cross-section page's inputs as plain C++: the weld throats limited before a box run.
 #include <string>
 
 #include "duo/files/Traeger.h"
@@ -15,14 +13,5 @@ float feldzahl(const std::string& text);
 // admits and writes them back with "."; an empty or zero throat takes the limit. True when the
 // page is then marked changed (not under the 2025 edition, which leaves the boxes alone).
 bool nahtmassbegrenzen(Trägerseite& s);
-
-// kg per metre of a box girder: its diaphragms, its area a (mm²) and, for the families with a
-// rail that does not co-act, the rail boxes and the catalogue rail.
-float kastenmetermasse(const Trägerseite& s, float a, const std::filesystem::path& pathtext);
-
-// kg per metre of an H-profile girder of area a (mm²), with a catalogue rail that does not
-// co-act.
-float hprofilmetermasse(float a, bool schienemittragend, const std::string& aschhp,
-                        const std::filesystem::path& pathtext);
 
 }  // namespace torvel::duo

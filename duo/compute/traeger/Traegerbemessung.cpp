@@ -299,11 +299,6 @@ std::optional<float> richtungsvorzeichen(int16_t gruppe, int16_t nummer, int zei
     return std::nullopt;
 }
 
-bool Trägerrichtung::nähteversagt() const {
-    return std::any_of(nähte.begin(), nähte.end(),
-                       [](const project::Nahtblock& n) { return n.versagt(); });
-}
-
 void grundlastfälleTräger(int16_t brücke, core::Krantyp krantyp, const rahmen::Trägertafel& F,
                           Trägertafel& T) {
     T.null();

@@ -53,10 +53,6 @@ struct Trägerrichtung {
     // A1: the failed stiffener checks with these stresses; none when the girder file cannot
     // be read (and for the other combinations).
     std::optional<std::vector<Steifenbefund>> steifenbefunde;
-
-    bool lokalversagt() const { return lokal && lokal->versagt; }
-    bool nähteversagt() const;
-    bool steifenversagt() const { return steifenbefunde && !steifenbefunde->empty(); }
 };
 
 // One combination as its evaluator leaves it, with the accelerations, the test-load

@@ -45,7 +45,7 @@ class Katzradbeweis {
 
     Berichtszustand& z_;
     const Katzradeingaben& e_;
-    Katzradrechnung rechnung_;
+    Katzradstatikrechnung rechnung_;
     std::string FRdtext_;
     bool radversagen_ = false;
 };

@@ -108,25 +108,6 @@ void radlastdatendrucken(const Radlastauftrag& a, const Radlastwerte& w) {
     o.setCurrentX(0);
 }
 
-Radlastwerte radlastdaten(const Radlastauftrag& a) {
-    const Radlastwerte w = radlastwerte(a);
-    radlastdatendrucken(a, w);
-    return w;
-}
-
-std::pair<float, float> radbildgröße(int16_t bild) {
-    // Pixels at 96 dpi in mm.
-    const auto mm = [](int px) { return static_cast<float>(px * 25.4 / 96); };
-    switch (bild) {
-        case 2:
-            return {mm(334), mm(262)};
-        case 3:
-            return {mm(356), mm(252)};
-        default:
-            return {mm(281), mm(252)};
-    }
-}
-
 void zeichneradbild(int16_t bild, float x, float y) {
     project::Skizzenzeichner z;
     platform::DrawingOutput& o = z.o;

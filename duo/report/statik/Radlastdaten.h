@@ -3,7 +3,6 @@
 // the governing wheel's loads, the wheel radius, the load introduction with a sketch of the
 // section family, and for trolleys on the bottom flange the local flange stresses.
 #include <cstdint>
-#include <utility>
 
 #include "duo/compute/traeger/Traeger.h"
 #include "project/report/Berichtslauf.h"
@@ -21,14 +20,10 @@ struct Radlastauftrag : Radlastvorgabe {
 // Prints the block of w on the current output object; trolleys on the bottom flange (crane
 // types 3 and 4) print no h and no L.
 void radlastdatendrucken(const Radlastauftrag& a, const Radlastwerte& w);
-// Computes the block and prints it.
-Radlastwerte radlastdaten(const Radlastauftrag& a);
 
 // The sketches of the wheel-load introduction: 2 a single-web section beside the wheel
 // (88.4 x 69.3 mm), 3 a box with two webs (94.2 x 66.7 mm), 4 the wheel alone (74.4 x
 // 66.7 mm); top left at (x, y).
 void zeichneradbild(int16_t bild, float x, float y);
-// Width and height of a sketch in mm.
-std::pair<float, float> radbildgröße(int16_t bild);
 
 }  // namespace torvel::duo::statik

@@ -258,12 +258,6 @@ std::string richtungstext(int16_t gruppe, int16_t nummer, int zeile, int16_t br�
 
 }  // namespace
 
-Richtungsbeschriftung richtungsbeschriftung(int16_t gruppe, int16_t nummer, int zeile,
-                                            int16_t brücke, float a, float a1) {
-    return {richtungstext(gruppe, nummer, zeile, brücke, a, a1),
-            richtungsvorzeichen(gruppe, nummer, zeile, brücke)};
-}
-
 void beschriftungdrucken(int16_t gruppe, int16_t nummer, int zeile, int16_t brücke, float a,
                          float a1) {
     if (gruppe == gruppeC && nummer == 1) {

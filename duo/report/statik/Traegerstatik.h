@@ -4,23 +4,14 @@
 // direction, the design forces, the stresses at the section points with their von Mises,
 // local flange, weld and plate-buckling lines, and the buffer travel of C4.
 #include <cstdint>
-#include <optional>
-#include <string>
 
 #include "duo/compute/statik/Statik.h"
 #include "duo/report/Berichtszustand.h"
 
 namespace torvel::duo::statik {
 
-// The label of a combination's direction row and the sign its legend gives the accelerations
-// (richtungsvorzeichen). C1's label continues with a Symbol letter after "C1 (".
-struct Richtungsbeschriftung {
-    std::string text;
-    std::optional<float> vorzeichen;
-};
-Richtungsbeschriftung richtungsbeschriftung(int16_t gruppe, int16_t nummer, int zeile,
-                                            int16_t brücke, float a, float a1);
-// Prints that label at the left margin (C1 with its Φ2,c title).
+// Prints the label of a combination's direction row at the left margin (C1 with its Φ2,c
+// title).
 void beschriftungdrucken(int16_t gruppe, int16_t nummer, int zeile, int16_t brücke, float a,
                          float a1);
 

@@ -31,7 +31,7 @@ struct Katzradspektrumeingaben {
     float bu = 0;  // bottom-flange width of the girder
     float HW = 0;  // lever distance of the angle trolley
     float span = 0, kQ = 0, tragfähigkeit = 0, kranweg0 = 0, csumme = 0;
-    project::Lastkollektiv kollektiv;
+    project::Kollektivstufen kollektiv;
     float vK = 0, aK = 0, vT = 0, aT = 0;  // m/min, m/s²
     bool prozent = false;
     project::Fahrtlisten fahrten;

@@ -251,11 +251,4 @@ bool kranradermüdungseingabenlesen(const Kranbahnauftrag& a, Kranradermüdungse
     return true;
 }
 
-std::optional<Kranradermüdungswerte> kranradermüdungrechnen(const Kranbahnauftrag& a,
-                                                            Kranradermüdungseingaben e,
-                                                            bool ohneKontaktzeile) {
-    if (!kranradermüdungseingabenlesen(a, e, ohneKontaktzeile)) return std::nullopt;
-    return Kranradermüdung(e);
-}
-
 }  // namespace torvel::solo

@@ -47,15 +47,11 @@ struct Kranradlauf {
 };
 Kranradlauf rechnekranrad(const Kranradauftrag& a, project::Radseite& seite);
 
-// The crane-wheel fatigue values of the fatigue chapter: the runway loads computed silently
-// give the wheel loads of load case 5, the turning moments and the wheel base of the crane
-// data; with guide rollers the number of rollers comes from Kranrad. e holds the chapter's
-// own values. Nothing (message 21, no forces) when the runway run fails.
-std::optional<Kranradermüdungswerte> kranradermüdungrechnen(const Kranbahnauftrag& a,
-                                                            Kranradermüdungseingaben e,
-                                                            bool ohneKontaktzeile);
-// The same inputs before the forces are formed (the caller adds its moment terms); false when
-// the runway run fails.
+// The crane-wheel fatigue inputs of the fatigue chapter before the forces are formed (the
+// caller adds its moment terms): the runway loads computed silently give the wheel loads of
+// load case 5, the turning moments and the wheel base of the crane data; with guide rollers
+// the number of rollers comes from Kranrad. e holds the chapter's own values. False (message
+// 21, no forces) when the runway run fails.
 bool kranradermüdungseingabenlesen(const Kranbahnauftrag& a, Kranradermüdungseingaben& e,
                                    bool ohneKontaktzeile);
 

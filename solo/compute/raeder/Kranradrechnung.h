@@ -79,7 +79,7 @@ struct Kranradspektrumeingaben {
     core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     int16_t ktanschluss = 0;
     float span = 0, tragfähigkeit = 0, kQ = 0, csumme = 0, kranweg0 = 0;
-    project::Lastkollektiv kollektiv;
+    project::Kollektivstufen kollektiv;
     // Crane data.
     float k1 = 0, k2 = 0, aK = 0, Asym = 0;
     std::vector<Punktmasse> punktmassen;

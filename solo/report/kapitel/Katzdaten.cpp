@@ -47,30 +47,4 @@ void ekatzdatenausgabe(project::Projektzustand& z, int16_t fall0, const std::str
     if (fall0 == 0) z.projektname = common::kommazurück(z.bearbeiter) + "  " + datum;
 }
 
-std::vector<int16_t> katzblattslots(const project::Katzenwahl& w) {
-    std::vector<int16_t> slots;
-    for (int16_t i = 0; i < w.anzahlkatzen && i < 3; ++i) {
-        const std::string& name = w.katzname[i];
-        if (name == "0") continue;
-        bool doppelt = false;
-        for (int16_t j = 0; j < i; ++j) doppelt = doppelt || w.katzname[j] == name;
-        if (!doppelt) slots.push_back(i);
-    }
-    return slots;
-}
-
-void katzdatenkapitel(project::Projektzustand& z, bool& ausgabebegonnen) {
-    const project::Katzenwahl w = suchekatze(z.pathakt);
-    if (w.anzahlkatzen == 0) return;
-    common::drucktextelesen(z.pathtext / ("DatenbankPrinttxt." + z.printersprache));
-    for (int16_t i : katzblattslots(w)) {
-        if (ausgabebegonnen) {
-            float y = 0;
-            common::seitenumbruch(0, y);
-        }
-        ekatzdatenausgabe(z, 1, w.katzname[i], i, w.Richtung[i]);
-        ausgabebegonnen = true;
-    }
-}
-
 }  // namespace torvel::solo

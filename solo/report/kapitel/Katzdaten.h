@@ -1,6 +1,6 @@
 #pragma once
-// The report's chapter "Katzdaten": one data sheet per distinct trolley of the crane, on the
-// current output object with the database editor's print texts.
+// The data sheets of the report's chapter "Katzdaten", one per trolley, on the current output
+// object with the database editor's print texts.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -27,13 +27,5 @@ std::optional<std::filesystem::path> berichtsatz(const std::filesystem::path& or
 void ekatzdatenausgabe(project::Projektzustand& z, int16_t fall0, const std::string& kname,
                        int16_t katzindex, int16_t richtung, const std::string& datum = {},
                        const Berichtsdateien* dateien = nullptr);
-
-// The slots that get a sheet: named ones, a name printed for an earlier slot only once.
-std::vector<int16_t> katzblattslots(const project::Katzenwahl& w);
-
-// The whole chapter: loads DatenbankPrinttxt.<printersprache> when there is a trolley, starts
-// a new page before each sheet unless nothing is printed yet (ausgabebegonnen, set after
-// the first sheet). The caller loads its own print texts again afterwards.
-void katzdatenkapitel(project::Projektzustand& z, bool& ausgabebegonnen);
 
 }  // namespace torvel::solo

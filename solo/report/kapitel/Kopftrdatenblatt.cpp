@@ -65,20 +65,4 @@ void HKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16
                                blattform(z, ziel, dateien), {fall3, false, 0});
 }
 
-void kopftrdatenkapitel(project::Projektzustand& z, bool& ausgabebegonnen, Kopftrblattziel& ziel) {
-    if (z.krantyp < 0 || z.krantyp > 2) return;
-    const Kopfträgerwahl w = suchektname(z.pathakt);
-    if (!w.ok) return;
-    if (ausgabebegonnen) {
-        float y = 0;
-        common::seitenumbruch(0, y);
-    }
-    common::drucktextelesen(z.pathtext / ("DatenbankPrinttxt." + z.printersprache));
-    if (z.krantyp == 2)
-        HKTDatenausgabe(z, w.ktname, w.fall3, w.radstand, ziel);
-    else
-        KT1Datenausgabe(z, 1, w.ktname, w.fall3, w.radstand, ziel);
-    ausgabebegonnen = true;
-}
-
 }  // namespace torvel::solo

@@ -33,10 +33,4 @@ void HKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16
                      float radstand, Kopftrblattziel& ziel,
                      const Berichtsdateien* dateien = nullptr);
 
-// The chapter: the end carriage of Krandaten (KT1Datenausgabe for crane types 0 and 1,
-// HKTDatenausgabe for 2), a new page unless nothing is printed yet, the database editor's
-// print texts. A crane without end carriage prints nothing.
-// The caller loads its own print texts again afterwards.
-void kopftrdatenkapitel(project::Projektzustand& z, bool& ausgabebegonnen, Kopftrblattziel& ziel);
-
 }  // namespace torvel::solo

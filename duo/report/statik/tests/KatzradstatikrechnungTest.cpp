@@ -13,7 +13,7 @@ namespace {
 
 struct Fall : Katzradfall {
     Katzradkatzbeweis beweisen() {
-        return Katzradrechnung(e, core::Krantyp::zweiträger, träger, rad).beweisen(0);
+        return Katzradstatikrechnung(e, core::Krantyp::zweiträger, träger, rad).beweisen(0);
     }
 };
 

@@ -311,15 +311,10 @@ TEST(KombinationenC, KatzpufferAmKopfträgerUndAnschluss) {
     for (int k = 1; k <= 5; ++k)
         prüfeZeilen([&](int r, int c) { return K(k, r, c); },
                     [&](int r, int c) { return vorherK(k, r, c); }, k, 1.1 * 184.36, unverändert);
-    // Connection: 1.1 · 100 + γn · 1.1 · 1.6 · 11 = 110 + 21.296; no hoist loads.
+    // The connection formed as the end carriage: the same 1.1 · 184.36, row 15 untouched.
     Anschlusstafel A;
     fülle(A, 20);
     const Anschlusstafel vorherA = A;
-    kombiC4Anschluss2(A, 1.6f, gammaN);
-    prüfeZeilen([&](int r, int c) { return A(r, c); }, [&](int r, int c) { return vorherA(r, c); },
-                1, 131.296, unverändert);
-    // The connection formed as the end carriage: the same 1.1 · 184.36, row 15 untouched.
-    fülle(A, 20);
     kombiC4AnschlussKatze(A, 1.6f, 2, gammaN);
     prüfeZeilen([&](int r, int c) { return A(r, c); }, [&](int r, int c) { return vorherA(r, c); },
                 1, 1.1 * 184.36, unverändert);

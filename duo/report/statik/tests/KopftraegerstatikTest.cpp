@@ -242,7 +242,10 @@ TEST_F(Kopftraegerstatik, TheFailureListIsTheRecordsVerdicts) {
             if (!l) continue;
             if (l->mises.versagt) erwartet.push_back(name + t(497));
             if (l->nahtversagt()) erwartet.push_back(name + t(364));
-            if (l->beulversagt()) erwartet.push_back(name + t(363));
+            // No panel buckles under tensile stresses.
+            EXPECT_FALSE(l->iprofil && l->iprofil->versagt);
+            EXPECT_FALSE(l->kasten && l->kasten->versagt);
+            EXPECT_FALSE(l->felder && l->felder->versagt);
         }
     }
     EXPECT_EQ(

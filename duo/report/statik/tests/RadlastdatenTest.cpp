@@ -5,12 +5,20 @@
 #include <vector>
 
 #include "common/Module2.h"
+#include "duo/compute/traeger/Radlasteinleitung.h"
 #include "duo/report/statik/Radlastdaten.h"
 #include "duo/report/statik/tests/Pdfprobe.h"
 #include "duo/tests/Radlastfall.h"
 
 namespace torvel::duo::statik::test {
 namespace {
+
+// The block as the girder proof prints it: computed, then printed.
+Radlastwerte drucken(const Radlastauftrag& a) {
+    const Radlastwerte w = radlastwerte(a);
+    radlastdatendrucken(a, w);
+    return w;
+}
 
 std::string d(int n) { return common::drucktext(n); }
 
@@ -32,7 +40,7 @@ class Radlastdaten : public Pdfprobe {
         auftrag.katzen = katzen;
         auftrag.katzspur = 0;
         auftrag.lauf = &bericht;
-        return radlastdaten(auftrag);
+        return drucken(auftrag);
     }
     // Numbers of the value lines labelled label, top to bottom ("12.5 [mm]" is 12.5).
     std::vector<double> werte(const std::string& label) const {
@@ -241,13 +249,16 @@ TEST_F(Radlastdaten, TrolleyOnBothFlangesKeepsItsHalfShare) {
 }
 
 TEST_F(Radlastdaten, SketchesStayInsideTheirSize) {
+    // The sketches' sizes in pixels at 96 dpi, px · 25.4 / 96 in mm: 334 x 262 (88.37 x
+    // 69.32), 356 x 252 (94.19 x 66.68) and 281 x 252 (74.35 x 66.68).
+    const int pixel[5][2] = {{}, {}, {334, 262}, {356, 252}, {281, 252}};
     std::size_t kästen[5] = {};
     for (int16_t bild : {2, 3, 4}) {
         SCOPED_TRACE(bild);
         r->clear();
         a().setFontName("Times New Roman");
         zeichneradbild(bild, 88, 30);
-        const auto [b, h] = radbildgröße(bild);
+        const double b = pixel[bild][0] * 25.4 / 96, h = pixel[bild][1] * 25.4 / 96;
         const auto innen = [&](double x, double y) {
             EXPECT_TRUE(x >= 88 && x <= 88 + b) << x;
             EXPECT_TRUE(y >= 30 && y <= 30 + h) << y;
@@ -275,9 +286,6 @@ TEST_F(Radlastdaten, SketchesStayInsideTheirSize) {
     // Beside the wheel: a T of four plates, a box of five, nothing.
     EXPECT_EQ(kästen[2], kästen[4] + 4);
     EXPECT_EQ(kästen[3], kästen[4] + 5);
-    EXPECT_NEAR(radbildgröße(2).first, 88.37, 0.01);
-    EXPECT_NEAR(radbildgröße(3).second, 66.68, 0.01);
-    EXPECT_NEAR(radbildgröße(4).first, 74.35, 0.01);
 }
 
 TEST_F(Radlastdaten, BlockAndSketchReachThePdf) {
@@ -286,7 +294,7 @@ TEST_F(Radlastdaten, BlockAndSketchReachThePdf) {
     auftrag.qtyp = 50;
     auftrag.träger = &t;
     auftrag.katzen = katzen;
-    const std::string text = pdftext([&] { radlastdaten(auftrag); });
+    const std::string text = pdftext([&] { drucken(auftrag); });
     const std::vector<std::string> gesucht{d(350),
                                            "R(" + d(42) + ")",
                                            "30.000 [kN]",

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "duo/compute/traeger/Traegerbemessung.h"
 #include "duo/report/statik/Faktorenlegende.h"
 #include "duo/report/statik/Traegerpruefungen.h"
 #include "duo/report/statik/Traegerstatik.h"
@@ -522,10 +523,12 @@ TEST_F(Traegerstatik, DirectionLabelsAndSigns) {
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.text);
-        const Richtungsbeschriftung b =
-            richtungsbeschriftung(f.gruppe, f.nummer, f.zeile, f.brücke, f.a, f.a1);
-        EXPECT_EQ(b.text, f.text);
-        EXPECT_EQ(b.vorzeichen, f.d);
+        r->clear();
+        beschriftungdrucken(f.gruppe, f.nummer, f.zeile, f.brücke, f.a, f.a1);
+        const auto texte = r->opsOf(DrawOp::Kind::Text);
+        ASSERT_FALSE(texte.empty());
+        EXPECT_EQ(texte.front().text, f.text);
+        EXPECT_EQ(richtungsvorzeichen(f.gruppe, f.nummer, f.zeile, f.brücke), f.d);
     }
 }
 

@@ -295,46 +295,5 @@ TEST_F(KatzdatenTest, FailuresEndTheSheetAndTheRunGoesOn) {
     }
 }
 
-TEST_F(KatzdatenTest, OneSheetPerDistinctTrolley) {
-    const struct {
-        std::vector<std::string> namen;
-        std::vector<int16_t> plätze;
-    } fälle[] = {
-        {{"A", "A", "B"}, {0, 2}},
-        {{"A", "B", "A"}, {0, 1}},
-        {{"A", "0", "B"}, {0, 2}},
-        {{"A", "B", "B"}, {0, 1}},
-    };
-    for (const auto& f : fälle) {
-        project::Katzenwahl w;
-        for (int i = 0; i < 3; ++i) w.katzname[i] = f.namen[i];
-        w.anzahlkatzen = 3;
-        EXPECT_EQ(katzblattslots(w), f.plätze);
-    }
-    // The sample: two trolleys, two pages.
-    projekt("sample", 0);
-    bool begonnen = false;
-    katzdatenkapitel(z, begonnen);
-    EXPECT_TRUE(begonnen);
-    EXPECT_EQ(r->opsOf(DrawOp::Kind::NewPage).size(), 1u);
-    EXPECT_TRUE(text(t(1) + "  EK 10t Schwinge  (T1)"));
-    EXPECT_TRUE(text(t(1) + "  EK 5t  (T2)"));
-
-    // Slots "EK 5t", "EK 5t", "EK 10t Schwinge": two pages, T1 and T3.
-    std::string krandaten = test::bytesOf(z.pathakt / "Krandaten");
-    const auto ersetzen = [&krandaten](const std::string& alt, const std::string& neu) {
-        krandaten.replace(krandaten.find(alt), alt.size(), neu);
-    };
-    ersetzen("\"EK 10t Schwinge\"", "\"EK 5t\"");
-    ersetzen("\"0\"", "\"EK 10t Schwinge\"");
-    test::writeBytes(z.pathakt / "Krandaten", krandaten);
-    r->clear();
-    katzdatenkapitel(z, begonnen);
-    EXPECT_EQ(r->opsOf(DrawOp::Kind::NewPage).size(), 2u);
-    EXPECT_TRUE(text(t(1) + "  EK 5t  (T1)"));
-    EXPECT_TRUE(text(t(1) + "  EK 10t Schwinge  (T3)"));
-    EXPECT_FALSE(r->findText("(T2)", true));
-}
-
 }  // namespace
 }  // namespace torvel::solo

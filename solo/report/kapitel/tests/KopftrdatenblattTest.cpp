@@ -2,7 +2,6 @@
 // and altered copies; values against hand computations from the records.
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,10 +9,8 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "database/kopftraeger/Kopftrfelder.h"
-#include "platform/PrinterOutput.h"
 #include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
-#include "solo/report/kapitel/Katzdaten.h"
 #include "solo/report/kapitel/Kopftrdatenblatt.h"
 #include "solo/tests/Datenblattprobe.h"
 
@@ -422,38 +419,6 @@ TEST_F(KopftrdatenblattTest, SuspensionFailures) {
         HKTDatenausgabe(z, "HK HEB 240", 1, 2500, ziel);
         EXPECT_EQ(inst->dialoge.texts().size(), 1u);
         EXPECT_TRUE(text(t(35)));
-    }
-}
-
-TEST_F(KopftrdatenblattTest, BothChaptersOfEverySampleAsPdf) {
-    const struct {
-        const char* projekt;
-        int16_t krantyp;
-        std::vector<const char*> namen;
-    } fälle[] = {
-        {"sample", 0, {"EK 10t Schwinge", "EK 5t", "KT 300x200 S355"}},
-        {"Winkelkatzkran", 1, {"WK 5t", "KT 400x250 C"}},
-        {"Hängekran", 2, {"EK 5t", "HK HEB 240"}},
-    };
-    for (const auto& f : fälle) {
-        SCOPED_TRACE(f.projekt);
-        projekt(f.projekt, f.krantyp);
-        const fs::path pdf = inst->daten() / "bericht.pdf";
-        common::druckerwählen(platform::pdfPrinterName, pdf);
-        common::ausgabestart(297, false, fenster);
-        bool begonnen = false;
-        katzdatenkapitel(z, begonnen);
-        kopftrdatenkapitel(z, begonnen, ziel);
-        common::ausgabeende(false);
-        ASSERT_TRUE(fs::exists(pdf));
-        QProcess lesen;
-        lesen.start("pdftotext", {QString::fromStdString(pdf.string()), "-"});
-        ASSERT_TRUE(lesen.waitForFinished(20000));
-        const QString gelesen = QString::fromUtf8(lesen.readAllStandardOutput());
-        for (const char* name : f.namen)
-            EXPECT_TRUE(gelesen.contains(QString::fromUtf8(name))) << name;
-        EXPECT_TRUE(gelesen.contains(QString::fromStdString(t(35))));
-        EXPECT_TRUE(inst->dialoge.shown().empty());
     }
 }
 
