@@ -167,14 +167,16 @@ TEST(DuoFolgenUnterX, ConnectionBoxesAndCells) {
     project::test::personprüfen(haupt, inst.projekt(), {5, 54}, true);
 }
 
-// One page each, on a server of its own.
+// One page each, on a server of its own; each without a window manager and with one that
+// gives the window back after each answered box.
+class DuoSeitenUnterX : public ::testing::TestWithParam<bool> {};
 
 // The section of girder 1 (the sample's code 11): flange width, the box with a range up to 100
 // (Abmessung(15)) and the web height refused in turn with every kind of text: no number, not
 // finite, 1e39 (finite as a double, no single value), 0 and below, and beyond the range; each
 // box shows its own value after its message. Accept by a click and from the keyboard writes
 // byte for byte what an Accept without the refused typing writes.
-TEST(DuoSeitenUnterX, SectionBoxesRefusedInTurn) {
+TEST_P(DuoSeitenUnterX, SectionBoxesRefusedInTurn) {
     test::Duoinstallation inst("Zweiträger");
     inst.übergeben("Torvel");
     ZProjekt haupt;
@@ -190,7 +192,8 @@ TEST(DuoSeitenUnterX, SectionBoxesRefusedInTurn) {
                                 {"Abmessung(15)", "-1"},
                                 {"Abmessung(4)", "1e39"},
                                 {"Abmessung(15)", "1e39"},
-                                {"Abmessung(0)", "1e999"}});
+                                {"Abmessung(0)", "1e999"}},
+                               {}, GetParam());
 }
 
 // The count m of the connection's second bolt column on the two-column sample (n = 4, m = 3).
@@ -200,7 +203,7 @@ TEST(DuoSeitenUnterX, SectionBoxesRefusedInTurn) {
 // that is no number is refused at its key, with message 2 as well, and never stands in the box.
 // Accept by a click and from the keyboard then writes byte for byte what an unchanged Accept
 // writes.
-TEST(DuoSeitenUnterX, ConnectionSecondColumnCountLeaveAndAcceptRefuseAlike) {
+TEST_P(DuoSeitenUnterX, ConnectionSecondColumnCountLeaveAndAcceptRefuseAlike) {
     test::Duoinstallation inst("Zweizeller");
     inst.übergeben("Torvel");
     ZProjekt haupt;
@@ -232,6 +235,7 @@ TEST(DuoSeitenUnterX, ConnectionSecondColumnCountLeaveAndAcceptRefuseAlike) {
         [&] { return project::test::übernahmetaste(haupt); },
         [&] { return project::test::projektdateien(inst.projekt()); }, {},
         [&](Person& p, bool) -> QLineEdit* {
+            p.fensterzurückgeben(GetParam());
             QLineEdit* m = box("Anschlussdaten(1)");
             if (!m) return nullptr;
             EXPECT_EQ(m->text(), "3");
@@ -262,6 +266,10 @@ TEST(DuoSeitenUnterX, ConnectionSecondColumnCountLeaveAndAcceptRefuseAlike) {
             return m;
         });
 }
+
+INSTANTIATE_TEST_SUITE_P(Weisen, DuoSeitenUnterX, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "MitFenstermanager" : "OhneFenstermanager");
+});
 
 class DuoPersonUnterX : public ::testing::TestWithParam<Tasten> {};
 
