@@ -356,18 +356,25 @@ TEST_F(Anschlussseiten, BoltRowCountIsCheckedAsTyped) {
     tippen(7, "0");
     platform::test::leaveWithTab();
     EXPECT_TRUE(inst.dialoge.shown().empty());
-    // m is a whole count of at most n: stored as n + m/100 beside m grid cells, anything
-    // else would not read back as typed. Refused, it takes back its text.
+    // m is a whole count of at most n and at least 1: stored as n + m/100 beside m grid cells,
+    // anything else would not read back as typed. Refused when it is left, it takes back its
+    // text; while it is typed, no grid is laid out for a count its limits refuse.
     s().Schraubenoption[1]->click();
-    for (const char* falsch : {"7", "1.5"}) {
+    struct Mfall {
+        const char* falsch;
+        int16_t meldung;
+    };
+    for (const auto& [falsch, meldung] : {Mfall{"7", 2}, Mfall{"1.5", 2}, Mfall{"0", 12}}) {
         SCOPED_TRACE(falsch);
         inst.dialoge.clear();
-        // Typed key by key, as a person stops at the message.
         platform::test::focusByClick(s().Anschlussdaten[1]);
         s().Anschlussdaten[1]->selectAll();
-        for (const char* taste = falsch; *taste && !inst.dialoge.wasShown(text(2)); ++taste)
+        for (const char* taste = falsch; *taste; ++taste)
             platform::test::typeText(s().Anschlussdaten[1], QString(QChar(*taste)));
-        EXPECT_TRUE(inst.dialoge.wasShown(text(2)));
+        EXPECT_TRUE(inst.dialoge.shown().empty());
+        EXPECT_EQ(s().Flexgrid8->isVisible(), std::string(falsch) == "1.5");
+        platform::test::leaveWithTab();
+        EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{text(meldung)});
         EXPECT_EQ(s().Anschlussdaten[1]->text(), "");
         EXPECT_FALSE(s().Flexgrid8->isVisible());
     }

@@ -351,32 +351,41 @@ TEST_F(Raederseite_, PreconditionsLeaveThePageUnchanged) {
 }
 
 // Accept with shown sc rows emptied names each by its caption in one message 15, puts the focus
-// on the first and writes nothing; rows hidden (no rollers, one trolley) may stay empty. No
-// stress history is stored, so the focus brings no question.
-TEST_F(Raederseite_, AcceptNamesEveryEmptiedShownRowAndWritesNothing) {
+// on the first and writes nothing. Rows hidden (no rollers, one trolley) that only the program
+// can leave empty keep the file's own rows: the Accept after the shown rows are typed again
+// writes byte for byte what an Accept of the untouched page writes. No stress history is
+// stored, so the focus brings no question.
+TEST_F(Raederseite_, AcceptNamesEveryEmptiedShownRowAndKeepsTheHiddenRows) {
     fs::remove(inst.projekt() / "katzwege");
     öffnen();
     ASSERT_FALSE(s().SmWert[6]->isVisible());
     ASSERT_FALSE(s().SmWert[9]->isVisible());
     ASSERT_TRUE(s().SmWert[8]->isVisible());
-    for (int i : {5, 6, 8, 9}) s().SmWert[i]->clear();
     const fs::path datei = inst.projekt() / "KranradSmc";
+    const std::string geliefert = bytesOf(datei);
+    press(fenster->Übernehmen);
+    const std::string unberührt = bytesOf(datei);
+    // The sample's rows: the untouched Accept changes nothing but the head.
+    EXPECT_EQ(ohnekopf(unberührt), ohnekopf(geliefert));
+
+    öffnen();
     const std::string vorher = bytesOf(datei);
+    const QString schiene = s().SmWert[5]->text(), katze = s().SmWert[8]->text();
+    for (int i : {5, 6, 8, 9, 10}) s().SmWert[i]->clear();
     inst.dialoge.clear();
     press(fenster->Übernehmen);
     EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(15) + " Schiene, Katze T1"});
     EXPECT_EQ(bytesOf(datei), vorher);
     EXPECT_TRUE(s().SmWert[5]->hasFocus());
 
-    s().SmWert[5]->setText("0.5");
-    s().SmWert[8]->setText("0.25");
+    s().SmWert[5]->setText(schiene);
+    s().SmWert[8]->setText(katze);
     inst.dialoge.clear();
     press(fenster->Übernehmen);
     EXPECT_TRUE(inst.dialoge.texts().empty());
-    const project::Radsmclesung l = project::Radsmcrücklesen(inst.projekt());
-    ASSERT_TRUE(l.ok);
-    EXPECT_FLOAT_EQ(l.smc[2], 0.5f);
-    EXPECT_FLOAT_EQ(l.smc[5], 0.25f);
+    EXPECT_EQ(ohnekopf(bytesOf(datei)), ohnekopf(unberührt));
+    // The hidden boxes show what the file kept.
+    for (int i : {6, 9, 10}) EXPECT_EQ(sc(i), "0.008") << i;
 }
 
 TEST_F(Raederseite_, ScalingInputs) {

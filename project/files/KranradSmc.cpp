@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
@@ -38,8 +39,42 @@ std::optional<float> positiv(const std::string& feld) {
 
 fs::path kranradsmcpfad(const fs::path& pathakt) { return pathakt / "KranradSmc"; }
 
+namespace {
+
+// Lines 3 to 16 of the stored file, as they stand; fewer when it is short or missing.
+std::vector<std::string> gespeichertezeilen(const fs::path& datei) {
+    std::vector<std::string> zeilen;
+    core::SeqReader r(datei);
+    if (!r.isOpen()) return zeilen;
+    std::string zeile;
+    for (int z = 1; z <= 16 && r.readLine(zeile); ++z)
+        if (z >= 3) zeilen.push_back(zeile);
+    return zeilen;
+}
+
+// A row whose sc is empty keeps the sc and class the file holds: an empty line reads back as
+// sc 0, and a row the page hides cannot be typed again.
+void leerezeilenbehalten(const fs::path& datei, Radseite& seite) {
+    const auto leer = [&seite](int i) {
+        return core::entferneleerzeichen(seite.SmWert[i]).empty();
+    };
+    bool eine = false;
+    for (int i = 4; i <= 10; ++i) eine = eine || leer(i);
+    if (!eine) return;
+    const std::vector<std::string> zeilen = gespeichertezeilen(datei);
+    for (int i = 4; i <= 10; ++i) {
+        const std::size_t z = static_cast<std::size_t>(i - 4) * 2;
+        if (!leer(i) || z + 1 >= zeilen.size()) continue;
+        seite.SmWert[i] = zeilen[z];
+        seite.SCombo[i] = zeilen[z + 1];
+    }
+}
+
+}  // namespace
+
 bool kranradsmcschreiben(const fs::path& pathakt, Radseite& seite, const std::string& heute) {
     for (int i = 1; i <= 3; ++i) seite.ADKrRad[i] = punkt(seite.ADKrRad[i]);
+    leerezeilenbehalten(kranradsmcpfad(pathakt), seite);
     core::SeqWriter w(kranradsmcpfad(pathakt), core::SeqWriter::Mode::Atomic);
     if (!w.isOpen()) return false;
     w.line(core::encodeCommas(seite.bearbeiter));

@@ -22,7 +22,8 @@ inline constexpr std::array<float, 4> adkrradvorgabe{0, 1, 100, 1};
 std::filesystem::path kranradsmcpfad(const std::filesystem::path& pathakt);
 
 // Writes the file from the page, dated heute; the scaling inputs get "." for "," in the page
-// itself first. False (old file kept) when it cannot be written.
+// itself first. A row with an empty sc keeps the sc and class lines the file holds, in the page
+// as well. False (old file kept) when it cannot be written.
 bool kranradsmcschreiben(const std::filesystem::path& pathakt, Radseite& seite,
                          const std::string& heute);
 

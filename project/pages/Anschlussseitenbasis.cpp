@@ -102,11 +102,14 @@ void Anschlussseitenbasis::zahlfeldereintragen() {
     eingaben_.eintragen(
         Anschlussdaten[0],
         [ganz](float n) -> int16_t { return ganz(n) && n >= 1 && n <= 15 ? 0 : 12; }, {}, 12);
+    // m is stored as n + m/100 beside m grid cells: a fraction or an m above n would not read
+    // back as typed (message 2); none below 1 is message 12.
     eingaben_.eintragen(
         Anschlussdaten[1],
-        [this, ganz](float m) -> int16_t {
+        [this](float m) -> int16_t {
             const float n = common::textzuzahl(Anschlussdaten[0]->text());
-            return ganz(m) && m > 0 && m <= n ? 0 : 2;
+            if (m > n || !common::prüfeganzzahl(st(Anschlussdaten[1]->text()))) return 2;
+            return m > 0 ? 0 : 12;
         },
         {}, keinezahl);
     // No preload is the page check's message 21.
@@ -497,10 +500,10 @@ void Anschlussseitenbasis::Anschlussdaten_KeyUp(int i, int k) {
             fokus(Anschlussdaten[0]);
             return;
         }
-        // The count is stored as n + m/100 and its grid holds m cells: a fraction or an m
-        // above n would not read back as typed.
-        if (v > n || !common::prüfeganzzahl(text)) return zurück(2);
-        if (v > 0) setzeschraubentabelle2(static_cast<int>(v));
+        // Its limits are checked when it is left; meanwhile only an m they take lays out its
+        // grid.
+        if (eingaben_.meldung(feld, v) == 0) setzeschraubentabelle2(static_cast<int>(v));
+        return;
     }
     // A weld size is held to its lower limit when the box is left, so that 0.9 can be typed
     // through its 0.
@@ -519,11 +522,17 @@ void Anschlussseitenbasis::Anschlussdaten_KeyUp(int i, int k) {
 void Anschlussseitenbasis::Anschlussdaten_LostFocus(int i) {
     QLineEdit* feld = Anschlussdaten[static_cast<std::size_t>(i)];
     färben(feld, Eingabefarbe::weiß);
-    // Leaving holds the count of pairs and the weld sizes; the other boxes are held as typed.
-    if (i != 0 && !nahtfeld(i)) return;
+    // Leaving holds the counts and the weld sizes; the other boxes are held as typed.
+    if (i > 1 && !nahtfeld(i)) return;
+    // A refusal gives the box its focus back, which takes its grid anew as it stands.
+    const std::vector<std::string> reihe =
+        i <= 1 ? löchervorher_[static_cast<std::size_t>(i)] : std::vector<std::string>{};
     if (!eingaben_.verlassen(feld)) {
         // A refused count takes back its grid as well.
-        if (i == 0) anzahlzurück(0);
+        if (i <= 1) {
+            löchervorher_[static_cast<std::size_t>(i)] = reihe;
+            anzahlzurück(i);
+        }
         return;
     }
     if (i == 0 && !feld->text().isEmpty())

@@ -165,6 +165,15 @@ bool Raederseite::kranradsmcschreiben() {
     Radseite s = seite();
     const bool ok = project::kranradsmcschreiben(z_.pathakt, s, common::heute());
     for (int i = 1; i <= 3; ++i) ADKrRad[i]->setText(qs(s.ADKrRad[i]));
+    // A hidden row left empty shows the row the file kept.
+    const bool gesperrt = z_.noentry;
+    z_.noentry = true;
+    for (int i = 4; i <= 10; ++i)
+        if (SmWert[i]->text().isEmpty() && !SmWert[i]->isVisibleTo(Frame_Kranradermüdung)) {
+            SmWert[i]->setText(qs(s.SmWert[i]));
+            klassezeigen(SCombo[i], s.SCombo[i]);
+        }
+    z_.noentry = gesperrt;
     if (!ok)
         common::messagemittextausgeben(meldungNichtgeschrieben,
                                        kranradsmcpfad(z_.pathakt).string());

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
@@ -97,6 +98,44 @@ TEST(KranradSmc, MissingShortAndDamagedFilesGiveTheDefaults) {
         for (int i = 1; i <= 7; ++i) EXPECT_TRUE(std::isfinite(l.smc[i]));
         for (int i = 1; i <= 3; ++i) EXPECT_GT(l.ADKrRadwert[i], 0);
     }
+}
+
+// An sc left empty (a row the page hides, left so by the program) would read back as sc 0: the
+// row keeps the sc and class lines the file holds, in the page as well; without a file there
+// is nothing to keep.
+TEST(KranradSmc, AnEmptyScKeepsTheFilesRow) {
+    torvel::core::test::TempDir tmp;
+    Radseite s = beispielseite();
+    ASSERT_TRUE(kranradsmcschreiben(tmp.path(), s, "17.12.2026"));
+    const std::string gespeichert = test::lies(tmp.path() / "KranradSmc");
+    struct Fall {
+        std::vector<int> leer;
+        const char* neu;  // sc of row 4, typed anew beside them
+    };
+    const Fall fälle[] = {
+        {{6}, "0.0123"}, {{6, 9, 10}, "0.0123"}, {{4, 5, 6, 7, 8, 9, 10}, ""}, {{9}, "0.75"}};
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.leer.size());
+        schreibe(tmp.path() / "KranradSmc", gespeichert);
+        Radseite seite = beispielseite();
+        for (int i : f.leer) seite.SmWert[i] = i == 9 ? " " : "";
+        if (*f.neu) seite.SmWert[4] = f.neu;
+        ASSERT_TRUE(kranradsmcschreiben(tmp.path(), seite, "18.12.2026"));
+        std::string soll = gespeichert;
+        soll.replace(soll.find("17.12.2026"), 10, "18.12.2026");
+        if (*f.neu && std::string(f.neu) != "0.0123") soll.replace(soll.find("0.0123"), 6, f.neu);
+        EXPECT_EQ(test::lies(tmp.path() / "KranradSmc"), soll);
+        const Radseite ganz = beispielseite();
+        for (int i : f.leer) {
+            EXPECT_EQ(seite.SmWert[i], ganz.SmWert[i]) << i;
+            EXPECT_EQ(seite.SCombo[i], ganz.SCombo[i]) << i;
+        }
+    }
+    fs::remove(tmp.path() / "KranradSmc");
+    Radseite ohne = beispielseite();
+    ohne.SmWert[6] = "";
+    ASSERT_TRUE(kranradsmcschreiben(tmp.path(), ohne, "18.12.2026"));
+    EXPECT_NE(test::lies(tmp.path() / "KranradSmc").find("Sc6\r\n\r\nSc0\r\n"), std::string::npos);
 }
 
 TEST(KranradSmc, ScTextAndClassOfABox) {

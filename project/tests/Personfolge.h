@@ -38,39 +38,41 @@ struct Abweisung {
 // The texts typed into the boxes named in turn, left alternately by Tab and by a click into the
 // next one named: each brings a message and leaves every box named so far with its own value.
 // Accepted by a click, and after the same again from the keyboard: the project's files are byte
-// for byte as an Accept of the unchanged tab wrote them (personlauf).
+// for byte as an Accept of the unchanged tab wrote them (personlauf). With `fenstermanager` the
+// window is active again after each answered box, as a window manager makes it.
 template <class Hauptfenster>
 void folgeprüfen(Hauptfenster& haupt, const std::filesystem::path& projekt,
                  const std::vector<int16_t>& tasten, std::initializer_list<Abweisung> folge,
-                 Person::Antworter antworter = {}) {
+                 Person::Antworter antworter = {}, bool fenstermanager = false) {
     const std::vector<Abweisung> schritte(folge);
-    personlauf(haupt, projekt, tasten, std::move(antworter),
-               [&schritte](Person& p, bool) -> QLineEdit* {
-                   using common::test::wertform;
-                   std::vector<QLineEdit*> felder;
-                   for (const Abweisung& a : schritte) {
-                       felder.push_back(common::test::gezeigt<QLineEdit>(a.feld));
-                       if (!felder.back()) {
-                           ADD_FAILURE() << a.feld << " not shown";
-                           return nullptr;
-                       }
-                   }
-                   std::map<QLineEdit*, std::string> werte;
-                   for (std::size_t i = 0; i < schritte.size(); ++i) {
-                       QLineEdit* feld = felder[i];
-                       SCOPED_TRACE(std::string(schritte[i].feld) + " " + schritte[i].eingabe);
-                       werte.try_emplace(feld, wertform(feld->text()));
-                       QWidget* weiter = i % 2 && i + 1 < felder.size() ? felder[i + 1] : nullptr;
-                       p.vergessen();
-                       EXPECT_TRUE(common::test::personeingeben(p, feld, schritte[i].eingabe,
-                                                                weiter))
-                           << "takes no focus";
-                       EXPECT_FALSE(p.meldungen().empty());
-                       for (const auto& [f, wert] : werte)
-                           EXPECT_EQ(wertform(f->text()), wert) << f->objectName().toStdString();
-                   }
-                   return felder.back();
-               });
+    personlauf(
+        haupt, projekt, tasten, std::move(antworter),
+        [&schritte, fenstermanager](Person& p, bool) -> QLineEdit* {
+            p.fensterzurückgeben(fenstermanager);
+            using common::test::wertform;
+            std::vector<QLineEdit*> felder;
+            for (const Abweisung& a : schritte) {
+                felder.push_back(common::test::gezeigt<QLineEdit>(a.feld));
+                if (!felder.back()) {
+                    ADD_FAILURE() << a.feld << " not shown";
+                    return nullptr;
+                }
+            }
+            std::map<QLineEdit*, std::string> werte;
+            for (std::size_t i = 0; i < schritte.size(); ++i) {
+                QLineEdit* feld = felder[i];
+                SCOPED_TRACE(std::string(schritte[i].feld) + " " + schritte[i].eingabe);
+                werte.try_emplace(feld, wertform(feld->text()));
+                QWidget* weiter = i % 2 && i + 1 < felder.size() ? felder[i + 1] : nullptr;
+                p.vergessen();
+                EXPECT_TRUE(common::test::personeingeben(p, feld, schritte[i].eingabe, weiter))
+                    << "takes no focus";
+                EXPECT_FALSE(p.meldungen().empty());
+                for (const auto& [f, wert] : werte)
+                    EXPECT_EQ(wertform(f->text()), wert) << f->objectName().toStdString();
+            }
+            return felder.back();
+        });
 }
 
 // A box emptied by a person: a click into it, everything in it selected and deleted, then Tab.

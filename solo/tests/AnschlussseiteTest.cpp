@@ -492,12 +492,14 @@ TEST_F(Anschlussseitenfenster, PairCountsAreCheckedAsTyped) {
     EXPECT_EQ(s().Flexgrid6->Cols(), 4);
     EXPECT_EQ(s().Flexgrid6->TextMatrix(1, 0), "n");
 
-    // m: a whole count of at most n, its grid under the first.
+    // m: a whole count of at most n, its grid under the first; refused when it is left.
     s().Schraubenoption[1]->click();
     for (const char* falsch : {"4", "1.5"}) {
         SCOPED_TRACE(falsch);
         inst.dialoge.clear();
         tippen(1, falsch);
+        EXPECT_TRUE(inst.dialoge.texts().empty());
+        torvel::platform::test::leaveWithTab();
         EXPECT_TRUE(feld(1).empty());
         EXPECT_TRUE(inst.dialoge.wasShown(T(2)));
         EXPECT_FALSE(sichtbar(s().Flexgrid8));
