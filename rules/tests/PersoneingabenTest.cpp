@@ -351,8 +351,9 @@ TEST_P(RegelnFolgenUnterX, FatigueAcceptNamesEveryEmptySmBoxAndWritesNothingUnti
 // A double-girder form with two rules and an a-measure emptied: Accept by a click names all
 // three in one message 23, gives the first the focus and writes nothing. With them given again
 // and the weld material, UO and a deflection target emptied, Accept names those three in one
-// message 2, the weld material's box taking the focus, and writes nothing; once all are given
-// again, Accept from the keyboard writes what an unchanged Accept wrote.
+// message 2, the weld material's box taking the focus, and writes nothing. With a rule and UO
+// emptied together, the one message is 23 for the rule. Once all are given again, Accept from
+// the keyboard writes what an unchanged Accept wrote.
 TEST_P(RegelnFolgenUnterX, RuleSetAcceptNamesEveryMissingBoxAndWritesNothingUntilAllHold) {
     const Tafel t{"", Familie::Zweitr, 15};
     const fs::path datei = quregelpfad(e.inst.regeln("RegelnZT"), t.form);
@@ -377,6 +378,8 @@ TEST_P(RegelnFolgenUnterX, RuleSetAcceptNamesEveryMissingBoxAndWritesNothingUnti
          2,
          {"Nahtmaterial", "UO", "Zielwerte"},
          "Schiene"},
+        // Both kinds at once: the missing rules' check comes first and ends the Accept.
+        {{f.Dickenregel(0), f.Festwert(4)}, 23, {"TU"}, "UO"},
     };
     for (const Schritt& s : schritte) {
         SCOPED_TRACE(s.meldung);
