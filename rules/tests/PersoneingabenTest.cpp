@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <algorithm>
+#include <tuple>
 
 #include "common/tests/Personprobe.h"
 #include "rules/Querschnittsformen.h"
@@ -45,37 +46,48 @@ void öffnen(Person& p, Regeln& f, const Tafel& t) {
     }
 }
 
-// The weld a-measures: a text that is no number empties the box, as the page has it.
+// The weld a-measures: a text that is no finite number empties the box, as the page has it.
 bool nahtmass(const QLineEdit* feld) { return feld->objectName().startsWith("AMassG"); }
 
-// Each a-measure refused in turn by a text that is no number: emptied after its message; its
-// value typed again is taken, and the others keep theirs.
+// The a-measures refused in turn by each kind, one box after another: a text that is no finite
+// number empties the box after its message, as the page has it, and its value typed again is
+// taken; a measure its limit refuses gets the box's own value back. The others keep theirs.
 void nahtmasseprüfen(Person& p, const std::vector<QLineEdit*>& felder) {
     std::map<const QLineEdit*, QString> werte;
     for (QLineEdit* feld : felder) werte[feld] = feld->text();
-    for (QLineEdit* feld : felder) {
-        SCOPED_TRACE(feld->objectName().toStdString());
-        p.vergessen();
-        ASSERT_TRUE(common::test::personeingeben(p, feld, "abc"));
-        EXPECT_FALSE(p.meldungen().empty());
-        EXPECT_EQ(feld->text(), QString());
-        p.vergessen();
-        common::test::personeingeben(p, feld, werte[feld]);
-        EXPECT_TRUE(p.meldungen().empty());
-        for (QLineEdit* anderes : felder) EXPECT_EQ(anderes->text(), werte[anderes]);
+    for (const char* eingabe : common::test::personeingaben) {
+        const bool leert = eingabe != common::test::außerhalb;
+        for (QLineEdit* feld : felder) {
+            SCOPED_TRACE(feld->objectName().toStdString() + " " + eingabe);
+            p.vergessen();
+            ASSERT_TRUE(common::test::personeingeben(p, feld, eingabe));
+            EXPECT_EQ(p.meldungen().size(), 1u);
+            EXPECT_EQ(feld->text(), leert ? QString() : werte[feld]);
+            if (leert) {
+                p.vergessen();
+                common::test::personeingeben(p, feld, werte[feld]);
+                EXPECT_TRUE(p.meldungen().empty());
+            }
+            for (QLineEdit* anderes : felder) EXPECT_EQ(anderes->text(), werte[anderes]);
+        }
     }
 }
 
-class RegelnPersonUnterX : public ::testing::TestWithParam<Tafel> {};
+// A panel, and whether the window is given back after each answered box, as a window manager
+// does.
+using Lauf = std::tuple<Tafel, bool>;
+
+class RegelnPersonUnterX : public ::testing::TestWithParam<Lauf> {};
 
 TEST_P(RegelnPersonUnterX, RefusedEntriesLeaveEveryBoxAndTheRulesAsTheyWere) {
     Editor e;
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
     ASSERT_TRUE(e.geladen);
     Regeln& f = e.fenster;
-    const Tafel& t = GetParam();
+    const auto& [t, zurückgeben] = GetParam();
     const fs::path ordner = e.inst.regeln(regelordner(t.familie));
     Person p;
+    p.fensterzurückgeben(zurückgeben);
     öffnen(p, f, t);
     // An Accept without refused typing: each box's own value typed again.
     for (QLineEdit* feld : common::test::zahlfelder())
@@ -186,23 +198,30 @@ const Tafel tafeln[] = {
     {"Wkatz_Ermuedung", Familie::Wkatz, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Tafeln, RegelnPersonUnterX, ::testing::ValuesIn(tafeln),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::string laufname(const ::testing::TestParamInfo<Lauf>& info) {
+    return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_Fenster" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Tafeln, RegelnPersonUnterX,
+                         ::testing::Combine(::testing::ValuesIn(tafeln), ::testing::Bool()),
+                         laufname);
 
 // A rule file as it stands.
 std::string dateiinhalt(const fs::path& datei) {
     return common::test::ordnerinhalt(datei.parent_path())[datei.filename().string()];
 }
 
-// The started editor at a real X server.
-class RegelnFolgenUnterX : public ::testing::Test {
+// The started editor at a real X server; the parameter: whether the window is given back after
+// each answered box, as a window manager does.
+class RegelnFolgenUnterX : public ::testing::TestWithParam<bool> {
   protected:
     void SetUp() override {
         if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
         ASSERT_TRUE(e.geladen);
+        p.fensterzurückgeben(GetParam());
     }
     // The panel opened and accepted unchanged by a click: the file as that Accept wrote it.
-    std::string unverändertangenommen(Person& p, const Tafel& t, const fs::path& datei) {
+    std::string unverändertangenommen(const Tafel& t, const fs::path& datei) {
         öffnen(p, f, t);
         p.klicken(f.Übernehmen);
         EXPECT_TRUE(f.findControl("Übernahmeframe")->isHidden())
@@ -212,35 +231,62 @@ class RegelnFolgenUnterX : public ::testing::Test {
 
     Editor e;
     Regeln& f = e.fenster;
+    Person p;
 };
 
-// Fatigue of the double-girder family: two sm boxes refused in turn, each shows its own value
-// again (not the text the box was made with), and Accept writes the weld-detail table as an
-// unchanged Accept wrote it.
-TEST_F(RegelnFolgenUnterX, FatigueTwoSmBoxesRefusedInTurn) {
+// Fatigue of the double-girder family: sm boxes refused in turn, each shows its own value again
+// (not the text the box was made with), and Accept writes the weld-detail table as an unchanged
+// Accept wrote it. First a value not above 0 left by Enter: its message comes while the next box
+// holds the focus, and the person goes on typing there.
+TEST_P(RegelnFolgenUnterX, FatigueTwoSmBoxesRefusedInTurn) {
     const Tafel t{"", Familie::Zweitr, 0};
     const fs::path datei = nahtdatenpfad(e.inst.regeln("RegelnZT"));
-    Person p;
-    const std::string gespeichert = unverändertangenommen(p, t, datei);
+    const std::string gespeichert = unverändertangenommen(t, datei);
     öffnen(p, f, t);
-    ASSERT_EQ(f.SmWert(1)->text().toStdString(), "0.063");
-    ASSERT_EQ(f.SmWert(2)->text().toStdString(), "0.125");
+    const std::vector<std::string> werte{"0.063", "0.125", f.SmWert(3)->text().toStdString()};
+    ASSERT_EQ(f.SmWert(1)->text().toStdString(), werte[0]);
+    ASSERT_EQ(f.SmWert(2)->text().toStdString(), werte[1]);
+    const auto alleeigenen = [&] {
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(f.SmWert(i)->text().toStdString(), werte[i - 1]) << i;
+    };
+    // Enter moves on to the next sm box, and the message comes while that box, not entered
+    // before, has the focus.
+    p.klicken(f.SmWert(1));
+    p.allesmarkieren();
+    p.vergessen();
+    p.tippen("0");
+    p.taste("Return");
+    EXPECT_EQ(p.meldungen().size(), 1u);
+    alleeigenen();
+    // The person goes on where the focus went: the window's focus box, clicked only where no
+    // window manager has made the window active again.
+    ASSERT_EQ(f.focusWidget(), f.SmWert(2))
+        << (f.focusWidget() ? f.focusWidget()->objectName().toStdString() : "none");
+    if (QApplication::focusWidget() != f.SmWert(2)) p.klicken(f.SmWert(2));
+    p.vergessen();
+    p.allesmarkieren();
+    p.tippen("nan");
+    p.taste("Tab");
+    EXPECT_EQ(p.meldungen().size(), 1u);
+    alleeigenen();
+    // Then each by a click.
     for (auto [feld, eingabe] : {std::pair{f.SmWert(1), "abc"}, std::pair{f.SmWert(2), "abc"}}) {
+        SCOPED_TRACE(feld->objectName().toStdString() + " " + eingabe);
         p.vergessen();
         EXPECT_TRUE(common::test::personeingeben(p, feld, eingabe));
-        EXPECT_FALSE(p.meldungen().empty()) << feld->objectName().toStdString();
+        EXPECT_EQ(p.meldungen().size(), 1u);
+        alleeigenen();
     }
-    EXPECT_EQ(f.SmWert(1)->text().toStdString(), "0.063");
-    EXPECT_EQ(f.SmWert(2)->text().toStdString(), "0.125");
     p.vergessen();
     p.klicken(f.Übernehmen);
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
     EXPECT_EQ(dateiinhalt(datei), gespeichert);
 }
 
 // The stiffener spacing of a one-web form: a spacing taken on leaving is the box's own value, so
 // a refused one after it gets that back, not the one loaded.
-TEST_F(RegelnFolgenUnterX, AStiffenerSpacingTakenIsWhatARefusalGivesBack) {
-    Person p;
+TEST_P(RegelnFolgenUnterX, AStiffenerSpacingTakenIsWhatARefusalGivesBack) {
     öffnen(p, f, {"", Familie::Zweitr, 39});
     auto* abstand = f.control<QLineEdit>("quersteifenabstand");
     ASSERT_TRUE(abstand->isVisible());
@@ -266,11 +312,10 @@ void personleeren(Person& p, QLineEdit* feld) {
 // "Schienenlast" refused: Accept by a click names both empty boxes in one message, gives the
 // first the focus and leaves the weld-detail table byte for byte; once both are filled in,
 // Accept from the keyboard writes them.
-TEST_F(RegelnFolgenUnterX, FatigueAcceptNamesEveryEmptySmBoxAndWritesNothingUntilAllAreGiven) {
+TEST_P(RegelnFolgenUnterX, FatigueAcceptNamesEveryEmptySmBoxAndWritesNothingUntilAllAreGiven) {
     const fs::path datei = nahtdatenpfad(e.inst.regeln("RegelnZT"));
     const std::string vorher = dateiinhalt(datei);
     ASSERT_FALSE(vorher.empty());
-    Person p;
     öffnen(p, f, {"", Familie::Zweitr, 0});
     personleeren(p, f.SmWert(1));
     personleeren(p, f.SmWert(3));
@@ -286,7 +331,7 @@ TEST_F(RegelnFolgenUnterX, FatigueAcceptNamesEveryEmptySmBoxAndWritesNothingUnti
     EXPECT_NE(meldungen[0].find("Mitte"), std::string::npos) << meldungen[0];
     EXPECT_NE(meldungen[0].find("Kopf"), std::string::npos) << meldungen[0];
     EXPECT_EQ(meldungen[0].find("Schienenlast"), std::string::npos) << meldungen[0];
-    // The window is not active once the message has gone (no window manager): its focus box.
+    // The window's focus box, whether or not the window is active again.
     EXPECT_EQ(f.focusWidget(), f.SmWert(1));
     EXPECT_FALSE(f.findControl("Übernahmeframe")->isHidden());
     EXPECT_EQ(dateiinhalt(datei), vorher);
@@ -306,13 +351,13 @@ TEST_F(RegelnFolgenUnterX, FatigueAcceptNamesEveryEmptySmBoxAndWritesNothingUnti
 // A double-girder form with two rules and an a-measure emptied: Accept by a click names all
 // three in one message 23, gives the first the focus and writes nothing. With them given again
 // and the weld material, UO and a deflection target emptied, Accept names those three in one
-// message 2, the weld material's box taking the focus, and writes nothing; once all are given
-// again, Accept from the keyboard writes what an unchanged Accept wrote.
-TEST_F(RegelnFolgenUnterX, RuleSetAcceptNamesEveryMissingBoxAndWritesNothingUntilAllHold) {
+// message 2, the weld material's box taking the focus, and writes nothing. With a rule and UO
+// emptied together, the one message is 23 for the rule. Once all are given again, Accept from
+// the keyboard writes what an unchanged Accept wrote.
+TEST_P(RegelnFolgenUnterX, RuleSetAcceptNamesEveryMissingBoxAndWritesNothingUntilAllHold) {
     const Tafel t{"", Familie::Zweitr, 15};
     const fs::path datei = quregelpfad(e.inst.regeln("RegelnZT"), t.form);
-    Person p;
-    const std::string gespeichert = unverändertangenommen(p, t, datei);
+    const std::string gespeichert = unverändertangenommen(t, datei);
     ASSERT_FALSE(gespeichert.empty());
 
     öffnen(p, f, t);
@@ -333,6 +378,8 @@ TEST_F(RegelnFolgenUnterX, RuleSetAcceptNamesEveryMissingBoxAndWritesNothingUnti
          2,
          {"Nahtmaterial", "UO", "Zielwerte"},
          "Schiene"},
+        // Both kinds at once: the missing rules' check comes first and ends the Accept.
+        {{f.Dickenregel(0), f.Festwert(4)}, 23, {"TU"}, "UO"},
     };
     for (const Schritt& s : schritte) {
         SCOPED_TRACE(s.meldung);
@@ -350,7 +397,7 @@ TEST_F(RegelnFolgenUnterX, RuleSetAcceptNamesEveryMissingBoxAndWritesNothingUnti
         for (const char* name : s.namen)
             EXPECT_NE(meldung.find(name), std::string::npos) << name << ": " << meldung;
         EXPECT_EQ(meldung.find(s.nicht), std::string::npos) << s.nicht << ": " << meldung;
-        // The window is not active once the message has gone (no window manager): its focus box.
+        // The window's focus box, whether or not the window is active again.
         EXPECT_EQ(f.focusWidget(), s.felder[0]);
         EXPECT_FALSE(f.findControl("Übernahmeframe")->isHidden());
         EXPECT_EQ(dateiinhalt(datei), gespeichert);
@@ -363,6 +410,69 @@ TEST_F(RegelnFolgenUnterX, RuleSetAcceptNamesEveryMissingBoxAndWritesNothingUnti
     EXPECT_TRUE(f.findControl("Übernahmeframe")->isHidden());
     EXPECT_EQ(dateiinhalt(datei), gespeichert);
 }
+
+// The file's lines, without their CR LF.
+std::vector<std::string> dateizeilen(const std::string& text) {
+    std::vector<std::string> zeilen;
+    for (std::size_t a = 0, e; (e = text.find("\r\n", a)) != std::string::npos; a = e + 2)
+        zeilen.push_back(text.substr(a, e - a));
+    return zeilen;
+}
+
+// The diaphragm's thickness and spacing may stay empty: a refusal in either gives back its own
+// value, and once a person has emptied both, Accept by a click writes them as empty texts
+// (lines 14 and 15 of a double-girder form) without a message and the rest as an unchanged
+// Accept wrote it; read back, the boxes are empty, and Accept from the keyboard writes the same.
+TEST_P(RegelnFolgenUnterX, DiaphragmBoxesKeepTheirValueWhenRefusedAndMayBeWrittenEmpty) {
+    const Tafel t{"", Familie::Zweitr, 15};
+    const fs::path datei = quregelpfad(e.inst.regeln("RegelnZT"), t.form);
+    const std::string gespeichert = unverändertangenommen(t, datei);
+    std::vector<std::string> zeilen = dateizeilen(gespeichert);
+    ASSERT_GT(zeilen.size(), 15u);
+
+    öffnen(p, f, t);
+    QLineEdit* dicke = f.Festwert(5);
+    QLineEdit* abstand = f.Festwert(6);
+    const QString dickewert = dicke->text(), abstandwert = abstand->text();
+    ASSERT_FALSE(dickewert.isEmpty());
+    ASSERT_FALSE(abstandwert.isEmpty());
+    EXPECT_EQ(zeilen[13], "\"" + dickewert.toStdString() + "\"");
+    EXPECT_EQ(zeilen[14], "\"" + abstandwert.toStdString() + "\"");
+    // Not a number in one, then a value not above 0 and one not finite in the other.
+    for (auto [feld, eingabe] : {std::pair{dicke, "abc"}, std::pair{abstand, "0"},
+                                 std::pair{abstand, "1e999"}, std::pair{dicke, "-4"}}) {
+        SCOPED_TRACE(feld->objectName().toStdString() + " " + eingabe);
+        p.vergessen();
+        ASSERT_TRUE(common::test::personeingeben(p, feld, eingabe));
+        EXPECT_EQ(p.meldungen().size(), 1u);
+        EXPECT_EQ(dicke->text(), dickewert);
+        EXPECT_EQ(abstand->text(), abstandwert);
+    }
+    p.vergessen();
+    personleeren(p, dicke);
+    personleeren(p, abstand);
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+    p.klicken(f.Übernehmen);
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+    EXPECT_TRUE(f.findControl("Übernahmeframe")->isHidden());
+    zeilen[13] = zeilen[14] = "\"\"";
+    std::string erwartet;
+    for (const std::string& z : zeilen) erwartet += z + "\r\n";
+    const std::string geleert = dateiinhalt(datei);
+    EXPECT_EQ(geleert, erwartet);
+
+    öffnen(p, f, t);
+    EXPECT_EQ(dicke->text(), QString());
+    EXPECT_EQ(abstand->text(), QString());
+    p.vergessen();
+    common::test::personannehmentaste(p, abstand, f.Übernehmen);
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+    EXPECT_EQ(dateiinhalt(datei), geleert);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fenster, RegelnFolgenUnterX, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "zurueckgegeben" : "ohne_Fenstermanager");
+});
 
 }  // namespace
 }  // namespace torvel::rules

@@ -287,6 +287,12 @@ TEST_F(RegelwertedateiTest, RefusalsKeepTheEarlierFiles) {
          "Festwert(8)"},
         {"Shmass empty", [](Regelseite& s) { s.festwert[7] = ""; }, M(123, "\r\n<Schottlabel(0)>"),
          "Festwert(7)"},
+        // A rule set may hold the diaphragm's thickness or spacing empty: read into the page,
+        // the empty box is refused here, never written as 0 for the optimiser to divide by.
+        {"diaphragm thickness empty", [](Regelseite& s) { s.festwert[5] = ""; },
+         M(123, "\r\n<Schottlabel(0)>"), "Festwert(5)"},
+        {"diaphragm spacing empty", [](Regelseite& s) { s.festwert[6] = ""; },
+         M(123, "\r\n<Schottlabel(0)>"), "Festwert(6)"},
         {"UO 0", [](Regelseite& s) { s.festwert[4] = "0"; }, M(123, "\r\n<UOLabel>"),
          "Festwert(4)"},
         {"step 0", [](Regelseite& s) { s.breitenregel[0] = "300-400(0)"; }, M(118, "300-400(0)"),
