@@ -11,7 +11,12 @@ bool zwischen(Querschnittscode q, int unter, int über) {
 }  // namespace
 
 bool untergurtkasten(Querschnittscode q) { return zwischen(q, 0, 10); }
-bool zweistegig(Querschnittscode q) { return zwischen(q, 10, 30) || hProfilObergurt(q); }
+bool untergurtkastenOderKeiner(Querschnittscode q) { return q.wert() < 10; }
+bool einfacherKasten(Querschnittscode q) { return q.wert() < 30; }
+bool eigeneStegdicken(Querschnittscode q) {
+    return einfacherKasten(q) || hProfilObergurt(q) || zweizellig(q);
+}
+bool zweistegig(Querschnittscode q) { return grundkasten(q) || hProfilObergurt(q); }
 bool gleichstegig(Querschnittscode q) { return zwischen(q, 30, 50); }
 bool hProfilObergurt(Querschnittscode q) { return zwischen(q, 110, 120); }
 bool mitHProfil(Querschnittscode q) { return hProfilObergurt(q) || zwischen(q, 220, 230); }
@@ -20,6 +25,18 @@ bool mitZweiterSchiene(Querschnittscode q) {
 }
 bool zweizellig(Querschnittscode q) { return q.wert() > 300; }
 bool gewalzterSteg(Querschnittscode q) { return zwischen(q, 50, 60); }
+bool grundkasten(Querschnittscode q) { return zwischen(q, 10, 30); }
+bool blechkasten(Querschnittscode q) { return zwischen(q, 0, 100); }
+bool jenseitsBlechkasten(Querschnittscode q) { return q.wert() > 100; }
+bool profilform(Querschnittscode q) { return zwischen(q, 100, 200); }
+bool walzprofil(Querschnittscode q) { return zwischen(q, 100, 111); }
+bool winkelkatzträger(Querschnittscode q) { return zwischen(q, 200, 300); }
+
+Querschnittscode grundform(Querschnittscode q) {
+    if (hProfilObergurt(q)) return q.wert() - 100;
+    if (zweizellig(q)) return q.wert() - 300;
+    return q;
+}
 
 bool walzträgercode(Querschnittscode q, bool zweiträger) {
     const int c = q.wert();

@@ -17,6 +17,15 @@ class Querschnittscode {
 
 // Box girders of the lower-flange trolleys (single girder, suspension crane): 1 to 9.
 bool untergurtkasten(Querschnittscode q);
+// A lower-flange box or no section yet (below 10): the files hold 0 before a section is
+// chosen, and the forms below 10 are taken alike.
+bool untergurtkastenOderKeiner(Querschnittscode q);
+// The plain boxes below 30: the lower-flange boxes and those with the rail over web 1, or no
+// section yet.
+bool einfacherKasten(Querschnittscode q);
+// The forms whose webs take thicknesses of their own: the plain boxes below 30, those with a
+// rolled top chord and the two-cell boxes.
+bool eigeneStegdicken(Querschnittscode q);
 // Double-girder box forms with two web thicknesses, TS1 under the rail (11 to 29, 111 to 119).
 bool zweistegig(Querschnittscode q);
 // Box forms with equal webs and the rail over the middle of the top flange (31 to 49).
@@ -31,6 +40,21 @@ bool mitZweiterSchiene(Querschnittscode q);
 bool zweizellig(Querschnittscode q);
 // Girders with a rolled web (51 to 59).
 bool gewalzterSteg(Querschnittscode q);
+// The plain box forms with the rail over web 1 (11 to 29), without the rolled top chord.
+bool grundkasten(Querschnittscode q);
+// The welded box forms of plates, the engine's first families (1 to 99).
+bool blechkasten(Querschnittscode q);
+// Every form beyond the plate boxes: rolled, angle-trolley and two-cell (above 100).
+bool jenseitsBlechkasten(Querschnittscode q);
+// Rolled profiles and the forms with a rolled part (101 to 199).
+bool profilform(Querschnittscode q);
+// The open and rolled profiles themselves (101 to 110).
+bool walzprofil(Querschnittscode q);
+// Angle-trolley girders (201 to 299).
+bool winkelkatzträger(Querschnittscode q);
+// The plain box with the same stiffeners: the forms with a rolled top chord (111 to 119) and
+// the two-cell forms (311 to 319) name theirs 100 and 300 lower, every other form is its own.
+Querschnittscode grundform(Querschnittscode q);
 // Whether a code of the program's girder file is a rolled profile's (102 and 110; the double
 // girder's 103, a rail on the profile).
 bool walzträgercode(Querschnittscode q, bool zweiträger);

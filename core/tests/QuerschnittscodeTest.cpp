@@ -52,6 +52,56 @@ TEST(Querschnittscode, EachFamilyHoldsItsBandOfCodes) {
     }
 }
 
+// The plain families and the forms beyond them: each code of the lists in exactly the bands it
+// belongs to; no section (0) only in the tests below 10 and below 30, which take it.
+TEST(Querschnittscode, PlainFamiliesAndTheFormsBeyondThem) {
+    const struct {
+        int code;
+        bool grund, blech, jenseits, profil, walz, winkel, untergurtOderKeiner, einfach,
+            eigeneStege;
+    } fälle[] = {
+        {-5, false, false, false, false, false, false, true, true, true},
+        {0, false, false, false, false, false, false, true, true, true},
+        {6, false, true, false, false, false, false, true, true, true},
+        {11, true, true, false, false, false, false, false, true, true},
+        {19, true, true, false, false, false, false, false, true, true},
+        {29, true, true, false, false, false, false, false, true, true},
+        {30, false, true, false, false, false, false, false, false, false},
+        {31, false, true, false, false, false, false, false, false, false},
+        {56, false, true, false, false, false, false, false, false, false},
+        {101, false, false, true, true, true, false, false, false, false},
+        {110, false, false, true, true, true, false, false, false, false},
+        {111, false, false, true, true, false, false, false, false, true},
+        {121, false, false, true, true, false, false, false, false, false},
+        {211, false, false, true, false, false, true, false, false, false},
+        {229, false, false, true, false, false, true, false, false, false},
+        {311, false, false, true, false, false, false, false, false, true},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.code);
+        const Querschnittscode q = f.code;
+        EXPECT_EQ(grundkasten(q), f.grund);
+        EXPECT_EQ(blechkasten(q), f.blech);
+        EXPECT_EQ(jenseitsBlechkasten(q), f.jenseits);
+        EXPECT_EQ(profilform(q), f.profil);
+        EXPECT_EQ(walzprofil(q), f.walz);
+        EXPECT_EQ(winkelkatzträger(q), f.winkel);
+        EXPECT_EQ(untergurtkastenOderKeiner(q), f.untergurtOderKeiner);
+        EXPECT_EQ(einfacherKasten(q), f.einfach);
+        EXPECT_EQ(eigeneStegdicken(q), f.eigeneStege);
+    }
+}
+
+// A rolled top chord's form and a two-cell form take the plain box of their stiffeners; every
+// other form, the rolled profiles among them, is its own.
+TEST(Querschnittscode, PlainBoxOfTheSameStiffeners) {
+    const struct {
+        int code, grund;
+    } fälle[] = {{111, 11},  {119, 19},  {311, 11}, {319, 19}, {110, 110},
+                 {120, 120}, {221, 221}, {16, 16},  {3, 3},    {0, 0}};
+    for (const auto& f : fälle) EXPECT_EQ(grundform(f.code).wert(), f.grund) << f.code;
+}
+
 // The rolled profiles of the girder files: 102 and 110 in both programs, 103 (a rail on the
 // profile) only in the double girder's.
 TEST(Querschnittscode, RolledProfileCodesOfEachProgram) {

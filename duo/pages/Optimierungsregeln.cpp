@@ -42,7 +42,7 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 // which forms 1 to 9 do not have, go to places their rule sets do not store.
 int satzindex(int16_t q, int i) {
     if (i == 12) return 16;
-    if (q < 10) return i == 11 ? 7 : i == 7 ? 8 : i >= 8 ? i + 5 : i;
+    if (core::untergurtkastenOderKeiner(q)) return i == 11 ? 7 : i == 7 ? 8 : i >= 8 ? i + 5 : i;
     return i <= 6 ? i : i + 1;
 }
 
@@ -255,7 +255,7 @@ void Optimierungsregeln::festwert_KeyUp(int index, int KeyCode) {
 }
 
 bool Optimierungsregeln::schienenfußpasst() const {
-    if (qtyp >= 30) return true;
+    if (!core::einfacherKasten(qtyp)) return true;
     const auto schiene = gewählteschiene();
     return !schiene ||
            !(project::schienenwert(*schiene, 5) / 2 > rules::dateizahl(text("festwert", 4)));
@@ -299,7 +299,7 @@ void Optimierungsregeln::layout() {
     const auto zeigen = [this](std::initializer_list<std::pair<const char*, int>> namen, bool an) {
         for (auto [name, index] : namen) f_.findControl(name, index)->setVisible(an);
     };
-    const bool et = q < 10;
+    const bool et = core::untergurtkastenOderKeiner(q);
     zeigen({{"Schottlabel", 3},
             {"festwert", 11},
             {"ComboUGR", -1},
@@ -375,7 +375,7 @@ void Optimierungsregeln::laden() {
     schienentag_ = schienentag(satz);
     listensetzen(satz, 4, qtyp > 10);
     for (int i = 0; i <= 2; ++i) setzetext("AMassG", i, satz.amass[i]);
-    const bool et = qtyp < 10;
+    const bool et = core::untergurtkastenOderKeiner(qtyp);
     qobject_cast<QCheckBox*>(f_.findControl("Ogurtsnahtregel"))
         ->setChecked(et ? satz.ugurtdurchgeschweißt : satz.ogurtdurchgeschweißt);
     qobject_cast<QCheckBox*>(f_.findControl("Doppelkehlnahtregel"))

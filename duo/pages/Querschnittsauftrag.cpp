@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "core/Zahltext.h"
 #include "duo/compute/traeger/Traeger.h"
 #include "statics/Schienenliste.h"
@@ -70,6 +71,7 @@ Kastensatz kastensatz(Querschnittseingaben& s, int16_t trägernummer, const fs::
         return k;
     }
     const int q = s.qtyp;
+    const bool einfachkasten = core::einfacherKasten(q);
     Satzschreiber w(k.satz, k, meldungstext);
 
     // TS2 stays for the families with webs of their own; the others take TS1 below.
@@ -81,7 +83,7 @@ Kastensatz kastensatz(Querschnittseingaben& s, int16_t trägernummer, const fs::
     const float alpha = feldzahl(A[14]), hs = feldzahl(A[4]);
     const float sinalpha = std::sin(alpha * grad);
     // Between 30 and 300 the box holds the upper width; the engine takes the lower one.
-    if (q < 30 || q > 300) {
+    if (einfachkasten || core::zweizellig(q)) {
         w.wert(A[7], L[7]);
     } else {
         // Worked in double as the sine comes, kept as a single.
@@ -105,7 +107,7 @@ Kastensatz kastensatz(Querschnittseingaben& s, int16_t trägernummer, const fs::
             w.wert(A[10], L[10]);
         }
         w.zahl(s.schieneinnen ? trägernummer : (trägernummer == 1 ? 2 : 1));
-        if (q > 110 && q < 120) {
+        if (core::hProfilObergurt(q)) {
             if (s.Combo1[2].empty() || s.Combo1[3].empty()) {
                 w.fehlt(L[26].empty() ? "H-Prof." : L[26]);
                 return k;
@@ -124,7 +126,7 @@ Kastensatz kastensatz(Querschnittseingaben& s, int16_t trägernummer, const fs::
     const float bo3 = feldzahl(A[20]), hs3 = feldzahl(A[22]), ts3 = feldzahl(A[23]),
                 as3 = feldzahl(A[24]);
     const float bo = feldzahl(A[0]), bu = feldzahl(A[2]);
-    if (q > 300) {
+    if (core::zweizellig(q)) {
         for (std::size_t i = 20; i <= 24; ++i) w.wert(A[i], L[i]);
         if (as3 + ts3 > bo3) w.melde(270);
         if (hs3 >= hs) w.melde(271);
@@ -143,14 +145,16 @@ Kastensatz kastensatz(Querschnittseingaben& s, int16_t trägernummer, const fs::
         w.zahl(r + 1);
         w.wert(z.Stort, s.Stegtext[0]);
         w.wert(z.StLang1, s.Stegtext[1]);
-        w.wert(trägernummer == 2 && q < 10 && r == 4 ? negiert(z.StLang2) : z.StLang2,
+        w.wert(trägernummer == 2 && core::untergurtkastenOderKeiner(q) && r == 4
+                   ? negiert(z.StLang2)
+                   : z.StLang2,
                s.Stegtext[2]);
         w.wert(z.StDick, s.Stegtext[3]);
     }
 
     if (steifenfeld(s, 2) && !s.steifen[0].Stort.empty() && stort(s, 2) >= stort(s, 0)) w.melde(19);
     if (steifenfeld(s, 3) && !s.steifen[1].Stort.empty() && stort(s, 3) >= stort(s, 1)) w.melde(19);
-    if (q < 30) {
+    if (einfachkasten) {
         if (d + 2 * (ts1 + hs * sinalpha) + 10 > bo) w.melde(20);
         if (d + 2 * ts1 + 10 > bu) w.melde(20);
     }
@@ -172,15 +176,15 @@ Kastensatz kastensatz(Querschnittseingaben& s, int16_t trägernummer, const fs::
         if ((q < 110 || q > 120) && 2 * ts1 + feldzahl(A[7]) + 10 > bo) w.melde(20);
     }
     if (q >= 110 && q <= 120 && 2 * ts1 + d > bo + feldzahl(s.hwert[1]) / 2) w.melde(20);
-    if (q >= 30) {
+    if (!einfachkasten) {
         if (d < 0) w.melde(20);
         if (feldzahl(A[15]) == 0 && !steifenfeld(s, 4) && !s.Schienemittragend) w.melde(168);
     }
-    if (q < 30 && alpha < 0 && d + 2 * hs * sinalpha < 10) w.melde(20);
+    if (einfachkasten && alpha < 0 && d + 2 * hs * sinalpha < 10) w.melde(20);
     if (!k.ok) return k;
 
     Satzschreiber z(k.zusatz, k, meldungstext);
-    if (q < 30 || (q > 110 && q < 120))
+    if (einfachkasten || core::hProfilObergurt(q))
         z.wert(A[15], L[15]);
     else if ((q > 30 && q < 110) || q > 120)
         z.wert(feldzahl(A[15]) != 0 ? A[15] : A[17], feldzahl(A[15]) != 0 ? L[15] : L[17]);

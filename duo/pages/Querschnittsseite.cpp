@@ -509,7 +509,7 @@ void Querschnittsseite::inhaltanwenden(const Trägerdateiinhalt& t) {
         if (t.doppelkehlnaht) setzen(ogurtnaht[0], *t.doppelkehlnaht);
         if (t.ComboUG) wählen(ComboUG, *t.ComboUG);
         if (t.GammasmUG) GammasmUG->setText(qs(*t.GammasmUG));
-        if (c < 10 || zwischen(c, 51, 59)) {
+        if (core::untergurtkastenOderKeiner(c) || core::gewalzterSteg(c)) {
             const bool z = common::textzuzahl(Abmessung[3]->text()) >= 15;
             zeigen({ComboUG, GammasmLabel1, gammasmLabel2, GammasmUG}, z);
             if (!z) GammasmUG->setText("1.0");
@@ -718,7 +718,7 @@ void Querschnittsseite::skizze(int16_t code, int16_t fall) {
         sectioncalc::zeichneskizzehprofil(code == 102 ? 0 : code == 103 ? 1 : 2);
     else if (zwischen(m, 311, 319))
         sectioncalc::zeichneskizzedreisteg(code, fall);
-    else if (zwischen(m, 11, 29))
+    else if (core::grundkasten(m))
         sectioncalc::zeichneskizzeTS12(code, schieneinnen ? fall : static_cast<int16_t>(3 - fall),
                                        0);
     else
@@ -752,7 +752,7 @@ void Querschnittsseite::Querschnitt_Click() {
         return;
     }
     const int16_t q = f_.qtyp;
-    const auto b = static_cast<int16_t>(zwischen(q, 111, 119) ? q - 100 : std::abs(q));
+    const auto b = static_cast<int16_t>(core::hProfilObergurt(q) ? q - 100 : std::abs(q));
     if (b > 10 && b < 20) zeigen({OrtsOption[0], OrtsOption[1]}, true);
     if (b == 102 || b == 103)
         hprofillayout(b);
@@ -875,7 +875,7 @@ void Querschnittsseite::kastenlayout(int16_t b) {
         zeigen({QuMatCombo[3], WstLabel1[3]}, true);
         WstLabel1[2]->setText("TS1");
         zeigen({Abmessungslabel[12], Abmessung[12]}, true);
-        Abmessungslabel[16]->setText(zwischen(q, 111, 119) ? "TS1-H:" : "TS1-TO:");
+        Abmessungslabel[16]->setText(core::hProfilObergurt(q) ? "TS1-H:" : "TS1-TO:");
         if (!z_.V2025) ogurtnaht[1]->show();
         zeigen({StegLabel4, StegLabel5, Abmessungslabel[6], Abmessung[6], Label1}, true);
         StegLabel3->setText("TS1");
@@ -894,7 +894,7 @@ void Querschnittsseite::kastenlayout(int16_t b) {
         Control(Frame_Stegwinkel).setLeft(240);
         Frame_Stegwinkel->show();
         Frame_Stegwinkel->raise();
-        const bool gurtprofil = zwischen(q, 111, 119);
+        const bool gurtprofil = core::hProfilObergurt(q);
         if (gurtprofil) {
             Frame_Stegwinkel->hide();
             Abmessung[14]->setText("0");
@@ -977,7 +977,7 @@ void Querschnittsseite::steifenfelderzeigen(int16_t stufe, int16_t mitort) {
         zeigen({Stort[r], StLang1[r], StLang2[r], StDick[r]}, true);
         for (int s = 2; s <= 6; ++s) Stegtext[s][r]->show();
         if (mitort == 1) Stegtext[1][r]->show();
-        if (r == 4) Stegtext[3][4]->setText(zwischen(f_.qtyp, 111, 119) ? "%AS" : "%BO");
+        if (r == 4) Stegtext[3][4]->setText(core::hProfilObergurt(f_.qtyp) ? "%AS" : "%BO");
     }
     Frame_Steifendaten->show();
 }
@@ -1066,7 +1066,7 @@ void Querschnittsseite::ASchHP_Click() {
 void Querschnittsseite::Schienemittragend_Click() {
     eingabegeändert();
     const int16_t q = f_.qtyp;
-    const bool familie = q < 30 || zwischen(q, 111, 119) || q > 300;
+    const bool familie = core::eigeneStegdicken(q);
     if (Schienemittragend->isChecked()) {
         ASchiene->hide();
         {

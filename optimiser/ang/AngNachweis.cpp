@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Querschnittscode.h"
 #include "optimiser/ang/AngNaht.h"
 #include "optimiser/common/Beulen.h"
 #include "optimiser/common/Ermuedungsdetails.h"
@@ -16,8 +17,6 @@ namespace torvel::optimiser::ang {
 namespace {
 
 float kleinster(float a, float b) { return a < b ? a : b; }
-
-bool profilcode(int q) { return (q >= 111 && q <= 119) || q > 220; }
 
 template <class Pr>
 class Pruefung {
@@ -42,7 +41,7 @@ class Pruefung {
         const float a2 = mindestens2(kleinster(kleinster(0.7f * d.TS1, d.anahtug), 0.7f * d.TU));
         const float a3 = mindestens2(kleinster(kleinster(0.7f * d.TS2, d.anahtog), 0.7f * d.TO));
         float a4 = mindestens2(0.7f * kleinster(d.TS1, d.TO));
-        if (profilcode(q))
+        if (core::mitHProfil(q))
             a4 =
                 d.hprofil4 < d.TS1 ? kleinster(d.anahtog, d.hprofil4) : kleinster(d.anahtog, d.TS1);
 
@@ -61,7 +60,7 @@ class Pruefung {
         if (grenze(3, sv_[3], f3)) return true;
         {
             float x, w, z;
-            if (!profilcode(q)) {
+            if (!core::mitHProfil(q)) {
                 x = 1000 * std::fabs(s[3]) / f3;
                 w = 1000 * std::fabs(tau_[3]) * d.TS1 / a4 / d.fymin06;
                 if (jaNein_ && p_(19, x * x + w * w - 1)) return true;
@@ -93,11 +92,11 @@ class Pruefung {
         }
 
         // Top-flange outstands.
-        if (q < 100 || (q >= 201 && q <= 210)) {
+        if (core::blechkasten(q) || (q >= 201 && q <= 210)) {
             const float b0 = (d.BO - d.asoben) / 2;
             if (aussen(8, d.fyog, b0 - d.TS2, d.TO, s[8], s[7], s[8])) return true;
             if (aussen(8, d.fyog, b0 - d.TS1, d.TO, s[4], s[3], s[4])) return true;
-        } else if (profilcode(q)) {
+        } else if (core::mitHProfil(q)) {
             const float b0 = (d.hprofil2 - d.hprofil3) / 2;
             const float b = b0 + d.BO - d.asoben - d.TS2;
             const float m = (s[4] + s[n_]) / 2;
@@ -122,7 +121,7 @@ class Pruefung {
                            : innen(10, d.fyog, d.asoben, d.TO, s[7], s[3], s[3]))
                     return true;
             } else if (d10 >= 6) {
-                const int mitte = profilcode(q) ? n_ - 2 : n_;
+                const int mitte = core::mitHProfil(q) ? n_ - 2 : n_;
                 const float b = d.asoben / 2;
                 if (seite2 ? innen(10, d.fyog, b, d.TO, s[7], s[mitte], s[7])
                            : innen(10, d.fyog, b, d.TO, s[3], s[mitte], s[3]))
@@ -131,7 +130,7 @@ class Pruefung {
         }
 
         // Wheel on the top-flange outstand next to web 2.
-        if (q < 200) {
+        if (!core::winkelkatzträger(q)) {
             if (p_(15, d.flanschgeometrie)) return true;
             if (d.naht2025 == 1 && d.naht7laenge > 0 && untennaht7()) return true;
             if (grenze(4, sv_[7], d.frdog2)) return true;
@@ -263,13 +262,14 @@ bool ermuedung(const Auftragswertesatz& a, float feldgewicht, float maxb, const 
     return ermuedungsdetails(a, s, p, [&](int k, auto pruefe) {
         switch (k) {
             case 3:
-                return pruefe(
-                    4, q > 200 ? 1000 * a.ermuedungsradlast / (laenge * d.TS1)
-                               : 1000 * rk.radkraftlf / (laenge * d.ausbreitungsfaktor * d.TS1));
+                return pruefe(4,
+                              core::winkelkatzträger(q)
+                                  ? 1000 * a.ermuedungsradlast / (laenge * d.TS1)
+                                  : 1000 * rk.radkraftlf / (laenge * d.ausbreitungsfaktor * d.TS1));
             case 5: {
                 // The top-flange stiffener: the last point, before the profile's two.
                 if (ziffer < 6) return false;
-                const int n = profilcode(q) ? d.spannungspunktzahl - 2 : d.spannungspunktzahl;
+                const int n = core::mitHProfil(q) ? d.spannungspunktzahl - 2 : d.spannungspunktzahl;
                 return pruefe(4, 1000 * D[n < 1 ? 1 : (n > 15 ? 15 : n)]);
             }
             case 12:

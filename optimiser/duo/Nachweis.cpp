@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "optimiser/common/Beulen.h"
 #include "statics/Vergleichsspannung.h"
 
@@ -65,7 +66,7 @@ struct Beulpruefung {
     void laufen(float Lg, float F7, Nachweisart art) {
         const float W = d.LICHTWEITE, HS = d.HS;
         const float S1 = d.S[1], S2 = d.S[2], S3 = d.S[3], S4 = d.S[4];
-        const bool profil = q >= 111 && q <= 119;
+        const bool profil = core::hProfilObergurt(q);
         if (!profil) {
             if (s(4) > s(8))
                 feld1(7, d.FYDOG, (d.BO - W) / 2 - d.TS2, d.TO, s(8), s(7));
@@ -168,11 +169,11 @@ struct Beulpruefung {
 
 void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen& F,
               const Nachweisdaten& d, Nachweisart art, Pruefer& p) {
-    const int q = r.QUERSCHNITTSTYP, qs = q >= 111 && q <= 119 ? q - 100 : q;
+    const int q = r.QUERSCHNITTSTYP, qs = core::grundform(q).wert();
     const int N = d.NPUNKTE;
     const auto& C = *d.SPANNUNGSKOEFF;
     const bool endstufe = art == Nachweisart::Endstufe;
-    const bool kasten1bis6 = q >= 1 && q <= 6;
+    const bool untergurt = core::untergurtkasten(q);
 
     float a1 = std::min({0.7f * d.TS2, r.NAHTUG, 0.7f * d.TU});
     float a2 = std::min({0.7f * d.TS1, r.NAHTUG, 0.7f * d.TU});
@@ -182,10 +183,10 @@ void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen
     a2 = std::max(a2, 2.0f);
     a3 = std::max(a3, 2.0f);
     a4 = std::max(a4, 2.0f);
-    if (q >= 111 && q <= 119) a4 = std::min({r.NAHTOGS, d.TS1, r.HPROFIL(4)});
+    if (core::hProfilObergurt(q)) a4 = std::min({r.NAHTOGS, d.TS1, r.HPROFIL(4)});
 
     Spannungen st;
-    const bool radlastX = (q >= 11 && q <= 19) || (q >= 111 && q <= 119);
+    const bool radlastX = core::zweistegig(q);
     for (int g = 1; g <= 2; ++g) {
         const float vz = g == 1 ? 1.0f : -1.0f;
         for (int k = 1; k <= N; ++k) {
@@ -202,7 +203,7 @@ void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen
     // 3.1 bottom flange
     p.hebe(1, (std::max(st.maxSv(1), st.maxSv(5)) - GUG) / GUG);
     float w = 0.0f;
-    if (kasten1bis6) {
+    if (untergurt) {
         const auto& FB = d.FLANSCHBIEGUNG;
         for (int g = 1; g <= 2; ++g) {
             w = d.RADLASTANTEIL * F(g, 7);
@@ -250,8 +251,8 @@ void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen
     // 3.3
     const float L3 = std::min({GS1, d.GRENZSTEG1OBEN, GOG});
     p.hebe(3, (st.maxSv(3) - L3) / L3);
-    if (!kasten1bis6 && !(endstufe && a.NAHTFLAG == 1)) {
-        const bool profil = q >= 111 && q <= 119;
+    if (!untergurt && !(endstufe && a.NAHTFLAG == 1)) {
+        const bool profil = core::hProfilObergurt(q);
         const int pk = profil ? N - 1 : 3;
         const float s = st.maxAbsSigma(pk) / L3;
         const float t = st.maxAbsTau(pk) * d.TS1 / a4 / d.GRENZNAHTSCHUB;
@@ -281,7 +282,7 @@ void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen
         p.hebe(18, s * s + t * t - 1);
     }
     // 3.7
-    if (q >= 31 && q <= 39) {
+    if (core::gleichstegig(q)) {
         const float sz = C(7, N) * F(1, 7);
         float u = 0;
         for (int g = 1; g <= 2; ++g) {
@@ -301,8 +302,8 @@ void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen
 void ERMUDNACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Lastfallschnitt& LF,
                    const Lfwahl& LFWAHL, float BESCHLMAX, const Nachweisdaten& d,
                    Feld<float, 3>& HUBFAKTOR, Nachweisart art, Pruefer& p) {
-    const int q = r.QUERSCHNITTSTYP, qs = q >= 111 && q <= 119 ? q - 100 : q;
-    const bool profil = q >= 111 && q <= 119;
+    const int q = r.QUERSCHNITTSTYP, qs = core::grundform(q).wert();
+    const bool profil = core::hProfilObergurt(q);
     const int N = d.NPUNKTE;
     const auto& U = *d.SPANNUNGSKOEFF;
     const float K9 = a.KRANWERT9;
@@ -360,8 +361,8 @@ void ERMUDNACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Lastfallsc
                         pruefe(4, mx(8, 4));
                         break;
                     case 3:
-                        // No wheel-load area without a load-spread length (codes below 10).
-                        if (q < 10 && A == 0.0f) break;
+                        // No wheel-load area without a load-spread length (the lower-flange boxes).
+                        if (core::untergurtkasten(q) && A == 0.0f) break;
                         pruefe(4, Q[7] / A);
                         break;
                     case 4:

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "core/Querschnittscode.h"
+
 namespace torvel::optimiser::duo {
 
 int anzahlVariablen(const Regelwerte& r) { return r.ANZAHLSTEIFEN + 11; }
 
 bool schritt(const Regelwerte& r, Auswahl& P, int v) {
     const int q = r.QUERSCHNITTSTYP;
-    const bool unter10 = q < 10, mitte = q >= 31 && q <= 110;
+    const bool untergurt = core::untergurtkasten(q), mitte = core::gleichstegig(q);
     auto liste = [&](int k) {
         if (P(k) >= r.LISTENLAENGE(k)) return false;
         P(k) += 1;
@@ -28,22 +30,22 @@ bool schritt(const Regelwerte& r, Auswahl& P, int v) {
             return liste(v);
         case 2:
             if (!liste(2)) return false;
-            if (unter10 || mitte) P(7) = P(2);
+            if (untergurt || mitte) P(7) = P(2);
             return true;
         case 7:
-            return !unter10 && !mitte && liste(7);
+            return !untergurt && !mitte && liste(7);
         case 8:
             if (!werkstoff(8, 2)) return false;
-            if (unter10) P(10) = P(11) = P(8);
+            if (untergurt) P(10) = P(11) = P(8);
             return true;
         case 9:
             return werkstoff(9, 1);
         case 10:
-            if (unter10 || !werkstoff(10, 3)) return false;
+            if (untergurt || !werkstoff(10, 3)) return false;
             if (mitte) P(11) = P(10);
             return true;
         case 11:
-            return !unter10 && !mitte && werkstoff(11, 4);
+            return !untergurt && !mitte && werkstoff(11, 4);
         default:
             return false;
     }

@@ -40,7 +40,7 @@ Lokaltabelle lokalspannungenrechnen(const Lokalspannungswerte& w) {
         int steg = rand + 1;
         auto r = static_cast<float>(w.katzLi /
                                     ((static_cast<double>(w.ugurtbreite) - w.schottbreite) / 2));
-        if (w.qtyp > 100) steg = 2;
+        if (core::jenseitsBlechkasten(w.qtyp)) steg = 2;
         if (core::gewalzterSteg(w.qtyp)) {
             steg = w.stegpunkt;
             r = static_cast<float>(w.katzLi / (static_cast<double>(w.ugurtbreite) / 2));
@@ -65,7 +65,7 @@ Lokalbefund lokalbefund1(const Lokalspannungswerte& w, bool nurMax) {
     const float g1 = punkt(w.grenzspannung, 1);
     b.grenze = {punkt(w.grenzspannung, 2), g1, g1, grenzspannungrechnen(w.fysteg1)};
     const bool mitsteg = w.flansch.sigmaz3 != 0;
-    const int K = core::gewalzterSteg(w.qtyp) || w.qtyp > 100 ? 2 : 3;
+    const int K = core::gewalzterSteg(w.qtyp) || core::jenseitsBlechkasten(w.qtyp) ? 2 : 3;
     for (int h = 1; h <= 2; ++h) {
         const auto& t = b.T[static_cast<std::size_t>(h)];
         const auto& andere = b.T[static_cast<std::size_t>(3 - h)];

@@ -50,10 +50,8 @@ struct Punktrahmen {
 };
 
 Punktrahmen rahmen(int16_t qtyp, int16_t punktanzahl) {
-    Punktrahmen r{qtyp, punktanzahl, 0};
-    if (core::hProfilObergurt(qtyp))
-        r.c = static_cast<int16_t>(qtyp - 100), r.n = static_cast<int16_t>(punktanzahl - 2);
-    if (r.c > 300) r.c = static_cast<int16_t>(qtyp - 300);
+    Punktrahmen r{static_cast<int16_t>(core::grundform(qtyp).wert()), punktanzahl, 0};
+    if (core::hProfilObergurt(qtyp)) r.n = static_cast<int16_t>(punktanzahl - 2);
     if (r.c > 15 && r.c < 30) r.e = static_cast<int16_t>(r.c - 6);
     if (r.c > 30 || r.c < 10) r.e = r.n;
     if (core::zweizellig(qtyp)) r.e = static_cast<int16_t>(r.n - 4);
@@ -68,11 +66,11 @@ float eigengrenze(const Vergleichsspannungswerte& w, const Punktrahmen& r, int i
     const int16_t q = w.qtyp;
     if (i == 1 || i == 5) g = grenzspannungrechnen(w.fyug);
     if (i == 2 || i == 3 || i == 9 || i == 11) g = grenzspannungrechnen(w.fysteg1);
-    if (i == 3 && q > 110 && q < 120) g = grenzspannungrechnen(w.fyprofil);
+    if (i == 3 && core::hProfilObergurt(q)) g = grenzspannungrechnen(w.fyprofil);
     if (i == 12 || i == 10 || i == 7 || (i == 6 && q < 300)) g = grenzspannungrechnen(w.fysteg2);
     if (i == 4 || i == 8 || i == r.e) g = grenzspannungrechnen(w.fyog);
-    if (i == 4 && q > 110 && q < 120) g = grenzspannungrechnen(w.fyprofil);
-    if (q > 300) {
+    if (i == 4 && core::hProfilObergurt(q)) g = grenzspannungrechnen(w.fyprofil);
+    if (core::zweizellig(q)) {
         if (r.n == i + 3 || i == 6) g = grenzspannungrechnen(w.fysteg3);
         if (r.n == i + 2) g = grenzspannungrechnen(w.fyog3);
         if (r.n == i + 1 || i == r.n) g = grenzspannungrechnen(w.fysteg2);
@@ -108,7 +106,7 @@ std::array<bool, 21> auswahl(const Vergleichsspannungswerte& w, const Punktrahme
             if (i == 2 || i == 3 || i == 9 || i == 11)
                 schritt(3, i, svm, grenzspannungrechnen(w.fysteg1));
             else if (i == 7 || i == 10 || i == 12 || (i == 6 && q < 300) ||
-                     (q > 300 && (i == r.n - 1 || i == r.n)))
+                     (core::zweizellig(q) && (i == r.n - 1 || i == r.n)))
                 schritt(4, i, svm, grenzspannungrechnen(w.fysteg2));
         }
         // A point above its own limit is always printed, whichever group it falls in.

@@ -7,6 +7,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/report/Berichtsinhalt.h"
@@ -392,13 +393,12 @@ float metermasse(const Blattdaten& d, int16_t qtyp, float A) {
     // The cut-out at the diaphragm's top: "Shmass" of the family, none where the box holds
     // another value.
     float shmass = 0;
-    if (qtyp < 10) shmass = zahl(abm[15]);
+    if (core::untergurtkastenOderKeiner(qtyp)) shmass = zahl(abm[15]);
     if (zwischen(qtyp, 11, 19) || zwischen(qtyp, 111, 119)) shmass = zahl(abm[18]);
     const float abstand = zahl(abm[9]);
     if (abstand == 0) throw std::domain_error("no diaphragm spacing");
     const float md = zahl(abm[8]) * 7.85f / 1000 / abstand * (AS + bo) / 2 * (hv - shmass);
-    const bool schieneDazu =
-        (zwischen(qtyp, 11, 29) || zwischen(qtyp, 111, 119)) && !d.schienemittragend;
+    const bool schieneDazu = core::zweistegig(qtyp) && !d.schienemittragend;
     if (schieneDazu) {
         if (!abm[10].empty() || !abm[11].empty()) A += zahl(abm[10]) * zahl(abm[11]);
         if (d.seite.ASchiene != "A-Sch") A += listenschiene(d).fläche;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Querschnittscode.h"
 #include "project/compute/Kranradgang.h"
 
 namespace torvel::duo {
@@ -93,7 +94,7 @@ void hebelarme(const Kranradeingaben& e, Kranradwerte& w) {
             w.hebelkatze = e.H;
             w.hebelschiene = e.H - e.schho;
             w.hebelträger = (e.H - e.Trägerhöhe) + w.hebelbasis;
-            if (e.qtyp >= 30) {
+            if (!core::einfacherKasten(e.qtyp)) {
                 w.trägerlage = mitte;
             } else {
                 const float steg =

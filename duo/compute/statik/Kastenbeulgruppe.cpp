@@ -50,7 +50,7 @@ class Kastengruppe {
             nm_ = static_cast<int16_t>(w_.npu - 2);
             fytop_ = std::min(w_.fysteg, w_.fyprofil);
             ttop_ = std::min(w_.stegdicke, w_.profilstegdicke);
-        } else if (q > 300) {
+        } else if (core::zweizellig(q)) {
             m_ = q - 300;
             nm_ = static_cast<int16_t>(w_.npu - 4);
             p6_ = static_cast<int16_t>(w_.npu - 1);
@@ -65,7 +65,7 @@ class Kastengruppe {
         float c = (w_.ogurtbreite - B_) / 2 - w_.stegdicke;
         float fy = w_.fyog;
         bool machen = c > 0;
-        if (q > 110 && q < 120) {
+        if (core::hProfilObergurt(q)) {
             if (J == 7) {
                 c = w_.b2;
                 machen = c > 0;

@@ -7,6 +7,7 @@
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
+#include "core/Querschnittscode.h"
 #include "database/Werkstoffdaten.h"
 #include "duo/files/Antriebsvariante.h"
 #include "duo/files/Kastenkopftraeger.h"
@@ -172,8 +173,8 @@ Statikfehler werkstoffelesen(const Statikauftrag& a, Statikdaten& d) {
         bleche.push_back({w[1], t.ugurtdicke, fy.fyug, tr});
         bleche.push_back({w[3], t.steg2dicke, fy.fysteg2, tr});
         const int16_t q = d.qtyp0[i];
-        if (q >= 111 && q <= 119) bleche.push_back({w[4], t.hwerte[3][i], fy.fyprofil, tr});
-        if (q > 300) {
+        if (core::hProfilObergurt(q)) bleche.push_back({w[4], t.hwerte[3][i], fy.fyprofil, tr});
+        if (core::zweizellig(q)) {
             bleche.push_back({w[5], t.To3, fy.fyo3, tr});
             bleche.push_back({w[6], t.Ts3, fy.fys3, tr});
         }
@@ -181,10 +182,10 @@ Statikfehler werkstoffelesen(const Statikauftrag& a, Statikdaten& d) {
     return streckgrenzensuchen(tabelle, bleche);
 }
 
-// The trolley wheels on the bottom flange of a section below 10 must stand on its overhang.
+// The trolley wheels on a lower-flange box must stand on its bottom flange's overhang.
 bool flanschüberstandprüfen(const Statikdaten& d) {
     for (int i = 1; i <= 2; ++i) {
-        if (d.qtyp0[i] >= 10) continue;
+        if (!core::untergurtkastenOderKeiner(d.qtyp0[i])) continue;
         const Trägerwerte& t = d.träger[i];
         const float überstand = (t.ugurtbreite - t.schottbreite - 2 * t.stegdicke) / 2;
         for (const Katzwerte& k : d.katzen.katzen)
@@ -228,25 +229,26 @@ bool brückengeometrie(Statikdaten& d, int16_t anschlussvariante) {
         const project::Zweizellerquerlage zz =
             project::zweizellerquerlage(t.schottbreite, t.As3, t.stegdicke, t.steg2dicke, t.Ts3);
         const double schiene = zz.schiene;
-        d.anschlussmitte[i] = q > 300 ? (i == 1 ? zz.hauptzelle : -zz.hauptzelle) : 0.0f;
+        d.anschlussmitte[i] =
+            core::zweizellig(q) ? (i == 1 ? zz.hauptzelle : -zz.hauptzelle) : 0.0f;
         double lage = 0, exz = 0;
         if (i == 1) {
-            if (q > 10 && q < 30 && !d.innenschiene[i])
+            if (core::grundkasten(q) && !d.innenschiene[i])
                 lage = spur / 2 - ys + sb + sinh, exz = sb - ys + tanh;
-            else if (q > 10 && q < 30)
+            else if (core::grundkasten(q))
                 lage = spur / 2 - ys - sb - sinh, exz = -sb - ys - tanh;
             else if (q < 300)
                 lage = spur / 2 - ys, exz = -ys;
-            else if (q > 300)
+            else if (core::zweizellig(q))
                 lage = spur / 2 - ys + schiene, exz = schiene - ys;
         } else {
-            if (q > 10 && q < 30 && !d.innenschiene[i])
+            if (core::grundkasten(q) && !d.innenschiene[i])
                 lage = spur / 2 + ys + sb + sinh, exz = -(sb + ys + tanh);
-            else if (q > 10 && q < 30)
+            else if (core::grundkasten(q))
                 lage = spur / 2 + ys - sb - sinh, exz = sb - ys - tanh;
             else if (q < 300)
                 lage = spur / 2 + ys, exz = ys;
-            else if (q > 300)
+            else if (core::zweizellig(q))
                 lage = spur / 2 + ys + schiene, exz = -ys - schiene;
         }
         d.trägerlage[i] = lage;
@@ -273,13 +275,13 @@ bool brückengeometrie(Statikdaten& d, int16_t anschlussvariante) {
         }
     }
 
-    const bool profil300 = d.qtyp0[1] > 299;
+    const bool zweizeller = d.qtyp0[1] > 299;
     for (int i = 1; i <= 2; ++i) {
         const Trägerwerte& t = d.träger[i];
         if (core::mitHängekatze(d.krantyp)) {
             d.lasthöhe[i] = t.ugurtdicke / 2 - t.zs;
             d.schienenexz[i] = 0;
-        } else if (profil300) {
+        } else if (zweizeller) {
             d.lasthöhe[i] = t.Hs3 - t.zs + t.ugurtdicke + t.To3 + t.schho;
         } else {
             d.lasthöhe[i] = t.schho + t.Trägerhöhe - t.zs;
@@ -305,7 +307,7 @@ int16_t nahtdickenprüfen(const Statikdaten& d) {
         const Trägerwerte& t = d.träger[i];
         const int16_t q = d.qtyp0[i];
         const double faktor = t.ognaht1 == 1 ? 1.4 : 0.7;
-        if (q < 10) {
+        if (core::untergurtkastenOderKeiner(q)) {
             if (t.amassug > faktor * t.stegdicke) return MELDUNG_NAHTDICKE;
         } else if (q <= 39) {
             if (t.amassog1 > faktor * t.stegdicke) return MELDUNG_NAHTDICKE;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <span>
 
+#include "core/Querschnittscode.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/compute/traeger/Traegerbemessung.h"
 #include "duo/compute/traeger/Traegerkombination.h"
@@ -159,7 +160,7 @@ void Beweis::linien(Kragarmdurchgang& p) const {
     v.fysteg2 = fy.fysteg2;
     v.fyprofil = v.fyog3 = v.fysteg3 = fy.fyog;
     p.vergleich = project::vergleichsbefund(v, nurmax_, grenzspannung);
-    if (q < 10) {
+    if (core::untergurtkastenOderKeiner(q)) {
         const auto k = katzen();
         project::Stegnahtwerte n;
         n.m = 1;

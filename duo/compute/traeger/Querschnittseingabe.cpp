@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 
 namespace torvel::duo {
 
@@ -28,14 +29,14 @@ bool nahtmassbegrenzen(Trägerseite& s) {
     const float ts2 = feldzahl(a[6]), to3 = feldzahl(a[21]), ts3 = feldzahl(a[23]);
     const float f = s.ogurtnaht[0] ? 1.4f : 0.7f;
     const int q = s.qtyp;
-    if (q < 10) {
+    if (core::untergurtkastenOderKeiner(q)) {
         begrenzen(a[12], 0.7f * std::min(to, ts1));
         begrenzen(a[13], f * std::min(tu, ts1));
         return true;
     }
     if (q > 10) {
         float grenze;
-        if (q > 300)
+        if (core::zweizellig(q))
             grenze = f * std::min(ts3, to3);
         else if (q >= 110 && q <= 120)
             grenze = ts1;
@@ -44,7 +45,7 @@ bool nahtmassbegrenzen(Trägerseite& s) {
         begrenzen(a[16], grenze);
     }
     float w = ts2 != 0 ? ts2 : ts1;
-    if (q > 300) w = std::min(w, ts1);
+    if (core::zweizellig(q)) w = std::min(w, ts1);
     begrenzen(a[12], 0.7f * std::min(to, w));
     begrenzen(a[13], 0.7f * std::min(tu, w));
     return true;

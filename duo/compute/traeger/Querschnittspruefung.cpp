@@ -25,9 +25,7 @@ bool imBereich(Art art, float v) {
 }
 
 // Boxes 15, 17 and 18 have ranges only where the record takes them as typed.
-bool mitSekundärgrenzen(int16_t q) {
-    return q < 30 || core::hProfilObergurt(q) || core::zweizellig(q);
-}
+bool mitSekundärgrenzen(int16_t q) { return core::eigeneStegdicken(q); }
 
 int16_t abmessungsgrenze(int i, float v, int16_t q) {
     if (i == 14) return 0;
@@ -133,7 +131,7 @@ Feldfolgen feldfolgen(Feld feld, float v, int16_t qtyp) {
     Feldfolgen f;
     if (feld.art != Art::Abmessung) return f;
     if (feld.index == 14 && std::fabs(v) > 30) f.warnung = 26;
-    if (feld.index == 3 && qtyp < 10) f.zqualität = v >= 15;
+    if (feld.index == 3 && core::untergurtkastenOderKeiner(qtyp)) f.zqualität = v >= 15;
     return f;
 }
 

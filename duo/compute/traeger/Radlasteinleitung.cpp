@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/Querschnittscode.h"
 #include "core/Zahltext.h"
 #include "duo/compute/traeger/Huellkurven.h"
 
@@ -19,7 +20,7 @@ using Art = Einleitungszeile::Art;
 void einleitung(const Radlastvorgabe& v, float nahtabstand, Radlastwerte& w) {
     const Trägerwerte& t = *v.träger;
     const int16_t q = v.qtyp, i = v.brücke;
-    const bool gewalzt = q > 110 && q < 120;
+    const bool gewalzt = core::hProfilObergurt(q);
     Maßgebendesrad& rad = w.rad;
     auto& z = w.einleitung;
     const float c = 1 + nahtabstand / 100;
@@ -50,7 +51,7 @@ void einleitung(const Radlastvorgabe& v, float nahtabstand, Radlastwerte& w) {
         w.L2 = c * rad.l;
         rad.l = w.L2;
         if (q < 300) z.push_back({Art::h, t.schho + t.ogurtdicke});
-        if (q > 300) z.push_back({Art::h, t.schho + t.To3});
+        if (core::zweizellig(q)) z.push_back({Art::h, t.schho + t.To3});
     }
     z.push_back({Art::L, w.L2});
 }
@@ -70,7 +71,7 @@ Radlastwerte radlastwerte(const Radlastvorgabe& v) {
     Radlastwerte w;
     const Trägerwerte& t = *v.träger;
     const int16_t q = v.qtyp, i = v.brücke;
-    const bool gewalzt = q > 110 && q < 120;
+    const bool gewalzt = core::hProfilObergurt(q);
     const bool unterflansch = core::mitHängekatze(v.krantyp);
     Maßgebendesrad& rad = w.rad;
 

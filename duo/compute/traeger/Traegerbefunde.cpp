@@ -48,11 +48,12 @@ std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, const Steifendaten& d,
                                          std::span<const float> sigma) {
     std::vector<Steifenbefund> befunde;
     if (steifenprüfungentfällt(qtyp) || d.anzahl < 1) return befunde;
-    const bool kasten = qtyp < 30 || core::hProfilObergurt(qtyp);
+    const bool kasten = core::einfacherKasten(qtyp) || core::hProfilObergurt(qtyp);
     const auto& letzte = d.steifen[static_cast<std::size_t>(d.anzahl - 1)];
     if (letzte[0] == 5 && kasten) {
         float b = d.schottbreite;
-        if (qtyp < 10) b = static_cast<float>(b + 2.0 * d.steghöhe * std::tan(d.stegwinkel * grad));
+        if (core::untergurtkastenOderKeiner(qtyp))
+            b = static_cast<float>(b + 2.0 * d.steghöhe * std::tan(d.stegwinkel * grad));
         const float t = d.ogurtdicke;
         const auto wert = [&](int i) {
             return i < static_cast<int>(sigma.size()) ? double{sigma[static_cast<std::size_t>(i)]}

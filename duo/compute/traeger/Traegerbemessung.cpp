@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Querschnittscode.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/compute/traeger/Traegerkombination.h"
 #include "project/compute/Antriebsbeschleunigung.h"
@@ -250,8 +251,8 @@ void Bemessung::spannungslinien(Trägerrichtung& w) const {
     };
     if (core::mitObenlaufkatze(krantyp_) && q != 103 && (q < 110 || (q > 120 && q < 300)))
         kasten(fy(3), fy(2), t.stegdicke, t.ogurtdicke);
-    if (q > 300) kasten(fy(7), fy(6), t.Ts3, t.To3);
-    if (q > 110 && q < 120) {
+    if (core::zweizellig(q)) kasten(fy(7), fy(6), t.Ts3, t.To3);
+    if (core::hProfilObergurt(q)) {
         const float profilsteg = t.hwerte[2][static_cast<std::size_t>(i_)];
         nw.fy1 = fy(3), nw.fy2 = fy(5), nw.t1 = t.stegdicke, nw.t2 = profilsteg;
         w.nähte.push_back(project::profilnahtblock(nw, v2025));

@@ -10,6 +10,7 @@
 #include "common/Systemformat.h"
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "database/Zellenregeln.h"
 #include "duo/report/ermuedung/Ermuedungskopf.h"
 #include "platform/Drawing.h"
@@ -58,7 +59,7 @@ bool nahtgruppe(const Anschlussermüdungsdaten& d, int16_t k, project::Nahtgrupp
     project::Anschlussnahtwerte w;
     w.anschlussnaht = v.naht;
     w.ogurtbreite = t.ogurtbreite;
-    w.ugurtbreite = t.quertyp > 300
+    w.ugurtbreite = core::zweizellig(t.quertyp)
                         ? project::hauptzellenuntergurt(t.ugurtbreite, t.schottbreite, t.As3,
                                                         t.stegdicke, t.steg2dicke, t.Ts3)
                         : t.ugurtbreite;

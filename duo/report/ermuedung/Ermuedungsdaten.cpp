@@ -6,6 +6,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/FileLookup.h"
+#include "core/Querschnittscode.h"
 #include "duo/files/Nachschlagen.h"
 #include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
@@ -87,7 +88,8 @@ bool geometrie(Ermüdungsdaten& d) {
     statik::Statikdaten& s = d.s;
     for (size_t b = 1; b <= 2; ++b) {
         const int16_t q = s.qtyp0[b];
-        d.quertyp[b] = q >= 111 && q <= 119 ? static_cast<int16_t>(q - 100) : q;
+        d.quertyp[b] =
+            core::hProfilObergurt(q) ? static_cast<int16_t>(core::grundform(q).wert()) : q;
     }
     statik::Statikdaten g = s;
     g.qtyp0 = d.quertyp;

@@ -6,6 +6,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "drawings/Skizzenzeichner.h"
 #include "platform/Drawing.h"
 #include "project/report/Flanschpunkte.h"
@@ -49,12 +50,11 @@ void flanschzeilen(int16_t q, const project::Flanschspannungen& f) {
 void radlastdatendrucken(const Radlastauftrag& a, const Radlastwerte& w) {
     const Trägerwerte& t = *a.träger;
     const int16_t q = a.qtyp;
-    const bool gewalzt = q > 110 && q < 120;
     const Maßgebendesrad& rad = w.rad;
     platform::DrawingOutput& o = common::ausgabe();
 
     const float ybild = static_cast<float>(o.CurrentY() - 8);
-    if ((q > 10 && q < 30) || gewalzt || q > 300)
+    if (core::zweistegig(q) || core::zweizellig(q))
         zeichneradbild(2, 88, ybild);
     else if (q > 30 && q < 103)
         zeichneradbild(3, 88, ybild);
@@ -64,7 +64,7 @@ void radlastdatendrucken(const Radlastauftrag& a, const Radlastwerte& w) {
     o.setFontSize(13);
     o.setCurrentY(o.CurrentY() + 8);
     o.PrintOnLine(common::drucktext(350));
-    if (q < 30)
+    if (core::einfacherKasten(q))
         o.PrintOnLine(common::drucktext(351));
     else if (q > 30 && q != 103)
         o.PrintOnLine(common::drucktext(352));
@@ -88,7 +88,7 @@ void radlastdatendrucken(const Radlastauftrag& a, const Radlastwerte& w) {
 
     // Local bending of the bottom flange.
     if (!core::hängekran(a.krantyp) && a.krantyp != Krantyp::zweiträgerKopfträgerUnten) return;
-    project::zeichneflanschpunkte(q < 10);
+    project::zeichneflanschpunkte(core::untergurtkastenOderKeiner(q));
     o.setFontSize(12);
     o.Print();
     if (t.flanschneigung == 1) o.Print(common::drucktext(245));
@@ -99,7 +99,7 @@ void radlastdatendrucken(const Radlastauftrag& a, const Radlastwerte& w) {
     if (!w.flanschnachgewiesen && a.lauf)
         project::nichtnachgewiesen(*a.lauf, common::drucktext(360) + " " + std::to_string(a.brücke),
                                    project::textFlanschgeometrie);
-    if (q < 10) {
+    if (core::untergurtkastenOderKeiner(q)) {
         o.Print();
         o.Print(common::drucktext(268));
     }

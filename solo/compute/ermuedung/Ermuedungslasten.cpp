@@ -220,7 +220,7 @@ float hubfaktor(const Ermüdungskatze& k) {
 }
 
 bool flanschüberstandreicht(const Ermüdungslasteingaben& e) {
-    if (e.quertyp >= 10) return true;
+    if (!core::untergurtkastenOderKeiner(e.quertyp)) return true;
     const float überstand = (e.bU - e.g22 - 2 * e.tS) / 2;
     return std::all_of(e.katzen.begin(), e.katzen.end(),
                        [überstand](const Ermüdungskatze& k) { return überstand > k.L9; });

@@ -248,7 +248,7 @@ bool träger(const Statikauftrag& a, Statikkontext& k) {
 }  // namespace
 
 bool radpassung(const Statikkontext& k) {
-    if (k.qtyp >= 10) return true;
+    if (!core::untergurtkastenOderKeiner(k.qtyp)) return true;
     const float überstand = (k.ugurtbreite - k.träger.schottbreite - 2 * k.t12) / 2;
     for (int i = 0; i < k.anzahlkatzen && i < 3; ++i)
         if (!(überstand > k.katzl9[i])) return false;
@@ -259,7 +259,7 @@ bool nahtausreichend(const Statikkontext& k) {
     if (k.v2025) return true;
     float a = 0.7f * k.t12;
     if (k.träger.doppelkehlnaht == 1) a *= 2;
-    if (k.qtyp < 10) return !(a < k.träger.amassug);
+    if (core::untergurtkastenOderKeiner(k.qtyp)) return !(a < k.träger.amassug);
     if (zwischen(k.qtyp, 11, 29) || zwischen(k.qtyp, 211, 219)) return !(a < k.träger.amassog);
     return true;
 }

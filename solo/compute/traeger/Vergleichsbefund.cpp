@@ -89,7 +89,7 @@ void grenzenbilden1(const Vergleichswerte& w, std::span<float> grenzspannung) {
     for (int i = 1; i <= n; ++i) {
         float g = rest;
         const bool s = S > 0 && i == S;
-        if (q > 100 && q <= 110) g = ug;
+        if (core::walzprofil(q)) g = ug;
         if (w.krantyp != Krantyp::einträgerWinkelkatze && q < 100) {
             if (i > 8) g = steg;
             if (i == 4 || i == 8 || s) g = og;
@@ -155,7 +155,7 @@ Vergleichsbefund vergleichsbefund1(const Vergleichswerte& w, bool nurMax,
                 return höher;
             };
             bool fertig = false;
-            if (w.qtyp > 100 || i == 1 || i == 5) fertig = nimmt(g[0]);
+            if (core::jenseitsBlechkasten(w.qtyp) || i == 1 || i == 5) fertig = nimmt(g[0]);
             if (!fertig && (i == 2 || i == 6)) fertig = nimmt(g[0]);
             if (!fertig) nimmt(i == 4 || i == 8 ? g[1] : g[2]);
         }
