@@ -66,7 +66,7 @@ void HKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16
 }
 
 void kopftrdatenkapitel(project::Projektzustand& z, bool& ausgabebegonnen, Kopftrblattziel& ziel) {
-    if (z.krantyp < 0 || z.krantyp > 2) return;
+    if (z.krantyp == core::Krantyp::keiner) return;
     const Kopfträgerwahl w = suchektname(z.pathakt);
     if (!w.ok) return;
     if (ausgabebegonnen) {
@@ -74,7 +74,7 @@ void kopftrdatenkapitel(project::Projektzustand& z, bool& ausgabebegonnen, Kopft
         common::seitenumbruch(0, y);
     }
     common::drucktextelesen(z.pathtext / ("DatenbankPrinttxt." + z.printersprache));
-    if (z.krantyp == 2)
+    if (z.krantyp == core::Krantyp::einträgerHängekran)
         HKTDatenausgabe(z, w.ktname, w.fall3, w.radstand, ziel);
     else
         KT1Datenausgabe(z, 1, w.ktname, w.fall3, w.radstand, ziel);
