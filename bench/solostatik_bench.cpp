@@ -30,7 +30,7 @@ void Einträgerstatik(benchmark::State& state) {
     z.projekt.pathakt = inst.projekt();
     z.projekt.pathdb = inst.daten() / "DATENBANK";
     z.projekt.pathtext = texte;
-    z.krantyp = 0;
+    z.krantyp = core::Krantyp::einträgerUntergurtkatze;
     z.statusvektor.fill(true);
     Druckziel fenster;
     auto recorder = std::make_unique<platform::RecorderOutput>(2.4);

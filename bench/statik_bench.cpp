@@ -55,7 +55,7 @@ void Statikkapitel(benchmark::State& state) {
         z.projekt.path00 = wurzel;
         z.projekt.pathben = wurzel / "Benutzer";
         z.projekt.V2025 = true;
-        z.krantyp = 1;
+        z.krantyp = core::Krantyp::zweiträger;
         for (int i : {0, 1, 2, 4, 5}) z.statusvektor[static_cast<std::size_t>(i)] = true;
         z.infofenster = &info;
         int16_t deltasumme = 0;

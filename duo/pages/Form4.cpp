@@ -154,7 +154,7 @@ Radvorgaben Form4::Dsglesen0(const std::string& ktname) {
         v.führungalt = kd->führung[0] ? 0 : 1;
     }
     if (const auto b = basisdatenlesen(pathakt)) {
-        krantyp = core::krantypnummer(b->krantyp);
+        krantyp = b->krantyp;
         v.kopfbreitealt = core::textzuzahl(b->textf[8]);
     } else {
         common::messagemittextausgeben(project::meldungDateifehlt,
@@ -184,7 +184,7 @@ Radvorgaben Form4::Dsglesen0(const std::string& ktname) {
 void Form4::radschienestart() {
     change = false;
     noentry = true;
-    const bool hänge = kranradseitefüllen(3);
+    const bool hänge = kranradseitefüllen();
     const Kopfträgerwahl kt = sucheKtname(pathakt);
     if (!kt.ok) {
         common::messageausgeben(180);
@@ -435,7 +435,7 @@ bool Form4::kranradprüfen() {
             return false;
         }
     if (punkt)
-        if (const int16_t m = punktkontaktprüfen(3)) {
+        if (const int16_t m = punktkontaktprüfen()) {
             if (m != 2) Abmessung[4]->clear();
             return false;
         }

@@ -74,7 +74,7 @@ class Form4 : public project::Radfenster {
     std::optional<std::array<int, 5>> nachbarn(int feld) const override;
 
   private:
-    core::Krantyp kranform() const { return core::zweiträgerkrantyp(krantyp); }
+    core::Krantyp kranform() const { return krantyp; }
     bool kranradrücklesen();
     void katzradrücklesen(int16_t anzahl);
     void schienenzustandsetzen();

@@ -5,8 +5,6 @@
 
 namespace torvel::duo {
 
-inline core::Krantyp kranform(const project::Projektzustand& z) {
-    return core::zweiträgerkrantyp(z.krantyp);
-}
+inline core::Krantyp kranform(const project::Projektzustand& z) { return z.krantyp; }
 
 }  // namespace torvel::duo

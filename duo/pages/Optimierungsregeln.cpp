@@ -402,7 +402,7 @@ void Optimierungsregeln::laden() {
 Regelseite Optimierungsregeln::seite() const {
     Regelseite s;
     s.qtyp = qtyp;
-    s.krantyp = core::zweiträgerkrantyp(p_.krantyp);
+    s.krantyp = p_.krantyp;
     s.v2025 = p_.v2025;
     s.schienenort = schienenort;
     seitelesen(s);

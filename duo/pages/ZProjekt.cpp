@@ -174,7 +174,7 @@ project::Anschlusszeichnungen* ZProjekt::anschlusszeichnungen() {
 void ZProjekt::startbasisdatenlesen() {
     if (const auto basis = basisdatenlesen(z.pathakt)) {
         z.einleszustand = false;
-        z.krantyp = core::krantypnummer(basis->krantyp);
+        z.krantyp = basis->krantyp;
         z.span = basis->span;
         z.tragfähigkeit = basis->tragfähigkeit;
         z.hallenbetrieb = basis->hallenbetrieb;
@@ -374,7 +374,7 @@ void ZProjekt::brückeseitestart() {
 void ZProjekt::ausgabeseitestart() {
     if (kranform(z) == Krantyp::keiner) return meldung(8);
     if (const auto basis = basisdatenlesen(z.pathakt)) {
-        z.krantyp = core::krantypnummer(basis->krantyp);
+        z.krantyp = basis->krantyp;
         z.span = basis->span;
         z.tragfähigkeit = basis->tragfähigkeit;
         z.hallenbetrieb = basis->hallenbetrieb;

@@ -17,8 +17,8 @@ namespace torvel::duo {
 
 // The double-girder crane types: 1 "Zweiträger", 2 "Zweiträger8", 3 "Hänge/Z", 4 "Ztr/U".
 struct Berichtszustand : project::Berichtsgrundlage {
-    // The crane's form of the stored number krantyp.
-    core::Krantyp kranform() const { return core::zweiträgerkrantyp(krantyp); }
+    // The crane's form, krantyp.
+    core::Krantyp kranform() const { return krantyp; }
     // Load spectrum of the base data, one step a line (share of load, share of cycles).
     std::vector<std::string> KollektivList1, KollektivList2;
     // Caption of the edition of EN 13001-3-1 in force.

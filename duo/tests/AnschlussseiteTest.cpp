@@ -59,7 +59,7 @@ class Anschlussseiten : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(f.laden());
         f.show();
-        f.z.krantyp = 1;
+        f.z.krantyp = core::Krantyp::zweiträger;
         f.z.V2025 = true;
     }
     Anschlussseite& s() { return f.anschlussseite(); }
@@ -176,7 +176,7 @@ TEST(Anschlusslisten, AreTheComboFilesGroupsUpToTheFirstDamagedRecord) {
             ZProjekt f;
             ASSERT_TRUE(f.laden());
             f.show();
-            f.z.krantyp = 1;
+            f.z.krantyp = core::Krantyp::zweiträger;
             f.z.V2025 = true;
             anschlussprojekt(inst, "ZKT2 450x300", true);
             writeBytes(inst.daten() / "TEXTE" / "Combo.D", fall.inhalt);
@@ -890,7 +890,7 @@ TEST(Anschlussseite, LayoutFitsInEveryLanguage) {
         ZProjekt g;
         ASSERT_TRUE(g.laden());
         g.show();
-        g.z.krantyp = 1;
+        g.z.krantyp = core::Krantyp::zweiträger;
         g.z.V2025 = true;
         press(g.tastenreihe(5));
         press(g.tastenreihe(52));

@@ -594,7 +594,7 @@ class Ermuedungsseite_HaengeZ : public Ermuedungsseite_ {
 
 TEST_F(Ermuedungsseite_HaengeZ, CraneType3NeverOffersItsMissingWelds) {
     öffnen();
-    ASSERT_EQ(fenster->z.krantyp, 3);
+    ASSERT_EQ(fenster->z.krantyp, core::Krantyp::zweiträgerHängekran);
     std::vector<int> angeboten;
     for (int i = 0; i < s().nahtcombo->count(); ++i)
         angeboten.push_back(s().nahtcombo->itemData(i).toInt());

@@ -45,7 +45,7 @@ TEST(HaengeZSeiten, BaseDataCraneDataAndEndStrutAcceptedUnchangedWriteTheShipped
     ZProjekt f;
     ASSERT_TRUE(f.laden());
     f.show();
-    ASSERT_EQ(f.z.krantyp, 3);
+    ASSERT_EQ(f.z.krantyp, core::Krantyp::zweiträgerHängekran);
     struct Seite {
         std::vector<int> tasten;
         std::function<void()> übernehmen;

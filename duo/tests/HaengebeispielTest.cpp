@@ -130,7 +130,7 @@ class Haengebeispiel : public ::testing::Test {
 TEST_F(Haengebeispiel, ShippedDrivesGirderConnectionAndWheelsAreTheOnesThePagesWrite) {
     ASSERT_TRUE(f.laden());
     f.show();
-    ASSERT_EQ(f.z.krantyp, 3);
+    ASSERT_EQ(f.z.krantyp, core::Krantyp::zweiträgerHängekran);
     antriebe();
     for (const auto& d : inst.dialoge.shown()) ADD_FAILURE() << d.text;
     ASSERT_TRUE(fs::exists(inst.projekt() / "Antriebsdaten"));

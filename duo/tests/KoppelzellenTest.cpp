@@ -38,7 +38,7 @@ TEST(Koppelzellen, RefusedCellKeepsTheGridAndAcceptWritesNothingNew) {
     ASSERT_TRUE(f.laden());
     f.show();
     QApplication::setActiveWindow(&f);
-    f.z.krantyp = 2;
+    f.z.krantyp = core::Krantyp::zweiträgerAchtrad;
     platform::test::press(f.tastenreihe(5));
     platform::test::press(f.tastenreihe(55));
     auto& koppel = *dynamic_cast<Koppelseite*>(f.seite(55));

@@ -652,7 +652,7 @@ TEST_F(KrandatenseiteTypen, ListsAndInputsFollowTheCraneType) {
         inst.übergeben();
         fenster = std::make_unique<ZProjekt>();
         ASSERT_TRUE(fenster->laden());
-        fenster->z.krantyp = fall.typ;
+        fenster->z.krantyp = core::zweiträgerkrantyp(fall.typ);
         fenster->show();
         press(fenster->tastenreihe(2));
         std::vector<std::string> katzen{"0"}, kopfträger{"0"};
@@ -702,7 +702,7 @@ TEST(Krandatenseite, SuspensionCraneSampleLoadsItsCantileversAndR1) {
     Duoinstallation inst("HängeZ");
     ZProjekt fenster;
     ASSERT_TRUE(fenster.laden());
-    EXPECT_EQ(fenster.z.krantyp, 3);
+    EXPECT_EQ(fenster.z.krantyp, core::Krantyp::zweiträgerHängekran);
     press(fenster.tastenreihe(2));
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
     Krandatenseite& s = fenster.krandatenseite();
@@ -755,7 +755,7 @@ TEST_P(KrandatenseiteSprachen, EveryCraneTypeFitsInItsLanguage) {
     ASSERT_TRUE(fenster.laden());
     for (int16_t typ : {1, 2, 3, 4}) {
         SCOPED_TRACE(typ);
-        fenster.z.krantyp = typ;
+        fenster.z.krantyp = core::zweiträgerkrantyp(typ);
         press(fenster.tastenreihe(2));
         fenster.krandatenseite().AsymKT->setChecked(typ != 2);
         EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});

@@ -130,7 +130,7 @@ TEST(Ermüdungsnahtdatenlesen, TheMainWindowWritesTheProjectCopyOfTheBoxCraneDef
     Duoinstallation inst;
     ZProjekt fenster;
     ASSERT_TRUE(fenster.laden());
-    fenster.z.krantyp = 1;
+    fenster.z.krantyp = core::Krantyp::zweiträger;
     const Nahtdatenladung l = fenster.ermüdungsnahtdatenlesen();
     EXPECT_EQ(l.quelle, fenster.db.pathdbregeln / "Ermüdungsnahtdaten");
     rules::Nahttabelle kopie{};
@@ -142,7 +142,7 @@ TEST(Ermüdungsnahtdatenlesen, TheMainWindowWritesTheProjectCopyOfTheBoxCraneDef
 
     // Crane type 3 reads its default and writes nothing.
     fs::remove(inst.projekt() / "Ermüdungsnahtdaten");
-    fenster.z.krantyp = 3;
+    fenster.z.krantyp = core::Krantyp::zweiträgerHängekran;
     fenster.ermüdungsnahtdatenlesen();
     EXPECT_FALSE(fs::exists(inst.projekt() / "Ermüdungsnahtdaten"));
 }

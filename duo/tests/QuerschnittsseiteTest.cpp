@@ -106,7 +106,7 @@ class Querschnittsseiten : public ::testing::Test {
     }
     Querschnittsseite& s() { return f.querschnittsseite(); }
     void öffnen(int16_t krantyp, int16_t tab) {
-        f.z.krantyp = krantyp;
+        f.z.krantyp = core::zweiträgerkrantyp(krantyp);
         press(f.tastenreihe(5));
         press(f.tastenreihe(tab));
     }
@@ -150,7 +150,7 @@ TEST_F(Querschnittsseiten, SectionTypesOfferedFollowTheCraneTypeInFileOrder) {
 
     press(f.Verwerfen);
     press(f.tastenreihe(52));
-    f.z.krantyp = 3;
+    f.z.krantyp = core::Krantyp::zweiträgerHängekran;
     press(f.tastenreihe(51));
     EXPECT_EQ(codes(), (std::vector<int>{1, 2, 3, 4, 5, 6, 102}));
     EXPECT_EQ(f.db.pathdbregeln, f.db.pathdbregelnHK);
@@ -167,7 +167,7 @@ TEST_F(Querschnittsseiten, SectionTypesOfferedFollowTheCraneTypeInFileOrder) {
 // The section types of list 1 the crane type is offered, up to the first record of the Combo file
 // that cannot be read whole.
 TEST_F(Querschnittsseiten, SectionTypesAreTheComboFilesList1UpToTheFirstDamagedRecord) {
-    f.z.krantyp = 1;
+    f.z.krantyp = core::Krantyp::zweiträger;
     press(f.tastenreihe(5));
     for (const platform::test::Combofall& fall : platform::test::combofälle(1, 12, 31, 2)) {
         SCOPED_TRACE(fall.name);
@@ -916,7 +916,7 @@ TEST_P(QuerschnittsseiteSprachen, EveryFamilyFitsAndEveryNumberResolves) {
     const char* bilder = std::getenv("TORVEL_SCREENSHOTS");
     for (const auto& [krantyp, codes] :
          {std::pair<int16_t, std::vector<int16_t>>{1, {13, 35, 315, 116, 103}}, {3, {5, 102}}}) {
-        f.z.krantyp = krantyp;
+        f.z.krantyp = core::zweiträgerkrantyp(krantyp);
         press(f.tastenreihe(5));
         press(f.tastenreihe(51));
         for (int16_t code : codes) {

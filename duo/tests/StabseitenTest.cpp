@@ -48,7 +48,7 @@ class Stabseiten : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(f.laden());
         // Base data of a crane type that shows the tab bar's bridge row.
-        f.z.krantyp = 3;
+        f.z.krantyp = core::Krantyp::zweiträgerHängekran;
         f.show();
     }
     Endstabseite& endstab() { return *dynamic_cast<Endstabseite*>(f.seite(56)); }
@@ -56,7 +56,7 @@ class Stabseiten : public ::testing::Test {
     project::Zelleneditor& editor() { return f.zelleneditor(); }
     QLineEdit* box() { return editor().textfeld(); }
     void öffnen(int16_t krantyp, int16_t tab) {
-        f.z.krantyp = krantyp;
+        f.z.krantyp = core::zweiträgerkrantyp(krantyp);
         press(f.tastenreihe(5));
         press(f.tastenreihe(tab));
     }
@@ -296,7 +296,7 @@ TEST_F(Stabseiten, CouplingRefusalsWriteNothing) {
         {"bar without web: H = 2 t", 0, {"2000", "10", "20", "150"}, 2},
         {"bar without flange: B below 2 t", 0, {"2000", "10", "200", "15"}, 3},
     };
-    f.z.krantyp = 2;
+    f.z.krantyp = core::Krantyp::zweiträgerAchtrad;
     for (const auto& fall : fälle) {
         SCOPED_TRACE(fall.name);
         inst.dialoge.clear();
@@ -340,7 +340,8 @@ TEST_F(Stabseiten, DamagedFilesAreReportedAndLeaveEverythingAsItWas) {
             const bool lesbar = stabdateilesen(pfad(name)).has_value();
             inst.dialoge.clear();
             // The end-stop bar belongs to one crane type, the coupling bar to another.
-            f.z.krantyp = tab == 56 ? 3 : 2;
+            f.z.krantyp =
+                tab == 56 ? core::Krantyp::zweiträgerHängekran : core::Krantyp::zweiträgerAchtrad;
             press(f.tastenreihe(5));
             press(f.tastenreihe(tab));
             ASSERT_EQ(f.z.tastenindex, tab);
@@ -447,7 +448,7 @@ TEST(Stabseitentexte, PagesFitTheirTextsInEveryLanguage) {
         ZProjekt fenster;
         ASSERT_TRUE(fenster.laden());
         fenster.show();
-        fenster.z.krantyp = 3;
+        fenster.z.krantyp = core::Krantyp::zweiträgerHängekran;
         press(fenster.tastenreihe(5));
         press(fenster.tastenreihe(56));
         EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
@@ -457,7 +458,7 @@ TEST(Stabseitentexte, PagesFitTheirTextsInEveryLanguage) {
         EXPECT_EQ(platform::test::layoutFaults(&fenster), std::vector<std::string>{});
         fenster.z.change = false;
         press(fenster.Verwerfen);
-        fenster.z.krantyp = 2;
+        fenster.z.krantyp = core::Krantyp::zweiträgerAchtrad;
         press(fenster.tastenreihe(5));
         press(fenster.tastenreihe(55));
         QRadioButton* option = dynamic_cast<Koppelseite*>(fenster.seite(55))->KoppelOption1[0];
@@ -485,7 +486,7 @@ TEST(Stabmuster, SampleFilesAreWhatTheTabsWrite) {
         ASSERT_FALSE(muster.empty());
         ZProjekt f;
         ASSERT_TRUE(f.laden());
-        f.z.krantyp = fall.krantyp;
+        f.z.krantyp = core::zweiträgerkrantyp(fall.krantyp);
         press(f.tastenreihe(5));
         press(f.tastenreihe(fall.tab));
         EXPECT_TRUE(inst.dialoge.shown().empty());

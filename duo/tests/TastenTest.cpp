@@ -16,7 +16,7 @@ TEST(ZProjektTasten, EveryCommandButtonOfEveryWindowHasItsClick) {
 TEST(ZProjektTasten, PageWindowsRepeatTheMainWindowsRowInItsOrder) {
     test::Duoinstallation inst("Zweiträger");
     ZProjekt fenster;
-    project::test::seitenreihenwiehauptfenster(fenster);
+    project::test::seitenreihenwiehauptfenster(fenster, core::Krantyp::zweiträger);
 }
 
 }  // namespace

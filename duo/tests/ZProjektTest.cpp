@@ -99,7 +99,7 @@ TEST(ZProjektStart, NewProjectGetsItsStatusFileWithTheEditionOf2025) {
     EXPECT_TRUE(fenster.z.V2025);
     EXPECT_TRUE(fenster.Normversion(0)->isChecked());
     EXPECT_EQ(fenster.z.tastenindex, -1);
-    EXPECT_EQ(fenster.z.krantyp, 0);
+    EXPECT_EQ(fenster.z.krantyp, core::Krantyp::keiner);
     EXPECT_TRUE(fenster.z.einleszustand);
     // Printouts use a folder of their own, not the user's work folder.
     EXPECT_NE(fenster.z.TMPPATH, fenster.z.pathben);
@@ -150,7 +150,7 @@ TEST(ZProjektStart, BaseDataSetTheCraneType) {
     Duoinstallation inst("Zweiträger");
     ZProjekt fenster;
     ASSERT_TRUE(fenster.laden());
-    EXPECT_EQ(fenster.z.krantyp, 1);
+    EXPECT_EQ(fenster.z.krantyp, core::Krantyp::zweiträger);
     EXPECT_FLOAT_EQ(fenster.z.span, 18000);
     EXPECT_FLOAT_EQ(fenster.z.tragfähigkeit, 200);
     EXPECT_TRUE(fenster.z.hallenbetrieb);
@@ -400,7 +400,7 @@ TEST_F(ZProjektFenster, BridgeRowDependsOnTheCraneType) {
     };
     for (const Fall fall : {Fall{1, false, false}, Fall{2, true, false}, Fall{3, false, true}}) {
         SCOPED_TRACE(fall.krantyp);
-        fenster.z.krantyp = fall.krantyp;
+        fenster.z.krantyp = core::zweiträgerkrantyp(fall.krantyp);
         press(fenster.tastenreihe(5));
         int links = fenster.tastenreihe(5)->x();
         for (int i : {51, 53, 52, 54, 55}) {
@@ -479,7 +479,7 @@ TEST_F(ZProjektFenster, InfoButtonsShowTheirMessages) {
     };
     for (const Fall& fall : fälle) {
         inst.dialoge.clear();
-        fenster.z.krantyp = fall.krantyp;
+        fenster.z.krantyp = core::zweiträgerkrantyp(fall.krantyp);
         fenster.qtyp = fall.qtyp;
         fenster.ktanschluss = fall.ktanschluss;
         fenster.z.V2025 = fall.v2025;
@@ -547,7 +547,7 @@ TEST_F(ZProjektBeispiel, AcceptWritesTheLogLineDiscardDoesNot) {
 }
 
 TEST_F(ZProjektFenster, SectionAcceptWithoutEditsCompletesOnlyAStoredSection) {
-    fenster.z.krantyp = 1;
+    fenster.z.krantyp = core::Krantyp::zweiträger;
     // Without any girder the second section cannot even be entered.
     press(fenster.tastenreihe(5));
     press(fenster.tastenreihe(53));
@@ -572,7 +572,7 @@ TEST_F(ZProjektFenster, SectionAcceptWithoutEditsCompletesOnlyAStoredSection) {
 }
 
 TEST_F(ZProjektFenster, DiscardOfAnUnchangedEndStopBarDeletesIt) {
-    fenster.z.krantyp = 3;
+    fenster.z.krantyp = core::Krantyp::zweiträgerHängekran;
     fenster.fertigvektorout(7, -1);
     writeBytes(inst.projekt() / "Endstab", "x\r\n");
     press(fenster.tastenreihe(5));
@@ -670,7 +670,7 @@ TEST(ZProjektEnde, CloseBoxWithAnEditInAPageWindowAsksForItSecond) {
 }
 
 TEST_F(ZProjektFenster, ClosingOnTheReportTabAsksNothing) {
-    fenster.z.krantyp = 1;
+    fenster.z.krantyp = core::Krantyp::zweiträger;
     press(fenster.tastenreihe(6));
     EXPECT_TRUE(fenster.unload());
     EXPECT_TRUE(fragen(inst.dialoge).empty());
@@ -777,7 +777,7 @@ TEST_P(ZProjektSprachen, TextsCompleteAndEveryRowFits) {
     ZProjekt fenster;
     ASSERT_TRUE(fenster.laden());
     EXPECT_TRUE(inst.dialoge.shown().empty());
-    fenster.z.krantyp = 2;
+    fenster.z.krantyp = core::Krantyp::zweiträgerAchtrad;
     for (const std::vector<int16_t>& folge :
          std::vector<std::vector<int16_t>>{{}, {1}, {4}, {5}, {51}, {2}}) {
         for (int16_t tab : folge) press(fenster.tastenreihe(tab));

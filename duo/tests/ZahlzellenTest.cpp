@@ -29,7 +29,7 @@ TEST_P(DuoZahlzellen, RefusedEntriesLeaveEveryCellAndFileAsItWas) {
     ZProjekt haupt;
     ASSERT_TRUE(haupt.laden());
     // The coupling tab belongs to the crane type with a coupled girder.
-    if (fall.tasten.back() == 55) haupt.z.krantyp = 2;
+    if (fall.tasten.back() == 55) haupt.z.krantyp = core::Krantyp::zweiträgerAchtrad;
     project::test::tabprüfen(haupt, inst.dialoge, inst.projekt(), fall.tasten,
                              project::test::zellenprobe);
 }

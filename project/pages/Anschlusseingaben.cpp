@@ -49,7 +49,7 @@ class Datenprüfung {
     bool zweiteSpalte() const { return V_ == 1; }
 
     void geschweißt() {
-        if (s_.krantyp != r_.hängekran && s_.ktanschluss != 1) {
+        if (!core::hängekran(s_.krantyp) && s_.ktanschluss != 1) {
             naht(2, s_.gurtlabel);
             naht(3, s_.steglabel);
             if (s_.v2025) naht(8, s_.materiallabel);

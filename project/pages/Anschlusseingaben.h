@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "database/anschluss/Anschlusspruefung.h"
 #include "project/compute/Anschlussschrauben.h"
 
@@ -21,7 +22,7 @@ struct Anschlussseite {
     bool gewinde = false;      // "Gewinde": bolts screwed into a threaded hole
     bool zweiSpalten = false;  // "2 Spalten"
     int16_t ktanschluss = 0;   // connection type of the end carriage
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     bool v2025 = false;
     // Hole coordinates of the first and second bolt column; nullopt while the grid is hidden.
     std::optional<std::vector<std::string>> löcher, löcher2;
@@ -33,7 +34,6 @@ struct Anschlussseite {
 };
 
 struct Anschlussregeln {
-    int16_t hängekran;  // crane type of the suspension crane
     // Welded, of a suspension crane or laid out by direction: TorvelDuo still tests the weld
     // material in the 2025 edition, TorvelSolo tests nothing.
     bool nahtmaterialOhneNähte;
@@ -44,8 +44,8 @@ struct Anschlussregeln {
     // The message of a weld size of 1 mm or less, in the program's message file.
     int16_t nahtmeldung;
 };
-inline constexpr Anschlussregeln zweiträgerregeln{3, true, false, 38};
-inline constexpr Anschlussregeln einträgerregeln{2, false, true, 4};
+inline constexpr Anschlussregeln zweiträgerregeln{true, false, 38};
+inline constexpr Anschlussregeln einträgerregeln{false, true, 4};
 
 // A weld size must be above this, as the rule sets' weld sizes [mm].
 inline constexpr float mindestnaht = 1;

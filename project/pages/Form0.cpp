@@ -533,7 +533,7 @@ bool Form0::basisdatenlesen() {
     }
     z.hallenbetrieb = !b.ortsbool[1];
     z.span = core::textzuzahl(b.wert[1]);
-    z.krantyp = typ;
+    z.krantyp = variante_.kranform(typ);
 
     Zusatzdaten zd;
     if (project::zusatzdatenlesen(pathakt_ / "Zusatzdaten", zd).ok()) {
@@ -1074,7 +1074,7 @@ void Form0::Übernehmen_Click() {
 // The main values go to the main window; a bare P class keeps its digit there.
 void Form0::hauptfensterbelegen() {
     auto& z = rufendeform.zustand();
-    z.krantyp = krantyp;
+    z.krantyp = variante_.kranform(krantyp);
     const std::string p = klassentext(Pcombo);
     if (p.size() > 1)
         z.pklasse = core::truncateTo<int16_t>(core::textzuzahl(p.substr(1))).value_or(0);

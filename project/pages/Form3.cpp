@@ -384,7 +384,7 @@ void Form3::laden() {
     pathtext = z.pathtext;
     pathdbmaterial = z.pathdb / "Material";
     eingabesperre = z.noentry;
-    krantyp_ = z.krantyp;
+    krantyp_ = core::krantypnummer(z.krantyp);
     TMPPATH = z.TMPPATH;
     if (QWidget* haupt = rufendeform.fenster())
         setFormSize(platform::pixelsToTwips(haupt->width()), formHeight());

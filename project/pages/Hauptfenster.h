@@ -10,6 +10,7 @@
 
 #include "common/Fenster.h"
 #include "common/Pufferskizzen.h"
+#include "core/Krantyp.h"
 #include "project/files/Krandatenfolge.h"
 #include "project/pages/Tastenreihe.h"
 #include "project/report/Anschlusszeichnungen.h"
@@ -25,7 +26,7 @@ namespace torvel::project {
 
 // The main window's public state that pages read and write.
 struct Projektzustand {
-    int16_t krantyp = 0;  // 0 no base data yet, then the program's crane types
+    core::Krantyp krantyp = core::Krantyp::keiner;  // keiner: no base data yet
     float span = 0;
     float tragfähigkeit = 0;
     // Set by the base-data accept: the digit of the P class (kept while the class is bare), kQ,

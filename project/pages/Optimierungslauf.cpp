@@ -16,8 +16,8 @@ namespace torvel::project {
 
 namespace fs = std::filesystem;
 
-int16_t schienenversatz(int16_t krantyp, int schienenort) {
-    if (krantyp > 2) return 0;
+int16_t schienenversatz(core::Krantyp krantyp, int schienenort) {
+    if (core::mitHängekatze(krantyp)) return 0;
     if (schienenort == 1) return 30;
     if (schienenort == 2) return 110;
     return 10;

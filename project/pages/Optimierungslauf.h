@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "core/Rueckgabezeile.h"
 #include "platform/Process.h"
 
@@ -31,7 +32,7 @@ inline constexpr int16_t ohneRückgabe = -9;
 
 // Rail offset of the section codes: 0 for crane types 3 and 4; for 1 and 2 by rail option
 // 0 ("Schiene über Steg") 10, 1 30, 2 110.
-int16_t schienenversatz(int16_t krantyp, int schienenort);
+int16_t schienenversatz(core::Krantyp krantyp, int schienenort);
 
 std::filesystem::path regeldatei(const std::filesystem::path& pathopt, int code);
 

@@ -28,7 +28,7 @@ int16_t rkprüfung(float rk, float b) {
 
 float nutzbarebreite(float bh, float r3, float r3w) { return std::min(bh - 2 * r3, bh - 2 * r3w); }
 
-std::optional<std::array<int, 5>> radnachbarn(int feld, int16_t krantyp) {
+std::optional<std::array<int, 5>> radnachbarn(int feld, core::Krantyp krantyp) {
     struct Zeile {
         int feld;
         std::array<int, 5> ziel;
@@ -43,7 +43,7 @@ std::optional<std::array<int, 5>> radnachbarn(int feld, int16_t krantyp) {
         {45, {45, 45, 44, 35, 45}},
     };
     if (feld == 10)
-        return krantyp == 3 || krantyp == 4 ? std::array<int, 5>{22, 22, 9, 10, 26}
+        return core::mitHängekatze(krantyp) ? std::array<int, 5>{22, 22, 9, 10, 26}
                                             : std::array<int, 5>{11, 10, 9, 10, 10};
     for (const Zeile& z : tabelle)
         if (z.feld == feld) return z.ziel;

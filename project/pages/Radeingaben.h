@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "core/Krantyp.h"
+
 namespace torvel::project {
 
 // The check of a dimension field when it is left. 0 with the text to keep ("," turned into
@@ -23,9 +25,9 @@ int16_t rkprüfung(float rk, float b);
 float nutzbarebreite(float bh, float r3, float r3w);
 
 // Focus targets of a field for Enter, Right, Left, Up and Down; nothing for a field without
-// key handling. Field 10 leads on to the suspension crane's guide fields for crane types 3
-// and 4.
-std::optional<std::array<int, 5>> radnachbarn(int feld, int16_t krantyp);
+// key handling. Field 10 leads on to the guide fields of a crane whose trolley runs on the
+// girders' lower flanges.
+std::optional<std::array<int, 5>> radnachbarn(int feld, core::Krantyp krantyp);
 // The same for the single-girder page, whose guide-roller fields are 8 to 15 and whose trolley
 // sets are 23 to 25, 33 to 35 and 43 to 45.
 std::optional<std::array<int, 5>> radnachbarnET(int feld);

@@ -409,13 +409,13 @@ bool Radfenster::katzrahmen(int k, int anzahl, const std::string& name) {
     return true;
 }
 
-bool Radfenster::kranradseitefüllen(int16_t hängekran) {
+bool Radfenster::kranradseitefüllen() {
     combo4000(DCombo[1]);
     listefüllen(0, 0);
     listefüllen(2, 0);
     listefüllen(1, 1);
     krantyp = rufendeform.zustand().krantyp;
-    const bool hänge = krantyp == hängekran;
+    const bool hänge = core::hängekran(krantyp);
     abmessungslabel[1]->setText(hänge ? "b  =" : "bh =");
     Abmessung[1]->setEnabled(hänge);
     zeige(2, !hänge);
@@ -425,8 +425,8 @@ bool Radfenster::kranradseitefüllen(int16_t hängekran) {
     return hänge;
 }
 
-int16_t Radfenster::punktkontaktprüfen(int16_t hängekran) {
-    const float b = krantyp == hängekran ? zahl(1) : nutzbarebreite(zahl(1), zahl(2), zahl(5));
+int16_t Radfenster::punktkontaktprüfen() {
+    const float b = core::hängekran(krantyp) ? zahl(1) : nutzbarebreite(zahl(1), zahl(2), zahl(5));
     if (b <= 0) {
         common::messagemittextausgeben(2, "(r3, r3w)");
         return 2;

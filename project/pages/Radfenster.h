@@ -13,6 +13,7 @@
 
 #include "common/Eingabe.h"
 #include "common/Fenster.h"
+#include "core/Krantyp.h"
 #include "platform/Form.h"
 #include "project/pages/Hauptfenster.h"
 
@@ -80,7 +81,7 @@ class Radfenster : public platform::Form, public common::Fragefenster, public co
     bool change = false;
     // Set while the page writes its own values: the change handlers do nothing.
     bool noentry = false;
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::keiner;
 
     void druckertaste() override {}
     int16_t emsgbox(const std::string& text, int16_t taste);
@@ -167,12 +168,12 @@ class Radfenster : public platform::Form, public common::Fragefenster, public co
     // Trolley k's frame shown, named and numbered when k < anzahl, else hidden (false).
     bool katzrahmen(int k, int anzahl, const std::string& name);
     // The crane-wheel page's lists filled and krantyp taken from the main window; the fields
-    // shown for a suspension crane (krantyp hängekran, true) or for a crane on a rail.
-    bool kranradseitefüllen(int16_t hängekran);
+    // shown for a suspension crane (true) or for a crane on a rail.
+    bool kranradseitefüllen();
     // Point contact on the crane-wheel page: the usable width (the running width b of a
-    // suspension crane, krantyp hängekran) must be above 0 (else message 2) and rk fit it
-    // (rkprüfung's message). The message is shown and its number returned; 0 when both hold.
-    int16_t punktkontaktprüfen(int16_t hängekran);
+    // suspension crane) must be above 0 (else message 2) and rk fit it (rkprüfung's
+    // message). The message is shown and its number returned; 0 when both hold.
+    int16_t punktkontaktprüfen();
     // The guide-roller frame is shown and one of its fields from 8 up to the roller count
     // holds a value.
     bool führungsrollenangegeben() const;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/Eingabe.h"
+#include "core/Krantyp.h"
 #include "project/files/Regeldateien.h"
 #include "rules/QuRegel.h"
 #include "rules/Regelausdruck.h"
@@ -37,7 +38,7 @@ struct Regelprojekt {
     std::filesystem::path pathdbmaterial;  // steel grades, plates, stiffeners
     std::filesystem::path pathtext;        // Combo.<lang>, rail list, profiles
     std::string sprache = "D";             // interface language letter
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     bool v2025 = false;
     std::string bearbeiter;
     float spannweite = 0;

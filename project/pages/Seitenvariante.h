@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/compute/Basisregeln.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Massenloeschen.h"
@@ -32,6 +33,8 @@ class Seitenvariante {
     virtual std::vector<Krantypoption> krantypen() const = 0;
     virtual Basisdatenformat basisformat() const = 0;
     virtual std::vector<bool> typflags(int16_t krantyp) const = 0;
+    // The crane's form of the program's number (keiner for -1).
+    virtual core::Krantyp kranform(int16_t krantyp) const = 0;
     // -1 when the flags name no type.
     virtual int16_t krantypausflags(const std::vector<bool>& flags) const = 0;
     // A crane without rail head (suspension crane).
@@ -73,6 +76,9 @@ class Zweiträgervariante : public Seitenvariante {
     std::vector<Krantypoption> krantypen() const override;
     Basisdatenformat basisformat() const override { return zweiträgerformat; }
     std::vector<bool> typflags(int16_t krantyp) const override;
+    core::Krantyp kranform(int16_t krantyp) const override {
+        return core::zweiträgerkrantyp(krantyp);
+    }
     int16_t krantypausflags(const std::vector<bool>& flags) const override;
     bool ohneschienenkopf(int16_t krantyp) const override { return krantyp == 3; }
     int16_t krantypmeldung(int16_t krantyp) const override { return krantyp == 4 ? 252 : 0; }
@@ -98,6 +104,9 @@ class Einträgervariante : public Seitenvariante {
     std::vector<Krantypoption> krantypen() const override;
     Basisdatenformat basisformat() const override { return einträgerformat; }
     std::vector<bool> typflags(int16_t krantyp) const override;
+    core::Krantyp kranform(int16_t krantyp) const override {
+        return core::einträgerkrantyp(krantyp);
+    }
     int16_t krantypausflags(const std::vector<bool>& flags) const override;
     bool ohneschienenkopf(int16_t krantyp) const override { return krantyp == 2; }
     int16_t krantypmeldung(int16_t) const override { return 0; }

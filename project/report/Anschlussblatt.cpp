@@ -134,7 +134,8 @@ float schraubenbild(const Satz& s, const Anschlussblattform& f) {
         wertzeile(präfix + std::to_string(i) + "  =",
                   core::textzuzahl(satz.löcher[static_cast<std::size_t>(i - 1)]), maske1, 35);
     }
-    if (f.krantyp != 3 && satz.nureineSpalte == 1) a().Print(t(197));
+    if (f.krantyp != core::Krantyp::zweiträgerHängekran && satz.nureineSpalte == 1)
+        a().Print(t(197));
 
     const float y1 = y();
     if (f.zeichnungen) schnittimblatt(*f.zeichnungen, s.variante, s.gewinde, f.schnittversatz);
@@ -306,7 +307,8 @@ void schnittimblatt(Anschlusszeichnungen& z, int16_t variante, int16_t gewinde, 
 
 void anschlussblatt(const fs::path& datei, const Anschlussblattform& f) {
     Satz s;
-    const Anschlusslesung l = anschlussdatenlesen(datei, f.krantyp != 3, f.bytequelle);
+    const Anschlusslesung l =
+        anschlussdatenlesen(datei, f.krantyp != core::Krantyp::zweiträgerHängekran, f.bytequelle);
     s.datei = l.datei;
     const auto& code = s.datei.satz.code;
     s.variante = code.variante;

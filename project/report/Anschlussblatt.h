@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/FileBytes.h"
+#include "core/Krantyp.h"
 #include "project/compute/Nahtgrenzen.h"
 #include "project/report/Anschlusszeichnungen.h"
 
@@ -18,7 +19,8 @@ namespace torvel::project {
 struct Anschlussblattform {
     std::string überschriftzusatz;  // behind the heading (" 2" for girder 2)
     std::string sprache = "D";      // labels of the direction sketch
-    int16_t krantyp = 1, ktanschluss = 0, qtyp = 0;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
+    int16_t ktanschluss = 0, qtyp = 0;
     bool v2025 = true;
     // Shift of the origin under which the section sketch is drawn [mm].
     float schnittversatz = 76;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/Fenster.h"
+#include "core/Krantyp.h"
 #include "project/pages/Hauptfenster.h"
 #include "project/report/Berichtslauf.h"
 
@@ -17,7 +18,7 @@ struct Berichtsgrundlage : Berichtslauf {
     // The main window that opened the report; its drawings serve the chapters.
     Hauptfenster* rufendeform = nullptr;
     // The program's crane type, from the base data.
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::keiner;
     // The project's status flags from `fertig`.
     std::array<bool, 11> statusvektor{};
     // Section-type code last read from the girder file; 0 in a fresh window.

@@ -7,6 +7,7 @@
 #include "project/pages/Anschlusseingaben.h"
 
 using namespace torvel::project;
+using torvel::core::Krantyp;
 using torvel::database::Prüfeintrag;
 
 namespace {
@@ -217,7 +218,7 @@ TEST(Anschlusseingaben, HolesAreSortedAlsoWhenTheCheckFails) {
 }
 
 TEST(Anschlusseingaben, WeldedChecksByProgram) {
-    const auto geschweißt = [](int16_t krantyp, bool v2025) {
+    const auto geschweißt = [](Krantyp krantyp, bool v2025) {
         Anschlussseite s;
         s.variante = 4;
         s.krantyp = krantyp;
@@ -228,23 +229,44 @@ TEST(Anschlusseingaben, WeldedChecksByProgram) {
     const Liste alle{{47, " Gurte"}, {47, " Stege"}, {47, " Nahtmaterial"}};
     const struct {
         const char* name;
-        int16_t krantyp, ktanschluss;
+        Krantyp krantyp;
+        int16_t ktanschluss;
         bool v2025;
         Anschlussregeln regeln;
         Liste liste;
     } fälle[] = {
-        {"double girder, 2025", 1, 0, true, zweiträgerregeln, alle},
-        {"single girder, 2025", 1, 0, true, einträgerregeln, alle},
-        {"old edition", 1, 0, false, zweiträgerregeln, {{47, " Gurte"}, {47, " Stege"}}},
+        {"double girder, 2025", Krantyp::zweiträger, 0, true, zweiträgerregeln, alle},
+        {"single girder, 2025", Krantyp::einträgerWinkelkatze, 0, true, einträgerregeln, alle},
+        {"old edition",
+         Krantyp::zweiträger,
+         0,
+         false,
+         zweiträgerregeln,
+         {{47, " Gurte"}, {47, " Stege"}}},
         {"suspension crane of TorvelDuo: the weld material only",
-         3,
+         Krantyp::zweiträgerHängekran,
          1,
          true,
          zweiträgerregeln,
          {{47, " Nahtmaterial"}}},
-        {"suspension crane of TorvelDuo, old edition", 3, 1, false, zweiträgerregeln, {}},
-        {"suspension crane of TorvelSolo: nothing", 2, 0, true, einträgerregeln, {}},
-        {"type 1 of TorvelSolo: nothing", 1, 1, true, einträgerregeln, {}},
+        {"suspension crane of TorvelDuo, old edition",
+         Krantyp::zweiträgerHängekran,
+         1,
+         false,
+         zweiträgerregeln,
+         {}},
+        {"suspension crane of TorvelSolo: nothing",
+         Krantyp::einträgerHängekran,
+         0,
+         true,
+         einträgerregeln,
+         {}},
+        {"type 1 of TorvelSolo: nothing",
+         Krantyp::einträgerWinkelkatze,
+         1,
+         true,
+         einträgerregeln,
+         {}},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.name);

@@ -109,7 +109,7 @@ TEST_F(Form0Test, AcceptWritesBothFilesByteForByteAndTheyReadBack) {
                   "#TRUE#\r\n10\r\n15\r\n2.5\r\n2.4\r\n2.2\r\n0\r\n");
     EXPECT_EQ(lies(haupt.datei("Zusatzdaten")), "\"A-17, Halle 3\"\r\n\"\"\r\n");
     EXPECT_EQ(haupt.fertig, (std::vector<std::pair<int16_t, int16_t>>{{0, 1}}));
-    EXPECT_EQ(haupt.z.krantyp, 4);
+    EXPECT_EQ(haupt.z.krantyp, core::Krantyp::zweiträgerKopfträgerUnten);
     EXPECT_FLOAT_EQ(haupt.z.span, 22500);
     EXPECT_EQ(haupt.abgeschlossen, std::vector<int16_t>{0});
     EXPECT_FALSE(haupt.z.hallenbetrieb);
@@ -152,7 +152,7 @@ TEST_F(Form0Test, MissingValuesAreListedButStored) {
     EXPECT_EQ(meldungen(), std::vector<std::string>{"M15 , Lastkollektiv"});
     EXPECT_TRUE(std::filesystem::exists(haupt.datei("Basisdaten")));
     EXPECT_EQ(haupt.fertig.back(), (std::pair<int16_t, int16_t>{0, 0}));
-    EXPECT_EQ(haupt.z.krantyp, 1);
+    EXPECT_EQ(haupt.z.krantyp, core::Krantyp::zweiträger);
 }
 
 TEST_F(Form0Test, SuspensionCraneNeverAsksForTheRailHead) {
@@ -181,18 +181,17 @@ TEST_F(Form0Test, ValueChecksThroughTheInputs) {
         const char* meldung;
     };
     const Fall fälle[] = {
-        {2, "16", true, "16", ""},        {2, "8000,5", false, "8000.5", "M2"},
-        {10, "120", false, "125", "M2"},  {10, "130", true, "130", ""},
-        {11, "100", false, "110", "M2"},  {7, "0.5", false, "1.0", "M2"},
-        {3, "1.01", false, "1.01", "M2"}, {1, "50000", true, "50000", ""},
+        {2, "16", true, "16", ""},          {2, "8000,5", false, "8000.5", "M2"},
+        {10, "120", false, "125", "M2"},    {10, "130", true, "130", ""},
+        {11, "100", false, "110", "M2"},    {7, "0.5", false, "1.0", "M2"},
+        {3, "1.01", false, "1.01", "M2"},   {1, "50000", true, "50000", ""},
         {1, "50001", false, "50001", "M2"}, {1, "100000", false, "100000", "M2"},
-        {10, "150", true, "150", ""},     {10, "151", false, "151", "M2"},
-        {11, "150", true, "150", ""},     {11, "151", false, "151", "M2"},
-        {1, "20000", true, "20000", ""},
-        {5, "25", false, "25", "M2"},     {5, "20", true, "20", ""},
-        {14, "0.5", false, "0.5", "M2"},  {16, "1", false, "1", "M2"},
-        {0, "0", false, "", "M12"},       {0, "1,2,3", false, "", "M1"},
-        {4, "320", true, "320", ""},
+        {10, "150", true, "150", ""},       {10, "151", false, "151", "M2"},
+        {11, "150", true, "150", ""},       {11, "151", false, "151", "M2"},
+        {1, "20000", true, "20000", ""},    {5, "25", false, "25", "M2"},
+        {5, "20", true, "20", ""},          {14, "0.5", false, "0.5", "M2"},
+        {16, "1", false, "1", "M2"},        {0, "0", false, "", "M12"},
+        {0, "1,2,3", false, "", "M1"},      {4, "320", true, "320", ""},
     };
     for (const auto& f : fälle) {
         haupt.dialoge.clear();

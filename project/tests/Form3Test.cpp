@@ -33,7 +33,7 @@ class Form3Test : public ::testing::Test {
     test::Testhauptfenster haupt;
     std::unique_ptr<Form3> seite;
 
-    Form3Test() { haupt.z.krantyp = 1; }
+    Form3Test() { haupt.z.krantyp = core::Krantyp::zweiträger; }
 
     Form3& öffnen() {
         seite = std::make_unique<Form3>(haupt);
@@ -196,14 +196,14 @@ TEST_F(Form3Test, StoredArrangementAsTheCraneTypeTakesIt) {
     a.anordnung = 3;
     ASSERT_TRUE(antriebsdatenschreiben(haupt.datei("Antriebsdaten"), a));
     EXPECT_TRUE(öffnen().Antriebsoption[0]->isChecked());
-    haupt.z.krantyp = 2;
+    haupt.z.krantyp = core::Krantyp::zweiträgerAchtrad;
     a.anordnung = 1;
     ASSERT_TRUE(antriebsdatenschreiben(haupt.datei("Antriebsdaten"), a));
     Form3& s = öffnen();
     EXPECT_TRUE(s.Antriebsoption[0]->isChecked());
     EXPECT_FALSE(s.Antriebsoption[3]->isHidden());
     EXPECT_TRUE(s.Antriebsoption[1]->isHidden());
-    haupt.z.krantyp = 3;
+    haupt.z.krantyp = core::Krantyp::zweiträgerHängekran;
     a.anordnung = 2;
     ASSERT_TRUE(antriebsdatenschreiben(haupt.datei("Antriebsdaten"), a));
     EXPECT_TRUE(öffnen().Antriebsoption[2]->isChecked());
@@ -268,7 +268,7 @@ TEST_F(Form3Test, InputChecks) {
     eingeben(14, "1.01");
     EXPECT_EQ(wert(14), "1");
     EXPECT_EQ(wert(16), "1.6");
-    haupt.z.krantyp = 3;
+    haupt.z.krantyp = core::Krantyp::zweiträgerHängekran;
     öffnen();
     eingeben(24, "-50");
     EXPECT_EQ(wert(24), "-50");
@@ -476,7 +476,7 @@ TEST(Form3Layout, CaptionsFitInEveryLanguage) {
     for (const char* sprache : {"D", "E", "F"}) {
         for (int16_t typ : {1, 2}) {
             test::Testhauptfenster haupt(sprache);
-            haupt.z.krantyp = typ;
+            haupt.z.krantyp = core::zweiträgerkrantyp(typ);
             Form3 s(haupt);
             s.show();
             s.Kranpuffer[2]->click();

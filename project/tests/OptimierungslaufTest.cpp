@@ -27,10 +27,11 @@ const Optimierungsvariante duo{"ZOPTÜbergabe.dat", "ZOPTRückgabefile0.dat", "T
 std::string deutsch(float v) { return core::formatMaskSingle(v, "##,##0.00", {",", "."}); }
 
 TEST(Optimierungslauf, CasesTransferFileAndReturnLine) {
-    EXPECT_EQ(schienenversatz(1, 0), 10);
-    EXPECT_EQ(schienenversatz(2, 1), 30);
-    EXPECT_EQ(schienenversatz(1, 2), 110);
-    EXPECT_EQ(schienenversatz(3, 2), 0);
+    EXPECT_EQ(schienenversatz(core::Krantyp::zweiträger, 0), 10);
+    EXPECT_EQ(schienenversatz(core::Krantyp::zweiträgerAchtrad, 1), 30);
+    EXPECT_EQ(schienenversatz(core::Krantyp::zweiträger, 2), 110);
+    EXPECT_EQ(schienenversatz(core::Krantyp::zweiträgerHängekran, 2), 0);
+    EXPECT_EQ(schienenversatz(core::Krantyp::zweiträgerKopfträgerUnten, 2), 0);
 
     core::test::TempDir t;
     const fs::path opt = t.path() / "mein projekt" / "optimierung";
@@ -267,9 +268,9 @@ TEST(Ergebnisuebernahme, NameGoesAlongOnlyBetweenGirdersOfOneKind) {
         int alt, neu;
         bool bleibt;
     };
-    for (const Fall& f : {Fall{102, 5, false}, Fall{110, 213, false}, Fall{3, 103, false},
-                          Fall{102, 110, true}, Fall{11, 35, true}, Fall{-15, 115, true},
-                          Fall{311, 1, true}})
+    for (const Fall& f :
+         {Fall{102, 5, false}, Fall{110, 213, false}, Fall{3, 103, false}, Fall{102, 110, true},
+          Fall{11, 35, true}, Fall{-15, 115, true}, Fall{311, 1, true}})
         EXPECT_EQ(namebleibt(f.alt, f.neu), f.bleibt) << f.alt << " -> " << f.neu;
 }
 

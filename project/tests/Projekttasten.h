@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/ButtonCheck.h"
 #include "project/pages/Form3.h"
@@ -46,11 +47,11 @@ void jedeTasteHatIhrenClick(Hauptfenster& fenster, const std::vector<std::string
 
 // Each page window repeats the main window's row as the main window shows it: every main
 // button (the page's own one as its marker) and every sub-button of the drives' row the page
-// has, with its caption at the main window's place.
+// has, with its caption at the main window's place; the crane of form krantyp.
 template <class Hauptfenster>
-void seitenreihenwiehauptfenster(Hauptfenster& fenster) {
+void seitenreihenwiehauptfenster(Hauptfenster& fenster, core::Krantyp krantyp) {
     ASSERT_TRUE(fenster.laden());
-    fenster.z.krantyp = 1;
+    fenster.z.krantyp = krantyp;
     const auto vergleichen = [&fenster](platform::Form* seite, int eigene,
                                         std::initializer_list<int> unter) {
         ASSERT_NE(seite, nullptr);

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 class Zahlfelder : public ::testing::Test {
   protected:
     Zahlfelder() {
-        haupt.z.krantyp = 1;
+        haupt.z.krantyp = core::Krantyp::zweiträger;
         const fs::path muster = fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE" / "Zweiträger8";
         for (const char* datei : {"Basisdaten", "Zusatzdaten", "Antriebsdaten"})
             fs::copy_file(muster / datei, haupt.datei(datei), fs::copy_options::overwrite_existing);

@@ -686,7 +686,7 @@ std::optional<Auftragseingaben> auftragswertesammeln(const Auftragsprojekt& p,
     e.datum = p.datum;
     if (!basisdatenlesen(p.pathakt, e)) return std::nullopt;
 
-    const Kranstatik kd = kranstatiklesen(p.pathakt, p.db, core::krantypnummer(p.krantyp));
+    const Kranstatik kd = kranstatiklesen(p.pathakt, p.db, p.krantyp);
     if (!kd.ok) return std::nullopt;
     if (p.krantyp == Krantyp::einträgerHängekran) {
         e.a = kd.kragarm1;
@@ -704,7 +704,7 @@ std::optional<Auftragseingaben> auftragswertesammeln(const Auftragsprojekt& p,
     if (!kopfträgerlesen(p, kd, e)) return std::nullopt;
 
     Katzauftrag ka;
-    ka.krantyp = core::krantypnummer(p.krantyp);
+    ka.krantyp = p.krantyp;
     for (int i = 0; i < kd.anzahlkatzen && i < 3; ++i) {
         ka.katzname.push_back(kd.katzname[static_cast<std::size_t>(i)]);
         ka.katzrichtung.push_back(kd.katzrichtung[static_cast<std::size_t>(i)]);
@@ -718,7 +718,7 @@ std::optional<Auftragseingaben> auftragswertesammeln(const Auftragsprojekt& p,
     if (!gruppe) {
         // The trolley reader refuses a record without hoisted mass: name it.
         for (std::size_t i = 0; i < ka.katzname.size() && !meldung; ++i) {
-            const auto satz = katzsatz(p.db, core::krantypnummer(p.krantyp), ka.katzname[i]);
+            const auto satz = katzsatz(p.db, p.krantyp, ka.katzname[i]);
             if (satz && satz->werte[2] + satz->werte[3] == 0) meldung = katzennull("W2 + W3", i);
         }
         return std::nullopt;

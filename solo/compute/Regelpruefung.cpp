@@ -6,7 +6,7 @@ namespace torvel::solo {
 
 rules::Prüfung prüfeabhängigkeiten(std::string_view text, core::Krantyp krantyp, int16_t qtyp,
                                    const rules::Steifenauswahl& angekreuzt) {
-    const rules::Regelsprache& sprache = regeltabelle(core::krantypnummer(krantyp), qtyp).sprache;
+    const rules::Regelsprache& sprache = regeltabelle(krantyp, qtyp).sprache;
     rules::Prüfung gesamt;
     for (const rules::Prüfung& p : {rules::prüfeabhängigkeitsregel(text, qtyp, sprache),
                                     rules::prüfeabhängigevariablen(text, sprache),

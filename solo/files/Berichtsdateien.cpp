@@ -14,14 +14,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::filesystem::path& katzordner(const Datenbankpfade& db, int16_t krantyp) {
-    return krantyp == 1 ? db.pathdbwk : db.pathdbek;
+const std::filesystem::path& katzordner(const Datenbankpfade& db, core::Krantyp krantyp) {
+    return krantyp == core::Krantyp::einträgerWinkelkatze ? db.pathdbwk : db.pathdbek;
 }
 
 // The girder file's ranges: a welded girder's diaphragm spacing divides.
-std::vector<project::Bereich> girderbereiche(const std::string& bytes, int16_t krantyp) {
+std::vector<project::Bereich> girderbereiche(const std::string& bytes, core::Krantyp krantyp) {
     std::vector<project::Bereich> b = project::girderbereiche(bytes);
-    core::Einträgerlesung l = core::einträgersatzlesen(bytes, krantyp == 1);
+    core::Einträgerlesung l =
+        core::einträgersatzlesen(bytes, krantyp == core::Krantyp::einträgerWinkelkatze);
     if (gewalztergirder(krantyp, static_cast<int16_t>(l.satz.code))) return b;
     core::Girderstellen stellen(l.sätze);
     core::einträgersatzgang(stellen, l.satz);
@@ -56,7 +57,7 @@ std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d) {
         if (auto f = prüfen(d.ktdatei, d.ktsatz->felder,
                             project::kopfträgerbereiche(d.ktsatz->felder.size())))
             return f;
-    if (d.krantyp == 2) {
+    if (d.krantyp == core::Krantyp::einträgerHängekran) {
         const fs::path hkt = d.pathdbhkt / d.kopfträger.ktname;
         const auto felder = bytes(hkt);
         if (auto f = prüfen(hkt, felder, project::kopfträgerbereiche(felder.size()))) return f;
@@ -80,12 +81,12 @@ std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d) {
 }
 
 bool Berichtsdateien::für(const std::filesystem::path& projekt, const std::filesystem::path& katzen,
-                          int16_t typ) const {
+                          core::Krantyp typ) const {
     return pathakt == projekt && katzordner == katzen && krantyp == typ;
 }
 
 Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const Datenbankpfade& db,
-                                     int16_t krantyp) {
+                                     core::Krantyp krantyp) {
     Berichtsdateien d;
     d.pathakt = pathakt;
     d.katzordner = katzordner(db, krantyp);
@@ -118,14 +119,15 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const
         if (const std::string& name = d.katzen.katzname[j];
             name != "0" && core::isSinglePathComponent(name))
             lesen(d.katzordner / name);
-    if (krantyp == 2 && core::isSinglePathComponent(d.kopfträger.ktname))
+    if (krantyp == core::Krantyp::einträgerHängekran &&
+        core::isSinglePathComponent(d.kopfträger.ktname))
         lesen(db.pathdbhkt / d.kopfträger.ktname);
     return d;
 }
 
 Berichtsdateien berichtsdateien(const Berichtsdateien* gelesen,
                                 const std::filesystem::path& pathakt, const Datenbankpfade& db,
-                                int16_t krantyp) {
+                                core::Krantyp krantyp) {
     if (gelesen && gelesen->für(pathakt, katzordner(db, krantyp), krantyp)) return *gelesen;
     return berichtsdateienlesen(pathakt, db, krantyp);
 }

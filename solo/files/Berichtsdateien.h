@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/FileBytes.h"
+#include "core/Krantyp.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Krandatenfolge.h"
@@ -25,7 +26,7 @@ struct Berichtsdateien {
     // What the files were read for: the project folder, the folder of the trolley records
     // the crane data's names are checked against, the crane type.
     std::filesystem::path pathakt, katzordner;
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
 
     project::Basisdaten basisdaten;  // left empty when the file cannot be read
     project::Dateilesung basisdatenlesung;
@@ -53,7 +54,7 @@ struct Berichtsdateien {
 
     // True when the files were read for this project, trolley folder and crane type.
     bool für(const std::filesystem::path& projekt, const std::filesystem::path& katzen,
-             int16_t typ) const;
+             core::Krantyp typ) const;
 };
 
 // Each file opened once: Basisdaten, then Krandaten for the crane data, the end carriage
@@ -61,12 +62,12 @@ struct Berichtsdateien {
 // Antriebsdaten, KtAnschluss, Kranrad, Katzrad, the trolley records and the suspension crane's
 // end-carriage record.
 Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const Datenbankpfade& db,
-                                     int16_t krantyp);
+                                     core::Krantyp krantyp);
 // The record handed down when it was read for this project, the trolley folder of db and
 // the crane type; else the files read now.
 Berichtsdateien berichtsdateien(const Berichtsdateien* gelesen,
                                 const std::filesystem::path& pathakt, const Datenbankpfade& db,
-                                int16_t krantyp);
+                                core::Krantyp krantyp);
 
 // The files that depend on the project folder alone (base data, crane data, girder): the
 // run's read when it was read for pathakt, else the file read now; b as basisdatenlesen

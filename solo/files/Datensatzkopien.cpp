@@ -20,7 +20,7 @@ bool vorhanden(const fs::path& datei) {
 Kopienstand kopieredbdateien(const Kranprojekt& p, const Kopftrordner& db, bool fertig2) {
     if (!fertig2) return Kopienstand::unberührt;
     const Kopfträgerwahl kt = suchektname(p.pathakt);
-    const bool hängekran = p.krantyp == 2;
+    const bool hängekran = p.krantyp == core::Krantyp::einträgerHängekran;
     fs::path ktordner = hängekran ? db.pathdbhkt : db.pathdbkt;
     if (!hängekran && core::isSinglePathComponent(kt.ktname) && !vorhanden(ktordner / kt.ktname))
         ktordner = db.pathdbHprofKt;
@@ -36,7 +36,8 @@ Kopienstand kopieredbdateien(const Kranprojekt& p, const Kopftrordner& db, bool 
     std::vector<std::pair<fs::path, std::string>> sätze;
     if (kt.ok) sätze.emplace_back(ktordner, kt.ktname);
     const project::Katzenwahl katzen = suchekatze(p.pathakt);
-    const fs::path& katzordner = p.krantyp == 1 ? p.pathdbwk : p.pathdbek;
+    const fs::path& katzordner =
+        p.krantyp == core::Krantyp::einträgerWinkelkatze ? p.pathdbwk : p.pathdbek;
     // Every named slot, also one behind an empty slot.
     for (const std::string& name : katzen.katzname) {
         if (!name.empty() && name != "0") sätze.emplace_back(katzordner, name);

@@ -47,8 +47,8 @@ struct Seitenrest {
 
 // Where a welded girder's material list QuMatCombo(index) goes: the angle trolley's first
 // name stored is werkstoff1.
-std::string& werkstoffziel(Trägerdaten& d, int16_t krantyp, int16_t index) {
-    const bool wk = krantyp == 1;
+std::string& werkstoffziel(Trägerdaten& d, core::Krantyp krantyp, int16_t index) {
+    const bool wk = krantyp == core::Krantyp::einträgerWinkelkatze;
     if (index == 0) return d.werkstoff[wk ? 1 : 0];
     if (index == 1) return d.werkstoff[wk ? 0 : 1];
     return d.werkstoff[static_cast<std::size_t>(index - 2)];
@@ -102,9 +102,9 @@ using Walzleser = Satzleser<core::Walzträgerlesung>;
 // Head and page values: the engine input (for the angle trolley with the second web, the rail
 // flag, the H-profile's texts, the diaphragm spacing), the stiffener rows, diaphragm and weld
 // values, materials, the weld metal and the weld options.
-void seitelesen(Geschweißtleser& l, int16_t krantyp, Trägerdaten& d, Seitenrest& r) {
+void seitelesen(Geschweißtleser& l, core::Krantyp krantyp, Trägerdaten& d, Seitenrest& r) {
     const core::Einträgersatz& s = l.satz();
-    const bool wk = krantyp == 1;
+    const bool wk = krantyp == core::Krantyp::einträgerWinkelkatze;
     d.qtyp0 = static_cast<int16_t>(s.code);
     const std::pair<float*, const std::string*> kopf[] = {
         {&d.stegwinkel, &s.winkel}, {&d.ogurtbreite, &s.BO}, {&d.ogurtdicke, &s.TO},
@@ -244,7 +244,7 @@ Trägerlesestand gewalztableiten(const Trägerauftrag& a, Trägerdaten& d, float
 Trägerlesestand geschweißtableiten(const Trägerauftrag& a, Trägerdaten& d, float A,
                                    const Seitenrest& r) {
     d.npu = static_cast<int16_t>(d.ehs.size());
-    const bool wk = a.krantyp == 1;
+    const bool wk = a.krantyp == core::Krantyp::einträgerWinkelkatze;
     const double L = double{a.span} - a.ktrbreite;
     if (L == 0 || d.schottabstand == 0) return Trägerlesestand::nullteiler;
     double fläche = A;
@@ -254,7 +254,7 @@ Trägerlesestand geschweißtableiten(const Trägerauftrag& a, Trägerdaten& d, f
                                        : double{d.schienenhöhe} * d.schienenbreite;
     double m = fläche * L * dichte / 1e6;
     double n = a.span / double{d.schottabstand};
-    if (a.krantyp == 2) n += 2;
+    if (a.krantyp == core::Krantyp::einträgerHängekran) n += 2;
     const double alpha = d.stegwinkel * grad;
     if (wk)
         m += dichte * n * r.schottdicke * d.schottbreite * d.steg2höhe / 1e6;
@@ -279,7 +279,8 @@ bool leerodernull(const std::string& text) { return text.empty() || text == "0";
 
 // Message 22: implausible proportions of a welded box of crane types 0 and 2.
 bool plausibilitätswarnung(const Girderseite& s) {
-    if (s.krantyp == 1 || gewalztergirder(s.krantyp, s.qtyp) || zwischen(s.qtyp, 50, 60))
+    if (s.krantyp == core::Krantyp::einträgerWinkelkatze || gewalztergirder(s.krantyp, s.qtyp) ||
+        zwischen(s.qtyp, 50, 60))
         return false;
     const float bu = zahl(s.Abmessung[2]), tu = zahl(s.Abmessung[3]);
     const float steg = zahl(s.Abmessung[5]), bs = zahl(s.Abmessung[7]);
@@ -388,7 +389,8 @@ bool eingabepasst(const std::string& bytes, const Girderseite& s) {
         const core::Walzträgerlesung l = core::walzträgersatzlesen(bytes, false);
         return l.satz.code == s.qtyp && l.sätze == core::walzträgereingabe(l.satz);
     }
-    const core::Einträgerlesung l = core::einträgersatzlesen(bytes, s.krantyp == 1);
+    const core::Einträgerlesung l =
+        core::einträgersatzlesen(bytes, s.krantyp == core::Krantyp::einträgerWinkelkatze);
     return l.satz.code == s.qtyp && l.sätze == core::einträgereingabe(l.satz);
 }
 
@@ -419,11 +421,11 @@ std::optional<std::vector<std::string>> ergebnisfelder(const fs::path& datei) {
 
 }  // namespace
 
-bool gewalztergirder(int16_t krantyp, int16_t qtyp) {
-    return krantyp != 1 && (qtyp == 102 || qtyp == 110);
+bool gewalztergirder(core::Krantyp krantyp, int16_t qtyp) {
+    return krantyp != core::Krantyp::einträgerWinkelkatze && (qtyp == 102 || qtyp == 110);
 }
 
-std::vector<Girderzeile> seitenwerte(int16_t krantyp, int16_t qtyp) {
+std::vector<Girderzeile> seitenwerte(core::Krantyp krantyp, int16_t qtyp) {
     using F = Girderfeld;
     const int q = qtyp;
     std::vector<Girderzeile> z;
@@ -438,7 +440,7 @@ std::vector<Girderzeile> seitenwerte(int16_t krantyp, int16_t qtyp) {
         plus({F::QuMatCombo, 3, true}, q == 110);
         return z;
     }
-    const bool wk = krantyp == 1;
+    const bool wk = krantyp == core::Krantyp::einträgerWinkelkatze;
     plus({F::Abmessung, 8, false, 8});
     plus({F::Abmessung, 9, false, 9}, !wk);
     plus({F::Abmessung, 12, false, 12});
@@ -504,7 +506,8 @@ Girderschreiben girderschreiben(const fs::path& pathakt, const fs::path& pathben
 Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
     const auto bytes = girderbytes(a.dateien, girderpfad(a.pathakt));
     if (!bytes) return Trägerlesestand::fehlt;
-    core::Einträgerlesung geschweißt = core::einträgersatzlesen(*bytes, a.krantyp == 1);
+    core::Einträgerlesung geschweißt =
+        core::einträgersatzlesen(*bytes, a.krantyp == core::Krantyp::einträgerWinkelkatze);
     float A = 0;
     Seitenrest rest;
     const auto code = girderfeldcode(*bytes);
@@ -571,13 +574,13 @@ std::optional<Girderschiene> girderschienelesen(const fs::path& pathakt,
     Geschweißtleser g(core::einträgersatzlesen(*bytes, true));
     Trägerdaten d;
     Seitenrest rest;
-    seitelesen(g, 1, d, rest);
+    seitelesen(g, core::Krantyp::einträgerWinkelkatze, d, rest);
     if (!ganzgelesen(g, Teil::seite, d)) return std::nullopt;
     return Girderschiene{std::fabs(d.schienenbreite), d.ogurtbreite, d.stegdicke, d.schottbreite};
 }
 
 std::optional<Metergewichtlesung> metergewichtlesen(const fs::path& pathakt,
-                                                    const fs::path& pathtext, int16_t krantyp,
+                                                    const fs::path& pathtext, core::Krantyp krantyp,
                                                     const Berichtsdateien* dateien) {
     const fs::path pfad = girderpfad(pathakt);
     std::error_code fehler;
@@ -587,7 +590,8 @@ std::optional<Metergewichtlesung> metergewichtlesen(const fs::path& pathakt,
     Trägerdaten d;
     Metergewichtlesung m;
     Seitenrest rest;
-    core::Einträgerlesung geschweißt = core::einträgersatzlesen(*bytes, krantyp == 1);
+    core::Einträgerlesung geschweißt =
+        core::einträgersatzlesen(*bytes, krantyp == core::Krantyp::einträgerWinkelkatze);
     const auto code = girderfeldcode(*bytes);
     if (!code) return std::nullopt;
     m.qtyp = *code;
@@ -610,7 +614,7 @@ std::optional<Metergewichtlesung> metergewichtlesen(const fs::path& pathakt,
     project::Metergewichtwerte& w = m.werte;
     w = {q.iy, q.iz, q.A};
 
-    if (krantyp == 1 && d.schienemittragend == 0) {
+    if (krantyp == core::Krantyp::einträgerWinkelkatze && d.schienemittragend == 0) {
         // A rail of the list is stored as its height and its negated size.
         if (d.schienenbreite > 0) w.A += d.schienenbreite * d.schienenhöhe;
         if (d.schienenbreite < 0) w.A += project::listenschienenfläche(pathtext, d.schienenbreite);

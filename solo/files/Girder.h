@@ -14,13 +14,14 @@
 #include <vector>
 
 #include "core/Girdersatz.h"
+#include "core/Krantyp.h"
 #include "project/compute/Durchbiegung.h"
 
 namespace torvel::solo {
 
 // The cross-section page as its controls hold it: texts as typed.
 struct Girderseite {
-    int16_t krantyp = 0;  // 0 underslung trolley, 1 angle trolley, 2 suspension crane
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     int16_t qtyp = 0;
     std::array<std::string, 22> Abmessung;
     bool Abmessung6sichtbar = true;  // a hidden effective weld is stored as "0"
@@ -60,11 +61,11 @@ struct Girderzeile {
     int16_t pflichtlabel = -1;
 };
 
-bool gewalztergirder(int16_t krantyp, int16_t qtyp);
+bool gewalztergirder(core::Krantyp krantyp, int16_t qtyp);
 
 // The page values of a section in file order: the rolled branch for crane types 0 and 2 with
 // codes 102 and 110, the welded one for every other section.
-std::vector<Girderzeile> seitenwerte(int16_t krantyp, int16_t qtyp);
+std::vector<Girderzeile> seitenwerte(core::Krantyp krantyp, int16_t qtyp);
 
 // Message 16 names Abmessungslabel(label); message 22 warns of implausible proportions.
 struct Girdermeldung {
@@ -126,7 +127,7 @@ struct Trägerdaten {
 struct Berichtsdateien;
 struct Trägerauftrag {
     std::filesystem::path pathakt, pathtext;
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     float span = 0, ktrbreite = 0;
     std::string heute;  // dd.mm.yyyy
     // The report run's read of the project's files; none: the file is read here.
@@ -181,7 +182,7 @@ struct Metergewichtlesung {
 // rail list; dateien is the report run's read of the project's files (none: the file read now).
 std::optional<Metergewichtlesung> metergewichtlesen(const std::filesystem::path& pathakt,
                                                     const std::filesystem::path& pathtext,
-                                                    int16_t krantyp,
+                                                    core::Krantyp krantyp,
                                                     const Berichtsdateien* dateien = nullptr);
 
 // Flange and web thickness of the girder for the connection chapter: top flange and web of a

@@ -24,8 +24,8 @@ Datenbankpfade::Datenbankpfade(const fs::path& pathdb)
       pathdbek(pathdb / "EKatze"),
       pathdbwk(pathdb / "WKatze") {}
 
-const fs::path& Datenbankpfade::katzordner(int16_t krantyp) const {
-    return krantyp == 1 ? pathdbwk : pathdbek;
+const fs::path& Datenbankpfade::katzordner(core::Krantyp krantyp) const {
+    return krantyp == core::Krantyp::einträgerWinkelkatze ? pathdbwk : pathdbek;
 }
 
 std::optional<Kopftrsatzpfad> kopftrsatz(const Datenbankpfade& db, const std::string& ktname) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "project/files/Datensatzabgleich.h"
 #include "project/files/Kopftraegerleser.h"
 #include "solo/files/Kranradlasten.h"
@@ -19,7 +20,7 @@ struct Datenbankpfade {
     std::filesystem::path pathdbkt, pathdbHprofKt, pathdbhkt, pathdbek, pathdbwk;
     explicit Datenbankpfade(const std::filesystem::path& pathdb = {});
     // Trolley records of the crane type.
-    const std::filesystem::path& katzordner(int16_t krantyp) const;
+    const std::filesystem::path& katzordner(core::Krantyp krantyp) const;
 };
 
 // The record of the end carriage named in Krandaten for crane types 0 and 1: the box record,
@@ -48,7 +49,7 @@ std::optional<Kastenkopftrdaten> ktlesenET(const std::optional<database::Kopftrf
 
 // The crane wheels' rail and guide data.
 struct Dsgwerte {
-    int16_t krantyp = 0;  // from the base data
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;  // from the base data
     float spurspielalt = 0, kopfbreitealt = 0, Dradalt = 0;
     int16_t führungalt = 0;   // 0 wheel flanges, 1 guide rollers
     float führungsweite = 0;  // kept for an H-profile end carriage

@@ -128,7 +128,7 @@ bool seitelesen(const core::Krandatensatz& satz, Kranprojekt& p, Krandatenseite&
 
     const auto r1 = static_cast<std::size_t>(krandatenblöcke.führungsflags);
     if (!l.text(satz.schluss, r1, s.Krandaten[3])) return false;
-    if (p.krantyp == 0) {
+    if (p.krantyp == core::Krantyp::einträgerUntergurtkatze) {
         s.AsymKt = führendezahl(s.Krandaten[3]) != 0;
         if (!s.AsymKt) s.Krandaten[3].clear();
     }
@@ -186,7 +186,9 @@ bool krandatenspeichern(Kranprojekt& p, Krandatenseite& s, const std::string& he
     w.line(mitpunkt(s.Krandaten[3]));
     w.line(s.Krandaten[4] + "." + s.Krandaten[5]);
     w.line(zahltext(s.Krandaten[6]));
-    w.line(p.krantyp == 2 && s.Krandaten7sichtbar ? zahltext(s.Krandaten[7]) : std::string("0"));
+    w.line(p.krantyp == core::Krantyp::einträgerHängekran && s.Krandaten7sichtbar
+               ? zahltext(s.Krandaten[7])
+               : std::string("0"));
     if (!w.close()) return false;
     s.Datum = heute;
     p.change = false;
@@ -260,11 +262,13 @@ void kranlesenstatikET(const Kranprojekt& p, const std::optional<core::Krandaten
     project::Krandatenwerte f;
     w.radstand = f.zahl(satz->kopf, radstandfeld);
     const float wert1 = f.zahl(satz->kopf, radstandfeld + 1);
-    if (p.krantyp == 1 || p.krantyp == 2)
+    if (p.krantyp == core::Krantyp::einträgerWinkelkatze ||
+        p.krantyp == core::Krantyp::einträgerHängekran)
         if (!ganzzahl(wert1, w.kragarm1)) return;
     w.spurspiel = f.zahl(satz->kopf, radstandfeld + 2);
 
-    const fs::path& katzordner = p.krantyp == 1 ? p.pathdbwk : p.pathdbek;
+    const fs::path& katzordner =
+        p.krantyp == core::Krantyp::einträgerWinkelkatze ? p.pathdbwk : p.pathdbek;
     // The named trolleys close up over empty slots, as suchekatze gives them.
     if (!project::katzenplätzelesen(f, satz->katzen, katzordner, w.anzahlkatzen, w.katzname,
                                     w.katzrichtung))
@@ -296,11 +300,12 @@ void kranlesenstatikET(const Kranprojekt& p, const std::optional<core::Krandaten
     w.ok = f.gut() && ganzzahl(r1, w.kragarm2) && std::isfinite(w.gesamtmasse);
 }
 
-Kranstatik kranstatiklesen(const fs::path& pathakt, const Datenbankpfade& db, int16_t krantyp) {
+Kranstatik kranstatiklesen(const fs::path& pathakt, const Datenbankpfade& db,
+                           core::Krantyp krantyp) {
     return kranstatiklesen(pathakt, db, krantyp, krandatensatz(pathakt));
 }
 
-Kranstatik kranstatiklesen(const fs::path& pathakt, const Datenbankpfade& db, int16_t krantyp,
+Kranstatik kranstatiklesen(const fs::path& pathakt, const Datenbankpfade& db, core::Krantyp krantyp,
                            const std::optional<core::Krandatensatz>& satz) {
     Kranprojekt p;
     p.pathakt = pathakt;
@@ -312,7 +317,7 @@ Kranstatik kranstatiklesen(const fs::path& pathakt, const Datenbankpfade& db, in
     return w;
 }
 
-Katzauftrag katzauftrag(const Kranstatik& kd, int16_t krantyp, float span, float stützweite,
+Katzauftrag katzauftrag(const Kranstatik& kd, core::Krantyp krantyp, float span, float stützweite,
                         float ktrbreite) {
     Katzauftrag ka;
     ka.krantyp = krantyp;
@@ -328,8 +333,9 @@ Katzauftrag katzauftrag(const Kranstatik& kd, int16_t krantyp, float span, float
     return ka;
 }
 
-database::Katzenart katzenart(int16_t krantyp) {
-    return krantyp == 1 ? database::Katzenart::winkel : database::Katzenart::einschienen;
+database::Katzenart katzenart(core::Krantyp krantyp) {
+    return krantyp == core::Krantyp::einträgerWinkelkatze ? database::Katzenart::winkel
+                                                          : database::Katzenart::einschienen;
 }
 
 }  // namespace torvel::solo

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "database/katzen/Katzdaten.h"
 #include "project/files/Krandatenfolge.h"
 
@@ -49,7 +50,7 @@ struct Kranprojekt {
     std::filesystem::path pathakt{};
     std::filesystem::path pathdbek{};  // trolley records of crane types 0 and 2
     std::filesystem::path pathdbwk{};  // trolley records of crane type 1
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     std::string bearbeiter{};
     bool change = false;
     bool noentry = false;
@@ -114,15 +115,15 @@ void kranlesenstatikET(const Kranprojekt& p, const std::optional<core::Krandaten
 struct Datenbankpfade;
 struct Katzauftrag;
 // The kind of the trolley records of the crane type: angle trolleys for type 1.
-database::Katzenart katzenart(int16_t krantyp);
+database::Katzenart katzenart(core::Krantyp krantyp);
 // The same for the project at pathakt, with the trolley records of the database folders.
 Kranstatik kranstatiklesen(const std::filesystem::path& pathakt, const Datenbankpfade& db,
-                           int16_t krantyp);
+                           core::Krantyp krantyp);
 Kranstatik kranstatiklesen(const std::filesystem::path& pathakt, const Datenbankpfade& db,
-                           int16_t krantyp, const std::optional<core::Krandatensatz>& satz);
+                           core::Krantyp krantyp, const std::optional<core::Krandatensatz>& satz);
 // The order for the trolleys the file names (a slot with a name other than "0"), with their
 // directions and the buffer stops, over the given span, support distance and end-carriage width.
-Katzauftrag katzauftrag(const Kranstatik& kd, int16_t krantyp, float span, float stützweite,
+Katzauftrag katzauftrag(const Kranstatik& kd, core::Krantyp krantyp, float span, float stützweite,
                         float ktrbreite);
 
 }  // namespace torvel::solo

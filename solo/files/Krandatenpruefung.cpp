@@ -32,11 +32,11 @@ struct Bereich {
 };
 
 // R,min and R,max of the record; nothing when it cannot be read that far.
-std::optional<Bereich> radstandbereich(const fs::path& satz, int16_t krantyp) {
+std::optional<Bereich> radstandbereich(const fs::path& satz, core::Krantyp krantyp) {
     const auto bereich = [](const auto& k) {
         return Bereich{core::textzuzahl(k.rmin), core::textzuzahl(k.rmax)};
     };
-    if (krantyp == 2) {
+    if (krantyp == core::Krantyp::einträgerHängekran) {
         const auto k = database::leseHängekopftr(satz);
         return k ? std::optional(bereich(*k)) : std::nullopt;
     }
@@ -98,18 +98,20 @@ std::optional<std::string> massenprüfen(Massengrid& g, bool verteilt, float spa
 
 }  // namespace
 
-std::optional<fs::path> kopfträgersatz(const Kopftrordner& db, int16_t krantyp,
+std::optional<fs::path> kopfträgersatz(const Kopftrordner& db, core::Krantyp krantyp,
                                        const std::string& name) {
     if (!core::isSinglePathComponent(name)) return std::nullopt;
-    for (const fs::path* ordner : krantyp == 2 ? std::vector<const fs::path*>{&db.pathdbhkt}
-                                               : std::vector{&db.pathdbkt, &db.pathdbHprofKt})
+    for (const fs::path* ordner : krantyp == core::Krantyp::einträgerHängekran
+                                      ? std::vector<const fs::path*>{&db.pathdbhkt}
+                                      : std::vector{&db.pathdbkt, &db.pathdbHprofKt})
         if (vorhanden(*ordner / name)) return *ordner / name;
     return std::nullopt;
 }
 
 std::optional<fs::path> katzsatz(const Kranprojekt& p, const std::string& name) {
     if (!core::isSinglePathComponent(name)) return std::nullopt;
-    const fs::path satz = (p.krantyp == 1 ? p.pathdbwk : p.pathdbek) / name;
+    const fs::path satz =
+        (p.krantyp == core::Krantyp::einträgerWinkelkatze ? p.pathdbwk : p.pathdbek) / name;
     if (!vorhanden(satz)) return std::nullopt;
     return satz;
 }
@@ -117,7 +119,7 @@ std::optional<fs::path> katzsatz(const Kranprojekt& p, const std::string& name) 
 Krandatenbefund krandatenprüfen(Kranprojekt& p, Krandatenseite& s, const Kopftrordner& db,
                                 const Prüftexte& texte, float spannweite, float tragfähigkeit) {
     Krandatenbefund b;
-    const int16_t typ = p.krantyp;
+    const core::Krantyp typ = p.krantyp;
     const auto leer = [&s](int i) { return s.Krandaten[static_cast<std::size_t>(i)].empty(); };
     const auto zahl = [&s](int i) {
         return core::textzuzahl(s.Krandaten[static_cast<std::size_t>(i)]);
@@ -144,10 +146,12 @@ Krandatenbefund krandatenprüfen(Kranprojekt& p, Krandatenseite& s, const Kopftr
     if (leer(2)) lücken += ", " + ohneEnde(texte.Kranlabel16, 2);
     if (leer(4)) lücken += ", " + ohneEnde(texte.Kranlabel17, 2);
     if (leer(5)) lücken += ", " + ohneEnde(texte.KranLabel18, 2);
-    if (leer(1) && typ != 1) lücken += ", alfa";
-    if (typ == 0 && s.AsymKt && leer(3)) lücken += ", " + texte.Kranlabel20;
-    if (typ == 2 && s.AsymKt && leer(7)) lücken += ", " + texte.Kranlabel7;
-    if (typ == 1) {
+    if (leer(1) && typ != core::Krantyp::einträgerWinkelkatze) lücken += ", alfa";
+    if (typ == core::Krantyp::einträgerUntergurtkatze && s.AsymKt && leer(3))
+        lücken += ", " + texte.Kranlabel20;
+    if (typ == core::Krantyp::einträgerHängekran && s.AsymKt && leer(7))
+        lücken += ", " + texte.Kranlabel7;
+    if (typ == core::Krantyp::einträgerWinkelkatze) {
         if (leer(1)) lücken += ", " + texte.Kranlabel9;
         if (leer(3)) lücken += ", " + texte.Kranlabel20;
     }
@@ -168,7 +172,7 @@ Krandatenbefund krandatenprüfen(Kranprojekt& p, Krandatenseite& s, const Kopftr
             melden(meldungDatensatzfehlt, kt);
             return abschluss();
         }
-        if (typ == 1 && !(zahl(1) < zahl(0))) {
+        if (typ == core::Krantyp::einträgerWinkelkatze && !(zahl(1) < zahl(0))) {
             lücken += ", R<=SR";
             s.Krandaten[1].clear();
         }
@@ -181,7 +185,9 @@ Krandatenbefund krandatenprüfen(Kranprojekt& p, Krandatenseite& s, const Kopftr
         lücken += ", " + ohneEnde(texte.Kranlabel15, 1);
     }
 
-    const int r1 = typ == 0 ? 3 : typ == 2 ? 7 : -1;
+    const int r1 = typ == core::Krantyp::einträgerUntergurtkatze ? 3
+                   : typ == core::Krantyp::einträgerHängekran    ? 7
+                                                                 : -1;
     if (r1 >= 0 && p.KtAsymm && zahl(r1) == 0) {
         lücken += ", R1 = 0";
         s.Krandaten[static_cast<std::size_t>(r1)].clear();
@@ -197,7 +203,7 @@ Krandatenbefund krandatenprüfen(Kranprojekt& p, Krandatenseite& s, const Kopftr
             melden(14, *titel);
             return abschluss();
         }
-    if (typ == 2 && !(zahl(1) + zahl(3) < spannweite)) {
+    if (typ == core::Krantyp::einträgerHängekran && !(zahl(1) + zahl(3) < spannweite)) {
         melden(230);
         b.ok = false;
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "solo/files/Krandaten.h"
 
 namespace torvel::solo {
@@ -22,7 +23,7 @@ struct Kopftrordner {
 
 // The record of an end carriage of the crane type: the box folder before the H-profile
 // folder; nothing when the name is no single path component or no record has it.
-std::optional<std::filesystem::path> kopfträgersatz(const Kopftrordner& db, int16_t krantyp,
+std::optional<std::filesystem::path> kopfträgersatz(const Kopftrordner& db, core::Krantyp krantyp,
                                                     const std::string& name);
 
 // The record of a trolley of the crane type; nothing as above.

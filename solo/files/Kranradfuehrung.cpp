@@ -25,11 +25,12 @@ bool Dsglesen(const Datenbankpfade& db, const fs::path& pathakt, const std::stri
 
     project::Basisdaten b;
     if (!basisdatenlesen(gelesen, pathakt, b).ok()) return false;
-    if (const int16_t typ = project::einträgertyp(b.typbool); typ >= 0) w.krantyp = typ;
+    if (const int16_t typ = project::einträgertyp(b.typbool); typ >= 0)
+        w.krantyp = core::einträgerkrantyp(typ);
     w.kopfbreitealt = core::textzuzahl(b.wert[8]);
 
     float masse = 0;
-    if (w.krantyp == 2) {
+    if (w.krantyp == core::Krantyp::einträgerHängekran) {
         if (!core::isSinglePathComponent(ktname)) return false;
         const auto h = project::hktlesen(db.pathdbhkt / ktname, radstand, w.führungalt, masse,
                                          bytequelle(gelesen));

@@ -27,7 +27,7 @@ using project::Katzwerte;
 
 }  // namespace
 
-std::optional<database::Katzdatensatz> katzsatz(const Datenbankpfade& db, int16_t krantyp,
+std::optional<database::Katzdatensatz> katzsatz(const Datenbankpfade& db, core::Krantyp krantyp,
                                                 const std::string& name,
                                                 const Berichtsdateien* gelesen) {
     if (!core::isSinglePathComponent(name)) return std::nullopt;
@@ -42,9 +42,9 @@ float& last(Katzwerte& k, int w, int s) {
 }
 
 // Load positions 3, 4 and 5, 6 of set s change places (of the angle trolley's loads too).
-void lasttauschen(Katzwerte& k, int s, int16_t krantyp) {
+void lasttauschen(Katzwerte& k, int s, core::Krantyp krantyp) {
     for (int versatz : {0, 6}) {
-        if (versatz == 6 && krantyp != 1) break;
+        if (versatz == 6 && krantyp != core::Krantyp::einträgerWinkelkatze) break;
         std::swap(last(k, versatz + 3, s), last(k, versatz + 5, s));
         std::swap(last(k, versatz + 4, s), last(k, versatz + 6, s));
     }
@@ -62,7 +62,7 @@ void umdrehen(Katzwerte& k) {
 
 // Support moments of the group against the left (set 1) and the right end stops (set 2),
 // with the exchanges of the load positions they make.
-int16_t endfallbestimmen(std::vector<Katzwerte>& katzen, float span, int16_t krantyp) {
+int16_t endfallbestimmen(std::vector<Katzwerte>& katzen, float span, core::Krantyp krantyp) {
     double ML = 0, MR = 0;
     for (Katzwerte& k : katzen) {
         const float a1 = span - k.radort[1][1], a2 = span - k.radort[2][1];
@@ -80,7 +80,7 @@ int16_t endfallbestimmen(std::vector<Katzwerte>& katzen, float span, int16_t kra
 }
 
 // The load positions of set 3: the hook loads towards the middle of the group.
-void hakenstellen(std::vector<Katzwerte>& katzen, int16_t krantyp) {
+void hakenstellen(std::vector<Katzwerte>& katzen, core::Krantyp krantyp) {
     if (katzen.size() == 1) {
         Katzwerte& k = katzen.front();
         const float A = last(k, 1, 3) + last(k, 3, 3), B = last(k, 2, 3) + last(k, 4, 3);
@@ -149,7 +149,7 @@ std::optional<Katzgruppe> katzlesen(const Datenbankpfade& db, const Katzauftrag&
     }
     neu.gesamtmasse += neu.gesamtkatzmasse;
 
-    const float rand = a.krantyp == 2 ? 0 : a.ktrbreite / 2;
+    const float rand = a.krantyp == core::Krantyp::einträgerHängekran ? 0 : a.ktrbreite / 2;
     project::katzgruppestellen(g.katzen, rand, project::endanschläge(a.pufferstoptxt), a.span);
     g.endfall = endfallbestimmen(g.katzen, a.span, a.krantyp);
     hakenstellen(g.katzen, a.krantyp);
@@ -170,7 +170,7 @@ Katzradmaße katzradmaße(const Katzgruppe& g, std::size_t t) {
 
 std::optional<Pufferstop> katzlesenpufferstop(const Datenbankpfade& db, const std::string& katzname,
                                               const Berichtsdateien* gelesen) {
-    const auto satz = katzsatz(db, 1, katzname, gelesen);
+    const auto satz = katzsatz(db, core::Krantyp::einträgerWinkelkatze, katzname, gelesen);
     if (!satz) return std::nullopt;
     Pufferstop p;
     p.orientierung = satz->anordnung;
@@ -214,12 +214,13 @@ float grösstelast(const Katzrad& k) {
 }  // namespace
 
 std::optional<Katzräder> DsglesenKa(const Datenbankpfade& db, const fs::path& pathakt,
-                                    int16_t krantyp, float breite, const Berichtsdateien* gelesen) {
+                                    core::Krantyp krantyp, float breite,
+                                    const Berichtsdateien* gelesen) {
     Katzräder r;
     r.breite = breite;
     const project::Katzenwahl wahl = project::suchekatze(krandatensatz(gelesen, pathakt));
     Schienenträger träger;
-    if (krantyp == 1) {
+    if (krantyp == core::Krantyp::einträgerWinkelkatze) {
         const auto t = schienenträgerlesen(pathakt, gelesen);
         if (!t) return std::nullopt;
         träger = *t;
@@ -232,12 +233,12 @@ std::optional<Katzräder> DsglesenKa(const Datenbankpfade& db, const fs::path& p
         if (!satz) return std::nullopt;
         k.katzL2 = satz->maße[1];
         k.Dka = satz->maße[database::spalteD];
-        const int zeilen = krantyp == 1 ? 6 : 3;
+        const int zeilen = krantyp == core::Krantyp::einträgerWinkelkatze ? 6 : 3;
         for (int z = 1; z <= zeilen; ++z)
             for (int s = 1; s <= 2; ++s)
                 k.radlast[static_cast<std::size_t>(z)][static_cast<std::size_t>(s)] =
                     satz->radlasten[static_cast<std::size_t>(2 * (z - 1) + s)];
-        if (krantyp != 1) {
+        if (krantyp != core::Krantyp::einträgerWinkelkatze) {
             if (k.Dka == 0) k.Dka = 100;
             k.maxradlast = grösstelast(k);
             // Line 12 not 0: the loads are shared by two wheels.
@@ -260,10 +261,11 @@ std::optional<Katzräder> DsglesenKa(const Datenbankpfade& db, const fs::path& p
     return r;
 }
 
-Katzraddurchmesser DsglesenKa0(const Datenbankpfade& db, const fs::path& pathakt, int16_t krantyp) {
+Katzraddurchmesser DsglesenKa0(const Datenbankpfade& db, const fs::path& pathakt,
+                               core::Krantyp krantyp) {
     Katzraddurchmesser r;
     r.wahl = suchekatze(pathakt);
-    if (krantyp == 1) {
+    if (krantyp == core::Krantyp::einträgerWinkelkatze) {
         if (const auto t = schienenträgerlesen(pathakt))
             r.breite = t->breite;
         else
@@ -279,7 +281,7 @@ Katzraddurchmesser DsglesenKa0(const Datenbankpfade& db, const fs::path& pathakt
         }
         float& D = r.Dka[static_cast<std::size_t>(j)];
         D = satz->maße[database::spalteD];
-        if (krantyp != 1 && D == 0) D = 100;
+        if (krantyp != core::Krantyp::einträgerWinkelkatze && D == 0) D = 100;
     }
     return r;
 }
@@ -317,7 +319,7 @@ std::optional<float> schienenwerkstofflesen(const fs::path& pathakt, const fs::p
     return 0.6f * F;
 }
 
-bool katzradlesen(const fs::path& pathakt, int16_t krantyp, Katzradeingaben& e,
+bool katzradlesen(const fs::path& pathakt, core::Krantyp krantyp, Katzradeingaben& e,
                   const Berichtsdateien* gelesen) {
     Katzraddaten d;
     const Dateilesung lesung = katzradrücklesen(pathakt, krantyp, d, gelesen);
@@ -336,10 +338,11 @@ bool katzradlesen(const fs::path& pathakt, int16_t krantyp, Katzradeingaben& e,
     };
     übernehmen(e.kontaktart, static_cast<int16_t>(d.kontakt - 4));
     übernehmen(e.toleranzklasse, d.toleranzklasse);
-    übernehmen(e.lagerung, krantyp == 1 ? d.lagerung : int16_t{1});
+    übernehmen(e.lagerung,
+               krantyp == core::Krantyp::einträgerWinkelkatze ? d.lagerung : int16_t{1});
     übernehmen(e.radtoleranz, d.radtoleranz);
     übernehmen(e.sauberkeit, static_cast<int16_t>(d.sauberkeit - 2));
-    if (krantyp == 1) {
+    if (krantyp == core::Krantyp::einträgerWinkelkatze) {
         ++zeile;
         übernehmen(e.schienenwerkstoff, d.schienenwerkstoff);
         übernehmen(e.schienenhärte, zahl(d.hbwSchiene));

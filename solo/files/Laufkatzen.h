@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/files/Katzsatz.h"
 #include "project/files/Krandatenfolge.h"
 #include "solo/files/Berichtsdateien.h"
@@ -17,7 +18,7 @@
 namespace torvel::solo {
 
 struct Katzauftrag {
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     std::vector<std::string> katzname;  // 1 to 3 trolleys
     std::vector<int16_t> katzrichtung;  // 1 "+ Y", 2 "- Y" (the other way than the record)
     float span = 0;
@@ -49,7 +50,7 @@ struct Katzradmaße {
 Katzradmaße katzradmaße(const Katzgruppe& g, std::size_t t);
 // The trolley record of the crane type; nothing when the name is not one path component or
 // the record is missing or short. The record from the report run's read when given.
-std::optional<database::Katzdatensatz> katzsatz(const Datenbankpfade& db, int16_t krantyp,
+std::optional<database::Katzdatensatz> katzsatz(const Datenbankpfade& db, core::Krantyp krantyp,
                                                 const std::string& name,
                                                 const Berichtsdateien* gelesen = nullptr);
 
@@ -84,7 +85,7 @@ struct Katzräder {
 // of the project's Girder (50 without it). Nothing when a record or the girder file is short, a
 // record is missing, or AbstandH is 0 where the loads divide by it.
 std::optional<Katzräder> DsglesenKa(const Datenbankpfade& db, const std::filesystem::path& pathakt,
-                                    int16_t krantyp, float breite,
+                                    core::Krantyp krantyp, float breite,
                                     const Berichtsdateien* gelesen = nullptr);
 
 // What the wheels page shows of the trolleys: names, wheel diameters (crane types 0 and 2: 0
@@ -98,7 +99,7 @@ struct Katzraddurchmesser {
     std::vector<std::filesystem::path> fehlt;
 };
 Katzraddurchmesser DsglesenKa0(const Datenbankpfade& db, const std::filesystem::path& pathakt,
-                               int16_t krantyp);
+                               core::Krantyp krantyp);
 
 // The strength value of the girder material on which the trolley wheels run (crane types
 // 0 and 2): 0.6 x its yield strength at 10 mm. Without the project's girder file 0, qtyp and
@@ -127,7 +128,7 @@ struct Katzradeingaben {
 };
 // False when the file is missing, ends early or holds a text where a number belongs; what
 // was read stays in e.
-bool katzradlesen(const std::filesystem::path& pathakt, int16_t krantyp, Katzradeingaben& e,
+bool katzradlesen(const std::filesystem::path& pathakt, core::Krantyp krantyp, Katzradeingaben& e,
                   const Berichtsdateien* gelesen = nullptr);
 
 }  // namespace torvel::solo

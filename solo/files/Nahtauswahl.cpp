@@ -22,8 +22,10 @@ float zahl(std::string text) {
 }  // namespace
 
 bool nahtangeboten(const Nahtfilter& f, int d) {
-    if (f.krantyp != 1 && (d == 3 || d == 17 || d == 23)) return false;
-    if (f.krantyp == 1 && (d == 7 || (d == 23 && f.qtyp > 200))) return false;
+    if (f.krantyp != core::Krantyp::einträgerWinkelkatze && (d == 3 || d == 17 || d == 23))
+        return false;
+    if (f.krantyp == core::Krantyp::einträgerWinkelkatze && (d == 7 || (d == 23 && f.qtyp > 200)))
+        return false;
     if (f.ktanschluss == 1 && (d == 13 || d == 14 || d == 15)) return false;
     if (f.ktart == 3 && d == 16) return false;
     if (f.qtyp == 102 || f.qtyp == 110) {
@@ -41,11 +43,11 @@ int16_t qtyplesen(const std::filesystem::path& pathakt, const Berichtsdateien* g
     return bytes ? girdercode(*bytes).value_or(0) : 0;
 }
 
-void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& db, int16_t krantyp,
-                      Nahtfilter& f, const Berichtsdateien* gelesen) {
+void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& db,
+                      core::Krantyp krantyp, Nahtfilter& f, const Berichtsdateien* gelesen) {
     f.ktanschluss = 1;
     f.ktart = 0;
-    if (krantyp == 2) return;
+    if (krantyp == core::Krantyp::einträgerHängekran) return;
     f.ktanschluss = 0;
     const Kopfträgerwahl kt = suchektname(krandatensatz(gelesen, pathakt));
     if (!kt.ok) return;

@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "core/Krantyp.h"
 #include "solo/files/Krandatenpruefung.h"
 
 namespace torvel::solo {
 
 struct Nahtfilter {
-    int16_t krantyp = 0;      // 0 underslung trolley, 1 angle trolley, 2 suspension crane
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     int16_t qtyp = 0;         // section code of the girder; 102, 110 rolled H-profiles
     int16_t ktanschluss = 0;  // 1 for every suspension crane
     int16_t ktart = 0;        // 3 H-profile end carriage
@@ -26,8 +27,9 @@ int16_t qtyplesen(const std::filesystem::path& pathakt, const Berichtsdateien* g
 
 // Connection kind and end-carriage kind of the crane data's end carriage: suspension cranes
 // 1 and 0; no end carriage named, 0 and 0. gelesen as for qtyplesen.
-void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& db, int16_t krantyp,
-                      Nahtfilter& f, const Berichtsdateien* gelesen = nullptr);
+void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& db,
+                      core::Krantyp krantyp, Nahtfilter& f,
+                      const Berichtsdateien* gelesen = nullptr);
 
 // Length along the girder (the first three geometry values) and reference point (the fourth)
 // of a single-girder trolley record; false when it cannot be read that far. The record from

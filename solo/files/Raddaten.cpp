@@ -24,8 +24,9 @@ fs::path datei(const fs::path& pathakt, const char* name) {
 // The guide-roller block: its contact line (crane types 0, 1 the text "1"; none
 // ohneKontaktzeile), the eight dimensions, the material.
 template <class Gang>
-void führungsrollengang(Gang& g, Führungsrollensatz& r, int16_t krantyp, bool ohneKontaktzeile) {
-    if (krantyp != 2) {
+void führungsrollengang(Gang& g, Führungsrollensatz& r, core::Krantyp krantyp,
+                        bool ohneKontaktzeile) {
+    if (krantyp != core::Krantyp::einträgerHängekran) {
         std::string eins;
         g.text(eins);
         r.kontakt = 1;
@@ -41,17 +42,17 @@ void führungsrollengang(Gang& g, Führungsrollensatz& r, int16_t krantyp, bool 
 // The whole file in its order: the wheel block, then the guide-roller block when the wheel
 // block is whole and the file goes on after it (true).
 template <class Gang>
-bool kranradgang(Gang& g, project::Kranradkopf& kopf, Führungsrollensatz& r, int16_t krantyp,
+bool kranradgang(Gang& g, project::Kranradkopf& kopf, Führungsrollensatz& r, core::Krantyp krantyp,
                  bool ohneKontaktzeile) {
-    project::kranradkopfgang(g, kopf, krantyp == 2);
+    project::kranradkopfgang(g, kopf, krantyp == core::Krantyp::einträgerHängekran);
     if (!g.stand().ok() || !g.weiter()) return false;
     führungsrollengang(g, r, krantyp, ohneKontaktzeile);
     return true;
 }
 
 // The guide-roller block's texts as stored, as far as the file holds them; none without it.
-std::optional<Führungsrollensatz> führungsrollentexte(const fs::path& pathakt, int16_t krantyp,
-                                                      bool ohneKontaktzeile,
+std::optional<Führungsrollensatz> führungsrollentexte(const fs::path& pathakt,
+                                                      core::Krantyp krantyp, bool ohneKontaktzeile,
                                                       const Berichtsdateien* gelesen) {
     const auto f = core::findNoCase(pathakt, "Kranrad");
     if (!f) return std::nullopt;
@@ -65,12 +66,12 @@ std::optional<Führungsrollensatz> führungsrollentexte(const fs::path& pathakt,
 
 }  // namespace
 
-std::string kranradtext(const Kranraddaten& d, int16_t krantyp) {
+std::string kranradtext(const Kranraddaten& d, core::Krantyp krantyp) {
     Zeilen z;
-    project::kranradkopfschreiben(z, d, krantyp == 2, true);
+    project::kranradkopfschreiben(z, d, krantyp == core::Krantyp::einträgerHängekran, true);
     if (d.führung) {
         const Führungsrollensatz& f = *d.führung;
-        if (krantyp != 2)
+        if (krantyp != core::Krantyp::einträgerHängekran)
             z.text("1");
         else if (f.kontakt == 2 || f.kontakt == 3)
             z.ganz(f.kontakt);
@@ -82,11 +83,11 @@ std::string kranradtext(const Kranraddaten& d, int16_t krantyp) {
     return z.ergebnis();
 }
 
-std::string katzradtext(const Katzraddaten& d, int16_t krantyp) {
+std::string katzradtext(const Katzraddaten& d, core::Krantyp krantyp) {
     Zeilen z;
     project::katzradkopfschreiben(z, d, true);
     z.ganz(d.sauberkeit);
-    if (krantyp == 1) {
+    if (krantyp == core::Krantyp::einträgerWinkelkatze) {
         z.ganz(d.schienenwerkstoffindex);
         z.text(d.schienenwerkstoff);
         z.text(d.hbwSchiene);
@@ -96,15 +97,15 @@ std::string katzradtext(const Katzraddaten& d, int16_t krantyp) {
     return z.ergebnis();
 }
 
-bool kranradschreiben(const fs::path& pathakt, const Kranraddaten& d, int16_t krantyp) {
+bool kranradschreiben(const fs::path& pathakt, const Kranraddaten& d, core::Krantyp krantyp) {
     return project::textdateischreiben(datei(pathakt, "Kranrad"), kranradtext(d, krantyp));
 }
 
-bool katzradschreiben(const fs::path& pathakt, const Katzraddaten& d, int16_t krantyp) {
+bool katzradschreiben(const fs::path& pathakt, const Katzraddaten& d, core::Krantyp krantyp) {
     return project::textdateischreiben(datei(pathakt, "Katzrad"), katzradtext(d, krantyp));
 }
 
-Dateilesung kranradrücklesen(const fs::path& pathakt, int16_t krantyp, bool ohneKontaktzeile,
+Dateilesung kranradrücklesen(const fs::path& pathakt, core::Krantyp krantyp, bool ohneKontaktzeile,
                              Kranraddaten& d, const Berichtsdateien* gelesen) {
     d = Kranraddaten{};
     const auto f = core::findNoCase(pathakt, "Kranrad");
@@ -117,7 +118,7 @@ Dateilesung kranradrücklesen(const fs::path& pathakt, int16_t krantyp, bool ohn
     return l.stand();
 }
 
-Dateilesung katzradrücklesen(const fs::path& pathakt, int16_t krantyp, Katzraddaten& d,
+Dateilesung katzradrücklesen(const fs::path& pathakt, core::Krantyp krantyp, Katzraddaten& d,
                              const Berichtsdateien* gelesen) {
     d = Katzraddaten{};
     const auto f = core::findNoCase(pathakt, "Katzrad");
@@ -127,7 +128,7 @@ Dateilesung katzradrücklesen(const fs::path& pathakt, int16_t krantyp, Katzradd
     Katzraddaten& n = d;
     project::katzradkopflesen(l, n, 4);
     l.zahl(n.sauberkeit, 2, 3);
-    if (krantyp == 1) {
+    if (krantyp == core::Krantyp::einträgerWinkelkatze) {
         l.zahl(n.schienenwerkstoffindex, -1, listenmax);
         l.text(n.schienenwerkstoff);
         l.text(n.hbwSchiene);
@@ -137,12 +138,12 @@ Dateilesung katzradrücklesen(const fs::path& pathakt, int16_t krantyp, Katzradd
     return l.stand();
 }
 
-bool kranradlesen(const fs::path& pathakt, int16_t krantyp, const Berichtsdateien* gelesen) {
+bool kranradlesen(const fs::path& pathakt, core::Krantyp krantyp, const Berichtsdateien* gelesen) {
     return führungsrollentexte(pathakt, krantyp, false, gelesen).has_value();
 }
 
-std::optional<Führungsrollenwerte> führungsrollenlesen(const fs::path& pathakt, int16_t krantyp,
-                                                       bool ohneKontaktzeile,
+std::optional<Führungsrollenwerte> führungsrollenlesen(const fs::path& pathakt,
+                                                       core::Krantyp krantyp, bool ohneKontaktzeile,
                                                        const Berichtsdateien* gelesen) {
     // Dw and the count from a block cut short too, as far as it holds them.
     const auto r = führungsrollentexte(pathakt, krantyp, ohneKontaktzeile, gelesen);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Raddateiteile.h"
 #include "solo/files/Berichtsdateien.h"
@@ -50,13 +51,15 @@ struct Katzraddaten : project::Katzradkopf {
 
 // The files' texts: Kranrad 20 lines (crane type 2: 21) and the guide-roller block of 12
 // lines (11 without its contact line); Katzrad 31 lines (crane type 1: 35).
-std::string kranradtext(const Kranraddaten& d, int16_t krantyp);
-std::string katzradtext(const Katzraddaten& d, int16_t krantyp);
+std::string kranradtext(const Kranraddaten& d, core::Krantyp krantyp);
+std::string katzradtext(const Katzraddaten& d, core::Krantyp krantyp);
 
 // <pathakt>/Kranrad, <pathakt>/Katzrad, replaced whole through a temporary file: false
 // leaves the old file as it was.
-bool kranradschreiben(const std::filesystem::path& pathakt, const Kranraddaten& d, int16_t krantyp);
-bool katzradschreiben(const std::filesystem::path& pathakt, const Katzraddaten& d, int16_t krantyp);
+bool kranradschreiben(const std::filesystem::path& pathakt, const Kranraddaten& d,
+                      core::Krantyp krantyp);
+bool katzradschreiben(const std::filesystem::path& pathakt, const Katzraddaten& d,
+                      core::Krantyp krantyp);
 
 // Read back (file name in any letter case). A missing file leaves the defaults (fehlt); a
 // file cut short keeps what was read and the defaults for the rest, a code that is no number
@@ -64,14 +67,14 @@ bool katzradschreiben(const std::filesystem::path& pathakt, const Katzraddaten& 
 // read when the file goes on after its two empty lines; ohneKontaktzeile: a suspension crane whose
 // end carriage is of a type below 2 (its block has no contact line).
 // Each reader here takes the file from the report run's read when given.
-Dateilesung kranradrücklesen(const std::filesystem::path& pathakt, int16_t krantyp,
+Dateilesung kranradrücklesen(const std::filesystem::path& pathakt, core::Krantyp krantyp,
                              bool ohneKontaktzeile, Kranraddaten& d,
                              const Berichtsdateien* gelesen = nullptr);
-Dateilesung katzradrücklesen(const std::filesystem::path& pathakt, int16_t krantyp, Katzraddaten& d,
-                             const Berichtsdateien* gelesen = nullptr);
+Dateilesung katzradrücklesen(const std::filesystem::path& pathakt, core::Krantyp krantyp,
+                             Katzraddaten& d, const Berichtsdateien* gelesen = nullptr);
 
 // True when Kranrad exists and holds data after its two empty lines.
-bool kranradlesen(const std::filesystem::path& pathakt, int16_t krantyp,
+bool kranradlesen(const std::filesystem::path& pathakt, core::Krantyp krantyp,
                   const Berichtsdateien* gelesen = nullptr);
 
 // Roller diameter and number of guide rollers of the guide-roller block, as numbers; none
@@ -81,7 +84,7 @@ struct Führungsrollenwerte {
     float anzahl = 1;
 };
 std::optional<Führungsrollenwerte> führungsrollenlesen(const std::filesystem::path& pathakt,
-                                                       int16_t krantyp, bool ohneKontaktzeile,
+                                                       core::Krantyp krantyp, bool ohneKontaktzeile,
                                                        const Berichtsdateien* gelesen = nullptr);
 
 }  // namespace torvel::solo

@@ -32,8 +32,9 @@ Meldung seitenmeldung(Meldung m) {
 }
 
 // The material lists in the order of the rule file's material block.
-std::vector<int> werkstofflisten(int16_t krantyp) {
-    return krantyp == 1 ? std::vector<int>{0, 1, 2, 3} : std::vector<int>{1, 0};
+std::vector<int> werkstofflisten(core::Krantyp krantyp) {
+    return krantyp == core::Krantyp::einträgerWinkelkatze ? std::vector<int>{0, 1, 2, 3}
+                                                          : std::vector<int>{1, 0};
 }
 
 using project::Abweisung;
@@ -110,13 +111,14 @@ class Sammler : public project::Listensammler {
     bool sammeln(Regeldaten& d) {
         const std::optional<std::vector<float>> bleche = rules::leseblechdicken(u_.pathdbmaterial);
         // HS, TS (TS1), BO, TO, BU, TU and the second web.
-        d.listen.resize(s_.krantyp == 1 ? 7 : 6);
+        d.listen.resize(s_.krantyp == core::Krantyp::einträgerWinkelkatze ? 7 : 6);
         auto& l = d.listen;
         const bool ok =
             breite(s_.breitenregel[2], l[0]) && dicke(s_.dickenregel[2], bleche, l[1]) &&
             breite(s_.breitenregel[1], l[2]) && dicke(s_.dickenregel[1], bleche, l[3]) &&
             breite(s_.breitenregel[0], l[4]) && dicke(s_.dickenregel[0], bleche, l[5]) &&
-            (s_.krantyp != 1 || dicke(s_.dickenregel[2], bleche, l[6]));
+            (s_.krantyp != core::Krantyp::einträgerWinkelkatze ||
+             dicke(s_.dickenregel[2], bleche, l[6]));
         return ok && werkstoffe(d) && regeln(d);
     }
 
@@ -132,7 +134,7 @@ class Sammler : public project::Listensammler {
 
     bool regeln(Regeldaten& d) {
         std::string text = s_.abhängigkeitsregel;
-        if (s_.krantyp != 1) {
+        if (s_.krantyp != core::Krantyp::einträgerWinkelkatze) {
             text += ";TS=>+0.15*TU";
         } else if (s_.qtyp < 200) {
             text += ";TS2=>+0.15*TO";
@@ -184,7 +186,7 @@ bool schreiberegelwerte(const fs::path& datei, const Regelseite& s, const Regeld
     project::zeile(w, int32_t{s.ugurtnaht ? 1 : 0});
     project::zeile(w, wert(s.amassg[1]));
     project::zeile(w, int32_t{s.doppelkehlnaht ? 1 : 0});
-    if (s.krantyp == 1) {
+    if (s.krantyp == core::Krantyp::einträgerWinkelkatze) {
         schreibeschiene(w, s);
         if (mitHProfil(s.qtyp)) schreibehprofil(w, s, d, hwert);
     }
@@ -198,7 +200,7 @@ namespace {
 bool nichtgezählt(std::string_view name, int16_t qtyp) { return name == "TS1" && qtyp > 200; }
 }  // namespace
 
-const project::Regeltabelle& regeltabelle(int16_t krantyp, int16_t) {
+const project::Regeltabelle& regeltabelle(core::Krantyp krantyp, int16_t) {
     const auto tabelle = [](const char* ts, const char* üs, int üsart) {
         return project::Regeltabelle{rules::Regelsprache{
                                          .variablen = {{"BU", 0},
@@ -227,7 +229,7 @@ const project::Regeltabelle& regeltabelle(int16_t krantyp, int16_t) {
     };
     static const project::Regeltabelle gleichstege = tabelle("TS", "ÜS", 3);
     static const project::Regeltabelle winkelkatze = tabelle("TS1", "TS2", 1);
-    return krantyp == 1 ? winkelkatze : gleichstege;
+    return krantyp == core::Krantyp::einträgerWinkelkatze ? winkelkatze : gleichstege;
 }
 
 project::Regeldateiergebnis regelwertespeichern(const Regelseite& seite,

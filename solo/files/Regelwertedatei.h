@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/files/Optimierungsregeln.h"
 #include "project/files/Regeldateien.h"
 
@@ -16,12 +17,12 @@ namespace torvel::solo {
 // The page's thirteen rule variables BU, TU, BO, TO, HS, TS, ÜS, AS, ST1 to ST5 (TS1 and TS2
 // for an angle-trolley crane) with the optimisers' numbers; ÜS is a dependent distance like
 // AS, TS2 a plate. The section form `qtyp` decides which names the checks know.
-const project::Regeltabelle& regeltabelle(int16_t krantyp, int16_t qtyp = 0);
+const project::Regeltabelle& regeltabelle(core::Krantyp krantyp, int16_t qtyp = 0);
 
 // What a rule panel holds for one section form.
 struct Regelseite {
     int16_t qtyp = 0;
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     bool v2025 = false;
     std::array<std::string, 3> breitenregel;  // BU, BO, HS
     std::array<std::string, 3> dickenregel;   // TU, TO, TS (TSi)

@@ -51,11 +51,12 @@ class Steifengang : public core::Girderfeldgang {
 }  // namespace
 
 std::optional<Steifendaten> steifendatenlesen(const std::filesystem::path& girder, int16_t qtyp,
-                                              int16_t krantyp, const core::Bytequelle& quelle) {
+                                              core::Krantyp krantyp,
+                                              const core::Bytequelle& quelle) {
     auto bytes = quelle(girder);
     if (!bytes) return std::nullopt;
     core::Einträgerlesung l;
-    l.satz.winkelkatze = krantyp == 1;
+    l.satz.winkelkatze = krantyp == core::Krantyp::einträgerWinkelkatze;
     Steifengang g(std::move(*bytes), l.satz, qtyp);
     l.stand = core::einträgersatzgang(g, l.satz);
     l.sätze = g.sätze;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/FileBytes.h"
+#include "core/Krantyp.h"
 #include "statics/Steifenpruefung.h"
 
 namespace torvel::solo {
@@ -15,7 +16,7 @@ using statics::Steifendaten;
 // the first's on angle-trolley sections above 200. Nothing when the record is missing, ends early
 // or holds more than five stiffeners. quelle gives the file's bytes.
 std::optional<Steifendaten> steifendatenlesen(const std::filesystem::path& girder, int16_t qtyp,
-                                              int16_t krantyp,
+                                              core::Krantyp krantyp,
                                               const core::Bytequelle& quelle = core::readFileBytes);
 
 }  // namespace torvel::solo

@@ -159,7 +159,7 @@ void Anschlussseite::anschlussstart() {
 // What the end carriage's connection type, the section type and the edition show.
 void Anschlussseite::typlayout() {
     const bool eins = ktanschluss == 1;
-    const bool hängekran = f_.z.krantyp == 2;
+    const bool hängekran = f_.z.krantyp == core::Krantyp::einträgerHängekran;
     zeigen({anschlussnahtlabel, Anschlusslabel[2], Anschlusslabel[3], Anschlussdaten[2],
             Anschlussdaten[3], AnschlussdatenCheck[1], AnschlussOption1[3], InfoCommand8,
             Frame_Schraubenreihen},
@@ -276,7 +276,7 @@ void Anschlussseite::Schraubenrichtungsoption_Click(int i) {
     Anschlusslabel[9]->setText(i == 1 ? "Y-" : "X-");
     if (i == 2)
         AnschlussdatenCheck[0]->hide();
-    else if (f_.z.krantyp != 2)
+    else if (f_.z.krantyp != core::Krantyp::einträgerHängekran)
         AnschlussdatenCheck[0]->show();
 }
 

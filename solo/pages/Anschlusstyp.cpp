@@ -24,11 +24,11 @@ bool prüfeanschlusstyp(const Anschlussfenster& w, const std::vector<bool>& fert
 }
 
 std::vector<std::string> anschlussauswahl(const std::filesystem::path& pathdbanschl,
-                                          int16_t ktanschluss, int16_t krantyp) {
+                                          int16_t ktanschluss, core::Krantyp krantyp) {
     using database::Anschlussart;
     std::vector<std::string> namen = database::anschlussnamen(
         pathdbanschl, ktanschluss == 1 ? Anschlussart::verbund : Anschlussart::seitlich);
-    if (krantyp == 2)
+    if (krantyp == core::Krantyp::einträgerHängekran)
         std::erase_if(namen, [&](const std::string& name) {
             return database::leseAnschluss(pathdbanschl / name).satz.nureineSpalte == 1;
         });

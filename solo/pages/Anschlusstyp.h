@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "solo/report/kapitel/Anschlussausgabe.h"
 
 namespace torvel::solo {
@@ -16,9 +17,9 @@ namespace torvel::solo {
 bool prüfeanschlusstyp(const Anschlussfenster& w, const std::vector<bool>& fertig);
 
 // The records of the connection database the page offers: those laid out by direction for
-// ktanschluss 1, those at the side otherwise; a suspension crane (krantyp 2) is not offered a
+// ktanschluss 1, those at the side otherwise; a suspension crane is not offered a
 // record whose only-one-column flag is set.
 std::vector<std::string> anschlussauswahl(const std::filesystem::path& pathdbanschl,
-                                          int16_t ktanschluss, int16_t krantyp);
+                                          int16_t ktanschluss, core::Krantyp krantyp);
 
 }  // namespace torvel::solo

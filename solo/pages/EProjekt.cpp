@@ -134,7 +134,7 @@ EProjekt::EProjekt()
                                .ordnervorübergabe = true,
                                .vorschaubeiaktivierung = false,
                                .breitbild = {breiter, weiter, halbweiter}}) {
-    z.krantyp = -1;
+    z.krantyp = core::Krantyp::keiner;
     steuerelementeanlegen([](int16_t) { common::messageausgeben(243); },
                           {{ControlKind::CommandButton, "Ansichtstaste", "Frame_Übernahme",
                             "Ansicht", 7800, 0, 1300, 495}});
@@ -159,7 +159,7 @@ bool EProjekt::auftragswertedatei() {
     p.pathopt = z.pathopt;
     p.pathdbregeln = pathdbregeln;
     p.db = Datenbankpfade(z.pathdb);
-    p.krantyp = core::einträgerkrantyp(z.krantyp);
+    p.krantyp = z.krantyp;
     p.qtyp = querschnittsseite_->qtyp != 0 ? querschnittsseite_->qtyp : qtyplesen(z.pathakt);
     p.v2025 = z.V2025;
     p.bearbeiter = z.bearbeiter;
@@ -220,14 +220,14 @@ void EProjekt::ordnereinrichten() {
 
 void EProjekt::startbasisdatenlesen() {
     z.change = false;
-    z.krantyp = -1;
+    z.krantyp = core::Krantyp::keiner;
     project::Basisdaten basis;
     if (!basisdatenlesen(basis)) return;
     z.tragfähigkeit = core::textzuzahl(basis.wert[0]);
     z.span = core::textzuzahl(basis.wert[1]);
     regelordnersetzen();
-    project::kranseiteschalten(*this,
-                               project::einträgervariante().kranseitenschalter(z.krantyp, true));
+    project::kranseiteschalten(*this, project::einträgervariante().kranseitenschalter(
+                                          core::krantypnummer(z.krantyp), true));
 }
 
 // The base data of the project; krantyp and hallenbetrieb follow them. A missing or damaged
@@ -236,14 +236,15 @@ bool EProjekt::basisdatenlesen(project::Basisdaten& basis) {
     if (!project::basisdatenlesen(z.pathakt / "Basisdaten", basis, project::einträgerformat).ok())
         return false;
     for (std::size_t i = 0; i < basis.typbool.size(); ++i)
-        if (basis.typbool[i]) z.krantyp = static_cast<int16_t>(i);
+        if (basis.typbool[i]) z.krantyp = core::einträgerkrantyp(static_cast<int>(i));
     z.hallenbetrieb = !basis.ortsbool[1];
     return true;
 }
 
 // The angle-trolley crane has rules of its own.
 void EProjekt::regelordnersetzen() {
-    pathdbregeln = z.pathdb / *project::einträgervariante().regelordner(z.krantyp);
+    pathdbregeln =
+        z.pathdb / *project::einträgervariante().regelordner(core::krantypnummer(z.krantyp));
     common::wechsleordner(pathdbregeln, true);
 }
 
@@ -303,7 +304,7 @@ bool EProjekt::rahmentab(int16_t tab) const {
 
 // Without base data only "Basis" and "Save" open.
 bool EProjekt::tasteoffen(int16_t indexclick) {
-    if (z.krantyp == -1 && indexclick != 0 && indexclick != 9) {
+    if (z.krantyp == core::Krantyp::keiner && indexclick != 0 && indexclick != 9) {
         common::messageausgeben(8);
         return false;
     }

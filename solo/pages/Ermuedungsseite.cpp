@@ -86,7 +86,9 @@ project::Tragwerksvariante Ermuedungsseite::variante(EProjekt& f, Ermuedungsseit
     v.katzen = [&z, seite] {
         return project::suchekatze(krandatensatz(seite->berichtsdateien, z.pathakt));
     };
-    v.katzordner = [&f, &z] { return z.krantyp == 1 ? f.pathdbwk : f.pathdbek; };
+    v.katzordner = [&f, &z] {
+        return z.krantyp == core::Krantyp::einträgerWinkelkatze ? f.pathdbwk : f.pathdbek;
+    };
     v.katzmaße = [seite](const fs::path& satz, project::Katzmaße& m) {
         return katzmaßelesenET(satz, m.laenge, m.bezug, seite->berichtsdateien);
     };
@@ -104,7 +106,7 @@ void Ermuedungsseite::tragwerksmwerterechnen() {
     a.pathakt = z.pathakt;
     a.pathtext = z.pathtext;
     a.db = Datenbankpfade(z.pathdb);
-    a.krantyp = core::einträgerkrantyp(z.krantyp);
+    a.krantyp = z.krantyp;
     a.fertig = f_.fertigvektor;
     a.fahrten = spannungsverlauf().fahrten();
     a.prozent = spannungsverlauf().prozent();
@@ -155,7 +157,7 @@ void Ermuedungsseite::ermüdungsnachweis(Berichtszustand& b) {
     a.regelordner = f_.pathdbregeln;
     a.materialordner = f_.pathdbmaterial;
     a.db = Datenbankpfade(z.pathdb);
-    a.krantyp = core::einträgerkrantyp(z.krantyp);
+    a.krantyp = z.krantyp;
     a.v2025 = z.V2025;
     a.risikowert = f_.risikofaktor;  // read again at the report start
     a.heute = common::heute();

@@ -105,7 +105,7 @@ void Form4::radschienestart() {
     change = false;
     noentry = true;
     Frame_Führungsrollen->hide();
-    const bool hänge = kranradseitefüllen(2);
+    const bool hänge = kranradseitefüllen();
     const Datenbankpfade db(pathdb);
     const Kopfträgerwahl kt = suchektname(pathakt);
     if (!kt.ok) {
@@ -147,7 +147,7 @@ void Form4::radschienestart() {
 
 void Form4::führungsrahmen(const std::string& ktname) {
     Frame_Führungsrollen->hide();
-    const bool hänge = krantyp == 2;
+    const bool hänge = krantyp == core::Krantyp::einträgerHängekran;
     const int16_t t = hänge ? suchekttypHK(Datenbankpfade(pathdb), ktname) : 0;
     project::skizzenziel(*this, Prinzip1);
     if (!hänge || t < 2) {
@@ -170,7 +170,7 @@ void Form4::führungsrahmen(const std::string& ktname) {
 }
 
 bool Form4::kranradrücklesen(const std::string& ktname) {
-    const bool hänge = krantyp == 2;
+    const bool hänge = krantyp == core::Krantyp::einträgerHängekran;
     const int16_t kttyp = hänge ? suchekttypHK(Datenbankpfade(pathdb), ktname) : 0;
     Kranraddaten d;
     solo::kranradrücklesen(pathakt, krantyp, hänge && kttyp < 2, d);
@@ -223,7 +223,7 @@ void Form4::Option1_Click(int i) {
         }
         const bool punkt = i == 1;
         QWidget* toleranz[] = {ToleranzLabel, DCombo[0], DCombo[1]};
-        if (krantyp == 2) {
+        if (krantyp == core::Krantyp::einträgerHängekran) {
             for (QWidget* w : toleranz) w->hide();
             zeige(5, !punkt);
             platform::Control(Prinzip).setWidth(2500);
@@ -253,7 +253,7 @@ void Form4::Option1_Click(int i) {
     }
     // Trolley wheels.
     const bool punkt = i == 5;
-    const bool winkel = krantyp == 1;
+    const bool winkel = krantyp == core::Krantyp::einträgerWinkelkatze;
     // The crowned rail head's sketch is the widest.
     platform::Control(Prinzip2).setWidth(!winkel ? 2500 : punkt ? 3500 : 2000);
     project::skizzenziel(*this, Prinzip2);
@@ -296,12 +296,12 @@ void Form4::katzradstart() {
     seitenknopf(13);
     combo4000(DkCombo[1]);
     krantyp = rufendeform.zustand().krantyp;
-    if (krantyp == 1) listefüllen(3, 1);
+    if (krantyp == core::Krantyp::einträgerWinkelkatze) listefüllen(3, 1);
     for (int k = 0; k < 3; ++k) listefüllen(4 + k, 0);
     const Katzraddurchmesser v = DsglesenKa0(Datenbankpfade(pathdb), pathakt, krantyp);
     for (const fs::path& f : v.fehlt) dateifehlt(f);
     const int16_t anzahl = std::min<int16_t>(v.wahl.anzahlkatzen, 3);
-    if (krantyp == 1) setzen(16, zahltext(v.breite));
+    if (krantyp == core::Krantyp::einträgerWinkelkatze) setzen(16, zahltext(v.breite));
     for (int k = 0; k < 3; ++k)
         if (katzrahmen(k, anzahl, v.wahl.katzname[k])) setzen(22 + 10 * k, zahltext(v.Dka[k]));
     change = false;
@@ -321,7 +321,7 @@ void Form4::katzradrücklesen(int16_t anzahl) {
     optionwählen(Option1[d.kontakt], [this, &d] { Option1_Click(d.kontakt); });
     katzradklassenzeigen(d);
     optionsetzen(Option2[d.sauberkeit], true);
-    if (krantyp == 1) {
+    if (krantyp == core::Krantyp::einträgerWinkelkatze) {
         project::listewählen(QuMatCombo[3], d.schienenwerkstoffindex, d.schienenwerkstoff);
         setzen(36, d.hbwSchiene);
         setzen(17, d.r3);
@@ -341,7 +341,7 @@ bool Form4::kranradprüfen() {
             return false;
         }
     if (punkt)
-        if (const int16_t m = punktkontaktprüfen(2)) {
+        if (const int16_t m = punktkontaktprüfen()) {
             if (m == 241)
                 for (int i : {3, 4}) Abmessung[i]->clear();
             return false;
@@ -368,7 +368,7 @@ bool Form4::kranradprüfen() {
 }
 
 bool Form4::katzradprüfen() {
-    if (krantyp == 1) return true;
+    if (krantyp == core::Krantyp::einträgerWinkelkatze) return true;
     const bool punkt = Option1[5]->isChecked();
     for (int k = 0; k < 3; ++k) {
         if (Frame_Katzrad[k]->isHidden()) continue;
@@ -399,7 +399,7 @@ bool Form4::kranradschreiben() {
     kranradkopfnehmen(d);
     if (führungsrollenangegeben()) {
         Führungsrollensatz f;
-        f.kontakt = krantyp != 2                                               ? 1
+        f.kontakt = krantyp != core::Krantyp::einträgerHängekran               ? 1
                     : Option1[2]->isVisibleTo(this) && Option1[2]->isChecked() ? 2
                     : Option1[3]->isVisibleTo(this) && Option1[3]->isChecked() ? 3
                                                                                : 0;

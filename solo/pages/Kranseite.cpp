@@ -52,8 +52,8 @@ constexpr std::array<const char*, 2> köpfe = {"|Text|m [kg]|X|Y|Z", "|Text|m' [
 struct Ziele {
     int enter, rechts, links, oben, unten;
 };
-Ziele tastenziele(int i, int16_t krantyp, bool feld6sichtbar) {
-    const bool typ0 = krantyp == 0;
+Ziele tastenziele(int i, core::Krantyp krantyp, bool feld6sichtbar) {
+    const bool typ0 = krantyp == core::Krantyp::einträgerUntergurtkatze;
     switch (i) {
         case 0:
             return {1, 1, 0, 0, 0};
@@ -96,7 +96,9 @@ bool passtzumträger(int16_t ausrichtung, int16_t qtyp) {
 
 }  // namespace
 
-bool hkorrekturmöglich(int16_t krantyp) { return krantyp != 1; }
+bool hkorrekturmöglich(core::Krantyp krantyp) {
+    return krantyp != core::Krantyp::einträgerWinkelkatze;
+}
 
 int16_t massenzellengrenzenET(int spalte, float wert) {
     return spalte == massenzahlspalteET && wert <= 0 ? 12 : 0;
@@ -274,15 +276,15 @@ void Kranseite::seitesetzen(const Krandatenseite& s) {
 // ------------------------------------------------------------------------------- start
 
 void Kranseite::kranseitestart() {
-    const int16_t typ = f_.z.krantyp;
+    const core::Krantyp typ = f_.z.krantyp;
     f_.z.change = false;
     katzlabelsnummerieren();
     Spannweite->setText(qs(core::numberTextSingle(f_.z.span)));
     zelleneditor_->rufframe = Frame_Krandaten;
-    if (typ == 0)
+    if (typ == core::Krantyp::einträgerUntergurtkatze)
         for (QWidget* w : std::initializer_list<QWidget*>{Kranlabel20, Kranlabel4[2], Krandaten[3]})
             w->hide();
-    if (typ == 1) {
+    if (typ == core::Krantyp::einträgerWinkelkatze) {
         for (QWidget* w : Richtungsframe1) w->hide();
         Kranlabel2_1->hide();
         for (int i = 0; i < 4; ++i) Krandaten[i]->clear();
@@ -292,7 +294,7 @@ void Kranseite::kranseitestart() {
         Kranlabel20->setText("H =");
         AsymKt->hide();
     }
-    if (typ == 2) {
+    if (typ == core::Krantyp::einträgerHängekran) {
         Kranlabel9->setFont(f_.font());
         Kranlabel9->setText("S1 =");
         Kranlabel10->setText("[mm]");
@@ -302,7 +304,7 @@ void Kranseite::kranseitestart() {
         Führungsoption[1]->setText(FrollenLabel->text());
         InfoCommand15->show();
     }
-    if (typ == 0) Kranlabel9->setText(QStringLiteral("α ="));
+    if (typ == core::Krantyp::einträgerUntergurtkatze) Kranlabel9->setText(QStringLiteral("α ="));
     listenfüllen();
     rasterleeren(spaltenbreiten);
 
@@ -318,19 +320,19 @@ void Kranseite::kranseitestart() {
     });
     projektzurück(p);
     seitesetzen(s);
-    if (typ == 0) {
+    if (typ == core::Krantyp::einträgerUntergurtkatze) {
         KtAsymm = s.AsymKt;
         Kranlabel20->setText("R1=");
         for (QWidget* w : std::initializer_list<QWidget*>{Kranlabel20, Kranlabel4[2], Krandaten[3]})
             w->setVisible(KtAsymm);
     }
-    if (typ == 2)
+    if (typ == core::Krantyp::einträgerHängekran)
         for (QWidget* w : std::initializer_list<QWidget*>{Kranlabel7, Krandaten[7], Kranlabel4[6]})
             w->setVisible(KtAsymm);
     if (f_.z.Hkorrektursichtbar) Hkorrekturzeigen();
 
     Hkorrektur = false;
-    if (typ == 0) {
+    if (typ == core::Krantyp::einträgerUntergurtkatze) {
         const std::string kt = listentext(KopfträgerCombo);
         if (gewählt(kt)) {
             ktanschluss = anschlussart(kt).value_or(ktanschluss);
@@ -343,11 +345,12 @@ void Kranseite::kranseitestart() {
 }
 
 void Kranseite::listenfüllen() {
-    const int16_t typ = f_.z.krantyp;
+    const core::Krantyp typ = f_.z.krantyp;
     Kranseitenbasis::listenfüllen(
-        typ == 2 ? std::vector<const fs::path*>{&f_.pathdbhkt}
-                 : std::vector<const fs::path*>{&f_.pathdbkt, &f_.pathdbHprofKt},
-        typ == 1 ? f_.pathdbwk : f_.pathdbek, 0);
+        typ == core::Krantyp::einträgerHängekran
+            ? std::vector<const fs::path*>{&f_.pathdbhkt}
+            : std::vector<const fs::path*>{&f_.pathdbkt, &f_.pathdbHprofKt},
+        typ == core::Krantyp::einträgerWinkelkatze ? f_.pathdbwk : f_.pathdbek, 0);
 }
 
 void Kranseite::zeichnen() {
@@ -364,12 +367,12 @@ void Kranseite::Hkorrekturzeigen() {
     for (QWidget* w :
          std::initializer_list<QWidget*>{Kranlabel22, Krandaten[6], Kranlabel4[5], InfoCommand17})
         w->show();
-    if (f_.z.krantyp == 0) zeichnen();
+    if (f_.z.krantyp == core::Krantyp::einträgerUntergurtkatze) zeichnen();
 }
 
 void Kranseite::InfoCommand_Click(int index) {
     if (index == 15) return meldung(250);
-    if (f_.z.krantyp == 2) return meldung(171);
+    if (f_.z.krantyp == core::Krantyp::einträgerHängekran) return meldung(171);
     meldung(ktanschluss == 1 ? 172 : 170);
 }
 
@@ -383,7 +386,7 @@ void Kranseite::Krandaten_KeyUp(int i, int& keyCode) {
 }
 
 void Kranseite::Krandaten_Validate(int i, bool& cancel) {
-    if (i != 1 || f_.z.krantyp != 0) return;
+    if (i != 1 || f_.z.krantyp != core::Krantyp::einträgerUntergurtkatze) return;
     std::string t = text(i);
     if (t.empty() || !common::prüfezahl(t)) return;
     const float winkel = core::textzuzahl(t);
@@ -394,9 +397,11 @@ void Kranseite::Krandaten_Validate(int i, bool& cancel) {
 }
 
 int16_t Kranseite::grenze(int i, float v) const {
-    const int16_t typ = f_.z.krantyp;
+    const core::Krantyp typ = f_.z.krantyp;
     if (KtAsymm) {
-        const int r1feld = typ == 0 ? 3 : typ == 2 ? 7 : -1;
+        const int r1feld = typ == core::Krantyp::einträgerUntergurtkatze ? 3
+                           : typ == core::Krantyp::einträgerHängekran    ? 7
+                                                                         : -1;
         if (r1feld >= 0 && (i == r1feld || i == 0)) {
             const std::string anderes = text(i == 0 ? r1feld : 0);
             if (!anderes.empty()) {
@@ -408,7 +413,7 @@ int16_t Kranseite::grenze(int i, float v) const {
     }
     if (v > 0) return 0;
     if (i == 4 || i == 5 || i == 6) return 0;
-    if (typ == 2 && (i == 1 || i == 3) && v == 0) return 0;
+    if (typ == core::Krantyp::einträgerHängekran && (i == 1 || i == 3) && v == 0) return 0;
     return 12;
 }
 
@@ -427,20 +432,20 @@ void Kranseite::Spannweite_Click() { meldung(35); }
 
 void Kranseite::AsymKt_Click() {
     f_.z.change = true;
-    const int16_t typ = f_.z.krantyp;
-    if (typ == 0) {
+    const core::Krantyp typ = f_.z.krantyp;
+    if (typ == core::Krantyp::einträgerUntergurtkatze) {
         const std::string kt = listentext(KopfträgerCombo);
         ktanschluss = gewählt(kt) ? anschlussart(kt).value_or(0) : 0;
     }
     KtAsymm = AsymKt->isChecked();
     zeichnen();
-    if (typ == 0) {
+    if (typ == core::Krantyp::einträgerUntergurtkatze) {
         if (KtAsymm) Kranlabel20->setText("R1=");
         for (QWidget* w : std::initializer_list<QWidget*>{Kranlabel20, Kranlabel4[2], Krandaten[3]})
             w->setVisible(KtAsymm);
         if (!KtAsymm) Krandaten[3]->clear();
     }
-    if (typ == 2) {
+    if (typ == core::Krantyp::einträgerHängekran) {
         for (QWidget* w : std::initializer_list<QWidget*>{Kranlabel7, Krandaten[7], Kranlabel4[6]})
             w->setVisible(KtAsymm);
         if (!KtAsymm) Krandaten[7]->clear();
@@ -463,7 +468,7 @@ void Kranseite::KranKatzCombo_LostFocus(int k) {
         std::error_code fehler;
         fs::remove(katzwege, fehler);
     }
-    if (f_.z.krantyp != 1 || !gewählt(neu)) return;
+    if (f_.z.krantyp != core::Krantyp::einträgerWinkelkatze || !gewählt(neu)) return;
     const auto zurück = [&] { listezurück(KranKatzCombo[k], ereignisse.textsave); };
     const auto ausrichtung = katzausrichtung(f_.pathdbwk, neu);
     if (!ausrichtung) {
@@ -495,7 +500,7 @@ std::optional<int16_t> Kranseite::anschlussart(const std::string& ktname) {
 }
 
 void Kranseite::KopfträgerCombo_Click() {
-    if (f_.z.krantyp != 0) return;
+    if (f_.z.krantyp != core::Krantyp::einträgerUntergurtkatze) return;
     ktanschluss = 1;
     const std::string kt = listentext(KopfträgerCombo);
     if (gewählt(kt)) {
@@ -521,7 +526,7 @@ void Kranseite::KopfträgerCombo_Validate() {
     f_.z.change = true;
     if (neu == "0" || alt == "0" || alt.empty()) return;
     const auto zurück = [&] { listezurück(KopfträgerCombo, alt); };
-    if (f_.z.krantyp == 2) {
+    if (f_.z.krantyp == core::Krantyp::einträgerHängekran) {
         if (!project::kranradfolgt(f_.z.pathakt / "Kranrad", 19)) return;
         const auto typnummer = [&](const std::string& name) -> std::optional<int16_t> {
             if (!core::isSinglePathComponent(name)) return std::nullopt;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "common/Eingabe.h"
+#include "core/Krantyp.h"
 #include "project/pages/Kranseitenbasis.h"
 #include "solo/files/Krandaten.h"
 #include "solo/files/Krandatenpruefung.h"
@@ -29,7 +30,7 @@ class EProjekt;
 
 // The H correction input: shown from the page's first start for the suspension crane, after
 // an end-carriage choice for the underslung trolley, never for the angle-trolley crane.
-bool hkorrekturmöglich(int16_t krantyp);
+bool hkorrekturmöglich(core::Krantyp krantyp);
 
 // The mass grids take numbers from column 2 on; column 2 a mass above 0 (else message 12).
 inline constexpr int massenzahlspalteET = 2;

@@ -10,23 +10,23 @@ namespace torvel::solo {
 
 namespace fs = std::filesystem;
 
-project::Optimierungsvariante optimierungsvariante(int16_t krantyp) {
-    const bool winkelkatze = krantyp == 1;
+project::Optimierungsvariante optimierungsvariante(core::Krantyp krantyp) {
+    const bool winkelkatze = krantyp == core::Krantyp::einträgerWinkelkatze;
     return {"EOPTÜbergabe.dat", "EOPTRückgabefile0.dat",
             winkelkatze ? "TORVELOPTANG" : "TORVELOPTSOLO", true,
             winkelkatze ? project::Girderdatei::winkelkatze : project::Girderdatei::einträger};
 }
 
-std::optional<Fallbereich> fallbereich(int16_t krantyp, int strebe, int schienenort) {
-    if (krantyp != 1) return Fallbereich{0, 1};
+std::optional<Fallbereich> fallbereich(core::Krantyp krantyp, int strebe, int schienenort) {
+    if (krantyp != core::Krantyp::einträgerWinkelkatze) return Fallbereich{0, 1};
     const bool hprofil = schienenort == 2;
     if (strebe == 0) return hprofil ? Fallbereich{220, 1} : Fallbereich{210, 0};
     if (strebe == 1) return hprofil ? Fallbereich{110, 1} : Fallbereich{10, 1};
     return std::nullopt;
 }
 
-bool fallfolgt(int16_t krantyp, int code) {
-    if (krantyp != 1) return code < 9;
+bool fallfolgt(core::Krantyp krantyp, int code) {
+    if (krantyp != core::Krantyp::einträgerWinkelkatze) return code < 9;
     const auto zwischen = [code](int a, int b) { return code > a && code < b; };
     return zwischen(210, 219) || zwischen(10, 19) || zwischen(110, 119) || zwischen(220, 229);
 }

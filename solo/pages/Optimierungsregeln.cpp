@@ -57,7 +57,7 @@ Optimierungsregeln::Optimierungsregeln(platform::Form& fenster, const std::strin
 Optimierungsregeln::~Optimierungsregeln() = default;
 
 rules::Prüfung Optimierungsregeln::abhängigkeitenprüfen(const std::string& t) const {
-    return prüfeabhängigkeiten(t, core::einträgerkrantyp(p_.krantyp), qtyp, steifenauswahl());
+    return prüfeabhängigkeiten(t, p_.krantyp, qtyp, steifenauswahl());
 }
 
 const rules::Regelsprache& Optimierungsregeln::regelsprache() const {
@@ -65,8 +65,8 @@ const rules::Regelsprache& Optimierungsregeln::regelsprache() const {
 }
 
 std::pair<int16_t, int16_t> Optimierungsregeln::formbereich() const {
-    return p_.krantyp == 1 ? std::pair<int16_t, int16_t>{11, 229}
-                           : std::pair<int16_t, int16_t>{1, 10};
+    return p_.krantyp == core::Krantyp::einträgerWinkelkatze ? std::pair<int16_t, int16_t>{11, 229}
+                                                             : std::pair<int16_t, int16_t>{1, 10};
 }
 
 int16_t Optimierungsregeln::steifendatenmeldung() const { return keinesteifendaten; }
@@ -172,7 +172,10 @@ void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {
 void Optimierungsregeln::festwertverbinden(int i) {
     festwertboxverbinden(
         box("Festwert", i),
-        {.nullerlaubt = [this, i] { return i == 0 || (p_.krantyp == 1 && i == 11); },
+        {.nullerlaubt =
+             [this, i] {
+                 return i == 0 || (p_.krantyp == core::Krantyp::einträgerWinkelkatze && i == 11);
+             },
          .keyup = [this, i](int taste) { Festwert_KeyUp(i, taste); }});
 }
 
@@ -221,7 +224,7 @@ void Optimierungsregeln::Festwert_KeyUp(int index, int KeyCode) {
             ziel = fest(6);
             break;
         case 6:
-            ziel = p_.krantyp == 1 ? abhängig : fest(7);
+            ziel = p_.krantyp == core::Krantyp::einträgerWinkelkatze ? abhängig : fest(7);
             break;
         case 9:
             ziel = fest(10);

@@ -89,7 +89,9 @@ Optimierungsseite::Optimierungsseite(EProjekt& fenster)
     : Optimierungsseitenbasis(fenster, {.zeilen = 9}), f_(fenster) {
     steuerelementeanlegen();
     laufanlegen(optimierungsvariante(z_.krantyp));
-    regeln_ = std::make_unique<Optimierungsregeln>(f_, "Regelrahmen", Regelprojekt{}, &z_.change);
+    regeln_ = std::make_unique<Optimierungsregeln>(
+        f_, "Regelrahmen", Regelprojekt{.krantyp = core::Krantyp::einträgerWinkelkatze},
+        &z_.change);
     regeleditor.listenladen = [this] { regeln_->regellistenladen(); };
     regeleditor.offen = [this] { return regeln_->offen(); };
     regeleditor.formwählen = [this](int16_t code) { regeln_->formwählen(code); };
@@ -188,7 +190,8 @@ void Optimierungsseite::optimierungstart(int16_t fall) {
         if (regeleditor.listenladen) regeleditor.listenladen();
         listengeladen = true;
     }
-    if (fall == 0 && z_.krantyp == 1 && !SchienenortOption[1]->isChecked()) {
+    if (fall == 0 && z_.krantyp == core::Krantyp::einträgerWinkelkatze &&
+        !SchienenortOption[1]->isChecked()) {
         {
             const QSignalBlocker sperre(SchienenortOption[1]);
             SchienenortOption[1]->setChecked(true);
@@ -198,9 +201,9 @@ void Optimierungsseite::optimierungstart(int16_t fall) {
     z_.change = false;
     if (!datenvollständig()) return;
     if (regellistentext.empty()) regellistentext = st(Querschnitt_Regeln->placeholderText());
-    const int s = z_.krantyp == 1 ? strebe() : 0;
+    const int s = z_.krantyp == core::Krantyp::einträgerWinkelkatze ? strebe() : 0;
     const QVariant offeneform = Querschnitt_Regeln->currentData();
-    if (z_.krantyp == 1) {
+    if (z_.krantyp == core::Krantyp::einträgerWinkelkatze) {
         for (int i : {1, 2}) SchienenortOption[i]->show();
         const int art = fall == 2 ? 2 : 1;
         formenfüllen({Querschnitt_Regeln}, [&](int c) { return winkelkatzform(art, s, c); });
@@ -224,7 +227,7 @@ void Optimierungsseite::optimierungstart(int16_t fall) {
     // The start button shows when a rule-values file of the crane's ranges exists, whatever
     // the rail position.
     bool da = false;
-    if (z_.krantyp != 1)
+    if (z_.krantyp != core::Krantyp::einträgerWinkelkatze)
         da = regelwerteda(z_.pathopt, 1, 10);
     else if (s == 0)
         da = regelwerteda(z_.pathopt, 210, 220);
@@ -334,7 +337,9 @@ bool Optimierungsseite::erstenfallvorbereiten() {
         regellistezurück();
     }
     z_.change = false;
-    bereich_ = fallbereich(z_.krantyp, z_.krantyp == 1 ? strebe() : 0, schienenort());
+    bereich_ =
+        fallbereich(z_.krantyp, z_.krantyp == core::Krantyp::einträgerWinkelkatze ? strebe() : 0,
+                    schienenort());
     if (!bereich_ || !project::nächsterfall(z_.pathopt, bereich_->versatz, bereich_->erster,
                                             bereich_->letzter)) {
         common::messageausgeben(keineregeldatei);
@@ -369,7 +374,9 @@ void Optimierungsseite::OpStart_Click() {
 
 bool Optimierungsseite::fallfolgt() { return solo::fallfolgt(z_.krantyp, lauf().code()); }
 
-bool Optimierungsseite::lückenlos() const { return z_.krantyp == 1; }
+bool Optimierungsseite::lückenlos() const {
+    return z_.krantyp == core::Krantyp::einträgerWinkelkatze;
+}
 
 fs::path Optimierungsseite::ergebnisdatei(int code) {
     return solo::ergebnisdatei(z_.pathopt, code)
@@ -392,7 +399,7 @@ std::optional<std::string> Optimierungsseite::nichtbewiesen(int code) {
     b.pathtext = z_.pathtext;
     b.pathdbmaterial = z_.pathdb / "Material";
     b.db = berichtsdatenbank(z_.pathdb, fenster);
-    b.krantyp = core::einträgerkrantyp(z_.krantyp);
+    b.krantyp = z_.krantyp;
     b.v2025 = z_.V2025;
     b.heute = common::heute();
     b.listentext = common::combotextlesen;
@@ -458,7 +465,7 @@ void Optimierungsseite::übernommen(const std::string& vorigername) {
 }
 
 void Optimierungsseite::neueoptimierung() {
-    if (z_.krantyp != 1) return optimierungstart(0);
+    if (z_.krantyp != core::Krantyp::einträgerWinkelkatze) return optimierungstart(0);
     for (int i : {1, 2})
         if (SchienenortOption[i]->isChecked()) {
             optimierungstart(static_cast<int16_t>(i));

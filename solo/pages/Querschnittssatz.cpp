@@ -89,7 +89,7 @@ void maßprüfungen(Querschnittseingaben& s, const fs::path& pathtext, Satzschre
 
     if (2 * ts + as >= bu) return w.melde(20);
     if (alpha < 0 && as + 2.0 * hs * std::sin(alpha * 0.0174533) < 10) w.melde(20);
-    if (s.krantyp == 1) {
+    if (s.krantyp == core::Krantyp::einträgerWinkelkatze) {
         if (zwischen(q, 201, 219) ? hs < tu + hs2 + br2 / 2 : b / 2 + hs <= hs2) w.melde(20);
     }
 }
@@ -104,7 +104,7 @@ float feldzahl(const std::string& text) {
 }
 
 std::optional<std::vector<Querschnittstyp>> querschnittsliste(const fs::path& combodatei,
-                                                              int16_t krantyp,
+                                                              core::Krantyp krantyp,
                                                               int16_t orientierung) {
     const auto einträge = core::combodateilesen(combodatei);
     if (!einträge) return std::nullopt;
@@ -112,9 +112,10 @@ std::optional<std::vector<Querschnittstyp>> querschnittsliste(const fs::path& co
     for (const auto& [gruppe, c, text] : *einträge) {
         if (gruppe != 1) continue;
         bool dabei = false;
-        if (krantyp == 0 || krantyp == 2)
+        if (krantyp == core::Krantyp::einträgerUntergurtkatze ||
+            krantyp == core::Krantyp::einträgerHängekran)
             dabei = c < 11 || zwischen(c, 51, 58) || c == 102;
-        else if (krantyp == 1)
+        else if (krantyp == core::Krantyp::einträgerWinkelkatze)
             dabei = (orientierung == 0 && zwischen(c, 201, 299)) ||
                     (orientierung == 1 && (zwischen(c, 11, 19) || zwischen(c, 111, 119)));
         if (dabei) liste.push_back({c, text});
@@ -245,7 +246,7 @@ Kastensatz rechnequerschnitt(Querschnittseingaben& s, const fs::path& pathtext,
         }
     }
     if (q > 220 && !profil) w.hprofilfehlt(L[26]);
-    if (s.krantyp == 1) A[14] = "0";
+    if (s.krantyp == core::Krantyp::einträgerWinkelkatze) A[14] = "0";
 
     w.wert(A[14], L[14]);
     for (std::size_t i = 0; i <= 5; ++i) w.wert(A[i], L[i]);
@@ -292,7 +293,7 @@ Kastensatz rechnequerschnitt(Querschnittseingaben& s, const fs::path& pathtext,
     }
     if (zwischen(q, 51, 58))
         for (std::size_t i : {0, 2, 4}) w.wert(s.hwert[i], s.Hlabel[i]);
-    if (s.krantyp == 1) {
+    if (s.krantyp == core::Krantyp::einträgerWinkelkatze) {
         w.wert(A[15], L[21]);
         w.wert(A[9], L[9]);
     }
@@ -327,9 +328,10 @@ bool nahtmassbegrenzen(Querschnittseingaben& s, bool v2025) {
     return geändert;
 }
 
-int16_t abmessunggrenze(int index, float wert, int16_t krantyp) {
+int16_t abmessunggrenze(int index, float wert, core::Krantyp krantyp) {
     if (index == 14) return std::fabs(wert) > 30 ? 26 : 0;
-    const bool nullerlaubt = krantyp == 1 && (index == 6 || index == 15 || index == 21);
+    const bool nullerlaubt = krantyp == core::Krantyp::einträgerWinkelkatze &&
+                             (index == 6 || index == 15 || index == 21);
     return wert > 0 || (wert == 0 && nullerlaubt) ? 0 : 12;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/pages/Querschnittslauf.h"
 #include "solo/files/Girder.h"
 
@@ -34,7 +35,7 @@ struct Querschnittstyp {
 // for a perpendicular trolley, 11 to 19 and 111 to 119 for a parallel one. Nothing when the
 // file is missing.
 std::optional<std::vector<Querschnittstyp>> querschnittsliste(
-    const std::filesystem::path& combodatei, int16_t krantyp, int16_t orientierung);
+    const std::filesystem::path& combodatei, core::Krantyp krantyp, int16_t orientierung);
 
 // The stiffener rows (0 to 4 for St1 to St5) a section type shows; none for the types without
 // stiffeners.
@@ -91,7 +92,7 @@ bool nahtmassbegrenzen(Querschnittseingaben& s, bool v2025);
 // refuses it. The web angle Abmessung(14) takes up to 30 either way (message 26); every other
 // Abmessung box a value above 0, also 0 for the effective weld, the secondary flange and the
 // weld material of the angle-trolley crane (message 12).
-int16_t abmessunggrenze(int index, float wert, int16_t krantyp);
+int16_t abmessunggrenze(int index, float wert, core::Krantyp krantyp);
 // hwert boxes above 0 (message 12); the root radius hwert(4) also 0 (below: message 2).
 int16_t hwertgrenze(int index, float wert);
 // A stiffener row's columns: position in % (above 2, below 98), L1 above 1, L2 not below 0,

@@ -318,17 +318,18 @@ void Querschnittsseite::querschnittsstart(int16_t fall) {
     zeigen({Frame_Hprofil, Frame_Querschnittsdaten_1, Frame_Schottdaten}, false);
     oben(Combo1[6], 360);
     zeigen({Abmessungslabel[22], Abmessungslabel[29], Abmessungslabel[30], Abmessung[21]}, z.V2025);
-    if (z.krantyp == -1) z.krantyp = 0;
+    if (z.krantyp == core::Krantyp::keiner) z.krantyp = core::Krantyp::einträgerUntergurtkatze;
 
     const fs::path combo =
         z.pathtext / ("Combo." + (fall == 1 ? z.printersprache : z.oberflächensprache));
     std::optional<std::vector<Querschnittstyp>> liste;
-    if (z.krantyp == 0 || z.krantyp == 2) {
+    if (z.krantyp == core::Krantyp::einträgerUntergurtkatze ||
+        z.krantyp == core::Krantyp::einträgerHängekran) {
         zeigen({QuMatCombo[4], QuMatCombo[5], Wstlabel[1], Wstlabel[2], Wstlabel[3]}, false);
         liste = querschnittsliste(combo, z.krantyp, 0);
         Abmessungslabel[15]->show();
         zeigen({Abmessungslabel[25], Abmessungslabel[21], Infocommand10}, false);
-    } else if (z.krantyp == 1) {
+    } else if (z.krantyp == core::Krantyp::einträgerWinkelkatze) {
         const project::Katzenwahl katzen =
             berichtsdateien ? project::suchekatze(krandatensatz(berichtsdateien, z.pathakt))
                             : f_.suchekatze();
@@ -341,10 +342,10 @@ void Querschnittsseite::querschnittsstart(int16_t fall) {
         db.pathdbwk = f_.pathdbwk;
         const auto stop = katzlesenpufferstop(db, katzen.katzname[0], berichtsdateien);
         orientierung_ = stop ? stop->orientierung : -1;
-        liste = querschnittsliste(combo, 1, orientierung_);
+        liste = querschnittsliste(combo, core::Krantyp::einträgerWinkelkatze, orientierung_);
         winkelkatzlayout(orientierung_);
     }
-    if (!liste && (z.krantyp >= 0 && z.krantyp <= 2))
+    if (!liste && z.krantyp != core::Krantyp::keiner)
         platform::dialogs().msgBox(combo.string() + " fehlt/missing!", platform::vbCritical);
     if (liste) {
         const QSignalBlocker sperre(Querschnitt);
@@ -535,7 +536,7 @@ void Querschnittsseite::Querschnitt_Click() {
         zeigen({Combo1[2], Combo1[3], Abmessungslabel[26], QuMatCombo[6]}, false);
         if (q < 200 && common::textzuzahl(Abmessung[3]->text()) >= 15) zqualitätzeigen(true);
         zeigen({Abmessung[15], Abmessungslabel[15]}, true);
-        if (z.krantyp == 1) Abmessungslabel[15]->hide();
+        if (z.krantyp == core::Krantyp::einträgerWinkelkatze) Abmessungslabel[15]->hide();
     } else {
         zeigen({Abmessung[2], Abmessung[3], Abmessungslabel[2], Abmessungslabel[3]}, false);
         zeigen({Combo1[2], Combo1[3], Abmessungslabel[26]}, true);
@@ -561,7 +562,7 @@ void Querschnittsseite::Querschnitt_Click() {
             steifen = true;
             zeigen({Stort[r], StLang1[r], StLang2[r], StDick[r]}, true);
             for (int s = 2; s <= 6; ++s) Stegtext[s][r]->show();
-            if (z.krantyp == 1) Stegtext[1][r]->show();
+            if (z.krantyp == core::Krantyp::einträgerWinkelkatze) Stegtext[1][r]->show();
         }
         if (q % 10 == 6 && q < 10) Stegtext[2][5]->hide();
         if (q == 3 || q == 5 || q == 6) Stegtext[1][4]->show();
@@ -571,7 +572,7 @@ void Querschnittsseite::Querschnitt_Click() {
         skizze(qtyp);
         Stort[4]->setText("50");
         zeigen({Frame_Querschnittsdaten_1, Frame_Schottdaten}, true);
-        if (z.krantyp == 1) {
+        if (z.krantyp == core::Krantyp::einträgerWinkelkatze) {
             if (zwischen(q, 111, 119)) {
                 zeigen({Abmessungslabel[26], Combo1[2], Combo1[3], QuMatCombo[6]}, true);
             } else if (zwischen(q, 11, 19)) {
@@ -693,7 +694,7 @@ void Querschnittsseite::schienemittragend_Click() {
         zeigen({Abmessung[6], Abmessungslabel[28]}, false);
         if (q < 30 || zwischen(q, 111, 119)) InfoCommand16->hide();
         Abmessung[18]->setText("0");
-    } else if ((zwischen(q, 11, 29) || zwischen(q, 111, 119)) && f_.z.krantyp <= 2) {
+    } else if (zwischen(q, 11, 29) || zwischen(q, 111, 119)) {
         zeigen({ASchiene, Abmessung[6], Abmessungslabel[28], InfoCommand16}, true);
     }
 }
@@ -779,7 +780,7 @@ std::optional<Querschnittseingaben> Querschnittsseite::rechnen() {
     }
     nahtmassbegrenzen();
     Querschnittseingaben s = eingaben();
-    if (z.krantyp == 1) {
+    if (z.krantyp == core::Krantyp::einträgerWinkelkatze) {
         const project::Katzenwahl katzen = f_.suchekatze();
         Datenbankpfade db;
         db.pathdbwk = f_.pathdbwk;

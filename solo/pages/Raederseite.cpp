@@ -108,7 +108,7 @@ Katzradauftrag Raederseite::auftrag() const {
     a.db.pathdbhkt = e_.pathdbhkt;
     a.db.pathdbek = e_.pathdbek;
     a.db.pathdbwk = e_.pathdbwk;
-    a.krantyp = core::einträgerkrantyp(z_.krantyp);
+    a.krantyp = z_.krantyp;
     a.fertig = e_.fertigvektor;
     const project::Spannungsverlaufseite& sv = ermüdung_.spannungsverlauf();
     a.prozent = sv.prozent();

@@ -22,7 +22,7 @@ void basisdatenausgabe(Berichtszustand& z) {
         return;
     else
         w = project::auftragswerte(d);
-    project::auftragsdatendrucken(w, {z.krantyp != 2, ""});
+    project::auftragsdatendrucken(w, {z.krantyp != core::Krantyp::einträgerHängekran, ""});
 }
 
 }  // namespace torvel::solo

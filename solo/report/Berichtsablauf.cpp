@@ -19,14 +19,14 @@ Laufsperre laufsperre(const std::array<bool, 16>& box, const std::array<bool, 11
     return Laufsperre::keine;
 }
 
-int fortschrittsgewicht(const Berichtsauswahl& w, int16_t krantyp) {
+int fortschrittsgewicht(const Berichtsauswahl& w, core::Krantyp krantyp) {
     int n = 0;
     for (size_t i = 0; i <= 12; ++i)
         if (w.box[i]) ++n;
     if (w.box[14]) ++n;
     if (w.box[8]) {
         n += 25;
-        if (krantyp == 2) n += 6;
+        if (krantyp == core::Krantyp::einträgerHängekran) n += 6;
         if (!w.nurmax) n += 10;
     }
     return n > 0 ? n : 1;
@@ -77,7 +77,8 @@ void Berichtsablauf::kopfträgerdaten() {
     z_.kapitelgedruckt[3] = 0;
     const Kopfträgerwahl kt = dateien().kopfträger;
     if (!kt.ok) return;
-    const auto& blatt = z_.krantyp == 2 ? p_.HKTDatenausgabe : p_.KT1Datenausgabe;
+    const auto& blatt =
+        z_.krantyp == core::Krantyp::einträgerHängekran ? p_.HKTDatenausgabe : p_.KT1Datenausgabe;
     if (!blatt) return;
     kapitel(3, [&] {
         datenbanktexte();

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/report/Kapitellauf.h"
 // The run's record alone: the area's header brings in an enum with umlauts that moc, which reads
 // this header for Form1, cannot parse.
@@ -50,7 +51,7 @@ enum class Laufsperre { keine, keinKapitel, keineKrandaten };
 Laufsperre laufsperre(const std::array<bool, 16>& box, const std::array<bool, 11>& status);
 
 // Pages the progress bar reckons with.
-int fortschrittsgewicht(const Berichtsauswahl& w, int16_t krantyp);
+int fortschrittsgewicht(const Berichtsauswahl& w, core::Krantyp krantyp);
 
 // The cross-section sheet by section-type code: true the welded sheet, false the rolled one.
 bool geschweisstesblatt(int16_t qtyp);

@@ -1,6 +1,6 @@
 #pragma once
-// The single-girder report's state: the crane types 0 underslung trolley, 1 angle trolley,
-// 2 suspension crane, and what its chapters leave for the later ones.
+// The single-girder report's state: the crane's form (an underslung or angle trolley, or a
+// suspension crane) and what its chapters leave for the later ones.
 #include <cstdint>
 #include <filesystem>
 #include <memory>

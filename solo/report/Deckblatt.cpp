@@ -15,7 +15,11 @@ namespace fs = std::filesystem;
 namespace {
 
 // Print texts of the crane types 0, 1, 2.
-int typtextnummer(int16_t krantyp) { return krantyp == 1 ? 79 : krantyp == 2 ? 78 : 76; }
+int typtextnummer(core::Krantyp krantyp) {
+    return krantyp == core::Krantyp::einträgerWinkelkatze ? 79
+           : krantyp == core::Krantyp::einträgerHängekran ? 78
+                                                          : 76;
+}
 
 // The suspension crane's end lengths [mm] from the crane data.
 std::array<float, 2> endlängen(const Deckblattdaten& d) {
@@ -36,7 +40,8 @@ bool kranzeiledrucken(const Deckblattdaten& d, common::Infofenster& info) {
     const float Q = core::textzuzahl(q), L = core::textzuzahl(l);
     const project::Katzenwahl katzen =
         project::suchekatze(krandatensatz(d.dateien, d.kopf.pathakt));
-    const fs::path& ordner = d.krantyp == 1 ? d.pathdbwk : d.pathdbek;
+    const fs::path& ordner =
+        d.krantyp == core::Krantyp::einträgerWinkelkatze ? d.pathdbwk : d.pathdbek;
     std::array<float, 3> c{};
     for (std::size_t k = 0; k < 3 && static_cast<int>(k) < katzen.anzahlkatzen; ++k) {
         const std::string& name = katzen.katzname[k];
@@ -51,7 +56,7 @@ bool kranzeiledrucken(const Deckblattdaten& d, common::Infofenster& info) {
         c[k] = last / 1000;
     }
     std::optional<std::array<float, 2>> enden;
-    if (d.krantyp == 2) enden = endlängen(d);
+    if (d.krantyp == core::Krantyp::einträgerHängekran) enden = endlängen(d);
     project::deckblattkranzeile(kranzeile(common::drucktext(typtextnummer(d.krantyp)), Q, c,
                                           katzen.anzahlkatzen, L, enden));
     return true;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "project/report/Deckblatt.h"
 #include "solo/files/Berichtsdateien.h"
 
@@ -22,7 +23,7 @@ struct Deckblattdaten {
     // The captions of the main window's edition options.
     std::array<std::string, 2> Normversion = {"EN 13001-3-1 : 2025",
                                               "EN 13001-3-1 : 2012 +A2 : 2018"};
-    int16_t krantyp = 0;  // 0 underslung trolley, 1 angle trolley, 2 suspension crane
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     std::filesystem::path pathdbek, pathdbwk;
     std::string bearbeiter;
     // The report run's read of the project's files; none: the sheet reads them itself.

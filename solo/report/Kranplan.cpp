@@ -234,11 +234,12 @@ void ZeichneEHKran(int16_t anzahlkatzen, bool KtAsymm) {
     z.kurzmaß(145, 11, 149, 11, " P", 0);
 }
 
-void ZeichneKranplan(int16_t krantyp, int16_t anzahlkatzen, int16_t ktanschluss, bool Hkorrektur,
-                     bool KtAsymm) {
-    if (krantyp == 0) ZeichneEKran(anzahlkatzen, ktanschluss, Hkorrektur, KtAsymm);
-    if (krantyp == 1) ZeichneWKKran(anzahlkatzen);
-    if (krantyp == 2) ZeichneEHKran(anzahlkatzen, KtAsymm);
+void ZeichneKranplan(core::Krantyp krantyp, int16_t anzahlkatzen, int16_t ktanschluss,
+                     bool Hkorrektur, bool KtAsymm) {
+    if (krantyp == core::Krantyp::einträgerUntergurtkatze)
+        ZeichneEKran(anzahlkatzen, ktanschluss, Hkorrektur, KtAsymm);
+    if (krantyp == core::Krantyp::einträgerWinkelkatze) ZeichneWKKran(anzahlkatzen);
+    if (krantyp == core::Krantyp::einträgerHängekran) ZeichneEHKran(anzahlkatzen, KtAsymm);
 }
 
 }  // namespace torvel::solo

@@ -6,6 +6,8 @@
 // line width.
 #include <cstdint>
 
+#include "core/Krantyp.h"
+
 namespace torvel::solo {
 
 // Crane type 0, underslung trolley. Trolley T1 is always drawn, T2 from two trolleys on, T3
@@ -21,7 +23,7 @@ void ZeichneWKKran(int16_t anzahlkatzen);
 void ZeichneEHKran(int16_t anzahlkatzen, bool KtAsymm);
 
 // The sketch of the crane type (0 to 2); other types draw nothing.
-void ZeichneKranplan(int16_t krantyp, int16_t anzahlkatzen, int16_t ktanschluss, bool Hkorrektur,
-                     bool KtAsymm);
+void ZeichneKranplan(core::Krantyp krantyp, int16_t anzahlkatzen, int16_t ktanschluss,
+                     bool Hkorrektur, bool KtAsymm);
 
 }  // namespace torvel::solo

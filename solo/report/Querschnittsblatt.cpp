@@ -150,9 +150,10 @@ void zweispaltig(const std::string& links, const std::string& rechts) {
 
 void werkstoffe(const Blattdaten& d, int code) {
     const auto& m = d.seite.QuMatCombo;
-    if (d.seite.krantyp != 1) {
+    if (d.seite.krantyp != core::Krantyp::einträgerWinkelkatze) {
         a().Print(t(10) + ":    " + m[0]);
-        if (m[1] != m[0] && d.seite.krantyp == 0) a().Print(t(11) + ": " + m[1]);
+        if (m[1] != m[0] && d.seite.krantyp == core::Krantyp::einträgerUntergurtkatze)
+            a().Print(t(11) + ": " + m[1]);
         return;
     }
     a().setFontSize(10);
@@ -172,8 +173,11 @@ void zgüte(const Blattdaten& d, int code) {
     const auto& abm = d.seite.Abmessung;
     a().setFontSize(12);
     int text = 0;
-    if (d.seite.krantyp != 1 && zahl(abm[3]) >= 15 && !zwischen(code, 50, 59)) text = 235;
-    if (d.seite.krantyp == 1 && zahl(abm[1]) >= 15 && code < 200) text = 241;
+    if (d.seite.krantyp != core::Krantyp::einträgerWinkelkatze && zahl(abm[3]) >= 15 &&
+        !zwischen(code, 50, 59))
+        text = 235;
+    if (d.seite.krantyp == core::Krantyp::einträgerWinkelkatze && zahl(abm[1]) >= 15 && code < 200)
+        text = 241;
     if (text == 0) return;
     const float y = static_cast<float>(a().CurrentY());
     common::druckexy(0, y, t(text));
@@ -194,7 +198,7 @@ void nähte(const Blattdaten& d, int code) {
     std::string s = d.ugurtnahtwert == 1 ? t(63) : d.ugurtnahtwert == 0 ? t(64) : std::string();
     if (d.seite.doppelkehlnaht) s += "; " + t(72);
     const float a12 = zahl(abm[12]), a13 = zahl(abm[13]);
-    if (d.seite.krantyp != 1) {
+    if (d.seite.krantyp != core::Krantyp::einträgerWinkelkatze) {
         common::druckewerthinterlabel(45, 0, a12, t(51), " [mm] ");
         common::druckewerthinterlabel(45, 0, a13, t(52), " [mm], " + s);
     } else if (code > 200) {
@@ -210,7 +214,9 @@ void nähte(const Blattdaten& d, int code) {
 // Returns true when it ran: from there on the sheet ignores errors.
 bool nahtreduktion(const Blattdaten& d, int code, std::string& qudatum) {
     const float a6 = zahl(d.seite.Abmessung[6]);
-    if (d.seite.krantyp != 1 || !(a6 > 0) || zwischen(code, 110, 120)) return false;
+    if (d.seite.krantyp != core::Krantyp::einträgerWinkelkatze || !(a6 > 0) ||
+        zwischen(code, 110, 120))
+        return false;
     qudatum = d.seite.datum;
     if (datumszahl(d.Datum) != 0) qudatum = d.Datum;
     if (datumszahl(qudatum) >= date639)
@@ -245,7 +251,10 @@ void schotte(const Blattdaten& d, int code) {
 }
 
 void spannungstabelle(const Blattdaten& d, const project::Querschnittswerte& w, int code) {
-    const int c = d.seite.krantyp == 1 && zahl(d.seite.Abmessung[15]) != 0 ? 7 : 6;
+    const int c =
+        d.seite.krantyp == core::Krantyp::einträgerWinkelkatze && zahl(d.seite.Abmessung[15]) != 0
+            ? 7
+            : 6;
     a().Print(t(c == 6 ? 5 : 293));
     static const char* const titel[] = {"Sigma-X", "Tau-Y",   "Tau-Z",    "Tau-X",
                                         "Sigma-y", "Sigma-Z", "Sig-Y-sec"};

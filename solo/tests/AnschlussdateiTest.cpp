@@ -72,7 +72,7 @@ Seite sample() {
     p.s.variante = 2;
     p.s.zweiSpalten = true;
     p.s.ktanschluss = 0;
-    p.s.krantyp = 0;
+    p.s.krantyp = core::Krantyp::einträgerUntergurtkatze;
     p.s.v2025 = true;
     p.s.löcher = std::vector<std::string>{"-100", "0", "100"};
     p.s.löcher2 = std::vector<std::string>{"-50", "50"};
@@ -93,7 +93,7 @@ Seite hängekran() {
     p.s.variante = 1;
     p.s.gewinde = true;
     p.s.ktanschluss = 1;
-    p.s.krantyp = 2;
+    p.s.krantyp = core::Krantyp::einträgerHängekran;
     p.s.v2025 = true;
     p.s.löcher = std::vector<std::string>{"-100", "100"};
     p.s.köpfe = {"BL", "M", "dh", "dw", "L2", "Lk", "Tc", "TI", "dS", "tS", "tw"};
@@ -119,7 +119,7 @@ Seite winkelkatzkran() {
     Seite p;
     p.s.variante = 4;
     p.s.ktanschluss = 2;
-    p.s.krantyp = 1;
+    p.s.krantyp = core::Krantyp::einträgerWinkelkatze;
     p.s.v2025 = true;
     p.s.daten = {"", "", "6", "5", "", "", "", "0", "235"};
     p.nahtnw = 1;

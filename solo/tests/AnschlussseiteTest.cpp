@@ -94,7 +94,7 @@ TEST(Anschlussseite, StoredConnectionMustFitEndCarriage) {
         solo::Anschlussfenster w;
         w.pathakt = inst.projekt();
         w.db = {db / "Kopftr", db / "HProfKopftr", db / "HKopftr"};
-        w.krantyp = f.krantyp;
+        w.krantyp = core::einträgerkrantyp(f.krantyp);
         const fs::path datei = w.pathakt / "KtAnschluss";
         if (f.code) codesetzen(datei, f.code);
         if (f.ohnekopfträgersatz) fs::remove(db / "Kopftr" / "KT 300x200 S355");
@@ -135,11 +135,12 @@ TEST(Anschlussseite, DatabaseListByConnectionTypeAndSuspensionCrane) {
     solo::test::writeBytes(ordner / "Varb M20 Y eine Spalte", satz);
     using Namen = std::vector<std::string>;
     const Namen seitlich{"Seitl M20 A", "Seitl M20 C", "Seitl M24 2 Spalten B"};
-    EXPECT_EQ(solo::anschlussauswahl(ordner, 0, 0), seitlich);
-    EXPECT_EQ(solo::anschlussauswahl(ordner, 2, 1), seitlich);
-    EXPECT_EQ(solo::anschlussauswahl(ordner, 1, 0),
+    EXPECT_EQ(solo::anschlussauswahl(ordner, 0, core::Krantyp::einträgerUntergurtkatze), seitlich);
+    EXPECT_EQ(solo::anschlussauswahl(ordner, 2, core::Krantyp::einträgerWinkelkatze), seitlich);
+    EXPECT_EQ(solo::anschlussauswahl(ordner, 1, core::Krantyp::einträgerUntergurtkatze),
               (Namen{"Varb M16 X Gewinde", "Varb M20 Y", "Varb M20 Y eine Spalte"}));
-    EXPECT_EQ(solo::anschlussauswahl(ordner, 1, 2), (Namen{"Varb M16 X Gewinde", "Varb M20 Y"}));
+    EXPECT_EQ(solo::anschlussauswahl(ordner, 1, core::Krantyp::einträgerHängekran),
+              (Namen{"Varb M16 X Gewinde", "Varb M20 Y"}));
 }
 
 TEST(Anschlussseite, EntryNeedsGirderAndEndCarriageButNotForASuspensionCrane) {
@@ -168,7 +169,7 @@ TEST(Anschlussseite, EntryNeedsGirderAndEndCarriageButNotForASuspensionCrane) {
     w.ktanschluss = 0;
     EXPECT_EQ(solo::anschlusszugang(w, true), Anschlusszugang::ohnekopfträger);
     EXPECT_TRUE(inst.dialoge.wasShown(common::messagetextlesen(180)));
-    w.krantyp = 2;
+    w.krantyp = core::Krantyp::einträgerHängekran;
     EXPECT_EQ(solo::anschlusszugang(w, true), Anschlusszugang::offen);
     EXPECT_EQ(w.ktanschluss, 1);
     EXPECT_EQ(solo::anschlusszugang(w, false), Anschlusszugang::ohnekopfträger);
@@ -303,7 +304,7 @@ TEST(Anschlussseitenlayout, EndCarriageSectionTypeAndEditionShapeThePage) {
         const auto sichtbar = [&w](const QWidget* c) { return c->isVisibleTo(&w); };
         ASSERT_TRUE(sichtbar(s.Frame_Anschluss));
         EXPECT_EQ(s.ktanschluss == 1, f.eins);
-        const bool hängekran = w.z.krantyp == 2;
+        const bool hängekran = w.z.krantyp == core::Krantyp::einträgerHängekran;
         EXPECT_EQ(s.Anschlusslabel[9]->text().toStdString(), f.eins ? "Y-" : "Z-");
         EXPECT_EQ(sichtbar(s.Frame_Schraubenrichtung), f.eins);
         EXPECT_EQ(sichtbar(s.Frame_Schraubenreihen), !f.eins);

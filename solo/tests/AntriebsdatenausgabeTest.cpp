@@ -91,13 +91,12 @@ class Antriebskapitel : public test::Solodruckprobe {
         z.projekt.pathakt = tmp.path() / name;
         if (!fs::exists(z.projekt.pathakt))
             fs::copy(daten / "EPROJEKTE" / name, z.projekt.pathakt, fs::copy_options::recursive);
-        z.krantyp = krantyp;
+        z.krantyp = core::einträgerkrantyp(krantyp);
     }
     Datenbankpfade db() const { return Datenbankpfade(z.projekt.pathdb); }
     Kranbahnergebnis bahnlasten() const {
-        Kranbahnauftrag a{z.projekt.pathakt, z.projekt.pathtext, db(),
-                          torvel::core::einträgerkrantyp(z.krantyp), 0};
-        if (z.krantyp == 2) a.ktanschluss = 1;
+        Kranbahnauftrag a{z.projekt.pathakt, z.projekt.pathtext, db(), z.krantyp, 0};
+        if (z.krantyp == core::Krantyp::einträgerHängekran) a.ktanschluss = 1;
         bool ok = false;
         Kranbahnergebnis e;
         Kranbahnlasten(a, ok, 3, e);
@@ -158,7 +157,7 @@ class Antriebskapitel : public test::Solodruckprobe {
 TEST_F(Antriebskapitel, SampleCraneWheelAgainstTheFormulas) {
     Antriebsdatenausgabe(z);
     Dsgwerte g;
-    g.krantyp = 0;
+    g.krantyp = core::Krantyp::einträgerUntergurtkatze;
     ASSERT_TRUE(Dsglesen(db(), z.projekt.pathakt, "KT 300x200", g));
     ASSERT_FLOAT_EQ(g.Dradalt, 200);
     ASSERT_FLOAT_EQ(g.kopfbreitealt, 65);
@@ -199,7 +198,8 @@ TEST_F(Antriebskapitel, SampleCraneWheelAgainstTheFormulas) {
 // wheel's hardness 210 < 213 governs FRd.
 TEST_F(Antriebskapitel, SampleTrolleyWheelsAgainstTheFormulas) {
     Antriebsdatenausgabe(z);
-    const auto katzen = DsglesenKa(db(), z.projekt.pathakt, 0, 0);
+    const auto katzen =
+        DsglesenKa(db(), z.projekt.pathakt, core::Krantyp::einträgerUntergurtkatze, 0);
     ASSERT_TRUE(katzen);
     ASSERT_EQ(katzen->katzen.size(), 2u);
     struct Rad {
@@ -402,7 +402,7 @@ TEST_F(Antriebskapitel, SuspensionCraneWheelLoadAndGuideRollers) {
     muster("Hängekran", 2);
     Antriebsdatenausgabe(z);
     Dsgwerte g;
-    g.krantyp = 2;
+    g.krantyp = core::Krantyp::einträgerHängekran;
     ASSERT_TRUE(Dsglesen(db(), z.projekt.pathakt, "HK HEB 240", g));
     const auto lasten = bahnlasten();
     double F = 0;

@@ -624,9 +624,9 @@ TEST_P(Auftragsbeispiele, RealOptimisersReadTheWrittenFile) {
                                                                  : TORVELOPTSOLO_PROGRAMM,
         exefiles / (p.krantyp == torvel::core::Krantyp::einträgerWinkelkatze ? "TORVELOPTANG"
                                                                              : "TORVELOPTSOLO"));
-    project::Optimierungslauf lauf(optimierungsvariante(torvel::core::krantypnummer(p.krantyp)),
+    project::Optimierungslauf lauf(optimierungsvariante(p.krantyp),
                                    {p.pathopt, tmp.path() / "ben", exefiles});
-    const auto bereich = fallbereich(torvel::core::krantypnummer(p.krantyp), r.art, 1);
+    const auto bereich = fallbereich(p.krantyp, r.art, 1);
     ASSERT_TRUE(bereich);
     int fälle = 0, ab = bereich->erster;
     while (lauf.starten(bereich->versatz, ab) == project::Optimierungslauf::Start::gestartet) {

@@ -77,7 +77,8 @@ struct Berichtsprojekt {
 // end carriage with its guide, the trolleys closed up over the empty slot, the base values.
 TEST(Berichtsdateien, HoldTheBaseAndCraneDataAsTheReadersGiveThem) {
     Berichtsprojekt b;
-    const Berichtsdateien d = berichtsdateienlesen(b.p.pathakt, b.p.db, 0);
+    const Berichtsdateien d =
+        berichtsdateienlesen(b.p.pathakt, b.p.db, core::Krantyp::einträgerUntergurtkatze);
     ASSERT_TRUE(d.basisdatenlesung.ok());
     EXPECT_EQ(d.basisdaten.wert[1], "12000");
     EXPECT_EQ(d.basisdaten.wert[3], "0.5");
@@ -105,11 +106,13 @@ TEST(Berichtsdateien, HoldTheBaseAndCraneDataAsTheReadersGiveThem) {
 // crane type, even after the files changed; for anything else it reads the files itself.
 TEST(Berichtsdateien, TheRunsRecordServesOnlyTheProjectItWasReadFor) {
     Berichtsprojekt b;
-    const Berichtsdateien lauf = berichtsdateienlesen(b.p.pathakt, b.p.db, 0);
+    const Berichtsdateien lauf =
+        berichtsdateienlesen(b.p.pathakt, b.p.db, core::Krantyp::einträgerUntergurtkatze);
     fs::remove(b.p.pathakt / "Krandaten");
     fs::remove(b.p.pathakt / "Basisdaten");
 
-    const Berichtsdateien übergeben = berichtsdateien(&lauf, b.p.pathakt, b.p.db, 0);
+    const Berichtsdateien übergeben =
+        berichtsdateien(&lauf, b.p.pathakt, b.p.db, core::Krantyp::einträgerUntergurtkatze);
     EXPECT_TRUE(übergeben.kran.ok);
     EXPECT_FLOAT_EQ(übergeben.kran.gesamtmasse, 700);
     EXPECT_TRUE(übergeben.basisdatenlesung.ok());
@@ -125,7 +128,8 @@ TEST(Berichtsdateien, TheRunsRecordServesOnlyTheProjectItWasReadFor) {
     for (const Fall& f :
          {Fall{nullptr, b.p.pathakt, &b.p.db, 0}, Fall{&lauf, b.p.pathakt, &b.p.db, 2},
           Fall{&lauf, b.p.pathakt, &andere, 0}, Fall{&lauf, b.t / "q", &b.p.db, 0}}) {
-        const Berichtsdateien neu = berichtsdateien(f.gelesen, f.projekt, *f.db, f.krantyp);
+        const Berichtsdateien neu =
+            berichtsdateien(f.gelesen, f.projekt, *f.db, core::einträgerkrantyp(f.krantyp));
         EXPECT_FALSE(neu.kran.ok) << f.projekt << " " << f.krantyp;
         EXPECT_EQ(neu.basisdatenlesung.stand, project::Dateilesung::Stand::fehlt);
         EXPECT_EQ(neu.katzen.anzahlkatzen, 0);
@@ -157,7 +161,8 @@ std::vector<std::string> kranwerte(const Berichtsdateien* d, const fs::path& akt
     w.push_back(std::to_string(k.anzahlkatzen));
     w.insert(w.end(), std::begin(k.katzname), std::end(k.katzname));
     Nahtfilter f;
-    ktanschlusslesen(akt, {db.pathdbkt, db.pathdbHprofKt, db.pathdbhkt}, 0, f, d);
+    ktanschlusslesen(akt, {db.pathdbkt, db.pathdbHprofKt, db.pathdbhkt},
+                     core::Krantyp::einträgerUntergurtkatze, f, d);
     w.push_back(std::to_string(f.ktanschluss) + " " + std::to_string(f.ktart));
     return w;
 }
@@ -180,7 +185,8 @@ TEST(Berichtsdateien, CraneDataFromTheRunsReadIsWhatTheFileGives) {
         SCOPED_TRACE(name);
         schreibe(krandaten, ändern(gespeichert));
         const auto erwartet = kranwerte(nullptr, b.p.pathakt, b.p.db);
-        const Berichtsdateien lauf = berichtsdateienlesen(b.p.pathakt, b.p.db, 0);
+        const Berichtsdateien lauf =
+            berichtsdateienlesen(b.p.pathakt, b.p.db, core::Krantyp::einträgerUntergurtkatze);
         fs::remove(krandaten);
         EXPECT_EQ(kranwerte(&lauf, b.p.pathakt, b.p.db), erwartet);
         EXPECT_NE(kranwerte(nullptr, b.p.pathakt, b.p.db), erwartet);
@@ -220,14 +226,15 @@ TEST(Berichtsdateien, ConnectionTypeFromTheRunsReadIsWhatTheLookupGives) {
         schreibe(satz->datei, ändern(lies(satz->datei)));
         const std::string erwartet = artwert(sucheKtAtyp(ordner, kt));
         Nahtfilter ausdatei;
-        ktanschlusslesen(p.pathakt, ordner, 0, ausdatei);
+        ktanschlusslesen(p.pathakt, ordner, core::Krantyp::einträgerUntergurtkatze, ausdatei);
 
-        const Berichtsdateien lauf = berichtsdateienlesen(p.pathakt, p.db, 0);
+        const Berichtsdateien lauf =
+            berichtsdateienlesen(p.pathakt, p.db, core::Krantyp::einträgerUntergurtkatze);
         EXPECT_EQ(artwert(lauf.ktart), erwartet);
         fs::remove(satz->datei);
         EXPECT_EQ(artwert(sucheKtAtyp(&lauf, ordner, kt)), erwartet);
         Nahtfilter auslauf;
-        ktanschlusslesen(p.pathakt, ordner, 0, auslauf, &lauf);
+        ktanschlusslesen(p.pathakt, ordner, core::Krantyp::einträgerUntergurtkatze, auslauf, &lauf);
         EXPECT_EQ(auslauf.ktanschluss, ausdatei.ktanschluss);
         EXPECT_EQ(auslauf.ktart, ausdatei.ktart);
         // Folders the run did not read: looked up there, where the record is gone.
@@ -246,7 +253,8 @@ std::vector<std::string> girderwerte(const Berichtsdateien* d, const fs::path& a
     const auto zahl = [&w](double v) { w.push_back(std::to_string(v)); };
     const int16_t qtyp = qtyplesen(akt, d);
     zahl(qtyp);
-    if (const auto m = metergewichtlesen(akt, daten / "TEXTE", krantyp, d)) {
+    if (const auto m =
+            metergewichtlesen(akt, daten / "TEXTE", core::einträgerkrantyp(krantyp), d)) {
         for (double v : {double(m->qtyp), double(m->werte.Iy), double(m->werte.Iz),
                          double(m->werte.A), double(m->werte.Vd), double(m->werte.sd),
                          double(m->ys), double(m->zsmp), double(m->fybrnaht.value_or(-1))})
@@ -255,7 +263,8 @@ std::vector<std::string> girderwerte(const Berichtsdateien* d, const fs::path& a
         w.push_back("kein Metergewicht");
     }
     const fs::path girder = akt / "Girder";
-    if (const auto s = steifendatenlesen(girder, qtyp, krantyp, girderquelle(d))) {
+    if (const auto s =
+            steifendatenlesen(girder, qtyp, core::einträgerkrantyp(krantyp), girderquelle(d))) {
         for (float v : {s->ogurtdicke, s->steghöhe, s->stegdicke, s->schottabstand}) zahl(v);
         zahl(s->anzahl);
         for (const auto& steife : s->steifen)
@@ -318,7 +327,7 @@ TEST(Berichtsdateien, GirderReadersGiveFromTheRunsReadWhatTheFileGives) {
         schreibe(anderes / "Girder", lies(daten / "EPROJEKTE" / "sample" / "Girder"));
         const auto anderswerte = girderwerte(nullptr, anderes, krantyp);
 
-        const Berichtsdateien lauf = berichtsdateienlesen(akt, db, krantyp);
+        const Berichtsdateien lauf = berichtsdateienlesen(akt, db, core::einträgerkrantyp(krantyp));
         schreibe(akt / "Girder", ersteZeilen(ganz, 2));
         EXPECT_EQ(girderwerte(&lauf, akt, krantyp), erwartet);
         EXPECT_NE(girderwerte(nullptr, akt, krantyp), erwartet);
@@ -366,28 +375,28 @@ std::vector<std::string> laufwerte(const Berichtsdateien* d, const fs::path& akt
         zahl(v);
 
     Kranraddaten kr;
-    lesung(kranradrücklesen(akt, krantyp, false, kr, d));
-    w.push_back(kranradtext(kr, krantyp));
-    zahl(kranradlesen(akt, krantyp, d));
-    if (const auto r = führungsrollenlesen(akt, krantyp, false, d)) {
+    lesung(kranradrücklesen(akt, core::einträgerkrantyp(krantyp), false, kr, d));
+    w.push_back(kranradtext(kr, core::einträgerkrantyp(krantyp)));
+    zahl(kranradlesen(akt, core::einträgerkrantyp(krantyp), d));
+    if (const auto r = führungsrollenlesen(akt, core::einträgerkrantyp(krantyp), false, d)) {
         zahl(r->D);
         zahl(r->anzahl);
     } else {
         w.push_back("keine Rollen");
     }
     Katzraddaten kz;
-    lesung(katzradrücklesen(akt, krantyp, kz, d));
-    w.push_back(katzradtext(kz, krantyp));
+    lesung(katzradrücklesen(akt, core::einträgerkrantyp(krantyp), kz, d));
+    w.push_back(katzradtext(kz, core::einträgerkrantyp(krantyp)));
     Katzradeingaben ke;
-    zahl(katzradlesen(akt, krantyp, ke, d));
+    zahl(katzradlesen(akt, core::einträgerkrantyp(krantyp), ke, d));
     w.push_back(ke.toleranzklasse + " " + ke.radtoleranz);
     for (float v : ke.radhärte) zahl(v);
 
     const project::Katzenwahl katzen = project::suchekatze(krandatensatz(akt));
     for (int16_t j = 0; j < katzen.anzahlkatzen; ++j) {
         const std::string& name = katzen.katzname[j];
-        const fs::path satz = db.katzordner(krantyp) / name;
-        if (const auto k = katzsatz(db, krantyp, name, d)) {
+        const fs::path satz = db.katzordner(core::einträgerkrantyp(krantyp)) / name;
+        if (const auto k = katzsatz(db, core::einträgerkrantyp(krantyp), name, d)) {
             for (float v : k->maße) zahl(v);
             for (float v : k->werte) zahl(v);
             for (float v : k->radlasten) zahl(v);
@@ -403,7 +412,8 @@ std::vector<std::string> laufwerte(const Berichtsdateien* d, const fs::path& akt
         else
             w.push_back("kein Transport");
         float nutzlast = -1;
-        zahl(project::katzlast(db.katzordner(krantyp), name, 20, nutzlast, quelle));
+        zahl(project::katzlast(db.katzordner(core::einträgerkrantyp(krantyp)), name, 20, nutzlast,
+                               quelle));
         zahl(nutzlast);
         if (const auto p = katzlesenpufferstop(db, name, d)) {
             zahl(p->orientierung);
@@ -484,7 +494,8 @@ TEST(Berichtsdateien, DriveWheelTrolleyAndEndCarriageReadersGiveFromTheRunsReadW
             const auto erwartet = laufwerte(nullptr, b.akt, b.db, fall.krantyp);
             const auto anderswerte = laufwerte(nullptr, b.anderes, b.anderedb, fall.krantyp);
 
-            const Berichtsdateien lauf = berichtsdateienlesen(b.akt, b.db, fall.krantyp);
+            const Berichtsdateien lauf =
+                berichtsdateienlesen(b.akt, b.db, core::einträgerkrantyp(fall.krantyp));
             ASSERT_TRUE(lauf.dateien.contains(pfad));
             // Changed after the read: the whole file cut to its first line, the others whole.
             const std::string danach =
@@ -514,7 +525,8 @@ TEST(Berichtsdateien, AFileMissingAtTheRunsReadStaysMissingForItsReaders) {
         const std::string gespeichert = lies(b.akt / datei);
         fs::remove(b.akt / datei);
         const auto erwartet = laufwerte(nullptr, b.akt, b.db, 0);
-        const Berichtsdateien lauf = berichtsdateienlesen(b.akt, b.db, 0);
+        const Berichtsdateien lauf =
+            berichtsdateienlesen(b.akt, b.db, core::Krantyp::einträgerUntergurtkatze);
         ASSERT_TRUE(lauf.dateien.contains(b.akt / datei));
         EXPECT_FALSE(lauf.dateien.at(b.akt / datei));
         schreibe(b.akt / datei, gespeichert);

@@ -27,7 +27,7 @@ class Datenblattprobe : public project::test::Druckprobe {
         // Scripted boxes nest: the old installation goes first.
         inst.reset();
         inst = std::make_unique<Soloinstallation>(name);
-        z.krantyp = krantyp;
+        z.krantyp = core::einträgerkrantyp(krantyp);
         z.pathdb = inst->daten() / "DATENBANK";
         z.pathakt = inst->projekt();
         z.pathtext = inst->daten() / "TEXTE";

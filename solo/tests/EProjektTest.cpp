@@ -116,7 +116,7 @@ TEST(EProjektStart, NewProjectGetsTenFalseFlagsAndTheEditionOf2025) {
     for (const char* ordner : {"EKatze", "Kopftr", "HProfKopftr", "HKopftr", "RegelnET"})
         EXPECT_TRUE(fs::is_directory(inst.daten() / "DATENBANK" / ordner)) << ordner;
     EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({10}));
-    EXPECT_EQ(fenster.z.krantyp, -1);
+    EXPECT_EQ(fenster.z.krantyp, core::Krantyp::keiner);
     EXPECT_TRUE(fenster.Normversion(0)->isChecked());
     EXPECT_NE(fenster.z.TMPPATH, fenster.z.pathben);
     EXPECT_EQ(fenster.tastenreihe(9)->text().toStdString(), "Zurück");
@@ -179,7 +179,7 @@ TEST(EProjektStart, StatusAndBaseDataOfAnExistingProjectAreRead) {
         EXPECT_EQ(fenster.z.V2025, fall.v2025);
         EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fall.danach);
         // The sample is an underslung-trolley crane of 150 kN.
-        EXPECT_EQ(fenster.z.krantyp, 0);
+        EXPECT_EQ(fenster.z.krantyp, core::Krantyp::einträgerUntergurtkatze);
         EXPECT_FLOAT_EQ(fenster.z.tragfähigkeit, 150);
     }
 }
@@ -193,7 +193,7 @@ TEST(EProjektStart, AngleTrolleyCraneTakesItsOwnRulesFolder) {
     writeBytes(inst.projekt() / "Basisdaten", basis);
     EProjekt fenster;
     ASSERT_TRUE(fenster.laden());
-    EXPECT_EQ(fenster.z.krantyp, 1);
+    EXPECT_EQ(fenster.z.krantyp, core::Krantyp::einträgerWinkelkatze);
     EXPECT_EQ(fenster.pathdbregeln, inst.daten() / "DATENBANK" / "RegelnWK");
     EXPECT_TRUE(fs::is_directory(fenster.pathdbregeln));
 }
@@ -651,9 +651,9 @@ TEST_F(EProjektFenster, ReportStartReadsTheBaseDataAgain) {
     ASSERT_EQ(basis.substr(anfang, 3), "1\r\n");
     basis.replace(anfang, 1, "1.1");
     writeBytes(datei, basis);
-    ASSERT_EQ(fenster.z.krantyp, 0);
+    ASSERT_EQ(fenster.z.krantyp, core::Krantyp::einträgerUntergurtkatze);
     bedienung::press(fenster.tastenreihe(6));
-    EXPECT_EQ(fenster.z.krantyp, 2);
+    EXPECT_EQ(fenster.z.krantyp, core::Krantyp::einträgerHängekran);
     EXPECT_FLOAT_EQ(fenster.risikofaktor, 1.1f);
     EXPECT_TRUE(fenster.z.einleszustand);
     EXPECT_FALSE(sichtbar(fenster, fenster.Frame_Übernahme));
@@ -664,7 +664,7 @@ TEST_F(EProjektFenster, ReportStartReadsTheBaseDataAgain) {
     bedienung::press(fenster.tastenreihe(2));
     bedienung::press(fenster.tastenreihe(6));
     EXPECT_TRUE(fenster.tastenreihe(6)->isHidden());
-    EXPECT_EQ(fenster.z.krantyp, 2);
+    EXPECT_EQ(fenster.z.krantyp, core::Krantyp::einträgerHängekran);
     EXPECT_FLOAT_EQ(fenster.risikofaktor, 1.1f);
 }
 

@@ -173,7 +173,7 @@ TEST_F(Kapitelgleich, DieSeitePrueftWieDasKapitel) {
         z.projekt.pathdb = inst.daten() / "DATENBANK";
         z.projekt.pathtext = inst.daten() / "TEXTE";
         z.projekt.V2025 = true;
-        z.krantyp = 1;
+        z.krantyp = core::Krantyp::einträgerWinkelkatze;
         z.statusvektor.fill(true);
         r->clear();
         int16_t delta = 0;
@@ -229,10 +229,12 @@ TEST(Ergebnisprobe, ErgebnisAufEinerKopie) {
             writeBytes(ergebnis, f.ergebnis);
         if (f.weich) {
             Katzraddaten d;
-            ASSERT_TRUE(katzradrücklesen(inst.projekt(), 0, d).ok());
+            ASSERT_TRUE(
+                katzradrücklesen(inst.projekt(), core::Krantyp::einträgerUntergurtkatze, d).ok());
             for (auto& satz : d.satz)
                 if (!satz.hbw.empty()) satz.hbw = "30";
-            ASSERT_TRUE(katzradschreiben(inst.projekt(), d, 0));
+            ASSERT_TRUE(
+                katzradschreiben(inst.projekt(), d, core::Krantyp::einträgerUntergurtkatze));
         }
         if (f.ohneKatzrad) fs::remove(inst.projekt() / "Katzrad");
         const std::string katzrad =

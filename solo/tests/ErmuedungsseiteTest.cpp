@@ -69,24 +69,26 @@ TEST(Nahtauswahl, OfferedDetailsByCraneTypeSectionAndEndCarriage) {
         std::set<int> weg;
     };
     const std::vector<Fall> fälle = {
-        {{0, 12, 0, 0}, {3, 17, 23}},
-        {{0, 12, 2, 3}, {3, 16, 17, 23}},          // H-profile end carriage
-        {{0, 12, 1, 0}, {3, 13, 14, 15, 17, 23}},  // connection kind 1
-        {{0, 102, 0, 0}, mit({3, 17, 23}, gewalzt)},
-        {{0, 110, 2, 3}, mit({3, 16, 17, 23}, gewalzt)},
-        {{1, 12, 0, 0}, {7}},
-        {{1, 200, 0, 0}, {7}},
-        {{1, 211, 0, 0}, {7, 23}},
-        {{1, 211, 1, 0}, {7, 13, 14, 15, 23}},
-        {{1, 102, 0, 0}, mit({}, gewalzt)},
-        {{2, 12, 1, 0}, {3, 13, 14, 15, 17, 23}},
-        {{2, 102, 1, 0}, mit({3, 13, 14, 15, 17, 23}, gewalzt)},
-        {{2, 110, 1, 0}, mit({3, 13, 14, 15, 17, 23}, gewalzt)},
+        {{core::Krantyp::einträgerUntergurtkatze, 12, 0, 0}, {3, 17, 23}},
+        {{core::Krantyp::einträgerUntergurtkatze, 12, 2, 3},
+         {3, 16, 17, 23}},  // H-profile end carriage
+        {{core::Krantyp::einträgerUntergurtkatze, 12, 1, 0},
+         {3, 13, 14, 15, 17, 23}},  // connection kind 1
+        {{core::Krantyp::einträgerUntergurtkatze, 102, 0, 0}, mit({3, 17, 23}, gewalzt)},
+        {{core::Krantyp::einträgerUntergurtkatze, 110, 2, 3}, mit({3, 16, 17, 23}, gewalzt)},
+        {{core::Krantyp::einträgerWinkelkatze, 12, 0, 0}, {7}},
+        {{core::Krantyp::einträgerWinkelkatze, 200, 0, 0}, {7}},
+        {{core::Krantyp::einträgerWinkelkatze, 211, 0, 0}, {7, 23}},
+        {{core::Krantyp::einträgerWinkelkatze, 211, 1, 0}, {7, 13, 14, 15, 23}},
+        {{core::Krantyp::einträgerWinkelkatze, 102, 0, 0}, mit({}, gewalzt)},
+        {{core::Krantyp::einträgerHängekran, 12, 1, 0}, {3, 13, 14, 15, 17, 23}},
+        {{core::Krantyp::einträgerHängekran, 102, 1, 0}, mit({3, 13, 14, 15, 17, 23}, gewalzt)},
+        {{core::Krantyp::einträgerHängekran, 110, 1, 0}, mit({3, 13, 14, 15, 17, 23}, gewalzt)},
     };
     for (const Fall& fall : fälle) {
         const Nahtfilter& f = fall.f;
-        SCOPED_TRACE(std::to_string(f.krantyp) + "/" + std::to_string(f.qtyp) + "/" +
-                     std::to_string(f.ktanschluss) + "/" + std::to_string(f.ktart));
+        SCOPED_TRACE(std::to_string(core::krantypnummer(f.krantyp)) + "/" + std::to_string(f.qtyp) +
+                     "/" + std::to_string(f.ktanschluss) + "/" + std::to_string(f.ktart));
         for (int d = 1; d <= 30; ++d) EXPECT_EQ(nahtangeboten(f, d), !fall.weg.count(d)) << d;
     }
 }
@@ -135,7 +137,7 @@ TEST(Nahtauswahl, SamplesGiveSectionCodeAndConnection) {
         Nahtfilter n;
         EXPECT_EQ(qtyplesen(inst.projekt()), f.qtyp);
         ktanschlusslesen(inst.projekt(), {db / "Kopftr", db / "HProfKopftr", db / "HKopftr"},
-                         f.krantyp, n);
+                         core::einträgerkrantyp(f.krantyp), n);
         EXPECT_EQ(n.ktart, f.ktart);
         if (f.krantyp == 2)
             EXPECT_EQ(n.ktanschluss, 1);

@@ -75,7 +75,7 @@ class Form1Test : public ::testing::Test {
         z.pathben = z.pathtext.parent_path() / "Arbeit";
         fs::create_directories(z.path0);
         z.projektname = "Halle 3";
-        z.krantyp = 0;
+        z.krantyp = core::Krantyp::einträgerUntergurtkatze;
         for (const std::string d : {"EProjektPrinttxt", "Form1", "DatenbankPrinttxt", "EProjekt"})
             for (const char* l : {"D", "E", "F"}) kopiere(quelle / "TEXTE" / (d + "." + l));
         kopiere(quelle / "TEXTE" / "Sprachen");
@@ -301,13 +301,13 @@ TEST_F(Form1Test, ProgressWeights) {
     Berichtsauswahl w;
     w.box[8] = true;
     w.nurmax = false;
-    EXPECT_EQ(fortschrittsgewicht(w, 2), 1 + 25 + 6 + 10);
-    EXPECT_EQ(fortschrittsgewicht(w, 0), 1 + 25 + 10);
+    EXPECT_EQ(fortschrittsgewicht(w, core::Krantyp::einträgerHängekran), 1 + 25 + 6 + 10);
+    EXPECT_EQ(fortschrittsgewicht(w, core::Krantyp::einträgerUntergurtkatze), 1 + 25 + 10);
     w.nurmax = true;
     w.box[1] = w.box[14] = true;
-    EXPECT_EQ(fortschrittsgewicht(w, 0), 2 + 1 + 25);
+    EXPECT_EQ(fortschrittsgewicht(w, core::Krantyp::einträgerUntergurtkatze), 2 + 1 + 25);
     status({0, 2, 5});
-    haupt.z.krantyp = 2;
+    haupt.z.krantyp = core::Krantyp::einträgerHängekran;
     öffnen();
     fenster->StatischeFestigkeit[0]->click();
     ausgeben({8});
@@ -535,8 +535,9 @@ TEST_P(Beispielbericht, ContentsLanguageAndDecimalSignOfTheWholeReport) {
     b.bericht->Sprachcombo->setCurrentIndex(sprache);
     // What the PDF printer drew.
     const auto tinte = std::make_shared<std::vector<platform::DrawOp>>();
-    b.bericht->druckerbau = [tinte](const std::string& name, const fs::path& datei)
-        -> std::unique_ptr<platform::DrawingOutput> {
+    b.bericht->druckerbau = [tinte](
+                                const std::string& name,
+                                const fs::path& datei) -> std::unique_ptr<platform::DrawingOutput> {
         if (datei.empty()) return std::make_unique<platform::PrinterOutput>(name);
         return std::make_unique<common::test::Tintendrucker>(name, datei, tinte);
     };

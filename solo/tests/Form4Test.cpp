@@ -139,7 +139,7 @@ TEST_P(Form4Typen, BothPagesShowWhatTheCraneTypeNeeds) {
     EProjekt f;
     ASSERT_TRUE(f.laden());
     f.show();
-    ASSERT_EQ(f.z.krantyp, c.krantyp);
+    ASSERT_EQ(f.z.krantyp, core::einträgerkrantyp(c.krantyp));
     bedienung::press(f.tastenreihe(1));
     bedienung::press(f.tastenreihe(12));
     ASSERT_NE(f.Form4(), nullptr);

@@ -40,7 +40,7 @@ const std::string heb300ug =
 // Type 0 box page: diaphragms 6 thick every 1500, welds 4 and 4,5, Shmass 100.
 Girderseite kastenseite() {
     Girderseite s;
-    s.krantyp = 0;
+    s.krantyp = core::Krantyp::einträgerUntergurtkatze;
     s.qtyp = 1;
     s.Abmessung = {"300", "12", "300", "12", "800", "6", "0", "280", "6", "1500", "",
                    "",    "4",  "4,5", "0",  "100", "",  "",  "",    "",  "",     "235"};
@@ -56,7 +56,7 @@ Girderseite kastenseite() {
 
 Girderseite winkelseite() {
     Girderseite s = kastenseite();
-    s.krantyp = 1;
+    s.krantyp = core::Krantyp::einträgerWinkelkatze;
     s.qtyp = 11;
     s.Abmessung = {"400", "15", "400", "15", "700", "8", "3", "250", "8", "2000", "",
                    "",    "5",  "5",   "0",  "50",  "",  "",  "120", "",  "10",   "355"};
@@ -89,7 +89,8 @@ class Girder : public ::testing::Test {
     }
     Trägerlesestand lese(Trägerdaten& d, int16_t krantyp, float span = 15000,
                          float ktrbreite = 200) const {
-        return trägerlesen({akt, texte, krantyp, span, ktrbreite, "18.12.2026"}, d);
+        return trägerlesen(
+            {akt, texte, core::einträgerkrantyp(krantyp), span, ktrbreite, "18.12.2026"}, d);
     }
     std::vector<std::string> girderzeilen() const { return zeilen(lies(akt / "Girder")); }
     // The engine lines as the file holds them: the amount of a value below 1e-9 as 0.
@@ -697,7 +698,7 @@ TEST_F(Girder, DamagedFilesGiveAFailureOrFiniteValuesNeverACrash) {
 
 TEST(Girderfreigang, ClearanceOfAnAngleTrolleyGirderAgainstTheBufferStop) {
     Girderseite s;
-    s.krantyp = 1;
+    s.krantyp = core::Krantyp::einträgerWinkelkatze;
     // Top flange 400 x 15, diaphragm 250: half of 650 is 325; web 2 600 + rail 65 + 15 = 680.
     s.Abmessung[0] = "400";
     s.Abmessung[1] = "15";

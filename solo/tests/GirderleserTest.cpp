@@ -39,7 +39,7 @@ Girderseite kastenseite(int16_t qtyp) {
 // An angle-trolley page: diaphragms 8 thick, welds 5, Shmass 120, the flat rail 30 x 50.
 Girderseite winkelseite(int16_t qtyp) {
     Girderseite s = kastenseite(qtyp);
-    s.krantyp = 1;
+    s.krantyp = core::Krantyp::einträgerWinkelkatze;
     s.Abmessung = {"",   "",  "",  "",  "",   "", "3", "",    "8", "", "30",
                    "50", "5", "5", "0", "50", "", "",  "120", "",  "", "235"};
     s.Abmessung6sichtbar = false;
@@ -67,7 +67,7 @@ class Girderleser : public ::testing::Test {
         return ergebnis;
     }
     Metergewichtlesung metergewicht(int16_t krantyp) const {
-        const auto m = metergewichtlesen(akt, texte, krantyp);
+        const auto m = metergewichtlesen(akt, texte, core::einträgerkrantyp(krantyp));
         EXPECT_TRUE(m.has_value());
         return m.value_or(Metergewichtlesung{});
     }
@@ -260,7 +260,7 @@ TEST_F(Girderleser, TheCodeRecordPicksTheReader) {
         ganz[0] = f.code;
         schreibe(akt / "Girder", zeilentext(ganz));
         const auto b = blechdickenlesen(akt);
-        const auto m = metergewichtlesen(akt, texte, 0);
+        const auto m = metergewichtlesen(akt, texte, core::Krantyp::einträgerUntergurtkatze);
         EXPECT_EQ(b.has_value(), f.qtyp.has_value());
         EXPECT_EQ(m.has_value(), f.qtyp.has_value());
         if (b && m) {
@@ -269,7 +269,10 @@ TEST_F(Girderleser, TheCodeRecordPicksTheReader) {
             EXPECT_EQ(m->qtyp, *f.qtyp);
         }
         Trägerdaten d;
-        EXPECT_EQ(trägerlesen({akt, texte, 0, 10000, 200, "01.01.2000"}, d), f.stand);
+        EXPECT_EQ(
+            trägerlesen(
+                {akt, texte, core::Krantyp::einträgerUntergurtkatze, 10000, 200, "01.01.2000"}, d),
+            f.stand);
         Querschnittseingaben q;
         querschnittlesen(akt / "Girder", q, "01.01.2000");
         EXPECT_EQ(q.qtyp, f.qtyp.value_or(0));
@@ -277,10 +280,10 @@ TEST_F(Girderleser, TheCodeRecordPicksTheReader) {
 }
 
 TEST_F(Girderleser, MissingOrShortFilesGiveNothing) {
-    EXPECT_FALSE(metergewichtlesen(akt, texte, 0).has_value());
+    EXPECT_FALSE(metergewichtlesen(akt, texte, core::Krantyp::einträgerUntergurtkatze).has_value());
     EXPECT_FALSE(blechdickenlesen(akt).has_value());
     schreibe(akt / "Girder", zeilentext({"1", "0", "300", "12", "300"}));
-    EXPECT_FALSE(metergewichtlesen(akt, texte, 0).has_value());
+    EXPECT_FALSE(metergewichtlesen(akt, texte, core::Krantyp::einträgerUntergurtkatze).has_value());
     EXPECT_FALSE(blechdickenlesen(akt).has_value());
 
     // A whole page block but the engine's result cut off after its area.
@@ -291,7 +294,7 @@ TEST_F(Girderleser, MissingOrShortFilesGiveNothing) {
     schreibe(
         akt / "Girder",
         zeilentext({zeilen.begin(), zeilen.end() - static_cast<std::ptrdiff_t>(e.size()) + 3}));
-    EXPECT_FALSE(metergewichtlesen(akt, texte, 0).has_value());
+    EXPECT_FALSE(metergewichtlesen(akt, texte, core::Krantyp::einträgerUntergurtkatze).has_value());
 }
 
 // A rolled girder as the page's accept writes it after a real engine run, read by every reader
@@ -325,7 +328,9 @@ TEST_F(Girderleser, EveryRolledReaderTakesTheFieldsTheAcceptWrote) {
             const std::string& untenstahl = qtyp == 110 ? s355 : s235;
 
             Trägerdaten d;
-            ASSERT_EQ(trägerlesen({akt, texte, 0, 10000, 200, "01.01.2000"}, d),
+            ASSERT_EQ(trägerlesen({akt, texte, core::Krantyp::einträgerUntergurtkatze, 10000, 200,
+                                   "01.01.2000"},
+                                  d),
                       Trägerlesestand::gelesen);
             EXPECT_FLOAT_EQ(d.trägerhöhe, 300);
             EXPECT_FLOAT_EQ(d.ogurtbreite, 300);

@@ -24,7 +24,8 @@ using test::schreibe;
 // With a trolley-wheel file and one trip of trolley 1.
 struct Probelauf : test::Radprobelauf {
     Probelauf() : Radprobelauf(project::Fahrtwerte{5000, 5600, 5000, 100}) {
-        EXPECT_TRUE(katzradschreiben(a.pathakt, Katzraddaten{}, 0));
+        EXPECT_TRUE(
+            katzradschreiben(a.pathakt, Katzraddaten{}, core::Krantyp::einträgerUntergurtkatze));
     }
 };
 

@@ -284,12 +284,12 @@ TEST(Dsglesen, BoxHProfileAndSuspensionEndCarriages) {
         Kranprojektordner k(t / "k", 0, "KT 300x200", {"EK 5t", "0", "0"}, 1);
         fs::copy(fs::path(TORVEL_SOURCE_DIR) / "data/EPROJEKTE/sample/Basisdaten", k.pathakt);
         Dsgwerte w;
-        w.krantyp = 2;
+        w.krantyp = core::Krantyp::einträgerHängekran;
         ASSERT_TRUE(Dsglesen(k.db, k.pathakt, "KT 300x200", w));
-        EXPECT_EQ(w.krantyp, 0);               // from the base data
-        EXPECT_FLOAT_EQ(w.spurspielalt, 10);   // "Spiel="
-        EXPECT_FLOAT_EQ(w.kopfbreitealt, 65);  // "Schienenkopf="
-        EXPECT_EQ(w.führungalt, 1);            // guide rollers
+        EXPECT_EQ(w.krantyp, core::Krantyp::einträgerUntergurtkatze);  // from the base data
+        EXPECT_FLOAT_EQ(w.spurspielalt, 10);                           // "Spiel="
+        EXPECT_FLOAT_EQ(w.kopfbreitealt, 65);                          // "Schienenkopf="
+        EXPECT_EQ(w.führungalt, 1);                                    // guide rollers
         EXPECT_FLOAT_EQ(w.führungsweite, 2500 + 2 * 120);
         EXPECT_FLOAT_EQ(w.Dradalt, 200);
 
@@ -310,7 +310,7 @@ TEST(Dsglesen, BoxHProfileAndSuspensionEndCarriages) {
     }());
     Dsgwerte w;
     ASSERT_TRUE(Dsglesen(h.db, h.pathakt, "HK U 200 Platte", w));
-    EXPECT_EQ(w.krantyp, 2);
+    EXPECT_EQ(w.krantyp, core::Krantyp::einträgerHängekran);
     EXPECT_EQ(w.führungalt, 0);
     EXPECT_FLOAT_EQ(w.führungsweite, 2500 + 2 * 150);
     EXPECT_FLOAT_EQ(w.Dradalt, 125);

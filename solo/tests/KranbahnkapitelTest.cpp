@@ -33,7 +33,7 @@ TEST_P(Kranbahnkapiteltest, BeideKapitelImBerichtUndImDruckerlauf) {
     const Probe p = GetParam();
     test::Soloinstallation inst(p.ordner);
     test::Pdfbericht b(inst);
-    ASSERT_EQ(b.fenster.z.krantyp, p.krantyp);
+    ASSERT_EQ(b.fenster.z.krantyp, core::einträgerkrantyp(p.krantyp));
     Form1* bericht = b.bericht;
     ASSERT_NE(bericht, nullptr);
     ASSERT_TRUE(bericht->prozeduren.Kranbahnlasten);

@@ -38,7 +38,7 @@ struct Projekt {
         p.pathdbwk = wurzel / "WKatze";
         for (const fs::path& ordner : {p.pathakt, p.pathdbek, p.pathdbwk})
             fs::create_directories(ordner);
-        p.krantyp = krantyp;
+        p.krantyp = core::einträgerkrantyp(krantyp);
         p.bearbeiter = "Meier, Anna";
     }
     fs::path datei() const { return p.pathakt / "Krandaten"; }

@@ -30,7 +30,7 @@ struct Prüfprojekt {
         fs::create_directories(p.pathakt);
         p.pathdbek = db / "EKatze";
         p.pathdbwk = db / "WKatze";
-        p.krantyp = krantyp;
+        p.krantyp = core::einträgerkrantyp(krantyp);
     }
 };
 

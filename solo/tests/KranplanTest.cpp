@@ -33,7 +33,7 @@ class SoloKranplanTest : public project::test::Druckprobe {
     void zeichne(int16_t typ, int16_t katzen, int16_t anschluss = 0, bool hkorrektur = false,
                  bool asymm = false) {
         r->clear();
-        ZeichneKranplan(typ, katzen, anschluss, hkorrektur, asymm);
+        ZeichneKranplan(core::einträgerkrantyp(typ), katzen, anschluss, hkorrektur, asymm);
     }
     int anzahl(const std::string& t) const { return static_cast<int>(textsOf(*r, t).size()); }
 };
@@ -250,7 +250,7 @@ TEST_F(SoloKranplanTest, EachCraneTypePrintsItsPlanToPdf) {
         common::ausgabestart(297, false, fenster);
         common::ausgabe().setScaleLeft(-15);
         common::ausgabe().setScaleTop(-20);
-        ZeichneKranplan(f.typ, 3, 0, true, true);
+        ZeichneKranplan(core::einträgerkrantyp(f.typ), 3, 0, true, true);
         common::ausgabeende(false);
         common::druckersetzen(nullptr);
         std::istringstream text(common::test::pdftext(pdf));

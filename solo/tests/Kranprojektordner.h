@@ -42,7 +42,7 @@ struct Kranprojektordner {
         p.pathakt = pathakt;
         p.pathdbek = db.pathdbek;
         p.pathdbwk = db.pathdbwk;
-        p.krantyp = krantyp;
+        p.krantyp = core::einträgerkrantyp(krantyp);
         p.bearbeiter = "Test";
         Krandatenseite s;
         s.Krandaten = {"2500", "90", "10", "", "300", "250", "0", "0"};
@@ -59,7 +59,7 @@ inline bool kranseiteändern(const std::filesystem::path& pathakt, int16_t krant
                             const std::function<void(Krandatenseite&)>& ändern) {
     Kranprojekt p;
     p.pathakt = pathakt;
-    p.krantyp = krantyp;
+    p.krantyp = core::einträgerkrantyp(krantyp);
     p.bearbeiter = "Test";
     Krandatenseite s;
     krandatenset(p, s);

@@ -285,10 +285,10 @@ TEST(Kranradlauf, FatigueReferenceForcesFromTheRunwayLoads) {
     Probelauf p;
     // Two guide rollers of 125 mm in the crane-wheel file.
     Kranraddaten rad;
-    kranradrücklesen(p.a.pathakt, 0, false, rad);
+    kranradrücklesen(p.a.pathakt, core::Krantyp::einträgerUntergurtkatze, false, rad);
     rad.führung = Führungsrollensatz{};
     rad.führung->mass = {"300", "125", "40", "5", "50", "", "", "2"};
-    ASSERT_TRUE(kranradschreiben(p.a.pathakt, rad, 0));
+    ASSERT_TRUE(kranradschreiben(p.a.pathakt, rad, core::Krantyp::einträgerUntergurtkatze));
     const Kranbahnauftrag bahnauftrag{p.a.pathakt, p.a.pathtext, p.a.db,
                                       torvel::core::Krantyp::einträgerUntergurtkatze, 0};
     Kranbahnergebnis bahn;

@@ -450,7 +450,7 @@ class Musterkran : public Kranseite_ {
 
         // Opened again as shipped, the page holds the same crane: a changed accept writes the
         // same file, again without a message.
-        öffnen(fenster->z.krantyp, {0, 1, 2, 10}, datei);
+        öffnen(core::krantypnummer(fenster->z.krantyp), {0, 1, 2, 10}, datei);
         fenster->z.change = true;
         inst.dialoge.clear();
         übernehmen();

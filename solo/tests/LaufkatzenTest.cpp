@@ -42,7 +42,13 @@ float ort(const project::Katzwerte& k, int a, int s) {
 }
 
 Katzauftrag ek5t(int16_t richtung) {
-    return {0, {"EK 5t"}, {richtung}, 15000, 15000, 200, "300.250"};
+    return {core::Krantyp::einträgerUntergurtkatze,
+            {"EK 5t"},
+            {richtung},
+            15000,
+            15000,
+            200,
+            "300.250"};
 }
 
 TEST(Katzlesen, EK5tOnTheGirderByHand) {
@@ -130,7 +136,7 @@ TEST(Katzlesen, ThePartsExampleOnGirderAndSuspensionCrane) {
             {37, "5"},
             {38, "5"}});
     project::Massensummen summen;
-    Katzauftrag a{0, {"T"}, {1}, 20000, 20000, 400, "300.300"};
+    Katzauftrag a{core::Krantyp::einträgerUntergurtkatze, {"T"}, {1}, 20000, 20000, 400, "300.300"};
     auto g = katzlesen(o.db, a, summen);
     ASSERT_TRUE(g);
     const project::Katzwerte* k = &g->katzen.at(0);
@@ -144,7 +150,7 @@ TEST(Katzlesen, ThePartsExampleOnGirderAndSuspensionCrane) {
     EXPECT_FLOAT_EQ(g->radortmax, 10500);
 
     // Suspension crane: no end-carriage half width; span 20000, stützweite 18000.
-    a.krantyp = 2;
+    a.krantyp = core::Krantyp::einträgerHängekran;
     a.stützweite = 18000;
     g = katzlesen(o.db, a, summen);
     ASSERT_TRUE(g);
@@ -157,7 +163,14 @@ TEST(Katzlesen, ThePartsExampleOnGirderAndSuspensionCrane) {
 
 TEST(Katzlesen, TwoTrolleysLargestWheelAndHookPositions) {
     project::Massensummen summen;
-    auto g = katzlesen(seed, {0, {"EK 5t", "EK 10t Schwinge"}, {1, 1}, 15000, 15000, 200, "300"},
+    auto g = katzlesen(seed,
+                       {core::Krantyp::einträgerUntergurtkatze,
+                        {"EK 5t", "EK 10t Schwinge"},
+                        {1, 1},
+                        15000,
+                        15000,
+                        200,
+                        "300"},
                        summen);
     ASSERT_TRUE(g);
     EXPECT_FLOAT_EQ(g->katzraddm, 200);  // 160 and 200
@@ -175,7 +188,14 @@ TEST(Katzlesen, TwoTrolleysLargestWheelAndHookPositions) {
     EXPECT_FLOAT_EQ(last(a, 6, 3), 4.949145f);
     EXPECT_FLOAT_EQ(last(b, 3, 3), 39.8286f);
     summen = {};
-    g = katzlesen(seed, {0, {"EK 10t Schwinge", "EK 5t"}, {1, 1}, 15000, 15000, 200, "300"},
+    g = katzlesen(seed,
+                  {core::Krantyp::einträgerUntergurtkatze,
+                   {"EK 10t Schwinge", "EK 5t"},
+                   {1, 1},
+                   15000,
+                   15000,
+                   200,
+                   "300"},
                   summen);
     ASSERT_TRUE(g);
     EXPECT_FLOAT_EQ(g->katzraddm, 200);
@@ -198,7 +218,8 @@ TEST(Katzlesen, BadInputIsAFailureAndLeavesTheSums) {
                                                       {"EK 5t", "EK 5t", "EK 5t", "EK 5t"}};
     for (const auto& namen : fälle) {
         project::Massensummen summen{1, 2, 3};
-        Katzauftrag a{0, namen, {1, 1, 1, 1}, 15000, 15000, 200, "300"};
+        Katzauftrag a{
+            core::Krantyp::einträgerUntergurtkatze, namen, {1, 1, 1, 1}, 15000, 15000, 200, "300"};
         EXPECT_FALSE(katzlesen(o.db, a, summen)) << (namen.empty() ? "" : namen[0]);
         EXPECT_FLOAT_EQ(summen.gesamtmasse, 1);
         EXPECT_FLOAT_EQ(summen.gesamtlastmasse, 2);
@@ -255,8 +276,9 @@ TEST(Katzradmasse, L9AndTheAngleTrolleysSupports) {
         SCOPED_TRACE(f.namen.front());
         project::Massensummen summen;
         const std::vector<int16_t> richtung(f.namen.size(), 1);
-        const auto g =
-            katzlesen(o.db, {f.krantyp, f.namen, richtung, 14000, 14000, 250, "300"}, summen);
+        const auto g = katzlesen(
+            o.db, {core::einträgerkrantyp(f.krantyp), f.namen, richtung, 14000, 14000, 250, "300"},
+            summen);
         ASSERT_TRUE(g);
         for (std::size_t t = 0; t <= f.maße.size(); ++t) {
             const Katzradmaße soll = t < f.maße.size() ? f.maße[t] : Katzradmaße{};
@@ -277,7 +299,7 @@ TEST(DsglesenKa, SingleRailTrolleys) {
         SCOPED_TRACE(slots[0] + ", " + slots[1] + ", " + slots[2]);
         core::test::TempDir t;
         Kranprojektordner p(t / "p", 0, "KT 300x200", {slots[0], slots[1], slots[2]});
-        const auto r = DsglesenKa(p.db, p.pathakt, 0, 77);
+        const auto r = DsglesenKa(p.db, p.pathakt, core::Krantyp::einträgerUntergurtkatze, 77);
         ASSERT_TRUE(r);
         EXPECT_FLOAT_EQ(r->breite, 77);  // unchanged for crane types 0 and 2
         EXPECT_FLOAT_EQ(r->AbstandH, 0);
@@ -303,7 +325,7 @@ TEST(DsglesenKa, AngleTrolleysRailWidthAndHorizontalWheels) {
     z.insert(z.begin() + 32, {"2", "150"});
     schreibe(p.db.pathdbwk / "P", zeilentext(z));
     // Without a girder file the rail is 50 wide.
-    auto r = DsglesenKa(p.db, p.pathakt, 1, 0);
+    auto r = DsglesenKa(p.db, p.pathakt, core::Krantyp::einträgerWinkelkatze, 0);
     ASSERT_TRUE(r);
     EXPECT_FLOAT_EQ(r->breite, 50);
     // A girder with G3 300, G8 8, G9 280, a load-bearing rail and its page values: the rail
@@ -315,7 +337,7 @@ TEST(DsglesenKa, AngleTrolleysRailWidthAndHorizontalWheels) {
                            "\"S355\"", "\"R\"", "\"R\"", "0",  "0",  "\"x\"", "\"1\"", "0"});
     };
     schreibe(p.pathakt / "Girder", girder("280", "-60"));
-    r = DsglesenKa(p.db, p.pathakt, 1, 0);
+    r = DsglesenKa(p.db, p.pathakt, core::Krantyp::einträgerWinkelkatze, 0);
     ASSERT_TRUE(r);
     EXPECT_FLOAT_EQ(r->breite, 60);
     // WK 5t "Senkrecht": side 1: 5.518125 + max(37.11859, 24.74573).
@@ -332,7 +354,7 @@ TEST(DsglesenKa, AngleTrolleysRailWidthAndHorizontalWheels) {
     schreibe(p.pathakt / "Girder", girder("0", "60"));
     z[33] = "154";  // Absti: (300 - 0) / 2 + 0 + 4 - 154 = 0
     schreibe(p.db.pathdbwk / "P", zeilentext(z));
-    EXPECT_FALSE(DsglesenKa(p.db, p.pathakt, 1, 0));
+    EXPECT_FALSE(DsglesenKa(p.db, p.pathakt, core::Krantyp::einträgerWinkelkatze, 0));
     // Code 221 stores five profile values after the rail flag; the rail width still comes
     // from its own line.
     schreibe(
@@ -344,13 +366,13 @@ TEST(DsglesenKa, AngleTrolleysRailWidthAndHorizontalWheels) {
                     "0",   "0",  "\"HEB\"", "\"300\"", "\"S235\""}));
     z[33] = "150";
     schreibe(p.db.pathdbwk / "P", zeilentext(z));
-    r = DsglesenKa(p.db, p.pathakt, 1, 0);
+    r = DsglesenKa(p.db, p.pathakt, core::Krantyp::einträgerWinkelkatze, 0);
     ASSERT_TRUE(r);
     EXPECT_FLOAT_EQ(r->breite, 65);
     EXPECT_FLOAT_EQ(r->AbstandH, 144);
     // A short girder file is a failure.
     schreibe(p.pathakt / "Girder", zeilentext({"1", "0", "300"}));
-    EXPECT_FALSE(DsglesenKa(p.db, p.pathakt, 1, 0));
+    EXPECT_FALSE(DsglesenKa(p.db, p.pathakt, core::Krantyp::einträgerWinkelkatze, 0));
 }
 
 // The material file and girders of both kinds.
@@ -480,7 +502,7 @@ TEST(Katzradlesen, WheelsPageInputsPerCraneType) {
     ohne.insert(ohne.end(), räder.begin(), räder.end());
     schreibe(t / "Katzrad", zeilentext(ohne));
     Katzradeingaben e;
-    ASSERT_TRUE(katzradlesen(t.path(), 0, e));
+    ASSERT_TRUE(katzradlesen(t.path(), core::Krantyp::einträgerUntergurtkatze, e));
     EXPECT_EQ(e.kontaktart, 1);  // 5 "Punkt" - 4
     EXPECT_EQ(e.toleranzklasse, "2");
     EXPECT_EQ(e.lagerung, 1);  // 1 whatever the file holds, unless crane type 1
@@ -498,7 +520,7 @@ TEST(Katzradlesen, WheelsPageInputsPerCraneType) {
     mit.insert(mit.end(), räder.begin(), räder.end());
     schreibe(t / "Katzrad", zeilentext(mit));
     e = {};
-    ASSERT_TRUE(katzradlesen(t.path(), 1, e));
+    ASSERT_TRUE(katzradlesen(t.path(), core::Krantyp::einträgerWinkelkatze, e));
     EXPECT_EQ(e.lagerung, 0);
     EXPECT_EQ(e.schienenwerkstoff, "Schiene");
     EXPECT_FLOAT_EQ(e.schienenhärte, 300);
@@ -509,11 +531,11 @@ TEST(Katzradlesen, WheelsPageInputsPerCraneType) {
     mit.resize(mit.size() - 8);
     schreibe(t / "Katzrad", zeilentext(mit));
     e = {};
-    EXPECT_FALSE(katzradlesen(t.path(), 1, e));
+    EXPECT_FALSE(katzradlesen(t.path(), core::Krantyp::einträgerWinkelkatze, e));
     EXPECT_FLOAT_EQ(e.radmass[13], 61);
     EXPECT_FLOAT_EQ(e.radmass[23], 0);
     fs::remove(t / "Katzrad");
-    EXPECT_FALSE(katzradlesen(t.path(), 0, e));
+    EXPECT_FALSE(katzradlesen(t.path(), core::Krantyp::einträgerUntergurtkatze, e));
 }
 
 }  // namespace

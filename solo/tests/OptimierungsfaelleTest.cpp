@@ -22,11 +22,14 @@ using namespace std::chrono_literals;
 using project::Optimierungslauf;
 
 TEST(Optimierungsfaelle, OptimiserRangesAndNextCase) {
-    EXPECT_EQ(optimierungsvariante(0).optimierer, "TORVELOPTSOLO");
-    EXPECT_EQ(optimierungsvariante(2).optimierer, "TORVELOPTSOLO");
-    EXPECT_EQ(optimierungsvariante(1).optimierer, "TORVELOPTANG");
-    EXPECT_EQ(optimierungsvariante(1).übergabedatei, "EOPTÜbergabe.dat");
-    EXPECT_EQ(optimierungsvariante(0).rückgabedatei, "EOPTRückgabefile0.dat");
+    EXPECT_EQ(optimierungsvariante(core::Krantyp::einträgerUntergurtkatze).optimierer,
+              "TORVELOPTSOLO");
+    EXPECT_EQ(optimierungsvariante(core::Krantyp::einträgerHängekran).optimierer, "TORVELOPTSOLO");
+    EXPECT_EQ(optimierungsvariante(core::Krantyp::einträgerWinkelkatze).optimierer, "TORVELOPTANG");
+    EXPECT_EQ(optimierungsvariante(core::Krantyp::einträgerWinkelkatze).übergabedatei,
+              "EOPTÜbergabe.dat");
+    EXPECT_EQ(optimierungsvariante(core::Krantyp::einträgerUntergurtkatze).rückgabedatei,
+              "EOPTRückgabefile0.dat");
 
     struct Bereich {
         int16_t krantyp;
@@ -40,12 +43,12 @@ TEST(Optimierungsfaelle, OptimiserRangesAndNextCase) {
                                                  {1, 0, 2, 220, 1},
                                                  {1, 1, 1, 10, 1},
                                                  {1, 1, 2, 110, 1}}) {
-        const auto f = fallbereich(b.krantyp, b.strebe, b.schienenort);
+        const auto f = fallbereich(core::einträgerkrantyp(b.krantyp), b.strebe, b.schienenort);
         ASSERT_TRUE(f);
         EXPECT_EQ(f->versatz, b.versatz);
         EXPECT_EQ(f->erster, b.erster);
     }
-    EXPECT_FALSE(fallbereich(1, 2, 1));
+    EXPECT_FALSE(fallbereich(core::Krantyp::einträgerWinkelkatze, 2, 1));
 
     struct Folge {
         int16_t krantyp;
@@ -64,7 +67,8 @@ TEST(Optimierungsfaelle, OptimiserRangesAndNextCase) {
                                              {1, 119, false},
                                              {1, 228, true},
                                              {1, 229, false}})
-        EXPECT_EQ(fallfolgt(f.krantyp, f.code), f.folgt) << f.krantyp << " " << f.code;
+        EXPECT_EQ(fallfolgt(core::einträgerkrantyp(f.krantyp), f.code), f.folgt)
+            << f.krantyp << " " << f.code;
 }
 
 TEST(Optimierungsfaelle, TransferFolderAndResultFiles) {
@@ -101,7 +105,7 @@ class Solofaelle : public ::testing::Test {
     }
     // The codes and states of a whole run, case after case.
     std::vector<std::pair<int, int16_t>> lauf(int16_t krantyp, const Fallbereich& b) {
-        Optimierungslauf l(optimierungsvariante(krantyp), o);
+        Optimierungslauf l(optimierungsvariante(core::einträgerkrantyp(krantyp)), o);
         std::vector<std::pair<int, int16_t>> gesehen;
         int ab = b.erster;
         while (l.starten(b.versatz, ab) == Optimierungslauf::Start::gestartet) {
@@ -115,7 +119,7 @@ class Solofaelle : public ::testing::Test {
                 break;
             }
             gesehen.emplace_back(l.code(), r->status);
-            if (!fallfolgt(krantyp, l.code())) break;
+            if (!fallfolgt(core::einträgerkrantyp(krantyp), l.code())) break;
             ab = l.fall() + 1;
         }
         return gesehen;
@@ -133,7 +137,7 @@ TEST_F(Solofaelle, UnderslungTrolleyCasesInOrder) {
     modus(7, "status -3");
     modus(8, "absturz");
     using V = std::vector<std::pair<int, int16_t>>;
-    EXPECT_EQ(lauf(0, *fallbereich(0, 0, 1)),
+    EXPECT_EQ(lauf(0, *fallbereich(core::Krantyp::einträgerUntergurtkatze, 0, 1)),
               (V{{2, 0}, {5, -1}, {7, -3}, {8, project::ohneRückgabe}}));
     // The transfer file of the last case: the folder with its blanks as "?", the code in
     // print form.
@@ -148,7 +152,8 @@ TEST_F(Solofaelle, AngleTrolleyRunGoesOnAcrossTheRailPositions) {
     modus(222, "ok 2");
     fs::remove(o.exefiles / "TORVELOPTSOLO");
     using V = std::vector<std::pair<int, int16_t>>;
-    EXPECT_EQ(lauf(1, *fallbereich(1, 0, 1)), (V{{215, 0}, {222, 0}}));
+    EXPECT_EQ(lauf(1, *fallbereich(core::Krantyp::einträgerWinkelkatze, 0, 1)),
+              (V{{215, 0}, {222, 0}}));
     const std::string l = log();
     EXPECT_EQ(l.substr(0, 4), "215 ");
     EXPECT_NE(l.find("\n222 "), std::string::npos);
@@ -156,7 +161,7 @@ TEST_F(Solofaelle, AngleTrolleyRunGoesOnAcrossTheRailPositions) {
 
 TEST_F(Solofaelle, AbortEndsAHangingOptimiser) {
     modus(3, "haengen");
-    Optimierungslauf l(optimierungsvariante(2), o);
+    Optimierungslauf l(optimierungsvariante(core::Krantyp::einträgerHängekran), o);
     ASSERT_EQ(l.starten(0, 1), Optimierungslauf::Start::gestartet);
     const auto id = l.prozessid();
     std::this_thread::sleep_for(300ms);

@@ -52,7 +52,7 @@ class Regelpanel : public ::testing::Test {
         p.pathdbmaterial = inst->daten() / "DATENBANK" / "Material";
         p.pathtext = inst->daten() / "TEXTE";
         p.bearbeiter = "Meier";
-        p.krantyp = krantyp;
+        p.krantyp = core::einträgerkrantyp(krantyp);
         p.v2025 = v2025;
         p.spannweite = 20000;
         fs::create_directories(p.pathopt());

@@ -369,10 +369,11 @@ class Katzradversagen : public Rundlaufbasis<Lauf> {
   protected:
     void SetUp() override {
         Katzraddaten d;
-        ASSERT_TRUE(katzradrücklesen(inst.projekt(), 0, d).ok());
+        ASSERT_TRUE(
+            katzradrücklesen(inst.projekt(), core::Krantyp::einträgerUntergurtkatze, d).ok());
         for (auto& satz : d.satz)
             if (!satz.hbw.empty()) satz.hbw = "30";
-        ASSERT_TRUE(katzradschreiben(inst.projekt(), d, 0));
+        ASSERT_TRUE(katzradschreiben(inst.projekt(), d, core::Krantyp::einträgerUntergurtkatze));
         starten("TORVELOPTSOLO", TORVELOPTSOLO_PROGRAMM);
     }
     static std::vector<std::string> proben() {

@@ -924,7 +924,7 @@ void Optimum::echterlauf(const std::string& programm, const fs::path& echt) {
     EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
     // The girder holds the result's dimensions and materials, as the lists spell them, computed
     // by the engine.
-    const bool winkel = f->z.krantyp == 1;
+    const bool winkel = f->z.krantyp == core::Krantyp::einträgerWinkelkatze;
     const auto ergebnis = core::einträgersatzlesen(*datei, winkel);
     const auto girder = core::einträgersatzlesen(inst.projekt() / "Girder", winkel);
     ASSERT_TRUE(ergebnis && girder);

@@ -43,7 +43,7 @@ class Querschnittlesentest : public ::testing::Test {
 Querschnittseingaben kasten(int16_t krantyp, int16_t qtyp) {
     Querschnittseingaben s;
     standardbeschriftung(s);
-    s.krantyp = krantyp;
+    s.krantyp = core::einträgerkrantyp(krantyp);
     s.qtyp = qtyp;
     const char* werte[] = {"600", "12",   "560", "15", "1000", "6", "0", "300",
                            "8",   "2000", "",    "",   "4",    "5", "0", "50"};

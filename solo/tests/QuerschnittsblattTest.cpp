@@ -33,7 +33,7 @@ const fs::path texte = fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
 // diaphragms 6 every 2000 with a cut-out of 50.
 solo::Blattdaten kasten(int16_t krantyp = 0) {
     solo::Blattdaten d;
-    d.seite.krantyp = krantyp;
+    d.seite.krantyp = core::einträgerkrantyp(krantyp);
     d.seite.Trägername = "HT 20";
     const char* abm[] = {"420", "12", "500", "15", "800", "6", "6", "380", "6", "2000", "",
                          "",    "4",  "5",   "0",  "50",  "",  "",  "0",   "",  "",     "235"};

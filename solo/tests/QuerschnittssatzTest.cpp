@@ -31,7 +31,7 @@ Querschnittseingaben seite(int16_t krantyp, int16_t qtyp,
                            std::initializer_list<const char*> werte) {
     Querschnittseingaben s;
     standardbeschriftung(s);
-    s.krantyp = krantyp;
+    s.krantyp = core::einträgerkrantyp(krantyp);
     s.qtyp = qtyp;
     std::size_t i = 0;
     for (const char* w : werte) s.Abmessung[i++] = w;
@@ -72,7 +72,7 @@ TEST(Querschnittsliste, OffersTheTypesOfTheCraneAndTrolley) {
     const fs::path combo = texte / "Combo.D";
     const auto codes = [&](int16_t krantyp, int16_t orientierung) {
         std::vector<int16_t> c;
-        const auto liste = querschnittsliste(combo, krantyp, orientierung);
+        const auto liste = querschnittsliste(combo, core::einträgerkrantyp(krantyp), orientierung);
         for (const auto& t : *liste) c.push_back(t.code);
         return c;
     };
@@ -84,7 +84,7 @@ TEST(Querschnittsliste, OffersTheTypesOfTheCraneAndTrolley) {
     EXPECT_EQ(codes(1, 1), (std::vector<int16_t>{11, 12, 13, 14, 15, 16, 17, 18, 19, 111, 112, 113,
                                                  114, 115, 116, 117, 118, 119}));
     EXPECT_TRUE(codes(1, 2).empty());
-    EXPECT_EQ(querschnittsliste(combo, 0, 0)->front(),
+    EXPECT_EQ(querschnittsliste(combo, core::Krantyp::einträgerUntergurtkatze, 0)->front(),
               (Querschnittstyp{1, "Kasten, ohne Steifen"}));
 }
 
@@ -93,10 +93,11 @@ TEST(Querschnittsliste, TakesGroupOneOnlyAndNeverOffers59Or110) {
     const fs::path combo = tmp.path() / "Combo.D";
     std::ofstream(combo, std::ios::binary) << "2,5,\"Fremd\"\r\n1,59,\"x\"\r\n1,110,\"y\"\r\n"
                                               "1,4,\"Kasten, St1, St3\"\r\n";
-    const auto liste = querschnittsliste(combo, 0, 0);
+    const auto liste = querschnittsliste(combo, core::Krantyp::einträgerUntergurtkatze, 0);
     ASSERT_TRUE(liste);
     EXPECT_EQ(*liste, (std::vector<Querschnittstyp>{{4, "Kasten, St1, St3"}}));
-    EXPECT_FALSE(querschnittsliste(tmp.path() / "fehlt", 0, 0));
+    EXPECT_FALSE(
+        querschnittsliste(tmp.path() / "fehlt", core::Krantyp::einträgerUntergurtkatze, 0));
 }
 
 TEST(Querschnittsliste, TypesOfGoodCutAndDamagedFiles) {
@@ -119,7 +120,7 @@ TEST(Querschnittsliste, TypesOfGoodCutAndDamagedFiles) {
         const std::string inhalt = core::test::combodatei(fall, 1, 2);
         SCOPED_TRACE(inhalt);
         std::ofstream(combo, std::ios::binary | std::ios::trunc) << inhalt;
-        EXPECT_EQ(querschnittsliste(combo, 0, 0), liste);
+        EXPECT_EQ(querschnittsliste(combo, core::Krantyp::einträgerUntergurtkatze, 0), liste);
     }
 }
 
@@ -381,7 +382,7 @@ TEST(Feldpruefung, LimitsOfTheBoxes) {
         {6, 0, 0, 12},   {21, 0, 2, 12},     {15, -1, 1, 12},     {0, 0, 1, 12},
     };
     for (const Fall& f : abmessungen)
-        EXPECT_EQ(abmessunggrenze(f.index, f.wert, f.krantyp), f.meldung)
+        EXPECT_EQ(abmessunggrenze(f.index, f.wert, core::einträgerkrantyp(f.krantyp)), f.meldung)
             << f.index << " " << f.wert << " krantyp " << f.krantyp;
     EXPECT_EQ(hwertgrenze(4, 0), 0);
     EXPECT_EQ(hwertgrenze(4, -1), 2);
@@ -474,7 +475,7 @@ TEST_F(Kastenlauftest, EveryFamilyRunsThroughTheEngine) {
     for (std::size_t r = 0; r < 5; ++r) s.steifen[r].sichtbar = steifenzeilen(225)[r];
     fälle.push_back(s);
     for (auto& f : fälle) {
-        if (f.krantyp == 0) f.Abmessung[14] = "0";
+        if (f.krantyp == core::Krantyp::einträgerUntergurtkatze) f.Abmessung[14] = "0";
         const Kastenlauf l = kastenlauf(f, ordner, texte, meldung);
         EXPECT_TRUE(l.gerechnet) << f.qtyp << " " << l.problemliste;
         EXPECT_EQ(l.werte.code, f.qtyp);

@@ -70,7 +70,7 @@ TEST(Raddaten, KranradLinesByCraneType) {
           Fall{2, true, false, 33, "20", " 3"}, Fall{2, true, true, 32, "20", "280"}}) {
         Kranraddaten e = kranrad(f.rollen);
         if (f.ohneKontaktzeile) e.führung->kontakt = 0;
-        const std::string text = kranradtext(e, f.krantyp);
+        const std::string text = kranradtext(e, core::einträgerkrantyp(f.krantyp));
         const auto z = zeilen(text);
         ASSERT_EQ(z.size(), f.zeilen) << f.krantyp;
         EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
@@ -96,9 +96,9 @@ TEST(Raddaten, KranradReadsBackWhatWasWritten) {
     core::test::TempDir t;
     for (int16_t typ : {0, 1, 2}) {
         const Kranraddaten d = kranrad(true);
-        ASSERT_TRUE(kranradschreiben(t.path(), d, typ));
+        ASSERT_TRUE(kranradschreiben(t.path(), d, core::einträgerkrantyp(typ)));
         Kranraddaten r;
-        ASSERT_TRUE(kranradrücklesen(t.path(), typ, false, r).ok()) << typ;
+        ASSERT_TRUE(kranradrücklesen(t.path(), core::einträgerkrantyp(typ), false, r).ok()) << typ;
         EXPECT_EQ(r.bearbeiter, "Meier, Hans");
         EXPECT_EQ(r.b, typ == 2 ? "20" : "");
         EXPECT_EQ(r.rk, "169");
@@ -107,8 +107,8 @@ TEST(Raddaten, KranradReadsBackWhatWasWritten) {
         ASSERT_TRUE(r.führung);
         EXPECT_EQ(r.führung->mass[7], "2");
         EXPECT_EQ(r.führung->werkstoffart, 5);
-        EXPECT_TRUE(kranradlesen(t.path(), typ));
-        const auto w = führungsrollenlesen(t.path(), typ, false);
+        EXPECT_TRUE(kranradlesen(t.path(), core::einträgerkrantyp(typ)));
+        const auto w = führungsrollenlesen(t.path(), core::einträgerkrantyp(typ), false);
         ASSERT_TRUE(w);
         EXPECT_FLOAT_EQ(w->D, 160);
         EXPECT_FLOAT_EQ(w->anzahl, 2);
@@ -118,33 +118,34 @@ TEST(Raddaten, KranradReadsBackWhatWasWritten) {
 TEST(Raddaten, GuideRollerBlockPresenceAndCount) {
     core::test::TempDir t;
     // Ending right after the two empty lines: no block.
-    ASSERT_TRUE(kranradschreiben(t.path(), kranrad(false), 0));
-    EXPECT_FALSE(kranradlesen(t.path(), 0));
-    EXPECT_FALSE(führungsrollenlesen(t.path(), 0, false));
+    ASSERT_TRUE(kranradschreiben(t.path(), kranrad(false), core::Krantyp::einträgerUntergurtkatze));
+    EXPECT_FALSE(kranradlesen(t.path(), core::Krantyp::einträgerUntergurtkatze));
+    EXPECT_FALSE(führungsrollenlesen(t.path(), core::Krantyp::einträgerUntergurtkatze, false));
     // The suspension crane's block without its contact line.
     Kranraddaten d = kranrad(true);
     d.führung->kontakt = 0;
-    ASSERT_TRUE(kranradschreiben(t.path(), d, 2));
+    ASSERT_TRUE(kranradschreiben(t.path(), d, core::Krantyp::einträgerHängekran));
     Kranraddaten r;
-    ASSERT_TRUE(kranradrücklesen(t.path(), 2, true, r).ok());
+    ASSERT_TRUE(kranradrücklesen(t.path(), core::Krantyp::einträgerHängekran, true, r).ok());
     ASSERT_TRUE(r.führung);
     EXPECT_EQ(r.führung->mass[0], "280");
-    EXPECT_FLOAT_EQ(führungsrollenlesen(t.path(), 2, true)->D, 160);
+    EXPECT_FLOAT_EQ(führungsrollenlesen(t.path(), core::Krantyp::einträgerHängekran, true)->D, 160);
     // A block cut before the count counts one roller.
     auto z = zeilen(lies(t / "Kranrad"));
     z.resize(21 + 4);
     schreibe(t / "Kranrad", zeilentext(z));
-    const auto w = führungsrollenlesen(t.path(), 2, true);
+    const auto w = führungsrollenlesen(t.path(), core::Krantyp::einträgerHängekran, true);
     ASSERT_TRUE(w);
     EXPECT_FLOAT_EQ(w->D, 160);
     EXPECT_FLOAT_EQ(w->anzahl, 1);
-    EXPECT_FALSE(kranradrücklesen(t.path(), 2, true, r).ok());
+    EXPECT_FALSE(kranradrücklesen(t.path(), core::Krantyp::einträgerHängekran, true, r).ok());
     EXPECT_FALSE(r.führung);  // a short block leaves it out
     EXPECT_EQ(r.rk, "169");
     // No file at all.
     std::filesystem::remove(t / "Kranrad");
-    EXPECT_FALSE(kranradlesen(t.path(), 0));
-    EXPECT_EQ(kranradrücklesen(t.path(), 0, false, r).stand, Dateilesung::Stand::fehlt);
+    EXPECT_FALSE(kranradlesen(t.path(), core::Krantyp::einträgerUntergurtkatze));
+    EXPECT_EQ(kranradrücklesen(t.path(), core::Krantyp::einträgerUntergurtkatze, false, r).stand,
+              Dateilesung::Stand::fehlt);
 }
 
 Katzraddaten katzrad() {
@@ -167,7 +168,7 @@ Katzraddaten katzrad() {
 TEST(Raddaten, KatzradLinesAndReadBack) {
     core::test::TempDir t;
     for (int16_t typ : {0, 1, 2}) {
-        const std::string text = katzradtext(katzrad(), typ);
+        const std::string text = katzradtext(katzrad(), core::einträgerkrantyp(typ));
         const auto z = zeilen(text);
         ASSERT_EQ(z.size(), typ == 1 ? 35u : 31u);
         EXPECT_EQ(z[0], "A??B");
@@ -180,16 +181,16 @@ TEST(Raddaten, KatzradLinesAndReadBack) {
         EXPECT_EQ(z[s + 8 + 1], "");
         EXPECT_EQ(z[s + 8 + 4], " 0");
         EXPECT_EQ(z[s + 8 + 5], "-1");
-        ASSERT_TRUE(katzradschreiben(t.path(), katzrad(), typ));
+        ASSERT_TRUE(katzradschreiben(t.path(), katzrad(), core::einträgerkrantyp(typ)));
         Katzraddaten r;
-        ASSERT_TRUE(katzradrücklesen(t.path(), typ, r).ok());
+        ASSERT_TRUE(katzradrücklesen(t.path(), core::einträgerkrantyp(typ), r).ok());
         EXPECT_EQ(r.bearbeiter, "A,B");
         EXPECT_EQ(r.satz[0].hbw, "300");
         EXPECT_EQ(r.satz[0].werkstoffart, 2);
         EXPECT_EQ(r.schienenwerkstoff, typ == 1 ? "S235" : "");
         // The trolley reader of the report takes the same layout.
         Katzradeingaben e;
-        ASSERT_TRUE(katzradlesen(t.path(), typ, e));
+        ASSERT_TRUE(katzradlesen(t.path(), core::einträgerkrantyp(typ), e));
         EXPECT_EQ(e.kontaktart, 1);
         EXPECT_EQ(e.sauberkeit, 1);
         EXPECT_FLOAT_EQ(e.radmass[5], 400);
@@ -199,14 +200,14 @@ TEST(Raddaten, KatzradLinesAndReadBack) {
 
 TEST(Raddaten, DamagedFilesGiveDefaultsAndKeepTheFile) {
     core::test::TempDir t;
-    ASSERT_TRUE(katzradschreiben(t.path(), katzrad(), 0));
+    ASSERT_TRUE(katzradschreiben(t.path(), katzrad(), core::Krantyp::einträgerUntergurtkatze));
     const std::string vorher = lies(t / "Katzrad");
     auto z = zeilen(vorher);
     z[2] = "x";  // contact kind garbled
     z.resize(10);
     schreibe(t / "Katzrad", zeilentext(z));
     Katzraddaten r;
-    const Dateilesung l = katzradrücklesen(t.path(), 0, r);
+    const Dateilesung l = katzradrücklesen(t.path(), core::Krantyp::einträgerUntergurtkatze, r);
     EXPECT_EQ(l.stand, Dateilesung::Stand::fehlerhaft);
     EXPECT_EQ(l.zeile, 3);
     EXPECT_EQ(r.kontakt, 4);  // default
@@ -216,18 +217,18 @@ TEST(Raddaten, DamagedFilesGiveDefaultsAndKeepTheFile) {
     // A file that cannot be written leaves the old one.
     std::filesystem::remove(t / "Katzrad");
     std::filesystem::create_directory(t / "Katzrad");
-    EXPECT_FALSE(katzradschreiben(t.path(), katzrad(), 0));
+    EXPECT_FALSE(katzradschreiben(t.path(), katzrad(), core::Krantyp::einträgerUntergurtkatze));
     EXPECT_TRUE(std::filesystem::is_directory(t / "Katzrad"));
 }
 
 TEST(Raddaten, FileNameInAnyLetterCase) {
     core::test::TempDir t;
-    schreibe(t / "kranrad", kranradtext(kranrad(false), 0));
+    schreibe(t / "kranrad", kranradtext(kranrad(false), core::Krantyp::einträgerUntergurtkatze));
     Kranraddaten r;
-    EXPECT_TRUE(kranradrücklesen(t.path(), 0, false, r).ok());
-    ASSERT_TRUE(kranradschreiben(t.path(), kranrad(true), 0));
+    EXPECT_TRUE(kranradrücklesen(t.path(), core::Krantyp::einträgerUntergurtkatze, false, r).ok());
+    ASSERT_TRUE(kranradschreiben(t.path(), kranrad(true), core::Krantyp::einträgerUntergurtkatze));
     EXPECT_FALSE(std::filesystem::exists(t / "Kranrad"));
-    EXPECT_TRUE(kranradlesen(t.path(), 0));
+    EXPECT_TRUE(kranradlesen(t.path(), core::Krantyp::einträgerUntergurtkatze));
 }
 
 // Every sample's wheel files read without a fault and written back give their own bytes: each
@@ -246,12 +247,14 @@ TEST(Raddaten, SampleFilesReadWholeAndWriteBackByteForByte) {
         SCOPED_TRACE(f.projekt);
         const fs::path projekt = daten / f.projekt;
         Kranraddaten kr;
-        EXPECT_TRUE(kranradrücklesen(projekt, f.krantyp, f.ohneKontaktzeile, kr).ok());
+        EXPECT_TRUE(
+            kranradrücklesen(projekt, core::einträgerkrantyp(f.krantyp), f.ohneKontaktzeile, kr)
+                .ok());
         EXPECT_EQ(kr.führung.has_value(), f.führung);
-        EXPECT_EQ(kranradtext(kr, f.krantyp), lies(projekt / "Kranrad"));
+        EXPECT_EQ(kranradtext(kr, core::einträgerkrantyp(f.krantyp)), lies(projekt / "Kranrad"));
         Katzraddaten ka;
-        EXPECT_TRUE(katzradrücklesen(projekt, f.krantyp, ka).ok());
-        EXPECT_EQ(katzradtext(ka, f.krantyp), lies(projekt / "Katzrad"));
+        EXPECT_TRUE(katzradrücklesen(projekt, core::einträgerkrantyp(f.krantyp), ka).ok());
+        EXPECT_EQ(katzradtext(ka, core::einträgerkrantyp(f.krantyp)), lies(projekt / "Katzrad"));
     }
 }
 
@@ -271,7 +274,8 @@ std::string zahltext(float v) {
 
 Werte lesungen(const fs::path& projekt, int16_t krantyp, bool ohneKontaktzeile) {
     Kranraddaten d;
-    const Dateilesung l = kranradrücklesen(projekt, krantyp, ohneKontaktzeile, d);
+    const Dateilesung l =
+        kranradrücklesen(projekt, core::einträgerkrantyp(krantyp), ohneKontaktzeile, d);
     constexpr std::array<const char*, 3> stände{"ok", "fehlt", "fehlerhaft"};
     Werte w{{"stand", stände[static_cast<std::size_t>(l.stand)] + ("/" + ganzzahl(l.zeile))},
             {"bearbeiter", d.bearbeiter},
@@ -302,8 +306,9 @@ Werte lesungen(const fs::path& projekt, int16_t krantyp, bool ohneKontaktzeile) 
         w.emplace_back("f.werkstoffindex", ganzzahl(f->werkstoffindex));
         w.emplace_back("f.werkstoff", f->werkstoff);
     }
-    w.emplace_back("kranradlesen", kranradlesen(projekt, krantyp) ? "ja" : "nein");
-    const auto r = führungsrollenlesen(projekt, krantyp, ohneKontaktzeile);
+    w.emplace_back("kranradlesen",
+                   kranradlesen(projekt, core::einträgerkrantyp(krantyp)) ? "ja" : "nein");
+    const auto r = führungsrollenlesen(projekt, core::einträgerkrantyp(krantyp), ohneKontaktzeile);
     w.emplace_back("führungsrollen", r ? zahltext(r->D) + "/" + zahltext(r->anzahl) : "keine");
     for (int n : {19, 20, 21})
         w.emplace_back("kranradfolgt" + std::to_string(n),
@@ -338,12 +343,15 @@ TEST(Raddaten, EveryReaderOnCutAndDamagedFiles) {
             {projekt, lies(daten / projekt / "Kranrad"), static_cast<int16_t>(typ), ohne});
     for (int16_t typ : {0, 1, 2, 3}) {
         const std::string n = "Typ" + std::to_string(typ);
-        dateien.push_back({n, kranradtext(kranrad(false), typ), typ, false});
-        dateien.push_back({n + "+Rollen", kranradtext(kranrad(true), typ), typ, false});
+        dateien.push_back(
+            {n, kranradtext(kranrad(false), core::einträgerkrantyp(typ)), typ, false});
+        dateien.push_back(
+            {n + "+Rollen", kranradtext(kranrad(true), core::einträgerkrantyp(typ)), typ, false});
     }
     Kranraddaten ohneKontakt = kranrad(true);
     ohneKontakt.führung->kontakt = 0;
-    dateien.push_back({"Typ2+Rollen ohne Kontaktzeile", kranradtext(ohneKontakt, 2), 2, true});
+    dateien.push_back({"Typ2+Rollen ohne Kontaktzeile",
+                       kranradtext(ohneKontakt, core::Krantyp::einträgerHängekran), 2, true});
 
     core::test::TempDir t;
     std::string ist;

@@ -27,7 +27,8 @@ void prüfe(const rules::Prüfung& p, const Erwartung& e, const std::string& was
 }
 
 TEST(Regelpruefung, WidthAndThicknessRules) {
-    const rules::Regelsprache& sprache = regeltabelle(0).sprache;
+    const rules::Regelsprache& sprache =
+        regeltabelle(core::Krantyp::einträgerUntergurtkatze).sprache;
     struct Fall {
         const char* regel;
         rules::Regelart art;

@@ -48,7 +48,7 @@ class RegelwertedateiTest : public ::testing::Test {
     Regelseite kasten() const {
         Regelseite s;
         s.qtyp = 1;
-        s.krantyp = 0;
+        s.krantyp = core::Krantyp::einträgerUntergurtkatze;
         s.breitenregel = {"300-400(100)", "300", "500-600(50)"};
         s.dickenregel = {"10-20", "10-20", "6-8"};
         s.wstliste[0] = stahl();
@@ -61,7 +61,7 @@ class RegelwertedateiTest : public ::testing::Test {
     Regelseite winkel(int16_t qtyp) const {
         Regelseite s = kasten();
         s.qtyp = qtyp;
-        s.krantyp = 1;
+        s.krantyp = core::Krantyp::einträgerWinkelkatze;
         s.abhängigkeitsregel = "AS=BU-80";
         for (int k = 0; k <= 4; ++k) s.wstliste[k] = stahl();
         s.festwert[4] = "50";
@@ -179,8 +179,8 @@ TEST_F(RegelwertedateiTest, DependencyRecords) {
         {1, "TS2=>+0.15*TO", {{2, {8, 2, 0.15f, 4, 0, 0, 0, 0}}}},
     };
     for (const Fall& f : fälle) {
-        const project::Regelsätze s =
-            project::abhängigkeitsregelnkodieren(f.regel, regeltabelle(f.krantyp, 1));
+        const project::Regelsätze s = project::abhängigkeitsregelnkodieren(
+            f.regel, regeltabelle(core::einträgerkrantyp(f.krantyp), 1));
         EXPECT_FALSE(s.fehler) << f.regel;
         EXPECT_EQ(s.sätze, f.sätze) << f.regel;
     }
@@ -392,7 +392,7 @@ TEST_F(RegelwertedateiTest, RealOptimiserRunsOnThePagesFiles) {
     const fs::path exefiles = tmp.path() / "exefiles";
     fs::create_directories(exefiles);
     fs::copy_file(TORVELOPTSOLO_PROGRAMM, exefiles / "TORVELOPTSOLO");
-    project::Optimierungslauf lauf(optimierungsvariante(0),
+    project::Optimierungslauf lauf(optimierungsvariante(core::Krantyp::einträgerUntergurtkatze),
                                    {umgebung.pathopt, tmp.path() / "ben", exefiles});
     std::vector<int> codes;
     int ab = 1;

@@ -127,7 +127,7 @@ TEST_F(Seiten, ShippedBaseDataAreWhatThePageWrites) {
     // The sample ships its pages complete, its girder (entry 5) as the section page's accept
     // leaves it, so that the wheel and fatigue runs take it.
     EXPECT_EQ(bytesOf(datei("fertig")), fertigdatei({0, 1, 2, 4, 5, 10}));
-    EXPECT_EQ(fenster.z.krantyp, 0);
+    EXPECT_EQ(fenster.z.krantyp, core::Krantyp::einträgerUntergurtkatze);
     EXPECT_FLOAT_EQ(fenster.z.tragfähigkeit, 150);
     EXPECT_FLOAT_EQ(fenster.z.span, 16000);
     // The page is gone and the button row is back.
@@ -213,7 +213,7 @@ TEST_F(NeueSeiten, CraneTypesSwitchTheRailHeadThePClassAndTheRules) {
         EXPECT_EQ(b.typbool, flags);
         EXPECT_EQ(b.wert[8], f.schienenkopf ? "65" : "");
         EXPECT_EQ(fenster.fertigvektor[0], f.fehlt.empty());
-        EXPECT_EQ(fenster.z.krantyp, f.typ);
+        EXPECT_EQ(fenster.z.krantyp, core::einträgerkrantyp(f.typ));
         EXPECT_EQ(fenster.pathdbregeln.filename(), f.regeln);
     }
 }
@@ -243,7 +243,7 @@ TEST_F(NeueSeiten, AcceptHandsTheMainValuesToTheMainWindow) {
         }
         bedienung::press(s.Übernehmen);
         ASSERT_EQ(fenster.z.tastenindex, -1);
-        EXPECT_EQ(fenster.z.krantyp, 2);
+        EXPECT_EQ(fenster.z.krantyp, core::Krantyp::einträgerHängekran);
         EXPECT_EQ(fenster.z.pklasse, f.erwartet);
         EXPECT_FLOAT_EQ(fenster.z.tragfähigkeit, 50);
         EXPECT_FLOAT_EQ(fenster.z.span, 12000);
@@ -373,7 +373,8 @@ TEST_F(NeueSeiten, StoredDirectWindIsShownAgain) {
 // is heavier (28), the value stands; the rise 90 → 120 is not checked. A shorter span after
 // yes drops the masses of the crane data and keeps the rest.
 TEST_F(Seiten, CapacityAgainstTheTrolleyAndSpanReductionOverTheCraneData) {
-    Kranprojekt p{inst.projekt(), fenster.pathdbek, fenster.pathdbwk, 0, "Administrator"};
+    Kranprojekt p{inst.projekt(), fenster.pathdbek, fenster.pathdbwk,
+                  core::Krantyp::einträgerUntergurtkatze, "Administrator"};
     Krandatenseite k;
     k.Krandaten = {"4500", "1200", "20", "1800", "150", "200", "15", ""};
     k.KranKatzCombo = {"EK 10t Schwinge", "0", "0"};
@@ -441,7 +442,7 @@ TEST(Einträgerkatzen, TheCapacityCheckReadsTheFolderOfTheType) {
 // ------------------------------------------------------------------------------- drives
 
 TEST_F(NeueSeiten, DrivesPageOffersThreeArrangementsAndListsTheMissingOneByOption1) {
-    fenster.z.krantyp = 0;
+    fenster.z.krantyp = core::Krantyp::einträgerUntergurtkatze;
     project::Form3& s = antriebe();
     ASSERT_TRUE(s.isVisible());
     EXPECT_EQ(fenster.z.tastenindex, 11);
@@ -469,7 +470,7 @@ TEST_F(Seiten, StoredArrangementIsShownUnchanged) {
     for (const int16_t typ : {0, 1, 2}) {
         for (const int16_t anordnung : {0, 1, 2}) {
             SCOPED_TRACE(std::to_string(typ) + "/" + std::to_string(anordnung));
-            fenster.z.krantyp = typ;
+            fenster.z.krantyp = core::einträgerkrantyp(typ);
             project::Form3& s = antriebe();
             bedienung::press(s.Antriebsoption[anordnung]);
             ASSERT_TRUE(s.antriebsdatenschreiben());
@@ -485,7 +486,7 @@ TEST_F(Seiten, NegativeDrivePositionOnlyForTheSuspensionCrane) {
     for (const int16_t typ : {0, 1, 2}) {
         SCOPED_TRACE(typ);
         inst.dialoge.clear();
-        fenster.z.krantyp = typ;
+        fenster.z.krantyp = core::einträgerkrantyp(typ);
         antriebe();
         eingeben(24, "350");
         eingeben(24, "-120");
@@ -498,7 +499,7 @@ TEST_F(Seiten, NegativeDrivePositionOnlyForTheSuspensionCrane) {
 // The sample's drive data, entered through the page, are the shipped file; they read back
 // into every control, and the accept hands the sub-row back with entry 1 True.
 TEST_F(NeueSeiten, ShippedDriveDataAreWhatThePageWrites) {
-    fenster.z.krantyp = 0;
+    fenster.z.krantyp = core::Krantyp::einträgerUntergurtkatze;
     project::Form3& s = antriebe();
     bedienung::press(s.Antriebsoption[1]);
     for (auto [i, t] : std::vector<std::pair<int, const char*>>{{0, "40"},
@@ -772,7 +773,7 @@ TEST(Muster, TheLauncherListsThemAndTorvelSoloOpensEach) {
 
         EProjekt fenster;
         ASSERT_TRUE(fenster.laden());
-        EXPECT_EQ(fenster.z.krantyp, f.krantyp);
+        EXPECT_EQ(fenster.z.krantyp, core::einträgerkrantyp(f.krantyp));
         EXPECT_FLOAT_EQ(fenster.z.tragfähigkeit, f.tragfähigkeit);
         EXPECT_FLOAT_EQ(fenster.z.span, f.span);
         EXPECT_EQ(fenster.fertigvektor, f.fertig);

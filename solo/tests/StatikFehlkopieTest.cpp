@@ -44,7 +44,7 @@ class Statikfehlkopie : public test::Solodruckprobe {
         z.projekt.pathakt = ordner.path() / "sample";
         z.projekt.pathdb = ordner.path() / "DATENBANK";
         z.projekt.pathtext = daten / "TEXTE";
-        z.krantyp = 0;
+        z.krantyp = core::Krantyp::einträgerUntergurtkatze;
         z.statusvektor.fill(true);
         r->clear();
         int16_t delta = 0;

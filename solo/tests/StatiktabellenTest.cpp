@@ -218,8 +218,7 @@ TEST_F(Statiktabellen, FactorLegendByGroupMemberAndCraneType) {
          feld,
          0,
          true,
-         {"Φ1  = 1.0|Φ7  =1.25|acc  = 0.15[m/sec**2]",
-          "γp1  =1.1|γp2  =1.1|γp7  =1.1|γn  =1.1"}},
+         {"Φ1  = 1.0|Φ7  =1.25|acc  = 0.15[m/sec**2]", "γp1  =1.1|γp2  =1.1|γp7  =1.1|γn  =1.1"}},
         {"6 of the end carriage: trolley buffer",
          3,
          6,
@@ -269,7 +268,7 @@ TEST_F(Statiktabellen, FactorLegendByGroupMemberAndCraneType) {
         a().setCurrentY(40);
         project::Legendenfaktoren w = faktoren(f.katzen);
         w.hallenbetrieb = f.halle;
-        faktorenlegende(f.gruppe, f.kombination, w, f.bauteil, f.krantyp);
+        faktorenlegende(f.gruppe, f.kombination, w, f.bauteil, core::einträgerkrantyp(f.krantyp));
         EXPECT_EQ(zeilen(), f.zeilen);
         EXPECT_EQ(texte().front().x, 6);
         EXPECT_EQ(texte().front().fontSize, 9);
@@ -278,13 +277,13 @@ TEST_F(Statiktabellen, FactorLegendByGroupMemberAndCraneType) {
     r->clear();
     project::Legendenfaktoren w = faktoren(1);
     w.fi2[0] = 1;
-    faktorenlegende(1, 1, w, feld, 0);
+    faktorenlegende(1, 1, w, feld, core::Krantyp::einträgerUntergurtkatze);
     EXPECT_EQ(zeilen().front(), "Φ1  =1.1|Φ2  =1|" + antriebA);
 }
 
 TEST_F(Statiktabellen, LegendValuesUseTheCommaOfTheLocale) {
     deutsch();
-    faktorenlegende(1, 1, faktoren(1), feld, 0);
+    faktorenlegende(1, 1, faktoren(1), feld, core::Krantyp::einträgerUntergurtkatze);
     const std::vector<std::string> z = zeilen();
     ASSERT_EQ(z.size(), 2u);
     EXPECT_EQ(z[0], "Φ1  =1.1|Φ2  =1.2|Φ5kr  =1.5|Φpos  =1|acc  = 0.2[m/sec**2]");
@@ -297,7 +296,7 @@ TEST_F(Statiktabellen, PartialFactorLegendWithP1fForSuspensionCranes) {
         r->clear();
         a().setCurrentY(40);
         float x = 0, y = 0;
-        teilsicherheitslegende(x, y, krantyp);
+        teilsicherheitslegende(x, y, core::einträgerkrantyp(krantyp));
         EXPECT_NE(r->findText(common::drucktext(251)), nullptr);
         for (int i = 1; i <= 7; ++i)
             EXPECT_NE(r->findText(":  " + common::drucktext(251 + i)), nullptr) << i;

@@ -16,7 +16,7 @@ TEST(EProjektTasten, EveryCommandButtonOfEveryWindowHasItsClick) {
 TEST(EProjektTasten, PageWindowsRepeatTheMainWindowsRowInItsOrder) {
     test::Soloinstallation inst("sample");
     EProjekt fenster;
-    project::test::seitenreihenwiehauptfenster(fenster);
+    project::test::seitenreihenwiehauptfenster(fenster, core::Krantyp::einträgerWinkelkatze);
 }
 
 }  // namespace

@@ -460,7 +460,9 @@ TEST(Tragwerksermuedung, GathersTheInputsOfTheSamples) {
         EXPECT_FALSE(l.ktAsymm);
         // W1 and W2: values 5 and 6 of the girder's first stress point.
         Trägerdaten t;
-        ASSERT_EQ(trägerlesen({p.a.pathakt, p.a.pathtext, f.krantyp, f.span, 0, p.a.heute}, t),
+        ASSERT_EQ(trägerlesen({p.a.pathakt, p.a.pathtext, core::einträgerkrantyp(f.krantyp), f.span,
+                               0, p.a.heute},
+                              t),
                   Trägerlesestand::gelesen);
         ASSERT_FALSE(t.ehs.empty());
         EXPECT_FLOAT_EQ(e.kv, t.ehs[0][4]) << f.projekt;

@@ -34,7 +34,7 @@ void Dsglesen(Berichtszustand& z, const std::string& ktname, float radstand, Dsg
         w.krandaten = true;
     }
     if (const auto b = berichtsbasislesung(z)) {
-        z.krantyp = core::krantypnummer(b->krantyp);
+        z.krantyp = b->krantyp;
         w.kopfbreitealt = core::textzuzahl(b->textf[8]);
         w.basisdaten = true;
     } else {

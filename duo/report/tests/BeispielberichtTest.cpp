@@ -31,7 +31,7 @@ class Beispielberichte : public test::Berichtsfixture,
 TEST_P(Beispielberichte, WholeReportListsOnlyTheNamedFailures) {
     const Beispielbericht& b = GetParam();
     beispielprojekt(b.projekt);
-    haupt.z.krantyp = b.krantyp;
+    haupt.z.krantyp = core::zweiträgerkrantyp(b.krantyp);
     fs::create_directories(haupt.z.pathben);
     mitlöser();
     const std::string text = pdfseiten(haupt.z.pathben / "Bericht.pdf", {15});

@@ -61,7 +61,7 @@ TEST_F(BdlesenTest, CraneTypeFromTheTwoFlags) {
         schreiben();
         Berichtsbasisdaten d;
         ASSERT_TRUE(bdlesenausgabe(z, d));
-        EXPECT_EQ(z.krantyp, f.krantyp) << f.f1 << f.f2;
+        EXPECT_EQ(z.krantyp, core::zweiträgerkrantyp(f.krantyp)) << f.f1 << f.f2;
     }
 }
 
@@ -115,18 +115,18 @@ TEST_F(BdlesenTest, SpectrumStepsFillBothListsNoStepsLeaveThem) {
 }
 
 TEST_F(BdlesenTest, MissingOrDamagedFileChangesNothing) {
-    z.krantyp = 2;
+    z.krantyp = core::Krantyp::zweiträgerAchtrad;
     std::string q = "vorher", l;
     bdlesendeckblatt(z, q, l);
     EXPECT_EQ(q, "vorher");
-    EXPECT_EQ(z.krantyp, 2);
+    EXPECT_EQ(z.krantyp, core::Krantyp::zweiträgerAchtrad);
     ASSERT_EQ(dialoge.texts().size(), 1u);
     EXPECT_NE(dialoge.texts()[0].find((ordner / "Basisdaten").string()), std::string::npos);
 
     project::test::schreibe(ordner / "Basisdaten", "Torvel\r\n17.12.2026\r\n#TRUE#\r\n");
     Berichtsbasisdaten d;
     EXPECT_FALSE(bdlesenausgabe(z, d));
-    EXPECT_EQ(z.krantyp, 2);
+    EXPECT_EQ(z.krantyp, core::Krantyp::zweiträgerAchtrad);
 }
 
 TEST_F(BdlesenTest, CapacityAndSpanForTheCoverSheet) {
@@ -167,9 +167,9 @@ TEST_F(BdlesenTest, TheProofsTakeTheRunsReadOfTheBaseData) {
     b.wert[1] = "18000";
     b.Ptext = "P3";
     schreiben();
-    z.krantyp = 1;
-    z.dateien = std::make_shared<Berichtsdateien>(berichtsdateienlesen(
-        z.projekt.pathakt, Datenbankordner(z.projekt.pathdb), core::zweiträgerkrantyp(z.krantyp)));
+    z.krantyp = core::Krantyp::zweiträger;
+    z.dateien = std::make_shared<Berichtsdateien>(
+        berichtsdateienlesen(z.projekt.pathakt, Datenbankordner(z.projekt.pathdb), z.krantyp));
     b.wert[1] = "12000";
     b.Ptext = "P5";
     schreiben();
@@ -185,12 +185,12 @@ TEST_F(BdlesenTest, TheProofsTakeTheRunsReadOfTheBaseData) {
     EXPECT_EQ(berichtsbasislesung(z)->Ptext, "P3");
 
     // Crane type 3 takes its trolleys from another folder: the file as it is now.
-    z.krantyp = 3;
+    z.krantyp = core::Krantyp::zweiträgerHängekran;
     ASSERT_TRUE(berichtsbasislesung(z));
     EXPECT_EQ(berichtsbasislesung(z)->Ptext, "P5");
     bdlesenstatik(z, w);
     EXPECT_DOUBLE_EQ(w.span, 12000);
-    z.krantyp = 1;
+    z.krantyp = core::Krantyp::zweiträger;
     z.projekt.pathakt = ordner / "anderes";
     bdlesenstatik(z, w);
     EXPECT_EQ(w.span, 0);
@@ -205,9 +205,9 @@ TEST_F(BdlesenTest, TheChaptersTakeTheRunsReadOfTheCraneData) {
     for (Katzplatz& platz : k.katze) platz = {"0", true, false};
     k.kopfträger = "ZKT2 450x300";
     ASSERT_TRUE(krandatenschreiben(ordner / "Krandaten", k));
-    z.krantyp = 1;
-    z.dateien = std::make_shared<Berichtsdateien>(berichtsdateienlesen(
-        z.projekt.pathakt, Datenbankordner(z.projekt.pathdb), core::zweiträgerkrantyp(z.krantyp)));
+    z.krantyp = core::Krantyp::zweiträger;
+    z.dateien = std::make_shared<Berichtsdateien>(
+        berichtsdateienlesen(z.projekt.pathakt, Datenbankordner(z.projekt.pathdb), z.krantyp));
     k.wert[0] = "3000";
     k.kopfträger = "ZKT2 500x300 B";
     ASSERT_TRUE(krandatenschreiben(ordner / "Krandaten", k));
@@ -221,7 +221,7 @@ TEST_F(BdlesenTest, TheChaptersTakeTheRunsReadOfTheCraneData) {
     };
     EXPECT_EQ(radstand(), std::pair(5000.0f, std::string("ZKT2 450x300")));
     EXPECT_FLOAT_EQ(berichtskrandaten(z).wert0, 5000);
-    z.krantyp = 3;
+    z.krantyp = core::Krantyp::zweiträgerHängekran;
     EXPECT_EQ(radstand(), std::pair(3000.0f, std::string("ZKT2 500x300 B")));
     EXPECT_FLOAT_EQ(berichtskrandaten(z).wert0, 3000);
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "common/tests/Pdfdruck.h"
+#include "core/Krantyp.h"
 #include "duo/report/Form1.h"
 #include "platform/RecorderOutput.h"
 #include "project/tests/Testhauptfenster.h"
@@ -66,7 +67,7 @@ class Berichtsfixture : public ::testing::Test {
         z.pathben = z.pathtext.parent_path() / "Arbeit";
         fs::create_directories(z.path0);
         z.projektname = "Halle 3";
-        z.krantyp = 1;
+        z.krantyp = core::Krantyp::zweiträger;
         for (const std::string d : {"ZProjektPrinttxt", "Form1", "DatenbankPrinttxt", "Combo"})
             for (const char* l : {"D", "E", "F"}) kopiere(quelle / "TEXTE" / (d + "." + l));
         kopiere(quelle / "TEXTE" / "Sprachen");

@@ -119,7 +119,7 @@ TEST_F(Endanschlag, OutermostTrolleysByDirectionCraneTypeAndStops) {
     };
     for (const auto& f : fälle) {
         kran(f.katzen, f.stop);
-        fenster->bericht.krantyp = f.krantyp;
+        fenster->bericht.krantyp = core::zweiträgerkrantyp(f.krantyp);
         const size_t vorher = meldungen().size();
         EXPECT_EQ(prüfepufferanschlag(fenster->bericht), f.frei) << f.stop << " " << f.krantyp;
         const std::vector<std::string> alle = meldungen();

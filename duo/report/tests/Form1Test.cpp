@@ -186,12 +186,12 @@ TEST_F(Form1Test, CranePlanChoiceFollowsStatusAndCraneType) {
         std::vector<bool> f(11, false);
         for (int i : fall.status) f[static_cast<size_t>(i)] = true;
         ASSERT_TRUE(project::fertigschreiben(haupt.z.pathakt / "fertig", f));
-        haupt.z.krantyp = fall.krantyp;
+        haupt.z.krantyp = core::zweiträgerkrantyp(fall.krantyp);
         Form1& w = öffnen();
         EXPECT_EQ(!w.Frame_Katzpos->isHidden(), fall.sichtbar) << fall.krantyp;
     }
     fs::remove(haupt.z.pathakt / "fertig");
-    haupt.z.krantyp = 1;
+    haupt.z.krantyp = core::Krantyp::zweiträger;
     EXPECT_TRUE(öffnen().Frame_Katzpos->isHidden());
 }
 

@@ -32,7 +32,7 @@ class Haengebericht : public test::Berichtsfixture {
         for (const auto& e : fs::directory_iterator(quelle))
             fs::copy(e.path(), haupt.z.pathakt / e.path().filename(),
                      fs::copy_options::overwrite_existing | fs::copy_options::recursive);
-        haupt.z.krantyp = 3;
+        haupt.z.krantyp = core::Krantyp::zweiträgerHängekran;
         fs::create_directories(haupt.z.pathben);
         pdf = haupt.z.pathben / "HängeZ.pdf";
         mitlöser();

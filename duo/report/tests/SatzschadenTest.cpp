@@ -56,7 +56,7 @@ TEST_F(Satzschaeden, AnEndStrutOrCouplingValueOutOfRangeNamesItsLine) {
     for (const auto& f : fälle) {
         for (const auto& e : fs::directory_iterator(haupt.z.pathakt)) fs::remove_all(e.path());
         beispielprojekt(f.projekt);
-        haupt.z.krantyp = f.krantyp;
+        haupt.z.krantyp = core::zweiträgerkrantyp(f.krantyp);
         EXPECT_GT(lauf().seiten, 50) << f.projekt;
         const Satzschaden schaden(haupt.z.pathakt / f.datei, f.zeile, f.wert);
         const Laufausgang l = lauf();

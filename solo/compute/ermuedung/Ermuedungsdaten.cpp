@@ -239,7 +239,7 @@ bool katzen(const Ermüdungsauftrag& a, const Kranstatik& kd, float ktrbreite,
             int16_t parallelflansch, project::Massensummen& summen, Ermüdungskapitel& k) {
     Ermüdungslasteingaben& e = k.lasten;
     const Katzauftrag ka = katzauftrag(
-        kd, core::krantypnummer(a.krantyp), e.span,
+        kd, a.krantyp, e.span,
         a.krantyp == Krantyp::einträgerHängekran ? e.span - e.kragarm1 - e.kragarm2 : e.span,
         ktrbreite);
     const auto gruppe = katzlesen(a.db, ka, summen, a.dateien);
@@ -321,7 +321,7 @@ bool kranradwerte(const Ermüdungsauftrag& a, const Kopfträgerwahl& kt,
     t.Fur = c->Fschiene;
     t.Fug = c->Frolle;
     const Ermüdungslasteingaben& e = k.lasten;
-    t.rollen = e.führung != 0 && kranradlesen(a.pathakt, core::krantypnummer(a.krantyp), a.dateien);
+    t.rollen = e.führung != 0 && kranradlesen(a.pathakt, a.krantyp, a.dateien);
     Kranradermüdungseingaben& r = t.eingaben;
     r.gamma = e.risikowert;
     r.führung = e.führung;
@@ -345,11 +345,11 @@ bool kranradwerte(const Ermüdungsauftrag& a, const Kopfträgerwahl& kt,
 // design force. False when the trolley records cannot be read.
 bool katzradwerte(const Ermüdungsauftrag& a, const fs::path& material, Ermüdungskapitel& k) {
     const Ermüdungslasteingaben& e = k.lasten;
-    const auto räder = DsglesenKa(a.db, a.pathakt, core::krantypnummer(a.krantyp), 0, a.dateien);
+    const auto räder = DsglesenKa(a.db, a.pathakt, a.krantyp, 0, a.dateien);
     if (!räder) return false;
     Katzradeingaben ke;
     // A file that cannot be read leaves the strengths 0: each trolley prints message 246.
-    if (!katzradlesen(a.pathakt, core::krantypnummer(a.krantyp), ke, a.dateien)) ke.radhärte = {};
+    if (!katzradlesen(a.pathakt, a.krantyp, ke, a.dateien)) ke.radhärte = {};
     float fr = ke.schienenhärte;
     if (a.krantyp != Krantyp::einträgerWinkelkatze) {
         int16_t qtyp = 0;
@@ -438,8 +438,7 @@ Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdun
     e.krantyp = a.krantyp;
     e.risikowert = a.risikowert;
     k.details.krantyp = a.krantyp;
-    const Berichtsdateien dateien =
-        berichtsdateien(a.dateien, a.pathakt, a.db, core::krantypnummer(a.krantyp));
+    const Berichtsdateien dateien = berichtsdateien(a.dateien, a.pathakt, a.db, a.krantyp);
     if (!basisdaten(dateien, k)) return stand;
 
     const Kranstatik& kd = dateien.kran;
@@ -450,9 +449,9 @@ Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdun
     if (!kopfträger(a, kd, summen.gesamtmasse, k)) return stand;
 
     Trägerdaten träger;
-    if (trägerlesen({a.pathakt, a.pathtext, core::krantypnummer(a.krantyp), e.span,
-                     k.anschluss.ktrbreite, a.heute, a.dateien},
-                    träger) != Trägerlesestand::gelesen)
+    if (trägerlesen(
+            {a.pathakt, a.pathtext, a.krantyp, e.span, k.anschluss.ktrbreite, a.heute, a.dateien},
+            träger) != Trägerlesestand::gelesen)
         return stand;
     trägerübernehmen(träger, k);
     summen.gesamtmasse += static_cast<float>(träger.metergewicht * e.span / 9.81);

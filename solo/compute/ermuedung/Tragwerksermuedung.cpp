@@ -100,8 +100,8 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
     e.krantyp = core::krantypnummer(a.krantyp);
     if (!basiswerte(a, e)) return l;
 
-    const Kranstatik kd = kranstatiklesen(a.pathakt, a.db, core::krantypnummer(a.krantyp),
-                                          krandatensatz(a.dateien, a.pathakt));
+    const Kranstatik kd =
+        kranstatiklesen(a.pathakt, a.db, a.krantyp, krandatensatz(a.dateien, a.pathakt));
     if (!kd.ok) return l;
     e.c1 = kd.kragarm1;
     e.c2 = kd.kragarm2;
@@ -114,8 +114,7 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
     if (!ktrbreite) return l;
 
     Trägerdaten träger;
-    if (trägerlesen({a.pathakt, a.pathtext, core::krantypnummer(a.krantyp), e.span, *ktrbreite,
-                     a.heute, a.dateien},
+    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, *ktrbreite, a.heute, a.dateien},
                     träger) != Trägerlesestand::gelesen)
         return l;
     e.metergewicht = static_cast<float>(träger.metergewicht);
@@ -125,8 +124,7 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
         e.kh = träger.ehs.front()[5];
     }
 
-    const Katzauftrag ka =
-        katzauftrag(kd, core::krantypnummer(a.krantyp), e.span, lage.L, *ktrbreite);
+    const Katzauftrag ka = katzauftrag(kd, a.krantyp, e.span, lage.L, *ktrbreite);
     const auto gruppe = katzlesen(a.db, ka, summen, a.dateien);
     if (!gruppe) return l;
     e.anzahlkatzen = static_cast<int>(gruppe->katzen.size());

@@ -478,13 +478,12 @@ void eigenlast(Bahnlauf& w, Kranbahnergebnis& e) {
 
 void katzenlesen(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
     w.katzmasse = w.lammasse = w.hubmasse = 0;
-    const auto art = katzenart(core::krantypnummer(a.krantyp));
+    const auto art = katzenart(a.krantyp);
     for (size_t f = 0; f < static_cast<size_t>(w.anzahlkatzen) && f < 3; ++f) {
         if (w.katzname[f] == "0") continue;
         if (!core::isSinglePathComponent(w.katzname[f])) abbrechen();
-        const auto k =
-            database::leseKatze(a.db.katzordner(core::krantypnummer(a.krantyp)) / w.katzname[f],
-                                art, bytequelle(a.dateien));
+        const auto k = database::leseKatze(a.db.katzordner(a.krantyp) / w.katzname[f], art,
+                                           bytequelle(a.dateien));
         if (!k) abbrechen();
         w.achsabstand1[f] = k->maße[0];
         w.katzlänge[f] = k->maße[0] + k->maße[1] + k->maße[2];

@@ -69,8 +69,7 @@ template bool basiswertelesen(const Katzradauftrag&, Kranradspektrumeingaben&);
 
 std::optional<Katzgruppe> katzgruppelesen(const Katzradauftrag& a, const Kranstatik& kd, float span,
                                           float ktrbreite, project::Massensummen& summen) {
-    return katzlesen(a.db, katzauftrag(kd, core::krantypnummer(a.krantyp), span, span, ktrbreite),
-                     summen, a.dateien);
+    return katzlesen(a.db, katzauftrag(kd, a.krantyp, span, span, ktrbreite), summen, a.dateien);
 }
 
 bool antriebswertelesen(const Katzradauftrag& a, int16_t anzahlkatzen,
@@ -91,8 +90,8 @@ Katzradlesung katzradspektrumlesen(const Katzradauftrag& a, float w3) {
     if (!basiswertelesen(a, e)) return l;
     e.krantyp = a.krantyp;
 
-    const Kranstatik kd = kranstatiklesen(a.pathakt, a.db, core::krantypnummer(a.krantyp),
-                                          krandatensatz(a.dateien, a.pathakt));
+    const Kranstatik kd =
+        kranstatiklesen(a.pathakt, a.db, a.krantyp, krandatensatz(a.dateien, a.pathakt));
     // A named trolley without its record fails here.
     if (!kd.ok || kd.anzahlkatzen < 1) return l;
 
@@ -102,15 +101,14 @@ Katzradlesung katzradspektrumlesen(const Katzradauftrag& a, float w3) {
     if (!ktrbreite) return l;
 
     Trägerdaten träger;
-    if (trägerlesen({a.pathakt, a.pathtext, core::krantypnummer(a.krantyp), e.span, *ktrbreite,
-                     a.heute, a.dateien},
+    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, *ktrbreite, a.heute, a.dateien},
                     träger) != Trägerlesestand::gelesen)
         return l;
     e.bu = träger.ugurtbreite;
 
     const auto gruppe = katzgruppelesen(a, kd, e.span, *ktrbreite, summen);
     if (!gruppe) return l;
-    const auto räder = DsglesenKa(a.db, a.pathakt, core::krantypnummer(a.krantyp), 0);
+    const auto räder = DsglesenKa(a.db, a.pathakt, a.krantyp, 0);
     if (!räder || räder->katzen.size() != gruppe->katzen.size()) return l;
 
     project::Antriebswerte aw;

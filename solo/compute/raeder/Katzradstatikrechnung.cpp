@@ -36,10 +36,10 @@ std::optional<Katzradwerte> katzradwertelesen(const Datenbankpfade& db, const fs
                                               const fs::path& pathdbmaterial, core::Krantyp krantyp,
                                               const Berichtsdateien* gelesen) {
     Katzradwerte w;
-    auto r = DsglesenKa(db, pathakt, core::krantypnummer(krantyp), 50, gelesen);
+    auto r = DsglesenKa(db, pathakt, krantyp, 50, gelesen);
     if (!r || r->katzen.empty()) return std::nullopt;
     w.räder = *r;
-    if (!katzradlesen(pathakt, core::krantypnummer(krantyp), w.rad, gelesen)) return std::nullopt;
+    if (!katzradlesen(pathakt, krantyp, w.rad, gelesen)) return std::nullopt;
     if (krantyp != Krantyp::einträgerWinkelkatze) {
         int16_t qtyp = 0;
         std::string werkstoff;

@@ -107,8 +107,8 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
     if (!basiswertelesen(a, e)) return l;
     e.krantyp = a.krantyp;
 
-    const Kranstatik kd = kranstatiklesen(a.pathakt, a.db, core::krantypnummer(a.krantyp),
-                                          krandatensatz(a.dateien, a.pathakt));
+    const Kranstatik kd =
+        kranstatiklesen(a.pathakt, a.db, a.krantyp, krandatensatz(a.dateien, a.pathakt));
     // A named trolley without its record fails here, before the masses and the guide option.
     if (!kd.ok || kd.anzahlkatzen < 1) return l;
     kranwertelesen(kd, e);
@@ -119,8 +119,7 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
     e.ktanschluss = l.ktanschluss;
 
     Trägerdaten träger;
-    if (trägerlesen({a.pathakt, a.pathtext, core::krantypnummer(a.krantyp), e.span, ktrbreite,
-                     a.heute, a.dateien},
+    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, ktrbreite, a.heute, a.dateien},
                     träger) != Trägerlesestand::gelesen)
         return l;
     e.hTr = träger.trägerhöhe;
@@ -170,8 +169,8 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
     e.kranradzahl = kranradzahl;
     e.bahnanteil = bahnanteil;
     if (e.führung != 0)
-        if (const auto rollen = führungsrollenlesen(a.pathakt, core::krantypnummer(a.krantyp),
-                                                    ohneKontaktzeile, a.dateien)) {
+        if (const auto rollen =
+                führungsrollenlesen(a.pathakt, a.krantyp, ohneKontaktzeile, a.dateien)) {
             e.rollenD = rollen->D;
             e.rollenzahl = rollen->anzahl;
         }
@@ -245,8 +244,8 @@ bool kranradermüdungseingabenlesen(const Kranbahnauftrag& a, Kranradermüdungse
     e.krantyp = a.krantyp;
     e.rollenzahl.reset();
     if (e.führung != 0)
-        if (const auto rollen = führungsrollenlesen(a.pathakt, core::krantypnummer(a.krantyp),
-                                                    ohneKontaktzeile, a.dateien))
+        if (const auto rollen =
+                führungsrollenlesen(a.pathakt, a.krantyp, ohneKontaktzeile, a.dateien))
             e.rollenzahl = rollen->anzahl;
     return true;
 }

@@ -171,7 +171,7 @@ bool kopfträgerda(const Statikauftrag& a, const Statikkontext& k) {
 // The trolley records into the kernels' arrays: set s of axle w is position s of wheel w.
 bool katzen(const Statikauftrag& a, Statikkontext& k) {
     Katzauftrag ka;
-    ka.krantyp = core::krantypnummer(a.krantyp);
+    ka.krantyp = a.krantyp;
     for (int i = 0; i < k.anzahlkatzen && i < 3; ++i) {
         ka.katzname.push_back(k.katzname[i]);
         ka.katzrichtung.push_back(k.katzrichtung[i]);
@@ -223,7 +223,7 @@ bool träger(const Statikauftrag& a, Statikkontext& k) {
     Trägerauftrag t;
     t.pathakt = a.pathakt;
     t.pathtext = a.pathtext;
-    t.krantyp = core::krantypnummer(a.krantyp);
+    t.krantyp = a.krantyp;
     t.span = k.span;
     t.ktrbreite = k.kt.ktrbreite;
     t.heute = a.heute;

@@ -71,10 +71,10 @@ std::optional<project::Trägerdicken> trägerdickenlesen(const fs::path& girder,
 }
 
 std::optional<int16_t> anschlusstyp(const Anschlussfenster& w, bool hängekranfrei) {
-    if (hängekranfrei && w.krantyp == 2) return 1;
+    if (hängekranfrei && w.krantyp == core::Krantyp::einträgerHängekran) return 1;
     const Kopfträgerwahl kt = suchektname(krandatensatz(w.dateien, w.pathakt));
     if (!kt.ok || kt.ktname.empty()) return std::nullopt;
-    if (w.krantyp == 2) return 1;
+    if (w.krantyp == core::Krantyp::einträgerHängekran) return 1;
     const auto art = sucheKtAtyp(w.dateien, w.db, kt.ktname);
     return art ? art->anschluss : int16_t{1};
 }

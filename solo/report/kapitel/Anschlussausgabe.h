@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/FileBytes.h"
+#include "core/Krantyp.h"
 #include "project/compute/Nahtgrenzen.h"
 #include "project/report/Anschlusszeichnungen.h"
 #include "solo/files/Berichtsdateien.h"
@@ -30,7 +31,7 @@ std::optional<project::Trägerdicken> trägerdickenlesen(
 struct Anschlussfenster {
     std::filesystem::path pathakt;
     Kopftrordner db;
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     bool v2025 = true;
     std::string printersprache = "D", oberflächensprache = "D";
     // Other sketches than the program's own (solo::Anschlussskizzen); none set draws those.

@@ -55,7 +55,8 @@ struct Kragteile {
 // A mass m [kg] at x on the girder: between the supports or, for a suspension crane, beyond.
 float massenbiegung(const Funktionseingabe& e, float EI, float m, float x, Kragteile& k) {
     const float L = e.L;
-    if (e.krantyp != 2) return durchbiegungshilfswert(L, x) * m / EI / 6 * g;
+    if (e.krantyp != core::Krantyp::einträgerHängekran)
+        return durchbiegungshilfswert(L, x) * m / EI / 6 * g;
     const float ende = L + e.k1;
     if (x < e.k1) {
         k.masse(L, EI, m, e.k1 - x);
@@ -81,7 +82,7 @@ float trolleyf1(const Funktionseingabe& e, float EI) {
     for (size_t t = 0; t < e.katzen.size(); ++t) {
         const Funktionskatze& k = e.katzen[t];
         for (int a = 1; a <= 2; ++a) {
-            if (e.krantyp != 2) {
+            if (e.krantyp != core::Krantyp::einträgerHängekran) {
                 const int c = t == 0 ? 1 : 2;
                 w += achslast(k, c, a, false) * 2 * durchbiegungshilfswert(L, k.radort[c][a]) / EI /
                      6 * 1000;
@@ -106,7 +107,7 @@ float mittelbiegung(const Funktionseingabe& e, float EI, bool nutzlast) {
         for (int a = 1; a <= 2; ++a)
             d += achslast(k, 3, a, nutzlast) * durchbiegungshilfswert(e.L, k.radort[3][a]) / EI /
                  6 * 1000;
-    return e.krantyp == 1 ? d : 2 * d;
+    return e.krantyp == core::Krantyp::einträgerWinkelkatze ? d : 2 * d;
 }
 
 }  // namespace
@@ -124,7 +125,8 @@ std::optional<Funktionsergebnis> funktionswerte(const Funktionseingabe& e) {
     for (const auto& [m, x] : e.punktmassen) dq += massenbiegung(e, EI, m, x, krag);
     for (const auto& [mm, xs, xe] : e.streckenmassen) {
         const float M = (xe - xs) * mm / 1000;
-        if (e.krantyp != 2 && xs / L < 0.005f && (L - xe) / L < 0.005f) {
+        if (e.krantyp != core::Krantyp::einträgerHängekran && xs / L < 0.005f &&
+            (L - xe) / L < 0.005f) {
             dq += L * L * L * M * 5 / (EI * 384) * g;
             continue;
         }
@@ -134,7 +136,7 @@ std::optional<Funktionsergebnis> funktionswerte(const Funktionseingabe& e) {
         }
     }
     float dk = 0;
-    if (e.krantyp == 2) {
+    if (e.krantyp == core::Krantyp::einträgerHängekran) {
         const float r1 = e.k1 / L, r2 = e.k2 / L;
         dk = -(e.k1 * e.k1 + e.k2 * e.k2) * q / (32 * EI) * L * L -
              (e.k2 + e.k1) * ms * g * L * L / (16 * EI);
@@ -228,7 +230,7 @@ bool frequenzzeile(int16_t text, const std::string& label, float f, float grenze
 // The end carriage's width for the trolley reader; nothing without its record.
 std::optional<float> kopfträgerbreite(const Berichtszustand& z, const Datenbankpfade& db,
                                       const std::string& ktname, float radstand) {
-    if (z.krantyp == 2) return 0.0f;
+    if (z.krantyp == core::Krantyp::einträgerHängekran) return 0.0f;
     const auto satz = kopftrsatz(db, ktname);
     if (!satz) return std::nullopt;
     float masse = 0;
@@ -256,7 +258,7 @@ std::optional<Funktionseingabe> eingabelesen(const Berichtszustand& z) {
     if (!k.ok) return std::nullopt;
     e.k1 = k.kragarm1;
     e.k2 = k.kragarm2;
-    e.L = z.krantyp == 2 ? span - e.k1 - e.k2 : span;
+    e.L = z.krantyp == core::Krantyp::einträgerHängekran ? span - e.k1 - e.k2 : span;
     for (const auto& m : k.punktmassen) e.punktmassen.push_back({m[0], m[2]});
     for (const auto& m : k.vertMassen) e.streckenmassen.push_back({m[0], m[2], m[3]});
     antriebswahllesen(z.projekt.pathakt / "Antriebsdaten", e, z.dateien.get());

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "solo/report/Berichtszustand.h"
 
 namespace torvel::solo {
@@ -20,7 +21,7 @@ struct Funktionskatze {
 };
 
 struct Funktionseingabe {
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     float L = 0;                                       // span between the supports
     float k1 = 0, k2 = 0;                              // cantilevers (suspension crane)
     std::vector<std::array<float, 2>> punktmassen;     // mass [kg], x

@@ -29,7 +29,7 @@ std::optional<fs::path> berichtsatz(const fs::path& ordner, const std::string& n
 void ekatzdatenausgabe(project::Projektzustand& z, int16_t fall0, const std::string& kname,
                        int16_t katzindex, int16_t richtung, const std::string& datum,
                        const Berichtsdateien* dateien) {
-    const bool winkel = z.krantyp == 1;
+    const bool winkel = z.krantyp == core::Krantyp::einträgerWinkelkatze;
     const Datenbankpfade db(z.pathdb);
     const std::optional<fs::path> datei = berichtsatz(db.katzordner(z.krantyp), kname);
     database::Ekatzform form;

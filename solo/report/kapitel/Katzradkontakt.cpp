@@ -45,7 +45,7 @@ void nebeneinander(std::initializer_list<std::pair<float, std::string>> teile) {
 }
 
 struct Katzradseite {
-    int16_t krantyp = 0;
+    core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     Katzraddaten rad;
     Katzräder katzen;
     std::string schienenwerkstoff;
@@ -53,7 +53,7 @@ struct Katzradseite {
 
     int16_t kontakt() const { return rad.kontakt - 4; }
     int16_t sauberkeit() const { return rad.sauberkeit - 2; }
-    bool winkel() const { return krantyp == 1; }
+    bool winkel() const { return krantyp == core::Krantyp::einträgerWinkelkatze; }
     void prinzipskizze(const Berichtszustand& z);
     void schienenblock() const;
     // False when the chapter ends in this block (rail hardness 0); a wheel or rail without
@@ -97,7 +97,8 @@ void Katzradseite::schienenblock() const {
         a.Print(drucktext(2) + "  [mm]");
         nebeneinander({{70, "bh  = " + kontaktzahl(katzen.breite)}, {110, "r3  = " + rad.r3}});
     }
-    nebeneinander({{100, drucktext(10)}, {static_cast<float>(common::vorrahmen(140, hbwkopf)), hbwkopf}});
+    nebeneinander(
+        {{100, drucktext(10)}, {static_cast<float>(common::vorrahmen(140, hbwkopf)), hbwkopf}});
     nebeneinander(
         {{68, drucktext(445) + ":"}, {100, schienenwerkstoff}, {160, kontaktzahl(schienenhbw)}});
     a.Print();
@@ -159,7 +160,8 @@ bool Katzradseite::katzblock(std::size_t i, double& start, project::Berichtslauf
                        {152, "rk  = " + t(s.r3wrk)}});
     else
         nebeneinander({{68, Dw}, {96, "W  = " + t(s.w)}});
-    nebeneinander({{100, drucktext(10)}, {static_cast<float>(common::vorrahmen(140, hbwkopf)), hbwkopf}});
+    nebeneinander(
+        {{100, drucktext(10)}, {static_cast<float>(common::vorrahmen(140, hbwkopf)), hbwkopf}});
     nebeneinander({{68, drucktext(87)}, {100, s.werkstoff}, {160, kontaktzahl(hbwRad)}});
     a.setCurrentX(68);
     a.Print(drucktext(444) + " " + drucktext(446) + "  " + rad.radtoleranz);
@@ -168,8 +170,9 @@ bool Katzradseite::katzblock(std::size_t i, double& start, project::Berichtslauf
     if (!klasse) throw std::runtime_error("Katzrad: tolerance class " + rad.toleranzklasse);
     const float f1 = alstext(
         project::abminderungsfaktor(kontakt(), zahl(winkel() ? rad.r3 : s.r3wrk), zahl(s.w)));
-    const float f2 = alstext(project::radfaktortabelle(core::roundAwayTo<int>(*klasse).value_or(0),
-                                                       rad.lagerung, kontakt(), krantyp == 2));
+    const float f2 =
+        alstext(project::radfaktortabelle(core::roundAwayTo<int>(*klasse).value_or(0), rad.lagerung,
+                                          kontakt(), krantyp == core::Krantyp::einträgerHängekran));
     project::faktorzeilen(37, f1, f2);
 
     float b = zahl(s.bb);

@@ -172,9 +172,9 @@ void streckenmassen(const core::Krandatensatz& s) {
 }
 
 // The guide text of the last guide flag set (1 to 3, 0 none).
-void führung(int16_t krantyp, int g) {
+void führung(core::Krantyp krantyp, int g) {
     int16_t text = 0;
-    if (krantyp != 2)
+    if (krantyp != core::Krantyp::einträgerHängekran)
         text = static_cast<int16_t>(119 + g);
     else if (g == 1)
         text = 120;
@@ -209,14 +209,14 @@ void kopfträger(Berichtszustand& z, const core::Krandatensatz& s) {
     const std::string p2 = punkt == std::string::npos ? puffer : puffer.substr(punkt + 1);
     a().setCurrentY(a().CurrentY() + 5);
     a().Print(t(109) + " P1  =  " + p1 + " ;  P2 = " + p2 + " [mm]");
-    if (z.krantyp == 0) {
+    if (z.krantyp == core::Krantyp::einträgerUntergurtkatze) {
         if (const auto art =
                 sucheKtAtyp(z.dateien.get(), {z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, name))
             z.ktanschluss = art->anschluss;
         z.Hkorrektur = true;
     }
     const float hkorr = zahl(feld(s.schluss, pufferfeld + 1));
-    if (z.Hkorrektur || z.krantyp == 2) {
+    if (z.Hkorrektur || z.krantyp == core::Krantyp::einträgerHängekran) {
         common::seitenumbruch(280, y);
         a().Print();
         a().Print(t(273) + "  H = " + common::zahlAlsText(hkorr) + " [mm]");
@@ -227,9 +227,10 @@ void skizze(const Berichtszustand& z, int16_t katzen) {
     a().setScaleLeft(common::skizzenrand);
     a().Print();
     a().setScaleTop(a().ScaleTop() - 20);
-    if (z.krantyp == 0) ZeichneEKran(katzen, z.ktanschluss, z.Hkorrektur, z.KtAsymm);
-    if (z.krantyp == 1) ZeichneWKKran(katzen);
-    if (z.krantyp == 2) ZeichneEHKran(katzen, z.KtAsymm);
+    if (z.krantyp == core::Krantyp::einträgerUntergurtkatze)
+        ZeichneEKran(katzen, z.ktanschluss, z.Hkorrektur, z.KtAsymm);
+    if (z.krantyp == core::Krantyp::einträgerWinkelkatze) ZeichneWKKran(katzen);
+    if (z.krantyp == core::Krantyp::einträgerHängekran) ZeichneEHKran(katzen, z.KtAsymm);
     a().setScaleTop(a().ScaleTop() + 20);
     a().setScaleLeft(-20);
     a().setFontName("Times New Roman");
@@ -246,7 +247,9 @@ void krandatenausgabeET(Berichtszustand& z) {
     const Kranprojekt p = kranprojekt(z);
     Kranstatik w;
     kranlesenstatikET(p, krandatensatz(z.dateien.get(), p.pathakt), w);
-    if ((z.krantyp == 0 && w.kragarm2 != 0) || (z.krantyp == 2 && w.Asymwert > 0)) z.KtAsymm = true;
+    if ((z.krantyp == core::Krantyp::einträgerUntergurtkatze && w.kragarm2 != 0) ||
+        (z.krantyp == core::Krantyp::einträgerHängekran && w.Asymwert > 0))
+        z.KtAsymm = true;
 
     a().setCurrentY(70);
     const double y3 = a().CurrentY();
@@ -259,13 +262,17 @@ void krandatenausgabeET(Berichtszustand& z) {
     const double y4 = a().CurrentY();
     bei(y3, 90, t(112) + "   " + radstand + " [mm]");
     a().setCurrentY(y4);
-    if (z.KtAsymm && (z.krantyp == 0 || z.krantyp == 2))
-        a().Print(t(310) + "  R1  = " + str(z.krantyp == 0 ? w.kragarm2 : w.Asymwert) + " [mm]");
-    if (z.krantyp == 1) {
+    if (z.KtAsymm && (z.krantyp == core::Krantyp::einträgerUntergurtkatze ||
+                      z.krantyp == core::Krantyp::einträgerHängekran))
+        a().Print(
+            t(310) + "  R1  = " +
+            str(z.krantyp == core::Krantyp::einträgerUntergurtkatze ? w.kragarm2 : w.Asymwert) +
+            " [mm]");
+    if (z.krantyp == core::Krantyp::einträgerWinkelkatze) {
         bei(a().CurrentY(), 90, "  SR  = " + str(core::textzuzahl(wert4)) + " [mm]");
         bei(a().CurrentY(), 90, "  H  = " + str(w.kragarm2) + " [mm]");
     }
-    if (z.krantyp == 2) {
+    if (z.krantyp == core::Krantyp::einträgerHängekran) {
         const double y = a().CurrentY();
         a().Print(t(124) + "  S1  = " + str(w.kragarm1) + " [mm]");
         bei(y, 90, t(124) + "  S2  = " + str(w.kragarm2) + " [mm]");
@@ -275,7 +282,7 @@ void krandatenausgabeET(Berichtszustand& z) {
     a().Print(t(238) + "   " + spurspiel + " [mm]");
     bei(y9, 0, t(280) + " =   " + tragfähigkeit + " [kN]");
     a().Print();
-    if (z.krantyp == 0) winkelzeile(wert4);
+    if (z.krantyp == core::Krantyp::einträgerUntergurtkatze) winkelzeile(wert4);
 
     const int16_t gedruckt = katzen(*satz);
     punktmassen(*satz);

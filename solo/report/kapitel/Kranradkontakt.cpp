@@ -66,7 +66,7 @@ int16_t hkttyp(const Datenbankpfade& db, const std::string& ktname,
 // The end carriage's connection for the runway loads: the suspension crane and an end
 // carriage without connection record carry no connection mass of their own.
 int16_t anschlussfürbahn(const Berichtszustand& z, const std::string& ktname) {
-    if (z.krantyp == 2) return 1;
+    if (z.krantyp == core::Krantyp::einträgerHängekran) return 1;
     const auto art =
         sucheKtAtyp(z.dateien.get(), {z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, ktname);
     return art ? art->anschluss : z.ktanschluss;
@@ -83,8 +83,8 @@ struct Kranradlage {
     std::optional<Kranbahnergebnis> lasten;  // none when the runway loads failed
     float f2 = 1;
 
-    int16_t krantyp() const { return z.krantyp; }
-    bool hänge() const { return z.krantyp == 2; }
+    core::Krantyp krantyp() const { return z.krantyp; }
+    bool hänge() const { return z.krantyp == core::Krantyp::einträgerHängekran; }
     // Wheel value 1: the rail head width of the base data or the running width on the flange.
     float wert1() const { return hänge() ? zahl(d.b) : g.kopfbreitealt; }
 };
@@ -186,7 +186,7 @@ void kranradteil(Kranradlage& k) {
     auftrag.pathakt = k.z.projekt.pathakt;
     auftrag.pathtext = k.z.projekt.pathtext;
     auftrag.db = datenbankpfade(k.z);
-    auftrag.krantyp = core::einträgerkrantyp(k.krantyp());
+    auftrag.krantyp = k.krantyp();
     auftrag.ktanschluss = anschlussfürbahn(k.z, k.kt.ktname);
     auftrag.dateien = k.z.dateien.get();
     bool ok = false;

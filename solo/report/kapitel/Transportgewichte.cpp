@@ -74,8 +74,9 @@ std::optional<Katztransport> katzlesenTG(const fs::path& datei, const Berichtsda
     return t;
 }
 
-float transportlänge(int16_t krantyp, int16_t ktanschluss, float span, float ktrbreite) {
-    return krantyp != 2 && ktanschluss != 1 ? span - ktrbreite : span;
+float transportlänge(core::Krantyp krantyp, int16_t ktanschluss, float span, float ktrbreite) {
+    return krantyp != core::Krantyp::einträgerHängekran && ktanschluss != 1 ? span - ktrbreite
+                                                                            : span;
 }
 
 namespace {
@@ -87,7 +88,7 @@ struct Kopftrlesung {
 
 std::optional<Kopftrlesung> kopfträgerlesen(const Berichtszustand& z, const Kranstatik& k) {
     Kopftrlesung l;
-    if (z.krantyp == 2) {
+    if (z.krantyp == core::Krantyp::einträgerHängekran) {
         const auto p = satz(z.pathdbhkt, k.ktname);
         const auto t =
             p ? project::ktlesenHKTTG(*p, k.radstand, k.führung, bytequelle(z.dateien.get()))
@@ -147,7 +148,8 @@ void transportgewichte(Berichtszustand& z) {
     Trägerdaten träger;
     if (trägerlesen(auftrag, träger) != Trägerlesestand::gelesen) return fehlen(z);
     std::vector<Katztransport> katzen;
-    const fs::path& katzordner = z.krantyp == 1 ? z.pathdbwk : z.pathdbek;
+    const fs::path& katzordner =
+        z.krantyp == core::Krantyp::einträgerWinkelkatze ? z.pathdbwk : z.pathdbek;
     for (int16_t i = 0; i < k.anzahlkatzen; ++i) {
         const auto s = satz(katzordner, k.katzname[static_cast<size_t>(i)]);
         const auto t = s ? katzlesenTG(*s, z.dateien.get()) : std::nullopt;
@@ -157,7 +159,7 @@ void transportgewichte(Berichtszustand& z) {
 
     std::vector<project::Transportzeile> zeilen;
     const float mA =
-        z.krantyp != 2 && kt.ktanschluss != 1
+        z.krantyp != core::Krantyp::einträgerHängekran && kt.ktanschluss != 1
             ? project::anschlussmasselesen(z.projekt.pathakt, bytequelle(z.dateien.get()))
             : 0.0f;
     float Mg = 2 * mA + static_cast<float>(träger.metergewicht) * Lg / 9.81f;

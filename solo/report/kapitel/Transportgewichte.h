@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "project/compute/Kopftraegertransport.h"
 #include "solo/report/Berichtszustand.h"
@@ -36,7 +37,7 @@ std::optional<Katztransport> katzlesenTG(const std::filesystem::path& datei,
 // The girder's transport length: the span, less the end-carriage width where the girder
 // does not rest on the end carriage (connection other than B) and the crane is not a
 // suspension crane.
-float transportlänge(int16_t krantyp, int16_t ktanschluss, float span, float ktrbreite);
+float transportlänge(core::Krantyp krantyp, int16_t ktanschluss, float span, float ktrbreite);
 
 // Prints nothing unless drives, crane data and cross-section are done. A missing trolley
 // record, end-carriage record or girder file: message 21 and no table.

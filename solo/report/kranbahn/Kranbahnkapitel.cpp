@@ -17,7 +17,7 @@ Kranbahnauftrag kranbahnauftrag(const Berichtszustand& z) {
     a.db.pathdbhkt = z.pathdbhkt;
     a.db.pathdbek = z.pathdbek;
     a.db.pathdbwk = z.pathdbwk;
-    a.krantyp = core::einträgerkrantyp(z.krantyp);
+    a.krantyp = z.krantyp;
     a.dateien = z.dateien.get();
     // The connection kind of the chosen end carriage; C (no flags) counts its plates.
     a.ktanschluss = 2;

@@ -43,17 +43,17 @@ void kopf() {
     ausgabe().Print();
 }
 
-void plan(int16_t krantyp, int16_t führung) {
+void plan(core::Krantyp krantyp, int16_t führung) {
     auto& a = ausgabe();
     float y0 = static_cast<float>(a.CurrentY());
-    if (krantyp == 2) y0 -= 5;
+    if (krantyp == core::Krantyp::einträgerHängekran) y0 -= 5;
     const double oben = a.ScaleTop();
     a.setScaleTop(oben - y0);
     zeichnekranbahnlasten(krantyp, führung);
     a.setScaleTop(oben);
     a.setCurrentY(y0 + 42);
     a.Print();
-    if (krantyp == 2) a.Print(drucktext(370));
+    if (krantyp == core::Krantyp::einträgerHängekran) a.Print(drucktext(370));
 }
 
 void radlasttabelle(const Kranbahnergebnis& e) {
@@ -166,13 +166,13 @@ void schräglaufzeile(const Kranbahndruckwerte& d) {
     a.Print(core::formatMaskSingle(d.alpha, "#0.###0", common::systemZahlenformat()) + " )");
 }
 
-void seitenkrafttabelle(int16_t krantyp, const Kranbahnergebnis& e) {
+void seitenkrafttabelle(core::Krantyp krantyp, const Kranbahnergebnis& e) {
     auto& a = ausgabe();
     a.Print(drucktext(27) + ", " + drucktext(286) + " Y-F");
     float ypos = static_cast<float>(a.CurrentY()) + 1;
     rahmen(ypos, 24, {55, 79, 103, 127, 151, 175});
     ypos += 1;
-    if (krantyp == 2) {
+    if (krantyp == core::Krantyp::einträgerHängekran) {
         a.setFontSize(12);
         druckexy(5, ypos, drucktext(371));
         a.setFontSize(14);
@@ -190,7 +190,7 @@ void seitenkrafttabelle(int16_t krantyp, const Kranbahnergebnis& e) {
     }
 }
 
-void kapitel(int16_t krantyp, const Kranbahnergebnis& e, const Kranbahndruckwerte& d) {
+void kapitel(core::Krantyp krantyp, const Kranbahnergebnis& e, const Kranbahndruckwerte& d) {
     plan(krantyp, e.führung);
     radlasttabelle(e);
     momententabelle(e, d);
@@ -227,10 +227,10 @@ void pfeil(float x1, float x2, float y, float xs, int16_t code) {
 
 }  // namespace
 
-void zeichnekranbahnlasten(int16_t krantyp, int16_t führung) {
+void zeichnekranbahnlasten(core::Krantyp krantyp, int16_t führung) {
     auto& a = ausgabe();
-    const float e = krantyp == 2 ? 24.0f : 0.0f;
-    const float d = krantyp == 1 ? 3.0f : 0.0f;
+    const float e = krantyp == core::Krantyp::einträgerHängekran ? 24.0f : 0.0f;
+    const float d = krantyp == core::Krantyp::einträgerWinkelkatze ? 3.0f : 0.0f;
     a.setFontName("Times New Roman");
     a.setFontSize(12);
     a.setFontBold(false);
@@ -239,7 +239,7 @@ void zeichnekranbahnlasten(int16_t krantyp, int16_t führung) {
     druckexy(e, 30, "R1.1");
     schiene(e + 12, e + 14);
     stärke(2);
-    if (krantyp != 2) {
+    if (krantyp != core::Krantyp::einträgerHängekran) {
         kasten(14, 16 - d, 134, 22 - d);
     } else {
         kasten(e + 14, 16, 134 - e, 22);
@@ -250,7 +250,7 @@ void zeichnekranbahnlasten(int16_t krantyp, int16_t führung) {
     druckexy(140 - e, 3, "R2.2");
     druckexy(140 - e, 30, "R2.1");
     stärke(3);
-    if (krantyp == 1) {
+    if (krantyp == core::Krantyp::einträgerWinkelkatze) {
         kasten(20, 17, 32, 25);
         kasten(115, 17, 127, 25);
         druckexy(24, 20, "A1");
@@ -294,7 +294,7 @@ void zeichnekranbahnlasten(int16_t krantyp, int16_t führung) {
         pfeil(e + 15, e + 21, 36, e + 21, 1);
         druckexy(e + 22, 34, "HM");
     }
-    if (führung == 2 || (führung == 1 && krantyp == 2)) {
+    if (führung == 2 || (führung == 1 && krantyp == core::Krantyp::einträgerHängekran)) {
         stärke(2);
         for (float y : {2.0f, 36.0f}) {
             kreis(134 - e, y);
@@ -321,7 +321,7 @@ void Kranbahnlasten(const Kranbahnauftrag& a, bool& ok, int16_t fall, Kranbahner
             common::messageausgeben(meldungDateifehlt);
         return;
     }
-    if (drucken) kapitel(core::krantypnummer(a.krantyp), e, d);
+    if (drucken) kapitel(a.krantyp, e, d);
 }
 
 }  // namespace torvel::solo

@@ -3,6 +3,7 @@
 // compute-only modes for the proofs, the drive chapter and the wheel fatigue.
 #include <cstdint>
 
+#include "core/Krantyp.h"
 #include "solo/compute/kranbahn/Kranbahn.h"
 
 namespace torvel::solo {
@@ -14,6 +15,6 @@ void Kranbahnlasten(const Kranbahnauftrag& a, bool& ok, int16_t fall, Kranbahner
 
 // The crane plan that opens the chapter: rails, girder, trolley at A1 and A2, axes and the
 // longitudinal and guide forces. Fixed figure in mm; leaves Times New Roman 12.
-void zeichnekranbahnlasten(int16_t krantyp, int16_t führung);
+void zeichnekranbahnlasten(core::Krantyp krantyp, int16_t führung);
 
 }  // namespace torvel::solo

@@ -53,10 +53,12 @@ project::Bahnlastbasis basis(const Kranbahnauftrag& a) {
 struct Führungen {
     bool rollen1, rollen2, gleich;
 };
-Führungen führungen(int16_t krantyp, int16_t führung, float radstand, float führungsmass) {
+Führungen führungen(core::Krantyp krantyp, int16_t führung, float radstand, float führungsmass) {
     const bool gleich = führungsmass == radstand;
-    return {führung == 1 && !gleich, führung == 2 || (führung == 1 && !gleich && krantyp == 2),
-            gleich};
+    return {
+        führung == 1 && !gleich,
+        führung == 2 || (führung == 1 && !gleich && krantyp == core::Krantyp::einträgerHängekran),
+        gleich};
 }
 
 // --- wheel-load plan ---
@@ -86,9 +88,9 @@ void symbole(float x1, float x2, const char* const (&t)[8]) {
 }
 
 // Trolley frames of both plans at x1 (A1) and x2 (A2); texts at the given y.
-void katzen(int16_t krantyp, float x1, float x2) {
+void katzen(core::Krantyp krantyp, float x1, float x2) {
     stärke(3);
-    if (krantyp == 1) {
+    if (krantyp == core::Krantyp::einträgerWinkelkatze) {
         kasten(x1, 17, 12, 8);
         kasten(x2, 17, 12, 8);
         druckexy(x1 + 4, 20, "A1");
@@ -157,29 +159,29 @@ void schräglaufpfeile() {
     }
 }
 
-void führungskraft(int16_t krantyp, int16_t fahrtrichtung, int16_t führung, bool gleich) {
+void führungskraft(core::Krantyp krantyp, int16_t fahrtrichtung, int16_t führung, bool gleich) {
     const bool vorn = fahrtrichtung == 1;
-    if (führung == 0 || (krantyp == 2 && gleich)) {
+    if (führung == 0 || (krantyp == core::Krantyp::einträgerHängekran && gleich)) {
         const float y = vorn ? 6.3f : 31, ys = vorn ? 5 : 29.3f;
         pfeil(27, y, 4, 27, y, 2);
         druckexy(33, ys, "S");
         pfeil(145, vorn ? 6.5f : 31, -4, 145, y, 1);
         druckexy(138, ys, "S");
     }
-    if (führung == 1 && krantyp == 2 && gleich) return;
+    if (führung == 1 && krantyp == core::Krantyp::einträgerHängekran && gleich) return;
     const float y = vorn ? 2.5f : 35.5f, ys = vorn ? 1 : 34, yh = vorn ? 2.3f : 35.5f;
     if (führung == 1) {
         pfeil(23, y, 4, 23, y, 2);
         druckexy(28.5f, ys, "S");
-        if (krantyp != 2) {
+        if (krantyp != core::Krantyp::einträgerHängekran) {
             pfeil(106, y, 4, 110, y, 1);
             druckexy(111.5f, ys, "S");
         }
     }
-    if (führung == 2 || (führung == 1 && krantyp == 2)) {
+    if (führung == 2 || (führung == 1 && krantyp == core::Krantyp::einträgerHängekran)) {
         pfeil(151, y, -4, 151, yh, 1);
         druckexy(144, ys, "S");
-        if (krantyp != 2) {
+        if (krantyp != core::Krantyp::einträgerHängekran) {
             pfeil(63, y, 4, 63, yh, 2);
             druckexy(61, ys, "S");
         }
@@ -225,7 +227,7 @@ class Kapitel {
         if (a_.krantyp == Krantyp::einträgerHängekran) {
             Kranprojekt p;
             p.pathakt = a_.pathakt;
-            p.krantyp = core::krantypnummer(a_.krantyp);
+            p.krantyp = a_.krantyp;
             Krandatenseite s;
             krandatenset(p, s, krandatensatz(a_.dateien, p.pathakt));
             L -= core::textzuzahl(s.Krandaten[1]) + core::textzuzahl(s.Krandaten[3]);
@@ -240,8 +242,7 @@ class Kapitel {
         project::faktorentabelle(y0_ + 21, fi2_, fi3_, fi5_, fi7_);
         const float y = project::lastbildzeile();
         project::planbei(y, [&] {
-            zeichneradlastenEC(core::krantypnummer(a_.krantyp), e_.KtAsymm, e_.führung, e_.radstand,
-                               e_.führungsmass);
+            zeichneradlastenEC(a_.krantyp, e_.KtAsymm, e_.führung, e_.radstand, e_.führungsmass);
         });
         a.setCurrentY(y + 37);
         a.Print();
@@ -273,8 +274,8 @@ class Kapitel {
         if (fall1_ == 0) {
             for (int16_t richtung : {1, 2})
                 project::planbei(y + 46.0f * static_cast<float>(richtung - 1), [&] {
-                    zeichnehorizontallastenEC(core::krantypnummer(a_.krantyp), richtung, kraftfall,
-                                              e_.führung, e_.radstand, e_.führungsmass);
+                    zeichnehorizontallastenEC(a_.krantyp, richtung, kraftfall, e_.führung,
+                                              e_.radstand, e_.führungsmass);
                 });
             y += 92;
         }
@@ -358,14 +359,15 @@ void KranbahnlastenEC(const Kranbahnauftrag& a, int16_t fall1, int16_t anzahlkat
     Kapitel(a, fall1, anzahlkatzen, e).drucken();
 }
 
-void zeichneradlastenEC(int16_t krantyp, bool KtAsymm, int16_t führung, float radstand,
+void zeichneradlastenEC(core::Krantyp krantyp, bool KtAsymm, int16_t führung, float radstand,
                         float führungsmass) {
-    const float t = krantyp == 1 ? 3.0f : 0.0f, c = krantyp == 2 ? 20.0f : 0.0f;
+    const float t = krantyp == core::Krantyp::einträgerWinkelkatze ? 3.0f : 0.0f,
+                c = krantyp == core::Krantyp::einträgerHängekran ? 20.0f : 0.0f;
     const Führungen f = führungen(krantyp, führung, radstand, führungsmass);
     schrift(12);
     stärke(1);
     common::zeichnemaßlinie(22, 12 + t, 76, 12 + t, "L", 0);
-    if (krantyp != 2) {
+    if (krantyp != core::Krantyp::einträgerHängekran) {
         common::zeichnemaßlinie(80, 6.5f, 80, 31, "R", 4);
         linie(74, 6.5f, 7, 0);
         linie(74, 31, 7, 0);
@@ -397,7 +399,7 @@ void zeichneradlastenEC(int16_t krantyp, bool KtAsymm, int16_t führung, float r
     stärke(2);
     kasten(24, 16 - t, 50, 6);
     kasten(94, 16 - t, 50, 6);
-    if (krantyp == 2) {
+    if (krantyp == core::Krantyp::einträgerHängekran) {
         kasten(4, 16, 16, 6);
         kasten(148, 16, 16, 6);
         linie(78, 16, 3, 0);
@@ -414,7 +416,7 @@ void zeichneradlastenEC(int16_t krantyp, bool KtAsymm, int16_t führung, float r
     symbole(96, 150, planA2);
     katzen(krantyp, 25 - c, 130 + c);
     stärke(2);
-    if (krantyp == 2) {
+    if (krantyp == core::Krantyp::einträgerHängekran) {
         linie(8, 24, 0, 3);
         haken(8, 28, 0.8f);
         linie(158, 24, 0, 3);
@@ -424,17 +426,18 @@ void zeichneradlastenEC(int16_t krantyp, bool KtAsymm, int16_t führung, float r
         common::zeichnemaßlinie(8, 26.5f, 22, 26.5f, "  H1", 0);
         common::zeichnemaßlinie(146, 26.5f, 158, 26.5f, "H2", 0);
     } else {
-        const float h = krantyp == 1 ? 0.5f : 0.0f;
+        const float h = krantyp == core::Krantyp::einträgerWinkelkatze ? 0.5f : 0.0f;
         linie(30, 24 + h, 0, 5);
         haken(30, 30 + h, 1);
         linie(136, 24 + h, 0, 5);
-        haken(136, krantyp == 1 ? 30.5f : 29.5f, 1);
+        haken(136, krantyp == core::Krantyp::einträgerWinkelkatze ? 30.5f : 29.5f, 1);
         stärke(1);
         ausgabe().setFontSize(10);
         common::zeichnemaßhilfslinien(22, 27 + h, 30, 27 + h, "  H1", 0);
         common::zeichnemaßhilfslinien(136, 27 + h, 146, 27 + h, "H2", 0);
     }
-    if (KtAsymm && (krantyp == 0 || krantyp == 2)) {
+    if (KtAsymm && (krantyp == core::Krantyp::einträgerUntergurtkatze ||
+                    krantyp == core::Krantyp::einträgerHängekran)) {
         stärke(1);
         linie(147, 31.3f, -24, 0);
         common::zeichneschrittlinie(120, 19, 10, 2, 0, 1, 0);
@@ -443,9 +446,10 @@ void zeichneradlastenEC(int16_t krantyp, bool KtAsymm, int16_t führung, float r
     ausgabe().setFontName("Times New Roman");
 }
 
-void zeichnehorizontallastenEC(int16_t krantyp, int16_t fahrtrichtung, int16_t kraftfall,
+void zeichnehorizontallastenEC(core::Krantyp krantyp, int16_t fahrtrichtung, int16_t kraftfall,
                                int16_t führung, float radstand, float führungsmass) {
-    const float t = krantyp == 1 ? 3.0f : 0.0f, c = krantyp == 2 ? 20.0f : 0.0f;
+    const float t = krantyp == core::Krantyp::einträgerWinkelkatze ? 3.0f : 0.0f,
+                c = krantyp == core::Krantyp::einträgerHängekran ? 20.0f : 0.0f;
     const Führungen f = führungen(krantyp, führung, radstand, führungsmass);
     schrift(8);
     stärke(1);
@@ -457,7 +461,7 @@ void zeichnehorizontallastenEC(int16_t krantyp, int16_t fahrtrichtung, int16_t k
     stärke(2);
     kasten(20, 16 - t, 50, 6);
     kasten(104, 16 - t, 50, 6);
-    if (krantyp == 2) {
+    if (krantyp == core::Krantyp::einträgerHängekran) {
         kasten(0, 16, 16, 6);
         kasten(158, 16, 16, 6);
         linie(74, 16, 11, 0);

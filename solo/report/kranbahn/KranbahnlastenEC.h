@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "solo/compute/kranbahn/Kranbahn.h"
 
 namespace torvel::solo {
@@ -24,9 +25,9 @@ std::string cklassebahnlasten(const Kranbahnauftrag& a);
 // differ when führungsmass is not radstand. The wheel-load plan leaves Times New Roman 10 and
 // the thin line, the horizontal-force plan (fahrtrichtung 1 +X, 2 -X; kraftfall 1 drive, 2
 // brake) Times New Roman 8 and the heavy line.
-void zeichneradlastenEC(int16_t krantyp, bool KtAsymm, int16_t führung, float radstand,
+void zeichneradlastenEC(core::Krantyp krantyp, bool KtAsymm, int16_t führung, float radstand,
                         float führungsmass);
-void zeichnehorizontallastenEC(int16_t krantyp, int16_t fahrtrichtung, int16_t kraftfall,
+void zeichnehorizontallastenEC(core::Krantyp krantyp, int16_t fahrtrichtung, int16_t kraftfall,
                                int16_t führung, float radstand, float führungsmass);
 
 }  // namespace torvel::solo

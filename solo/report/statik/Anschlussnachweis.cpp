@@ -196,7 +196,7 @@ void nahtdaten(const Anschlussdaten& d, Anschlussvorbereitung& v, project::Beric
     }
     const auto ynach = static_cast<float>(a.CurrentY());
     float yz = ystart;
-    zeichnenachweispunkte(140, yz, d.querschnitt, core::krantypnummer(d.hebel.krantyp));
+    zeichnenachweispunkte(140, yz, d.querschnitt, d.hebel.krantyp);
     // The stresses' lines as wide as the page follow below the sketch.
     a.setCurrentY(std::max(ynach, yz));
     zeile(drucktext(5));

@@ -85,7 +85,7 @@ void kombinationslegende(const Kombinationswerte& w, const Kombinationszustand& 
     f.accprobe = z.beschleunigunglfc3;
     f.accnot = w.notverz;
     f.fi7 = z.fi7;
-    faktorenlegende(z.gruppe, z.lfindex, f, bauteil, core::krantypnummer(w.daten.kran.krantyp));
+    faktorenlegende(z.gruppe, z.lfindex, f, bauteil, w.daten.kran.krantyp);
 }
 
 void statikinhalt(project::Berichtslauf& lauf, int16_t& deltasumme, const std::string& text) {

@@ -84,7 +84,7 @@ void gruppen(Lauf& l, const project::Kranradnachweis& n) {
         project::Legendenfaktoren f = project::kranradlegende(k.werte, e.gammarisk);
         legendenbeschleunigung(e, g, nummer, R == 15 ? 1.0f : -1.0f, f);
         faktorenlegende(static_cast<int16_t>(g), static_cast<int16_t>(nummer), f, kopfträger,
-                        core::krantypnummer(e.krantyp));
+                        e.krantyp);
         project::kranradergebnis(l.prüfung, k, [](const project::Kranradkombinationsnachweis& z) {
             radkopfausgabe(false);
             const float y = static_cast<float>(ausgabe().CurrentY());

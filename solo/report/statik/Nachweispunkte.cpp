@@ -20,7 +20,8 @@ void punkt(float x, float y, float dx, float dy, float tx, float ty, const std::
 
 }  // namespace
 
-bool zeichnenachweispunkte(float x0, float& y0, const Nachweisquerschnitt& q, int16_t krantyp) {
+bool zeichnenachweispunkte(float x0, float& y0, const Nachweisquerschnitt& q,
+                           core::Krantyp krantyp) {
     platform::DrawingOutput& a = common::ausgabe();
     const float t = std::tan(q.alpha * 0.0174533f);
     // Webs leaning outwards going down widen the top line.
@@ -33,7 +34,7 @@ bool zeichnenachweispunkte(float x0, float& y0, const Nachweisquerschnitt& q, in
     const float yb = y + s * q.hw;
     const float yc = y + s * (q.hw - q.zc);
     const float e = s * (q.bi / 2 + (q.hw - q.zc) * t);
-    const bool wk = krantyp == 1;
+    const bool wk = krantyp == core::Krantyp::einträgerWinkelkatze;
     const double schrift = a.FontSize();
 
     a.setDrawWidth(common::strichstärke(2));

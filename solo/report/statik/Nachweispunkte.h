@@ -3,6 +3,8 @@
 // plate one line, the proof points P1 to P10 and the axis cross, on the current output object.
 #include <cstdint>
 
+#include "core/Krantyp.h"
+
 namespace torvel::solo {
 
 struct Nachweisquerschnitt {
@@ -19,6 +21,7 @@ struct Nachweisquerschnitt {
 // Draws with its centre line at x0 and its top line at y0; y0 becomes the y 5 mm below the
 // bottom line. Crane type 1 draws the angle trolley's long right web and its rail square.
 // False, with nothing drawn and y0 kept, when no dimension gives the scale.
-bool zeichnenachweispunkte(float x0, float& y0, const Nachweisquerschnitt& q, int16_t krantyp);
+bool zeichnenachweispunkte(float x0, float& y0, const Nachweisquerschnitt& q,
+                           core::Krantyp krantyp);
 
 }  // namespace torvel::solo

@@ -43,7 +43,7 @@ Statikauftrag auftrag(const Berichtszustand& z) {
     a.pathtext = z.projekt.pathtext;
     a.pathdbmaterial = z.projekt.pathdb / "Material";
     a.db = berichtsdatenbank(z);
-    a.krantyp = core::einträgerkrantyp(z.krantyp);
+    a.krantyp = z.krantyp;
     a.dateien = berichtsdateien(z);
     a.v2025 = z.projekt.V2025;
     a.heute = common::heute();

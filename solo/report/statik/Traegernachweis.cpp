@@ -41,8 +41,8 @@ char buchstabe(int16_t gruppe) { return static_cast<char>('A' + gruppe - 1); }
 
 }  // namespace
 
-std::string kombinationskopf(int16_t gruppe, int16_t lfindex, int16_t krantyp, int16_t kombizeile,
-                             bool wechsel) {
+std::string kombinationskopf(int16_t gruppe, int16_t lfindex, core::Krantyp krantyp,
+                             int16_t kombizeile, bool wechsel) {
     const std::string g(1, buchstabe(gruppe));
     if (gruppe != 3) {
         const bool z15 = kombizeile == 15;
@@ -64,7 +64,9 @@ std::string kombinationskopf(int16_t gruppe, int16_t lfindex, int16_t krantyp, i
                                  {"7 ", 148, "", "", ""}};
     if (lfindex < 3 || lfindex > 7) return g + std::to_string(lfindex);
     const Kopf& k = köpfe[lfindex - 3];
-    const char* suffix = krantyp != 1 ? k.sonst : kombizeile == 15 ? k.z15 : k.z16;
+    const char* suffix = krantyp != core::Krantyp::einträgerWinkelkatze ? k.sonst
+                         : kombizeile == 15                             ? k.z15
+                                                                        : k.z16;
     return g + k.nummer + text(k.text) + suffix;
 }
 
@@ -132,7 +134,7 @@ void kopf(const Statikkontext& k) {
         zeilemitmarke(376, k.T, 14);
     }
     float x = 0, yy = y();
-    teilsicherheitslegende(x, yy, core::krantypnummer(k.krantyp));
+    teilsicherheitslegende(x, yy, k.krantyp);
 }
 
 void kopfzeile(const Statikkontext& k, const Kombinationsbeweis& b, const Beweisrichtung& r) {
@@ -151,8 +153,7 @@ void kopfzeile(const Statikkontext& k, const Kombinationsbeweis& b, const Beweis
         return;
     }
     const bool wechsel = b.stand.beschleunigungw != b.stand.accw;
-    a.Print(
-        kombinationskopf(gruppe, b.lfindex, core::krantypnummer(k.krantyp), r.kombizeile, wechsel));
+    a.Print(kombinationskopf(gruppe, b.lfindex, k.krantyp, r.kombizeile, wechsel));
 }
 
 void legende(const Statikkontext& k, const Kombinationsbeweis& b, const Beweisrichtung& r) {
@@ -170,7 +171,7 @@ void legende(const Statikkontext& k, const Kombinationsbeweis& b, const Beweisri
     const float lfc3 = b.stand.beschleunigunglfc3;
     f.accprobe = lfindex == 1 ? lfc3 : s * lfc3;
     f.accnot = lfindex == 1 ? k.notverz : s * k.notverz;
-    faktorenlegende(b.gruppe, lfindex, f, feld, core::krantypnummer(k.krantyp));
+    faktorenlegende(b.gruppe, lfindex, f, feld, k.krantyp);
 }
 
 void bemessungskräfte(const Statikkontext& k, const Kombinationsbeweis& b,

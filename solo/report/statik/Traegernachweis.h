@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/Krantyp.h"
 #include "project/report/Berichtslauf.h"
 #include "project/report/Faktorenlegende.h"
 #include "solo/compute/statik/Statik.h"
@@ -20,8 +21,8 @@ project::Legendenfaktoren legendenfaktoren(const Statikkontext& k);
 // The heading of a combination other than C1: groups A and B with their travel direction
 // (wechsel: the wind changed the acceleration and the combination is not the first), group C
 // with the text of its kind and, for the angle trolley, the direction of the row proved.
-std::string kombinationskopf(int16_t gruppe, int16_t lfindex, int16_t krantyp, int16_t kombizeile,
-                             bool wechsel);
+std::string kombinationskopf(int16_t gruppe, int16_t lfindex, core::Krantyp krantyp,
+                             int16_t kombizeile, bool wechsel);
 // The identification failed proofs carry: texts 360 and 361, the letter and the number of the
 // label ("4" for C4, "3 (stat.)" and "3 (dyn.)" for the test loads).
 std::string kombinationskennung(int16_t gruppe, int16_t lfindex);

@@ -107,7 +107,7 @@ TEST_F(BasisdatenausgabeTest, PlaceRailAndCraneType) {
         {2, false, {false, false}, 0, {94, 101}, {96, 97, 100}, false},
     };
     for (const Fall& f : fälle) {
-        z.krantyp = f.krantyp;
+        z.krantyp = core::einträgerkrantyp(f.krantyp);
         b.ortsbool = {!f.freien, f.freien};
         b.schienenbool = f.schiene;
         b.windbool = {false, false, false, false};
@@ -140,8 +140,8 @@ TEST_F(BasisdatenausgabeTest, PrintsTheRunsReadOfTheFile) {
         b.wert[2] = "630";
         ASSERT_TRUE(project::basisdatenschreiben(ordner.path() / "Basisdaten", b,
                                                  project::einträgerformat));
-        z.dateien = std::make_shared<const Berichtsdateien>(
-            berichtsdateienlesen(ordner.path(), Datenbankpfade(ordner.path()), 0));
+        z.dateien = std::make_shared<const Berichtsdateien>(berichtsdateienlesen(
+            ordner.path(), Datenbankpfade(ordner.path()), core::Krantyp::einträgerUntergurtkatze));
         if (entfernt) {
             std::filesystem::remove(ordner.path() / "Basisdaten");
         } else {

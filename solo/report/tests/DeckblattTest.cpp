@@ -68,10 +68,10 @@ class Deckblatt : public project::test::Druckprobe {
     }
     void krandaten(int16_t krantyp, std::array<std::string, 3> katzen,
                    const std::string& ende1 = "", const std::string& ende2 = "") {
-        d.krantyp = krantyp;
+        d.krantyp = core::einträgerkrantyp(krantyp);
         Kranprojekt p;
         p.pathakt = d.kopf.pathakt;
-        p.krantyp = krantyp;
+        p.krantyp = core::einträgerkrantyp(krantyp);
         Krandatenseite s;
         s.Krandaten = {"2500", ende1, "10", ende2, "300", "250", "0", "0"};
         s.KranKatzCombo = katzen;
@@ -202,8 +202,8 @@ TEST_F(Deckblatt, CraneLineFromTheRunsReadIsWhatTheFilesGive) {
         d.dateien = nullptr;
         drucken();
         const std::vector<std::string> erwartet = gedruckt();
-        const Berichtsdateien lauf =
-            berichtsdateienlesen(d.kopf.pathakt, Datenbankpfade(dir.path()), 2);
+        const Berichtsdateien lauf = berichtsdateienlesen(
+            d.kopf.pathakt, Datenbankpfade(dir.path()), core::Krantyp::einträgerHängekran);
         basisdaten("50", "30000");
         fs::remove(krandatei);
 

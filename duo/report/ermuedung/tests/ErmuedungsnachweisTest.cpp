@@ -36,7 +36,7 @@ class Ermuedungsbeispiel : public project::test::Druckprobe {
         z.projekt.pathakt = akt;
         z.projekt.pathtext = quelle / "TEXTE";
         z.projekt.pathdb = db;
-        z.krantyp = 1;
+        z.krantyp = core::Krantyp::zweiträger;
         z.statusvektor.fill(true);
     }
     void ersetze(const std::string& datei, const std::string& alt, const std::string& neu) {
@@ -71,11 +71,11 @@ TEST_F(Ermuedungsbeispiel, GatesEndTheChapterWithTheirMessageAndPrintNothing) {
     EXPECT_EQ(boxen(), (std::vector<std::string>{meldung(15)}));
     z.statusvektor[5] = true;
 
-    z.krantyp = 2;  // no coupling beam in the sample
+    z.krantyp = core::Krantyp::zweiträgerAchtrad;  // no coupling beam in the sample
     lauf();
     EXPECT_EQ(boxen().back(), meldung(15) + " " + meldung(227));
     EXPECT_EQ(z.verlassen, 5);
-    z.krantyp = 1;
+    z.krantyp = core::Krantyp::zweiträger;
     z.verlassen = -1;
 
     for (const char* datei : {"Antriebsdaten", "Krandaten"}) {

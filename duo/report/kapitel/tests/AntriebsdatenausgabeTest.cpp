@@ -84,7 +84,7 @@ TEST_F(Antriebskapitel, SampleProjectPrintsItsDrivesAndBuffers) {
 }
 
 TEST_F(Antriebskapitel, EightWheelCraneNamesNoPairOfDrives) {
-    t.z.krantyp = 2;
+    t.z.krantyp = core::Krantyp::zweiträgerAchtrad;
     const auto& r = drucken();
     EXPECT_FALSE(r.findText("2 Antriebe an Rad", true));
     EXPECT_TRUE(r.findText("Fahrgeschwindigkeit  40 [m/min]"));

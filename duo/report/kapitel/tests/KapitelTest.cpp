@@ -111,7 +111,7 @@ TEST(Krandatenausgabe, CraneTypesMassesAndPageBreaks) {
         }
 
     // Crane type 3: an empty line between span and capacity, S1 and S2 side by side.
-    t.z.krantyp = 3;
+    t.z.krantyp = core::Krantyp::zweiträgerHängekran;
     const auto& h = t.drucken(krandatenausgabe);
     const auto* s1 = h.findText("Kragarm S1 =     800 [mm]");
     const auto* s2 = h.findText("Kragarm S2 =      30 [mm]");
@@ -121,7 +121,7 @@ TEST(Krandatenausgabe, CraneTypesMassesAndPageBreaks) {
     EXPECT_GT(h.findText("Tragfähigkeit =  200 [kN]")->pageY,
               h.findText("Spannweite  18000 [mm]")->pageY + 10);
     // Capacity and span come from the base data, whose flags give type 1; the chapter keeps 3.
-    EXPECT_EQ(t.z.krantyp, 3);
+    EXPECT_EQ(t.z.krantyp, core::Krantyp::zweiträgerHängekran);
 }
 
 TEST(Krandatenausgabe, WithoutCraneDataOnlyTheHeadBlock) {

@@ -40,7 +40,7 @@ class Kapiteltest {
         z.projekt.pathakt = akt();
         z.projekt.pathdb = db();
         z.projekt.pathtext = quelle / "TEXTE";
-        z.krantyp = krantyp;
+        z.krantyp = core::zweiträgerkrantyp(krantyp);
         z.statusvektor.fill(true);
         fenster.TMPPATH = ordner.path() / "tmp";
         fenster.projektname = projekt;

@@ -153,11 +153,11 @@ TEST(Kranradwerte, DsglesenFromCraneDataBaseDataAndEndCarriage) {
         SCOPED_TRACE(f.name);
         Kranradprojekt p;
         if (f.ändern) f.ändern(p);
-        p.z.krantyp = 4;
+        p.z.krantyp = core::Krantyp::zweiträgerKopfträgerUnten;
         Dsgwerte w;
         w.spurspielalt = 3, w.Dradalt = 7, w.führungsweite = 9;
         Dsglesen(p.z, f.ktname, 4000, w);
-        EXPECT_EQ(f.krantyp, p.z.krantyp);
+        EXPECT_EQ(core::zweiträgerkrantyp(f.krantyp), p.z.krantyp);
         EXPECT_FLOAT_EQ(f.erwartet.spurspielalt, w.spurspielalt);
         EXPECT_FLOAT_EQ(f.erwartet.kopfbreitealt, w.kopfbreitealt);
         EXPECT_FLOAT_EQ(f.erwartet.Dradalt, w.Dradalt);
@@ -381,7 +381,7 @@ TEST(Kranradkontakt, SuspensionCraneRowsAndFactor) {
     bool weiter = false;
     const auto& r = p.drucken([&](Berichtszustand& b) { weiter = kranradkontaktausgabe(b); });
     EXPECT_TRUE(weiter);
-    EXPECT_EQ(3, p.z.krantyp);
+    EXPECT_EQ(core::Krantyp::zweiträgerHängekran, p.z.krantyp);
     for (const char* t : {"W  = 50", "r3w  = 10", " b  = 60"}) EXPECT_TRUE(r.findText(t)) << t;
     EXPECT_FALSE(gedrucktmit(r, "bh  = "));
     EXPECT_FALSE(gedrucktmit(r, tx(445) + " = 2 ;  "));

@@ -245,7 +245,7 @@ TEST_F(KranbahnlastenECTest, SuspensionAndEightWheelCranes) {
     w.kragarm1 = 500;
     w.kragarm2 = 700;
     w.führung = 1;
-    t.z.krantyp = 3;
+    t.z.krantyp = core::Krantyp::zweiträgerHängekran;
     drucken(0);
     EXPECT_TRUE(r->findText(text(2) + " [mm]:  L = 16800     R = 2000     F = 2600"));
     EXPECT_TRUE(r->findText("   " + text(375)));
@@ -258,7 +258,7 @@ TEST_F(KranbahnlastenECTest, SuspensionAndEightWheelCranes) {
     acht.radstand1 = 800;
     for (std::size_t j = 1; j <= 4; ++j) acht.radlast[j + 4] = w.radlast[(j + 1) % 4 + 1];
     w = acht;
-    t.z.krantyp = 2;
+    t.z.krantyp = core::Krantyp::zweiträgerAchtrad;
     drucken(1);
     EXPECT_TRUE(textAt(*r, " Qc1.3max", 40 + 2 * 33.75, yvon(" Qc1.1max")));
     EXPECT_TRUE(r->findText(" Qh2.4max"));

@@ -330,7 +330,7 @@ TEST(Kranbahnlasten, FehlendeDateiMeldung21) {
     }
     // The eight-wheel crane without its coupling file.
     Beispiel t;
-    t.z.krantyp = 2;
+    t.z.krantyp = core::Krantyp::zweiträgerAchtrad;
     fs::copy(t.db() / "ZKopftr4" / "ZKT4 600x350", t.db() / "ZKopftr4" / "ZKT2 450x300");
     auto b = zeilen(lies(t.akt() / "Basisdaten"));
     b[2] = "#FALSE#";
@@ -338,7 +338,7 @@ TEST(Kranbahnlasten, FehlendeDateiMeldung21) {
     schreibe(t.akt() / "Basisdaten", zeilentext(b));
     bool ok = true;
     t.rechnen(2, ok);
-    EXPECT_EQ(t.z.krantyp, 2);
+    EXPECT_EQ(t.z.krantyp, core::Krantyp::zweiträgerAchtrad);
     EXPECT_FALSE(ok);
     EXPECT_TRUE(t.dialoge.wasShown("Die Angaben sind unvollständig"));
 }

@@ -30,7 +30,7 @@ class Anschlussstatik : public project::test::Druckprobe, protected test::Anschl
     void SetUp() override {
         Druckprobe::SetUp();
         einrichten();
-        z.krantyp = 1;
+        z.krantyp = core::Krantyp::zweiträger;
         z.projekt.V2025 = false;
     }
 
@@ -335,7 +335,7 @@ TEST_F(Anschlussstatik, SuspensionCraneProvesTheTrolleyBufferWithItsOwnForces) {
     // 544.44 J, C = 20 000 / 0.05 = 400 000 N/m, u = √(544.44 / 2 / 0.5 / 400 000) =
     // 0.036893 m, F = −C u = −14 757.3 N, φ7 1.25. Case 55 Qz 1: row 10 Qz = 14.757 kN.
     d.krantyp = core::Krantyp::zweiträgerHängekran;
-    z.krantyp = 3;
+    z.krantyp = core::Krantyp::zweiträgerHängekran;
     d.anschluss = 1;
     d.kragarm1 = d.kragarm2 = 1000;
     d.anschlussversatz[1] = 500;
@@ -363,7 +363,7 @@ TEST_F(Anschlussstatik, SuspensionCraneProvesTheTrolleyBufferWithItsOwnForces) {
 // 40 kNm): Mx = ±800 Nm, My 40 000, Mz 0. Without the offset across, Mx and Mz stayed 0.
 TEST_F(Anschlussstatik, SuspensionCraneLeversTakeTheOffsetAcross) {
     d.krantyp = core::Krantyp::zweiträgerHängekran;
-    z.krantyp = 3;
+    z.krantyp = core::Krantyp::zweiträgerHängekran;
     d.anschluss = 1;
     d.kragarm1 = d.kragarm2 = 1000;
     d.anschlussversatz[1] = 500;
@@ -487,7 +487,7 @@ class Zweizelleranschluss : public project::test::Druckprobe {
         tabellen = std::make_unique<rahmen::Rahmentabellen>();
         for (int p : {1, 3}) tabellen->trägerschnittkräfte(1, QZ, 1, p) = -100000;
         rechnung.tabellen = tabellen.get();
-        z.krantyp = 1;
+        z.krantyp = core::Krantyp::zweiträger;
         z.projekt.V2025 = true;
     }
 

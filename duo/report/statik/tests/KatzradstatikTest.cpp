@@ -23,7 +23,7 @@ class Katzradprobe : public Druckprobe {
         Druckprobe::SetUp();
         common::messagedateisetzen(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" /
                                    "ZProjektMessages.D");
-        z.krantyp = 1;
+        z.krantyp = core::Krantyp::zweiträger;
         const Katzradfall f;
         träger = f.träger;
         rad = f.rad;

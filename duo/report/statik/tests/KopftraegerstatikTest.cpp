@@ -71,7 +71,7 @@ class Kopftraegerstatik : public project::test::Druckprobe {
         w.ogurtdickekt = w.ugurtdickekt = 12;
         w.steghöhekt = 500;
         w.schottbreitekt = 300;
-        z.krantyp = 1;
+        z.krantyp = core::Krantyp::zweiträger;
         z.projekt.V2025 = false;
         return d;
     }
@@ -231,8 +231,7 @@ TEST_F(Kopftraegerstatik, TheFailureListIsTheRecordsVerdicts) {
     d.ktwahl = 1;
     d.linien.ktnaht = {0.2f, 0.2f};
     d.antrieb.fpumaxka = 10;
-    const Kopfträgerbeweis b =
-        kopfträgerbeweis(d, core::zweiträgerkrantyp(z.krantyp), 4, true, false);
+    const Kopfträgerbeweis b = kopfträgerbeweis(d, z.krantyp, 4, true, false);
     std::vector<std::string> erwartet;
     for (const Kopfträgerdurchgang& p : b.enden.front().durchgänge) {
         const std::string name =

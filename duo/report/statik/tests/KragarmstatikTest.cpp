@@ -22,7 +22,7 @@ class Kragarmstatik : public project::test::Druckprobe {
     // stresses are small; γn 1, κ 1. The frame holds nothing until a test sets forces.
     void SetUp() override {
         Druckprobe::SetUp();
-        z.krantyp = 3;
+        z.krantyp = core::Krantyp::zweiträgerHängekran;
         z.projekt.pathakt = ordner.path();
         d.krantyp = core::Krantyp::zweiträgerHängekran;
         d.stützweite = 20000;

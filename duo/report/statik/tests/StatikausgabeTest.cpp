@@ -51,7 +51,7 @@ class Statiklauf : public project::test::Druckprobe {
         z.projekt.path00 = wurzel;
         z.projekt.pathben = ben;
         z.projekt.V2025 = true;
-        z.krantyp = 1;
+        z.krantyp = core::Krantyp::zweiträger;
         for (int i : {0, 1, 2, 4, 5}) z.statusvektor[static_cast<std::size_t>(i)] = true;
         z.infofenster = &info;
     }
@@ -342,7 +342,7 @@ TEST_F(Statiklauf, WheelOpeningCarriesBothSidesOfTheConnectionOnItsNetWeb) {
 }
 
 TEST_F(Statiklauf, EightWheelCraneWithoutCouplingLeavesForTheBridgeTab) {
-    z.krantyp = 2;
+    z.krantyp = core::Krantyp::zweiträgerAchtrad;
     lauf();
     ASSERT_EQ(dialoge.shown().size(), 1u);
     EXPECT_EQ(dialoge.shown()[0].text,

@@ -29,7 +29,7 @@ class Traegerstatik : public Druckprobe {
         Druckprobe::SetUp();
         common::messagedateisetzen(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" /
                                    "ZProjektMessages.D");
-        z.krantyp = 1;
+        z.krantyp = core::Krantyp::zweiträger;
         z.projekt.pathakt = ordner.path();
         z.projekt.V2025 = false;
         daten.krantyp = core::Krantyp::zweiträger;
@@ -222,7 +222,7 @@ TEST_F(Traegerstatik, DesignRowsOfTheSymmetricCraneFollowTheHandCalculation) {
 TEST_F(Traegerstatik, CraneType3PrintsRow1WithTheRailAndCombinesItWithoutPartialFactor) {
     // Case 66 stands in row 0 as well; after the basic table row 1 is left without it.
     daten.krantyp = core::Krantyp::zweiträgerHängekran;
-    z.krantyp = 3;
+    z.krantyp = core::Krantyp::zweiträgerHängekran;
     vorbereiten(1);
     lauf();
     // Printed row 1: (1e8 + 1.5e7 + 9e7) / 1000 = 205 000 N·m, as for crane type 1.
@@ -434,7 +434,7 @@ TEST_F(Traegerstatik, StressPrintersFollowEditionAndSection) {
     for (const Fall& f : fälle) {
         SCOPED_TRACE(std::to_string(f.q) + (f.v2025 ? " 2025" : ""));
         r->clear();
-        z.krantyp = f.krantyp;
+        z.krantyp = core::zweiträgerkrantyp(f.krantyp);
         daten.krantyp = core::zweiträgerkrantyp(f.krantyp);
         z.projekt.V2025 = f.v2025;
         daten.qtyp0[1] = f.q;

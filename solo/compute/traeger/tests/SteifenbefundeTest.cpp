@@ -25,7 +25,8 @@ TEST(Steifenbefunde, ReadsTheGirderRecordAndChecksItWithoutPrinting) {
     const std::filesystem::path datei =
         std::filesystem::temp_directory_path() / ("steifenbefunde" + std::to_string(::getpid()));
     kastengirder(datei);
-    const std::optional<Steifendaten> d = steifendatenlesen(datei, 3, 0);
+    const std::optional<Steifendaten> d =
+        steifendatenlesen(datei, 3, core::Krantyp::einträgerUntergurtkatze);
     std::filesystem::remove(datei);
     ASSERT_TRUE(d.has_value());
     EXPECT_EQ(d->ogurtdicke, 10);
@@ -52,7 +53,8 @@ TEST(Steifenbefunde, ReadsTheGirderRecordAndChecksItWithoutPrinting) {
     EXPECT_NEAR(*b[1].verhältnis, 432000.0 / 1232064.0, 1e-3);
     EXPECT_TRUE(b[1].seitenumbruch);
 
-    EXPECT_FALSE(steifendatenlesen(datei, 3, 0).has_value());  // no file
+    EXPECT_FALSE(steifendatenlesen(datei, 3, core::Krantyp::einträgerUntergurtkatze)
+                     .has_value());  // no file
 }
 
 TEST(Steifenbefunde, CheckOnTheGirderFile) {

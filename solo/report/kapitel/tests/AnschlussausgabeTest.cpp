@@ -246,7 +246,7 @@ TEST_F(Anschlussausgabe, MissingGirderEndCarriageOrFile) {
     EXPECT_TRUE(gedruckt(t(176)));
     EXPECT_TRUE(fs::exists(w.pathakt / "KtAnschluss"));
     // The suspension crane is of type 1 whatever its end carriage.
-    w.krantyp = 2;
+    w.krantyp = core::Krantyp::einträgerHängekran;
     drucken(satzA(), 2);
     EXPECT_EQ(w.ktanschluss, 1);
 }

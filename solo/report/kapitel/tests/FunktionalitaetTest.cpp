@@ -130,7 +130,7 @@ TEST(FunktionswerteTest, DriveChoiceOnCutAndDamagedFiles) {
 TEST(FunktionswerteTest, SuspensionCraneDiaphragmsBeyondTheSupports) {
     // Only the diaphragms weigh: q = Vs/s · 7.85e-6 · 9.81, ms = Vs · 7.85e-6.
     Funktionseingabe e = träger();
-    e.krantyp = 2;
+    e.krantyp = core::Krantyp::einträgerHängekran;
     e.k1 = 2000;
     e.k2 = 4000;
     e.Vs = 1e6f;
@@ -238,7 +238,7 @@ class FunktionsbeispielTest : public test::Solodruckprobe {
         z.pathdbkt = db / "Kopftr";
         z.pathdbHprofKt = db / "HProfKopftr";
         z.pathdbhkt = db / "HKopftr";
-        z.krantyp = krantyp;
+        z.krantyp = core::einträgerkrantyp(krantyp);
         z.infofenster = &info;
     }
 };
@@ -316,7 +316,8 @@ TEST_F(FunktionsbeispielTest, UnderslungSampleAgainstTheFormulasByHand) {
     ASSERT_TRUE(k.ok);
     ASSERT_EQ(k.punktmassen.size(), 1u);
     ASSERT_EQ(k.vertMassen.size(), 1u);
-    const auto g = metergewichtlesen(z.projekt.pathakt, z.projekt.pathtext, 0);
+    const auto g = metergewichtlesen(z.projekt.pathakt, z.projekt.pathtext,
+                                     core::Krantyp::einträgerUntergurtkatze);
     ASSERT_TRUE(g);
     const double EI = double(g->werte.Iy) * 206100, Iz = g->werte.Iz;
     const double q = (g->werte.Vd / g->werte.sd + g->werte.A) * 7.85 / 1e6 * 9.81;

@@ -269,7 +269,8 @@ TEST_F(KopftrdatenblattTest, PrintsTheRunsReadOfTheRecord) {
         SCOPED_TRACE(name);
         projekt("sample", 0);
         const Datenbankpfade db(z.pathdb);
-        Berichtsdateien lauf = berichtsdateienlesen(z.pathakt, db, 0);
+        Berichtsdateien lauf =
+            berichtsdateienlesen(z.pathakt, db, core::Krantyp::einträgerUntergurtkatze);
         if (std::string(ordner) == "HProfKopftr") {
             // The run of a crane whose crane data name the H-profile end carriage.
             lauf.ktdatei = db.pathdbHprofKt / name;

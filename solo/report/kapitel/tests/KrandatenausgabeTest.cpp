@@ -56,7 +56,7 @@ class KrandatenausgabeTest : public test::Solodruckprobe {
                       ordner.path() / "Basisdaten");
     }
     void drucken(int16_t krantyp) {
-        z.krantyp = krantyp;
+        z.krantyp = core::einträgerkrantyp(krantyp);
         project::test::schreibe(ordner.path() / "Krandaten", k.text());
         r->clear();
         krandatenausgabeET(z);
@@ -264,7 +264,7 @@ TEST_F(KrandatenausgabeTest, CutAndDamagedCraneData) {
              "S|1.2|1.1|X|Y|2.2|2.1|T1|T2|Mp1|Mp2|y Mp1|x Mp2|Mu1|y0 Mu1|y1 Mu1|-x "
              "Mu1|1.1|Z|X|R|α| P|"},
     };
-    z.krantyp = 0;
+    z.krantyp = core::Krantyp::einträgerUntergurtkatze;
     for (const Fall& f : fälle) {
         auto zeilen = krandatenzeilen();
         if (f.zeile >= 0) zeilen[f.zeile] = f.wert;

@@ -161,7 +161,8 @@ TEST(TransportleserTest, GirderLengthOneRuleForEveryConnection) {
                                            {1, 2, 15700},
                                            {2, 0, 16000},
                                            {2, 2, 16000}})
-        EXPECT_FLOAT_EQ(transportlänge(f.krantyp, f.anschluss, 16000, 300), f.länge)
+        EXPECT_FLOAT_EQ(transportlänge(core::einträgerkrantyp(f.krantyp), f.anschluss, 16000, 300),
+                        f.länge)
             << f.krantyp << " " << f.anschluss;
 }
 
@@ -187,7 +188,7 @@ class TransportgewichteTest : public test::Solodruckprobe {
         z.pathdbkt = db / "Kopftr";
         z.pathdbHprofKt = db / "HProfKopftr";
         z.pathdbhkt = db / "HKopftr";
-        z.krantyp = krantyp;
+        z.krantyp = core::einträgerkrantyp(krantyp);
         z.infofenster = &info;
         z.statusvektor.fill(true);
     }

@@ -409,7 +409,8 @@ TEST_F(Kranbahnlastentest, TakesTheRunsReadOfTheProjectFiles) {
     bool ok = false;
     Kranbahnlasten(p.auftrag, ok, 3, vorher);
     ASSERT_TRUE(ok);
-    const Berichtsdateien lauf = berichtsdateienlesen(p.pathakt, p.db, 0);
+    const Berichtsdateien lauf =
+        berichtsdateienlesen(p.pathakt, p.db, core::Krantyp::einträgerUntergurtkatze);
     for (const char* datei : {"Krandaten", "Basisdaten", "Girder"})
         schreibe(p.pathakt / datei, "\"x\"\r\n");
 
@@ -680,7 +681,7 @@ TEST_F(Kranbahnlastentest, PlaeneNachKrantypUndFuehrung) {
           Rad{2, 1, 2740, false, 16, true, false}, Rad{2, 1, 2500, true, 0, false, true},
           Rad{2, 2, 2500, false, 8, false, false}, Rad{0, 0, 2500, true, 0, false, true}}) {
         r->clear();
-        zeichneradlastenEC(f.krantyp, f.asym, f.führung, 2500, f.F);
+        zeichneradlastenEC(core::einträgerkrantyp(f.krantyp), f.asym, f.führung, 2500, f.F);
         EXPECT_EQ(kreise(), f.kreise) << f.krantyp << f.führung << f.F;
         EXPECT_EQ(anzahl("F") == 1, f.maßF) << f.krantyp << f.führung << f.F;
         EXPECT_EQ(anzahl("R1") == 1, f.maßR1) << f.krantyp << f.führung << f.asym;
@@ -699,7 +700,8 @@ TEST_F(Kranbahnlastentest, PlaeneNachKrantypUndFuehrung) {
           Horizontal{2, 1, 2500, 2, 1, 2, 0, 29.3}, Horizontal{2, 2, 2500, 1, 1, 3, 4, 5},
           Horizontal{1, 2, 2740, 2, 1, 2, 0, 0}}) {
         r->clear();
-        zeichnehorizontallastenEC(f.krantyp, f.richtung, f.kraftfall, f.führung, 2500, f.F);
+        zeichnehorizontallastenEC(core::einträgerkrantyp(f.krantyp), f.richtung, f.kraftfall,
+                                  f.führung, 2500, f.F);
         EXPECT_EQ(anzahl("S"), f.S) << f.krantyp << f.führung << f.F << f.richtung;
         EXPECT_EQ(anzahl("HL"), f.HL);
         EXPECT_EQ(anzahl("HT1"), 4);
@@ -721,7 +723,7 @@ TEST_F(Kranbahnlastentest, PlaeneNachKrantypUndFuehrung) {
     for (const Plan& f : {Plan{0, 0, 0, 2}, Plan{1, 1, 4, 1}, Plan{2, 1, 8, 2}, Plan{0, 2, 4, 1},
                           Plan{0, 5, 0, 0}}) {
         r->clear();
-        zeichnekranbahnlasten(f.krantyp, f.führung);
+        zeichnekranbahnlasten(core::einträgerkrantyp(f.krantyp), f.führung);
         EXPECT_EQ(kreise(), f.kreise) << f.krantyp << f.führung;
         EXPECT_EQ(anzahl("HM") + anzahl("HM2"), f.HM) << f.krantyp << f.führung;
         EXPECT_EQ(anzahl("Pu, -Fa, Fbr"), 2);

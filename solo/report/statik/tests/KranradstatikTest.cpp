@@ -418,13 +418,14 @@ TEST_F(Kranradstatiktest, BeispielUndGusseisen) {
     keinunendlich();
 
     Kranraddaten d;
-    ASSERT_TRUE(kranradrücklesen(auftrag.pathakt, 0, false, d).ok());
+    ASSERT_TRUE(
+        kranradrücklesen(auftrag.pathakt, core::Krantyp::einträgerUntergurtkatze, false, d).ok());
     // Dw 200 (end carriage), bh 65 (base data), r3 5, W 55: b 55, f1 0.85, class 2 rigid f2
     // 0.85. Cast iron HBW 300 on a rail of 260: the rail governs, E 191500 with nu 0.3
     // (357.27 kN; nu 0.28 would give 361.84).
     d.radwerkstoffart = 1;
     d.hbwRad = "300";
-    ASSERT_TRUE(kranradschreiben(auftrag.pathakt, d, 0));
+    ASSERT_TRUE(kranradschreiben(auftrag.pathakt, d, core::Krantyp::einträgerUntergurtkatze));
     EXPECT_NEAR(statik::kranradwiderstandlesen(auftrag.db, auftrag.pathakt,
                                                torvel::core::Krantyp::einträgerUntergurtkatze)
                     ->FRdRad,
@@ -468,9 +469,12 @@ TEST_F(Kranradstatiktest, BeispieleAlsPdfUndVersagendeKopie) {
         lauf = {};
         if (b.versagen) {
             Kranraddaten d;
-            ASSERT_TRUE(kranradrücklesen(auftrag.pathakt, 0, false, d).ok());
+            ASSERT_TRUE(
+                kranradrücklesen(auftrag.pathakt, core::Krantyp::einträgerUntergurtkatze, false, d)
+                    .ok());
             d.hbwSchiene = "20";
-            ASSERT_TRUE(kranradschreiben(auftrag.pathakt, d, 0));
+            ASSERT_TRUE(
+                kranradschreiben(auftrag.pathakt, d, core::Krantyp::einträgerUntergurtkatze));
         }
         const fs::path pdf = tmp / "Raeder.pdf";
         common::druckersetzen(

@@ -20,7 +20,7 @@ class Nachweispunkte : public project::test::Druckprobe {
     float zeichne(const Nachweisquerschnitt& q, int16_t krantyp) {
         r->setFontSize(11);
         float y = 50;
-        EXPECT_TRUE(zeichnenachweispunkte(140, y, q, krantyp));
+        EXPECT_TRUE(zeichnenachweispunkte(140, y, q, core::einträgerkrantyp(krantyp)));
         EXPECT_EQ(r->FontSize(), 11);
         EXPECT_EQ(r->DrawWidth(), dünn);
         return y;
@@ -127,7 +127,8 @@ TEST_F(Nachweispunkte, AngleTrolleyHasTheLongRightWebAndTheRailSquare) {
 
 TEST_F(Nachweispunkte, NoDimensionDrawsNothing) {
     float y = 50;
-    EXPECT_FALSE(zeichnenachweispunkte(140, y, {0, 0, 0, 0, 0, 0, 0}, 0));
+    EXPECT_FALSE(zeichnenachweispunkte(140, y, {0, 0, 0, 0, 0, 0, 0},
+                                       core::Krantyp::einträgerUntergurtkatze));
     EXPECT_EQ(y, 50);
     EXPECT_TRUE(r->ops().empty());
 }

@@ -336,7 +336,9 @@ TEST_F(Traegerbeweis, HeadingsAndIdentifications) {
         {3, 7, 1, 16, false, "C7 " + t(148), "C7"},
     };
     for (const Fall& f : fälle) {
-        EXPECT_EQ(kombinationskopf(f.gruppe, f.lfindex, f.krantyp, f.zeile, f.wechsel), f.kopf);
+        EXPECT_EQ(kombinationskopf(f.gruppe, f.lfindex, core::einträgerkrantyp(f.krantyp), f.zeile,
+                                   f.wechsel),
+                  f.kopf);
         EXPECT_EQ(kombinationskennung(f.gruppe, f.lfindex),
                   t(360) + " " + t(361) + " " + f.kennung);
     }
@@ -640,7 +642,7 @@ class Statikbeispiel : public test::Solodruckprobe {
         z.projekt.pathdb = tmp / "DATENBANK";
         z.projekt.pathtext = daten / "TEXTE";
         z.projekt.V2025 = true;
-        z.krantyp = krantyp;
+        z.krantyp = core::einträgerkrantyp(krantyp);
         z.statusvektor.fill(true);
         return z;
     }
@@ -651,7 +653,7 @@ class Statikbeispiel : public test::Solodruckprobe {
         a.pathtext = z.projekt.pathtext;
         a.pathdbmaterial = z.projekt.pathdb / "Material";
         a.db = Datenbankpfade(z.projekt.pathdb);
-        a.krantyp = torvel::core::einträgerkrantyp(z.krantyp);
+        a.krantyp = z.krantyp;
         a.dateien = berichtsdateienlesen(a.pathakt, a.db, z.krantyp);
         a.listentext = common::combotextlesen;
         return a;

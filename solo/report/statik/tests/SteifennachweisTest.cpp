@@ -174,7 +174,7 @@ TEST_F(Steifenrecords, AngleTrolleyRecordLayout) {
     // I_req = 0.092 · 63.33 · 900 · 216 = 1 132 800: 432 000 / I_req = 0.381.
     girder({"215", "0",  "500", "10", "500", "12", "1000", "6",  "400", "8", "900", "1",
             "60",  "30", "1",   "1",  "1",   "1",  "80",   "60", "0",   "6", "0",   "2000"});
-    const auto d = steifendatenlesen(ordner / "Girder", 215, 1);
+    const auto d = steifendatenlesen(ordner / "Girder", 215, core::Krantyp::einträgerWinkelkatze);
     ASSERT_TRUE(d.has_value());
     EXPECT_EQ(d->steghöhe, 900);
     EXPECT_EQ(d->steg2dicke, 8);
@@ -228,7 +228,8 @@ TEST_F(Steifenrecords, GoodCutAndDamagedRecords) {
         for (std::size_t n = 0; n <= f.zeilen.size(); ++n) {
             SCOPED_TRACE(n);
             girder({f.zeilen.begin(), f.zeilen.begin() + static_cast<std::ptrdiff_t>(n)});
-            const auto d = steifendatenlesen(ordner / "Girder", f.qtyp, f.krantyp);
+            const auto d =
+                steifendatenlesen(ordner / "Girder", f.qtyp, core::einträgerkrantyp(f.krantyp));
             ASSERT_EQ(d.has_value(), n >= bis);
             if (!d) continue;
             EXPECT_EQ(d->steghöhe, f.steghöhe);
@@ -257,7 +258,8 @@ TEST_F(Steifenrecords, GoodCutAndDamagedRecords) {
         std::vector<std::string> z = kasten.zeilen;
         z[f.zeile] = f.text;
         girder(z);
-        const auto d = steifendatenlesen(ordner / "Girder", kasten.qtyp, kasten.krantyp);
+        const auto d = steifendatenlesen(ordner / "Girder", kasten.qtyp,
+                                         core::einträgerkrantyp(kasten.krantyp));
         EXPECT_EQ(d.has_value(), f.gelesen);
     }
     // The stiffener's number as stored, whole or not; the top flange blank or with blanks
@@ -266,13 +268,14 @@ TEST_F(Steifenrecords, GoodCutAndDamagedRecords) {
     z[10] = "1.7";
     z[3] = " 1 2 ";
     girder(z);
-    auto d = steifendatenlesen(ordner / "Girder", kasten.qtyp, kasten.krantyp);
+    auto d =
+        steifendatenlesen(ordner / "Girder", kasten.qtyp, core::einträgerkrantyp(kasten.krantyp));
     ASSERT_TRUE(d);
     EXPECT_EQ(d->steifen[0][0], 1.7f);
     EXPECT_EQ(d->ogurtdicke, 12);
     z[3] = "";
     girder(z);
-    d = steifendatenlesen(ordner / "Girder", kasten.qtyp, kasten.krantyp);
+    d = steifendatenlesen(ordner / "Girder", kasten.qtyp, core::einträgerkrantyp(kasten.krantyp));
     ASSERT_TRUE(d);
     EXPECT_EQ(d->ogurtdicke, 0);
 }
@@ -395,7 +398,8 @@ std::string beschreibung(const std::optional<Steifendaten>& d) {
 TEST_F(Steifenrecords, EveryLayoutCutAndDamagedLineByLine) {
     const auto lesen = [this](const Steifenfixture& f, const std::vector<std::string>& zeilen) {
         girder(zeilen);
-        return beschreibung(steifendatenlesen(ordner / "Girder", f.qtyp, f.krantyp));
+        return beschreibung(
+            steifendatenlesen(ordner / "Girder", f.qtyp, core::einträgerkrantyp(f.krantyp)));
     };
     for (const Steifenfixture& f : steifenfixtures()) {
         SCOPED_TRACE(f.name);
