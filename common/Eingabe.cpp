@@ -250,12 +250,22 @@ QLineEdit* abgewiesenesfeld(const std::vector<Zahlfeld>& felder) {
     return nullptr;
 }
 
+namespace {
+
+constexpr const char* zahlfeldname = "torvelZahlfeld";
+
+}  // namespace
+
+bool zahlfeldeingetragen(const QLineEdit* feld) { return feld->property(zahlfeldname).toBool(); }
+
 void Eingabeliste::eintragen(QLineEdit* feld, Zahlregel regel, std::string pflichtname,
                              int16_t keinezahl) {
+    feld->setProperty(zahlfeldname, true);
     felder_.push_back({feld, std::move(regel), std::move(pflichtname), keinezahl});
 }
 
 void Eingabeliste::nachbesserneintragen(QLineEdit* feld, Zahlregel regel) {
+    feld->setProperty(zahlfeldname, true);
     felder_.push_back({feld, std::move(regel), {}, 1, true});
 }
 

@@ -80,6 +80,7 @@ struct Zahlfeld {
 QLineEdit* abgewiesenesfeld(const std::vector<Zahlfeld>& felder);
 // The number boxes of one page, each entered once when the page is built with its limits: the
 // same entry serves the check on leaving the box and the check before the page is written.
+// A box entered is marked as a number box, whatever it holds (see zahlfeldeingetragen).
 class Eingabeliste {
   public:
     void eintragen(QLineEdit* feld, Zahlregel regel = {}, std::string pflichtname = {},
@@ -104,6 +105,8 @@ class Eingabeliste {
     const Zahlfeld* eintrag(const QLineEdit* feld) const;
     std::vector<Zahlfeld> felder_;
 };
+// Whether a page entered the box in its number list: a number box even while it is empty.
+bool zahlfeldeingetragen(const QLineEdit* feld);
 // core::textzuzahl of a box's text.
 float textzuzahl(const QString& text);
 std::string kommaverbergen(std::string_view text);

@@ -80,7 +80,10 @@ Smprüfung prüfesm(std::string_view eingabe) {
         return ergebnis;
     }
     const float sm = static_cast<float>(core::parseFileNumber(ergebnis.text).value_or(0));
-    if (!(sm > 0)) {
+    // Beyond a single real's range is no number either.
+    if (!std::isfinite(sm)) {
+        ergebnis.meldung = 1;
+    } else if (!(sm > 0)) {
         ergebnis.meldung = 12;
     } else if (sm > 8) {
         ergebnis.meldung = 2;

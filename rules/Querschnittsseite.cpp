@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <cmath>
 
 #include "common/Eingabe.h"
 #include "common/Module1.h"
@@ -330,7 +331,9 @@ void Regeln::nebeneingabenereignisse() {
                                .validate =
                                    [this, abstand, biegung](bool& cancel) {
                                        if (abstand->text().isEmpty()) return;
-                                       if (common::textzuzahl(abstand->text()) > 100) {
+                                       // Beyond a single real's range is no number: 0.
+                                       const float wert = common::textzuzahl(abstand->text());
+                                       if (std::isfinite(wert) && wert > 100) {
                                            biegung->clear();
                                            färben(abstand, false);
                                            return;

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <cstddef>
 #include <functional>
@@ -24,9 +25,9 @@ namespace torvel::common::test {
 
 using platform::test::Person;
 
-// Refused texts of each kind: no number, not finite, and far beyond what most boxes take (a box
-// that takes it gets its value typed again).
-inline const char* const personeingaben[] = {"abc", "1e999", "nan", außerhalb};
+// Refused texts of each kind: no number, not finite, finite only beyond a single real's range,
+// and far beyond what most boxes take (a box that takes it gets its value typed again).
+inline const char* const personeingaben[] = {"abc", "1e999", "nan", "1e39", außerhalb};
 
 // A click into the box, everything in it selected and the text typed; then the focus moves on by
 // Tab, or by a click into `weiter` when given. A box the click brought up (a question) leaves no
@@ -134,25 +135,65 @@ inline std::size_t personkette(Person& p, const std::vector<QLineEdit*>& alle) {
     return versuchte.size();
 }
 
-// The same over the number cells: each refused in turn, its own value back after its message.
+// The order the cells are refused in: within each grid every two of its cells follow each other
+// (`paarfolge`); a grid of more than `paarzellen` cells takes that walk over as many cells spread
+// over it, then each of its other cells once. Last, one cell of each grid follows one of every
+// other grid. So the run grows with the cells, not with their pairs.
+inline std::vector<std::size_t> zellenfolge(const std::vector<Zahlzelle>& zellen,
+                                            std::size_t paarzellen = 8) {
+    std::vector<std::vector<std::size_t>> gitter;
+    for (std::size_t i = 0; i < zellen.size(); ++i) {
+        if (i == 0 || zellen[i].gitter != zellen[i - 1].gitter) gitter.emplace_back();
+        gitter.back().push_back(i);
+    }
+    std::vector<std::size_t> folge;
+    for (const std::vector<std::size_t>& g : gitter) {
+        const std::size_t n = g.size();
+        const std::size_t m = std::min(n, paarzellen);
+        // m cells spread from the first to the last; the others follow one by one.
+        std::vector<std::size_t> gepaart;
+        for (std::size_t k = 0; k < m; ++k) gepaart.push_back(m < 2 ? 0 : k * (n - 1) / (m - 1));
+        for (std::size_t k : paarfolge(m)) folge.push_back(g[gepaart[k]]);
+        for (std::size_t k = 0; k < n; ++k)
+            if (std::find(gepaart.begin(), gepaart.end(), k) == gepaart.end())
+                folge.push_back(g[k]);
+    }
+    if (gitter.size() > 1)
+        for (std::size_t k : paarfolge(gitter.size())) folge.push_back(gitter[k].front());
+    return folge;
+}
+
+// The same over the number cells, in the order of `zellenfolge`, each kind in turn: after each,
+// every cell tried so far shows its own value. A cell that takes the text far beyond its range
+// gets its value typed again. Returns the cells tried.
 inline std::size_t personzellenkette(Person& p) {
     const std::vector<Zahlzelle> zellen = zahlzellen();
     const auto text = [](const Zahlzelle& z) { return z.gitter->TextMatrix(z.zeile, z.spalte); };
     std::vector<std::string> werte;
     for (const Zahlzelle& z : zellen) werte.push_back(text(z));
-    std::size_t versucht = 0;
-    for (std::size_t i = 0; i < zellen.size(); ++i) {
-        const char* eingabe = personeingaben[i % 3];
-        SCOPED_TRACE(zellen[i].gitter->objectName().toStdString() + " " +
-                     std::to_string(zellen[i].zeile) + "," + std::to_string(zellen[i].spalte) +
-                     " " + eingabe);
+    const std::vector<std::size_t> folge = zellenfolge(zellen);
+    std::set<std::size_t> versuchte;
+    for (std::size_t i = 0; i < folge.size(); ++i) {
+        const std::size_t c = folge[i];
+        const Zahlzelle& zelle = zellen[c];
+        const char* eingabe = personeingaben[i % std::size(personeingaben)];
+        SCOPED_TRACE(zelle.gitter->objectName().toStdString() + " " + std::to_string(zelle.zeile) +
+                     "," + std::to_string(zelle.spalte) + " " + eingabe);
         p.vergessen();
-        if (!personzelleeingeben(p, zellen[i], eingabe)) continue;
-        ++versucht;
+        if (!personzelleeingeben(p, zelle, eingabe)) continue;
+        versuchte.insert(c);
+        if (eingabe == außerhalb &&
+            (p.meldungen().empty() || text(zelle) == std::string(außerhalb))) {
+            // A click on the same cell at once would be a double click.
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            personzelleeingeben(p, zelle, QString::fromStdString(werte[c]));
+            continue;
+        }
         EXPECT_FALSE(p.meldungen().empty());
-        for (std::size_t j = 0; j <= i; ++j) EXPECT_EQ(text(zellen[j]), werte[j]);
+        for (std::size_t j : versuchte)
+            EXPECT_EQ(text(zellen[j]), werte[j]) << zellen[j].zeile << "," << zellen[j].spalte;
     }
-    return versucht;
+    return versuchte.size();
 }
 
 // Two states of a folder compared file by file; a file that differs is named with its first

@@ -35,8 +35,9 @@ T* gezeigt(const char* name) {
     return nullptr;
 }
 
-// The boxes of the shown windows a user can type into that show a number, but the cell editor:
-// the windows' own controls, so a box added to a page is taken along.
+// The number boxes of the shown windows a user can type into, but the cell editor: every box its
+// page entered as a number box, whatever it holds (empty in its record, say), and every other box
+// that shows a number; the windows' own controls, so a box added to a page is taken along.
 inline std::vector<QLineEdit*> zahlfelder() {
     std::vector<QLineEdit*> felder;
     for (QWidget* fenster : QApplication::topLevelWidgets()) {
@@ -46,10 +47,12 @@ inline std::vector<QLineEdit*> zahlfelder() {
                 feld->focusPolicy() == Qt::NoFocus)
                 continue;
             // The cell editor and the text of a list are no boxes of their own.
-            if (feld->objectName() == QLatin1String("textfeld") || feld->text().isEmpty() ||
+            if (feld->objectName() == QLatin1String("textfeld") ||
                 qobject_cast<QComboBox*>(feld->parentWidget()))
                 continue;
-            if (!common::zahlinnormalform(feld->text().toStdString())) continue;
+            if (!common::zahlfeldeingetragen(feld) &&
+                (feld->text().isEmpty() || !common::zahlinnormalform(feld->text().toStdString())))
+                continue;
             felder.push_back(feld);
         }
     }

@@ -53,6 +53,9 @@ TEST(SKlasse, TypedValuesChecked) {
     EXPECT_EQ(prüfesm("-1").meldung, 12);
     EXPECT_EQ(prüfesm("0.1.2").meldung, 1);
     EXPECT_EQ(prüfesm("abc").meldung, 1);
+    // Finite as a double, not as a single real: no number, not a value too large to mend.
+    EXPECT_EQ(prüfesm("1e39").meldung, 1);
+    EXPECT_EQ(prüfesm("-1e39").meldung, 1);
 }
 
 TEST(SKlasse, ClassToText) {
