@@ -76,7 +76,10 @@ function(torvel_xvfb_test name)
     # libxkbcommon-x11 hands strndup a name without an end byte, which is valid C.
     ENVIRONMENT_MODIFICATION "ASAN_OPTIONS=string_append::strict_string_checks=0"
     SKIP_RETURN_CODE 77
-    SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+    SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]"
+    # A person walking every pair of a page's boxes at the X server's pace takes minutes,
+    # beyond the default time limit of the other tests.
+    TIMEOUT 900)
 endfunction()
 
 # torvel_program(<target>): a program of exefiles/, built into build/exefiles

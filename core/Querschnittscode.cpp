@@ -28,7 +28,6 @@ bool gewalzterSteg(Querschnittscode q) { return zwischen(q, 50, 60); }
 bool grundkasten(Querschnittscode q) { return zwischen(q, 10, 30); }
 bool blechkasten(Querschnittscode q) { return zwischen(q, 0, 100); }
 bool jenseitsBlechkasten(Querschnittscode q) { return q.wert() > 100; }
-bool profilform(Querschnittscode q) { return zwischen(q, 100, 200); }
 bool walzprofil(Querschnittscode q) { return zwischen(q, 100, 111); }
 bool winkelkatzträger(Querschnittscode q) { return zwischen(q, 200, 300); }
 

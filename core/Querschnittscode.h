@@ -46,8 +46,6 @@ bool grundkasten(Querschnittscode q);
 bool blechkasten(Querschnittscode q);
 // Every form beyond the plate boxes: rolled, angle-trolley and two-cell (above 100).
 bool jenseitsBlechkasten(Querschnittscode q);
-// Rolled profiles and the forms with a rolled part (101 to 199).
-bool profilform(Querschnittscode q);
 // The open and rolled profiles themselves (101 to 110).
 bool walzprofil(Querschnittscode q);
 // Angle-trolley girders (201 to 299).

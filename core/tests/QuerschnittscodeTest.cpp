@@ -57,25 +57,24 @@ TEST(Querschnittscode, EachFamilyHoldsItsBandOfCodes) {
 TEST(Querschnittscode, PlainFamiliesAndTheFormsBeyondThem) {
     const struct {
         int code;
-        bool grund, blech, jenseits, profil, walz, winkel, untergurtOderKeiner, einfach,
-            eigeneStege;
+        bool grund, blech, jenseits, walz, winkel, untergurtOderKeiner, einfach, eigeneStege;
     } fälle[] = {
-        {-5, false, false, false, false, false, false, true, true, true},
-        {0, false, false, false, false, false, false, true, true, true},
-        {6, false, true, false, false, false, false, true, true, true},
-        {11, true, true, false, false, false, false, false, true, true},
-        {19, true, true, false, false, false, false, false, true, true},
-        {29, true, true, false, false, false, false, false, true, true},
-        {30, false, true, false, false, false, false, false, false, false},
-        {31, false, true, false, false, false, false, false, false, false},
-        {56, false, true, false, false, false, false, false, false, false},
-        {101, false, false, true, true, true, false, false, false, false},
-        {110, false, false, true, true, true, false, false, false, false},
-        {111, false, false, true, true, false, false, false, false, true},
-        {121, false, false, true, true, false, false, false, false, false},
-        {211, false, false, true, false, false, true, false, false, false},
-        {229, false, false, true, false, false, true, false, false, false},
-        {311, false, false, true, false, false, false, false, false, true},
+        {-5, false, false, false, false, false, true, true, true},
+        {0, false, false, false, false, false, true, true, true},
+        {6, false, true, false, false, false, true, true, true},
+        {11, true, true, false, false, false, false, true, true},
+        {19, true, true, false, false, false, false, true, true},
+        {29, true, true, false, false, false, false, true, true},
+        {30, false, true, false, false, false, false, false, false},
+        {31, false, true, false, false, false, false, false, false},
+        {56, false, true, false, false, false, false, false, false},
+        {101, false, false, true, true, false, false, false, false},
+        {110, false, false, true, true, false, false, false, false},
+        {111, false, false, true, false, false, false, false, true},
+        {121, false, false, true, false, false, false, false, false},
+        {211, false, false, true, false, true, false, false, false},
+        {229, false, false, true, false, true, false, false, false},
+        {311, false, false, true, false, false, false, false, true},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.code);
@@ -83,7 +82,6 @@ TEST(Querschnittscode, PlainFamiliesAndTheFormsBeyondThem) {
         EXPECT_EQ(grundkasten(q), f.grund);
         EXPECT_EQ(blechkasten(q), f.blech);
         EXPECT_EQ(jenseitsBlechkasten(q), f.jenseits);
-        EXPECT_EQ(profilform(q), f.profil);
         EXPECT_EQ(walzprofil(q), f.walz);
         EXPECT_EQ(winkelkatzträger(q), f.winkel);
         EXPECT_EQ(untergurtkastenOderKeiner(q), f.untergurtOderKeiner);
