@@ -96,9 +96,10 @@ std::optional<float> zahl(const std::string* feld) {
 
 }  // namespace
 
-Kopfträgerwahl sucheKtname(const fs::path& pathakt) {
+Kopfträgerwahl sucheKtname(const fs::path& pathakt) { return sucheKtname(kransatzlesen(pathakt)); }
+
+Kopfträgerwahl sucheKtname(const Kransatz& satz) {
     Kopfträgerwahl wahl;
-    const auto satz = core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
     if (!satz) return wahl;
     // The file is read in order: a wheel base that is no number ends the reading there.
     const std::optional<float> radstand1 = zahl(core::Krandatensatz::feld(satz->kopf, erstewert));

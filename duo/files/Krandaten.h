@@ -57,6 +57,7 @@ struct Kopfträgerwahl {
 };
 // The end carriage and wheel bases; a file that ends early counts as no crane data.
 Kopfträgerwahl sucheKtname(const std::filesystem::path& pathakt);
+Kopfträgerwahl sucheKtname(const Kransatz& satz);
 
 // R1 of an asymmetric end carriage: value 1 for crane type 1, value 7 for types 3 and 4
 // (type 2 keeps value 1). A value other than 0 sets KtAsymm, which is never cleared; no file

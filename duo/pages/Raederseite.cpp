@@ -185,7 +185,8 @@ void Raederseite::rechnekatzrad() {
     a.fahrten = fahrten;
     a.ADKrRad3 = common::textzuzahl(ADKrRad[3]->text());
     a.heute = common::heute();
-    const Katzradlesung l = katzradeingaben(a, d_.db);
+    const Katzradlesung l =
+        katzradeingaben(a, d_.db, berichtsdateienlesen(a.pathakt, d_.db, a.krantyp));
     if (!l.eingaben) {
         if (l.meldung) common::messageausgeben(l.meldung);
         return;

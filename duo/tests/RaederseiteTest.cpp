@@ -240,7 +240,8 @@ TEST_F(Raederseite_, SampleProjectAgainstTheFormulas) {
     Katzradauftrag a = beispielauftrag(inst.projekt(), inst.daten() / "TEXTE");
     a.prozent = true;
     a.fahrten[0] = {{3000, 15000, 3000, 60}, {9000, 12000, 9000, 40}};
-    const Katzradlesung l = katzradeingaben(a, fenster->db);
+    const Katzradlesung l =
+        katzradeingaben(a, fenster->db, berichtsdateienlesen(a.pathakt, fenster->db, a.krantyp));
     ASSERT_TRUE(l.eingaben);
     const Nachrechnung n = nachrechnen(*l.eingaben);
     // Single against double precision over a few hundred contacts: 0.5 %.
@@ -290,7 +291,8 @@ TEST_F(Raederseite_, ShippedSampleHistoryAgainstTheFormulas) {
     Katzradauftrag a = beispielauftrag(inst.projekt(), inst.daten() / "TEXTE");
     a.fahrten[0] = {{1600, 16150, 1600, 40}};
     Datenbankordner db(inst.datenbank());
-    const Katzradlesung lesung = katzradeingaben(a, db);
+    const Katzradlesung lesung =
+        katzradeingaben(a, db, berichtsdateienlesen(a.pathakt, db, a.krantyp));
     ASSERT_TRUE(lesung.eingaben);
     const Nachrechnung n = nachrechnen(*lesung.eingaben);
     // The stored texts hold five decimals; single against double precision: 0.5 %.
@@ -298,6 +300,34 @@ TEST_F(Raederseite_, ShippedSampleHistoryAgainstTheFormulas) {
     EXPECT_NEAR(l.smc[4], n.schiene, 0.005 * n.schiene);
     EXPECT_EQ(l.smcklasse[5], rules::scklassentext(static_cast<float>(n.rad)));
     EXPECT_EQ(l.smcklasse[4], rules::scklassentext(static_cast<float>(n.schiene)));
+}
+
+// The trolley-wheel inputs come from the files read once: with the crane data, the trolley
+// records and the girder gone after the read they are what they were, to the wheel loads of each
+// trolley; a new read finds nothing to compute.
+TEST_F(Raederseite_, TrolleyWheelInputsTakeTheFilesReadOnce) {
+    Katzradauftrag a = beispielauftrag(inst.projekt(), inst.daten() / "TEXTE");
+    a.fahrten[0] = {{1600, 16150, 1600, 40}};
+    const Datenbankordner db(inst.datenbank());
+    const Berichtsdateien dateien = berichtsdateienlesen(a.pathakt, db, a.krantyp);
+    const Katzradlesung vorher = katzradeingaben(a, db, dateien);
+    ASSERT_TRUE(vorher.eingaben);
+    ASSERT_FALSE(dateien.katzen.empty());
+    for (const auto& [datei, katze] : dateien.katzen) ASSERT_TRUE(fs::remove(datei)) << datei;
+    ASSERT_TRUE(fs::remove(a.pathakt / "Krandaten"));
+    ASSERT_TRUE(fs::remove(a.pathakt / "Girder"));
+
+    const Katzradlesung nachher = katzradeingaben(a, db, dateien);
+    ASSERT_TRUE(nachher.eingaben);
+    EXPECT_EQ(nachher.eingaben->anzahlkatzen, vorher.eingaben->anzahlkatzen);
+    for (int t = 0; t < vorher.eingaben->anzahlkatzen; ++t) {
+        EXPECT_EQ(nachher.eingaben->katzen[t].R, vorher.eingaben->katzen[t].R) << t;
+        EXPECT_EQ(nachher.eingaben->katzen[t].katzmasse, vorher.eingaben->katzen[t].katzmasse);
+    }
+    const Nachrechnung v = nachrechnen(*vorher.eingaben), n = nachrechnen(*nachher.eingaben);
+    EXPECT_EQ(n.rad, v.rad);
+    EXPECT_EQ(n.schiene, v.schiene);
+    EXPECT_FALSE(katzradeingaben(a, db, berichtsdateienlesen(a.pathakt, db, a.krantyp)).eingaben);
 }
 
 // The shipped wheel history is the one the page writes from the sample's own trolley paths,

@@ -108,7 +108,8 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const
         d.ktsatz = database::kopftrfelderlesen(d.ktdatei);
         d.ktart = anschlussart(d.ktsatz, satz->hprofil);
     }
-    d.girder = core::readFileBytes(pathakt / "Girder");
+    d.girderdatei = girderpfad(pathakt);
+    d.girder = core::readFileBytes(d.girderdatei);
     const auto lesen = [&d](const fs::path& datei) {
         if (!d.dateien.contains(datei)) d.dateien.emplace(datei, core::readFileBytes(datei));
     };
@@ -172,13 +173,13 @@ std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelese
 
 std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& datei) {
-    if (gelesen && datei == gelesen->pathakt / "Girder") return gelesen->girder;
+    if (gelesen && datei == gelesen->girderdatei) return gelesen->girder;
     return core::readFileBytes(datei);
 }
 
 core::Bytequelle girderquelle(const Berichtsdateien* gelesen) {
     if (!gelesen) return core::readFileBytes;
-    return [pfad = gelesen->pathakt / "Girder", bytes = gelesen->girder](const fs::path& datei) {
+    return [pfad = gelesen->girderdatei, bytes = gelesen->girder](const fs::path& datei) {
         return datei == pfad ? bytes : core::readFileBytes(datei);
     };
 }

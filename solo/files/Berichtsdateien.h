@@ -44,7 +44,9 @@ struct Berichtsdateien {
     // (no path: none found), and its fields (none when it cannot be read).
     std::filesystem::path ktdatei;
     std::optional<database::Kopftrfelder> ktsatz;
-    // The bytes of Girder; none when it cannot be read. No chapter rewrites it during a run.
+    // Girder as girderpfad finds it, and its bytes; none when it cannot be read. No chapter
+    // rewrites it during a run.
+    std::filesystem::path girderdatei;
     std::optional<std::string> girder;
     // The bytes of the files no chapter rewrites during a run, by their path: the project's
     // Antriebsdaten, KtAnschluss, Kranrad and Katzrad, the trolley records the crane data name
@@ -87,7 +89,8 @@ std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien* gelesen, const Ko
 // record, or the suspension crane's), else read now.
 std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,
                                                    const std::filesystem::path& datei);
-// datei is the project's Girder when the run read it there.
+// The bytes of datei: the run's read when datei is the Girder it read (girderpfad), else the
+// file read now.
 std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& datei);
 // girderbytes as a byte source that keeps its own copy of the run's read (none: every file

@@ -33,10 +33,6 @@ bool profilteilWK(int q) { return zwischen(q, 111, 119) || zwischen(q, 221, 229)
 // A typed number with "," or "."; 0 for none.
 float zahl(const std::string& text) { return core::girderfeldzahl(text).value_or(0); }
 
-fs::path girderpfad(const fs::path& pathakt) {
-    return core::findNoCase(pathakt, "Girder").value_or(pathakt / "Girder");
-}
-
 // ------------------------------------------------------------------------------ reading
 
 // What the reader keeps of the page values beyond the outputs.
@@ -420,6 +416,10 @@ std::optional<std::vector<std::string>> ergebnisfelder(const fs::path& datei) {
 }
 
 }  // namespace
+
+fs::path girderpfad(const fs::path& pathakt) {
+    return core::findNoCase(pathakt, "Girder").value_or(pathakt / "Girder");
+}
 
 bool gewalztergirder(core::Krantyp krantyp, int16_t qtyp) {
     return krantyp != core::Krantyp::einträgerWinkelkatze && (qtyp == 102 || qtyp == 110);

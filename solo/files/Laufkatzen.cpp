@@ -289,7 +289,7 @@ Katzraddurchmesser DsglesenKa0(const Datenbankpfade& db, const fs::path& pathakt
 std::optional<float> schienenwerkstofflesen(const fs::path& pathakt, const fs::path& pathdbmaterial,
                                             int16_t& qtyp, std::string& werkstoff,
                                             const Berichtsdateien* lauf) {
-    const auto girder = core::findNoCase(pathakt, "girder");
+    const auto girder = core::findNoCase(pathakt, "Girder");
     if (!girder) return 0.0f;
     const auto bytes = girderbytes(lauf, *girder);
     if (!bytes) return std::nullopt;

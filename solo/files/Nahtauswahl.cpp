@@ -37,7 +37,7 @@ bool nahtangeboten(const Nahtfilter& f, int d) {
 
 int16_t qtyplesen(const std::filesystem::path& pathakt, const Berichtsdateien* gelesen) {
     std::error_code fehler;
-    const auto datei = pathakt / "Girder";
+    const auto datei = girderpfad(pathakt);
     if (!std::filesystem::is_regular_file(datei, fehler)) return 0;
     const auto bytes = girderbytes(gelesen, datei);
     return bytes ? girdercode(*bytes).value_or(0) : 0;

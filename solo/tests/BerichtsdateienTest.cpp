@@ -262,7 +262,7 @@ std::vector<std::string> girderwerte(const Berichtsdateien* d, const fs::path& a
     } else {
         w.push_back("kein Metergewicht");
     }
-    const fs::path girder = akt / "Girder";
+    const fs::path girder = girderpfad(akt);
     if (const auto s =
             steifendatenlesen(girder, qtyp, core::einträgerkrantyp(krantyp), girderquelle(d))) {
         for (float v : {s->ogurtdicke, s->steghöhe, s->stegdicke, s->schottabstand}) zahl(v);
@@ -333,6 +333,33 @@ TEST(Berichtsdateien, GirderReadersGiveFromTheRunsReadWhatTheFileGives) {
         EXPECT_NE(girderwerte(nullptr, akt, krantyp), erwartet);
         EXPECT_EQ(girderwerte(&lauf, anderes, krantyp), anderswerte);
     }
+}
+
+// A Girder written on a system that ignores letter case is the run's Girder under the name it
+// has: its readers take the run's read of it and give what they give of the file named Girder.
+TEST(Berichtsdateien, AGirderNamedInOtherLetterCaseIsTheRunsGirder) {
+    const std::vector<std::pair<const char*, int16_t>> beispiele = {
+        {"sample", 0}, {"Winkelkatzkran", 1}, {"Hängekran", 2}};
+    for (const auto& [beispiel, krantyp] : beispiele)
+        for (const char* name : {"girder", "GIRDER"}) {
+            SCOPED_TRACE(std::string(beispiel) + " " + name);
+            core::test::TempDir t;
+            const fs::path akt = t / "p";
+            fs::create_directories(akt);
+            const Datenbankpfade db(t / "DATENBANK");
+            const std::string ganz = lies(daten / "EPROJEKTE" / beispiel / "Girder");
+            schreibe(akt / "Girder", ganz);
+            const auto erwartet = girderwerte(nullptr, akt, krantyp);
+            fs::remove(akt / "Girder");
+            schreibe(akt / name, ganz);
+            EXPECT_EQ(girderpfad(akt), akt / name);
+
+            const Berichtsdateien lauf =
+                berichtsdateienlesen(akt, db, core::einträgerkrantyp(krantyp));
+            EXPECT_EQ(lauf.girder, ganz);
+            schreibe(akt / name, ersteZeilen(ganz, 2));
+            EXPECT_EQ(girderwerte(&lauf, akt, krantyp), erwartet);
+        }
 }
 
 // What the chapters' readers of the drive data, the connection, the wheel files, the trolley

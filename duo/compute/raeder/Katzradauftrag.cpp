@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "database/katzen/Katzdaten.h"
 #include "duo/files/Katzlesen.h"
 #include "duo/files/Krandaten.h"
 #include "duo/files/Traeger.h"
@@ -11,13 +10,14 @@ namespace torvel::duo {
 
 namespace fs = std::filesystem;
 
-Katzradlesung katzradeingaben(const Katzradauftrag& a, const Datenbankordner& db) {
+Katzradlesung katzradeingaben(const Katzradauftrag& a, const Datenbankordner& db,
+                              const Berichtsdateien& dateien) {
     Katzradlesung l;
-    const Krandatenlesung kd = krandatenlesen(a.pathakt, db.katzordner(a.krantyp));
+    const Krandatenlesung& kd = dateien.kran;
     if (!kd.gelesen) return l;
     project::Massensummen summen;
     summen.gesamtmasse = kd.zusatzmasse;
-    const Kopfträgerwahl kt = sucheKtname(a.pathakt);
+    const Kopfträgerwahl kt = sucheKtname(dateien.kransatz);
     const auto mKT =
         kopfträgermasse(db, a.krantyp, kt, static_cast<float>(std::max<int16_t>(kd.führung, 0)));
     if (!mKT) {
@@ -26,10 +26,12 @@ Katzradlesung katzradeingaben(const Katzradauftrag& a, const Datenbankordner& db
     }
     summen.gesamtmasse += *mKT;
     Trägerwerte träger;
-    if (!trägerlesen({a.pathakt, a.pathtext, 1, a.krantyp, a.span, 0, a.heute}, träger)) return l;
+    const Trägerauftrag trägerauftrag{a.pathakt, a.pathtext, 1, a.krantyp, a.span, 0, a.heute};
+    if (!trägerlesen(trägerauftrag, girderdatei(&dateien, trägerdateipfad(trägerauftrag)), träger))
+        return l;
     summen.gesamtmasse += a.span * 2 * (träger.metergewicht + träger.mgwsch) / 9.81f;
 
-    const auto gruppe = katzlesen(db, katzauftrag(kd, a.krantyp, a.span), summen);
+    const auto gruppe = katzlesen(db, katzauftrag(kd, a.krantyp, a.span), summen, &dateien);
     if (!gruppe) return l;
 
     Katzradeingaben e;
@@ -51,7 +53,7 @@ Katzradlesung katzradeingaben(const Katzradauftrag& a, const Datenbankordner& db
         z.radort1 = k.radort[1][1];
         z.radort2 = k.radort[2][1];
         // The record's loads as stored: the trolley's direction does not enter here.
-        const auto satz = database::leseKatze(db.katzordner(a.krantyp) / kd.katzname[t], art);
+        const auto satz = katzsatz(&dateien, db.katzordner(a.krantyp) / kd.katzname[t], art);
         if (!satz) return l;
         for (int c = 1; c <= 3; ++c)
             for (int w = 1; w <= 4; ++w) z.R[w][c] = satz->radlasten[4 * (c - 1) + w];

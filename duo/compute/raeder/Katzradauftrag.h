@@ -11,6 +11,7 @@
 #include "core/Krantyp.h"
 #include "duo/compute/ermuedung/Ermuedung.h"
 #include "duo/compute/raeder/Katzradrechnung.h"
+#include "duo/files/Berichtsdateien.h"
 #include "duo/files/Nachschlagen.h"
 
 namespace torvel::duo {
@@ -30,11 +31,13 @@ struct Katzradauftrag {
 };
 
 // The inputs, or message 21 for a missing end-carriage record or drive file (a missing
-// trolley record or girder file stops it without one).
+// trolley record or girder file stops it without one). The crane data, the trolley records and
+// the girder are taken from dateien, read once for the project and the trolley folder of db.
 struct Katzradlesung {
     std::optional<Katzradeingaben> eingaben;
     int16_t meldung = 0;
 };
-Katzradlesung katzradeingaben(const Katzradauftrag& a, const Datenbankordner& db);
+Katzradlesung katzradeingaben(const Katzradauftrag& a, const Datenbankordner& db,
+                              const Berichtsdateien& dateien);
 
 }  // namespace torvel::duo

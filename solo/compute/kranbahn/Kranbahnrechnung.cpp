@@ -22,6 +22,7 @@
 #include "project/files/Basisdatei.h"
 #include "project/files/Krandatenfolge.h"
 #include "solo/compute/analyse/Rahmenformeln.h"
+#include "solo/files/Girder.h"
 #include "solo/files/Krandaten.h"
 #include "statics/Schienenliste.h"
 
@@ -217,7 +218,7 @@ void girderlesen(Lesung l, std::set<const void*> (*felder)(Lesung&), Lies lies) 
 }
 
 Trägerwerte trägerdatei(const Kranbahnauftrag& a, Bahnlauf& w) {
-    const fs::path datei = a.pathakt / "Girder";
+    const fs::path datei = girderpfad(a.pathakt);
     if (!istdatei(datei)) abbrechen(Kranbahnstand::fehlerimmer);
     const auto bytes = girderbytes(a.dateien, datei);
     if (!bytes) abbrechen();

@@ -5,6 +5,7 @@
 
 #include "project/compute/Antriebsbeschleunigung.h"
 #include "solo/compute/analyse/Wind.h"
+#include "solo/files/Girder.h"
 #include "statics/Winkelrad.h"
 
 namespace torvel::solo::statik {
@@ -342,7 +343,7 @@ Kombinationsbeweis kombination(Kombinationslauf& l, int16_t gruppe, int16_t lfin
             const bool a1 = gruppe == 1 && lfindex == 1;
             r.seitenverhältnismeldung = a1 && l.seitenverhältnisklein;
             if (a1)
-                r.steifen = steifenprüfung(k.pathakt / "Girder", k.qtyp, k.krantyp, r.spannungen.σ,
+                r.steifen = steifenprüfung(girderpfad(k.pathakt), k.qtyp, k.krantyp, r.spannungen.σ,
                                            k.girderquelle);
         }
         r.richtungsfaktor = l.richtungsfaktor;

@@ -30,7 +30,7 @@ bool zahlen(const std::set<const void*>& gelesen,
 }
 
 std::optional<int16_t> girdertyp(const Anschlussfenster& w) {
-    const auto bytes = girderbytes(w.dateien, core::resolveNoCase(w.pathakt / "girder"));
+    const auto bytes = girderbytes(w.dateien, girderpfad(w.pathakt));
     return bytes ? girdercode(*bytes) : std::nullopt;
 }
 
@@ -120,7 +120,7 @@ void AnschlussAusgabe(int16_t fall, Anschlussfenster& w) {
     f.nahthinweis = !ansicht;
     f.bytequelle = bytequelle(w.dateien);
     if (!ansicht && !w.v2025)
-        f.dicken = trägerdickenlesen(w.pathakt / "Girder", [&w](const fs::path& girder) {
+        f.dicken = trägerdickenlesen(girderpfad(w.pathakt), [&w](const fs::path& girder) {
             return girderbytes(w.dateien, girder);
         });
     project::anschlussblatt(core::resolveNoCase(datei), f);
