@@ -164,6 +164,18 @@ TEST_F(SoloFolgenUnterX, ConnectionOpenedAgainAfterARefusedCellShowsItsBoxes) {
     EXPECT_EQ(common::test::gezeigt<QLineEdit>("textfeld"), nullptr);
 }
 
+// Section: flange width, web height and flange thickness refused in turn with each kind of
+// text, 0 and -20 below their limit (above 0).
+TEST_F(SoloFolgenUnterX, SectionFlangeAndWebRefusedInTurn) {
+    project::test::folgeprüfen(haupt, inst.projekt(), {5, 51},
+                               {{"Abmessung(0)", "1e39"},
+                                {"Abmessung(4)", "abc"},
+                                {"Abmessung(1)", "0"},
+                                {"Abmessung(0)", "-20"},
+                                {"Abmessung(4)", "1e999"},
+                                {"Abmessung(1)", "nan"}});
+}
+
 // Section: the effective weld's stored "0", its default, only passed through by Tab: no
 // message, the value stands and the focus goes on.
 TEST_F(SoloFolgenUnterX, SectionStoredEffectiveWeldPassedThrough) {
