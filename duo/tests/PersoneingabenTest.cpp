@@ -3,12 +3,12 @@
 // a click or from the keyboard then writes the project's files as an unchanged Accept did.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <algorithm>
+#include <filesystem>
+#include <functional>
 
 #include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
-#include "platform/Grid.h"
+#include "project/tests/Paarzahlprobe.h"
 #include "project/tests/Personfolge.h"
 
 namespace torvel::duo {
@@ -196,75 +196,36 @@ TEST_P(DuoSeitenUnterX, SectionBoxesRefusedInTurn) {
                                {}, GetParam());
 }
 
-// The count m of the connection's second bolt column on the two-column sample (n = 4, m = 3).
-// Each text its limits refuse (above n, no whole number, below 1) is refused with the same
-// message when the box is left by Tab and when Accept is clicked while the text stands in it;
-// each time the box and its grid show their own values again and nothing is written. A text
-// that is no number is refused at its key, with message 2 as well, and never stands in the box.
-// Accept by a click and from the keyboard then writes byte for byte what an unchanged Accept
-// writes.
-TEST_P(DuoSeitenUnterX, ConnectionSecondColumnCountLeaveAndAcceptRefuseAlike) {
+// The two-column sample (n = 4, m = 3) opened for a sequence over its connection's counts
+// (project/tests/Paarzahlprobe.h).
+void zweizellerprüfen(const std::function<void(ZProjekt&, const std::filesystem::path&)>& folge) {
     test::Duoinstallation inst("Zweizeller");
     inst.übergeben("Torvel");
     ZProjekt haupt;
     ASSERT_TRUE(haupt.laden());
-    haupt.show();
-    struct Fall {
-        const char* text;
-        int16_t meldung;
-        bool amschluss = true;  // refused when left, not at a key
-    };
-    const Fall fälle[] = {{"7", 2},   {"5", 2},          {"1.5", 2},         {"0", 12},
-                          {"2.5", 2}, {"abc", 2, false}, {"1e39", 2, false}, {"1e999", 2, false}};
-    const auto nur = [](const std::vector<std::string>& meldungen, int16_t n) {
-        const std::string text = common::messagetextlesen(n);
-        return !meldungen.empty() && std::all_of(meldungen.begin(), meldungen.end(),
-                                                 [&](const std::string& m) { return m == text; });
-    };
-    const auto gitter = [] {
-        const auto* g = gezeigt<platform::Grid>("Flexgrid(8)");
-        std::vector<std::string> zellen;
-        if (g)
-            for (int c = 0; c < g->Cols(); ++c) zellen.push_back(g->TextMatrix(0, c));
-        return zellen;
-    };
-    project::test::personseitenlauf(
-        [&](Person& p) {
-            for (int16_t taste : {5, 54}) p.klicken(haupt.tastenreihe(taste));
-        },
-        [&] { return project::test::übernahmetaste(haupt); },
-        [&] { return project::test::projektdateien(inst.projekt()); }, {},
-        [&](Person& p, bool) -> QLineEdit* {
-            p.fensterzurückgeben(GetParam());
-            QLineEdit* m = box("Anschlussdaten(1)");
-            if (!m) return nullptr;
-            EXPECT_EQ(m->text(), "3");
-            const QString eigen = m->text();
-            const std::vector<std::string> zellen = gitter();
-            EXPECT_EQ(zellen.size(), 4u);
-            const auto seite = project::test::projektdateien(inst.projekt());
-            for (const Fall& f : fälle) {
-                SCOPED_TRACE(f.text);
-                p.vergessen();
-                EXPECT_TRUE(personeingeben(p, m, f.text));
-                EXPECT_TRUE(nur(p.meldungen(), f.meldung)) << "left by Tab";
-                EXPECT_EQ(m->text(), eigen);
-                EXPECT_EQ(gitter(), zellen);
-                if (!f.amschluss) continue;
-                p.klicken(m);
-                if (QApplication::focusWidget() != m) p.klicken(m);
-                p.allesmarkieren();
-                p.vergessen();
-                p.tippen(f.text);
-                p.klicken(project::test::übernahmetaste(haupt));
-                EXPECT_TRUE(nur(p.meldungen(), f.meldung)) << "Accept clicked";
-                EXPECT_EQ(m->text(), eigen);
-                EXPECT_EQ(gitter(), zellen);
-                EXPECT_TRUE(m->isVisible()) << "the page was left";
-                common::test::dateiengleich(project::test::projektdateien(inst.projekt()), seite);
-            }
-            return m;
-        });
+    folge(haupt, inst.projekt());
+}
+
+// The count m of the second bolt column: its refused texts left by Tab and standing at Accept.
+TEST_P(DuoSeitenUnterX, ConnectionSecondColumnCountLeaveAndAcceptRefuseAlike) {
+    zweizellerprüfen([this](ZProjekt& haupt, const std::filesystem::path& projekt) {
+        project::test::mzahlprüfen(haupt, projekt, {5, 54}, GetParam());
+    });
+}
+
+// n lowered to 2 below m = 3: neither box is held, Accept refuses the pair, and n mended
+// writes what an unchanged Accept writes.
+TEST_P(DuoSeitenUnterX, ConnectionCountsMendedInNAfterNLoweredBelowM) {
+    zweizellerprüfen([this](ZProjekt& haupt, const std::filesystem::path& projekt) {
+        project::test::paarmitnmendenprüfen(haupt, projekt, {5, 54}, GetParam());
+    });
+}
+
+// Mended in m instead: n = 2, m = 2 stored in girder 2's file as 2 + 2 / 100.
+TEST(DuoFolgenUnterX, ConnectionCountsMendedInMAfterNLoweredBelowM) {
+    zweizellerprüfen([](ZProjekt& haupt, const std::filesystem::path& projekt) {
+        project::test::paarmitmmendenprüfen(haupt, projekt, {5, 54}, "KtAnschluss2", "2.02");
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Weisen, DuoSeitenUnterX, ::testing::Bool(), [](const auto& info) {

@@ -107,9 +107,8 @@ void Anschlussseitenbasis::zahlfeldereintragen() {
     eingaben_.eintragen(
         Anschlussdaten[1],
         [this](float m) -> int16_t {
-            const float n = common::textzuzahl(Anschlussdaten[0]->text());
-            if (m > n || !common::prüfeganzzahl(st(Anschlussdaten[1]->text()))) return 2;
-            return m > 0 ? 0 : 12;
+            if (const int16_t meldung = mmeldung(m)) return meldung;
+            return mübern(m) ? 2 : 0;
         },
         {}, keinezahl);
     // No preload is the page check's message 21.
@@ -449,6 +448,23 @@ void Anschlussseitenbasis::anzahlzurück(int i) {
         g->setTextMatrix(i == 0 ? 1 : 0, static_cast<int>(c) + 1, reihe[c]);
 }
 
+int16_t Anschlussseitenbasis::mmeldung(float m) const {
+    if (!common::prüfeganzzahl(st(Anschlussdaten[1]->text()))) return 2;
+    return m > 0 ? 0 : 12;
+}
+
+bool Anschlussseitenbasis::mübern(float m) const {
+    return m > common::textzuzahl(Anschlussdaten[0]->text());
+}
+
+bool Anschlussseitenbasis::nurpaarabgewiesen() const {
+    QLineEdit* m = Anschlussdaten[1];
+    const std::string text = st(m->text());
+    if (text.empty() || text != common::eigenerwert(m)) return false;
+    const float v = common::textzuzahl(m->text());
+    return mmeldung(v) == 0 && mübern(v);
+}
+
 bool Anschlussseitenbasis::nahtfeld(int i) { return i == 2 || i == 3 || i == 7; }
 
 int16_t Anschlussseitenbasis::nahtmeldung(int i, float a) const {
@@ -524,6 +540,9 @@ void Anschlussseitenbasis::Anschlussdaten_LostFocus(int i) {
     färben(feld, Eingabefarbe::weiß);
     // Leaving holds the counts and the weld sizes; the other boxes are held as typed.
     if (i > 1 && !nahtfeld(i)) return;
+    // An m of its own above an n lowered since is the pair's fault: either box may mend it, so
+    // m is left without a message, and Accept refuses the pair.
+    if (i == 1 && nurpaarabgewiesen()) return;
     // A refusal gives the box its focus back, which takes its grid anew as it stands.
     const std::vector<std::string> reihe =
         i <= 1 ? löchervorher_[static_cast<std::size_t>(i)] : std::vector<std::string>{};

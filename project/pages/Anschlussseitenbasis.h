@@ -176,6 +176,13 @@ class Anschlussseitenbasis : public Rahmenseite {
     // A refused count: its own value back, with its grid and the coordinates it held when the box
     // was entered.
     void anzahlzurück(int i);
+    // The message m's own limits give (a whole number above 0), 0 when they take it.
+    int16_t mmeldung(float m) const;
+    // Whether m lies above the count n shown.
+    bool mübern(float m) const;
+    // m holds its own value, which its own limits take, above an n lowered since: the pair is
+    // refused, not what m holds.
+    bool nurpaarabgewiesen() const;
     // The weld sizes: flange, web and web connection.
     static bool nahtfeld(int i);
     // 0 for a weld size the page takes, else the message that refuses it.

@@ -20,6 +20,7 @@
 
 #include "common/Module1.h"
 #include "platform/RecorderOutput.h"
+#include "project/tests/Paarzahlprobe.h"
 #include "project/tests/Personfolge.h"
 #include "solo/pages/EProjekt.h"
 #include "solo/pages/Querschnittsseite.h"
@@ -65,6 +66,19 @@ TEST_F(SoloFolgenUnterX, DrivesSchwerpunktAndABufferValue) {
                                 {"Antriebsdaten(12)", "nan"},
                                 {"Antriebsdaten(12)", "-5"},
                                 {"Antriebsdaten(24)", "abc"}});
+}
+
+// Connection: the pair count, the preload and the flange weld refused in turn with each kind
+// of text, the last three beyond their limits (n above 15, a weld of 1 mm or less, a preload
+// below 0).
+TEST_F(SoloFolgenUnterX, ConnectionCountPreloadAndWeld) {
+    project::test::folgeprüfen(haupt, inst.projekt(), {5, 52},
+                               {{"Anschlussdaten(0)", "abc"},
+                                {"Anschlussdaten(4)", "1e999"},
+                                {"Anschlussdaten(2)", "nan"},
+                                {"Anschlussdaten(0)", "16"},
+                                {"Anschlussdaten(2)", "0.5"},
+                                {"Anschlussdaten(4)", "-5"}});
 }
 
 // Fatigue, structure: two sm boxes refused in turn (the stress history's question answered
@@ -148,6 +162,18 @@ TEST_F(SoloFolgenUnterX, ConnectionOpenedAgainAfterARefusedCellShowsItsBoxes) {
     EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
     EXPECT_EQ(boxen(), erste);
     EXPECT_EQ(common::test::gezeigt<QLineEdit>("textfeld"), nullptr);
+}
+
+// Section: flange width, web height and flange thickness refused in turn with each kind of
+// text, 0 and -20 below their limit (above 0).
+TEST_F(SoloFolgenUnterX, SectionFlangeAndWebRefusedInTurn) {
+    project::test::folgeprüfen(haupt, inst.projekt(), {5, 51},
+                               {{"Abmessung(0)", "1e39"},
+                                {"Abmessung(4)", "abc"},
+                                {"Abmessung(1)", "0"},
+                                {"Abmessung(0)", "-20"},
+                                {"Abmessung(4)", "1e999"},
+                                {"Abmessung(1)", "nan"}});
 }
 
 // Section: the effective weld's stored "0", its default, only passed through by Tab: no
@@ -307,6 +333,36 @@ TEST_F(SoloFolgenUnterX, TrolleyWheelsTwoEmptiedOneRefused) {
                      return common::messagetextlesen(2) + " " +
                             (katze ? katze->text().toStdString() : "?") + " (W)";
                  });
+}
+
+// The connection's two count boxes on the sample (n = 3, m = 2), each without a window manager
+// and with one that gives the window back after each answered box.
+class SoloAnschlussUnterX : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override { ASSERT_TRUE(haupt.laden()); }
+
+    test::Soloinstallation inst;
+    EProjekt haupt;
+};
+
+// The count m's refused texts left by Tab and standing at Accept (project/tests/Paarzahlprobe.h).
+TEST_P(SoloAnschlussUnterX, SecondColumnCountLeaveAndAcceptRefuseAlike) {
+    project::test::mzahlprüfen(haupt, inst.projekt(), {5, 52}, GetParam());
+}
+
+// n lowered to 1 below m = 2: neither box is held, Accept refuses the pair, and n mended writes
+// what an unchanged Accept writes.
+TEST_P(SoloAnschlussUnterX, CountsMendedInNAfterNLoweredBelowM) {
+    project::test::paarmitnmendenprüfen(haupt, inst.projekt(), {5, 52}, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Weisen, SoloAnschlussUnterX, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "MitFenstermanager" : "OhneFenstermanager");
+});
+
+// Mended in m instead: n = 1, m = 1 stored as 1 + 1 / 100.
+TEST_F(SoloFolgenUnterX, ConnectionCountsMendedInMAfterNLoweredBelowM) {
+    project::test::paarmitmmendenprüfen(haupt, inst.projekt(), {5, 52}, "KtAnschluss", "1.01");
 }
 
 class SoloPersonUnterX : public ::testing::TestWithParam<Tasten> {};
