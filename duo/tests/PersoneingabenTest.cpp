@@ -163,14 +163,18 @@ TEST(DuoFolgenUnterX, DrivesBufferMassEmptiedStaysEmpty) {
     EXPECT_EQ(a.wert[project::Antriebswert::katzpuffergewicht], "5");
 }
 
+// Drives: the drive's mass and centre of gravity emptied, an emergency braking force refused;
+// the Accept that names both writes nothing either, and with both typed again Accept from the
+// keyboard writes what an unchanged Accept writes.
 TEST(DuoFolgenUnterX, DrivesTwoEmptiedOneRefused) {
     test::Duoinstallation inst("Zweiträger");
     inst.übergeben("Torvel");
     ZProjekt haupt;
     ASSERT_TRUE(haupt.laden());
-    project::test::leerfolgeprüfen(
-        haupt, inst.projekt(), {1, 11}, {"Antriebsdaten(23)", "Antriebsdaten(24)"},
-        {"Antriebsdaten(10)", "1e999"}, {"Gewicht", "Schwerp."}, common::messagetextlesen(15));
+    project::test::leerfolgeprüfen(haupt, inst.projekt(), {1, 11},
+                                   {"Antriebsdaten(23)", "Antriebsdaten(24)"},
+                                   {"Antriebsdaten(10)", "1e999"}, {"Gewicht", "Schwerp."},
+                                   common::messagetextlesen(15), {}, nullptr, true);
 }
 
 // A fatigue page on the sample: two boxes emptied and a third refused; nothing is written until
