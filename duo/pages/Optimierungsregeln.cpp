@@ -457,11 +457,11 @@ void Optimierungsregeln::schreibeQuRegel() {
 
 bool Optimierungsregeln::speichern() {
     if (!werteimrahmen()) return false;
-    schreibeQuRegel();
     Regelseite s = seite();
-    const Regeldateiergebnis e = regelwertespeichern(s, regelumgebung(), beschriftung());
+    // A refused rule set writes no file and stays changed, so that leaving it still asks.
+    if (!ergebniszeigen(regelwertespeichern(s, regelumgebung(), beschriftung()))) return false;
+    schreibeQuRegel();
     change = false;
-    if (!ergebniszeigen(e)) return false;
     schließen();
     return true;
 }

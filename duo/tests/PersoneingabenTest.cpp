@@ -3,11 +3,24 @@
 // a click or from the keyboard then writes the project's files as an unchanged Accept did.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <string>
+#include <tuple>
 
+#include "duo/pages/Optimierungsseite.h"
 #include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
+#include "platform/Grid.h"
+#include "project/files/Antriebsdatei.h"
+#include "project/files/Regeldateien.h"
+#include "project/pages/Form3.h"
 #include "project/tests/Paarzahlprobe.h"
 #include "project/tests/Personfolge.h"
 
@@ -110,14 +123,60 @@ TEST(DuoFolgenUnterX, CraneDataTwoEmptiedOneRefused) {
                                    common::messagetextlesen(15));
 }
 
+// Drives and buffers: the buffers' masses, which the page does not require. The crane buffer's
+// mass emptied, then refused texts in the trolley buffer's and in the emptied box: the emptied
+// box stays empty, its own value since it was left so, and the other keeps its 5. Accept leaves
+// the page with nothing missing and stores the mass as an empty line, which the drives chapter
+// prints as no mass.
+TEST(DuoFolgenUnterX, DrivesBufferMassEmptiedStaysEmpty) {
+    test::Duoinstallation inst("Zweiträger");
+    inst.übergeben("Torvel");
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    ZProjekt haupt;
+    ASSERT_TRUE(haupt.laden());
+    Person p;
+    haupt.show();
+    for (int16_t taste : {1, 11}) p.klicken(haupt.tastenreihe(taste));
+    QLineEdit* kran = box("Antriebsdaten(15)");
+    QLineEdit* katze = box("Antriebsdaten(20)");
+    ASSERT_TRUE(kran && katze);
+    ASSERT_EQ(kran->text(), "10");
+    ASSERT_EQ(katze->text(), "5");
+    project::test::personleeren(p, kran);
+    const std::tuple<QLineEdit*, const char*, QWidget*> folge[] = {{katze, "abc", nullptr},
+                                                                   {kran, "1e999", katze},
+                                                                   {katze, "0", kran},
+                                                                   {kran, "nan", nullptr}};
+    for (const auto& [feld, eingabe, weiter] : folge) {
+        SCOPED_TRACE(feld->objectName().toStdString() + " " + eingabe);
+        p.vergessen();
+        EXPECT_TRUE(personeingeben(p, feld, eingabe, weiter));
+        EXPECT_FALSE(p.meldungen().empty());
+        EXPECT_EQ(kran->text(), "");
+        EXPECT_EQ(katze->text(), "5");
+    }
+    p.vergessen();
+    p.klicken(project::test::übernahmetaste(haupt));
+    for (const std::string& m : p.meldungen()) ADD_FAILURE() << m;
+    EXPECT_FALSE(haupt.Form3() && haupt.Form3()->isVisible()) << "the page stays open";
+    project::Antriebsdaten a;
+    ASSERT_TRUE(project::antriebsdatenlesen(inst.projekt() / "Antriebsdaten", a).ok());
+    EXPECT_EQ(a.wert[project::Antriebswert::puffergewicht], "");
+    EXPECT_EQ(a.wert[project::Antriebswert::katzpuffergewicht], "5");
+}
+
+// Drives: the drive's mass and centre of gravity emptied, an emergency braking force refused;
+// the Accept that names both writes nothing either, and with both typed again Accept from the
+// keyboard writes what an unchanged Accept writes.
 TEST(DuoFolgenUnterX, DrivesTwoEmptiedOneRefused) {
     test::Duoinstallation inst("Zweiträger");
     inst.übergeben("Torvel");
     ZProjekt haupt;
     ASSERT_TRUE(haupt.laden());
-    project::test::leerfolgeprüfen(
-        haupt, inst.projekt(), {1, 11}, {"Antriebsdaten(23)", "Antriebsdaten(24)"},
-        {"Antriebsdaten(10)", "1e999"}, {"Gewicht", "Schwerp."}, common::messagetextlesen(15));
+    project::test::leerfolgeprüfen(haupt, inst.projekt(), {1, 11},
+                                   {"Antriebsdaten(23)", "Antriebsdaten(24)"},
+                                   {"Antriebsdaten(10)", "1e999"}, {"Gewicht", "Schwerp."},
+                                   common::messagetextlesen(15), {}, nullptr, true);
 }
 
 // A fatigue page on the sample: two boxes emptied and a third refused; nothing is written until
@@ -232,19 +291,120 @@ INSTANTIATE_TEST_SUITE_P(Weisen, DuoSeitenUnterX, ::testing::Bool(), [](const au
     return std::string(info.param ? "MitFenstermanager" : "OhneFenstermanager");
 });
 
-class DuoPersonUnterX : public ::testing::TestWithParam<Tasten> {};
+// The optimisation rule panel of a section form on the sample, opened by tab 3 (from the crane
+// data, so that a run's results go) and the form chosen from its list.
+class DuoOptimumUnterX : public ::testing::TestWithParam<int16_t> {
+  protected:
+    void SetUp() override {
+        inst.übergeben("Torvel");
+        ASSERT_TRUE(haupt.laden());
+        haupt.show();
+    }
+    Optimierungsseite& seite() { return haupt.optimierungsseite(); }
+    // With `ohnedateien` the form's optimiser files go first, so that "Übernahme" must write
+    // them again.
+    void öffnen(Person& p, bool ohnedateien) {
+        const std::filesystem::path opt = inst.projekt() / "optimierung";
+        if (ohnedateien) {
+            std::filesystem::remove(project::regelwertepfad(opt, GetParam()));
+            std::filesystem::remove(project::regelwstwertepfad(opt, GetParam()));
+        }
+        p.klicken(haupt.tastenreihe(2));
+        p.klicken(haupt.tastenreihe(3));
+        QComboBox* formen = seite().Querschnitt_Regeln;
+        ASSERT_TRUE(p.wählen(formen, formen->findData(GetParam())));
+        ASSERT_TRUE(seite().Regelspeichercommand->isVisible());
+    }
+    std::map<std::string, std::string> dateien() const {
+        return project::test::projektdateien(inst.projekt());
+    }
+
+    test::Duoinstallation inst{"Zweiträger"};
+    ZProjekt haupt;
+};
+
+// The refused texts typed into the panel's boxes one after another leave each with its own
+// value, and "Übernahme" by a click or from the keyboard writes the rule files as a panel
+// without the refused typing did.
+TEST_P(DuoOptimumUnterX, RefusedEntriesLeaveThePanelsBoxesAndRuleFilesAsTheyWere) {
+    project::test::personseitenlauf(
+        [this](Person& p) { öffnen(p, true); }, [this] { return seite().Regelspeichercommand; },
+        [this] { return dateien(); }, {}, project::test::personketten());
+}
+
+// A weld size the panel requires emptied, after a refused text in another weld size:
+// "Übernahme" names it and writes no file, the form's rule set QuRegel among them.
+TEST_P(DuoOptimumUnterX, AnEmptiedWeldSizeStopsEveryFile) {
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    Person p;
+    öffnen(p, false);
+    const auto vorher = dateien();
+    QLineEdit* naht = box("AMassG(0)");
+    QLineEdit* andere = box("AMassG(1)");
+    ASSERT_TRUE(naht && andere);
+    const QString eigen = andere->text();
+    p.vergessen();
+    personeingeben(p, andere, "abc");
+    EXPECT_FALSE(p.meldungen().empty());
+    EXPECT_EQ(andere->text(), eigen);
+    project::test::personleeren(p, naht);
+    p.vergessen();
+    p.klicken(seite().Regelspeichercommand);
+    const std::string name = haupt.control<QLabel>("NahtLabel", 0)->text().toStdString();
+    EXPECT_TRUE(
+        std::any_of(p.meldungen().begin(), p.meldungen().end(),
+                    [&](const std::string& m) { return m.find(name) != std::string::npos; }))
+        << "no message names " << name;
+    common::test::dateiengleich(dateien(), vorher);
+    EXPECT_TRUE(seite().Regelspeichercommand->isVisible()) << "the panel closed";
+}
+
+// Form 15, whose optimiser files the sample keeps, and form 12, whose rule file a refused
+// "Übernahme" once wrote with empty lines.
+INSTANTIATE_TEST_SUITE_P(Formen, DuoOptimumUnterX, ::testing::Values(15, 12),
+                         [](const auto& info) { return "Code" + std::to_string(info.param); });
+
+// A tab of a sample project, by the presses that open it.
+struct Projekttab {
+    const char* projekt;
+    const char* kurzname;  // the project in the test's name
+    Tasten tasten;
+};
+
+class DuoPersonUnterX : public ::testing::TestWithParam<Projekttab> {};
 
 TEST_P(DuoPersonUnterX, RefusedEntriesLeaveEveryBoxAndFileAsItWas) {
-    test::Duoinstallation inst("Zweiträger");
+    test::Duoinstallation inst(GetParam().projekt);
     inst.übergeben("Torvel");
     ZProjekt haupt;
     ASSERT_TRUE(haupt.laden());
     // The stress history goes when an sm box is first entered, in the unchanged Accept as well.
-    project::test::personprüfen(haupt, inst.projekt(), GetParam(), false, stressgeschichtefort());
+    project::test::personprüfen(haupt, inst.projekt(), GetParam().tasten, false,
+                                stressgeschichtefort());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabs, DuoPersonUnterX, ::testing::ValuesIn(test::zahlfeldtabs),
-                         [](const auto& info) { return project::test::tabname(info.param); });
+std::vector<Projekttab> zweiträgertabs() {
+    std::vector<Projekttab> tabs;
+    for (const Tasten& t : test::zahlfeldtabs) tabs.push_back({"Zweiträger", "", t});
+    return tabs;
+}
+
+std::string projekttabname(const Projekttab& t) {
+    return t.kurzname + project::test::tabname(t.tasten);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tabs, DuoPersonUnterX, ::testing::ValuesIn(zweiträgertabs()),
+                         [](const auto& info) { return projekttabname(info.param); });
+
+// The tabs whose boxes follow the crane type: crane data and drives of the crane on eight wheels
+// (a second wheel base, "8 Antr", a drive's centre of gravity below zero) and of the suspension
+// crane (its cantilevers).
+INSTANTIATE_TEST_SUITE_P(Kranarten, DuoPersonUnterX,
+                         ::testing::Values(Projekttab{"Zweiträger8", "Achtrad", {2}},
+                                           Projekttab{"Zweiträger8", "Achtrad", {1, 11}},
+                                           Projekttab{"HängeZ", "Haenge", {2}},
+                                           Projekttab{"HängeZ", "Haenge", {1, 11}}),
+                         [](const auto& info) { return projekttabname(info.param); });
 
 }  // namespace
 }  // namespace torvel::duo

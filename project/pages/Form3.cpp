@@ -631,11 +631,11 @@ bool Form3::werteimrahmen() {
 void Form3::Übernehmen_Click() {
     if (Frame_Schi->isVisible()) return schiübernehmen();
     if (!werteimrahmen()) return;
-    // Written complete or not; a file that cannot be written keeps the status entry.
-    const bool vollständig = antriebsdatenprüfen();
-    if (!antriebsdatenschreiben()) return;
-    rufendeform.fertigvektorout(1, vollständig ? 1 : 0);
-    if (vollständig) seiteverlassen();
+    // Values missing are named and nothing is written: the file and the status entry keep what
+    // they held. A file that cannot be written keeps the status entry too.
+    if (!antriebsdatenprüfen() || !antriebsdatenschreiben()) return;
+    rufendeform.fertigvektorout(1, 1);
+    seiteverlassen();
 }
 
 void Form3::Verwerfen_Click() { seiteverlassen(); }

@@ -323,6 +323,7 @@ TEST_F(Antriebsausgabe, EmptyValuesLeaveOutOnlyTheOptionalLines) {
     a.wert[9] = "3.5";  // trolley braking forces
     a.wert[10] = "";    // emergency braking, buffer values and phi print empty
     a.wert[13] = "";
+    a.wert[20] = "";  // the trolley buffer's mass, which the page does not require
     a.wert[22] = "";
     a.wert[25] = "";
     a.satz = {"", "", "", ""};
@@ -337,6 +338,8 @@ TEST_F(Antriebsausgabe, EmptyValuesLeaveOutOnlyTheOptionalLines) {
     EXPECT_EQ(beginnend("Summe der Bremskräfte").size(), 1u);
     EXPECT_TRUE(text("Kranfahrwerk  Summe der Bremskräfte   [kN]"));
     EXPECT_TRUE(text("Fmax =  80 [kN] ;    Umax =   [mm] ;   Puffermasse =  3 [kg]"));
+    // A mass not given prints as none, never as a 0.
+    EXPECT_TRUE(text("Fmax =  40 [kN] ;    Umax =  60 [mm] ;   Puffermasse =   [kg]"));
     EXPECT_TRUE(text("=  "));
     EXPECT_TRUE(text("L = "));
     // Empty names: the crane motor and both buffer lines print, the trolley motor line not.

@@ -96,10 +96,9 @@ TEST_F(Form3Test, NewProjectShowsTheDesignValues) {
     bedienung::press(s.Übernehmen);
     ASSERT_EQ(meldungen().size(), 1u);
     EXPECT_EQ(meldungen()[0].rfind("M15 4 Antriebe    V ,  Gewicht ,", 0), 0u) << meldungen()[0];
-    EXPECT_EQ(haupt.fertig, (std::vector<std::pair<int16_t, int16_t>>{{1, 0}}));
-    // Written all the same, with no arrangement as -1.
-    const std::string t = lies(haupt.datei("Antriebsdaten"));
-    EXPECT_EQ(t.substr(t.find("\r\n", t.find("\r\n") + 2) + 2, 5), "-1 \r\n");
+    // Nothing is written while values are missing: no file, the status entry untouched.
+    EXPECT_TRUE(haupt.fertig.empty());
+    EXPECT_FALSE(std::filesystem::exists(haupt.datei("Antriebsdaten")));
     EXPECT_FALSE(s.isHidden());
 }
 

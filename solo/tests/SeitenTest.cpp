@@ -452,9 +452,8 @@ TEST_F(NeueSeiten, DrivesPageOffersThreeArrangementsAndListsTheMissingOneByOptio
     const auto texte = inst.dialoge.texts();
     ASSERT_EQ(texte.size(), 1u);
     EXPECT_EQ(texte[0].rfind(meldung(15, "Antriebe (1.1 + 2.1)    "), 0), 0u) << texte[0];
-    // Written all the same, with no arrangement as -1; entry 1 False; the page stays.
-    const std::string t = bytesOf(datei("Antriebsdaten"));
-    EXPECT_EQ(t.substr(t.find("\r\n", t.find("\r\n") + 2) + 2, 5), "-1 \r\n");
+    // Nothing is written while values are missing; entry 1 stays False; the page stays.
+    EXPECT_FALSE(fs::exists(datei("Antriebsdaten")));
     EXPECT_FALSE(fenster.fertigvektor[1]);
     EXPECT_TRUE(s.isVisible());
     // Discard hands the sub-row of "Antriebe" back.
