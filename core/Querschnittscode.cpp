@@ -24,12 +24,20 @@ bool mitZweiterSchiene(Querschnittscode q) {
     return zwischen(q, 200, 220) || zwischen(q, 220, 230);
 }
 bool zweizellig(Querschnittscode q) { return q.wert() > 300; }
+bool einzellig(Querschnittscode q) { return q.wert() < 300; }
+bool überUntergurtkästen(Querschnittscode q) { return q.wert() > 10; }
 bool gewalzterSteg(Querschnittscode q) { return zwischen(q, 50, 60); }
+bool walzstegbandende(Querschnittscode q) { return q.wert() == 50 || q.wert() == 60; }
 bool grundkasten(Querschnittscode q) { return zwischen(q, 10, 30); }
 bool blechkasten(Querschnittscode q) { return zwischen(q, 0, 100); }
 bool jenseitsBlechkasten(Querschnittscode q) { return q.wert() > 100; }
 bool walzprofil(Querschnittscode q) { return zwischen(q, 100, 111); }
+bool walzprofilMitSchiene(Querschnittscode q) { return q.wert() == 103; }
+bool hProfilband(Querschnittscode q) { return zwischen(q, 109, 121); }
+bool vorHProfilband(Querschnittscode q) { return q.wert() < 110; }
 bool winkelkatzträger(Querschnittscode q) { return zwischen(q, 200, 300); }
+bool unterWinkelkatzträgern(Querschnittscode q) { return q.wert() < 200; }
+bool winkelkatzform(Querschnittscode q) { return zwischen(q, 200, 230); }
 
 Querschnittscode grundform(Querschnittscode q) {
     if (hProfilObergurt(q)) return q.wert() - 100;

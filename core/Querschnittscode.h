@@ -7,12 +7,14 @@ namespace torvel::core {
 
 class Querschnittscode {
   public:
+    // No section chosen yet: the files hold 0 then.
+    constexpr Querschnittscode() = default;
     // The number as the files store it.
     constexpr Querschnittscode(int code) : code_(code) {}
     constexpr int wert() const { return code_; }
 
   private:
-    int code_;
+    int code_ = 0;
 };
 
 // Box girders of the lower-flange trolleys (single girder, suspension crane): 1 to 9.
@@ -38,8 +40,16 @@ bool mitHProfil(Querschnittscode q);
 bool mitZweiterSchiene(Querschnittscode q);
 // Two-cell box girders (above 300).
 bool zweizellig(Querschnittscode q);
+// The one-cell forms below 300, no section included. Code 300 names no form and is neither
+// one- nor two-cell.
+bool einzellig(Querschnittscode q);
+// Every form above the lower-flange boxes, from 11 on. Code 10 names no form and falls on
+// neither side: it is no lower-flange box either.
+bool überUntergurtkästen(Querschnittscode q);
 // Girders with a rolled web (51 to 59).
 bool gewalzterSteg(Querschnittscode q);
+// The two ends of the rolled-web band, 50 and 60, which name no form.
+bool walzstegbandende(Querschnittscode q);
 // The plain box forms with the rail over web 1 (11 to 29), without the rolled top chord.
 bool grundkasten(Querschnittscode q);
 // The welded box forms of plates, the engine's first families (1 to 99).
@@ -48,8 +58,20 @@ bool blechkasten(Querschnittscode q);
 bool jenseitsBlechkasten(Querschnittscode q);
 // The open and rolled profiles themselves (101 to 110).
 bool walzprofil(Querschnittscode q);
+// The double girder's rolled profile with a rail on it (103).
+bool walzprofilMitSchiene(Querschnittscode q);
+// The band 110 to 120, both ends included: the rolled H-profile 110, the forms with a rolled
+// top chord (111 to 119) and 120, which names no form.
+bool hProfilband(Querschnittscode q);
+// Every code below the band 110 to 120 (below 110), no section included.
+bool vorHProfilband(Querschnittscode q);
 // Angle-trolley girders (201 to 299).
 bool winkelkatzträger(Querschnittscode q);
+// Every code below the angle-trolley girders (below 200), no section included. Code 200 names no
+// form and is neither below them nor one of them.
+bool unterWinkelkatzträgern(Querschnittscode q);
+// The angle-trolley forms of the lists, 201 to 229; 220 among them names no form.
+bool winkelkatzform(Querschnittscode q);
 // The plain box with the same stiffeners: the forms with a rolled top chord (111 to 119) and
 // the two-cell forms (311 to 319) name theirs 100 and 300 lower, every other form is its own.
 Querschnittscode grundform(Querschnittscode q);

@@ -32,8 +32,8 @@ bool endlich(const Flanschspannungen& f) {
 
 }  // namespace
 
-bool gewalzterflansch(int16_t qtyp) {
-    return qtyp == 102 || qtyp == 110 || (qtyp > 50 && qtyp < 60);
+bool gewalzterflansch(core::Querschnittscode qtyp) {
+    return core::walzträgercode(qtyp, false) || core::gewalzterSteg(qtyp);
 }
 
 namespace {

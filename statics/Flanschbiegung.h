@@ -6,6 +6,8 @@
 #include <optional>
 #include <vector>
 
+#include "core/Querschnittscode.h"
+
 namespace torvel::project {
 
 struct Flanschspannungen {
@@ -35,6 +37,6 @@ std::optional<Flanschspannungen> flanschbiegungrechnen(bool hprofil, const Flans
 std::optional<Flanschspannungen> flanschbiegungrechnen(bool hprofil, const Flanschgeometrie& g);
 
 // The double-girder program's choice of the set: rolled flanges for 102, 110 and 51 to 59.
-bool gewalzterflansch(int16_t qtyp);
+bool gewalzterflansch(core::Querschnittscode qtyp);
 
 }  // namespace torvel::project

@@ -28,9 +28,9 @@ Winkelradlasten winkelradlasten(const Winkelradpaar& p, float L7, float L9, floa
     return w;
 }
 
-double radhebel(int qtyp, float schottbreite, float ogurtbreite, float stegdicke1, float r2,
-                float randabstand) {
-    if (qtyp > 110 && qtyp < 120) return ogurtbreite + double{r2} - randabstand;
+double radhebel(core::Querschnittscode qtyp, float schottbreite, float ogurtbreite,
+                float stegdicke1, float r2, float randabstand) {
+    if (core::hProfilObergurt(qtyp)) return ogurtbreite + double{r2} - randabstand;
     return schottbreite + (ogurtbreite - schottbreite) / 2.0 + stegdicke1 / 2.0 - randabstand;
 }
 

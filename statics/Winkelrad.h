@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/Querschnittscode.h"
+
 namespace torvel::statics {
 
 // A wheel's own-weight load R1 and hoist load R2 of load set 3, with their wheel moments X1, X2.
@@ -31,8 +33,8 @@ Winkelradlasten winkelradlasten(const Winkelradpaar& p, float L7, float L9, floa
 
 // The lever a0 of the horizontal wheel force: to the middle of web 1 (thickness t1), or to the
 // outer edge of the H-profile's half width r2 for the codes 111 to 119, less the edge distance.
-double radhebel(int qtyp, float schottbreite, float ogurtbreite, float stegdicke1, float r2,
-                float randabstand);
+double radhebel(core::Querschnittscode qtyp, float schottbreite, float ogurtbreite,
+                float stegdicke1, float r2, float randabstand);
 
 // The design wheel force per horizontal wheel: 2 (l10·H/(a0 + l10) + l8·D/(a0 + l8)) / n from
 // the hoist part H and own-weight part D of the vertical wheel force and the trolley's levers

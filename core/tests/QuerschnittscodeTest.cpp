@@ -90,6 +90,56 @@ TEST(Querschnittscode, PlainFamiliesAndTheFormsBeyondThem) {
     }
 }
 
+// The bands the proofs take between the families, at both ends and just outside: the codes 10,
+// 50, 60, 120, 200, 220 and 300 name no form and fall where each band's comparison puts them.
+TEST(Querschnittscode, BandsBetweenTheFamilies) {
+    const struct {
+        int code;
+        bool einzeln, überUntergurt, profilSchiene, hband, vorHband, unterWinkel, winkelform,
+            stegende;
+    } fälle[] = {
+        {0, true, false, false, false, true, true, false, false},
+        {9, true, false, false, false, true, true, false, false},
+        {10, true, false, false, false, true, true, false, false},
+        {11, true, true, false, false, true, true, false, false},
+        {49, true, true, false, false, true, true, false, false},
+        {50, true, true, false, false, true, true, false, true},
+        {51, true, true, false, false, true, true, false, false},
+        {60, true, true, false, false, true, true, false, true},
+        {61, true, true, false, false, true, true, false, false},
+        {102, true, true, false, false, true, true, false, false},
+        {103, true, true, true, false, true, true, false, false},
+        {109, true, true, false, false, true, true, false, false},
+        {110, true, true, false, true, false, true, false, false},
+        {119, true, true, false, true, false, true, false, false},
+        {120, true, true, false, true, false, true, false, false},
+        {121, true, true, false, false, false, true, false, false},
+        {199, true, true, false, false, false, true, false, false},
+        {200, true, true, false, false, false, false, false, false},
+        {201, true, true, false, false, false, false, true, false},
+        {220, true, true, false, false, false, false, true, false},
+        {229, true, true, false, false, false, false, true, false},
+        {230, true, true, false, false, false, false, false, false},
+        {299, true, true, false, false, false, false, false, false},
+        {300, false, true, false, false, false, false, false, false},
+        {311, false, true, false, false, false, false, false, false},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.code);
+        const Querschnittscode q = f.code;
+        EXPECT_EQ(einzellig(q), f.einzeln);
+        EXPECT_EQ(überUntergurtkästen(q), f.überUntergurt);
+        EXPECT_EQ(walzprofilMitSchiene(q), f.profilSchiene);
+        EXPECT_EQ(hProfilband(q), f.hband);
+        EXPECT_EQ(vorHProfilband(q), f.vorHband);
+        EXPECT_EQ(unterWinkelkatzträgern(q), f.unterWinkel);
+        EXPECT_EQ(winkelkatzform(q), f.winkelform);
+        EXPECT_EQ(walzstegbandende(q), f.stegende);
+    }
+    // No section yet: the code a record starts with.
+    EXPECT_EQ(Querschnittscode{}.wert(), 0);
+}
+
 // A rolled top chord's form and a two-cell form take the plain box of their stiffeners; every
 // other form, the rolled profiles among them, is its own.
 TEST(Querschnittscode, PlainBoxOfTheSameStiffeners) {

@@ -41,7 +41,8 @@ project::Tragwerksvariante Ermuedungsseite::variante(ZProjekt& fenster) {
     auto anschluss = std::make_shared<int16_t>(0);
     t.trägerlesen = [&fenster, &z, anschluss] {
         fenster.qtyp = qtypbestimmen(kranform(z), trägercode(trägerdatei(z.pathakt, "Girder")),
-                                     trägercode(trägerdatei(z.pathakt, "Girder2")));
+                                     trägercode(trägerdatei(z.pathakt, "Girder2")))
+                           .wert();
         const Kopfträgerwahl kt = sucheKtname(z.pathakt);
         *anschluss = fenster.ktanschluss;
         if (kt.ok) sucheKtAtyp(fenster.db, kranform(z), kt.ktname, *anschluss);

@@ -562,11 +562,11 @@ TEST_F(Ermuedungsseite_, ShippedFatigueFilesAreTheOnesThePageWrites) {
 }
 
 TEST(Tragwerksermuedung, SectionCodeAndOfferedWelds) {
-    EXPECT_EQ(qtypbestimmen(core::Krantyp::zweiträger, 103, 12), 12);
-    EXPECT_EQ(qtypbestimmen(core::Krantyp::zweiträger, 103, 0), 103);
-    EXPECT_EQ(qtypbestimmen(core::Krantyp::zweiträger, 0, 0), 0);
-    EXPECT_EQ(qtypbestimmen(core::Krantyp::zweiträger, 12, 14), 14);
-    EXPECT_EQ(qtypbestimmen(core::Krantyp::zweiträgerHängekran, 102, 103), 103);
+    EXPECT_EQ(qtypbestimmen(core::Krantyp::zweiträger, 103, 12).wert(), 12);
+    EXPECT_EQ(qtypbestimmen(core::Krantyp::zweiträger, 103, 0).wert(), 103);
+    EXPECT_EQ(qtypbestimmen(core::Krantyp::zweiträger, 0, 0).wert(), 0);
+    EXPECT_EQ(qtypbestimmen(core::Krantyp::zweiträger, 12, 14).wert(), 14);
+    EXPECT_EQ(qtypbestimmen(core::Krantyp::zweiträgerHängekran, 102, 103).wert(), 103);
     struct Fall {
         int16_t krantyp, qtyp, anschluss;
         std::vector<int> nie;

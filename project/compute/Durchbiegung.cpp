@@ -87,24 +87,24 @@ std::optional<Metergewichtwerte> metergewichtlesen(const std::filesystem::path& 
         const core::Gelesene feld(core::walzträgerfelder(l->walz));
         f.zahl(feld(s.winkel));
         float br = 0;
-        if (l->code == 103) {
+        if (core::walzprofilMitSchiene(l->code)) {
             f.zahl(feld(s.schiene[0]));
             br = f.zahl(feld(s.schiene[1]));
         }
         querschnittswerte(feld, s.werte);
         w.Vd = 0;
         w.sd = 1;
-        if (l->code == 103 && br < 0) w.A += aschienenfläche(pathtext, br);
+        if (core::walzprofilMitSchiene(l->code) && br < 0) w.A += aschienenfläche(pathtext, br);
         if (!f.gut()) return std::nullopt;
         return w;
     }
-    const int code = l->code;
+    const core::Querschnittscode code = l->code;
     const core::Girdersatz& s = l->kasten.satz;
     const core::Gelesene feld(core::girderfelder(l->kasten));
     const float alpha = f.zahl(feld(s.winkel));
     const float hw = f.zahl(feld(s.HS));
     const float bd = f.zahl(feld(s.AS));
-    const int flag = code > 10 ? s.mittragend : 0;
+    const int flag = core::überUntergurtkästen(code) ? s.mittragend : 0;
     float As3 = 0, Hs3 = 0;
     if (core::zweizellig(code)) {
         Hs3 = f.zahl(feld(s.zelle[2]));

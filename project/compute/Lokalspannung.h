@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 
+#include "core/Querschnittscode.h"
 #include "statics/Flanschbiegung.h"
 
 namespace torvel::project {
@@ -22,7 +23,7 @@ struct Lokalspannungswerte {
     std::span<const float> grenzspannung;  // limits of the von Mises lines, index = point
     float fysteg1 = 0;                     // point 3 is proved against fysteg1 / 1.045
     Flanschspannungen flansch;             // per kN of wheel load
-    int16_t qtyp = 0;                      // section code of the girder under proof
+    core::Querschnittscode qtyp;           // the girder under proof
     int fehlereintrag = 367;               // print text of the failure-list entry
 };
 

@@ -73,7 +73,7 @@ fs::path nahtgrenzträger(const fs::path& pathakt, int16_t brindex) {
     return core::resolveNoCase(pathakt / "Girder");
 }
 
-void Nahtreduktionanschluss(const fs::path& pathakt, int16_t brindex, int16_t qtyp,
+void Nahtreduktionanschluss(const fs::path& pathakt, int16_t brindex, core::Querschnittscode qtyp,
                             float nahtdickeanschluss, Nahtmaße& amassnaht,
                             const Trägerdickenquelle& dicken) {
     const fs::path girder = nahtgrenzträger(pathakt, brindex);

@@ -9,6 +9,7 @@
 
 #include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
+#include "core/Querschnittscode.h"
 
 namespace torvel::project {
 
@@ -41,8 +42,9 @@ std::filesystem::path nahtgrenzträger(const std::filesystem::path& pathakt, int
 // Limits the welds of girder brindex (1 or 2) of section type qtyp in place. Without a girder
 // file they stay as stored; a girder file that ends early throws std::runtime_error.
 // dicken: how the girder file's plates are read.
-void Nahtreduktionanschluss(const std::filesystem::path& pathakt, int16_t brindex, int16_t qtyp,
-                            float nahtdickeanschluss, Nahtmaße& amassnaht,
+void Nahtreduktionanschluss(const std::filesystem::path& pathakt, int16_t brindex,
+                            core::Querschnittscode qtyp, float nahtdickeanschluss,
+                            Nahtmaße& amassnaht,
                             const Trägerdickenquelle& dicken = trägerdickenlesen);
 
 }  // namespace torvel::project

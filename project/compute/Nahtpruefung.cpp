@@ -87,8 +87,9 @@ Nahtverhältnis stegnahtverhältnisrechnen(float sigma, float tau, float fy, flo
     return verhältnis(sigma, tau, fy, l, F, v);
 }
 
-std::span<const int16_t> nahtpunkte(int16_t qtyp, int16_t punktanzahl, int16_t (&puffer)[2]) {
-    if (qtyp > 30 && qtyp < 300) {
+std::span<const int16_t> nahtpunkte(core::Querschnittscode qtyp, int16_t punktanzahl,
+                                    int16_t (&puffer)[2]) {
+    if (qtyp.wert() > 30 && core::einzellig(qtyp)) {
         puffer[0] = 3, puffer[1] = 7;
         return {puffer, 2};
     }

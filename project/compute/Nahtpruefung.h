@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "core/Querschnittscode.h"
 #include "statics/Kehlnaht.h"
 
 namespace torvel::project {
@@ -34,7 +35,8 @@ using statics::stegnaht2025grenzrechnen;
 using statics::stegnaht2025rechnen;
 
 struct Nahtwerte {
-    int16_t qtyp = 0, punktanzahl = 0;
+    core::Querschnittscode qtyp;
+    int16_t punktanzahl = 0;
     std::span<const float> sigma, tau;
     float fy1 = 0, fy2 = 0;  // the 2025 edition takes fy1
     float fw = 0;            // 2025 edition: limit of the equivalent weld stress
@@ -47,7 +49,8 @@ struct Nahtwerte {
 };
 
 // The points a box or two-cell section proves its welds at.
-std::span<const int16_t> nahtpunkte(int16_t qtyp, int16_t punktanzahl, int16_t (&puffer)[2]);
+std::span<const int16_t> nahtpunkte(core::Querschnittscode qtyp, int16_t punktanzahl,
+                                    int16_t (&puffer)[2]);
 
 // The web welds at points 2 and 6 under a local load on the flange: load length
 // l = l1 - l2 - 2 t1 - 2 c.

@@ -49,7 +49,7 @@ struct Punktrahmen {
     int16_t c = 0, n = 0, e = 0;
 };
 
-Punktrahmen rahmen(int16_t qtyp, int16_t punktanzahl) {
+Punktrahmen rahmen(core::Querschnittscode qtyp, int16_t punktanzahl) {
     Punktrahmen r{static_cast<int16_t>(core::grundform(qtyp).wert()), punktanzahl, 0};
     if (core::hProfilObergurt(qtyp)) r.n = static_cast<int16_t>(punktanzahl - 2);
     if (r.c > 15 && r.c < 30) r.e = static_cast<int16_t>(r.c - 6);
@@ -63,11 +63,12 @@ Punktrahmen rahmen(int16_t qtyp, int16_t punktanzahl) {
 float eigengrenze(const Vergleichsspannungswerte& w, const Punktrahmen& r, int i) {
     float g = schwächsteplattengrenze(
         {w.fyug, w.fyog, w.fysteg1, w.fysteg2, w.fyprofil, w.fyog3, w.fysteg3});
-    const int16_t q = w.qtyp;
+    const core::Querschnittscode q = w.qtyp;
     if (i == 1 || i == 5) g = grenzspannungrechnen(w.fyug);
     if (i == 2 || i == 3 || i == 9 || i == 11) g = grenzspannungrechnen(w.fysteg1);
     if (i == 3 && core::hProfilObergurt(q)) g = grenzspannungrechnen(w.fyprofil);
-    if (i == 12 || i == 10 || i == 7 || (i == 6 && q < 300)) g = grenzspannungrechnen(w.fysteg2);
+    if (i == 12 || i == 10 || i == 7 || (i == 6 && core::einzellig(q)))
+        g = grenzspannungrechnen(w.fysteg2);
     if (i == 4 || i == 8 || i == r.e) g = grenzspannungrechnen(w.fyog);
     if (i == 4 && core::hProfilObergurt(q)) g = grenzspannungrechnen(w.fyprofil);
     if (core::zweizellig(q)) {
@@ -82,7 +83,7 @@ std::array<bool, 21> auswahl(const Vergleichsspannungswerte& w, const Punktrahme
                              std::span<float> grenzspannung) {
     std::array<bool, 21> flag{};
     std::array<Vergleichsgruppe, 5> g{};
-    const int16_t q = w.qtyp;
+    const core::Querschnittscode q = w.qtyp;
     auto schritt = [&](int k, int i, float svm, float fRd) {
         grenzspannung[static_cast<std::size_t>(i)] = fRd;
         if (svm > fRd) flag[i] = true;
@@ -97,7 +98,7 @@ std::array<bool, 21> auswahl(const Vergleichsspannungswerte& w, const Punktrahme
             weiter = false;
         } else if (i == 4 || i == 8 || i == r.e) {
             schritt(2, i, svm, grenzspannungrechnen(w.fyog));
-            if (q >= 111 && q <= 120 && i == 4)
+            if (q.wert() >= 111 && q.wert() <= 120 && i == 4)
                 flag[4] = true;
             else
                 weiter = false;
@@ -105,7 +106,7 @@ std::array<bool, 21> auswahl(const Vergleichsspannungswerte& w, const Punktrahme
         if (weiter) {
             if (i == 2 || i == 3 || i == 9 || i == 11)
                 schritt(3, i, svm, grenzspannungrechnen(w.fysteg1));
-            else if (i == 7 || i == 10 || i == 12 || (i == 6 && q < 300) ||
+            else if (i == 7 || i == 10 || i == 12 || (i == 6 && core::einzellig(q)) ||
                      (core::zweizellig(q) && (i == r.n - 1 || i == r.n)))
                 schritt(4, i, svm, grenzspannungrechnen(w.fysteg2));
         }

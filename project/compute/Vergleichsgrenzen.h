@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "core/Querschnittscode.h"
 #include "statics/Vergleichsspannung.h"
 
 namespace torvel::project {
@@ -45,7 +46,7 @@ Vergleichspunkt vergleichspunkt(float sigma, float tau, float grenze);
 struct Vergleichsspannungswerte {
     std::span<const float> sigma, tau;  // index = point number
     float sigmasek = 0;
-    int16_t qtyp = 0;
+    core::Querschnittscode qtyp;
     int16_t punktanzahl = 0;
     float fyug = 0, fyog = 0, fysteg1 = 0, fysteg2 = 0, fyprofil = 0, fyog3 = 0, fysteg3 = 0;
 };

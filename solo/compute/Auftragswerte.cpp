@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/Checked.h"
+#include "core/Querschnittscode.h"
 #include "project/compute/Durchbiegung.h"
 #include "project/files/Auftragsschreiber.h"
 #include "project/files/Basisdatei.h"
@@ -383,7 +384,8 @@ std::array<int, 2> kragarmradflags(const Auftragseingaben& e) {
 }
 
 int nahtdetailzahl(const Auftragseingaben& e) {
-    return e.krantyp == Krantyp::einträgerWinkelkatze && e.qtyp < 200 ? 23 : 22;
+    return e.krantyp == Krantyp::einträgerWinkelkatze && core::unterWinkelkatzträgern(e.qtyp) ? 23
+                                                                                              : 22;
 }
 
 int strebenzahl(const Auftragseingaben& e) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "project/compute/Statikeingaben.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Katzsatz.h"
@@ -23,7 +24,7 @@ namespace torvel::solo {
 // Everything the file takes from the project, as the readers give it.
 struct Auftragseingaben {
     core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
-    int16_t qtyp = 0;
+    core::Querschnittscode qtyp;
     project::Statikbasiswerte basis;
     float L = 0;                                       // span
     float a = 0, b = 0;                                // cantilevers of a suspension crane
@@ -64,7 +65,7 @@ struct Auftragsprojekt {
     std::filesystem::path pathdbregeln;  // the crane family's rules folder (weld-detail default)
     Datenbankpfade db;
     core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
-    int16_t qtyp = 0;
+    core::Querschnittscode qtyp;
     bool v2025 = true;
     std::string bearbeiter, datum;
     // The project's weld-detail table, asked for once the crane data are read: the page

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "duo/compute/statik/Statik.h"
 #include "project/compute/Nahtgruppe.h"
 #include "project/compute/Statikeingaben.h"
@@ -14,7 +15,7 @@ namespace torvel::duo::statik {
 
 struct Anschlussspannungswerte {
     int16_t brindex = 1;
-    int16_t qtyp = 0;  // section code of the bridge's girder
+    core::Querschnittscode qtyp;  // the bridge's girder
     core::Krantyp krantyp = core::Krantyp::zweiträger;
     bool v2025 = false;
     // Flange and web weld: 1 full penetration, 0 fillet weld.

@@ -17,7 +17,7 @@ using core::Krantyp;
 
 namespace fs = std::filesystem;
 
-int16_t qtypbestimmen(core::Krantyp krantyp, int t1, int t2) {
+core::Querschnittscode qtypbestimmen(core::Krantyp krantyp, int t1, int t2) {
     const int gewalzt = core::mitHängekatze(krantyp) ? 102 : 103;
     int q = 0;
     if (t1 == gewalzt || t2 == gewalzt) q = gewalzt;
@@ -36,21 +36,23 @@ int trägercode(const std::optional<Girderdatei>& girder) {
     return girder && girder->kopf.code ? core::fieldInt16(*girder->kopf.code).value_or(0) : 0;
 }
 
-bool nahtangeboten(core::Krantyp krantyp, int16_t qtyp, int16_t ktanschluss, int naht) {
+bool nahtangeboten(core::Krantyp krantyp, core::Querschnittscode qtyp, int16_t ktanschluss,
+                   int naht) {
     const auto eins = [naht](std::initializer_list<int> liste) {
         return std::find(liste.begin(), liste.end(), naht) != liste.end();
     };
     if (naht == 23) return false;
     if (core::mitObenlaufkatze(krantyp)) {
         if (naht == 7) return false;
-        if (qtyp == 103 && eins({1, 3, 4, 5, 6, 9, 11, 12, 18, 19, 20})) return false;
+        if (core::walzprofilMitSchiene(qtyp) && eins({1, 3, 4, 5, 6, 9, 11, 12, 18, 19, 20}))
+            return false;
     }
     if ((core::mitObenlaufkatze(krantyp) || krantyp == Krantyp::zweiträgerKopfträgerUnten) &&
         ktanschluss == 1 && eins({13, 14, 15}))
         return false;
     if (core::hängekran(krantyp)) {
         if (eins({3, 13, 14, 15, 17})) return false;
-        if (qtyp == 102 && eins({1, 4, 5, 6, 7, 9, 11, 12, 18, 19, 20})) return false;
+        if (qtyp.wert() == 102 && eins({1, 4, 5, 6, 7, 9, 11, 12, 18, 19, 20})) return false;
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "duo/files/Girderdatei.h"
 #include "duo/files/Katzlesen.h"
 #include "duo/files/Krandaten.h"
@@ -21,14 +22,15 @@ namespace torvel::duo {
 
 // Section-type code of the page from the codes of girder 1 and 2 (0 for a missing file):
 // girder 2 wins, the rolled-profile code counts only when no other code is there.
-int16_t qtypbestimmen(core::Krantyp krantyp, int t1, int t2);
+core::Querschnittscode qtypbestimmen(core::Krantyp krantyp, int t1, int t2);
 // The first item of a girder file; 0 when it is missing.
 int trägercode(const std::filesystem::path& datei);
 // The same from the girder file as read (none: it cannot be read).
 int trägercode(const std::optional<Girderdatei>& girder);
 
 // Whether the weld detail applies to the crane (type, section code, end-carriage connection).
-bool nahtangeboten(core::Krantyp krantyp, int16_t qtyp, int16_t ktanschluss, int naht);
+bool nahtangeboten(core::Krantyp krantyp, core::Querschnittscode qtyp, int16_t ktanschluss,
+                   int naht);
 
 // Mass of both end carriages named in the crane data; none when the record is missing.
 std::optional<float> kopfträgermasse(const Datenbankordner& db, core::Krantyp krantyp,

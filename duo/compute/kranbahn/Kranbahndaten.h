@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/files/Berichtsdateien.h"
 #include "duo/files/Krandaten.h"
@@ -27,7 +28,7 @@ struct Kranbahndaten {
     std::array<float, 9> radeigenmasse{};
     // ktlast[g][j]: girder g 1..2; j 1 mass, 2 minus Σ mass × lever, 3 additional masses.
     std::array<std::array<float, 4>, 3> ktlast1{}, ktlast2{};
-    std::array<int16_t, 3> querschnittstypen{};
+    std::array<core::Querschnittscode, 3> querschnittstypen{};
     std::array<bool, 3> innenschiene{true, true, true};
     std::array<float, 3> stegwinkel{}, trägerwert2{}, trägerhöhe{}, trägerbreite{},
         schienenversatz{};

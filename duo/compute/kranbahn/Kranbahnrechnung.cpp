@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/Querschnittscode.h"
 #include "duo/compute/statik/Statik.h"
 #include "project/compute/Kranbahnkraefte.h"
 
@@ -77,8 +78,7 @@ void asymmetrie(Kranbahnwerte& w, size_t r, float versatz) {
 
 void trägerlagen(Kranbahndaten& d, const Kranbahnwerte& w) {
     for (size_t k = 1; k <= 2; ++k) {
-        const int c = d.querschnittstypen[k];
-        if ((c > 10 && c < 30) || (c > 110 && c < 120)) {
+        if (core::zweistegig(d.querschnittstypen[k])) {
             const float e =
                 d.trägerhöhe[k] * std::tan(d.stegwinkel[k] * gradbogen) + d.trägerbreite[k];
             const float b = d.innenschiene[k] ? (w.radstand - d.katzspur - e) / 2

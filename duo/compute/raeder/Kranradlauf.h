@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "duo/compute/raeder/Kranradrechnung.h"
 #include "duo/files/Nachschlagen.h"
 #include "project/files/Katzwege.h"
@@ -24,7 +25,7 @@ struct Kranradauftrag {
     std::filesystem::path pathakt, pathtext;
     Datenbankordner db;
     core::Krantyp krantyp = core::Krantyp::keiner;
-    int16_t qtyp = 0;
+    core::Querschnittscode qtyp;
     float span = 0;
     std::array<bool, 11> fertig{};
     // Base-data page: Basisdatenwert(0..4) and the load collective (levels, shares in %).

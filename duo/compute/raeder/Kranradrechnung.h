@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "project/compute/Kranfahrt.h"
 #include "project/compute/Kranradgang.h"
 
@@ -36,7 +37,8 @@ using project::Arbeitsspiel;
 
 struct Kranradeingaben {
     core::Krantyp krantyp = core::Krantyp::zweiträger;
-    int16_t qtyp = 0, ktanschluss = 0;
+    core::Querschnittscode qtyp;
+    int16_t ktanschluss = 0;
     float span = 0;
     // Base data; the load collective as levels and time shares in %.
     float kQ = 0, tragfähigkeit = 0, kranweg = 0, arbeitsspiele = 0;

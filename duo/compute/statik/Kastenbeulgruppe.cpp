@@ -39,19 +39,19 @@ class Kastengruppe {
     float s(int16_t i) const { return z_.s(i); }
 
     void typnummer() {
-        const int16_t q = w_.qtyp;
-        m_ = q;
+        const core::Querschnittscode q = w_.qtyp;
+        m_ = static_cast<int16_t>(q.wert());
         nm_ = w_.npu;
         p6_ = 6;
         fytop_ = w_.fysteg;
         ttop_ = w_.stegdicke;
-        if (q > 100 && q < 300) {
-            m_ = q - 100;
+        if (core::jenseitsBlechkasten(q) && core::einzellig(q)) {
+            m_ = static_cast<int16_t>(q.wert() - 100);
             nm_ = static_cast<int16_t>(w_.npu - 2);
             fytop_ = std::min(w_.fysteg, w_.fyprofil);
             ttop_ = std::min(w_.stegdicke, w_.profilstegdicke);
         } else if (core::zweizellig(q)) {
-            m_ = q - 300;
+            m_ = static_cast<int16_t>(q.wert() - 300);
             nm_ = static_cast<int16_t>(w_.npu - 4);
             p6_ = static_cast<int16_t>(w_.npu - 1);
         }
@@ -61,7 +61,7 @@ class Kastengruppe {
     void gurt() {
         int16_t J = 3, J2 = 7, T = 4;
         if (s(4) > s(8)) J = 7, J2 = 3, T = 8;
-        const int16_t q = w_.qtyp;
+        const core::Querschnittscode q = w_.qtyp;
         float c = (w_.ogurtbreite - B_) / 2 - w_.stegdicke;
         float fy = w_.fyog;
         bool machen = c > 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "project/compute/Kastenbeulfelder.h"
 
 namespace torvel::duo::statik {
@@ -26,7 +27,7 @@ struct Kastenbeulwerte {
     int16_t npu = 0;
     // st0(i, j): value i of stiffener j; value 2 is the height in per cent of the web.
     std::array<std::array<float, 6>, 6> st0{};
-    int16_t qtyp = 0;
+    core::Querschnittscode qtyp;
     float stegwinkel = 0;  // degrees
     float ogurtbreite = 0;
     float lastlänge = 0;   // c, over which the wheel load acts on the web

@@ -7,25 +7,27 @@ namespace torvel::duo::statik {
 namespace {
 
 template <class Tafel>
-void trägerpunkte(int16_t qtyp, const Tafel& tafel, float R, int16_t zeile,
+void trägerpunkte(core::Querschnittscode qtyp, const Tafel& tafel, float R, int16_t zeile,
                   const Spannungspunkte& C, int n, Punktspannungen& s, float& Rspannung) {
     project::Kraftkomponenten f{};
     for (int c = 0; c < komponenten; ++c) f[c] = tafel(zeile, c);
     const bool rinσ = core::zweistegig(qtyp) || core::zweizellig(qtyp);
     project::punktspannungen(f, C, n, rinσ ? R : 0.0, s);
-    if (qtyp > 30 && qtyp < 100 && n >= 1)
+    if (qtyp.wert() > 30 && qtyp.wert() < 100 && n >= 1)
         Rspannung = static_cast<float>(1000.0 * C[static_cast<std::size_t>(n - 1)][6] * R);
 }
 
 }  // namespace
 
-void punktspannungenträger(int16_t qtyp, const Trägertafel& tafel, float R, int16_t zeile,
-                           const Spannungspunkte& C, int n, Punktspannungen& s, float& Rspannung) {
+void punktspannungenträger(core::Querschnittscode qtyp, const Trägertafel& tafel, float R,
+                           int16_t zeile, const Spannungspunkte& C, int n, Punktspannungen& s,
+                           float& Rspannung) {
     trägerpunkte(qtyp, tafel, R, zeile, C, n, s, Rspannung);
 }
 
-void punktspannungenträger(int16_t qtyp, const Kragarmtafel& tafel, float R, int16_t zeile,
-                           const Spannungspunkte& C, int n, Punktspannungen& s, float& Rspannung) {
+void punktspannungenträger(core::Querschnittscode qtyp, const Kragarmtafel& tafel, float R,
+                           int16_t zeile, const Spannungspunkte& C, int n, Punktspannungen& s,
+                           float& Rspannung) {
     trägerpunkte(qtyp, tafel, R, zeile, C, n, s, Rspannung);
 }
 

@@ -172,7 +172,7 @@ Statikfehler werkstoffelesen(const Statikauftrag& a, Statikdaten& d) {
         bleche.push_back({w[2], t.stegdicke, fy.fysteg, tr});
         bleche.push_back({w[1], t.ugurtdicke, fy.fyug, tr});
         bleche.push_back({w[3], t.steg2dicke, fy.fysteg2, tr});
-        const int16_t q = d.qtyp0[i];
+        const core::Querschnittscode q = d.qtyp0[i];
         if (core::hProfilObergurt(q)) bleche.push_back({w[4], t.hwerte[3][i], fy.fyprofil, tr});
         if (core::zweizellig(q)) {
             bleche.push_back({w[5], t.To3, fy.fyo3, tr});
@@ -221,7 +221,7 @@ bool brückengeometrie(Statikdaten& d, int16_t anschlussvariante) {
     for (int i = 1; i <= 2; ++i) {
         const Trägerwerte& t = d.träger[i];
         const double a = t.stegwinkel * gradrad;
-        const int16_t q = d.qtyp0[i];
+        const core::Querschnittscode q = d.qtyp0[i];
         const double ys = t.ys, sb = t.schottbreite / 2;
         const double sinh = t.steghöhe * std::sin(a), tanh = t.steghöhe * std::tan(a);
         // A two-cell girder's rail over web 3 and its connection under the main cell, from
@@ -237,7 +237,7 @@ bool brückengeometrie(Statikdaten& d, int16_t anschlussvariante) {
                 lage = spur / 2 - ys + sb + sinh, exz = sb - ys + tanh;
             else if (core::grundkasten(q))
                 lage = spur / 2 - ys - sb - sinh, exz = -sb - ys - tanh;
-            else if (q < 300)
+            else if (core::einzellig(q))
                 lage = spur / 2 - ys, exz = -ys;
             else if (core::zweizellig(q))
                 lage = spur / 2 - ys + schiene, exz = schiene - ys;
@@ -246,7 +246,7 @@ bool brückengeometrie(Statikdaten& d, int16_t anschlussvariante) {
                 lage = spur / 2 + ys + sb + sinh, exz = -(sb + ys + tanh);
             else if (core::grundkasten(q))
                 lage = spur / 2 + ys - sb - sinh, exz = sb - ys - tanh;
-            else if (q < 300)
+            else if (core::einzellig(q))
                 lage = spur / 2 + ys, exz = ys;
             else if (core::zweizellig(q))
                 lage = spur / 2 + ys + schiene, exz = -ys - schiene;
@@ -275,7 +275,7 @@ bool brückengeometrie(Statikdaten& d, int16_t anschlussvariante) {
         }
     }
 
-    const bool zweizeller = d.qtyp0[1] > 299;
+    const bool zweizeller = !core::einzellig(d.qtyp0[1]);
     for (int i = 1; i <= 2; ++i) {
         const Trägerwerte& t = d.träger[i];
         if (core::mitHängekatze(d.krantyp)) {
@@ -305,13 +305,13 @@ bool brückengeometrie(Statikdaten& d, int16_t anschlussvariante) {
 int16_t nahtdickenprüfen(const Statikdaten& d) {
     for (int i = 1; i <= 2; ++i) {
         const Trägerwerte& t = d.träger[i];
-        const int16_t q = d.qtyp0[i];
+        const core::Querschnittscode q = d.qtyp0[i];
         const double faktor = t.ognaht1 == 1 ? 1.4 : 0.7;
         if (core::untergurtkastenOderKeiner(q)) {
             if (t.amassug > faktor * t.stegdicke) return MELDUNG_NAHTDICKE;
-        } else if (q <= 39) {
+        } else if (q.wert() <= 39) {
             if (t.amassog1 > faktor * t.stegdicke) return MELDUNG_NAHTDICKE;
-        } else if (q >= 311 && q <= 319) {
+        } else if (q.wert() >= 311 && q.wert() <= 319) {
             const float blech = t.To3 < t.Ts3 ? t.To3 : t.Ts3;
             if (t.amassog1 > faktor * blech) return MELDUNG_NAHTDICKE;
         }

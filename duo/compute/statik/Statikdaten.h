@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "duo/files/Berichtsdateien.h"
 #include "duo/files/Katzlesen.h"
 #include "duo/files/Krandaten.h"
@@ -74,7 +75,7 @@ struct Statikdaten {
     project::Massensummen summen;
     std::array<Trägerwerte, 3> träger;                        // b
     std::array<std::optional<Girderdatei>, 3> girderdateien;  // b, the files träger was read from
-    std::array<int16_t, 3> qtyp0{};                           // b, positive
+    std::array<core::Querschnittscode, 3> qtyp0{};            // b, positive
     std::array<bool, 3> innenschiene{};                       // b
     project::Antriebswerte antrieb;
     float fyktog = 0, fyktsteg = 0, fyktug = 0, fyktaussen = 0;

@@ -130,7 +130,7 @@ Kragarmdurchgang Beweis::durchgang(int16_t g, int16_t c, int r) {
     p.T = T_;
     p.R = R_;
     const Trägerwerte& t = d_.träger[static_cast<std::size_t>(b_)];
-    const int16_t q = d_.qtyp0[static_cast<std::size_t>(b_)];
+    const core::Querschnittscode q = d_.qtyp0[static_cast<std::size_t>(b_)];
     const int16_t npu = std::max<int16_t>(t.npu, 0);
     // Every stress array holds the points 1 to npu of the section, however many they are.
     p.spannungen = project::Punktspannungen(static_cast<std::size_t>(npu));
@@ -144,7 +144,7 @@ Kragarmdurchgang Beweis::durchgang(int16_t g, int16_t c, int r) {
 void Beweis::linien(Kragarmdurchgang& p) const {
     const Trägerwerte& t = d_.träger[static_cast<std::size_t>(b_)];
     const Trägerstreckgrenzen& fy = d_.fy[static_cast<std::size_t>(b_)];
-    const int16_t q = d_.qtyp0[static_cast<std::size_t>(b_)];
+    const core::Querschnittscode q = d_.qtyp0[static_cast<std::size_t>(b_)];
     const int16_t npu = std::max<int16_t>(t.npu, 0);
     const project::Punktspannungen& s = p.spannungen;
     std::vector<float> grenzspannung(static_cast<std::size_t>(npu) + 1, 0.0f);

@@ -28,17 +28,17 @@ bool nahtmassbegrenzen(Trägerseite& s) {
     const float to = feldzahl(a[1]), tu = feldzahl(a[3]), ts1 = feldzahl(a[5]);
     const float ts2 = feldzahl(a[6]), to3 = feldzahl(a[21]), ts3 = feldzahl(a[23]);
     const float f = s.ogurtnaht[0] ? 1.4f : 0.7f;
-    const int q = s.qtyp;
+    const core::Querschnittscode q = s.qtyp;
     if (core::untergurtkastenOderKeiner(q)) {
         begrenzen(a[12], 0.7f * std::min(to, ts1));
         begrenzen(a[13], f * std::min(tu, ts1));
         return true;
     }
-    if (q > 10) {
+    if (core::überUntergurtkästen(q)) {
         float grenze;
         if (core::zweizellig(q))
             grenze = f * std::min(ts3, to3);
-        else if (q >= 110 && q <= 120)
+        else if (core::hProfilband(q))
             grenze = ts1;
         else
             grenze = f * std::min(ts1, to);

@@ -25,9 +25,9 @@ bool imBereich(Art art, float v) {
 }
 
 // Boxes 15, 17 and 18 have ranges only where the record takes them as typed.
-bool mitSekundärgrenzen(int16_t q) { return core::eigeneStegdicken(q); }
+bool mitSekundärgrenzen(core::Querschnittscode q) { return core::eigeneStegdicken(q); }
 
-int16_t abmessungsgrenze(int i, float v, int16_t q) {
+int16_t abmessungsgrenze(int i, float v, core::Querschnittscode q) {
     if (i == 14) return 0;
     if (i == 15 || i == 17 || i == 18) {
         if (!mitSekundärgrenzen(q) || i == 17) return 0;
@@ -111,7 +111,7 @@ std::optional<Feldziele> steifenziele(Art art, int r, const Feldsichtbarkeit& s)
 
 }  // namespace
 
-int16_t feldgrenze(Feld feld, float v, int16_t qtyp) {
+int16_t feldgrenze(Feld feld, float v, core::Querschnittscode qtyp) {
     switch (feld.art) {
         case Art::Abmessung:
             return abmessungsgrenze(feld.index, v, qtyp);
@@ -127,7 +127,7 @@ int16_t feldgrenze(Feld feld, float v, int16_t qtyp) {
     }
 }
 
-Feldfolgen feldfolgen(Feld feld, float v, int16_t qtyp) {
+Feldfolgen feldfolgen(Feld feld, float v, core::Querschnittscode qtyp) {
     Feldfolgen f;
     if (feld.art != Art::Abmessung) return f;
     if (feld.index == 14 && std::fabs(v) > 30) f.warnung = 26;
@@ -187,7 +187,7 @@ std::optional<Feldziele> feldziele(Feld feld, const Feldsichtbarkeit& sichtbar) 
     }
 }
 
-bool gehtInDenSatz(Feld feld, int16_t qtyp) {
+bool gehtInDenSatz(Feld feld, core::Querschnittscode qtyp) {
     const bool hprofil = core::walzträgercode(qtyp, true);
     const bool gurtprofil = core::hProfilObergurt(qtyp);
     const int i = feld.index;
@@ -210,7 +210,7 @@ bool gehtInDenSatz(Feld feld, int16_t qtyp) {
             return hprofil || (gurtprofil && i <= 4);
         case Art::ASchHP:
         case Art::SchienemittragendHP:
-            return qtyp == 103;
+            return core::walzprofilMitSchiene(qtyp);
         case Art::Combo1:
             return (hprofil && (i == 0 || i == 1 || i == 8)) || (gurtprofil && (i == 2 || i == 3));
         default:

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "core/Querschnittscode.h"
+
 namespace torvel::duo {
 
 // A control of the page; index is the control-array index where it has one.
@@ -47,7 +49,7 @@ struct Feldprüfung {
 
 // The limits of an Abmessung, stiffener or hwert box: 0 for a value it takes, else the message
 // that refuses it (2, 4, 12 or 13).
-int16_t feldgrenze(Feld feld, float v, int16_t qtyp);
+int16_t feldgrenze(Feld feld, float v, core::Querschnittscode qtyp);
 
 // What a value a box takes brings with it.
 struct Feldfolgen {
@@ -56,7 +58,7 @@ struct Feldfolgen {
     // hidden with ComboUG "Z35/Z25 (EN10164)" and GammasmUG "1.0" (false).
     std::optional<bool> zqualität;
 };
-Feldfolgen feldfolgen(Feld feld, float v, int16_t qtyp);
+Feldfolgen feldfolgen(Feld feld, float v, core::Querschnittscode qtyp);
 
 // Abmessung(10) and (11) give the rail by its dimensions: a number typed in takes ASchiene to
 // "A-Sch", even one its limits refuse.
@@ -84,6 +86,6 @@ std::optional<Feldziele> feldziele(Feld feld, const Feldsichtbarkeit& sichtbar);
 
 // True when the input reaches the engine record of section type qtyp (directly, or through
 // the values a list fills in): a change to it clears querschnittgerechnet.
-bool gehtInDenSatz(Feld feld, int16_t qtyp);
+bool gehtInDenSatz(Feld feld, core::Querschnittscode qtyp);
 
 }  // namespace torvel::duo

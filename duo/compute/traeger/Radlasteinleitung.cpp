@@ -19,19 +19,20 @@ using Art = Einleitungszeile::Art;
 // The load-introduction lines of a wheel on the rail, L2 and the load length rad.l.
 void einleitung(const Radlastvorgabe& v, float nahtabstand, Radlastwerte& w) {
     const Trägerwerte& t = *v.träger;
-    const int16_t q = v.qtyp, i = v.brücke;
+    const core::Querschnittscode q = v.qtyp;
+    const int16_t i = v.brücke;
     const bool gewalzt = core::hProfilObergurt(q);
     Maßgebendesrad& rad = w.rad;
     auto& z = w.einleitung;
     const float c = 1 + nahtabstand / 100;
     if (w.zweiebenen) z.push_back({Art::gurtkopf, 0});
-    if (q != 110 && q != 120) {
+    if (q.wert() != 110 && q.wert() != 120) {
         float h = t.schho + t.ogurtdicke;
         if (gewalzt) h = t.schho + t.hwerte[3][i];
-        if (q >= 300) h = t.schho + t.To3;
+        if (!core::einzellig(q)) h = t.schho + t.To3;
         z.push_back({Art::h, h});
     }
-    if (q < 110 || q > 120) z.push_back({Art::L, rad.l});
+    if (!core::hProfilband(q)) z.push_back({Art::L, rad.l});
     if (gewalzt) {
         w.L2 = c * (t.hwerte[0][i] + rad.l - 2 * t.hwerte[3][i]);
         rad.l = c * rad.l;
@@ -50,7 +51,7 @@ void einleitung(const Radlastvorgabe& v, float nahtabstand, Radlastwerte& w) {
     } else {
         w.L2 = c * rad.l;
         rad.l = w.L2;
-        if (q < 300) z.push_back({Art::h, t.schho + t.ogurtdicke});
+        if (core::einzellig(q)) z.push_back({Art::h, t.schho + t.ogurtdicke});
         if (core::zweizellig(q)) z.push_back({Art::h, t.schho + t.To3});
     }
     z.push_back({Art::L, w.L2});
@@ -70,7 +71,8 @@ bool vordatum636(const std::string& qudatum) {
 Radlastwerte radlastwerte(const Radlastvorgabe& v) {
     Radlastwerte w;
     const Trägerwerte& t = *v.träger;
-    const int16_t q = v.qtyp, i = v.brücke;
+    const core::Querschnittscode q = v.qtyp;
+    const int16_t i = v.brücke;
     const bool gewalzt = core::hProfilObergurt(q);
     const bool unterflansch = core::mitHängekatze(v.krantyp);
     Maßgebendesrad& rad = w.rad;
@@ -82,11 +84,14 @@ Radlastwerte radlastwerte(const Radlastvorgabe& v) {
     if (unterflansch) {
         rad = hüllkurveflansch(i, v.katzen, v.katzspur);
     } else {
-        rad = hüllkurveträger(i, v.katzen, t.schho, q < 300 ? t.ogurtdicke : t.To3, v.katzspur);
+        rad = hüllkurveträger(i, v.katzen, t.schho, core::einzellig(q) ? t.ogurtdicke : t.To3,
+                              v.katzspur);
         if (gewalzt) rad.l = static_cast<float>(rad.l + 2 * (t.hwerte[3][i] - t.ogurtdicke));
         rad.s = 1;
     }
-    if (q != 103 && q > 30 && (q < 111 || (q > 120 && q < 300)))
+    // 110 takes the diaphragm width, the band 111 to 120 does not.
+    if (!core::walzprofilMitSchiene(q) && q.wert() > 30 &&
+        (q.wert() < 111 || (q.wert() > 120 && core::einzellig(q))))
         rad.l = static_cast<float>(rad.l + t.schottbreite);
 
     const float nahtabstand = zahl(t.nahtabstand);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/files/Traeger.h"
 #include "project/files/Katzsatz.h"
@@ -18,7 +19,7 @@ namespace torvel::duo::statik {
 struct Radlastvorgabe {
     int16_t brücke = 1;
     core::Krantyp krantyp = core::Krantyp::zweiträger;
-    int16_t qtyp = 0;  // the section code, made positive
+    core::Querschnittscode qtyp;  // made positive
     const Trägerwerte* träger = nullptr;
     std::span<const project::Katzwerte> katzen;
     float katzspur = 0;

@@ -15,13 +15,13 @@ constexpr double schubmodul = 79461;
 
 }  // namespace
 
-bool steifenprüfungentfällt(int16_t qtyp) {
-    return qtyp == 1 || qtyp == 11 || qtyp == 31 || qtyp == 101 || qtyp == 102 || qtyp == 103 ||
-           qtyp == 110 || qtyp > 120;
+bool steifenprüfungentfällt(core::Querschnittscode qtyp) {
+    const int q = qtyp.wert();
+    return q == 1 || q == 11 || q == 31 || q == 101 || q == 102 || q == 103 || q == 110 || q > 120;
 }
 
 std::optional<Steifendaten> steifendatenlesen(const std::optional<Girderdatei>& girder,
-                                              int16_t qtyp) {
+                                              core::Querschnittscode qtyp) {
     if (!girder) return std::nullopt;
     core::Girderlesung lesung = girder->kasten;
     const core::Girdersatz& s = lesung.satz;
@@ -34,7 +34,7 @@ std::optional<Steifendaten> steifendatenlesen(const std::optional<Girderdatei>& 
     d.steghöhe = zahl(s.HS);
     d.stegdicke = zahl(s.TS1);
     d.schottbreite = zahl(s.AS);
-    d.steg2dicke = qtyp > 10 ? zahl(s.TS2) : d.stegdicke;
+    d.steg2dicke = core::überUntergurtkästen(qtyp) ? zahl(s.TS2) : d.stegdicke;
     d.anzahl = static_cast<int16_t>(s.steifen.size());
     for (std::size_t j = 0; j < s.steifen.size(); ++j) {
         d.steifen[j][0] = static_cast<float>(s.steifen[j].k);
@@ -44,7 +44,7 @@ std::optional<Steifendaten> steifendatenlesen(const std::optional<Girderdatei>& 
     return d;
 }
 
-std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, const Steifendaten& d,
+std::vector<Steifenbefund> steifenprüfen(core::Querschnittscode qtyp, const Steifendaten& d,
                                          std::span<const float> sigma) {
     std::vector<Steifenbefund> befunde;
     if (steifenprüfungentfällt(qtyp) || d.anzahl < 1) return befunde;
@@ -73,12 +73,14 @@ std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, const Steifendaten& d,
     if (d.anzahl > 1 && d.steifen[1][0] == 2 && kasten)
         if (auto f =
                 statics::stegsteifenbefund(d.steifen[1], d.steghöhe, d.steg2dicke, d.schottabstand))
-            befunde.push_back({'C', static_cast<int16_t>(qtyp > 10 ? 404 : 402), *f});
+            befunde.push_back(
+                {'C', static_cast<int16_t>(core::überUntergurtkästen(qtyp) ? 404 : 402), *f});
     return befunde;
 }
 
 std::optional<std::vector<Steifenbefund>> trägerquerschnittprüfen(
-    const std::optional<Girderdatei>& girder, int16_t qtyp, std::span<const float> sigma) {
+    const std::optional<Girderdatei>& girder, core::Querschnittscode qtyp,
+    std::span<const float> sigma) {
     if (steifenprüfungentfällt(qtyp)) return std::vector<Steifenbefund>{};
     const std::optional<Steifendaten> d = steifendatenlesen(girder, qtyp);
     if (!d) return std::nullopt;

@@ -7,6 +7,7 @@
 #include <span>
 #include <vector>
 
+#include "core/Querschnittscode.h"
 #include "duo/files/Girderdatei.h"
 #include "statics/Steifenpruefung.h"
 
@@ -16,12 +17,12 @@ using statics::Steifendaten;
 
 // Sections without longitudinal stiffeners to check, and the rolled ones whose file has
 // another layout.
-bool steifenprüfungentfällt(int16_t qtyp);
+bool steifenprüfungentfällt(core::Querschnittscode qtyp);
 
 // The girder file's records up to the diaphragm spacing; nothing when it is missing, ends early
 // or holds more than five stiffeners.
 std::optional<Steifendaten> steifendatenlesen(const std::optional<Girderdatei>& girder,
-                                              int16_t qtyp);
+                                              core::Querschnittscode qtyp);
 
 // One failed check: 'A' top flange, 'B' first web, 'C' second web.
 struct Steifenbefund {
@@ -30,12 +31,13 @@ struct Steifenbefund {
     std::optional<double> verhältnis;  // I_st / I_req; none for a zero plate or stress ratio
 };
 // The failed checks in the order A, B, C, with the stresses of combination A1.
-std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, const Steifendaten& d,
+std::vector<Steifenbefund> steifenprüfen(core::Querschnittscode qtyp, const Steifendaten& d,
                                          std::span<const float> sigma);
 // The failed checks of a girder by its file; none for a section without checks, nothing when
 // the file could not be read.
 std::optional<std::vector<Steifenbefund>> trägerquerschnittprüfen(
-    const std::optional<Girderdatei>& girder, int16_t qtyp, std::span<const float> sigma);
+    const std::optional<Girderdatei>& girder, core::Querschnittscode qtyp,
+    std::span<const float> sigma);
 
 inline constexpr int16_t verdrehungsmeldung = 281;  // twist above 2 G I_T / L
 

@@ -59,7 +59,8 @@ class Bemessung {
     std::span<const project::Katzwerte> katzen_;
     Trägerlinienwahl wahl_;
 
-    int16_t i_ = 1, q_ = 0;
+    int16_t i_ = 1;
+    core::Querschnittscode q_;
     Radlastwerte radlast_;  // of the bridge being proved
     Trägertafel T_;
     Radlastvektor R_;
@@ -95,7 +96,7 @@ Trägerbrückenwerte Bemessung::brücke(int16_t i) {
         w.gruppe = g;
         gruppe(w);
     }
-    if (q_ == 103) b.verdrehung = verdrehung();
+    if (core::walzprofilMitSchiene(q_)) b.verdrehung = verdrehung();
     return b;
 }
 
@@ -203,7 +204,8 @@ Trägerbeulwerte Bemessung::beulwerte(float R) const {
 void Bemessung::spannungslinien(Trägerrichtung& w) const {
     const project::Punktspannungen& s = w.s;
     const Trägerwerte& t = d_.träger[static_cast<std::size_t>(i_)];
-    const int16_t q = q_, n = t.npu;
+    const core::Querschnittscode q = q_;
+    const int16_t n = t.npu;
     project::Vergleichsspannungswerte v;
     v.sigma = s.σ;
     v.tau = s.τ;
@@ -249,7 +251,8 @@ void Bemessung::spannungslinien(Trägerrichtung& w) const {
         nw.fy1 = fy1, nw.fy2 = fy2, nw.t1 = t1, nw.t2 = t2;
         w.nähte.push_back(project::kastennahtblock(nw, v2025));
     };
-    if (core::mitObenlaufkatze(krantyp_) && q != 103 && (q < 110 || (q > 120 && q < 300)))
+    if (core::mitObenlaufkatze(krantyp_) && !core::walzprofilMitSchiene(q) && core::einzellig(q) &&
+        !core::hProfilband(q))
         kasten(fy(3), fy(2), t.stegdicke, t.ogurtdicke);
     if (core::zweizellig(q)) kasten(fy(7), fy(6), t.Ts3, t.To3);
     if (core::hProfilObergurt(q)) {
@@ -257,7 +260,7 @@ void Bemessung::spannungslinien(Trägerrichtung& w) const {
         nw.fy1 = fy(3), nw.fy2 = fy(5), nw.t1 = t.stegdicke, nw.t2 = profilsteg;
         w.nähte.push_back(project::profilnahtblock(nw, v2025));
     }
-    if (q < 10 && unterflansch) {
+    if (core::untergurtkastenOderKeiner(q) && unterflansch) {
         project::Stegnahtwerte sw;
         sw.m = 0;
         sw.sigma = s.σ;

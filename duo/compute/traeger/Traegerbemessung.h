@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "duo/compute/rahmen/Elementlasten.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/compute/traeger/Radlasteinleitung.h"
@@ -74,7 +75,8 @@ struct Trägergruppenwerte {
 };
 
 struct Trägerbrückenwerte {
-    int16_t brücke = 1, qtyp = 0;
+    int16_t brücke = 1;
+    core::Querschnittscode qtyp;
     Trägertafel grundlast;  // the basic rows, crane type 3's row 1 before row 0 is taken off
     Radlastwerte radlast;
     std::array<Trägergruppenwerte, 3> gruppen;  // A, B, C

@@ -87,12 +87,12 @@ Ermüdungsende kapiteldatenlesen(Berichtszustand& z, Ermüdungsdaten& d) {
 bool geometrie(Ermüdungsdaten& d) {
     statik::Statikdaten& s = d.s;
     for (size_t b = 1; b <= 2; ++b) {
-        const int16_t q = s.qtyp0[b];
+        const core::Querschnittscode q = s.qtyp0[b];
         d.quertyp[b] =
-            core::hProfilObergurt(q) ? static_cast<int16_t>(core::grundform(q).wert()) : q;
+            static_cast<int16_t>((core::hProfilObergurt(q) ? core::grundform(q) : q).wert());
     }
     statik::Statikdaten g = s;
-    g.qtyp0 = d.quertyp;
+    for (size_t b = 0; b < g.qtyp0.size(); ++b) g.qtyp0[b] = d.quertyp[b];
     const bool ok = statik::brückengeometrie(g, s.anschluss1.variante);
     s.trägerlage = g.trägerlage, s.höhenversatz = g.höhenversatz;
     s.schienenexz = g.schienenexz, s.lasthöhe = g.lasthöhe;

@@ -65,7 +65,7 @@ std::optional<float> trägerschwingbreite(int16_t d, const Ermüdungsdaten& D, i
     if (d == 3) return radlastschwingbreite(r, q, t);
     if (d == 7) return detail7schwingbreite(t.ehs, S, f);
     return punktschwingbreite(
-        t.ehs, detailpunkte(d, s.qtyp0[static_cast<size_t>(j)], q, t.npu, s.krantyp), S, r);
+        t.ehs, detailpunkte(d, s.qtyp0[static_cast<size_t>(j)].wert(), q, t.npu, s.krantyp), S, r);
 }
 
 }  // namespace
@@ -323,7 +323,7 @@ void trägernähte(Berichtszustand& z, const Ermüdungsdaten& D, const rahmen::R
         Flanschlast f;
         if (anzahl > 0) {
             Radeinleitungseingabe e;
-            e.krantyp = s.krantyp, e.qtyp0 = s.qtyp0[J], e.quertyp = q;
+            e.krantyp = s.krantyp, e.qtyp0 = s.qtyp0[J].wert(), e.quertyp = q;
             e.katzlast0 = D.rad.katzlast0[J], e.katzeig0 = D.rad.katzeig0[J];
             e.katzdeltalast = D.rad.katzdeltalast[J], e.katzdeltaeig = D.rad.katzdeltaeig[J];
             e.φ = stand.φ[km], e.katzraddm = katzen[km].katzraddm, e.a = D.a, e.fi5kr = fi5kr;

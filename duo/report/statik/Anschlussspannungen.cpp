@@ -112,7 +112,7 @@ void anschlussspannungen(const Anschlussspannungswerte& w, project::Nahtgruppe& 
     y = y0 + 3;
     if (g.gültig) {
         Anschlussskizze s;
-        s.qtyp = w.qtyp, s.krantyp = w.krantyp;
+        s.qtyp = w.qtyp.wert(), s.krantyp = w.krantyp;
         s.b1 = n.ogurtbreite, s.b2 = n.ugurtbreite, s.hc = n.anschlusshöhe, s.sb = n.schottbreite;
         s.alpha = n.stegwinkel, s.H = n.steghöheanschluss, s.e = g.zs;
         zeichneanschlussquerschnitt(s, 140, y);

@@ -49,7 +49,7 @@ void flanschzeilen(int16_t q, const project::Flanschspannungen& f) {
 
 void radlastdatendrucken(const Radlastauftrag& a, const Radlastwerte& w) {
     const Trägerwerte& t = *a.träger;
-    const int16_t q = a.qtyp;
+    const int16_t q = a.qtyp.wert();
     const Maßgebendesrad& rad = w.rad;
     platform::DrawingOutput& o = common::ausgabe();
 

@@ -260,7 +260,8 @@ bool nahtausreichend(const Statikkontext& k) {
     float a = 0.7f * k.t12;
     if (k.träger.doppelkehlnaht == 1) a *= 2;
     if (core::untergurtkastenOderKeiner(k.qtyp)) return !(a < k.träger.amassug);
-    if (zwischen(k.qtyp, 11, 29) || zwischen(k.qtyp, 211, 219)) return !(a < k.träger.amassog);
+    if (core::grundkasten(k.qtyp) || zwischen(k.qtyp.wert(), 211, 219))
+        return !(a < k.träger.amassog);
     return true;
 }
 
@@ -322,7 +323,7 @@ void ableiten(Statikkontext& k) {
     const float kth = k.kt.kthöhe;
     if (k.krantyp == Krantyp::einträgerUntergurtkatze) {
         k.zkopfträger = 0;
-        if (k.qtyp != 50 && k.qtyp != 60) {
+        if (!core::walzstegbandende(k.qtyp)) {
             const float zt = core::gewalzterSteg(k.qtyp) ? k.zträger - k.r1 + k.t8 : k.zträger;
             k.zkopfträger =
                 k.ktanschluss == 1 ? k.Hkorrwert + zt + kth / 2 : zt - kth / 2 + k.Hkorrwert;

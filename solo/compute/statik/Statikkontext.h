@@ -10,6 +10,7 @@
 
 #include "core/FileBytes.h"
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "project/compute/Statikeingaben.h"
 #include "project/files/Antriebsleser.h"
 #include "project/files/Katzsatz.h"
@@ -44,7 +45,8 @@ struct Statikkopfträger {
 struct Statikkontext {
     // The window's members the run reads and leaves.
     core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
-    int16_t qtyp = 0, ktanschluss = 0;
+    core::Querschnittscode qtyp;
+    int16_t ktanschluss = 0;
     bool KtAsymm = false, boolkragarm = false, v2025 = false;
     float fybrnaht = 235, ys = 0;
     bool nurmax = true;

@@ -42,9 +42,9 @@ class Stegbeulgruppe {
     }
 
     void vorbereiten() {
-        const int q = w_.querschnittscode;
+        const core::Querschnittscode q = w_.querschnittscode;
         const auto blech =
-            statics::radfeldblech(q, w_.fysteg1, w_.stegdicke1, w_.fyzusatz, w_.stegdicke3);
+            statics::radfeldblech(q.wert(), w_.fysteg1, w_.stegdicke1, w_.fyzusatz, w_.stegdicke3);
         fyw_ = blech.fy;
         tw_ = blech.t;
         breite_ = static_cast<float>(w_.lichteweite +
@@ -54,7 +54,7 @@ class Stegbeulgruppe {
             if (art()[i] == 5) gurtsteife_ = true;
         }
         // These sections give both webs the same two stiffener positions.
-        if (q <= 10 || core::gewalzterSteg(q)) {
+        if (q.wert() <= 10 || core::gewalzterSteg(q)) {
             pos_[4] = pos_[2];
             pos_[3] = pos_[2];
             pos_[2] = pos_[1];
@@ -81,7 +81,7 @@ class Stegbeulgruppe {
 
     // The flange between the webs (half of it beside a flange stiffener) and its outstand.
     void gurt() {
-        const int q = w_.querschnittscode;
+        const core::Querschnittscode q = w_.querschnittscode;
         if (gurtsteife_) {
             int16_t punkt = w_.steifenpunkt;
             if (core::gewalzterSteg(q)) punkt -= 1;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "project/compute/Kastenbeulfelder.h"
 
 namespace torvel::solo {
@@ -34,7 +35,7 @@ struct Stegbeulwerte {
     float feldlänge = 0;     // a of the transverse check
     float gurtdicke = 0;
     Steifentabelle steifen;
-    int16_t querschnittscode = 0;
+    core::Querschnittscode querschnittscode;
     float stegneigung = 0;  // degrees
     float gurtbreite = 0;
     int16_t steifenpunkt = 0;  // point at the flange stiffener

@@ -35,9 +35,9 @@ void katzsuche(Statikkontext& k) {
 }
 
 bool unterflansch(Statikkontext& k) {
-    const int16_t c = k.qtyp;
+    const core::Querschnittscode c = k.qtyp;
     katzsuche(k);
-    if (c == 50 || c == 60) return true;
+    if (core::walzstegbandende(c)) return true;
     const auto kG = static_cast<std::size_t>(std::lround(k.maßgebendekatze));
     const Trägerdaten& g = k.träger;
     project::Flanschgeometrie geo;
@@ -70,7 +70,7 @@ bool winkelflansch(Statikkontext& k) {
     k.W4 = w.wHa;
     k.Lw = lastausbreitung(k);
     k.spannungslänge = k.Lw;
-    if (k.qtyp >= 200) return true;
+    if (!core::unterWinkelkatzträgern(k.qtyp)) return true;
     project::Flanschgeometrie geo;
     geo.n = k.katzl11[kR];
     geo.t = k.t10;
@@ -83,7 +83,9 @@ bool winkelflansch(Statikkontext& k) {
 
 }  // namespace
 
-bool flanschinausbreitung(int16_t c) { return c < 110 || zwischen(c, 121, 219) || c > 230; }
+bool flanschinausbreitung(core::Querschnittscode c) {
+    return core::vorHProfilband(c) || zwischen(c.wert(), 121, 219) || c.wert() > 230;
+}
 
 Radpaar maßgebendesradpaar(const Statikkontext& k) {
     return statics::maßgebendesradpaar(k.anzahlkatzen, [&k](int t, int e) {

@@ -4,6 +4,7 @@
 // trolley, the governing wheel pair's values and the load-spread length. Nothing printed.
 #include <cstdint>
 
+#include "core/Querschnittscode.h"
 #include "solo/compute/statik/Statik.h"
 #include "statics/Winkelrad.h"
 
@@ -14,7 +15,7 @@ using Radpaar = statics::Winkelradpaar;
 Radpaar maßgebendesradpaar(const Statikkontext& k);
 // The section codes whose flange (below 110, 121..219, above 230) enters the load spread with
 // the rail; the additional plate of the H-profile forms (core::mitHProfil) enters instead.
-bool flanschinausbreitung(int16_t qtyp);
+bool flanschinausbreitung(core::Querschnittscode qtyp);
 // The load-spread length of the angle trolley: a tenth of the wheel diameter, at most 50,
 // plus twice the flange and rail height by section code.
 float lastausbreitung(const Statikkontext& k);

@@ -142,7 +142,7 @@ Wurzelbefund wurzelbefund(const Statikkontext& k, const Kragarmseite& e,
     if (z.gruppe == 1 && z.lfindex == 1)
         b.steifen = steifenprüfung(girderpfad(k.pathakt), k.qtyp, k.krantyp, b.spannungen.σ,
                                    k.girderquelle);
-    if (k.qtyp < 100 || k.qtyp > 200)
+    if (k.qtyp.wert() < 100 || k.qtyp.wert() > 200)
         b.nähte = kragarmnähte(k, b.spannungen, z.kombizeile, e.wurzelradfaktor, z);
     b.beulen = trägerbeulen(k, b.spannungen.σ, R[static_cast<std::size_t>(z.kombizeile)]);
     return b;

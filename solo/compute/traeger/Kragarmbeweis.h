@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/Querschnittscode.h"
 #include "project/compute/Nahtpruefung.h"
 #include "project/compute/Punktspannung.h"
 #include "solo/compute/analyse/Kernfelder.h"
@@ -36,7 +37,7 @@ float wurzelradfaktor(int16_t seite, float span, float kragarm1, float kragarm2,
 struct Kragarmnachweisdaten {
     Kragarmdaten kern;  // seite and x0 are set per side
     float kragarm1 = 0, kragarm2 = 0, ktrbreite = 0, Hkorrwert = 0;
-    int16_t qtyp = 0;
+    core::Querschnittscode qtyp;
     bool v2025 = false;
     int16_t anzahlkatzen = 1;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/Querschnittscode.h"
 #include "project/compute/Vergleichsgrenzen.h"
 #include "statics/Steifenpruefung.h"
 
@@ -18,28 +19,31 @@ double spannungsverhältnis(std::span<const float> sigma) {
     return psi > 1 ? 1 / psi : psi;
 }
 
-int16_t stegtext(int16_t qtyp) {
-    if (qtyp < 10 || (qtyp > 30 && qtyp < 110)) return 402;
-    if ((qtyp > 10 && qtyp < 30) || qtyp > 110) return 403;
+int16_t stegtext(core::Querschnittscode q) {
+    if (core::untergurtkastenOderKeiner(q) || (q.wert() > 30 && core::vorHProfilband(q)))
+        return 402;
+    if (core::grundkasten(q) || q.wert() > 110) return 403;
     return 0;
 }
 
-int16_t steg2text(int16_t qtyp) {
-    if (!(qtyp < 30 || qtyp > 110)) return 0;
-    if (qtyp > 10) return 404;
-    if (qtyp < 10) return 402;
+int16_t steg2text(core::Querschnittscode q) {
+    if (!(core::einfacherKasten(q) || q.wert() > 110)) return 0;
+    if (core::überUntergurtkästen(q)) return 404;
+    if (core::untergurtkastenOderKeiner(q)) return 402;
     return 0;
 }
 
 }  // namespace
 
-bool steifenprüfungentfällt(int16_t qtyp) { return statics::einträgersteifenentfallen(qtyp); }
+bool steifenprüfungentfällt(core::Querschnittscode qtyp) {
+    return statics::einträgersteifenentfallen(qtyp.wert());
+}
 
-std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, core::Krantyp krantyp, const Steifendaten& d,
-                                         std::span<const float> sigma) {
+std::vector<Steifenbefund> steifenprüfen(core::Querschnittscode qtyp, core::Krantyp krantyp,
+                                         const Steifendaten& d, std::span<const float> sigma) {
     std::vector<Steifenbefund> befunde;
     const statics::Steifenmängel m = statics::einträgersteifenmängel(
-        qtyp, core::krantypnummer(krantyp), d, spannungsverhältnis(sigma));
+        qtyp.wert(), core::krantypnummer(krantyp), d, spannungsverhältnis(sigma));
     for (int16_t i = 0; i < m.anzahl; ++i) {
         const statics::Steifenmangel& f = m.liste[static_cast<std::size_t>(i)];
         switch (f.ort) {
@@ -59,12 +63,12 @@ std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, core::Krantyp krantyp, c
     return befunde;
 }
 
-Steifenprüfung steifenprüfung(const std::filesystem::path& girder, int16_t qtyp,
+Steifenprüfung steifenprüfung(const std::filesystem::path& girder, core::Querschnittscode qtyp,
                               core::Krantyp krantyp, std::span<const float> sigma,
                               const core::Bytequelle& quelle) {
     Steifenprüfung p;
     if (steifenprüfungentfällt(qtyp)) return p;
-    const std::optional<Steifendaten> d = steifendatenlesen(girder, qtyp, krantyp, quelle);
+    const std::optional<Steifendaten> d = steifendatenlesen(girder, qtyp.wert(), krantyp, quelle);
     if (!d) return p;
     p.geprüft = true;
     p.befunde = steifenprüfen(qtyp, krantyp, *d, sigma);

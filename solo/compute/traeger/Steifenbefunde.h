@@ -11,13 +11,14 @@
 
 #include "core/FileBytes.h"
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "solo/files/Steifendaten.h"
 
 namespace torvel::solo {
 
 // Sections without longitudinal stiffeners, and the rolled girders whose record has another
 // layout.
-bool steifenprüfungentfällt(int16_t qtyp);
+bool steifenprüfungentfällt(core::Querschnittscode qtyp);
 
 // One failed check in print order.
 struct Steifenbefund {
@@ -25,8 +26,8 @@ struct Steifenbefund {
     std::optional<double> verhältnis;  // I_st / I_req; none for a zero plate value
     bool seitenumbruch = false;        // the first-web line follows a page-break test
 };
-std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, core::Krantyp krantyp, const Steifendaten& d,
-                                         std::span<const float> sigma);
+std::vector<Steifenbefund> steifenprüfen(core::Querschnittscode qtyp, core::Krantyp krantyp,
+                                         const Steifendaten& d, std::span<const float> sigma);
 
 // The check of a section on its girder file.
 struct Steifenprüfung {
@@ -37,7 +38,7 @@ struct Steifenprüfung {
 
     bool versagt() const { return !befunde.empty(); }
 };
-Steifenprüfung steifenprüfung(const std::filesystem::path& girder, int16_t qtyp,
+Steifenprüfung steifenprüfung(const std::filesystem::path& girder, core::Querschnittscode qtyp,
                               core::Krantyp krantyp, std::span<const float> sigma,
                               const core::Bytequelle& quelle = core::readFileBytes);
 

@@ -156,10 +156,10 @@ Vergleichswerte vergleichswerte(const Statikkontext& k, const project::Punktspan
 Trägervergleich trägervergleich(const Statikkontext& k, const project::Punktspannungen& s) {
     Trägervergleich v;
     v.grenze.assign(32, 0.0f);
-    v.geprüft = k.qtyp != 200;
-    if (k.qtyp < 200)
+    v.geprüft = k.qtyp.wert() != 200;
+    if (core::unterWinkelkatzträgern(k.qtyp))
         v.befund = vergleichsbefund1(vergleichswerte(k, s), k.nurmax, v.grenze);
-    else if (k.qtyp > 200)
+    else if (k.qtyp.wert() > 200)
         v.befund = vergleichsbefund2(vergleichswerte(k, s), k.nurmax, v.grenze);
     return v;
 }
@@ -189,7 +189,7 @@ Winkellokalbefund winkellokalbefund(const Statikkontext& k, const project::Punkt
     w.radkraft = radkraft;
     w.randabstand = k.katzl11[static_cast<std::size_t>(k.nachweiskatze)];
     w.gurtbreite = g.ogurtbreite;
-    w.zusatzbreite = k.qtyp < 110 ? 0.0f : k.r2;
+    w.zusatzbreite = core::vorHProfilband(k.qtyp) ? 0.0f : k.r2;
     w.stegabstand = g.schottbreite;
     w.sigma = s.σ;
     w.grenzspannung = grenze;
@@ -299,7 +299,7 @@ Radkräfte richtungsradkräfte(const Kombinationslauf& l, int16_t gruppe, int16_
     if (k.krantyp != Krantyp::einträgerWinkelkatze)
         r = kombinationsradkräfte(
             k, kombizeile, radfaktoren(k, gruppe, lfindex, l.filast, k.beschleunigungw, k.fi7));
-    if (k.krantyp == Krantyp::einträgerWinkelkatze && k.qtyp < 200)
+    if (k.krantyp == Krantyp::einträgerWinkelkatze && core::unterWinkelkatzträgern(k.qtyp))
         r.radkraft1 = winkelradkraft(k, kombizeile, l.R);
     return r;
 }
@@ -333,7 +333,7 @@ Kombinationsbeweis kombination(Kombinationslauf& l, int16_t gruppe, int16_t lfin
             r.radkraft = richtungsradkräfte(l, gruppe, lfindex, kombizeile);
             if (k.krantyp != Krantyp::einträgerWinkelkatze)
                 r.lokal = lokalbefund(k, r.spannungen, r.vergleich.grenze, r.radkraft);
-            if (k.krantyp == Krantyp::einträgerWinkelkatze && k.qtyp < 200)
+            if (k.krantyp == Krantyp::einträgerWinkelkatze && core::unterWinkelkatzträgern(k.qtyp))
                 r.winkellokal =
                     winkellokalbefund(k, r.spannungen, r.vergleich.grenze, r.radkraft.radkraft1);
             r.nähte =

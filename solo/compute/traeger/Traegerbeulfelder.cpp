@@ -5,8 +5,9 @@
 
 namespace torvel::solo::statik {
 
-bool gewalzterträger(int16_t qtyp) {
-    return (qtyp >= 100 && qtyp <= 110) || (qtyp >= 120 && qtyp <= 200);
+bool gewalzterträger(core::Querschnittscode qtyp) {
+    const int c = qtyp.wert();
+    return (c >= 100 && c <= 110) || (c >= 120 && c <= 200);
 }
 
 Stegbeulwerte stegbeulwerte(const Statikkontext& k, float radkraft) {

@@ -3,13 +3,14 @@
 // flange outstand and web, a welded one's panels (solo/compute/statik/Stegbeulgruppe). Plain C++.
 #include <span>
 
+#include "core/Querschnittscode.h"
 #include "project/compute/Beulgrenzen.h"
 #include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo::statik {
 
 // Codes 100 to 110 and 120 to 200: rolled sections, proved as an I-section.
-bool gewalzterträger(int16_t qtyp);
+bool gewalzterträger(core::Querschnittscode qtyp);
 
 struct Trägerbeulbefund {
     bool gewalzt = false;

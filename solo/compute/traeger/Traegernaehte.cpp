@@ -69,7 +69,9 @@ namespace torvel::solo::statik {
 namespace {
 
 // Box codes: below 100 outside 50..60.
-bool kastencode(int16_t c) { return c < 100 && !(c >= 50 && c <= 60); }
+bool kastencode(core::Querschnittscode c) {
+    return c.wert() < 100 && !core::gewalzterSteg(c) && !core::walzstegbandende(c);
+}
 
 // Codes with a rolled-profile part beside the web.
 
@@ -124,7 +126,7 @@ std::vector<project::Nahtblock> winkelnähte(const Statikkontext& k,
         w.kraft = R;
         w.fybrnaht = k.fybrnaht;
         std::vector<project::Nahtblock> n{profilnaht2025block(w)};
-        if (k.qtyp < 220) n.push_back(naht7(g.ogurtbreite + k.r2));
+        if (k.qtyp.wert() < 220) n.push_back(naht7(g.ogurtbreite + k.r2));
         return n;
     }
     if (!k.v2025) {
@@ -151,7 +153,7 @@ std::vector<project::Nahtblock> winkelnähte(const Statikkontext& k,
     w.länge = k.spannungslänge;
     w.kraft = R;
     std::vector<project::Nahtblock> n{winkelnahtblock(w)};
-    if (k.qtyp < 110) n.push_back(naht7(g.ogurtbreite));
+    if (core::vorHProfilband(k.qtyp)) n.push_back(naht7(g.ogurtbreite));
     return n;
 }
 

@@ -58,17 +58,19 @@ bool befundversagt(const Vergleichswerte& w, std::span<const float> grenzspannun
 
 }  // namespace
 
-int16_t punktS1(int16_t qtyp, int16_t n) {
-    if (qtyp == 3 || qtyp == 5 || qtyp == 6) return n;
-    if (qtyp >= 16 && qtyp <= 19) return static_cast<int16_t>(qtyp - 6);
-    if (qtyp == 53 || qtyp == 55 || qtyp == 56) return static_cast<int16_t>(n - 1);
-    if (qtyp >= 116 && qtyp <= 119) return static_cast<int16_t>(qtyp - 106);
+int16_t punktS1(core::Querschnittscode qtyp, int16_t n) {
+    const int c = qtyp.wert();
+    if (c == 3 || c == 5 || c == 6) return n;
+    if (c >= 16 && c <= 19) return static_cast<int16_t>(c - 6);
+    if (c == 53 || c == 55 || c == 56) return static_cast<int16_t>(n - 1);
+    if (c >= 116 && c <= 119) return static_cast<int16_t>(c - 106);
     return 0;
 }
 
-int16_t punktS2(int16_t qtyp, int16_t n) {
-    if (qtyp >= 217 && qtyp <= 219) return n;
-    if (qtyp >= 227 && qtyp <= 229) return static_cast<int16_t>(n - 2);
+int16_t punktS2(core::Querschnittscode qtyp, int16_t n) {
+    const int c = qtyp.wert();
+    if (c >= 217 && c <= 219) return n;
+    if (c >= 227 && c <= 229) return static_cast<int16_t>(n - 2);
     return 0;
 }
 
@@ -79,7 +81,7 @@ float schweißgrenze(float fy, float gammasm) {
 
 void grenzenbilden1(const Vergleichswerte& w, std::span<float> grenzspannung) {
     const int n = punktzahl(w, grenzspannung);
-    const int q = w.qtyp;
+    const core::Querschnittscode q = w.qtyp;
     const int S = punktS1(w.qtyp, static_cast<int16_t>(n));
     const float steg = grenzspannungrechnen(w.fysteg), og = grenzspannungrechnen(w.fyog),
                 ug = grenzspannungrechnen(w.fyug), zusatz = grenzspannungrechnen(w.fyzusatz);
@@ -90,13 +92,13 @@ void grenzenbilden1(const Vergleichswerte& w, std::span<float> grenzspannung) {
         float g = rest;
         const bool s = S > 0 && i == S;
         if (core::walzprofil(q)) g = ug;
-        if (w.krantyp != Krantyp::einträgerWinkelkatze && q < 100) {
+        if (w.krantyp != Krantyp::einträgerWinkelkatze && q.wert() < 100) {
             if (i > 8) g = steg;
             if (i == 4 || i == 8 || s) g = og;
             if (i == 2 || i == 6) g = ugnaht;
             if (i == 1 || i == 5) g = ug;
             if (i == 3 || i == 7) g = steg;
-            if (i == n && q > 50) g = ug;
+            if (i == n && q.wert() > 50) g = ug;
         }
         if (w.krantyp == Krantyp::einträgerWinkelkatze && core::hProfilObergurt(q)) {
             if (i == n - 1 || eines(i, {2, 9, 11})) g = steg;
@@ -108,7 +110,7 @@ void grenzenbilden1(const Vergleichswerte& w, std::span<float> grenzspannung) {
             if (i == 7) g = ognaht;
             if (i == 3 || i == 4) g = zusatz;
         }
-        if (w.krantyp == Krantyp::einträgerWinkelkatze && q < 110) {
+        if (w.krantyp == Krantyp::einträgerWinkelkatze && core::vorHProfilband(q)) {
             if (eines(i, {2, 3, 9, 11, 6, 10, 12})) g = steg;
             if (i == 4 || i == 8 || s) g = og;
             if (i == 1 || i == 5) g = ug;
@@ -121,7 +123,7 @@ void grenzenbilden1(const Vergleichswerte& w, std::span<float> grenzspannung) {
 float druckgrenze2(const Vergleichswerte& w, int i) {
     const int n = std::min<int>(w.punktanzahl, kHöchstpunkte);
     const int S = punktS2(w.qtyp, static_cast<int16_t>(n));
-    const bool winkel = w.qtyp >= 201 && w.qtyp <= 229;
+    const bool winkel = core::winkelkatzform(w.qtyp);
     float g = schwächsteplattengrenze({w.fyug, w.fyog, w.fysteg, w.fysteg2});
     if (i == 2 || i == 5) g = grenzspannungrechnen(w.fyug);
     if (eines(i, {1, 3, 9, 11})) g = grenzspannungrechnen(w.fysteg);
@@ -179,7 +181,7 @@ Vergleichsbefund vergleichsbefund2(const Vergleichswerte& w, bool nurMax,
         std::fill(flag.begin() + 1, flag.begin() + n + 1, true);
     } else {
         const int S = punktS2(w.qtyp, static_cast<int16_t>(n));
-        const bool winkel = w.qtyp >= 201 && w.qtyp <= 229;
+        const bool winkel = core::winkelkatzform(w.qtyp);
         std::array<Vergleichsgruppe, 4> g{};
         for (int i = 1; i <= n; ++i) {
             const float svm = svmvon(w, i);

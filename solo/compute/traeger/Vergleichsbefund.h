@@ -6,12 +6,13 @@
 #include <span>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 
 namespace torvel::solo {
 
 struct Vergleichswerte {
     std::span<const float> sigma, tau;  // index = point number
-    int16_t qtyp = 0;
+    core::Querschnittscode qtyp;
     core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     int16_t punktanzahl = 0;
     float fyug = 0, fyog = 0, fysteg = 0, fysteg2 = 0;
@@ -20,8 +21,8 @@ struct Vergleichswerte {
 };
 
 // The point that takes the top-flange limit besides 4 and 8; 0 for none.
-int16_t punktS1(int16_t qtyp, int16_t n);
-int16_t punktS2(int16_t qtyp, int16_t n);
+int16_t punktS1(core::Querschnittscode qtyp, int16_t n);
+int16_t punktS2(core::Querschnittscode qtyp, int16_t n);
 
 // fy / (1.1 gammasm); 0 when the divisor is not positive.
 float schweißgrenze(float fy, float gammasm);

@@ -55,7 +55,7 @@ void flanschwerte(const Statikkontext& k, bool mitZ3) {
 }
 
 void unterflansch(const Statikkontext& k) {
-    const int16_t c = k.qtyp;
+    const int16_t c = k.qtyp.wert();
     const bool mittelsteg = zwischen(c, 50, 60) || c == 102 || c == 110;
     project::zeichneflanschpunkte(!mittelsteg);
     aus().setFontSize(12);
@@ -80,7 +80,7 @@ void winkelflansch(const Statikkontext& k) {
         common::druckewertmittext(60, 38, 1, hoch, "h", "=", " [mm]");
     if (flanschinausbreitung(k.qtyp)) common::druckewertmittext(60, 38, 1, k.Lw, "L", "=", " [mm]");
     aus().setCurrentY(core::mitHProfil(k.qtyp) ? 100 : 85);
-    if (k.qtyp >= 200) return;
+    if (k.qtyp.wert() >= 200) return;
     zeichneflanschpunkte2();
     aus().setFontSize(12);
     aus().Print(text(53));

@@ -67,7 +67,7 @@ void seite(const Kragarmnachweisdaten& d, const Kombinationswerte& w, const Krag
     a.setCurrentY(y);
     zeile();
     zeile();
-    if (d.qtyp != 1 && d.qtyp != 102) {
+    if (d.qtyp.wert() != 1 && d.qtyp.wert() != 102) {
         zeile(drucktext(266));
         zeile();
     }
@@ -119,7 +119,7 @@ void seite(const Kragarmnachweisdaten& d, const Kombinationswerte& w, const Krag
             p.spannungen(T, z.kombizeile, z.gruppe == 1 && z.lfindex == 1, k->wurzel, ziel);
             zeile();
             umbruch(250);
-            if (d.qtyp < 100 || d.qtyp > 200)
+            if (d.qtyp.wert() < 100 || d.qtyp.wert() > 200)
                 p.nähte(e.wurzelradfaktor, d.v2025, z, k->wurzel, ziel);
             zeile();
             umbruch(240);

@@ -114,7 +114,7 @@ void StatikNachweis(Berichtszustand& z, int16_t& deltasumme, bool nurmax, int16_
     statikinhalt(z, deltasumme, "  " + text(textTräger));
     flanschblock(k, z);
     radortausgabe(k);
-    if (k.qtyp != 1 && k.qtyp != 102 && k.qtyp != 211) {
+    if (k.qtyp.wert() != 1 && k.qtyp.wert() != 102 && k.qtyp.wert() != 211) {
         a.Print(text(textQuerschnitt));
         a.Print();
     }

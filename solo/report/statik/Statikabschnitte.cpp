@@ -98,7 +98,7 @@ Anschlussdaten anschlussdaten(const Statikkontext& k) {
     q.bi = g.schottbreite;
     q.alpha = g.stegwinkel;
     q.hg = k.krantyp != Krantyp::einträgerWinkelkatze ? k.h
-           : k.qtyp > 200                             ? g.steghöhe - g.steg2höhe
+           : k.qtyp.wert() > 200                      ? g.steghöhe - g.steg2höhe
                                                       : 0;
     q.zc = n.zc;
     return d;

@@ -485,8 +485,8 @@ TEST(Kranbahnlasten, GirderCodeAsStored) {
         v.span = 18000;
         if (!kranbahndatenlesen(t.ordner(), d, v)) return std::string("none");
         std::ostringstream text;
-        text << std::hexfloat << d.querschnittstypen[1] << (d.innenschiene[1] ? "+" : "-") << " "
-             << d.trägerhöhe[1] << " " << d.schienenversatz[1] << " " << d.ktlast1[1][1];
+        text << std::hexfloat << d.querschnittstypen[1].wert() << (d.innenschiene[1] ? "+" : "-")
+             << " " << d.trägerhöhe[1] << " " << d.schienenversatz[1] << " " << d.ktlast1[1][1];
         return text.str();
     };
     const std::string gut = lesen("11");

@@ -93,6 +93,21 @@ TEST_F(Radlastdaten, BoxGirderWithoutWeldDistance) {
     EXPECT_NEAR(*bildlinks(), 88, 1e-6);
 }
 
+// The load length takes the diaphragm width (300) for every code above 30, 110 among them, but
+// 103, the band 111 to 120 and the codes from 300: against code 30, whose
+// L = min(0.1 · 400, 50) + 2 · (50 + 20) = 180, the length grows by 300 or not at all. (111 to
+// 119 take the rolled top chord's own length and stay out of the table.)
+TEST_F(Radlastdaten, DiaphragmWidthJoinsTheLoadLengthByBand) {
+    const float ohne = lauf(30).rad.l;
+    EXPECT_FLOAT_EQ(ohne, 180);
+    const struct {
+        int16_t q;
+        float zuwachs;
+    } fälle[] = {{31, 300},  {102, 300}, {103, 0},   {109, 300},
+                 {110, 300}, {120, 0},   {121, 300}, {299, 300}};
+    for (const auto& f : fälle) EXPECT_FLOAT_EQ(lauf(f.q).rad.l - ohne, f.zuwachs) << f.q;
+}
+
 TEST_F(Radlastdaten, WeldDistanceBeforeAndAfterTheDateOfTheNewRule) {
     struct Fall {
         std::string datum;

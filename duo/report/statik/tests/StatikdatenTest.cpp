@@ -28,7 +28,7 @@ TEST_F(Beispielprojekt, ChapterDataAndBridgeGeometryOfTheSampleCrane) {
     // Girder: code 11, flanges 20 and 16, web 1200 x 8, webs 450 apart, ys 32.904762,
     // zs 691.88892 from the engine's results, rail 50.
     const Trägerwerte& t = d.träger[1];
-    EXPECT_EQ(d.qtyp0[1], 11);
+    EXPECT_EQ(d.qtyp0[1].wert(), 11);
     EXPECT_FALSE(d.innenschiene[1]);
     EXPECT_FLOAT_EQ(t.Trägerhöhe, 1236);
     // S235J2: 235 up to 16 mm, 225 above; the end carriage's S355J2 flange of 20 mm: 345.
@@ -64,7 +64,7 @@ TEST_F(Zweizellerprojekt, RailAndConnectionCentreMeasuredFromWhereYsIs) {
     // The mirror negates ys.
     zeileersetzen(akt / "Girder2", "0.42005543E+02", "-0.42005543E+02");
     ASSERT_FALSE(statikdatenlesen(a, d));
-    ASSERT_EQ(d.qtyp0[1], 311);
+    ASSERT_EQ(d.qtyp0[1].wert(), 311);
     // Code 311: clear widths AS 450 and As3 250, web 1 6, the middle web 6 and web 3 8 thick,
     // bottom flange 800; ys 42.005543 from the bottom flange's middle towards the second cell.
     // Across from the middle web: web 3 (the rail) at 3 + 250 + 4 = 257; the bottom flange
