@@ -473,12 +473,7 @@ INSTANTIATE_TEST_SUITE_P(Folgen, StoreFolgenUnterX,
                          fallname<Folge>);
 
 // A box emptied by a person: a click into it, everything selected and deleted, Tab.
-void personleeren(Person& p, QLineEdit* feld) {
-    p.klicken(feld);
-    p.allesmarkieren();
-    p.taste("Delete");
-    p.taste("Tab");
-}
+void personleeren(Person& p, QLineEdit* feld) { personeingeben(p, feld, QString()); }
 
 // A box the person empties after the refusals. A required one keeps Accept from writing and is
 // named by its message where the message names boxes; an optional one is written as an empty line
