@@ -1,6 +1,7 @@
 #include "common/Zelleneditor.h"
 
 #include <QLineEdit>
+#include <QVariant>
 
 #include "common/Eingabe.h"
 #include "common/Fenster.h"
@@ -12,6 +13,7 @@ namespace torvel::common {
 namespace {
 
 constexpr int enter = 13;
+constexpr const char* zahlenabname = "torvelZahlenab";
 
 }  // namespace
 
@@ -31,8 +33,15 @@ Zelleneditor::Zelleneditor(platform::Form& fenster, Zustand zustand)
                            .keyUp = [this](int& code, int) { textfeld_KeyUp(code); }});
 }
 
-void Zelleneditor::gitterregistrieren(platform::Grid* gitter, int index) {
+bool zahlspalte(const platform::Grid* gitter, int spalte) {
+    const QVariant ab = gitter->property(zahlenabname);
+    return ab.isValid() && spalte >= ab.toInt();
+}
+
+void Zelleneditor::gitterregistrieren(platform::Grid* gitter, int index,
+                                      std::optional<int> zahlenab) {
     gitter_[index] = gitter;
+    gitter->setProperty(zahlenabname, zahlenab ? QVariant(*zahlenab) : QVariant());
     gitter->setFocusPolicy(Qt::ClickFocus);
     // Its cells are walked by the edit box; Tab on the grid itself goes on to the next control.
     gitter->setTabKeyNavigation(false);

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 class QLineEdit;
@@ -19,6 +20,10 @@ class Grid;
 namespace torvel::common {
 
 struct Eingabefenster;
+
+// Whether the column of a grid holds numbers only, as its cell editor registered it: a cell of it
+// that is empty is a number cell too.
+bool zahlspalte(const platform::Grid* gitter, int spalte);
 
 class Zelleneditor : public QObject {
   public:
@@ -59,8 +64,9 @@ class Zelleneditor : public QObject {
     // Creates textfeld as a hidden control of the window.
     Zelleneditor(platform::Form& fenster, Zustand zustand);
 
-    // The grid's events go to the editor; it takes the focus by a click only.
-    void gitterregistrieren(platform::Grid* gitter, int index);
+    // The grid's events go to the editor; it takes the focus by a click only. Its columns from
+    // zahlenab on hold numbers only (none: any text).
+    void gitterregistrieren(platform::Grid* gitter, int index, std::optional<int> zahlenab);
     platform::Grid* aktuell() const { return gitter(z_.flexindex); }
     // Where the caret stands at the end of the text, trailing blanks left out.
     int textende() const;

@@ -184,6 +184,7 @@ void Steifeneditor::übernehmen() {
         werte[i] = Steifendaten[i]->text().toStdString();
         if (werte[i].empty()) {
             fenster_.meldung(43);
+            Steifendaten[i]->setFocus();
             return;
         }
     }

@@ -21,7 +21,8 @@ Zelleneditor::Zelleneditor(Datenbank& fenster)
 
 void Zelleneditor::gitteranmelden(platform::Grid* gitter, int index, Gitterhaken haken) {
     haken_[index] = std::move(haken);
-    gitterregistrieren(gitter, index);
+    // Every cell the box is laid over takes numbers only.
+    gitterregistrieren(gitter, index, 0);
 }
 
 Zelleneditor::Gitterhaken Zelleneditor::schraubenhaken(std::function<int()> schraubenspalte) {
@@ -78,6 +79,15 @@ void Zelleneditor::nächstezelle() {
     }
     g->setRow(ziel.zelle->zeile);
     g->setCol(ziel.zelle->spalte);
+    platzieren();
+}
+
+void Zelleneditor::zelleöffnen(int index, int zeile, int spalte) {
+    platform::Grid* g = gitter(index);
+    if (!g) return;
+    datenbank_.flexindex = static_cast<int16_t>(index);
+    g->setRow(zeile);
+    g->setCol(spalte);
     platzieren();
 }
 

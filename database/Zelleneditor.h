@@ -35,6 +35,8 @@ class Zelleneditor : public common::Zelleneditor {
 
     // Moves the box on to the next cell after Enter or Tab.
     void nächstezelle();
+    // Lays the box over a cell of the grid of that index, as a click on it does.
+    void zelleöffnen(int index, int zeile, int spalte);
 
     void Flexgrid_Click(int index) override;
     void Flexgrid_GotFocus(int index) override;

@@ -29,6 +29,14 @@ using platform::test::Person;
 // and far beyond what most boxes take (a box that takes it gets its value typed again).
 inline const char* const personeingaben[] = {"abc", "1e999", "nan", "1e39", außerhalb};
 
+// The text typed over what is selected; an empty text deletes it, as a person empties a box.
+inline void eintippen(Person& p, const QString& text) {
+    if (text.isEmpty())
+        p.taste("Delete");
+    else
+        p.tippen(text);
+}
+
 // A click into the box, everything in it selected and the text typed; then the focus moves on by
 // Tab, or by a click into `weiter` when given. A box the click brought up (a question) leaves no
 // window active where no window manager gives it back: the person clicks the box again. False
@@ -39,7 +47,7 @@ inline bool personeingeben(Person& p, QLineEdit* feld, const QString& text,
     if (QApplication::focusWidget() != feld) p.klicken(feld);
     if (QApplication::focusWidget() != feld) return false;
     p.allesmarkieren();
-    p.tippen(text);
+    eintippen(p, text);
     if (weiter && weiter->isVisible() && weiter->isEnabled())
         p.klicken(weiter);
     else
@@ -57,7 +65,7 @@ inline bool personzelleeingeben(Person& p, const Zahlzelle& zelle, const QString
     auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (!box || box->window() != zelle.gitter->window()) return false;
     p.allesmarkieren();
-    p.tippen(text);
+    eintippen(p, text);
     p.taste("Tab");
     return true;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "common/Eingabe.h"
+#include "common/Zelleneditor.h"
 #include "platform/Dialogs.h"
 #include "platform/Grid.h"
 #include "platform/tests/Bedienung.h"
@@ -258,16 +259,17 @@ inline std::size_t stehendprüfen(platform::ScriptedDialogs& dialoge,
     return geprüft;
 }
 
-// A cell of a shown grid that holds a number.
+// A number cell of a shown grid.
 struct Zahlzelle {
     platform::Grid* gitter;
     int zeile;
     int spalte;
 };
 
-// The value cells of the shown grids a user can click into that hold a number, but fixed rows
-// and columns and hidden columns: the grids' own cells, so a column added to a grid is taken
-// along.
+// The number cells of the shown grids a user can click into, but fixed rows and columns and
+// hidden columns: every cell of a column its cell editor takes numbers in, whatever it holds
+// (emptied by its user, say), and every other cell that holds a number; the grids' own cells, so
+// a column added to a grid is taken along.
 inline std::vector<Zahlzelle> zahlzellen() {
     std::vector<Zahlzelle> zellen;
     for (QWidget* fenster : QApplication::topLevelWidgets()) {
@@ -278,7 +280,9 @@ inline std::vector<Zahlzelle> zahlzellen() {
                 for (int spalte = gitter->FixedCols(); spalte < gitter->Cols(); ++spalte) {
                     if (gitter->ColHidden(spalte) || gitter->ColWidth(spalte) == 0) continue;
                     const std::string text = gitter->TextMatrix(zeile, spalte);
-                    if (text.empty() || !common::zahlinnormalform(text)) continue;
+                    if (!common::zahlspalte(gitter, spalte) &&
+                        (text.empty() || !common::zahlinnormalform(text)))
+                        continue;
                     zellen.push_back({gitter, zeile, spalte});
                 }
             }

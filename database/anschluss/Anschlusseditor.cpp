@@ -698,6 +698,13 @@ bool Anschlusseditor::prüfeanschluss() {
     const Prüfergebnis ergebnis = database::prüfeanschluss(e);
     if (ergebnis.maßfehlt) {
         common::messagemittextausgeben(20, zeilenumbruch + common::messagetextlesen(53));
+        // The cell editor on the first empty dimension.
+        const auto leer = std::find_if(e.maße.begin(), e.maße.end(), [](const std::string& t) {
+            return t.find_first_not_of(' ') == std::string::npos;
+        });
+        if (leer != e.maße.end())
+            fenster_.zelleneditor().zelleöffnen(anschlussmaße, 1,
+                                                static_cast<int>(leer - e.maße.begin()));
         return false;
     }
     if (e.löcher) zeilesetzen(*löchergitter, 1, 1, *e.löcher);

@@ -237,6 +237,7 @@ bool Antriebseditor::prüfeantrieb() {
     for (int i : fehlend) liste += "  " + Antriebslabel[i]->text().toStdString() + " ,";
     liste.pop_back();
     common::messagemittextausgeben(43, liste);
+    Antriebsdaten[fehlend.front()]->setFocus();
     return false;
 }
 

@@ -251,6 +251,7 @@ void Puffereditor::pufferspeichern() {
     for (int i = 0; i < 3; ++i) {
         if (Pufferdaten[i]->text().isEmpty()) {
             fenster_.meldung(37);
+            Pufferdaten[i]->setFocus();
             return;
         }
     }

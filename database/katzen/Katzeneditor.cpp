@@ -664,6 +664,7 @@ void Katzeneditor::speichern() {
         else
             fenster_.meldung(befund.meldung);
         if (befund.fokus != 0) Katzgewichte[befund.fokus]->setFocus();
+        if (befund.zelle >= 0) fenster_.zelleneditor().zelleöffnen(katzgeometrie, 1, befund.zelle);
         return;
     }
     if (!schreibeKatze(ordner() / name, art, e)) {
@@ -921,10 +922,7 @@ void Katzeneditor::Katzrechnenergebnis_Click() {
     const auto leer = [this](platform::Grid* g, int gitter, int zeile, int spalte) {
         if (!g->TextMatrix(zeile, spalte).empty()) return false;
         fenster_.meldung(43);
-        g->setRow(zeile);
-        g->setCol(spalte);
-        fenster_.flexindex = static_cast<int16_t>(gitter);
-        fenster_.zelleneditor().platzieren();
+        fenster_.zelleneditor().zelleöffnen(gitter, zeile, spalte);
         return true;
     };
     for (int spalte = 0; spalte < 4; ++spalte)

@@ -12,6 +12,13 @@ Prüfbefund mit(int16_t meldung, std::string text, int fokus = 0) {
     return {meldung, !text.empty(), std::move(text), fokus};
 }
 
+// Message 26 for an empty geometry cell, on which the cell editor opens.
+Prüfbefund leerezelle(int spalte, std::string text) {
+    Prüfbefund befund = mit(26, std::move(text));
+    befund.zelle = spalte;
+    return befund;
+}
+
 float zahl(const std::string& text) { return zahlwert(text); }
 
 struct Maße {
@@ -83,7 +90,7 @@ Prüfbefund prüfeekatze(const Katzeingaben& e, Katzenart art, const Katzzustand
     const bool einschienig = art == Katzenart::einschienen;
     for (int spalte = 0; spalte <= 10; ++spalte) {
         if (einschienig && spalte == 9) continue;
-        if (e.maße[spalte].empty()) return mit(26, t.spalten[spalte]);
+        if (e.maße[spalte].empty()) return leerezelle(spalte, t.spalten[spalte]);
     }
     const Maße m(e);
     if (einschienig) {
@@ -113,7 +120,7 @@ Prüfbefund prüfezkatze(const Katzeingaben& e, Katzenart art, const Katzzustand
     const bool hängekran = art == Katzenart::hängekran;
     const int letzte = hängekran ? 12 : 11;
     for (int spalte = 0; spalte <= letzte; ++spalte)
-        if (e.maße[spalte].empty()) return mit(26, "");
+        if (e.maße[spalte].empty()) return leerezelle(spalte, "");
     const Maße m(e);
     const float d = m.l[spalteD], sk = m.l[spalteSk];
     if (!(d > 0)) return mit(27, "D: " + t.meldung12);

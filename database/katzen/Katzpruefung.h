@@ -31,7 +31,8 @@ struct Prüfbefund {
     int16_t meldung = 0;  // 0: every test passed
     bool mitText = false;
     std::string text;
-    int fokus = 0;  // trolley value that takes the focus; 0 none
+    int fokus = 0;   // trolley value that takes the focus; 0 none
+    int zelle = -1;  // empty geometry column the cell editor opens on; -1 none
     bool bestanden() const { return meldung == 0; }
 };
 

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <numeric>
+#include <vector>
 
 #include "common/Module1.h"
 #include "common/Module2.h"
@@ -351,13 +353,10 @@ void Hängeeditor::sucheuprofil() {
 }
 
 bool Hängeeditor::prüfehkt() {
-    bool leer = KtRminmax[0]->text().isEmpty() || KtRminmax[1]->text().isEmpty();
-    for (int spalte = 0; spalte < Flexgrid10->Cols(); ++spalte)
-        leer = leer || Flexgrid10->TextMatrix(1, spalte).empty();
-    if (leer) {
-        fenster_.meldung(26);
+    std::vector<int> spalten(static_cast<std::size_t>(Flexgrid10->Cols()));
+    std::iota(spalten.begin(), spalten.end(), 0);
+    if (abmessungfehlt(fenster_, hängekopfträgermaße, spalten, {KtRminmax[0], KtRminmax[1]}))
         return false;
-    }
     for (int spalte = 0; spalte < 4; ++spalte) {
         if (Flexgrid9->TextMatrix(1, spalte).empty()) {
             fenster_.meldung(31);
@@ -372,6 +371,7 @@ bool Hängeeditor::prüfehkt() {
     }
     if (l == 2 && (AMass1[0]->text().isEmpty() || AMass1[0]->text() == "0")) {
         fenster_.meldung(26);
+        AMass1[0]->setFocus();
         return false;
     }
     if (l == 1) {

@@ -199,13 +199,9 @@ void Hprofeditor::suchehprofil(int modus) {
 }
 
 bool Hprofeditor::prüfehprofkt() {
-    bool leer = KtRminmax[0]->text().isEmpty() || KtRminmax[1]->text().isEmpty();
-    for (int spalte = 0; spalte < 10; ++spalte)
-        leer = leer || Flexgrid11->TextMatrix(1, spalte).empty();
-    if (leer) {
-        fenster_.meldung(26);
+    if (abmessungfehlt(fenster_, hprofilmaße, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+                       {KtRminmax[0], KtRminmax[1]}))
         return false;
-    }
     suchehprofil(-1);
     const Profilwerte zellen{Flexgrid11->TextMatrix(1, H), Flexgrid11->TextMatrix(1, B),
                              Flexgrid11->TextMatrix(1, S), Flexgrid11->TextMatrix(1, T),

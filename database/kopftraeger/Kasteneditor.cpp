@@ -356,17 +356,11 @@ void Kasteneditor::KT1Option_MouseDown(int index) {
 }
 
 bool Kasteneditor::prüfekt() {
-    for (int spalte : {0, 1, 3, 4, 5, 6, 7, 8}) {
-        if (Flexgrid4->TextMatrix(1, spalte).empty()) {
-            fenster_.meldung(26);
-            return false;
-        }
-    }
-    if (KtRminmax[0]->text().isEmpty() || KtRminmax[1]->text().isEmpty() ||
-        (KT1Option[0]->isChecked() && Flexgrid4->TextMatrix(1, 2).empty())) {
-        fenster_.meldung(26);
+    // d only for connection type A.
+    if (abmessungfehlt(fenster_, kopfträgermaße, {0, 1, 3, 4, 5, 6, 7, 8},
+                       {KtRminmax[0], KtRminmax[1]}) ||
+        (KT1Option[0]->isChecked() && abmessungfehlt(fenster_, kopfträgermaße, {2})))
         return false;
-    }
     if (KtWerkstoffCombo->currentText().isEmpty()) {
         fenster_.meldung(70);
         return false;

@@ -9,6 +9,7 @@
 #include "common/Namen.h"
 #include "database/Datenbank.h"
 #include "database/Werkstoffdaten.h"
+#include "database/Zelleneditor.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "platform/FieldColour.h"
@@ -134,6 +135,24 @@ void spaltenbreitensetzen(platform::Grid* maße, int breite, platform::Grid* mas
         maße->setColWidth(i, i + 1 == maße->Cols() ? spalte - 80 : spalte);
     for (int i = 0; i < spalten; ++i) massen->setColWidth(i, spalte);
     massen->resize(platform::twipsToPixels(spalten * spalte + 33), massen->height());
+}
+
+bool abmessungfehlt(Datenbank& fenster, int gitter, const std::vector<int>& spalten,
+                    const std::vector<QLineEdit*>& boxen) {
+    Zelleneditor& zellen = fenster.zelleneditor();
+    for (int spalte : spalten) {
+        if (!zellen.gitter(gitter)->TextMatrix(1, spalte).empty()) continue;
+        fenster.meldung(26);
+        zellen.zelleöffnen(gitter, 1, spalte);
+        return true;
+    }
+    for (QLineEdit* box : boxen) {
+        if (!box->text().isEmpty()) continue;
+        fenster.meldung(26);
+        box->setFocus();
+        return true;
+    }
+    return false;
 }
 
 bool leeremassennull(platform::Grid* massen, int spalten) {

@@ -66,6 +66,11 @@ void textsetzen(QComboBox* liste, const std::string& text);
 // Column widths of a dimension grid of the given width in twips (its last column 80
 // less) and of its mass grid with that many columns of the same width.
 void spaltenbreitensetzen(platform::Grid* maße, int breite, platform::Grid* massen, int spalten);
+// The dimensions a record needs, in the order they are checked: the cells of row 1 of the grid
+// of that index, then the boxes. At the first that is empty, message 26 and the cell editor on
+// that cell or the focus in that box; true when one is missing.
+bool abmessungfehlt(Datenbank& fenster, int gitter, const std::vector<int>& spalten,
+                    const std::vector<QLineEdit*>& boxen = {});
 // Sets the empty cells of row 1 of the mass grid to "0"; true when there were any.
 bool leeremassennull(platform::Grid* massen, int spalten);
 

@@ -55,6 +55,7 @@ struct Fall {
     int16_t meldung;
     std::string text;
     int fokus = 0;
+    int zelle = -1;  // the empty geometry cell the cell editor opens on
 };
 
 void prüfe(const std::vector<Fall>& fälle, Katzeingaben (*basis)(), Katzenart art) {
@@ -70,6 +71,7 @@ void prüfe(const std::vector<Fall>& fälle, Katzeingaben (*basis)(), Katzenart 
         EXPECT_EQ(b.meldung, fall.meldung);
         EXPECT_EQ(b.text, fall.text);
         EXPECT_EQ(b.fokus, fall.fokus);
+        EXPECT_EQ(b.zelle, fall.zelle);
     }
 }
 
@@ -78,7 +80,7 @@ TEST(Katzprüfung, SingleRailTrolleyInTheOrderOfItsTests) {
     prüfe(
         {
             {"passes", nichts, 0, ""},
-            {"empty L3", [](auto& e, auto&) { e.maße[2] = ""; }, 26, "L3"},
+            {"empty L3", [](auto& e, auto&) { e.maße[2] = ""; }, 26, "L3", 0, 2},
             {"abc as D", [](auto& e, auto&) { e.maße[10] = "abc"; }, 12, " D"},
             {"L9 0", [](auto& e, auto&) { e.maße[8] = "0"; }, 12, " L9"},
             {"L10 equal to D", [](auto& e, auto&) { e.maße[9] = "250"; }, 27, "L10<=D"},
@@ -133,7 +135,7 @@ TEST(Katzprüfung, AngleTrolleyNeedsItsLeverArmsAndShownSupports) {
     prüfe(
         {
             {"passes", [](auto&, auto&) {}, 0, ""},
-            {"empty L10", [](auto& e, auto&) { e.maße[9] = ""; }, 26, "L10"},
+            {"empty L10", [](auto& e, auto&) { e.maße[9] = ""; }, 26, "L10", 0, 9},
             {"empty H_max", [](auto& e, auto&) { e.maße[spalteHmax] = ""; }, 12, "H_max"},
             {"L8 0", [](auto& e, auto&) { e.maße[7] = "0"; }, 12, "L8"},
             {"supports shown", [](auto&, auto& z) { z.stützenGezeigt = true; }, 12, "StAnzahl"},
@@ -148,7 +150,7 @@ TEST(Katzprüfung, DoubleRailTrolleyByArrangementAndGuide) {
     prüfe(
         {
             {"passes", [](auto&, auto&) {}, 0, ""},
-            {"empty cell", [](auto& e, auto&) { e.maße[11] = ""; }, 26, ""},
+            {"empty cell", [](auto& e, auto&) { e.maße[11] = ""; }, 26, "", 0, 11},
             {"empty Li is no cell of this grid", [](auto& e, auto&) { e.maße[12] = ""; }, 0, ""},
             {"D 0", [](auto& e, auto&) { e.maße[10] = "0"; }, 27, "D: größer 0"},
             {"L5 at Sk", [](auto& e, auto&) { e.maße[4] = "1600"; }, 27, "L5=>Sk"},
@@ -187,7 +189,7 @@ TEST(Katzprüfung, SuspensionCraneTrolleyChecksLiAndLa) {
     prüfe(
         {
             {"passes without La", [](auto&, auto&) {}, 0, ""},
-            {"empty Li", [](auto& e, auto&) { e.maße[12] = ""; }, 26, ""},
+            {"empty Li", [](auto& e, auto&) { e.maße[12] = ""; }, 26, "", 0, 12},
             {"La equal to D", [](auto& e, auto&) { e.maße[13] = "250"; }, 27, "La<=D"},
             {"La beyond D", [](auto& e, auto&) { e.maße[13] = "300"; }, 0, ""},
             {"no guide values needed", [](auto& e, auto&) { e.führungswerte = {}; }, 0, ""},

@@ -473,12 +473,7 @@ INSTANTIATE_TEST_SUITE_P(Folgen, StoreFolgenUnterX,
                          fallname<Folge>);
 
 // A box emptied by a person: a click into it, everything selected and deleted, Tab.
-void personleeren(Person& p, QLineEdit* feld) {
-    p.klicken(feld);
-    p.allesmarkieren();
-    p.taste("Delete");
-    p.taste("Tab");
-}
+void personleeren(Person& p, QLineEdit* feld) { personeingeben(p, feld, QString()); }
 
 // A box the person empties after the refusals. A required one keeps Accept from writing and is
 // named by its message where the message names boxes; an optional one is written as an empty line
@@ -527,7 +522,7 @@ const Leerfolge leerfolgen[] = {
      {{"KtRminmax", 0, nullptr, 0}, {"AMass1", 0, nullptr, 26}},
      "KT 300x200",
      0,
-     false},
+     true},
     // Fmax is required; mass and cost are not.
     {"Gummipuffer_D125",
      "buffer",
@@ -537,7 +532,7 @@ const Leerfolge leerfolgen[] = {
       {"Pufferdaten", 4, nullptr, 9}},
      "Pufferdaten",
      9,
-     false},
+     true},
     // A trolley drive: the speed, and the acceleration where no drive-force sum stands, are
     // required; the cost is not.
     {"KaFA_V20",
@@ -548,7 +543,7 @@ const Leerfolge leerfolgen[] = {
       {"Antriebsdaten", 8, "Kosten", 15}},
      "Antriebsdaten",
      15,
-     false},
+     true},
     // A crane drive needs its mass, the position of its centre of gravity and its emergency-stop
     // force too.
     {"KFA_V20",
@@ -560,7 +555,7 @@ const Leerfolge leerfolgen[] = {
       {"Antriebsdaten", 8, "Kosten", 15}},
      "Antriebsdaten",
      15,
-     false},
+     true},
 };
 
 // A record's text with the given lines of the record emptied, their line ends kept.
@@ -644,6 +639,65 @@ TEST_P(StoreLeerenUnterX, AcceptNamesEveryEmptiedRequiredBoxAndWritesOnlyOptiona
 INSTANTIATE_TEST_SUITE_P(Leeren, StoreLeerenUnterX,
                          ::testing::Combine(::testing::ValuesIn(leerfolgen), ::testing::Bool()),
                          fallname<Leerfolge>);
+
+// A dimension cell the person empties, by a click into it, Delete and Tab.
+struct Zellenleerung {
+    const char* name;
+    const char* editor;
+    int gitter;  // index of the grid
+    int spalte;
+    int16_t meldung;  // the message Accept begins with
+};
+
+void PrintTo(const Zellenleerung& z, std::ostream* aus) { *aus << z.name; }
+
+const Zellenleerung zellenleerungen[] = {
+    {"KT_300x200_L2", "end_carriage_box", 4, 1, 26},
+    {"ZKopftr2_TA", "end_carriage_box_2_wheels", 4, 8, 26},
+    {"HProfKopftr_H", "end_carriage_profile", 11, 2, 26},
+    {"HKopftr_first", "end_carriage_suspension_0", 10, 0, 26},
+    {"ZK_10t_L3", "trolley_double_rail", 3, 2, 26},
+    {"EKatze_L1", "trolley_single_rail", 3, 0, 26},
+    {"Anschluss_BL", "connection_lateral", 7, 0, 20},
+};
+
+class StoreZelleUnterX : public ::testing::TestWithParam<Zellenleerung> {};
+
+// Accept with an emptied dimension cell: its message, the cell editor open on that cell with the
+// focus, and nothing written; by a click and from the keyboard, each in a new start.
+TEST_P(StoreZelleUnterX, AcceptOpensTheEmptiedCellAndWritesNothing) {
+    const Zellenleerung& z = GetParam();
+    Storeperson s(editorfall(z.editor));
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    for (const bool maus : {true, false}) {
+        SCOPED_TRACE(maus ? "Accept by a click" : "Accept from the keyboard");
+        ASSERT_TRUE(s.starten());
+        s.öffnen();
+        const auto vorher = s.gespeichert();
+        auto* gitter = s.fenster().control<platform::Grid>("Flexgrid", z.gitter);
+        ASSERT_TRUE(gitter && gitter->isVisible());
+        ASSERT_FALSE(gitter->TextMatrix(1, z.spalte).empty());
+        s.zelleklicken({gitter, 1, z.spalte});
+        QLineEdit* textfeld = s.fenster().zelleneditor().textfeld();
+        ASSERT_EQ(QApplication::focusWidget(), textfeld);
+        s.p.allesmarkieren();
+        s.p.taste("Delete");
+        s.p.taste("Tab");
+        ASSERT_EQ(gitter->TextMatrix(1, z.spalte), "");
+        s.übernehmen(maus, nullptr);
+        const std::vector<std::string> meldungen = s.p.meldungen();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0].rfind(test::Testinstallation::text(z.meldung), 0), 0u)
+            << meldungen[0];
+        EXPECT_EQ(s.fenster().focusWidget(), textfeld);
+        EXPECT_TRUE(textfeld->isVisible());
+        EXPECT_EQ(gitter->Col(), z.spalte);
+        common::test::dateiengleich(s.gespeichert(), vorher);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zellen, StoreZelleUnterX, ::testing::ValuesIn(zellenleerungen),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // "ZK 10t" with its dead mass and wind area emptied and a refused load: Accept by a click names
 // both missing boxes in one message, gives the first the focus and writes nothing; once both are

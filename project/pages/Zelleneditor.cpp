@@ -28,8 +28,9 @@ Zelleneditor::Zelleneditor(platform::Form& fenster, Projektzustand& z)
 }
 
 void Zelleneditor::gitteranmelden(platform::Grid* gitter, int index, Gitterregeln regeln) {
+    const std::optional<int> zahlenab = regeln.zahlenab;
     regeln_[index] = std::move(regeln);
-    gitterregistrieren(gitter, index);
+    gitterregistrieren(gitter, index, zahlenab);
 }
 
 const Zelleneditor::Gitterregeln& Zelleneditor::regeln() const {
