@@ -243,6 +243,8 @@ void Regeln::ermüdungsseitefüllen() {
                     common::textsetzen(SmWert(i), QString::fromStdString((*lesung->sm)[i - 1]));
                 }
                 SmWert_LostFocus(i);
+                // What the reading leaves in the box, a value above the limit too, is its own.
+                common::wertannehmen(SmWert(i));
             }
         }
     } else {
@@ -584,12 +586,15 @@ void Regeln::SmWert_LostFocus(int i) {
         common::wertzurück(feld);
         return;
     }
-    feld->setText(QString::fromStdString(p.text));
+    // A value above the limit stays for its user to mend; the box's own value stays as it was.
+    if (p.text != feld->text().toStdString())
+        common::textsetzen(feld, QString::fromStdString(p.text));
     if (p.meldung == 2) {
         meldung(2);
         fokus(feld);
         return;
     }
+    common::wertannehmen(feld);
     SCombo(i)->blockSignals(true);
     SCombo(i)->setCurrentIndex(*p.klasse);
     SCombo(i)->blockSignals(false);

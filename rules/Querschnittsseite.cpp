@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <cmath>
 
 #include "common/Eingabe.h"
 #include "common/Module1.h"
@@ -331,16 +330,10 @@ void Regeln::nebeneingabenereignisse() {
                                .validate =
                                    [this, abstand, biegung](bool& cancel) {
                                        if (abstand->text().isEmpty()) return;
-                                       // Beyond a single real's range is no number: 0.
-                                       const float wert = common::textzuzahl(abstand->text());
-                                       if (std::isfinite(wert) && wert > 100) {
-                                           biegung->clear();
-                                           färben(abstand, false);
-                                           return;
-                                       }
-                                       common::wertzurück(abstand);
-                                       meldung(2);
-                                       cancel = true;
+                                       cancel = !zahlfelder_.verlassen(abstand);
+                                       if (cancel) return;
+                                       biegung->clear();
+                                       färben(abstand, false);
                                    },
                                .keyPress = enterschlucken,
                                .keyUp =
@@ -353,7 +346,9 @@ void Regeln::nebeneingabenereignisse() {
         if (w < 0) return 4;
         return w > 100 ? 7 : 0;
     };
-    zahlfelder_.eintragen(abstand, [](float a) -> int16_t { return a > 100 ? 0 : 2; });
+    // A text that is no number counts as 0: refused by the same message.
+    zahlfelder_.eintragen(
+        abstand, [](float a) -> int16_t { return a > 100 ? 0 : 2; }, {}, 2);
     zahlfelder_.eintragen(biegung, biegeregel);
     connectEvents(biegung, {
                                .gotFocus = gelbmitsave(biegung),
@@ -409,13 +404,13 @@ void Regeln::nebeneingabenereignisse() {
                                     [this, feld](bool& cancel) {
                                         if (feld->text().isEmpty()) return;
                                         // What is no number empties the box; a measure too small
-                                        // gets the one before back.
-                                        if (!common::zahlfeldprüfen(feld)) {
-                                            feld->clear();
-                                            cancel = true;
-                                            return;
-                                        }
+                                        // gets the box's own value back.
+                                        const std::string text = feld->text().toStdString();
+                                        const bool keinezahl =
+                                            !common::prüfezahl(text) ||
+                                            !common::zahlinnormalform(core::kommazupunkt(text));
                                         cancel = !zahlfelder_.verlassen(feld);
+                                        if (cancel && keinezahl) feld->clear();
                                         if (!cancel) färben(feld, false);
                                     },
                                 .keyPress = enterschlucken,

@@ -200,6 +200,7 @@ void Berichtsdialog::fehlerzeigen() {
 }
 
 void Berichtsdialog::Ausgabentaste_Click() {
+    if (zahlfelder_.abgewiesen()) return;
     Ausgabentaste->setEnabled(false);
     drucksprachesetzen();
     berichtvorbereiten();
@@ -310,6 +311,8 @@ void Berichtsdialog::verbinden() {
     }
     for (int i = 0; i < 2; ++i) {
         logoxy[i] = control<QLineEdit>("logoxy", i);
+        // A logo size is never negative.
+        zahlfelder_.eintragen(logoxy[i], [](float mm) -> int16_t { return mm < 0 ? 2 : 0; });
         connectEvents(logoxy[i], {.gotFocus = [this, i] { logoxy_GotFocus(i); },
                                   .lostFocus = [this, i] { logoxy_LostFocus(i); },
                                   .keyPress = [this, i](int& k) { logoxy_KeyPress(i, k); },
@@ -319,6 +322,9 @@ void Berichtsdialog::verbinden() {
     Sprachcombo = control<QComboBox>("Sprachcombo");
     Erstellercheck = control<QCheckBox>("Erstellercheck");
     Seitenzahlstart = control<QLineEdit>("Seitenzahlstart");
+    zahlfelder_.eintragen(Seitenzahlstart, [](float seite) -> int16_t {
+        return seite >= 1 && seite == std::floor(seite) ? 0 : 2;
+    });
     Ausgabentaste = control<QPushButton>("Ausgabentaste");
     Progressbar0 = control<QLineEdit>("Progressbar0");
     Progressbar1 = control<QLineEdit>("Progressbar1");
@@ -521,28 +527,20 @@ void Berichtsdialog::Option1_Click(int) { Ausgabencheck[11]->setChecked(true); }
 void Berichtsdialog::Seitenzahlstart_GotFocus() { färben(Seitenzahlstart, Eingabefarbe::gelb); }
 
 void Berichtsdialog::Seitenzahlstart_Change() {
-    std::string text = st(Seitenzahlstart->text());
-    if (text.empty()) return;
-    if (!common::prüfezahleingabe(text)) {
-        Seitenzahlstart->setText("1");
-        return;
-    }
-    const float wert = core::textzuzahl(text);
-    if (wert != std::floor(wert)) {
-        common::messageausgeben(2);
-        Seitenzahlstart->setText("1");
-    }
+    // A 0 is a page number being begun; a fraction never is one.
+    common::zahltippenprüfen(
+        Seitenzahlstart, [](float seite) -> int16_t { return seite == std::floor(seite) ? 0 : 2; });
 }
 
 void Berichtsdialog::Seitenzahlstart_LostFocus() {
-    const std::string text = st(Seitenzahlstart->text());
-    if (!text.empty() && common::prüfeganzzahl(text) && core::textzuzahl(text) > 0) {
-        färben(Seitenzahlstart, Eingabefarbe::weiß);
+    // The numbering needs its start page: an empty box gets its own value back.
+    if (Seitenzahlstart->text().isEmpty()) {
+        common::messageausgeben(2);
+        common::wertzurück(Seitenzahlstart);
+        if (Seitenzahlstart->isVisible()) Seitenzahlstart->setFocus();
         return;
     }
-    common::messageausgeben(2);
-    Seitenzahlstart->setText("1");
-    if (Seitenzahlstart->isVisible()) Seitenzahlstart->setFocus();
+    if (zahlfelder_.verlassen(Seitenzahlstart)) färben(Seitenzahlstart, Eingabefarbe::weiß);
 }
 
 void Berichtsdialog::logoxy_GotFocus(int index) { färben(logoxy[index], Eingabefarbe::fokus); }
@@ -561,14 +559,14 @@ void Berichtsdialog::logoxy_KeyUp(int index, int& keyCode) {
 
 bool Berichtsdialog::logoxy_LostFocus(int index) {
     QLineEdit* feld = logoxy[index];
-    // A logo size is never negative.
-    const bool gut =
-        common::zahlfeldverlassen(feld, [](float mm) -> int16_t { return mm < 0 ? 2 : 0; });
+    const bool gut = zahlfelder_.verlassen(feld);
     if (gut) färben(feld, Eingabefarbe::weiß);
     return gut;
 }
 
 void Berichtsdialog::tastenreihe_Click(int index) {
+    // The logo size is written as the boxes hold it: none may hold a text it refuses.
+    if (zahlfelder_.abgewiesen()) return;
     logoxyschreiben();
     druckersetzen(1);
     noentry = true;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Eingabe.h"
 #include "common/Fenster.h"
 #include "platform/Form.h"
 #include "project/pages/Hauptfenster.h"
@@ -178,7 +179,8 @@ class Berichtsdialog : public platform::Form,
     void ausgabetastefreigeben();
 
     const Ausgabeform form_;
-    QString seitenzahlvorher_;
+    // The logo size and the start page, each with its limits.
+    common::Eingabeliste zahlfelder_;
 };
 
 }  // namespace torvel::project

@@ -235,9 +235,9 @@ class RegelnFolgenUnterX : public ::testing::TestWithParam<bool> {
 };
 
 // Fatigue of the double-girder family: sm boxes refused in turn, each shows its own value again
-// (not the text the box was made with), and Accept writes the weld-detail table as an unchanged
-// Accept wrote it. First a value not above 0 left by Enter: its message comes while the next box
-// holds the focus, and the person goes on typing there.
+// (not the text the box was made with, nor a value above the limit left to mend), and Accept
+// writes the weld-detail table as an unchanged Accept wrote it. First a value not above 0 left by
+// Enter: its message comes while the next box holds the focus, and the person goes on typing there.
 TEST_P(RegelnFolgenUnterX, FatigueTwoSmBoxesRefusedInTurn) {
     const Tafel t{"", Familie::Zweitr, 0};
     const fs::path datei = nahtdatenpfad(e.inst.regeln("RegelnZT"));
@@ -275,6 +275,24 @@ TEST_P(RegelnFolgenUnterX, FatigueTwoSmBoxesRefusedInTurn) {
         SCOPED_TRACE(feld->objectName().toStdString() + " " + eingabe);
         p.vergessen();
         EXPECT_TRUE(common::test::personeingeben(p, feld, eingabe));
+        EXPECT_EQ(p.meldungen().size(), 1u);
+        alleeigenen();
+    }
+    // A value above 8 stays for its user to mend, and an Accept meanwhile writes nothing; a
+    // refusal after it gives back the box's own value, not the value above the limit.
+    for (auto [feld, zuhoch, danach] :
+         {std::tuple{f.SmWert(1), "9", "abc"}, std::tuple{f.SmWert(2), "8.5", "1e999"}}) {
+        SCOPED_TRACE(feld->objectName().toStdString() + " " + zuhoch + ", then " + danach);
+        p.vergessen();
+        EXPECT_TRUE(common::test::personeingeben(p, feld, zuhoch));
+        EXPECT_EQ(p.meldungen().size(), 1u);
+        EXPECT_EQ(feld->text().toStdString(), zuhoch);
+        p.klicken(f.Übernehmen);
+        EXPECT_FALSE(f.findControl("Übernahmeframe")->isHidden());
+        EXPECT_EQ(feld->text().toStdString(), zuhoch);
+        EXPECT_EQ(dateiinhalt(datei), gespeichert);
+        p.vergessen();
+        EXPECT_TRUE(common::test::personeingeben(p, feld, danach));
         EXPECT_EQ(p.meldungen().size(), 1u);
         alleeigenen();
     }

@@ -9,7 +9,7 @@
 
 #include "common/Module1.h"
 #include "core/SeqText.h"
-#include "project/pages/Berichtsdialog.h"
+#include "project/tests/Berichtsdialogsuche.h"
 #include "project/tests/Zahlfeldprobe.h"
 #include "solo/pages/EProjekt.h"
 #include "solo/tests/Soloinstallation.h"
@@ -17,13 +17,7 @@
 namespace torvel::solo {
 namespace {
 
-project::Berichtsdialog* berichtsdialog() {
-    for (QWidget* fenster : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<project::Berichtsdialog*>(fenster);
-            dialog && dialog->isVisible())
-            return dialog;
-    return nullptr;
-}
+using project::test::berichtsdialog;
 
 std::vector<std::string> logodatei(const std::filesystem::path& datei) {
     core::SeqReader leser(datei);

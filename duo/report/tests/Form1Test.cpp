@@ -105,6 +105,7 @@ TEST_F(Form1Test, OutputChoiceShowsThePrinterListOnlyForThePrinter) {
     EXPECT_TRUE(f.testansicht);
 }
 
+// A refused start page gives back the box's own value: the page taken last.
 TEST_F(Form1Test, StartPageMustBeAWholeNumberAboveZero) {
     Form1& f = öffnen();
     struct Fall {
@@ -112,11 +113,11 @@ TEST_F(Form1Test, StartPageMustBeAWholeNumberAboveZero) {
         std::vector<std::string> meldungen;
     };
     for (const Fall& fall : std::vector<Fall>{{"3", "3", {}},
-                                              {"2,5", "1", {"M2"}},
-                                              {"", "1", {"M2"}},
-                                              {"0", "1", {"M2"}},
-                                              {"-4", "1", {"M2"}},
-                                              {"x", "1", {"M1"}}}) {
+                                              {"2,5", "3", {"M2"}},
+                                              {"", "3", {"M2"}},
+                                              {"0", "3", {"M2"}},
+                                              {"-4", "3", {"M2"}},
+                                              {"x", "3", {"M1"}}}) {
         haupt.dialoge.clear();
         startseite(fall.text);
         EXPECT_EQ(f.Seitenzahlstart->text().toStdString(), fall.danach) << fall.text;
