@@ -38,8 +38,8 @@ bool steifenprüfungentfällt(int16_t qtyp) { return statics::einträgersteifene
 std::vector<Steifenbefund> steifenprüfen(int16_t qtyp, core::Krantyp krantyp, const Steifendaten& d,
                                          std::span<const float> sigma) {
     std::vector<Steifenbefund> befunde;
-    const statics::Steifenmängel m = statics::einträgersteifenmängel(
-        qtyp, core::krantypnummer(krantyp), d, spannungsverhältnis(sigma));
+    const statics::Steifenmängel m =
+        statics::einträgersteifenmängel(qtyp, krantyp, d, spannungsverhältnis(sigma));
     for (int16_t i = 0; i < m.anzahl; ++i) {
         const statics::Steifenmangel& f = m.liste[static_cast<std::size_t>(i)];
         switch (f.ort) {
