@@ -27,9 +27,9 @@ struct Fall {
     std::unique_ptr<Bewertungskontext> k = std::make_unique<Bewertungskontext>();
     Entwurf e;
 
-    explicit Fall(int krantyp) {
+    explicit Fall(torvel::core::Krantyp krantyp) {
         auto& A = *a;
-        A.krantyp = torvel::core::einträgerkrantyp(krantyp);
+        A.krantyp = krantyp;
         A.spannweite = 16000;
         A.spannweite3 = A.spannweite * A.spannweite * A.spannweite;
         A.katzenzahl = 2;
@@ -60,7 +60,7 @@ struct Fall {
         A.ermmy1 = -3e5f;
         A.ermmy2 = -1e5f;
         A.ermuedungsradlast = 20;
-        if (krantyp == 2) {
+        if (torvel::core::hängekran(krantyp)) {
             A.kragarm1 = A.kragarm2 = 2000;
             A.kragarmabzug = 200;
             A.kragarmdaten = A.kragarm1daten = A.kragarm2daten = 1;
@@ -87,7 +87,7 @@ struct Fall {
     }
 };
 
-void bewerte(benchmark::State& state, int krantyp) {
+void bewerte(benchmark::State& state, torvel::core::Krantyp krantyp) {
     Fall f(krantyp);
     for (auto _ : state) {
         f.e.HS = f.e.HS == 900 ? 1000 : 900;  // a new section every time
@@ -97,8 +97,10 @@ void bewerte(benchmark::State& state, int krantyp) {
     state.SetItemsProcessed(state.iterations());
 }
 
-void Code5Laufkatze(benchmark::State& s) { bewerte(s, 0); }
-void Code5Haengekran(benchmark::State& s) { bewerte(s, 2); }
+void Code5Laufkatze(benchmark::State& s) {
+    bewerte(s, torvel::core::Krantyp::einträgerUntergurtkatze);
+}
+void Code5Haengekran(benchmark::State& s) { bewerte(s, torvel::core::Krantyp::einträgerHängekran); }
 
 }  // namespace
 

@@ -12,7 +12,7 @@ using namespace torvel;
 project::Ermuedungseingaben dreikatzen() {
     project::Ermuedungseingaben e;
     e.bauart = project::Trägerbauart::einträger;
-    e.krantyp = 0;
+    e.krantyp = core::Krantyp::einträgerUntergurtkatze;
     e.span = 24000;
     e.anzahlkatzen = 3;
     for (std::size_t t = 0; t < 3; ++t) {

@@ -46,4 +46,8 @@ bool mitObenlaufkatze(Krantyp typ) {
     return typ == Krantyp::zweiträger || typ == Krantyp::zweiträgerAchtrad;
 }
 
+bool vierradstehend(Krantyp typ) {
+    return typ == Krantyp::zweiträger || typ == Krantyp::zweiträgerKopfträgerUnten;
+}
+
 }  // namespace torvel::core

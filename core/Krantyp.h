@@ -37,5 +37,8 @@ bool hängekran(Krantyp typ);
 bool mitHängekatze(Krantyp typ);
 // A double girder whose trolley runs on rails on top of the girders.
 bool mitObenlaufkatze(Krantyp typ);
+// A double girder standing on four wheels on its runway, neither on eight nor hanging: its
+// wheel tables leave the columns of wheels 5 to 8 out.
+bool vierradstehend(Krantyp typ);
 
 }  // namespace torvel::core

@@ -66,7 +66,7 @@ bool einträgersteifenentfallen(int16_t qtyp) {
            qtyp == 110 || qtyp == 111 || qtyp == 211 || qtyp == 221;
 }
 
-Steifenmängel einträgersteifenmängel(int16_t qtyp, int16_t krantyp, const Steifendaten& d,
+Steifenmängel einträgersteifenmängel(int16_t qtyp, core::Krantyp krantyp, const Steifendaten& d,
                                      double ψ) {
     constexpr double grad = 0.0174533;
     Steifenmängel m;
@@ -84,7 +84,8 @@ Steifenmängel einträgersteifenmängel(int16_t qtyp, int16_t krantyp, const Ste
     if (d.steifen[0][0] == 1)
         melde(Steifenort::steg,
               stegsteifenbefund(d.steifen[0], d.steghöhe, d.stegdicke, d.schottabstand));
-    if (krantyp == 1 && d.stegdicke != d.steg2dicke && d.anzahl > 1 && d.steifen[1][0] == 2)
+    if (krantyp == core::Krantyp::einträgerWinkelkatze && d.stegdicke != d.steg2dicke &&
+        d.anzahl > 1 && d.steifen[1][0] == 2)
         melde(Steifenort::steg2,
               stegsteifenbefund(d.steifen[1], d.steghöhe, d.steg2dicke, d.schottabstand));
     return m;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/Krantyp.h"
+
 namespace torvel::statics {
 
 // What the stiffener check takes from a girder file.
@@ -48,7 +50,7 @@ Steifenergebnis flanschsteifenbefund(const std::array<float, 5>& s, float b, flo
 // The stiffeners of a single girder that are too weak, in print order: the top-flange
 // stiffener (the last record, number 5) on a flange as wide as the clear width and both
 // inclined webs, the first web stiffener (the first record, number 1) and, on an angle-trolley
-// girder (krantyp 1) with webs of two thicknesses, the second record (number 2) on the second
+// girder with webs of two thicknesses, the second record (number 2) on the second
 // web. ψ is the stress ratio across the top flange. Nothing for a code without stiffeners.
 enum class Steifenort : int16_t { obergurt, steg, steg2 };
 struct Steifenmangel {
@@ -62,7 +64,7 @@ struct Steifenmängel {
 // Sections without longitudinal stiffeners, and the rolled girders whose record has another
 // layout.
 bool einträgersteifenentfallen(int16_t qtyp);
-Steifenmängel einträgersteifenmängel(int16_t qtyp, int16_t krantyp, const Steifendaten& d,
+Steifenmängel einträgersteifenmängel(int16_t qtyp, core::Krantyp krantyp, const Steifendaten& d,
                                      double ψ);
 
 }  // namespace torvel::statics

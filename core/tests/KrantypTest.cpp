@@ -12,16 +12,16 @@ TEST(Krantyp, EachProgramsNumberNamesItsFormAndTurnsBack) {
         bool zweiträgerprogramm;
         int nummer;
         Krantyp typ;
-        bool hängt, hängekatze, obenlaufkatze;
+        bool hängt, hängekatze, obenlaufkatze, vierrad;
     } fälle[] = {
-        {true, 0, Krantyp::keiner, false, false, false},
-        {true, 1, Krantyp::zweiträger, false, false, true},
-        {true, 2, Krantyp::zweiträgerAchtrad, false, false, true},
-        {true, 3, Krantyp::zweiträgerHängekran, true, true, false},
-        {true, 4, Krantyp::zweiträgerKopfträgerUnten, false, true, false},
-        {false, 0, Krantyp::einträgerUntergurtkatze, false, false, false},
-        {false, 1, Krantyp::einträgerWinkelkatze, false, false, false},
-        {false, 2, Krantyp::einträgerHängekran, true, false, false},
+        {true, 0, Krantyp::keiner, false, false, false, false},
+        {true, 1, Krantyp::zweiträger, false, false, true, true},
+        {true, 2, Krantyp::zweiträgerAchtrad, false, false, true, false},
+        {true, 3, Krantyp::zweiträgerHängekran, true, true, false, false},
+        {true, 4, Krantyp::zweiträgerKopfträgerUnten, false, true, false, true},
+        {false, 0, Krantyp::einträgerUntergurtkatze, false, false, false, false},
+        {false, 1, Krantyp::einträgerWinkelkatze, false, false, false, false},
+        {false, 2, Krantyp::einträgerHängekran, true, false, false, false},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.nummer);
@@ -32,6 +32,7 @@ TEST(Krantyp, EachProgramsNumberNamesItsFormAndTurnsBack) {
         EXPECT_EQ(hängekran(typ), f.hängt);
         EXPECT_EQ(mitHängekatze(typ), f.hängekatze);
         EXPECT_EQ(mitObenlaufkatze(typ), f.obenlaufkatze);
+        EXPECT_EQ(vierradstehend(typ), f.vierrad);
     }
 }
 
@@ -44,7 +45,7 @@ TEST(Krantyp, ANumberOutOfRangeIsNoForm) {
     }
     EXPECT_EQ(einträgerkrantyp(3), Krantyp::keiner);
     EXPECT_FALSE(hängekran(Krantyp::keiner) || mitHängekatze(Krantyp::keiner) ||
-                 mitObenlaufkatze(Krantyp::keiner));
+                 mitObenlaufkatze(Krantyp::keiner) || vierradstehend(Krantyp::keiner));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ std::optional<Basisdatenlesung> basisdatenlesen(const project::Basisdaten& d,
     b.eingegeben = d.datum;
     b.typbool[1] = d.typbool.at(0);
     b.typbool[2] = d.typbool.at(1);
-    b.krantyp = core::zweiträgerkrantyp(project::zweiträgertyp(b.typbool[1], b.typbool[2]));
+    b.krantyp = project::zweiträgertyp(b.typbool[1], b.typbool[2]);
     b.textf = d.wert;
     b.utext = d.utext;
     b.qtext = d.qtext;

@@ -138,7 +138,7 @@ void antriebTG(const fs::path& pathakt, core::Krantyp krantyp, float& gewichtPF,
     const auto t = project::antriebtransportlesen(pathakt, bytequelle(dateien));
     if (!t) return;
     gewichtPF = t->gewichtPF;
-    gewichtantr = project::fahrantriebszahl(t->option, core::krantypnummer(krantyp)) * t->antrieb;
+    gewichtantr = project::fahrantriebszahl(t->option, krantyp) * t->antrieb;
 }
 
 std::optional<Trägertransport> trägerlesenTG(const fs::path& pathakt, const fs::path& pathtext,

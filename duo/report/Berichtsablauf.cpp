@@ -117,9 +117,7 @@ void Berichtsablauf::kopfträgerdaten() {
     kapitel(3, [&] {
         datenbanktexte();
         if (!name.empty()) {
-            if ((z_.kranform() == Krantyp::zweiträger ||
-                 z_.kranform() == Krantyp::zweiträgerKopfträgerUnten) &&
-                p_.KT1Datenausgabe)
+            if (core::vierradstehend(z_.kranform()) && p_.KT1Datenausgabe)
                 p_.KT1Datenausgabe(z_, 1, name, fall3, r);
             else if (z_.kranform() == Krantyp::zweiträgerAchtrad && p_.KT1Datenausgabe)
                 p_.KT1Datenausgabe(z_, 1, name, fall3, r1);

@@ -59,7 +59,7 @@ bool bdlesenausgabe(Berichtszustand& z, Berichtsbasisdaten& b) {
     b.bearbeiter = d.bearbeiter;
     b.datum = d.datum;
     for (size_t i = 0; i < 2; ++i) b.typflag[i] = i < d.typbool.size() && d.typbool[i];
-    z.krantyp = core::zweiträgerkrantyp(project::zweiträgertyp(b.typflag[0], b.typflag[1]));
+    z.krantyp = project::zweiträgertyp(b.typflag[0], b.typflag[1]);
     for (size_t i = 0; i < d.wert.size(); ++i) b.wert[i] = d.wert[i];
     b.wert[17] = std::to_string(d.stufenlast.size());
     b.U = d.utext;

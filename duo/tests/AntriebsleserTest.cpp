@@ -2,15 +2,16 @@
 
 #include <cmath>
 
+#include "core/Krantyp.h"
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
-#include "duo/files/Antriebsvariante.h"
 #include "duo/tests/Duoinstallation.h"
 #include "project/files/Antriebsleser.h"
 
 namespace torvel::duo {
 namespace {
 
+using core::Krantyp;
 using test::writeBytes;
 using test::zeilen;
 
@@ -32,25 +33,27 @@ const std::array<std::string, 27> werte = {
 TEST(Antriebslesen, MassesAreAddedByTheArrangement) {
     struct Fall {
         const char* anordnung;
-        int16_t krantyp;
+        Krantyp krantyp;
         float zuschlag;  // 4 x 100 + 2 trolleys x 2 x 50 + drive masses
         int16_t index;
     };
     const Fall fälle[] = {
-        {" 0 ", 1, 400 + 200 + 4 * 300, 0}, {" 1 ", 1, 400 + 200 + 2 * 300, 1},
-        {" 3 ", 1, 400 + 200 + 4 * 300, 0},  // crane type 1 takes 3 as 0
-        {" 2 ", 2, 400 + 200 + 4 * 300, 0},  // crane type 2 takes 1 and 2 as 0
-        {" 3 ", 2, 400 + 200 + 8 * 300, 3},  // eight drives of the eight-wheel crane
-        {" 0 ", 2, 400 + 200 + 4 * 300, 0}, {" -1 ", 1, 400 + 200 + 2 * 300, -1},  // none chosen
+        {" 0 ", Krantyp::zweiträger, 400 + 200 + 4 * 300, 0},
+        {" 1 ", Krantyp::zweiträger, 400 + 200 + 2 * 300, 1},
+        {" 3 ", Krantyp::zweiträger, 400 + 200 + 4 * 300, 0},         // four wheels take 3 as 0
+        {" 2 ", Krantyp::zweiträgerAchtrad, 400 + 200 + 4 * 300, 0},  // eight take 1, 2 as 0
+        {" 3 ", Krantyp::zweiträgerAchtrad, 400 + 200 + 8 * 300, 3},  // eight drives
+        {" 0 ", Krantyp::zweiträgerAchtrad, 400 + 200 + 4 * 300, 0},
+        {" -1 ", Krantyp::zweiträger, 400 + 200 + 2 * 300, -1},  // none chosen
     };
     for (const Fall& fall : fälle) {
-        SCOPED_TRACE(fall.anordnung + std::to_string(fall.krantyp));
+        SCOPED_TRACE(fall.anordnung + std::to_string(core::krantypnummer(fall.krantyp)));
         core::test::TempDir ordner;
         writeBytes(ordner / "Antriebsdaten", antriebsdatei(fall.anordnung, werte));
         float masse = 10000;
         project::Antriebswerte w;
-        ASSERT_TRUE(project::antriebslesen(ordner / "Antriebsdaten", antriebsvariante(),
-                                           fall.krantyp, 2, masse, 20000, 1, 0, w));
+        ASSERT_TRUE(project::antriebslesen(ordner / "Antriebsdaten", fall.krantyp, 2, masse, 20000,
+                                           1, 0, w));
         EXPECT_FLOAT_EQ(masse, 10000 + fall.zuschlag);
         EXPECT_EQ(w.antriebsindex, fall.index);
         EXPECT_FLOAT_EQ(w.antriebsmasse, 300);
@@ -68,7 +71,7 @@ TEST(Antriebslesen, AccelerationsAreDerivedFromTheForcesWhenNotGiven) {
     // Crane 10000 kg with masses 400 + 200 + 600 added: 11200 kg; load 20000 kg.
     float masse = 10000;
     project::Antriebswerte w;
-    ASSERT_TRUE(project::antriebslesen(ordner / "Antriebsdaten", antriebsvariante(), 1, 2, masse,
+    ASSERT_TRUE(project::antriebslesen(ordner / "Antriebsdaten", Krantyp::zweiträger, 2, masse,
                                        20000, 0, 0, w));
     const float m = 31200;
     EXPECT_FLOAT_EQ(w.acc, 1000 * 20 / m);   // 0.641 m/s²
@@ -84,7 +87,7 @@ TEST(Antriebslesen, AccelerationsAreDerivedFromTheForcesWhenNotGiven) {
     gegeben[2] = "0.1";
     writeBytes(ordner / "Antriebsdaten", antriebsdatei(" 1 ", gegeben));
     masse = 10000;
-    ASSERT_TRUE(project::antriebslesen(ordner / "Antriebsdaten", antriebsvariante(), 1, 2, masse,
+    ASSERT_TRUE(project::antriebslesen(ordner / "Antriebsdaten", Krantyp::zweiträger, 2, masse,
                                        20000, 0, 0, w));
     EXPECT_FLOAT_EQ(w.acc, 0.2f);
     EXPECT_FLOAT_EQ(w.verz, 0.1f);
@@ -97,24 +100,24 @@ TEST(Antriebslesen, ZeroMassOrABadFileIsAFailedReadNeverInfinity) {
     float masse = 0;
     project::Antriebswerte w;
     // No masses added and no load: every derivation would divide by 0.
-    EXPECT_FALSE(project::antriebslesen(ordner / "Antriebsdaten", antriebsvariante(), 1, 0, masse,
-                                        0, 0, 1, w));
+    EXPECT_FALSE(project::antriebslesen(ordner / "Antriebsdaten", Krantyp::zweiträger, 0, masse, 0,
+                                        0, 1, w));
     EXPECT_TRUE(std::isfinite(w.acc) && std::isfinite(w.notverz));
     // Crane mass given, no load: the trolley derivation fails.
     masse = 10000;
-    EXPECT_FALSE(project::antriebslesen(ordner / "Antriebsdaten", antriebsvariante(), 1, 0, masse,
-                                        0, 0, 1, w));
+    EXPECT_FALSE(project::antriebslesen(ordner / "Antriebsdaten", Krantyp::zweiträger, 0, masse, 0,
+                                        0, 1, w));
     EXPECT_TRUE(std::isfinite(w.accka));
 
     EXPECT_FALSE(
-        project::antriebslesen(ordner / "fehlt", antriebsvariante(), 1, 0, masse, 0, 1, 1, w));
+        project::antriebslesen(ordner / "fehlt", Krantyp::zweiträger, 0, masse, 0, 1, 1, w));
     const std::string gut = antriebsdatei(" 1 ", werte);
     core::test::Mutator mutator(5);
     for (int i = 0; i < 200; ++i) {
         writeBytes(ordner / "Antriebsdaten", mutator.mutate(gut));
         masse = 10000;
         project::Antriebswerte v;
-        if (project::antriebslesen(ordner / "Antriebsdaten", antriebsvariante(), 1, 2, masse, 20000,
+        if (project::antriebslesen(ordner / "Antriebsdaten", Krantyp::zweiträger, 2, masse, 20000,
                                    0, 0, v)) {
             EXPECT_TRUE(std::isfinite(v.acc) && std::isfinite(v.verz) && std::isfinite(v.notverz) &&
                         std::isfinite(v.accka) && std::isfinite(v.verzka));
@@ -127,7 +130,7 @@ TEST(Antriebslesen, SampleProjectDrivesRead) {
     project::Antriebswerte w;
     const auto datei =
         std::filesystem::path(TORVEL_SOURCE_DIR) / "data/ZPROJEKTE/Zweiträger/Antriebsdaten";
-    ASSERT_TRUE(project::antriebslesen(datei, antriebsvariante(), 1, 1, masse, 20000, 0, 0, w));
+    ASSERT_TRUE(project::antriebslesen(datei, Krantyp::zweiträger, 1, masse, 20000, 0, 0, w));
     EXPECT_EQ(w.antriebsindex, 1);
     EXPECT_FLOAT_EQ(w.vmax, 40);
     EXPECT_FLOAT_EQ(w.acc, 0.2f);

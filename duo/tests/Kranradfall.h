@@ -11,7 +11,7 @@ namespace torvel::duo::statik::test {
 // the rail by hand, 0.85·0.85·0.91·45·400·π·1750²/1.1/210000/1000 = 492.9078.
 inline Kranraddruck kranraddruck(int16_t krantyp) {
     Kranraddruck d;
-    d.tafel.krantyp = krantyp;
+    d.tafel.krantyp = core::zweiträgerkrantyp(krantyp);
     d.tafel(1, 1) = 60, d.tafel(1, 2) = 80, d.tafel(1, 5) = 3, d.tafel(1, 6) = 2;
     for (int w = 2; w <= 4; ++w) d.tafel(w, 1) = 10;
     d.fi2 = {1.2f, 0, 0};

@@ -36,8 +36,8 @@ statics::Steifendaten steifendaten(const Regeln& r, const Design& e, int höchst
 // form stops. The stress ratio across the top flange is taken as 1, its largest.
 template <class Pr>
 bool steifenpruefen(int code, core::Krantyp krantyp, const statics::Steifendaten& d, Pr& p) {
-    const statics::Steifenmängel m = statics::einträgersteifenmängel(
-        static_cast<int16_t>(code), core::krantypnummer(krantyp), d, 1.0);
+    const statics::Steifenmängel m =
+        statics::einträgersteifenmängel(static_cast<int16_t>(code), krantyp, d, 1.0);
     for (int16_t i = 0; i < m.anzahl; ++i) {
         const auto& v = m.liste[static_cast<std::size_t>(i)].verhältnis;
         if (p(10, v && *v > 0 ? static_cast<float>(1 / *v - 1) : KEINE_ZAHL)) return true;

@@ -227,9 +227,9 @@ void AUFTRAGSWERTELESEN(core::ListInput& auftrag, Regelwerte& r, Auftragswerte& 
     Gruppenleser g(auftrag, Fehlercode::AUFTRAGSDATEI, "auftragswerte0");
     const core::Querschnittscode q = r.QUERSCHNITTSTYP;
 
-    int32_t krantyp = 0;
-    g.lies("Krantyp", krantyp, a.TRAEGERLAENGE);
-    a.KRANTYP = core::zweiträgerkrantyp(krantyp);
+    int32_t nummer = 0;
+    g.lies("Krantyp", nummer, a.TRAEGERLAENGE);
+    a.KRANTYP = core::zweiträgerkrantyp(nummer);
     if (a.KRANTYP == core::Krantyp::keiner) g.fehler("Krantyp");
     a.SPANNWEITE = a.TRAEGERLAENGE;
     float ungenutzt = 0;

@@ -92,9 +92,9 @@ void AUFTRAGSWERTELESEN(core::ListInput& auftrag, Auftragswertesatz& a) {
     g.lies("Spannweite", a.spannweite);
     a.krantyp = core::Krantyp::einträgerUntergurtkatze;
     if (a.spannweite < 0) {
-        int32_t krantyp = 0;
-        g.lies("Krantyp", krantyp);
-        a.krantyp = core::einträgerkrantyp(krantyp);
+        int32_t nummer = 0;
+        g.lies("Krantyp", nummer);
+        a.krantyp = core::einträgerkrantyp(nummer);
         g.lies("Kragarme", a.kragarm1, a.kragarm2, a.stuetzweite, a.kragarmabzug, a.seitenmasse,
                a.massenexzentrizitaet, a.kragarm1ohnerad, a.kragarm2ohnerad);
         a.spannweite = a.stuetzweite;

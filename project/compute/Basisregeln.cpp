@@ -182,13 +182,13 @@ float Kollektivliste::kQ(float qmax) const {
     return kollektivfaktor(q, p, qmax);
 }
 
-std::optional<Katzenquelle> zweiträgerkatzenquelle(int16_t krantyp,
+std::optional<Katzenquelle> zweiträgerkatzenquelle(core::Krantyp krantyp,
                                                    const std::filesystem::path& pathdbZk,
                                                    const std::filesystem::path& pathdbZHKk) {
-    const core::Krantyp typ = core::zweiträgerkrantyp(krantyp);
-    if (core::mitObenlaufkatze(typ))
+    if (core::mitObenlaufkatze(krantyp))
         return Katzenquelle{pathdbZk, database::Katzenart::zweischienen};
-    if (core::mitHängekatze(typ)) return Katzenquelle{pathdbZHKk, database::Katzenart::hängekran};
+    if (core::mitHängekatze(krantyp))
+        return Katzenquelle{pathdbZHKk, database::Katzenart::hängekran};
     return std::nullopt;
 }
 
@@ -211,7 +211,7 @@ std::optional<float> katzlasten(const Katzenwahl& katzen,
     return summe / 100;
 }
 
-std::optional<float> katzlasten(const Katzenwahl& katzen, int16_t krantyp,
+std::optional<float> katzlasten(const Katzenwahl& katzen, core::Krantyp krantyp,
                                 const std::filesystem::path& pathdbZk,
                                 const std::filesystem::path& pathdbZHKk) {
     return katzlasten(katzen, zweiträgerkatzenquelle(krantyp, pathdbZk, pathdbZHKk));

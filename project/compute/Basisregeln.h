@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "database/katzen/Katzdaten.h"
 #include "project/files/Krandatenfolge.h"
 
@@ -83,8 +84,9 @@ struct Katzenquelle {
     std::filesystem::path ordner;
     database::Katzenart art;
 };
-// Double-girder crane types 1, 2: ZKatze (pathdbZk); 3, 4: HK2TKatze (pathdbZHKk); others none.
-std::optional<Katzenquelle> zweiträgerkatzenquelle(int16_t krantyp,
+// A double girder's trolleys on rails: ZKatze (pathdbZk); on the lower flanges: HK2TKatze
+// (pathdbZHKk); any other crane type none.
+std::optional<Katzenquelle> zweiträgerkatzenquelle(core::Krantyp krantyp,
                                                    const std::filesystem::path& pathdbZk,
                                                    const std::filesystem::path& pathdbZHKk);
 
@@ -92,7 +94,7 @@ std::optional<Katzenquelle> zweiträgerkatzenquelle(int16_t krantyp,
 // (kN); nullopt when a named record is missing. Without a source nothing is added.
 std::optional<float> katzlasten(const Katzenwahl& katzen,
                                 const std::optional<Katzenquelle>& quelle);
-std::optional<float> katzlasten(const Katzenwahl& katzen, int16_t krantyp,
+std::optional<float> katzlasten(const Katzenwahl& katzen, core::Krantyp krantyp,
                                 const std::filesystem::path& pathdbZk,
                                 const std::filesystem::path& pathdbZHKk);
 // 0, or message 28 (one trolley) / 29 (several) when the capacity is below their loads.

@@ -70,12 +70,11 @@ Katzwerte1 ermüdungskatze(const Katzwerte& k, float zweirad) {
     return z;
 }
 
-Kranlage kranlage(Trägerbauart bauart, int krantyp, float span, float c1, float c2) {
+Kranlage kranlage(Trägerbauart bauart, core::Krantyp typ, float span, float c1, float c2) {
     using core::Krantyp;
     Kranlage k;
     k.L = span;
     if (bauart == Trägerbauart::zweiträger) {
-        const Krantyp typ = core::zweiträgerkrantyp(krantyp);
         k.volleRadlast = core::mitObenlaufkatze(typ);
         if (core::hängekran(typ)) {
             k.L = span - c1 - c2;
@@ -84,7 +83,6 @@ Kranlage kranlage(Trägerbauart bauart, int krantyp, float span, float c1, float
         }
         return k;
     }
-    const Krantyp typ = core::einträgerkrantyp(krantyp);
     k.volleRadlast = typ == Krantyp::einträgerWinkelkatze;
     if (k.volleRadlast) return k;
     k.a0 = c1;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/compute/Spannungsverlauf.h"
 #include "project/files/Katzsatz.h"
 
@@ -23,11 +24,10 @@ struct Kranlage {
     float a0 = 0;               // overhang before the first support
     float aR = 0;               // overhang behind the second support
     bool volleRadlast = false;  // every wheel of a trolley carries its full share on the girder
-    bool ktAsymm = false;       // single-girder crane type 0 with an overhang at the far end
+    bool ktAsymm = false;       // underslung single girder with an overhang at the far end
 };
-// Double-girder types 1 "Zweiträger", 2 "Zweiträger8", 3 "Hänge/Z", 4 "Ztr/U"; single-girder
-// types 0 underslung, 1 angle trolley, 2 suspension. c1, c2 the overhangs of the crane data.
-Kranlage kranlage(Trägerbauart bauart, int krantyp, float span, float c1, float c2);
+// c1, c2 the overhangs of the crane data.
+Kranlage kranlage(Trägerbauart bauart, core::Krantyp krantyp, float span, float c1, float c2);
 
 // What the computation takes of a trolley record.
 struct Katzwerte1 {
@@ -42,7 +42,7 @@ Katzwerte1 ermüdungskatze(const Katzwerte& k, float zweirad);
 
 struct Ermuedungseingaben {
     Trägerbauart bauart = Trägerbauart::zweiträger;
-    int krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     float span = 0, c1 = 0, c2 = 0;
     int anzahlkatzen = 1;
     std::array<Katzwerte1, 3> katzen{};

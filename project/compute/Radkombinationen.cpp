@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "core/Krantyp.h"
 #include "project/compute/Puffermodell.h"
 
 namespace torvel::project {
@@ -12,9 +11,7 @@ namespace {
 // The crane-wheel columns a combination evaluates.
 template <class F>
 void jedesKranrad(const Radkrafttafel& t, F f) {
-    const core::Krantyp typ = core::zweiträgerkrantyp(t.krantyp);
-    const bool vierräder =
-        typ == core::Krantyp::zweiträger || typ == core::Krantyp::zweiträgerKopfträgerUnten;
+    const bool vierräder = core::vierradstehend(t.krantyp);
     for (int i = 1; i <= 9; ++i) {
         if (vierräder && i >= 5 && i <= 8) continue;
         f(i);

@@ -7,15 +7,18 @@
 #include <cstdint>
 #include <span>
 
+#include "core/Krantyp.h"
+
 namespace torvel::project {
 
 // Crane wheels: wheel column 1..10 (9 the guide roller) by row 1..18. Rows 1 dead weight,
 // 2..n+1 hoist load of trolley t, 5 crane mass per unit acceleration, 6..n+5 trolley t per
 // unit acceleration, 11 wind (negative direction), 12 wind (positive direction); 15 and 16
-// take the result. Crane types 1 and 4 leave columns 5..8 out.
+// take the result. A crane standing on four wheels leaves columns 5..8
+// out.
 struct Radkrafttafel {
     std::array<std::array<float, 19>, 11> w{};  // [wheel][row]
-    int16_t krantyp = 1;
+    core::Krantyp krantyp = core::Krantyp::zweiträger;
     float risikowert = 1;
     float& operator()(int rad, int zeile) { return w[rad][zeile]; }
     float operator()(int rad, int zeile) const { return w[rad][zeile]; }

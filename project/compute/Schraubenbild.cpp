@@ -182,7 +182,7 @@ std::optional<Ebenenwerte> ebeneelastisch(const Schraubenbild& b, int16_t richtu
 }  // namespace
 
 bool schraubenkräfteverteilen(const Schraubenbild& b, int16_t richtung, bool einespalte,
-                              int16_t krantyp, Schraubentafel& P, Schraubentafel& Q,
+                              core::Krantyp krantyp, Schraubentafel& P, Schraubentafel& Q,
                               const Schraubenbildregeln& regeln) {
     if (!gültig(b) || (richtung != 1 && richtung != 2)) return false;
     const float u = einespalte ? 2 : 1;
@@ -219,7 +219,7 @@ bool schraubenkräfteverteilen(const Schraubenbild& b, int16_t richtung, bool ei
         Q[1][4] = Q[4][4] = -P[1][4];
     }
     if (einespalte) P[1][4] = Q[4][4] = P[3][5] = P[6][5] = Q[3][5] = Q[6][5] = 0;
-    if (krantyp == regeln.hängekran) {
+    if (core::hängekran(krantyp)) {
         for (Schraubentafel* t : {&P, &Q})
             for (int r = 1; r <= 6; ++r)
                 for (int c : {2, 3, 4})

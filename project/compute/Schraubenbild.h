@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/Krantyp.h"
+
 namespace torvel::project {
 
 // Rows 1 to 3: axial force and the two shear components of the bolt of the first table
@@ -25,10 +27,9 @@ struct Schraubenbild {
 // from the first row.
 struct Schraubenbildregeln {
     bool radiensumme = false;
-    int16_t hängekran = 3;  // crane type whose tables turn N, Mx and My
 };
-inline constexpr Schraubenbildregeln zweiträgerbild{false, 3};
-inline constexpr Schraubenbildregeln einträgerbild{true, 2};
+inline constexpr Schraubenbildregeln zweiträgerbild{false};
+inline constexpr Schraubenbildregeln einträgerbild{true};
 
 // Pairs symmetric to the web (end-carriage connection types 0 and 2; type 2 carries no
 // shear in z). Torsion by the elastic bolt group: the bolt of the outer column at z(1)
@@ -41,7 +42,7 @@ bool schraubenbildkennwerte(const Schraubenbild& b, int16_t ktanschluss, Schraub
 // in two columns or one (on the axis). P: the bolt at the first end, Q: at the last.
 // Suspension cranes turn N, Mx and My. False as above, and for a zero bolt distance.
 bool schraubenkräfteverteilen(const Schraubenbild& b, int16_t richtung, bool einespalte,
-                              int16_t krantyp, Schraubentafel& P, Schraubentafel& Q,
+                              core::Krantyp krantyp, Schraubentafel& P, Schraubentafel& Q,
                               const Schraubenbildregeln& regeln = zweiträgerbild);
 
 }  // namespace torvel::project

@@ -46,12 +46,12 @@ bool listenfaktor(const Listentext& listentext, int16_t liste, int16_t code, flo
 
 }  // namespace
 
-bool anschlusslesen(const fs::path& projekt, int16_t brücke, int16_t ktanschluss, int16_t krantyp,
-                    Anschlusswerte& w, const Listentext& listentext,
+bool anschlusslesen(const fs::path& projekt, int16_t brücke, int16_t ktanschluss,
+                    core::Krantyp krantyp, Anschlusswerte& w, const Listentext& listentext,
                     const Anschlussleseregeln& regeln, const core::Bytequelle& bytequelle) {
     const fs::path datei = projekt / (brücke == 2 ? "KtAnschluss2" : "KtAnschluss");
     const Anschlusslesung l =
-        anschlussdatenlesen(datei, krantyp != regeln.ohneFlagzeile, bytequelle);
+        anschlussdatenlesen(datei, krantyp != core::Krantyp::zweiträgerHängekran, bytequelle);
     const KtAnschluss& a = l.datei;
     const database::Anschlusssatz& satz = a.satz;
     if (l.satzstand < database::Lesestand::code) return false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/FileBytes.h"
+#include "core/Krantyp.h"
 
 namespace torvel::project {
 
@@ -47,15 +48,13 @@ struct Anschlusswerte {
     int16_t nureineSpalte = 0;
 };
 
-// What the two programs read differently: the crane type whose files lack the direction-Y
-// flag line (-1 none), and whether the two connection plates are added for every end
-// carriage but connection type 1 (TorvelSolo) or for every variant but A (TorvelDuo).
+// What the two programs read differently: whether the two connection plates are added for
+// every end carriage but connection type 1 (TorvelSolo) or for every variant but A (TorvelDuo).
 struct Anschlussleseregeln {
-    int16_t ohneFlagzeile = 3;
     bool plattenNachTyp = false;
 };
-inline constexpr Anschlussleseregeln zweiträgerlesen{3, false};
-inline constexpr Anschlussleseregeln einträgerlesen{-1, true};
+inline constexpr Anschlussleseregeln zweiträgerlesen{false};
+inline constexpr Anschlussleseregeln einträgerlesen{true};
 
 // The text of entry `code` of list `liste` in the program's combo file.
 using Listentext = std::function<std::string(int16_t liste, int16_t code)>;
@@ -64,9 +63,10 @@ using Listentext = std::function<std::string(int16_t liste, int16_t code)>;
 // connection type B, whose dimension row has no HS. The two factors are the numbers before
 // the first blank of list texts 5 and 6 of the stored codes. False when the file is missing
 // or breaks off, or holds more than 15 pairs in a column or 13 dimensions: what was read
-// before stays in w, the rest as the caller put it.
+// before stays in w, the rest as the caller put it. The double-girder suspension crane's file
+// has no direction-Y flag line.
 bool anschlusslesen(const std::filesystem::path& projekt, int16_t brücke, int16_t ktanschluss,
-                    int16_t krantyp, Anschlusswerte& w, const Listentext& listentext,
+                    core::Krantyp krantyp, Anschlusswerte& w, const Listentext& listentext,
                     const Anschlussleseregeln& regeln = zweiträgerlesen,
                     const core::Bytequelle& bytequelle = core::readFileBytes);
 

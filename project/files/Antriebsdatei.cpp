@@ -33,15 +33,16 @@ bool ganzzahl(const std::string& zeile, int& v) {
 
 std::string ganzzahlzeile(int v) { return (v >= 0 ? " " : "") + std::to_string(v) + " "; }
 
-int16_t anordnungfürkrantyp(int16_t gespeichert, int16_t krantyp) {
-    if (krantyp == 1 && gespeichert == 3) return 0;
-    if (krantyp == 2 && (gespeichert == 1 || gespeichert == 2)) return 0;
+int16_t anordnungfürkrantyp(int16_t gespeichert, core::Krantyp krantyp) {
+    using core::Krantyp;
+    if (krantyp == Krantyp::zweiträger && gespeichert == 3) return 0;
+    if (krantyp == Krantyp::zweiträgerAchtrad && (gespeichert == 1 || gespeichert == 2)) return 0;
     return gespeichert;
 }
 
-int16_t fahrantriebszahl(int16_t gespeichert, int16_t krantyp) {
+int16_t fahrantriebszahl(int16_t gespeichert, core::Krantyp krantyp) {
     const int16_t anordnung = anordnungfürkrantyp(gespeichert, krantyp);
-    if (krantyp == 2) return anordnung == 3 ? 8 : 4;
+    if (krantyp == core::Krantyp::zweiträgerAchtrad) return anordnung == 3 ? 8 : 4;
     return anordnung == 0 ? 4 : 2;
 }
 

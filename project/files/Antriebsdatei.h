@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
 #include "project/files/Basisdatei.h"
 
 namespace torvel::project {
@@ -111,14 +112,15 @@ inline bool antriebsstellegelesen(const Dateilesung& l, std::size_t stelle) {
     return l.ok() || static_cast<int>(stelle) + 1 < l.zeile;
 }
 
-// The stored drive arrangement as the crane type takes it: a crane with four wheels has no
-// eight drives, one with eight wheels no pair of two.
-int16_t anordnungfürkrantyp(int16_t gespeichert, int16_t krantyp);
+// The stored drive arrangement as the crane type takes it: the double girder on four wheels
+// has no eight drives, the one on eight wheels no pair of two; any other type takes it as
+// stored.
+int16_t anordnungfürkrantyp(int16_t gespeichert, core::Krantyp krantyp);
 
-// The crane travel drives of the stored arrangement on a crane type (0 for a crane of four
-// wheels without types): "8 Antr" on the eight-wheel crane (type 2) eight, four for "4 Antr"
-// and on the eight-wheel crane for any other choice, else two.
-int16_t fahrantriebszahl(int16_t gespeichert, int16_t krantyp);
+// The crane travel drives of the stored arrangement on a crane type: "8 Antr" on the
+// eight-wheel double girder eight, four for "4 Antr" and on the eight-wheel double girder for
+// any other choice, else two.
+int16_t fahrantriebszahl(int16_t gespeichert, core::Krantyp krantyp);
 
 // An integer as the general number output writes it: " 0 ", "-1 ".
 std::string ganzzahlzeile(int v);

@@ -62,21 +62,20 @@ bool beschleunigungenableiten(Antriebswerte& w, float gesamtmasse, float gesamtl
     return true;
 }
 
-bool antriebslesen(const fs::path& datei, const Antriebsvariante& variante, int16_t krantyp,
-                   int16_t anzahlkatzen, float& gesamtmasse, float gesamtlastmasse, int16_t fall,
-                   int16_t fall1, Antriebswerte& w) {
+bool antriebslesen(const fs::path& datei, core::Krantyp krantyp, int16_t anzahlkatzen,
+                   float& gesamtmasse, float gesamtlastmasse, int16_t fall, int16_t fall1,
+                   Antriebswerte& w) {
     std::error_code ec;
     return antriebslesen(fs::is_regular_file(datei, ec) ? core::readFileBytes(datei) : std::nullopt,
-                         variante, krantyp, anzahlkatzen, gesamtmasse, gesamtlastmasse, fall, fall1,
-                         w);
+                         krantyp, anzahlkatzen, gesamtmasse, gesamtlastmasse, fall, fall1, w);
 }
 
-bool antriebslesen(const std::optional<std::string>& bytes, const Antriebsvariante& variante,
-                   int16_t krantyp, int16_t anzahlkatzen, float& gesamtmasse, float gesamtlastmasse,
-                   int16_t fall, int16_t fall1, Antriebswerte& w) {
+bool antriebslesen(const std::optional<std::string>& bytes, core::Krantyp krantyp,
+                   int16_t anzahlkatzen, float& gesamtmasse, float gesamtlastmasse, int16_t fall,
+                   int16_t fall1, Antriebswerte& w) {
     Antriebsdaten a;
     if (!antriebsdatenlesen(bytes, a).ok()) return false;
-    w.antriebsindex = variante.anordnung ? variante.anordnung(krantyp, a.anordnung) : a.anordnung;
+    w.antriebsindex = anordnungfürkrantyp(a.anordnung, krantyp);
     w.starreführung = a.lastführung ? 1 : 0;
     w.mkoppelung = a.koppelung ? 1 : 0;
     for (std::size_t i = 0; i < antriebswerte; ++i) {

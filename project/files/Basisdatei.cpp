@@ -101,27 +101,32 @@ std::string punktzahl(std::string text) {
     return text;
 }
 
-int16_t zweiträgertyp(bool flag1, bool flag2) {
-    if (flag1 && flag2) return 4;
-    if (flag2) return 2;
-    if (flag1) return 1;
-    return 3;
+core::Krantyp zweiträgertyp(bool flag1, bool flag2) {
+    using core::Krantyp;
+    if (flag1 && flag2) return Krantyp::zweiträgerKopfträgerUnten;
+    if (flag2) return Krantyp::zweiträgerAchtrad;
+    if (flag1) return Krantyp::zweiträger;
+    return Krantyp::zweiträgerHängekran;
 }
 
-std::vector<bool> zweiträgerflags(int16_t krantyp) {
-    return {krantyp == 1 || krantyp == 4, krantyp == 2 || krantyp == 4};
+std::vector<bool> zweiträgerflags(core::Krantyp krantyp) {
+    using core::Krantyp;
+    const bool unten = krantyp == Krantyp::zweiträgerKopfträgerUnten;
+    return {krantyp == Krantyp::zweiträger || unten,
+            krantyp == Krantyp::zweiträgerAchtrad || unten};
 }
 
-int16_t einträgertyp(const std::vector<bool>& flags) {
-    int16_t typ = -1;
+core::Krantyp einträgertyp(const std::vector<bool>& flags) {
+    int typ = -1;
     for (std::size_t i = 0; i < flags.size() && i < 3; ++i)
-        if (flags[i]) typ = static_cast<int16_t>(i);
-    return typ;
+        if (flags[i]) typ = static_cast<int>(i);
+    return core::einträgerkrantyp(typ);
 }
 
-std::vector<bool> einträgerflags(int16_t krantyp) {
+std::vector<bool> einträgerflags(core::Krantyp krantyp) {
     std::vector<bool> f(3, false);
-    if (krantyp >= 0 && krantyp < 3) f[static_cast<std::size_t>(krantyp)] = true;
+    for (std::size_t i = 0; i < f.size(); ++i)
+        f[i] = core::einträgerkrantyp(static_cast<int>(i)) == krantyp;
     return f;
 }
 

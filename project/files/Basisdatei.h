@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Krantyp.h"
+
 namespace torvel::project {
 
 // Where the two project programs' layouts differ.
@@ -62,14 +64,15 @@ Dateilesung basisdatenlesen(const std::filesystem::path& datei, Basisdaten& b,
                             const Basisdatenformat& f = zweiträgerformat);
 Dateilesung zusatzdatenlesen(const std::filesystem::path& datei, Zusatzdaten& z);
 
-// Crane type of the double-girder program from its two flags and back: 1 "Zweiträger",
-// 2 "Zweiträger8", 3 "Hänge/Z", 4 "Ztr/U".
-int16_t zweiträgertyp(bool flag1, bool flag2);
-std::vector<bool> zweiträgerflags(int16_t krantyp);
-// Crane type of the single-girder program from its three flags, the last one set (-1 when none
-// is), and back: 0 "Einträger/U", 1 "Einträger/W", 2 "Hänge/E".
-int16_t einträgertyp(const std::vector<bool>& flags);
-std::vector<bool> einträgerflags(int16_t krantyp);
+// Crane type of the double-girder program from its two flags and back: the first for four
+// wheels, the second for eight, both for the end carriages under the girders, none for the
+// suspension crane. A type of no double girder has neither flag.
+core::Krantyp zweiträgertyp(bool flag1, bool flag2);
+std::vector<bool> zweiträgerflags(core::Krantyp krantyp);
+// Crane type of the single-girder program from its three flags (underslung, angle trolley,
+// suspension), the last one set (keiner when none is), and back.
+core::Krantyp einträgertyp(const std::vector<bool>& flags);
+std::vector<bool> einträgerflags(core::Krantyp krantyp);
 
 // Replaces the file with the text (its lines ended by CR LF) through a temporary file: false
 // leaves the old file as it was.

@@ -67,7 +67,8 @@ void Form0::steuerelementeanlegen() {
     const auto typen = variante_.krantypen();
     for (std::size_t k = 0; k < typen.size(); ++k)
         addControl({ControlKind::OptionButton, "Bauform", "Frame_Bauform", typen[k].caption,
-                    2400 + static_cast<int>(k) * 2600, 30, 2500, 375, typen[k].krantyp});
+                    2400 + static_cast<int>(k) * 2600, 30, 2500, 375,
+                    core::krantypnummer(typen[k].krantyp)});
 
     addControls({
         {ControlKind::BorderlessFrame, "Frame_Basisdaten", "", "", 0, 1000, 13695, 8300},
@@ -255,9 +256,11 @@ void Form0::steuerelementeanlegen() {
     wählen(ACombo, "A03");
     for (int k = 0; k < 3; ++k) wählen(DCombo[k], dpräfix[k]);
 
-    for (const auto& t : variante_.krantypen())
-        Bauform[t.krantyp] = control<QRadioButton>("Bauform", t.krantyp);
-    Bauform[variante_.krantypen().front().krantyp]->setChecked(true);
+    for (const auto& t : variante_.krantypen()) {
+        const int k = core::krantypnummer(t.krantyp);
+        Bauform[k] = control<QRadioButton>("Bauform", k);
+    }
+    bauform(variante_.krantypen().front().krantyp)->setChecked(true);
     for (int i = 0; i < 2; ++i) Ortsoption[i] = control<QRadioButton>("Ortsoption", i);
     for (int i = 0; i < 3; ++i) schienenzustand[i] = control<QRadioButton>("schienenzustand", i);
     for (int i = 0; i < 4; ++i) Windoption[i] = control<QRadioButton>("Windoption", i);
@@ -317,7 +320,7 @@ void Form0::ereignisseverbinden() {
                        .keyUp = [this, i](int& k, int) { Basisdatenwert_KeyUp(i, k); }});
     }
     for (const auto& t : variante_.krantypen()) {
-        const int k = t.krantyp;
+        const int k = core::krantypnummer(t.krantyp);
         connectEvents(Bauform[k], {.click = [this, k] { Bauform_Click(k); }});
     }
     for (int i = 0; i < 2; ++i)
@@ -457,7 +460,7 @@ void Form0::Basisdatenstart() {
 }
 
 void Form0::Basisdatenset() {
-    krantyp = -1;
+    krantyp = core::Krantyp::keiner;
     std::error_code ec;
     if (fs::exists(pathakt_ / "Basisdaten", ec)) basisdatenlesen();
     schienenkopfzeigen();
@@ -483,15 +486,14 @@ bool Form0::basisdatenlesen() {
     auto& z = rufendeform.zustand();
     einleszustand_ = false;
     z.einleszustand = false;
-    const int16_t typ = variante_.krantypausflags(b.typbool);
+    const core::Krantyp typ = variante_.krantypausflags(b.typbool);
     krantyp = typ;
-    if (typ >= 0) regelordnersetzen(typ);
+    if (typ != core::Krantyp::keiner) regelordnersetzen(typ);
 
     noentry = true;
     bearbeiter->setText(qs(b.bearbeiter));
     Datum->setText(qs(common::datumanzeige(b.datum)));
-    if (typ >= 0 && typ < static_cast<int16_t>(Bauform.size()) && Bauform[typ])
-        Bauform[typ]->setChecked(true);
+    if (QRadioButton* option = bauform(typ)) option->setChecked(true);
     schienenkopfzeigen();
     for (int i = 0; i < 17; ++i) setzen(i, b.wert[i]);
     wählen(UCombo, b.utext);
@@ -533,7 +535,7 @@ bool Form0::basisdatenlesen() {
     }
     z.hallenbetrieb = !b.ortsbool[1];
     z.span = core::textzuzahl(b.wert[1]);
-    z.krantyp = variante_.kranform(typ);
+    z.krantyp = typ;
 
     Zusatzdaten zd;
     if (project::zusatzdatenlesen(pathakt_ / "Zusatzdaten", zd).ok()) {
@@ -546,12 +548,9 @@ bool Form0::basisdatenlesen() {
 }
 
 void Form0::schienenkopfzeigen() {
-    int16_t typ = krantyp;
-    if (typ < 0) {
-        for (const auto& t : variante_.krantypen())
-            if (Bauform[t.krantyp]->isChecked()) typ = t.krantyp;
-    }
-    const bool ohne = variante_.ohneschienenkopf(typ);
+    const core::Krantyp typ = krantyp != core::Krantyp::keiner ? krantyp : gewählterkrantyp();
+    // A suspension crane has no rail head.
+    const bool ohne = core::hängekran(typ);
     if (ohne) Basisdatenwert[8]->clear();
     Basisdatenlabel[8]->setVisible(!ohne);
     Basisdatenwert[8]->setVisible(!ohne);
@@ -573,10 +572,8 @@ Wertprüfung Form0::grenzen(int i, float wert) const {
 
 bool Form0::basisdatenprüfen(bool& vollständig) {
     vollständig = false;
-    bool gewählt = false;
-    for (const auto& t : variante_.krantypen())
-        gewählt = gewählt || Bauform[t.krantyp]->isChecked();
-    if (!gewählt) {
+    const core::Krantyp typ = gewählterkrantyp();
+    if (typ == core::Krantyp::keiner) {
         common::messagemittextausgeben(16, st(basislabel1->text()));
         rufendeform.fertigvektorout(0, 0);
         return false;
@@ -589,12 +586,9 @@ bool Form0::basisdatenprüfen(bool& vollständig) {
             return false;
         }
     }
-    int16_t typ = -1;
-    for (const auto& t : variante_.krantypen())
-        if (Bauform[t.krantyp]->isChecked()) typ = t.krantyp;
     std::string fehlt;
     for (int i = 2; i <= 9; ++i) {
-        if (i == 8 && variante_.ohneschienenkopf(typ)) continue;
+        if (i == 8 && core::hängekran(typ)) continue;
         if (text(i).empty()) fehlt += ", " + st(Basisdatenlabel[i]->text());
     }
     if (Ortsoption[1]->isChecked()) {
@@ -620,9 +614,7 @@ bool Form0::basisdatenschreiben() {
     const std::string datum = heute();
     b.bearbeiter = st(bearbeiter->text());
     b.datum = datum;
-    int16_t typ = -1;
-    for (const auto& t : variante_.krantypen())
-        if (Bauform[t.krantyp]->isChecked()) typ = t.krantyp;
+    const core::Krantyp typ = gewählterkrantyp();
     b.typbool = variante_.typflags(typ);
     for (int i = 0; i < 17; ++i) b.wert[i] = text(i);
     b.utext = klassentext(UCombo);
@@ -821,11 +813,8 @@ bool Form0::tragfähigkeitprüfen(float e) {
     }
     if (core::textzuzahl(angenommen(0)) < e) return true;
     const Katzenwahl katzen = rufendeform.suchekatze();
-    int16_t typ = -1;
-    for (const auto& t : variante_.krantypen())
-        if (Bauform[t.krantyp]->isChecked()) typ = t.krantyp;
     const auto& z = rufendeform.zustand();
-    const auto summe = katzlasten(katzen, variante_.katzenquelle(typ, z));
+    const auto summe = katzlasten(katzen, variante_.katzenquelle(gewählterkrantyp(), z));
     if (!summe) {
         common::messageausgeben(2);
         return false;
@@ -861,11 +850,11 @@ void Form0::Bauform_Click(int index) {
     if (fs::exists(pathakt_ / "Basisdaten", ec)) {
         common::messageausgeben(3);
         noentry = true;
-        if (krantyp >= 0 && Bauform[krantyp]) Bauform[krantyp]->setChecked(true);
+        if (QRadioButton* option = bauform(krantyp)) option->setChecked(true);
         noentry = false;
         return;
     }
-    krantyp = static_cast<int16_t>(index);
+    krantyp = variante_.kranform(static_cast<int16_t>(index));
     if (isVisible())
         if (const int16_t m = variante_.krantypmeldung(krantyp)) common::messageausgeben(m);
     schienenkopfzeigen();
@@ -874,7 +863,20 @@ void Form0::Bauform_Click(int index) {
     change = true;
 }
 
-void Form0::regelordnersetzen(int16_t typ) {
+QRadioButton* Form0::bauform(core::Krantyp typ) const {
+    for (const auto& t : variante_.krantypen())
+        if (t.krantyp == typ) return Bauform[static_cast<std::size_t>(core::krantypnummer(typ))];
+    return nullptr;
+}
+
+core::Krantyp Form0::gewählterkrantyp() const {
+    core::Krantyp typ = core::Krantyp::keiner;
+    for (const auto& t : variante_.krantypen())
+        if (bauform(t.krantyp)->isChecked()) typ = t.krantyp;
+    return typ;
+}
+
+void Form0::regelordnersetzen(core::Krantyp typ) {
     const auto ordner = variante_.regelordner(typ);
     if (!ordner) return;
     pathdbregeln = rufendeform.zustand().pathdb / *ordner;
@@ -1074,7 +1076,7 @@ void Form0::Übernehmen_Click() {
 // The main values go to the main window; a bare P class keeps its digit there.
 void Form0::hauptfensterbelegen() {
     auto& z = rufendeform.zustand();
-    z.krantyp = variante_.kranform(krantyp);
+    z.krantyp = krantyp;
     const std::string p = klassentext(Pcombo);
     if (p.size() > 1)
         z.pklasse = core::truncateTo<int16_t>(core::textzuzahl(p.substr(1))).value_or(0);

@@ -43,7 +43,7 @@ class Form0 : public platform::Form, public common::Fragefenster {
 
     bool change = false;
     bool noentry = false;
-    int16_t krantyp = -1;
+    core::Krantyp krantyp = core::Krantyp::keiner;
     // Rules folder of the page's crane type.
     std::filesystem::path pathdbregeln;
 
@@ -71,7 +71,7 @@ class Form0 : public platform::Form, public common::Fragefenster {
     std::array<QLabel*, 37> Basisdatenlabel{};
     QComboBox *UCombo, *Qcombo, *Pcombo, *ACombo;
     std::array<QComboBox*, 3> DCombo{};
-    std::array<QRadioButton*, 5> Bauform{};  // by crane type; unused slots null
+    std::array<QRadioButton*, 5> Bauform{};  // by the crane type's number; unused slots null
     std::array<QRadioButton*, 2> Ortsoption{};
     std::array<QRadioButton*, 3> schienenzustand{};
     std::array<QRadioButton*, 4> Windoption{};
@@ -106,7 +106,11 @@ class Form0 : public platform::Form, public common::Fragefenster {
     Kollektivliste kollektiv() const;
     void listenhöhe();
     void schienenkopfzeigen();
-    void regelordnersetzen(int16_t typ);
+    // The option of a crane type of the program, null for another; the type of the checked
+    // option, keiner when none is.
+    QRadioButton* bauform(core::Krantyp typ) const;
+    core::Krantyp gewählterkrantyp() const;
+    void regelordnersetzen(core::Krantyp typ);
     void hauptfensterbelegen();
     bool tragfähigkeitprüfen(float e);
     bool spannweitegekürzt(float e);

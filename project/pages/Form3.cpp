@@ -384,7 +384,7 @@ void Form3::laden() {
     pathtext = z.pathtext;
     pathdbmaterial = z.pathdb / "Material";
     eingabesperre = z.noentry;
-    krantyp_ = core::krantypnummer(z.krantyp);
+    krantyp_ = z.krantyp;
     TMPPATH = z.TMPPATH;
     if (QWidget* haupt = rufendeform.fenster())
         setFormSize(platform::pixelsToTwips(haupt->width()), formHeight());
@@ -496,7 +496,7 @@ bool Form3::antriebsdatenlesen() {
             o->setChecked(false);
             o->setAutoExclusive(true);
         }
-        const int16_t an = variante_.gespeicherteanordnung(a.anordnung, krantyp_);
+        const int16_t an = anordnungfürkrantyp(a.anordnung, krantyp_);
         if (an >= 0) Antriebsoption[an]->setChecked(true);
         SchiRechnen[0]->hide();
         SchiRechnen[1]->hide();
@@ -612,7 +612,8 @@ void Form3::seiteverlassen() {
 bool Form3::schiaußerhalb(float xi) { return xi < 0.5f || xi > 1; }
 
 int16_t Form3::grenzen(int i, float v) const {
-    if (v < 0 && !(i == W::antriebslage && variante_.schwernegativ(krantyp_))) return 2;
+    // A suspension crane's drives may hang below: "Schwer" may be negative.
+    if (v < 0 && !(i == W::antriebslage && core::hängekran(krantyp_))) return 2;
     if ((i == W::schi || i == W::schika) && schiaußerhalb(v)) return 2;
     if ((i == W::puffergewicht || i == W::katzpuffergewicht || i == W::antriebsmasse ||
          i == W::fiL || i == W::vpuffer) &&

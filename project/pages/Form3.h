@@ -120,7 +120,7 @@ class Form3 : public platform::Form, public common::Fragefenster, public common:
     void punktmarken();
 
     const Seitenvariante& variante_;
-    int16_t krantyp_ = 0;
+    core::Krantyp krantyp_ = core::Krantyp::keiner;
     std::string fokustext_;
     // The date the file keeps (today's for a new file), in the files' form whatever the page shows.
     std::string datum_;

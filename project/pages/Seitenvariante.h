@@ -22,7 +22,7 @@ struct Kranseitenschalter {
 };
 
 struct Krantypoption {
-    int16_t krantyp;
+    core::Krantyp krantyp;
     std::string caption;  // design caption of the option
 };
 
@@ -32,31 +32,25 @@ class Seitenvariante {
 
     virtual std::vector<Krantypoption> krantypen() const = 0;
     virtual Basisdatenformat basisformat() const = 0;
-    virtual std::vector<bool> typflags(int16_t krantyp) const = 0;
-    // The crane's form of the program's number (keiner for -1).
-    virtual core::Krantyp kranform(int16_t krantyp) const = 0;
-    // -1 when the flags name no type.
-    virtual int16_t krantypausflags(const std::vector<bool>& flags) const = 0;
-    // A crane without rail head (suspension crane).
-    virtual bool ohneschienenkopf(int16_t krantyp) const = 0;
+    virtual std::vector<bool> typflags(core::Krantyp krantyp) const = 0;
+    // The crane's form of the program's number, the index of its option (keiner for -1).
+    virtual core::Krantyp kranform(int16_t nummer) const = 0;
+    // keiner when the flags name no type.
+    virtual core::Krantyp krantypausflags(const std::vector<bool>& flags) const = 0;
     // Shown when the type is chosen on the visible page; 0 none.
-    virtual int16_t krantypmeldung(int16_t krantyp) const = 0;
+    virtual int16_t krantypmeldung(core::Krantyp krantyp) const = 0;
     virtual Krandatenblöcke krandatenblöcke() const = 0;
     // Switches of the crane type: chosen on the base-data page, or read from the stored base
     // data by the main window.
-    virtual Kranseitenschalter kranseitenschalter(int16_t krantyp, bool gelesen) const = 0;
+    virtual Kranseitenschalter kranseitenschalter(core::Krantyp krantyp, bool gelesen) const = 0;
     // Rules folder of the crane type in the database; none: the page keeps the main window's.
-    virtual std::optional<std::string> regelordner(int16_t krantyp) const = 0;
+    virtual std::optional<std::string> regelordner(core::Krantyp krantyp) const = 0;
     // Drive arrangements offered for the crane type (0 "4 Antr", 1, 2 two drives, 3 "8 Antr").
-    virtual std::vector<int> antriebsanordnungen(int16_t krantyp) const = 0;
-    // The option shown for an arrangement stored in Antriebsdaten.
-    virtual int16_t gespeicherteanordnung(int16_t gespeichert, int16_t krantyp) const = 0;
+    virtual std::vector<int> antriebsanordnungen(core::Krantyp krantyp) const = 0;
     // Option whose caption the completeness check names when no arrangement is chosen.
     virtual int fehlendeanordnung() const = 0;
-    // Crane type whose drive position "Schwer" may be negative.
-    virtual bool schwernegativ(int16_t krantyp) const = 0;
     // Folder and kind of the trolley records the capacity check reads.
-    virtual std::optional<Katzenquelle> katzenquelle(int16_t krantyp,
+    virtual std::optional<Katzenquelle> katzenquelle(core::Krantyp krantyp,
                                                      const Projektzustand& z) const = 0;
     // The base-data accept appends its own line to the project log.
     virtual bool basisprotokoll() const = 0;
@@ -70,26 +64,25 @@ class Seitenvariante {
     virtual bool schitasteübernimmt() const = 0;
 };
 
-// The double-girder program: 1 "Zweiträger", 2 "Zweiträger8", 3 "Hänge/Z", 4 "Ztr/U".
+// The double-girder program: "Zweiträger", "Zweiträger8", "Hänge/Z", "Ztr/U" (1 to 4).
 class Zweiträgervariante : public Seitenvariante {
   public:
     std::vector<Krantypoption> krantypen() const override;
     Basisdatenformat basisformat() const override { return zweiträgerformat; }
-    std::vector<bool> typflags(int16_t krantyp) const override;
-    core::Krantyp kranform(int16_t krantyp) const override {
-        return core::zweiträgerkrantyp(krantyp);
+    std::vector<bool> typflags(core::Krantyp krantyp) const override;
+    core::Krantyp kranform(int16_t nummer) const override {
+        return core::zweiträgerkrantyp(nummer);
     }
-    int16_t krantypausflags(const std::vector<bool>& flags) const override;
-    bool ohneschienenkopf(int16_t krantyp) const override { return krantyp == 3; }
-    int16_t krantypmeldung(int16_t krantyp) const override { return krantyp == 4 ? 252 : 0; }
+    core::Krantyp krantypausflags(const std::vector<bool>& flags) const override;
+    int16_t krantypmeldung(core::Krantyp krantyp) const override {
+        return krantyp == core::Krantyp::zweiträgerKopfträgerUnten ? 252 : 0;
+    }
     Krandatenblöcke krandatenblöcke() const override { return core::zweiträgerblöcke; }
-    Kranseitenschalter kranseitenschalter(int16_t, bool) const override { return {}; }
-    std::optional<std::string> regelordner(int16_t) const override { return std::nullopt; }
-    std::vector<int> antriebsanordnungen(int16_t krantyp) const override;
-    int16_t gespeicherteanordnung(int16_t gespeichert, int16_t krantyp) const override;
+    Kranseitenschalter kranseitenschalter(core::Krantyp, bool) const override { return {}; }
+    std::optional<std::string> regelordner(core::Krantyp) const override { return std::nullopt; }
+    std::vector<int> antriebsanordnungen(core::Krantyp krantyp) const override;
     int fehlendeanordnung() const override { return 0; }
-    bool schwernegativ(int16_t krantyp) const override { return krantyp == 3; }
-    std::optional<Katzenquelle> katzenquelle(int16_t krantyp,
+    std::optional<Katzenquelle> katzenquelle(core::Krantyp krantyp,
                                              const Projektzustand& z) const override;
     bool basisprotokoll() const override { return false; }
     bool pklassenötig() const override { return false; }
@@ -98,30 +91,23 @@ class Zweiträgervariante : public Seitenvariante {
     bool schitasteübernimmt() const override { return false; }
 };
 
-// The single-girder program: 0 "Einträger/U", 1 "Einträger/W", 2 "Hänge/E".
+// The single-girder program: "Einträger/U", "Einträger/W", "Hänge/E" (0 to 2).
 class Einträgervariante : public Seitenvariante {
   public:
     std::vector<Krantypoption> krantypen() const override;
     Basisdatenformat basisformat() const override { return einträgerformat; }
-    std::vector<bool> typflags(int16_t krantyp) const override;
-    core::Krantyp kranform(int16_t krantyp) const override {
-        return core::einträgerkrantyp(krantyp);
-    }
-    int16_t krantypausflags(const std::vector<bool>& flags) const override;
-    bool ohneschienenkopf(int16_t krantyp) const override { return krantyp == 2; }
-    int16_t krantypmeldung(int16_t) const override { return 0; }
+    std::vector<bool> typflags(core::Krantyp krantyp) const override;
+    core::Krantyp kranform(int16_t nummer) const override { return core::einträgerkrantyp(nummer); }
+    core::Krantyp krantypausflags(const std::vector<bool>& flags) const override;
+    int16_t krantypmeldung(core::Krantyp) const override { return 0; }
     Krandatenblöcke krandatenblöcke() const override { return core::einträgerblöcke; }
-    Kranseitenschalter kranseitenschalter(int16_t krantyp, bool gelesen) const override;
-    std::optional<std::string> regelordner(int16_t krantyp) const override {
-        return krantyp == 1 ? "RegelnWK" : "RegelnET";
+    Kranseitenschalter kranseitenschalter(core::Krantyp krantyp, bool gelesen) const override;
+    std::optional<std::string> regelordner(core::Krantyp krantyp) const override {
+        return krantyp == core::Krantyp::einträgerWinkelkatze ? "RegelnWK" : "RegelnET";
     }
-    std::vector<int> antriebsanordnungen(int16_t) const override { return {0, 1, 2}; }
-    int16_t gespeicherteanordnung(int16_t gespeichert, int16_t) const override {
-        return gespeichert;
-    }
+    std::vector<int> antriebsanordnungen(core::Krantyp) const override { return {0, 1, 2}; }
     int fehlendeanordnung() const override { return 1; }
-    bool schwernegativ(int16_t krantyp) const override { return krantyp == 2; }
-    std::optional<Katzenquelle> katzenquelle(int16_t krantyp,
+    std::optional<Katzenquelle> katzenquelle(core::Krantyp krantyp,
                                              const Projektzustand& z) const override;
     bool basisprotokoll() const override { return true; }
     bool pklassenötig() const override { return true; }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "core/FileBytes.h"
 #include "core/tests/Mutation.h"
@@ -58,15 +59,43 @@ TEST(Antriebsdatei, NoArrangementIsMinusOneAndReadsAsNone) {
     EXPECT_EQ(b.anordnung, -1);
 }
 
-TEST(Antriebsdatei, ArrangementAsTheCraneTypeTakesIt) {
-    struct Fall {
-        int16_t gespeichert, krantyp, gezeigt;
+// The arrangement shown and the travel drives counted, by hand: "4 Antr" (0) four drives, a
+// pair (1, 2) two; the four-wheel double girder takes 3 as 0, the eight-wheel one 1 and 2 as
+// 0 and counts eight for "8 Antr" and four for any other. Every other form takes the
+// arrangement as stored: the single-girder suspension crane is no eight-wheel crane.
+TEST(Antriebsdatei, ArrangementAndTravelDrivesAsTheCraneTypeTakesThem) {
+    using core::Krantyp;
+    const struct {
+        int16_t gespeichert;
+        Krantyp krantyp;
+        int16_t gezeigt, antriebe;
+    } fälle[] = {
+        {0, Krantyp::zweiträger, 0, 4},
+        {3, Krantyp::zweiträger, 0, 4},
+        {1, Krantyp::zweiträger, 1, 2},
+        {2, Krantyp::zweiträger, 2, 2},
+        {1, Krantyp::zweiträgerAchtrad, 0, 4},
+        {2, Krantyp::zweiträgerAchtrad, 0, 4},
+        {3, Krantyp::zweiträgerAchtrad, 3, 8},
+        {3, Krantyp::zweiträgerHängekran, 3, 2},
+        {2, Krantyp::zweiträgerHängekran, 2, 2},
+        {1, Krantyp::zweiträgerKopfträgerUnten, 1, 2},
+        {3, Krantyp::zweiträgerKopfträgerUnten, 3, 2},
+        {-1, Krantyp::zweiträger, -1, 2},
+        {-1, Krantyp::zweiträgerAchtrad, -1, 4},
+        {3, Krantyp::einträgerUntergurtkatze, 3, 2},
+        {1, Krantyp::einträgerHängekran, 1, 2},
+        {2, Krantyp::einträgerHängekran, 2, 2},
+        {3, Krantyp::einträgerHängekran, 3, 2},
+        {0, Krantyp::keiner, 0, 4},
+        {2, Krantyp::keiner, 2, 2},
     };
-    const Fall fälle[] = {{3, 1, 0}, {1, 1, 1}, {2, 1, 2}, {1, 2, 0},   {2, 2, 0},  {3, 2, 3},
-                          {3, 3, 3}, {1, 4, 1}, {3, 4, 3}, {-1, 1, -1}, {-1, 2, -1}};
-    for (const auto& f : fälle)
-        EXPECT_EQ(anordnungfürkrantyp(f.gespeichert, f.krantyp), f.gezeigt)
-            << f.gespeichert << " " << f.krantyp;
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(std::to_string(f.gespeichert) + " " +
+                     std::to_string(static_cast<int>(f.krantyp)));
+        EXPECT_EQ(anordnungfürkrantyp(f.gespeichert, f.krantyp), f.gezeigt);
+        EXPECT_EQ(fahrantriebszahl(f.gespeichert, f.krantyp), f.antriebe);
+    }
 }
 
 TEST(Antriebsdatei, FileEndingAfterTheValuesIsComplete) {

@@ -19,7 +19,7 @@ Basisdaten beispiel() {
     Basisdaten b;
     b.bearbeiter = "Meier, Hans";
     b.datum = "17.12.2026";
-    b.typbool = zweiträgerflags(4);
+    b.typbool = zweiträgerflags(core::Krantyp::zweiträgerKopfträgerUnten);
     b.wert = {"200", "22500", "63",  "0,265", "40", "12", "8",   "1.0", "50",
               "0.2", "125",   "110", "",      "",   "",   "2.4", "2.2"};
     b.utext = "U5";
@@ -49,7 +49,7 @@ TEST(Basisdatei, WritesTheLayoutByteForByteAndReadsItBack) {
     Basisdaten b;
     ASSERT_TRUE(basisdatenlesen(dir / "Basisdaten", b).ok());
     EXPECT_EQ(b.bearbeiter, "Meier, Hans");
-    EXPECT_EQ(zweiträgertyp(b.typbool[0], b.typbool[1]), 4);
+    EXPECT_EQ(zweiträgertyp(b.typbool[0], b.typbool[1]), core::Krantyp::zweiträgerKopfträgerUnten);
     EXPECT_EQ(b.wert[3], "0.265");
     EXPECT_EQ(b.wert[12], "");
     EXPECT_EQ(b.wert[16], "2.2");
@@ -61,29 +61,50 @@ TEST(Basisdatei, WritesTheLayoutByteForByteAndReadsItBack) {
     EXPECT_EQ(basisdatentext(b), beispieltext);
 }
 
+// The double girder's two flags as the stored file holds them: 1 0 four wheels, 0 1 eight,
+// 1 1 the end carriages under the girders, 0 0 the suspension crane.
 TEST(Basisdatei, CraneTypesAndTheirFlags) {
-    for (int16_t typ = 1; typ <= 4; ++typ) {
-        const auto f = zweiträgerflags(typ);
-        EXPECT_EQ(zweiträgertyp(f[0], f[1]), typ);
+    using core::Krantyp;
+    const struct {
+        bool flag1, flag2;
+        Krantyp typ;
+    } fälle[] = {
+        {true, false, Krantyp::zweiträger},
+        {false, true, Krantyp::zweiträgerAchtrad},
+        {false, false, Krantyp::zweiträgerHängekran},
+        {true, true, Krantyp::zweiträgerKopfträgerUnten},
+    };
+    for (const auto& f : fälle) {
+        EXPECT_EQ(zweiträgertyp(f.flag1, f.flag2), f.typ);
+        EXPECT_EQ(zweiträgerflags(f.typ), (std::vector<bool>{f.flag1, f.flag2}));
     }
-    EXPECT_EQ(zweiträgertyp(false, false), 3);
-    EXPECT_EQ(zweiträgertyp(true, true), 4);
+    // A single-girder form or none has neither flag.
+    EXPECT_EQ(zweiträgerflags(Krantyp::einträgerHängekran), (std::vector<bool>{false, false}));
+    EXPECT_EQ(zweiträgerflags(Krantyp::keiner), (std::vector<bool>{false, false}));
 }
 
 // The single girder's three flags: one a type, the last one set wins, none is no type; a
 // type outside 0 to 2 sets none.
 TEST(Basisdatei, SingleGirderCraneTypesAndTheirFlags) {
-    for (int16_t typ = 0; typ <= 2; ++typ) EXPECT_EQ(einträgertyp(einträgerflags(typ)), typ);
+    using core::Krantyp;
+    EXPECT_EQ(einträgerflags(Krantyp::einträgerUntergurtkatze),
+              (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(einträgerflags(Krantyp::einträgerWinkelkatze),
+              (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(einträgerflags(Krantyp::einträgerHängekran), (std::vector<bool>{false, false, true}));
     struct Fall {
         std::vector<bool> flags;
-        int16_t typ;
+        Krantyp typ;
     };
-    for (const Fall& f : {Fall{{true, false, true}, 2}, Fall{{true, true, false}, 1},
-                          Fall{{false, false, false}, -1}, Fall{{}, -1}, Fall{{true}, 0},
-                          Fall{{false, false, false, true}, -1}})
+    for (const Fall& f : {Fall{{true, false, true}, Krantyp::einträgerHängekran},
+                          Fall{{true, true, false}, Krantyp::einträgerWinkelkatze},
+                          Fall{{false, false, false}, Krantyp::keiner}, Fall{{}, Krantyp::keiner},
+                          Fall{{true}, Krantyp::einträgerUntergurtkatze},
+                          Fall{{false, false, false, true}, Krantyp::keiner}})
         EXPECT_EQ(einträgertyp(f.flags), f.typ) << ::testing::PrintToString(f.flags);
-    EXPECT_EQ(einträgerflags(3), (std::vector<bool>{false, false, false}));
-    EXPECT_EQ(einträgerflags(-1), (std::vector<bool>{false, false, false}));
+    // A double-girder form or none sets no flag.
+    for (const Krantyp typ : {Krantyp::zweiträger, Krantyp::zweiträgerHängekran, Krantyp::keiner})
+        EXPECT_EQ(einträgerflags(typ), (std::vector<bool>{false, false, false}));
 }
 
 TEST(Basisdatei, EmptyCapacityIsZeroOtherEmptyValuesEmptyLines) {

@@ -70,21 +70,43 @@ TEST(Basisregeln, LimitsOfTheBaseValues) {
         const char* ersatz;
     };
     const Fall fälle[] = {
-        {0, 0, 0, false, 12, ""},      {1, -5, 0, false, 12, ""},     {2, 8000, 0, true, 0, ""},
-        {2, 8000.5f, 0, false, 2, ""}, {3, 1, 0, true, 0, ""},        {3, 1.01f, 0, false, 2, ""},
-        {4, 320, 0, true, 0, ""},      {4, 321, 0, false, 2, ""},     {5, 25, 20000, false, 2, ""},
-        {5, 20, 20000, true, 0, ""},   {5, 25, 0, true, 0, ""},       {6, 320.5f, 0, false, 2, ""},
-        {7, 0.9f, 0, false, 2, "1.0"}, {7, 1, 0, true, 0, ""},        {10, 120, 0, false, 2, "125"},
-        {10, 130, 0, true, 0, ""},     {11, 109, 0, false, 2, "110"}, {11, 110, 0, true, 0, ""},
-        {14, 0.79f, 0, false, 2, ""},  {14, 0.8f, 0, true, 0, ""},    {16, 1, 0, false, 2, ""},
-        {16, 1.01f, 0, true, 0, ""},   {15, 0.5f, 0, true, 0, ""},    {12, 50, 0, true, 0, ""},
+        {0, 0, 0, false, 12, ""},
+        {1, -5, 0, false, 12, ""},
+        {2, 8000, 0, true, 0, ""},
+        {2, 8000.5f, 0, false, 2, ""},
+        {3, 1, 0, true, 0, ""},
+        {3, 1.01f, 0, false, 2, ""},
+        {4, 320, 0, true, 0, ""},
+        {4, 321, 0, false, 2, ""},
+        {5, 25, 20000, false, 2, ""},
+        {5, 20, 20000, true, 0, ""},
+        {5, 25, 0, true, 0, ""},
+        {6, 320.5f, 0, false, 2, ""},
+        {7, 0.9f, 0, false, 2, "1.0"},
+        {7, 1, 0, true, 0, ""},
+        {10, 120, 0, false, 2, "125"},
+        {10, 130, 0, true, 0, ""},
+        {11, 109, 0, false, 2, "110"},
+        {11, 110, 0, true, 0, ""},
+        {14, 0.79f, 0, false, 2, ""},
+        {14, 0.8f, 0, true, 0, ""},
+        {16, 1, 0, false, 2, ""},
+        {16, 1.01f, 0, true, 0, ""},
+        {15, 0.5f, 0, true, 0, ""},
+        {12, 50, 0, true, 0, ""},
         // Span up to 50 m; test loads up to 150 % of the capacity, just inside and outside.
-        {1, 50000, 0, true, 0, ""},       {1, 50000.5f, 0, false, 2, ""},
-        {1, 100000, 0, false, 2, ""},     {10, 125, 0, true, 0, ""},
-        {10, 150, 0, true, 0, ""},        {10, 150.01f, 0, false, 2, ""},
-        {10, 1000, 0, false, 2, ""},      {10, 5000, 0, false, 2, ""},
-        {10, 99999, 0, false, 2, ""},     {11, 150, 0, true, 0, ""},
-        {11, 150.01f, 0, false, 2, ""},   {11, 1000, 0, false, 2, ""},
+        {1, 50000, 0, true, 0, ""},
+        {1, 50000.5f, 0, false, 2, ""},
+        {1, 100000, 0, false, 2, ""},
+        {10, 125, 0, true, 0, ""},
+        {10, 150, 0, true, 0, ""},
+        {10, 150.01f, 0, false, 2, ""},
+        {10, 1000, 0, false, 2, ""},
+        {10, 5000, 0, false, 2, ""},
+        {10, 99999, 0, false, 2, ""},
+        {11, 150, 0, true, 0, ""},
+        {11, 150.01f, 0, false, 2, ""},
+        {11, 1000, 0, false, 2, ""},
     };
     for (const auto& f : fälle) {
         const auto p = basiswertgrenzen(f.i, f.e, f.span);
@@ -201,7 +223,7 @@ TEST(Basisregeln, TrolleyLoadsAgainstTheCapacity) {
     eine.anzahlkatzen = 1;
     eine.katzname[0] = "ZK 10t";
     // The seed record "ZK 10t" holds 10000 in its load line: 100 kN.
-    const auto s = katzlasten(eine, 1, db / "ZKatze", db / "HK2TKatze");
+    const auto s = katzlasten(eine, core::Krantyp::zweiträger, db / "ZKatze", db / "HK2TKatze");
     ASSERT_TRUE(s);
     EXPECT_FLOAT_EQ(*s, 100);
     EXPECT_EQ(tragfähigkeitsmeldung(50, *s, 1), 28);
@@ -210,7 +232,8 @@ TEST(Basisregeln, TrolleyLoadsAgainstTheCapacity) {
     Katzenwahl zwei = eine;
     zwei.anzahlkatzen = 2;
     zwei.katzname[1] = "ZK 20t";
-    const auto s2 = katzlasten(zwei, 2, db / "ZKatze", db / "HK2TKatze");
+    const auto s2 =
+        katzlasten(zwei, core::Krantyp::zweiträgerAchtrad, db / "ZKatze", db / "HK2TKatze");
     ASSERT_TRUE(s2);
     EXPECT_FLOAT_EQ(*s2, 300);
     EXPECT_EQ(tragfähigkeitsmeldung(250, *s2, 2), 29);
@@ -218,19 +241,21 @@ TEST(Basisregeln, TrolleyLoadsAgainstTheCapacity) {
     Katzenwahl hänge;
     hänge.anzahlkatzen = 1;
     hänge.katzname[0] = "HK 5t";
-    const auto s3 = katzlasten(hänge, 3, db / "ZKatze", db / "HK2TKatze");
+    const auto s3 =
+        katzlasten(hänge, core::Krantyp::zweiträgerHängekran, db / "ZKatze", db / "HK2TKatze");
     ASSERT_TRUE(s3);
     EXPECT_FLOAT_EQ(*s3, 50);
 
     Katzenwahl fehlt = eine;
     fehlt.katzname[0] = "gibt es nicht";
-    EXPECT_FALSE(katzlasten(fehlt, 1, db / "ZKatze", db / "HK2TKatze"));
+    EXPECT_FALSE(katzlasten(fehlt, core::Krantyp::zweiträger, db / "ZKatze", db / "HK2TKatze"));
     fehlt.katzname[0] = "../ZKatze/ZK 10t";
-    EXPECT_FALSE(katzlasten(fehlt, 1, db / "ZKatze", db / "HK2TKatze"));
+    EXPECT_FALSE(katzlasten(fehlt, core::Krantyp::zweiträger, db / "ZKatze", db / "HK2TKatze"));
     Katzenwahl leer;
     leer.anzahlkatzen = 1;
     leer.katzname[0] = "0";
-    EXPECT_FLOAT_EQ(*katzlasten(leer, 1, db / "ZKatze", db / "HK2TKatze"), 0);
+    EXPECT_FLOAT_EQ(*katzlasten(leer, core::Krantyp::zweiträger, db / "ZKatze", db / "HK2TKatze"),
+                    0);
 }
 
 }  // namespace

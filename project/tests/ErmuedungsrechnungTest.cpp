@@ -7,6 +7,7 @@
 #include "project/compute/Spannungsverlauf.h"
 
 using namespace torvel::project;
+namespace core = torvel::core;
 
 namespace {
 
@@ -217,29 +218,31 @@ TEST(Spannungsfaelle, ConditionsOnCommonBounds) {
 }
 
 TEST(Kranlage, SupportsByProgramAndType) {
+    using core::Krantyp;
     struct Fall {
         Trägerbauart bauart;
-        int krantyp;
+        Krantyp krantyp;
         float L, a0, aR;
         bool voll, asymm;
     };
     const Fall fälle[] = {
-        {Trägerbauart::zweiträger, 1, 20000, 0, 0, true, false},
-        {Trägerbauart::zweiträger, 3, 18800, 500, 700, false, false},
-        {Trägerbauart::zweiträger, 4, 20000, 0, 0, false, false},
-        {Trägerbauart::einträger, 0, 20000, 500, 0, false, true},
-        {Trägerbauart::einträger, 1, 20000, 0, 0, true, false},
-        {Trägerbauart::einträger, 2, 18800, 500, 700, false, false},
+        {Trägerbauart::zweiträger, Krantyp::zweiträger, 20000, 0, 0, true, false},
+        {Trägerbauart::zweiträger, Krantyp::zweiträgerHängekran, 18800, 500, 700, false, false},
+        {Trägerbauart::zweiträger, Krantyp::zweiträgerKopfträgerUnten, 20000, 0, 0, false, false},
+        {Trägerbauart::einträger, Krantyp::einträgerUntergurtkatze, 20000, 500, 0, false, true},
+        {Trägerbauart::einträger, Krantyp::einträgerWinkelkatze, 20000, 0, 0, true, false},
+        {Trägerbauart::einträger, Krantyp::einträgerHängekran, 18800, 500, 700, false, false},
         // The single girder before base data: both overhangs, nothing more.
-        {Trägerbauart::einträger, -1, 20000, 500, 700, false, false},
+        {Trägerbauart::einträger, Krantyp::keiner, 20000, 500, 700, false, false},
     };
     for (const auto& f : fälle) {
+        SCOPED_TRACE(static_cast<int>(f.krantyp));
         const Kranlage k = kranlage(f.bauart, f.krantyp, 20000, 500, 700);
-        EXPECT_FLOAT_EQ(k.L, f.L) << f.krantyp;
-        EXPECT_FLOAT_EQ(k.a0, f.a0) << f.krantyp;
-        EXPECT_FLOAT_EQ(k.aR, f.aR) << f.krantyp;
-        EXPECT_EQ(k.volleRadlast, f.voll) << f.krantyp;
-        EXPECT_EQ(k.ktAsymm, f.asymm) << f.krantyp;
+        EXPECT_FLOAT_EQ(k.L, f.L);
+        EXPECT_FLOAT_EQ(k.a0, f.a0);
+        EXPECT_FLOAT_EQ(k.aR, f.aR);
+        EXPECT_EQ(k.volleRadlast, f.voll);
+        EXPECT_EQ(k.ktAsymm, f.asymm);
     }
 }
 
@@ -262,7 +265,9 @@ Katzwerte1 katze() {
 Ermuedungseingaben eingaben(Trägerbauart bauart) {
     Ermuedungseingaben e;
     e.bauart = bauart;
-    e.krantyp = 1;
+    // Type 1 of each program: the double girder on four wheels, the angle trolley's girder.
+    e.krantyp = bauart == Trägerbauart::zweiträger ? core::Krantyp::zweiträger
+                                                   : core::Krantyp::einträgerWinkelkatze;
     e.span = 20000;
     e.anzahlkatzen = 1;
     e.katzen[0] = katze();
@@ -358,7 +363,7 @@ TEST(Ermuedungsrechnung, SingleGirderOneTrolleyAgainstHand) {
     erwarteRelativ(*erg.sm[0], erg.summen.DM / hoch3(smax - smin) / 2000, "Mitte");
 
     // Split wheel loads with two rail wheels a wheel: 2·(R/4)³ a passage and F_ref over 8.
-    e.krantyp = 0;
+    e.krantyp = core::Krantyp::einträgerUntergurtkatze;
     e.katzen[0].katzLa = 1;
     const auto geteilt = rechnetragwerksmwerte(e);
     erwarteRelativ(geteilt.summen.R[40], 2 * 2 * (hoch3(R / 4) + hoch3(r / 4)) * 400, "S geteilt");
@@ -481,7 +486,8 @@ TEST(Ermuedungsrechnung, DegenerateInputsGiveDefinedResults) {
         kurz.span = 0;
         EXPECT_EQ(rechnetragwerksmwerte(kurz).fehler, Ermuedungsfehler::stützweite);
         auto hänge = eingaben(bauart);
-        hänge.krantyp = bauart == Trägerbauart::zweiträger ? 3 : 2;
+        hänge.krantyp = bauart == Trägerbauart::zweiträger ? core::Krantyp::zweiträgerHängekran
+                                                           : core::Krantyp::einträgerHängekran;
         hänge.c1 = hänge.c2 = 10000;
         EXPECT_EQ(rechnetragwerksmwerte(hänge).fehler, Ermuedungsfehler::stützweite);
     }
@@ -515,7 +521,7 @@ TEST(Ermuedungsrechnung, SmTexts) {
 TEST(Ermuedungsrechnung, OverhangsOfSuspensionCranes) {
     // Single-girder suspension crane: supports 18800 apart, 500 from the start end.
     auto e = eingaben(Trägerbauart::einträger);
-    e.krantyp = 2;
+    e.krantyp = core::Krantyp::einträgerHängekran;
     e.c1 = 500;
     e.c2 = 700;
     const auto erg = rechnetragwerksmwerte(e);
@@ -544,7 +550,7 @@ TEST(Ermuedungsrechnung, OverhangsOfSuspensionCranes) {
 
     // Double-girder type 3: the reactions keep the full span and no overhang.
     auto d = eingaben(Trägerbauart::zweiträger);
-    d.krantyp = 3;
+    d.krantyp = core::Krantyp::zweiträgerHängekran;
     d.c1 = 500;
     d.c2 = 700;
     const auto dz = rechnetragwerksmwerte(d);

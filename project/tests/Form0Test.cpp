@@ -447,7 +447,7 @@ TEST_F(Form0Test, DamagedBaseDataGiveAMessageAndChangeNothing) {
     EXPECT_NE(meldungen()[0].find("(4)"), std::string::npos);
     EXPECT_EQ(wert(10), "125");
     EXPECT_EQ(lies(haupt.datei("Basisdaten")), kaputt);
-    EXPECT_EQ(s.krantyp, -1);
+    EXPECT_EQ(s.krantyp, core::Krantyp::keiner);
 }
 
 TEST_F(Form0Test, UnwritableBaseDataKeepThePageAndTheStatus) {

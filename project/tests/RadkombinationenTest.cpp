@@ -14,7 +14,7 @@ namespace {
 // crane acceleration term 3, trolley terms 2/1/0.5, wind −4 (row 11) and 5 (row 12).
 Radkrafttafel kranTafel(int16_t krantyp = 2, float risiko = 1) {
     Radkrafttafel t;
-    t.krantyp = krantyp;
+    t.krantyp = core::zweiträgerkrantyp(krantyp);
     t.risikowert = risiko;
     for (int i = 1; i <= 9; ++i) {
         t(i, 1) = 60;

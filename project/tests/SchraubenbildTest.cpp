@@ -7,6 +7,7 @@
 #include "project/compute/Schraubenbild.h"
 
 using namespace torvel::project;
+using torvel::core::Krantyp;
 
 namespace {
 
@@ -101,7 +102,7 @@ TEST(Schraubenbild, OnePlaneOfBolts) {
     const Schraubenbild b{3, 0, {-100, 0, 100}, {}, 200, 0};
     Schraubentafel P{}, Q{};
     // Rows along Y in two columns: L = 100 * 3 - (-100 + 0) = 400.
-    ASSERT_TRUE(schraubenkräfteverteilen(b, 1, false, 1, P, Q));
+    ASSERT_TRUE(schraubenkräfteverteilen(b, 1, false, Krantyp::zweiträger, P, Q));
     EXPECT_FLOAT_EQ(P[1][2], 1.0f / 6);
     EXPECT_FLOAT_EQ(P[2][0], 1.0f / 6);
     EXPECT_FLOAT_EQ(P[1][4], -1.0f / 600);
@@ -117,7 +118,7 @@ TEST(Schraubenbild, OnePlaneOfBolts) {
     EXPECT_FLOAT_EQ(P[6][5], -P[3][5]);
 
     // One column on the axis: the shares double and the bolts take no moment My.
-    ASSERT_TRUE(schraubenkräfteverteilen(b, 1, true, 1, P, Q));
+    ASSERT_TRUE(schraubenkräfteverteilen(b, 1, true, Krantyp::zweiträger, P, Q));
     EXPECT_FLOAT_EQ(P[1][2], 1.0f / 3);
     EXPECT_FLOAT_EQ(P[1][3], -1.0f / 400);
     EXPECT_EQ(P[1][4], 0);
@@ -127,7 +128,7 @@ TEST(Schraubenbild, OnePlaneOfBolts) {
     EXPECT_NEAR(P[2][5], 2 * fx, 1e-9);  // each bolt once on the axis, not as a pair
 
     // Rows along X.
-    ASSERT_TRUE(schraubenkräfteverteilen(b, 2, false, 1, P, Q));
+    ASSERT_TRUE(schraubenkräfteverteilen(b, 2, false, Krantyp::zweiträger, P, Q));
     EXPECT_FLOAT_EQ(P[1][4], 1.0f / 800);
     EXPECT_FLOAT_EQ(Q[1][4], -1.0f / 800);
     EXPECT_FLOAT_EQ(P[1][3], 1.0f / 600);
@@ -138,7 +139,7 @@ TEST(Schraubenbild, OnePlaneOfBolts) {
 
     // A suspension crane turns N, Mx and My.
     Schraubentafel P3{}, Q3{};
-    ASSERT_TRUE(schraubenkräfteverteilen(b, 2, false, 3, P3, Q3));
+    ASSERT_TRUE(schraubenkräfteverteilen(b, 2, false, Krantyp::zweiträgerHängekran, P3, Q3));
     for (int r = 1; r <= 6; ++r)
         for (int c = 0; c < 6; ++c) {
             const float faktor = (c >= 2 && c <= 4) ? -1.0f : 1.0f;
@@ -154,8 +155,10 @@ TEST(Schraubenbild, PatternsWithoutLeverAreRefused) {
     EXPECT_FALSE(schraubenbildkennwerte({1, 0, {100}, {}, 200, 0}, 0, T));  // one pair
     EXPECT_FALSE(schraubenbildkennwerte({0, 0, {}, {}, 200, 0}, 0, T));
     EXPECT_FALSE(schraubenbildkennwerte({2, 0, {-50, 50}, {}, 0, 0}, 0, T));
-    EXPECT_FALSE(schraubenkräfteverteilen({1, 0, {0}, {}, 200, 0}, 1, false, 1, T, Q));
-    EXPECT_FALSE(schraubenkräfteverteilen({2, 0, {-50, 50}, {}, 200, 0}, 0, false, 1, T, Q));
+    EXPECT_FALSE(
+        schraubenkräfteverteilen({1, 0, {0}, {}, 200, 0}, 1, false, Krantyp::zweiträger, T, Q));
+    EXPECT_FALSE(schraubenkräfteverteilen({2, 0, {-50, 50}, {}, 200, 0}, 0, false,
+                                          Krantyp::zweiträger, T, Q));
 }
 
 TEST(Schraubenbild, SingleGirderPairsByRadiusSum) {
@@ -205,7 +208,8 @@ TEST(Schraubenbild, SingleGirderPlaneLeverFromTheFirstRow) {
     // = 7.628098e-4; ρ = -1.2; w = g/√2.44 = 4.883381e-4.
     const Schraubenbild b{3, 0, {-120, 10, 150}, {}, 200, 0};
     Schraubentafel T{}, U{};
-    ASSERT_TRUE(schraubenkräfteverteilen(b, 1, false, 0, T, U, einträgerbild));
+    ASSERT_TRUE(schraubenkräfteverteilen(b, 1, false, Krantyp::einträgerUntergurtkatze, T, U,
+                                         einträgerbild));
     EXPECT_FLOAT_EQ(T[1][2], 1.0f / 6);
     EXPECT_FLOAT_EQ(T[2][0], 1.0f / 6);
     EXPECT_FLOAT_EQ(T[3][1], 1.0f / 6);
@@ -222,7 +226,8 @@ TEST(Schraubenbild, SingleGirderPlaneLeverFromTheFirstRow) {
 
     // One column: step 2 doubles to 1/3, S-entry to -1/400, My entry 0, torsion doubled.
     Schraubentafel E{}, EU{};
-    ASSERT_TRUE(schraubenkräfteverteilen(b, 1, true, 0, E, EU, einträgerbild));
+    ASSERT_TRUE(schraubenkräfteverteilen(b, 1, true, Krantyp::einträgerUntergurtkatze, E, EU,
+                                         einträgerbild));
     EXPECT_FLOAT_EQ(E[1][2], 1.0f / 3);
     EXPECT_FLOAT_EQ(E[1][3], -1.0f / 400);
     EXPECT_EQ(E[1][4], 0);
@@ -232,7 +237,8 @@ TEST(Schraubenbild, SingleGirderPlaneLeverFromTheFirstRow) {
     EXPECT_NEAR(E[2][5], 2 * 1.2 * 4.883381e-4, 1e-9);
 
     // X direction: T(1,4) = 1/(2S), T(1,3) = 1/(n BL), T(2,5) = -w, T(3,5) = ρ w.
-    ASSERT_TRUE(schraubenkräfteverteilen(b, 2, false, 0, T, U, einträgerbild));
+    ASSERT_TRUE(schraubenkräfteverteilen(b, 2, false, Krantyp::einträgerUntergurtkatze, T, U,
+                                         einträgerbild));
     EXPECT_FLOAT_EQ(T[1][4], 1.0f / 800);
     EXPECT_FLOAT_EQ(T[1][3], 1.0f / 600);
     EXPECT_NEAR(T[2][5], -4.883381e-4, 1e-9);
@@ -240,18 +246,21 @@ TEST(Schraubenbild, SingleGirderPlaneLeverFromTheFirstRow) {
     EXPECT_FLOAT_EQ(U[1][4], -1.0f / 800);
     EXPECT_NEAR(U[3][5], 1.2 * 4.883381e-4, 1e-9);
 
-    // The suspension crane (crane type 2 here) turns components 2, 3 and 4 in both tables;
-    // crane type 3 is no suspension crane of this program.
+    // The suspension crane turns components 2, 3 and 4 in both tables; the angle trolley's
+    // crane does not.
     Schraubentafel H{}, HU{}, Y{}, YU{};
-    ASSERT_TRUE(schraubenkräfteverteilen(b, 1, false, 0, Y, YU, einträgerbild));
-    ASSERT_TRUE(schraubenkräfteverteilen(b, 1, false, 2, H, HU, einträgerbild));
+    ASSERT_TRUE(schraubenkräfteverteilen(b, 1, false, Krantyp::einträgerUntergurtkatze, Y, YU,
+                                         einträgerbild));
+    ASSERT_TRUE(
+        schraubenkräfteverteilen(b, 1, false, Krantyp::einträgerHängekran, H, HU, einträgerbild));
     for (std::size_t r = 1; r <= 6; ++r)
         for (std::size_t c = 0; c < 6; ++c) {
             const float f = (c >= 2 && c <= 4) ? -1.0f : 1.0f;
             EXPECT_EQ(H[r][c], f * Y[r][c]) << r << "," << c;
             EXPECT_EQ(HU[r][c], f * YU[r][c]) << r << "," << c;
         }
-    ASSERT_TRUE(schraubenkräfteverteilen(b, 1, false, 3, H, HU, einträgerbild));
+    ASSERT_TRUE(
+        schraubenkräfteverteilen(b, 1, false, Krantyp::einträgerWinkelkatze, H, HU, einträgerbild));
     EXPECT_EQ(H, Y);
 }
 
@@ -274,9 +283,10 @@ TEST(Schraubenbild, SingleGirderZeroDenominatorsAreRefusedAndLeaveTheTable) {
     for (const Fall& f : fälle) {
         Schraubentafel T{}, U{};
         T[1][1] = U[1][1] = 7;
-        const bool ok = f.art == 0
-                            ? schraubenbildkennwerte(f.b, 0, T, einträgerbild)
-                            : schraubenkräfteverteilen(f.b, 1, false, 0, T, U, einträgerbild);
+        const bool ok =
+            f.art == 0 ? schraubenbildkennwerte(f.b, 0, T, einträgerbild)
+                       : schraubenkräfteverteilen(f.b, 1, false, Krantyp::einträgerUntergurtkatze,
+                                                  T, U, einträgerbild);
         EXPECT_FALSE(ok) << f.name;
         EXPECT_EQ(T[1][1], 7) << f.name;
         EXPECT_EQ(U[1][1], 7) << f.name;

@@ -32,7 +32,8 @@ class Anschlusslesen : public ::testing::Test {
         w.gleitfest = 9;
         w.Ft1 = {-1, -1};
         const bool gelesen =
-            anschlusslesen(ordner.path(), 2, ktanschluss, krantyp, w, common::combotextlesen);
+            anschlusslesen(ordner.path(), 2, ktanschluss, core::zweiträgerkrantyp(krantyp), w,
+                           common::combotextlesen);
         if (ok) *ok = gelesen;
         return w;
     }
@@ -106,7 +107,8 @@ TEST_F(Anschlusslesen, SampleBoltedFile) {
                   ordner.path() / "KtAnschluss");
     Anschlusswerte w;
     w.masse = 500;
-    ASSERT_TRUE(anschlusslesen(ordner.path(), 1, 0, 1, w, common::combotextlesen));
+    ASSERT_TRUE(
+        anschlusslesen(ordner.path(), 1, 0, core::Krantyp::zweiträger, w, common::combotextlesen));
     EXPECT_EQ(w.variante, 2);
     EXPECT_EQ(w.p, 4);
     EXPECT_EQ(w.m, 0);
@@ -253,8 +255,8 @@ TEST_F(Anschlusslesen, SingleGirderPlatesCodesAndFlags) {
         w.masse = 1000;
         w.richtung = 9;
         w.nureineSpalte = 9;
-        *ok = anschlusslesen(ordner.path(), 1, kt, krantyp, w, common::combotextlesen,
-                             einträgerlesen);
+        *ok = anschlusslesen(ordner.path(), 1, kt, core::einträgerkrantyp(krantyp), w,
+                             common::combotextlesen, einträgerlesen);
         return w;
     };
     bool ok = false;
@@ -281,7 +283,8 @@ TEST_F(Anschlusslesen, SingleGirderPlatesCodesAndFlags) {
              datei(einträgerdatei("2", "2", {"-50", "50"}, zellenA)));
     Anschlusswerte d;
     d.masse = 1000;
-    ASSERT_TRUE(anschlusslesen(ordner.path(), 1, 0, 0, d, common::combotextlesen));
+    ASSERT_TRUE(
+        anschlusslesen(ordner.path(), 1, 0, core::Krantyp::zweiträger, d, common::combotextlesen));
     EXPECT_EQ(d.masse, 1000);
 
     // Connection type 1 (no "HS"): no plates. Its "Y-Richt" file carries the flag line, also
@@ -342,8 +345,8 @@ TEST_F(Anschlusslesen, SingleGirderOversizeFilesStopQuietly) {
         Anschlusswerte w;
         w.masse = 1000;
         w.vorspannung = -1;
-        const bool ok =
-            anschlusslesen(ordner.path(), 1, 0, 0, w, common::combotextlesen, einträgerlesen);
+        const bool ok = anschlusslesen(ordner.path(), 1, 0, core::Krantyp::einträgerUntergurtkatze,
+                                       w, common::combotextlesen, einträgerlesen);
         EXPECT_FALSE(ok);
         EXPECT_TRUE(w.koordinaten.empty());
         EXPECT_EQ(w.masse, 1000);
@@ -363,7 +366,8 @@ TEST_F(Anschlusslesen, SingleGirderOversizeFilesStopQuietly) {
     Anschlusswerte w;
     w.masse = 1000;
     w.variante = 7;
-    EXPECT_FALSE(anschlusslesen(ordner.path(), 1, 0, 0, w, common::combotextlesen, einträgerlesen));
+    EXPECT_FALSE(anschlusslesen(ordner.path(), 1, 0, core::Krantyp::einträgerUntergurtkatze, w,
+                                common::combotextlesen, einträgerlesen));
     EXPECT_EQ(w.variante, 7);
     EXPECT_EQ(w.masse, 1000);
 }

@@ -25,8 +25,8 @@ bool Dsglesen(const Datenbankpfade& db, const fs::path& pathakt, const std::stri
 
     project::Basisdaten b;
     if (!basisdatenlesen(gelesen, pathakt, b).ok()) return false;
-    if (const int16_t typ = project::einträgertyp(b.typbool); typ >= 0)
-        w.krantyp = core::einträgerkrantyp(typ);
+    if (const core::Krantyp typ = project::einträgertyp(b.typbool); typ != core::Krantyp::keiner)
+        w.krantyp = typ;
     w.kopfbreitealt = core::textzuzahl(b.wert[8]);
 
     float masse = 0;

@@ -226,8 +226,8 @@ void EProjekt::startbasisdatenlesen() {
     z.tragfähigkeit = core::textzuzahl(basis.wert[0]);
     z.span = core::textzuzahl(basis.wert[1]);
     regelordnersetzen();
-    project::kranseiteschalten(*this, project::einträgervariante().kranseitenschalter(
-                                          core::krantypnummer(z.krantyp), true));
+    project::kranseiteschalten(*this,
+                               project::einträgervariante().kranseitenschalter(z.krantyp, true));
 }
 
 // The base data of the project; krantyp and hallenbetrieb follow them. A missing or damaged
@@ -235,16 +235,16 @@ void EProjekt::startbasisdatenlesen() {
 bool EProjekt::basisdatenlesen(project::Basisdaten& basis) {
     if (!project::basisdatenlesen(z.pathakt / "Basisdaten", basis, project::einträgerformat).ok())
         return false;
-    for (std::size_t i = 0; i < basis.typbool.size(); ++i)
-        if (basis.typbool[i]) z.krantyp = core::einträgerkrantyp(static_cast<int>(i));
+    if (const core::Krantyp typ = project::einträgertyp(basis.typbool);
+        typ != core::Krantyp::keiner)
+        z.krantyp = typ;
     z.hallenbetrieb = !basis.ortsbool[1];
     return true;
 }
 
 // The angle-trolley crane has rules of its own.
 void EProjekt::regelordnersetzen() {
-    pathdbregeln =
-        z.pathdb / *project::einträgervariante().regelordner(core::krantypnummer(z.krantyp));
+    pathdbregeln = z.pathdb / *project::einträgervariante().regelordner(z.krantyp);
     common::wechsleordner(pathdbregeln, true);
 }
 

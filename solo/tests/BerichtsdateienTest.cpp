@@ -396,7 +396,8 @@ std::vector<std::string> laufwerte(const Berichtsdateien* d, const fs::path& akt
     const auto text = [](int16_t liste, int16_t code) {
         return std::to_string(liste * 100 + code);
     };
-    zahl(project::anschlusslesen(akt, 1, 0, krantyp, a, text, project::einträgerlesen, quelle));
+    zahl(project::anschlusslesen(akt, 1, 0, core::einträgerkrantyp(krantyp), a, text,
+                                 project::einträgerlesen, quelle));
     for (float v : {float(a.variante), a.BL, a.HS, a.naht[0], a.naht[1], a.naht[2], a.vorspannung,
                     a.reibungszahl})
         zahl(v);

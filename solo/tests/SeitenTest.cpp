@@ -99,7 +99,7 @@ TEST_F(Seiten, BaseDataPageShowsTheThreeSingleGirderTypesAndTheSample) {
     for (int k = 0; k < 3; ++k) EXPECT_EQ(s.Bauform[k]->text().toStdString(), namen[k]);
     for (int k = 3; k < 5; ++k) EXPECT_EQ(s.Bauform[k], nullptr);
     EXPECT_TRUE(s.Bauform[0]->isChecked());
-    EXPECT_EQ(s.krantyp, 0);
+    EXPECT_EQ(s.krantyp, core::Krantyp::einträgerUntergurtkatze);
     EXPECT_EQ(s.Basisdatenwert[0]->text().toStdString(), "150");
     EXPECT_EQ(s.Basisdatenwert[3]->text().toStdString(), "0.2415");
     EXPECT_EQ(s.Qcombo->currentText().toStdString(), "Q3");
@@ -429,7 +429,7 @@ TEST(Einträgerkatzen, TheCapacityCheckReadsTheFolderOfTheType) {
         project::Katzenwahl k;
         k.anzahlkatzen = 1;
         k.katzname[0] = f.katze;
-        const auto summe = project::katzlasten(k, v.katzenquelle(f.typ, z));
+        const auto summe = project::katzlasten(k, v.katzenquelle(core::einträgerkrantyp(f.typ), z));
         ASSERT_EQ(summe.has_value(), f.kN.has_value());
         if (summe) {
             EXPECT_FLOAT_EQ(*summe, *f.kN);

@@ -36,7 +36,7 @@ double hoch3(double v) { return v * v * v; }
 Ermuedungseingaben durchgerechnet() {
     Ermuedungseingaben e;
     e.bauart = project::Trägerbauart::einträger;
-    e.krantyp = 0;
+    e.krantyp = core::Krantyp::einträgerUntergurtkatze;
     e.span = 20000;
     e.anzahlkatzen = 1;
     Katzwerte1& k = e.katzen[0];
@@ -187,7 +187,7 @@ TEST(Tragwerksermuedung, WheelForceTermsByCraneType) {
     };
     for (const Fall& f : fälle) {
         Ermuedungseingaben e = durchgerechnet();
-        e.krantyp = f.krantyp;
+        e.krantyp = core::einträgerkrantyp(f.krantyp);
         e.katzen[0].katzLa = f.zweirad;
         const Tragwerkswerte w = tragwerksmwerte(e);
         const double G = 11.772, Q = 50 * std::cbrt(0.5), R = (G + Q) / 2, r = G / 2;
@@ -444,7 +444,7 @@ TEST(Tragwerksermuedung, GathersTheInputsOfTheSamples) {
         ASSERT_TRUE(l.eingaben) << f.projekt;
         const Ermuedungseingaben& e = *l.eingaben;
         EXPECT_EQ(e.bauart, project::Trägerbauart::einträger);
-        EXPECT_EQ(e.krantyp, f.krantyp);
+        EXPECT_EQ(e.krantyp, core::einträgerkrantyp(f.krantyp));
         EXPECT_FLOAT_EQ(e.span, f.span) << f.projekt;
         EXPECT_FLOAT_EQ(e.arbeitsspiele, f.csumme) << f.projekt;
         EXPECT_FLOAT_EQ(e.kQ, f.kQ) << f.projekt;

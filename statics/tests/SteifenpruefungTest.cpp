@@ -7,6 +7,7 @@
 #include "statics/Steifenpruefung.h"
 
 using namespace torvel::statics;
+using torvel::core::Krantyp;
 
 TEST(Steifenpruefung, StiffenerSections) {
     // Angle 100 x 50 x 10: 10·100³/3 + 50·10·100² + 50·10³/12.
@@ -89,7 +90,7 @@ TEST(Steifenpruefung, SingleGirderStiffenersInPrintOrder) {
     for (const Fall& f : fälle) {
         d.ogurtdicke = f.ogurt;
         d.stegdicke = d.steg2dicke = f.steg;
-        const Steifenmängel m = einträgersteifenmängel(5, 0, d, 1.0);
+        const Steifenmängel m = einträgersteifenmängel(5, Krantyp::einträgerUntergurtkatze, d, 1.0);
         ASSERT_EQ(m.anzahl, static_cast<int16_t>(f.mängel.size())) << f.ogurt << " " << f.steg;
         for (std::size_t i = 0; i < f.mängel.size(); ++i) {
             EXPECT_EQ(m.liste[i].ort, f.mängel[i].first);
@@ -99,6 +100,31 @@ TEST(Steifenpruefung, SingleGirderStiffenersInPrintOrder) {
     }
     // Code 1 has no stiffeners; a rolled girder's record has another layout.
     d.ogurtdicke = 10;
-    EXPECT_EQ(einträgersteifenmängel(1, 0, d, 1.0).anzahl, 0);
-    EXPECT_EQ(einträgersteifenmängel(111, 1, d, 1.0).anzahl, 0);
+    EXPECT_EQ(einträgersteifenmängel(1, Krantyp::einträgerUntergurtkatze, d, 1.0).anzahl, 0);
+    EXPECT_EQ(einträgersteifenmängel(111, Krantyp::einträgerWinkelkatze, d, 1.0).anzahl, 0);
+}
+
+// Only the angle-trolley girder checks a second web of its own thickness. By hand: angle
+// 50 x 50 x 5 at 66 % on h = 1000, a = 2000, I_st = 833854; the first web t = 6 passes
+// (I_req = 649160), the second t = 8: δ = 500/8000, γ* = min(17.75·1.7, 200δ + 16) = 28.5,
+// I_req = 0.092·28.5·1000·8³ = 1342464, ratio 0.62114.
+TEST(Steifenpruefung, SecondWebOnlyOnTheAngleTrolleyGirder) {
+    Steifendaten d;
+    d.steghöhe = 1000;
+    d.stegdicke = 6;
+    d.steg2dicke = 8;
+    d.schottabstand = 2000;
+    d.anzahl = 2;
+    d.steifen[0] = {1, 66, 50, 50, 5};
+    d.steifen[1] = {2, 66, 50, 50, 5};
+    for (const Krantyp typ : {Krantyp::einträgerUntergurtkatze, Krantyp::einträgerHängekran})
+        EXPECT_EQ(einträgersteifenmängel(5, typ, d, 1.0).anzahl, 0) << static_cast<int>(typ);
+    const Steifenmängel m = einträgersteifenmängel(5, Krantyp::einträgerWinkelkatze, d, 1.0);
+    ASSERT_EQ(m.anzahl, 1);
+    EXPECT_EQ(m.liste[0].ort, Steifenort::steg2);
+    ASSERT_TRUE(m.liste[0].verhältnis);
+    EXPECT_NEAR(*m.liste[0].verhältnis, 0.62114, 5e-5);
+    // Webs of one thickness: the first record stands for both.
+    d.steg2dicke = 6;
+    EXPECT_EQ(einträgersteifenmängel(5, Krantyp::einträgerWinkelkatze, d, 1.0).anzahl, 0);
 }

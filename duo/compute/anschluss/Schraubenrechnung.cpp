@@ -9,8 +9,8 @@ bool tafelnbilden(const Schraubennachweiswerte& w, Schraubennachweisergebnis& e)
     project::Schraubenbild b;
     b.p = s.p, b.m = s.m, b.z = s.koordinaten, b.z2 = s.koordinaten2, b.BL = s.BL, b.BLm = s.BLm;
     if (w.ktanschluss == 1)
-        return project::schraubenkräfteverteilen(b, s.richtung, s.nureineSpalte == 1,
-                                                 core::krantypnummer(w.krantyp), e.T, e.Q);
+        return project::schraubenkräfteverteilen(b, s.richtung, s.nureineSpalte == 1, w.krantyp,
+                                                 e.T, e.Q);
     return project::schraubenbildkennwerte(b, w.ktanschluss, e.T);
 }
 

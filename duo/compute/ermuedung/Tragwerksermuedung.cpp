@@ -4,11 +4,11 @@
 
 #include "core/Feldwert.h"
 #include "core/FileBytes.h"
-#include "duo/files/Antriebsvariante.h"
 #include "duo/files/Kastenkopftraeger.h"
 #include "duo/files/Katzlesen.h"
 #include "duo/files/Krandaten.h"
 #include "duo/files/Traeger.h"
+#include "project/files/Antriebsleser.h"
 #include "project/files/Kopftraegerleser.h"
 
 namespace torvel::duo {
@@ -96,8 +96,8 @@ std::optional<project::Antriebswerte> antriebswerte(const fs::path& pathakt, cor
     const fs::path antriebe = pathakt / "Antriebsdaten";
     project::Antriebswerte aw;
     if (!fs::is_regular_file(antriebe, fehler) ||
-        !project::antriebslesen(antriebe, antriebsvariante(), core::krantypnummer(krantyp),
-                                anzahlkatzen, summen.gesamtmasse, summen.gesamtlastmasse, 0, 0, aw))
+        !project::antriebslesen(antriebe, krantyp, anzahlkatzen, summen.gesamtmasse,
+                                summen.gesamtlastmasse, 0, 0, aw))
         return std::nullopt;
     return aw;
 }
@@ -123,7 +123,7 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a, const Datenbankordn
     }
     project::Ermuedungseingaben e;
     e.bauart = project::Trägerbauart::zweiträger;
-    e.krantyp = core::krantypnummer(a.krantyp);
+    e.krantyp = a.krantyp;
     e.span = a.span;
     e.c1 = kd.wert1;
     e.c2 = kd.wert2;

@@ -232,7 +232,7 @@ void rollenausmassen(Kranradkräfte& k, const Kranradeingaben& e) {
 Kranradkräfte kranradkräfte(const Kranradeingaben& e) {
     Kranradkräfte k;
     auto& W = k.tafel;
-    W.krantyp = core::krantypnummer(e.quelle.krantyp);
+    W.krantyp = e.quelle.krantyp;
     W.risikowert = e.risikowert;
     const bool rollen = e.FRdFR != 0;
     Trägerendtafel t;

@@ -6,7 +6,6 @@
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
-#include "duo/files/Antriebsvariante.h"
 #include "duo/files/Basisdatenleser.h"
 #include "duo/files/Kastenkopftraeger.h"
 #include "duo/files/Katzlesen.h"
@@ -163,8 +162,8 @@ bool kranradeingaben(const Kranradauftrag& a, Kranradeingaben& e, int16_t& ktans
     std::error_code f;
     if (!fs::is_regular_file(antriebe, f)) return false;
     project::Antriebswerte aw;
-    project::antriebslesen(antriebe, antriebsvariante(), core::krantypnummer(a.krantyp),
-                           e.anzahlkatzen, summen.gesamtmasse, summen.gesamtlastmasse, 0, 0, aw);
+    project::antriebslesen(antriebe, a.krantyp, e.anzahlkatzen, summen.gesamtmasse,
+                           summen.gesamtlastmasse, 0, 0, aw);
     e.gesamtmasse = summen.gesamtmasse;
     e.gesamtlastmasse = summen.gesamtlastmasse;
     e.vmax = aw.vmax, e.vmaxka = aw.vmaxka, e.acc = aw.acc, e.accka = aw.accka, e.verz = aw.verz;

@@ -138,7 +138,7 @@ void halbieren(Kranraddruck& d, int zeile) {
 
 }  // namespace
 
-Krantyp kranform(const Kranraddruck& d) { return core::zweiträgerkrantyp(d.tafel.krantyp); }
+Krantyp kranform(const Kranraddruck& d) { return d.tafel.krantyp; }
 
 project::Kranradnachweis kranradstatikrechnung(Kranraddruck& d) {
     for (int zeile : kranradlastzeilen(d.anzahlkatzen)) halbieren(d, zeile);

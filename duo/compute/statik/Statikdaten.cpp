@@ -9,9 +9,9 @@
 #include "core/PathName.h"
 #include "core/Querschnittscode.h"
 #include "database/Werkstoffdaten.h"
-#include "duo/files/Antriebsvariante.h"
 #include "duo/files/Kastenkopftraeger.h"
 #include "project/compute/Nahtgruppe.h"
+#include "project/files/Antriebsleser.h"
 #include "project/files/Kopftraegerleser.h"
 #include "project/files/Werkstoffwerte.h"
 
@@ -338,8 +338,8 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d) {
     int16_t ktanschluss = 0;
     sucheKtAtyp(a.db, a.krantyp, d.kran.kopfträger, ktanschluss, bytes);
     d.anschluss1.masse = d.summen.gesamtmasse;
-    project::anschlusslesen(a.pathakt, 1, ktanschluss, core::krantypnummer(a.krantyp), d.anschluss1,
-                            a.texte.listentext, project::zweiträgerlesen, bytes);
+    project::anschlusslesen(a.pathakt, 1, ktanschluss, a.krantyp, d.anschluss1, a.texte.listentext,
+                            project::zweiträgerlesen, bytes);
     d.summen.gesamtmasse = d.anschluss1.masse;
     d.anschlussnaht[1] = static_cast<float>(d.anschluss1.naht[2] / 1.1);
 
@@ -372,8 +372,7 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d) {
 
     const fs::path antriebe = a.pathakt / "Antriebsdaten";
     if (!datei(antriebe)) return fehler(MELDUNG_EINGABEN);
-    project::antriebslesen(dateibytes(gelesen, antriebe), antriebsvariante(),
-                           core::krantypnummer(a.krantyp), d.kran.anzahlkatzen,
+    project::antriebslesen(dateibytes(gelesen, antriebe), a.krantyp, d.kran.anzahlkatzen,
                            d.summen.gesamtmasse, d.summen.gesamtlastmasse, 0, 0, d.antrieb);
 
     if (a.werkstoffe)

@@ -9,7 +9,6 @@
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
 #include "duo/compute/raeder/Raeder.h"
-#include "duo/files/Antriebsvariante.h"
 #include "duo/files/Basisdatenleser.h"
 #include "duo/files/Kastenkopftraeger.h"
 #include "duo/files/Katzlesen.h"
@@ -499,9 +498,8 @@ Auftragssammlung auftragswertesammeln(const Auftragsprojekt& p, const Datenbanko
     const fs::path antriebe = p.pathakt / "Antriebsdaten";
     project::Antriebswerte aw;
     if (!fs::is_regular_file(antriebe, ec) ||
-        !project::antriebslesen(antriebe, antriebsvariante(), core::krantypnummer(kt),
-                                kd.anzahlkatzen, summen.gesamtmasse, summen.gesamtlastmasse, 0, 0,
-                                aw))
+        !project::antriebslesen(antriebe, kt, kd.anzahlkatzen, summen.gesamtmasse,
+                                summen.gesamtlastmasse, 0, 0, aw))
         return erg;
     d.antriebsmasse = aw.antriebsmasse;
     d.antriebslage = aw.antriebslage;

@@ -95,8 +95,7 @@ std::optional<double> schraubenkraftschwingbreite(const Anschlussermüdungsdaten
         // A range, whichever state bends the bolts more.
         return std::fabs(A - U);
     }
-    if (!project::schraubenkräfteverteilen(b, v.richtung, v.nureineSpalte == 1,
-                                           core::krantypnummer(d.krantyp), g, w))
+    if (!project::schraubenkräfteverteilen(b, v.richtung, v.nureineSpalte == 1, d.krantyp, g, w))
         return std::nullopt;
     const double Eo = -double{betrag(g[1][2], Fo(2))}, Eu = -double{betrag(g[1][2], Fu(2))};
     // The range of one bolt: the horizontal term h both ways, the vertical term at top and
@@ -216,13 +215,13 @@ int16_t anschlusstyp(const Anschlussermüdungsdaten& d) {
 void anschlussverbindungenlesen(const fs::path& pathakt, Anschlussermüdungsdaten& d,
                                 const Berichtsdateien* dateien) {
     project::Anschlusswerte erste;
-    project::anschlusslesen(pathakt, 1, anschlusstyp(d), core::krantypnummer(d.krantyp), erste,
-                            common::combotextlesen, project::zweiträgerlesen, bytequelle(dateien));
+    project::anschlusslesen(pathakt, 1, anschlusstyp(d), d.krantyp, erste, common::combotextlesen,
+                            project::zweiträgerlesen, bytequelle(dateien));
     project::Anschlusswerte zweite = erste;
     std::error_code fehler;
     if (fs::exists(core::resolveNoCase(pathakt / "KtAnschluss2"), fehler)) {
         zweite = {};
-        project::anschlusslesen(pathakt, 2, anschlusstyp(d), core::krantypnummer(d.krantyp), zweite,
+        project::anschlusslesen(pathakt, 2, anschlusstyp(d), d.krantyp, zweite,
                                 common::combotextlesen, project::zweiträgerlesen,
                                 bytequelle(dateien));
     }

@@ -229,8 +229,7 @@ void schräglaufbeschriftung(const Horizontal& h) {
     const bool hänge = core::hängekran(h.krantyp);
     // Four wheels, and four wheels standing on the runway.
     const bool vierrad = h.krantyp == Krantyp::zweiträger || core::mitHängekatze(h.krantyp);
-    const bool vierradstehend =
-        h.krantyp == Krantyp::zweiträger || h.krantyp == Krantyp::zweiträgerKopfträgerUnten;
+    const bool vierradstehend = core::vierradstehend(h.krantyp);
     if (g != 1)
         schräglaufnamen(h, 1, false, 21, vierrad);
     else

@@ -8,7 +8,6 @@
 #include "common/Module2.h"
 #include "core/FileLookup.h"
 #include "duo/compute/raeder/Raeder.h"
-#include "duo/files/Antriebsvariante.h"
 #include "duo/files/Krandatenleser.h"
 #include "duo/files/Raddateien.h"
 #include "duo/report/Berichtsbasisdaten.h"
@@ -211,8 +210,7 @@ void Kranradstatik(Berichtszustand& z, Kranradstatikeingaben& e) {
     aw.beschleunigung = e.beschleunigung;
     float gesamtmasse = e.gesamtmasse;
     project::antriebslesen(dateibytes(berichtsdateien(z), z.projekt.pathakt / "Antriebsdaten"),
-                           antriebsvariante(), core::krantypnummer(krantyp), e.anzahlkatzen,
-                           gesamtmasse, e.gesamtlastmasse, 0, 1, aw);
+                           krantyp, e.anzahlkatzen, gesamtmasse, e.gesamtlastmasse, 0, 1, aw);
     e.beschleunigung = aw.beschleunigung;
     const int n = std::clamp<int>(e.anzahlkatzen, 1, 3);
     const project::Pufferanprall stoß = project::pufferkraftmehrmassen(

@@ -178,9 +178,8 @@ void anschluss2(Berichtszustand& z, int16_t& deltasumme, Statikdaten& d, Anschlu
     if (dateien == 2) {
         t.anschluss = {};
         t.anschluss.masse = d.summen.gesamtmasse;
-        project::anschlusslesen(z.projekt.pathakt, 2, d.anschluss, core::krantypnummer(d.krantyp),
-                                t.anschluss, common::combotextlesen, project::zweiträgerlesen,
-                                berichtsbytes(z));
+        project::anschlusslesen(z.projekt.pathakt, 2, d.anschluss, d.krantyp, t.anschluss,
+                                common::combotextlesen, project::zweiträgerlesen, berichtsbytes(z));
         d.summen.gesamtmasse = t.anschluss.masse;
     }
     d.anschlussnaht[2] = static_cast<float>(t.anschluss.naht[2] / 1.1);

@@ -34,12 +34,12 @@ Anschlussvorbereitung anschlussvorbereitung(const Anschlussgrundwerte& d) {
         v.reihenzuweit = d.reihenlage.back() - d.reihenlage.front() > h;
     }
     if (d.anschlussart != 4)
-        v.schraubengültig = k == 1 ? project::schraubenkräfteverteilen(
-                                         d.bild, d.Richtung, d.nur1spalte == 1,
-                                         core::krantypnummer(d.hebel.krantyp), v.schraubenfaktor1,
-                                         v.schraubenfaktor2, project::einträgerbild)
-                                   : project::schraubenbildkennwerte(d.bild, k, v.schraubenfaktor1,
-                                                                     project::einträgerbild);
+        v.schraubengültig =
+            k == 1 ? project::schraubenkräfteverteilen(d.bild, d.Richtung, d.nur1spalte == 1,
+                                                       d.hebel.krantyp, v.schraubenfaktor1,
+                                                       v.schraubenfaktor2, project::einträgerbild)
+                   : project::schraubenbildkennwerte(d.bild, k, v.schraubenfaktor1,
+                                                     project::einträgerbild);
     if (k != 1 && !d.v2025) anschlussnahtbegrenzen(v.anschlussnaht, d.t10, d.t12, d.tnaht3);
     return v;
 }

@@ -170,8 +170,8 @@ bool kopfträger(const Ermüdungsauftrag& a, const Kranstatik& kd, float& gesamt
 bool anschluss(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
     const Ermüdungslasteingaben& e = k.lasten;
     project::Anschlusswerte w;
-    if (!project::anschlusslesen(a.pathakt, 1, e.ktanschluss, core::krantypnummer(a.krantyp), w,
-                                 a.listentext, project::einträgerlesen, bytequelle(a.dateien)))
+    if (!project::anschlusslesen(a.pathakt, 1, e.ktanschluss, a.krantyp, w, a.listentext,
+                                 project::einträgerlesen, bytequelle(a.dateien)))
         return false;
     k.anschlussvariante = w.variante;
     k.anschlussnähteaus = w.nahtnachweis == 1;
@@ -205,9 +205,8 @@ bool anschluss(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
     if (e.ktanschluss != 1) {
         if (project::schraubenbildkennwerte(b, 0, T, project::einträgerbild))
             s.A = schraubenfaktoren(T);
-    } else if (project::schraubenkräfteverteilen(b, w.richtung, w.nureineSpalte == 1,
-                                                 core::krantypnummer(a.krantyp), T, T2,
-                                                 project::einträgerbild)) {
+    } else if (project::schraubenkräfteverteilen(b, w.richtung, w.nureineSpalte == 1, a.krantyp, T,
+                                                 T2, project::einträgerbild)) {
         // The second call fills both tables: the first overwrites the pattern's.
         s.A = schraubenfaktoren(T);
         s.B = schraubenfaktoren(T2);

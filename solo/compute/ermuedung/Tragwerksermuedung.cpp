@@ -97,7 +97,7 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
     l.meldung = meldungUnvollständig;
     project::Ermuedungseingaben e;
     e.bauart = project::Trägerbauart::einträger;
-    e.krantyp = core::krantypnummer(a.krantyp);
+    e.krantyp = a.krantyp;
     if (!basiswerte(a, e)) return l;
 
     const Kranstatik kd =

@@ -156,7 +156,7 @@ std::optional<project::Radkrafttafel> kranradgrundkräfte(const Kranradstatikein
     if (!(A != 0) || (e.krantyp == Krantyp::einträgerHängekran && e.anzahlrad == 0))
         return std::nullopt;
     project::Radkrafttafel T;
-    T.krantyp = 0;  // every wheel column; 6 to 9 stay 0
+    T.krantyp = e.krantyp;  // every wheel column; 6 to 9 stay 0
     T.risikowert = e.gammarisk;
     const float q = b.LAMFaktorMW / (b.LAMFaktorMW + 1);
     for (int j = 1; j <= 4; ++j) T(j, 1) = b.radlast[j][j <= 2 ? 1 : 3] + b.radlast[j][0];

@@ -278,9 +278,8 @@ Statikstand eingabeteil1(const Statikauftrag& a, Statikkontext& k) {
         if (const auto art = sucheKtAtyp(
                 &a.dateien, {a.db.pathdbkt, a.db.pathdbHprofKt, a.db.pathdbhkt}, k.ktname))
             k.ktanschluss = art->anschluss;
-    project::anschlusslesen(a.pathakt, 1, k.ktanschluss, core::krantypnummer(a.krantyp),
-                            k.anschluss, a.listentext, project::einträgerlesen,
-                            bytequelle(&a.dateien));
+    project::anschlusslesen(a.pathakt, 1, k.ktanschluss, a.krantyp, k.anschluss, a.listentext,
+                            project::einträgerlesen, bytequelle(&a.dateien));
     k.anschlussnahtfestigkeit = static_cast<float>(k.anschluss.naht[2] / 1.1);
     if (!katzen(a, k)) return fehlen();
     if (a.krantyp == Krantyp::einträgerWinkelkatze)

@@ -42,8 +42,8 @@ bool steifenprüfungentfällt(core::Querschnittscode qtyp) {
 std::vector<Steifenbefund> steifenprüfen(core::Querschnittscode qtyp, core::Krantyp krantyp,
                                          const Steifendaten& d, std::span<const float> sigma) {
     std::vector<Steifenbefund> befunde;
-    const statics::Steifenmängel m = statics::einträgersteifenmängel(
-        qtyp.wert(), core::krantypnummer(krantyp), d, spannungsverhältnis(sigma));
+    const statics::Steifenmängel m =
+        statics::einträgersteifenmängel(qtyp.wert(), krantyp, d, spannungsverhältnis(sigma));
     for (int16_t i = 0; i < m.anzahl; ++i) {
         const statics::Steifenmangel& f = m.liste[static_cast<std::size_t>(i)];
         switch (f.ort) {

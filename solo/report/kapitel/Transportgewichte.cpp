@@ -47,7 +47,8 @@ void antriebTG(const fs::path& pathakt, float& gewichtPF, float& gewichtantr,
     const auto t = project::antriebtransportlesen(pathakt, bytequelle(gelesen));
     if (!t) return;
     gewichtPF = t->gewichtPF;
-    gewichtantr = project::fahrantriebszahl(t->option, 0) * t->antrieb;
+    // No double-girder form: two drives, four for arrangement 0.
+    gewichtantr = project::fahrantriebszahl(t->option, core::Krantyp::keiner) * t->antrieb;
 }
 
 std::optional<Kopftrtransport> ktlesenETTG(const fs::path& filename, float radstand) {

@@ -179,7 +179,7 @@ TEST_F(Kranradausgabe, GuideRollers) {
 // Suspension crane: the printed loads and the combinations take half the wheel loads, a
 // quarter with ktl10.
 TEST_F(Kranradausgabe, SuspensionCraneHalves) {
-    d.tafel.krantyp = 3;
+    d.tafel.krantyp = core::Krantyp::zweiträgerHängekran;
     drucken();
     EXPECT_EQ(1, anzahl("30.00"));  // dead weight 60 / 2
     EXPECT_EQ(1, anzahl("40.00"));  // hoist load 80 / 2
@@ -190,7 +190,7 @@ TEST_F(Kranradausgabe, SuspensionCraneHalves) {
 }
 
 TEST_F(Kranradausgabe, SuspensionCraneQuartersWithKtl10) {
-    d.tafel.krantyp = 3;
+    d.tafel.krantyp = core::Krantyp::zweiträgerHängekran;
     d.ktl10 = 35;
     drucken();
     EXPECT_EQ(1, anzahl("15.00"));

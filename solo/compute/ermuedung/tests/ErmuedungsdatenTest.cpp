@@ -372,7 +372,8 @@ TEST(Ermuedungsdaten, BoltFactorsGiveDetail30ByHand) {
     }
 
     b.z = {-120, 10, 150};
-    ASSERT_TRUE(project::schraubenkräfteverteilen(b, 1, false, 0, T, T2, project::einträgerbild));
+    ASSERT_TRUE(project::schraubenkräfteverteilen(
+        b, 1, false, core::Krantyp::einträgerUntergurtkatze, T, T2, project::einträgerbild));
     Schraubeneingaben k;
     k.A = schraubenfaktoren(T);
     k.B = schraubenfaktoren(T2);

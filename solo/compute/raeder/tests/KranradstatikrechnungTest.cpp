@@ -101,7 +101,7 @@ TEST(Kranradstatikrechnung, GleichheitVersagtUndAbheben) {
     Kranradwiderstand w;
     w.FRdRad = 11;
     project::Radkrafttafel T;
-    T.krantyp = 0;
+    T.krantyp = torvel::core::Krantyp::einträgerUntergurtkatze;
     T(1, 1) = 10;
     T(2, 1) = -1;
     const project::Kranradnachweis n = statik::kranradstatikrechnung(e, b, w, T);

@@ -8,7 +8,7 @@ namespace torvel::solo::test {
 // on wheel 1; the others carry 5.
 inline project::Radkrafttafel radkraftprobe() {
     project::Radkrafttafel T;
-    T.krantyp = 0;
+    T.krantyp = torvel::core::Krantyp::einträgerUntergurtkatze;
     T(1, 1) = 10;
     T(1, 2) = 20;
     T(1, 5) = 1;

@@ -334,7 +334,7 @@ TEST_F(Kranradausgabetest, GleichheitVersagtUndAbhebenWirdGemeldet) {
     // C7 with φL 0: 1.1·10 = 11 on wheel 1.
     w.FRdRad = 11;
     project::Radkrafttafel T;
-    T.krantyp = 0;
+    T.krantyp = torvel::core::Krantyp::einträgerUntergurtkatze;
     T(1, 1) = 10;
     T(2, 1) = -1;
     auto z = ziel();
@@ -362,7 +362,7 @@ TEST_F(Kranradausgabetest, C1MitZweiterKatze) {
     Kranradwiderstand w;
     w.FRdRad = 100;
     project::Radkrafttafel T;
-    T.krantyp = 0;
+    T.krantyp = torvel::core::Krantyp::einträgerUntergurtkatze;
     T(1, 1) = 10;
     auto z = ziel();
     statik::kranradausgabe(e, b, w, T, z);
