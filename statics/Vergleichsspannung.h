@@ -11,10 +11,17 @@ T vergleichsspannung(T sigma, T tau) {
     return std::sqrt(sigma * sigma + 3 * tau * tau);
 }
 
+// Square of the von Mises stress of two normal stresses with shear: σx² + σy² − σx σy + 3 τ²,
+// for proofs that compare it with the square of their limit.
+template <class T>
+T vergleichsspannungsquadrat(T sx, T sy, T tau) {
+    return sx * sx + sy * sy - sx * sy + 3 * (tau * tau);
+}
+
 // von Mises of two normal stresses without shear: √(σx² + σy² − σx σy).
 template <class T>
 T zweiachsigevergleichsspannung(T sx, T sy) {
-    return std::sqrt(sx * sx + sy * sy - sx * sy);
+    return std::sqrt(vergleichsspannungsquadrat(sx, sy, T{0}));
 }
 
 // Fillet weld of the 2025 edition: σv = √(σ⊥² + 3 (τ∥² + σ⊥²)).

@@ -285,7 +285,7 @@ bool ermuedung(const Auftragswertesatz& a, float feldgewicht, float maxb, const 
                                         std::fabs(Mz1 * E(6, 7) + Mz2 * E(6, 7)));
                 const float X1 = -0.75f * rk.radlastlf * d.sxsteg - X;
                 const float Y = -0.75f * rk.radlastlf * d.systeg;
-                return pruefe(15, std::sqrt(X1 * X1 - X1 * Y + Y * Y));
+                return pruefe(15, statics::zweiachsigevergleichsspannung(X1, Y));
             }
             default:
                 return false;  // details 7 and 13 to 16 are not proved here

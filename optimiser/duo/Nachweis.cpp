@@ -287,7 +287,7 @@ void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen
         float u = 0;
         for (int g = 1; g <= 2; ++g) {
             const float sg = st.s(g, N);
-            u = std::max(u, sg * sg + sz * sz - sz * sg + 3 * sq(st.tau[1][N]));
+            u = std::max(u, statics::vergleichsspannungsquadrat(sg, sz, st.tau[1][N]));
         }
         p.hebe(15, u / (GOG * GOG) - 1);
     }

@@ -232,7 +232,7 @@ bool ermuedung(const Auftragswertesatz& a, float feldgewicht, float maxb, const 
                 }
                 const float X1 = X - 0.75f * a.ermuedungsradlast * d.ermsxsteg;
                 const float Y = -0.75f * a.ermuedungsradlast * d.ermsysteg;
-                return pruefe(15, std::sqrt(X1 * X1 - X1 * Y + Y * Y));
+                return pruefe(15, statics::zweiachsigevergleichsspannung(X1, Y));
             }
             case 12:
                 return code != 1 && code != 6 && pruefe(3, 1000 * mx(D[9], D[10]));

@@ -34,6 +34,21 @@ TEST(Vergleichsspannung, TwoNormalStressesWithoutShear) {
     }
 }
 
+// By hand, the square compared with the square of a limit: σx 100, σy 50, τ 20: 10000 + 2500
+// − 5000 + 3·400 = 8700; σx 100, σy −50, τ 30: 10000 + 2500 + 5000 + 2700 = 20200; shear alone:
+// 3·60² = 10800; at σx = σy the normal stresses cancel to σx²: 120² + 3·10² = 14700.
+TEST(Vergleichsspannung, SquareOfTwoNormalStressesWithShear) {
+    struct Satz {
+        float sx, sy, tau, erwartet;
+    };
+    for (const Satz& f : {Satz{100, 50, 20, 8700}, Satz{100, -50, 30, 20200}, Satz{0, 0, 60, 10800},
+                          Satz{120, 120, 10, 14700}}) {
+        EXPECT_NEAR(vergleichsspannungsquadrat(f.sx, f.sy, f.tau), f.erwartet, 1e-2)
+            << f.sx << " " << f.sy << " " << f.tau;
+        EXPECT_NEAR(vergleichsspannungsquadrat<double>(f.sx, f.sy, f.tau), f.erwartet, 1e-9);
+    }
+}
+
 // By hand: σ⊥ 100, τ∥ 50: √(100² + 3 (50² + 100²)) = √47500 = 217.9449; σ⊥ −70.710678 alone:
 // √(4 · 5000) = 141.4214; τ∥ 60 alone: √(3 · 3600) = 103.9230.
 TEST(Vergleichsspannung, WeldStressCountsTheTransverseStressFourTimes) {

@@ -13,6 +13,7 @@
 #include "duo/report/ermuedung/Ermuedungskopf.h"
 #include "platform/Drawing.h"
 #include "statics/Flanschbiegung.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::duo::ermuedung {
 
@@ -202,7 +203,7 @@ float detail7schwingbreite(const project::Spannungspunkte& e, const Trägersumme
                      std::abs(einheitsterm(e, 2, 6, S.Sh[5])) +
                      std::abs(einheitsterm(e, 2, 6, S.Sg[5])) - 0.75 * f.cx * f.Fmax;
     const double B = -0.75 * f.cy * f.Fmax;
-    return static_cast<float>(std::sqrt(A * A - A * B + B * B));
+    return static_cast<float>(statics::zweiachsigevergleichsspannung(A, B));
 }
 
 Flanschlast flanschlast(const project::Katzwerte& k, float φ, int16_t quertyp,

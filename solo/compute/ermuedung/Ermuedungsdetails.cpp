@@ -7,6 +7,7 @@
 #include "database/Zellenregeln.h"
 #include "project/compute/Ermuedungsfestigkeit.h"
 #include "rules/Ermuedung.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::solo::ermuedung {
 
@@ -58,8 +59,6 @@ int detailpunkt(int16_t k, const Detaileingaben& d) {
     }
 }
 
-float vergleichsbereich(float a, float b) { return std::sqrt(a * a - a * b + b * b); }
-
 std::optional<float> raddruck(const Detaileingaben& d) {
     const float l0 = std::min(0.1f * d.L11, 50.0f);
     const int16_t c = d.quertyp;
@@ -110,9 +109,11 @@ std::optional<float> trägerschwingbreite(int16_t k, const Detaileingaben& d, co
         case 24:
             return std::max({0.0f, R(2), R(6)});
         case 7:
-            return endlich(vergleichsbereich(R(2) - 0.75f * d.FE * d.P, -0.75f * d.FF * d.P));
+            return endlich(statics::zweiachsigevergleichsspannung(R(2) - 0.75f * d.FE * d.P,
+                                                                  -0.75f * d.FF * d.P));
         case 23:
-            return endlich(vergleichsbereich(-R(7) - 0.75f * d.FE * d.PW, -0.75f * d.FF * d.PW));
+            return endlich(statics::zweiachsigevergleichsspannung(-R(7) - 0.75f * d.FE * d.PW,
+                                                                  -0.75f * d.FF * d.PW));
         case 3:
             return raddruck(d);
         default:
