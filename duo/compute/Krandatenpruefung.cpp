@@ -122,26 +122,31 @@ Prüfergebnis krandatenprüfen(Krandatenprüfung& p, const Prüftexte& texte,
 
     std::string fehlend;
     const auto leer = [&d](int i) { return d.wert[static_cast<std::size_t>(i)].empty(); };
-    if (leer(0)) fehlend += ", R";
+    // Names a required value box left empty; the first one named gets the focus.
+    const auto fehlt = [&](int i, const std::string& name) {
+        fehlend += ", " + name;
+        if (e.leeresfeld < 0) e.leeresfeld = i;
+    };
+    if (leer(0)) fehlt(0, "R");
     if (leer(2))
-        fehlend +=
-            ", " + ohneEnde(p.krantyp == Krantyp::zweiträgerKopfträgerUnten ? texte.kranlabel11
-                                                                            : texte.kranlabel7,
-                            2);
-    if (leer(3)) fehlend += ", " + ohneEnde(texte.kranlabel16, 2);
-    if (leer(4)) fehlend += ", " + ohneEnde(texte.kranlabel17, 2);
-    if (leer(5)) fehlend += ", " + ohneEnde(texte.kranlabel19, 2);
+        fehlt(2, ohneEnde(p.krantyp == Krantyp::zweiträgerKopfträgerUnten ? texte.kranlabel11
+                                                                          : texte.kranlabel7,
+                          2));
+    if (leer(3)) fehlt(3, ohneEnde(texte.kranlabel16, 2));
+    if (leer(4)) fehlt(4, ohneEnde(texte.kranlabel17, 2));
+    if (leer(5)) fehlt(5, ohneEnde(texte.kranlabel19, 2));
     if (leer(6) && p.krantyp == Krantyp::zweiträgerKopfträgerUnten)
-        fehlend += ", " + ohneEnde(texte.kranlabel21, 2);
+        fehlt(6, ohneEnde(texte.kranlabel21, 2));
     if (p.KtAsymm && ((p.krantyp == Krantyp::zweiträger && leer(1)) ||
                       (core::hängekran(p.krantyp) && leer(7)))) {
+        // The asymmetric end carriage is unticked, its box hidden: not a box to focus.
         fehlend += ", R1";
         p.KtAsymm = false;
         e.asymmLöschen = true;
     }
     const float R = zahl(d.wert[0]), R1 = zahl(d.wert[1]);
     if (p.krantyp == Krantyp::zweiträgerAchtrad) {
-        if (leer(1)) fehlend += ", R1";
+        if (leer(1)) fehlt(1, "R1");
         if (R / 2 - 100 < R1) fehlend += ", " + texte.meldung2 + ": R1";
     }
 
@@ -180,7 +185,6 @@ Prüfergebnis krandatenprüfen(Krandatenprüfung& p, const Prüftexte& texte,
         }
     } else {
         fehlend += ", " + ohneEnde(texte.kranlabel15, 1);
-        e.ok = false;
     }
 
     for (auto [zeilen, strecke] :
@@ -191,14 +195,9 @@ Prüfergebnis krandatenprüfen(Krandatenprüfung& p, const Prüftexte& texte,
                 return halt(e, m, z.name, Statuseintrag::falsch);
         }
 
-    if (!fehlend.empty() || !e.ok) {
-        e.eintrag2 = Statuseintrag::falsch;
-        if (!fehlend.empty()) {
-            e.meldung = 15;
-            e.meldungstext = fehlend;
-        }
-        return e;
-    }
+    // Anything missing or out of range refuses the accept: nothing is written, the status
+    // entry keeps what it held.
+    if (!fehlend.empty()) return halt(e, 15, fehlend, Statuseintrag::unverändert);
     e.eintrag2 = Statuseintrag::wahr;
     float hublast = 0;
     int16_t anzahl = 0;

@@ -44,6 +44,7 @@ struct Prüfergebnis {
     int16_t meldung = 0;        // 0: none
     std::string meldungstext;   // shown after the message text, empty when none
     bool asymmLöschen = false;  // the asymmetric end carriage is to be unticked
+    int leeresfeld = -1;        // the first required value box named empty; -1: none
 };
 
 // The message for a named record the database no longer holds.

@@ -619,7 +619,8 @@ bool Krandatenseite::übernehmen() {
         if (!e.ok) {
             if (e.eintrag2 != Statuseintrag::unverändert)
                 f_.fertigvektorout(2, e.eintrag2 == Statuseintrag::wahr ? -1 : 0);
-            f_.Übernehmen->setFocus();
+            project::fokusnachabweisung(e.leeresfeld >= 0 ? Krandaten[e.leeresfeld] : nullptr,
+                                        f_.Übernehmen);
             return false;
         }
         const bool stored = krandatenspeichern();

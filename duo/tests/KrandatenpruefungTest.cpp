@@ -71,12 +71,13 @@ TEST_F(KrandatenprüfungTest, WheelBaseAgainstTheEndCarriageRange) {
         p.daten.wert[1] = f.R1;
         p.daten.kopfträger = f.kopfträger;
         const Prüfergebnis e = prüfen(p);
-        EXPECT_TRUE(e.ok) << f.R;
+        // A range finding refuses the accept like a missing value.
+        EXPECT_EQ(e.ok, f.fehlend.empty()) << f.R;
         if (f.fehlend.empty()) {
             EXPECT_EQ(e.eintrag2, Statuseintrag::wahr) << f.R;
             EXPECT_EQ(p.daten.kopfträger, f.kopfträger);
         } else {
-            EXPECT_EQ(e.eintrag2, Statuseintrag::falsch) << f.R;
+            EXPECT_EQ(e.eintrag2, Statuseintrag::unverändert) << f.R;
             EXPECT_EQ(e.meldung, 15);
             EXPECT_EQ(e.meldungstext, f.fehlend);
             EXPECT_EQ(p.daten.kopfträger, "0");
@@ -162,19 +163,20 @@ TEST_F(KrandatenprüfungTest, StopsThatWriteNothing) {
     EXPECT_EQ(prüfen(pfad).meldung, meldungDatensatzfehlt);
 }
 
-TEST_F(KrandatenprüfungTest, MissingInputsAreListedAndTheDataStillWritten) {
+TEST_F(KrandatenprüfungTest, MissingInputsAreListedAndNothingIsWritten) {
     Krandatenprüfung p = vollständig();
     p.krantyp = core::Krantyp::zweiträger;
     p.KtAsymm = true;
     p.daten.wert = {"", "", "", "", "", "", "", ""};
     p.daten.katze[0].name = "0";
     Prüfergebnis e = prüfen(p);
-    EXPECT_TRUE(e.ok);
+    EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.meldung, 15);
     EXPECT_EQ(e.meldungstext, ", R, H, Spiel, P1, P2, R1, Katzen,  ZKT2 450x300: Rmin");
     EXPECT_TRUE(e.asymmLöschen);
     EXPECT_FALSE(p.KtAsymm);
-    EXPECT_EQ(e.eintrag2, Statuseintrag::falsch);
+    EXPECT_EQ(e.eintrag2, Statuseintrag::unverändert);
+    EXPECT_EQ(e.leeresfeld, 0);
 
     // Type 4 names its own height and angle; no end carriage refuses the accept.
     Krandatenprüfung winkel = vollständig();
@@ -185,7 +187,8 @@ TEST_F(KrandatenprüfungTest, MissingInputsAreListedAndTheDataStillWritten) {
     e = prüfen(winkel);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.meldungstext, ", a, H4, Kopfträger");
-    EXPECT_EQ(e.eintrag2, Statuseintrag::falsch);
+    EXPECT_EQ(e.eintrag2, Statuseintrag::unverändert);
+    EXPECT_EQ(e.leeresfeld, 2);
 }
 
 TEST_F(KrandatenprüfungTest, MassRows) {
@@ -207,8 +210,10 @@ TEST_F(KrandatenprüfungTest, MassRows) {
     EXPECT_EQ(prüfen(p).meldung, 14);
     p = einzel({"Kabine", "2", "500", "0", "900", ""});
     e = prüfen(p);
+    EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.meldung, 15);
     EXPECT_EQ(e.meldungstext, ", 2");
+    EXPECT_EQ(e.leeresfeld, -1);  // a mass row, no value box
 
     Krandatenprüfung strecke = vollständig();
     strecke.spannweite = 900;

@@ -112,15 +112,17 @@ TEST(DuoFolgenUnterX, StructureTwoSmBoxes) {
 }
 
 // Two required boxes emptied and a third refused: the refusal stops the write, the next Accept
-// names both emptied boxes in one message 15.
+// names both emptied boxes in one message 15 and writes nothing either; with both typed again
+// Accept from the keyboard writes what an unchanged Accept writes. (An emptied R would also
+// find the wheel base off the end carriage's range, and the page then drops the end carriage.)
 TEST(DuoFolgenUnterX, CraneDataTwoEmptiedOneRefused) {
     test::Duoinstallation inst("Zweiträger");
     inst.übergeben("Torvel");
     ZProjekt haupt;
     ASSERT_TRUE(haupt.laden());
-    project::test::leerfolgeprüfen(haupt, inst.projekt(), {2}, {"Krandaten(0)", "Krandaten(3)"},
-                                   {"Krandaten(5)", "abc"}, {"R", "Spiel"},
-                                   common::messagetextlesen(15));
+    project::test::leerfolgeprüfen(haupt, inst.projekt(), {2}, {"Krandaten(2)", "Krandaten(3)"},
+                                   {"Krandaten(5)", "abc"}, {"H", "Spiel"},
+                                   common::messagetextlesen(15), {}, nullptr, true);
 }
 
 // Drives and buffers: the buffers' masses, which the page does not require. The crane buffer's

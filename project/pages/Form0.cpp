@@ -570,8 +570,8 @@ Wertprüfung Form0::grenzen(int i, float wert) const {
     return basiswertgrenzen(i, wert, core::textzuzahl(text(1)));
 }
 
-bool Form0::basisdatenprüfen(bool& vollständig) {
-    vollständig = false;
+bool Form0::basisdatenprüfen(QWidget*& fehlend) {
+    fehlend = nullptr;
     const core::Krantyp typ = gewählterkrantyp();
     if (typ == core::Krantyp::keiner) {
         common::messagemittextausgeben(16, st(basislabel1->text()));
@@ -587,25 +587,27 @@ bool Form0::basisdatenprüfen(bool& vollständig) {
         }
     }
     std::string fehlt;
+    const auto nennen = [&](QWidget* box, int label) {
+        fehlt += ", " + st(Basisdatenlabel[label]->text());
+        if (!fehlend) fehlend = box;
+    };
     for (int i = 2; i <= 9; ++i) {
         if (i == 8 && core::hängekran(typ)) continue;
-        if (text(i).empty()) fehlt += ", " + st(Basisdatenlabel[i]->text());
+        if (text(i).empty()) nennen(Basisdatenwert[i], i);
     }
     if (Ortsoption[1]->isChecked()) {
         for (int i = 12; i <= 16; ++i)
-            if (text(i).empty()) fehlt += ", " + st(Basisdatenlabel[i]->text());
+            if (text(i).empty()) nennen(Basisdatenwert[i], i);
     }
-    if (variante_.pklassenötig() && klassentext(Pcombo) == "P")
-        fehlt += ", " + st(Basisdatenlabel[25]->text());
-    vollständig = fehlt.empty();
-    if (!vollständig) common::messagemittextausgeben(15, fehlt);
+    if (variante_.pklassenötig() && klassentext(Pcombo) == "P") nennen(Pcombo, 25);
+    if (fehlend) common::messagemittextausgeben(15, fehlt);
     return true;
 }
 
 bool Form0::Basisdatenprüfen() {
-    bool vollständig = false;
-    const bool ok = basisdatenprüfen(vollständig);
-    if (ok) rufendeform.fertigvektorout(0, vollständig ? 1 : 0);
+    QWidget* fehlend = nullptr;
+    const bool ok = basisdatenprüfen(fehlend);
+    if (ok) rufendeform.fertigvektorout(0, fehlend ? 0 : 1);
     return ok;
 }
 
@@ -1060,14 +1062,17 @@ void Form0::Übernehmen_Click() {
         return;
     }
     if (!werteimrahmen()) return;
-    bool vollständig = false;
-    if (!basisdatenprüfen(vollständig)) {
+    QWidget* fehlend = nullptr;
+    if (!basisdatenprüfen(fehlend)) {
         Übernehmen->setFocus();
         return;
     }
+    // Values missing are named and nothing is written: the page stays with its values, the file
+    // and the status entry keep what they held; the first box named gets the focus.
+    if (fehlend) return fokusnachabweisung(fehlend, Übernehmen);
     // Not written: the page stays with its values and the status entry as it was.
     if (!basisdatenschreiben()) return;
-    rufendeform.fertigvektorout(0, vollständig ? 1 : 0);
+    rufendeform.fertigvektorout(0, 1);
     regelordnersetzen(krantyp);
     hauptfensterbelegen();
     seiteverlassen();

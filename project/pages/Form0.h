@@ -91,7 +91,9 @@ class Form0 : public platform::Form, public common::Fragefenster {
     void ereignisseverbinden();
     void laden();
     bool basisdatenschreiben();
-    bool basisdatenprüfen(bool& vollständig);
+    // False when the page cannot be accepted at all; `fehlend` the first required box named
+    // empty, nullptr when none is.
+    bool basisdatenprüfen(QWidget*& fehlend);
     bool werteimrahmen();
     Wertprüfung grenzen(int i, float wert) const;
     void werteannehmen();

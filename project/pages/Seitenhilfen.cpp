@@ -51,6 +51,10 @@ void färben(QWidget* eingabe, Eingabefarbe farbe) {
     }
 }
 
+void fokusnachabweisung(QWidget* leer, QWidget* taste) {
+    (leer && leer->isVisible() && leer->isEnabled() ? leer : taste)->setFocus();
+}
+
 void tastenreiheanlegen(platform::Form& seite, std::span<const Tastenplatz> haupttasten,
                         int eigene) {
     for (const Tastenplatz& t : haupttasten) {

@@ -49,6 +49,10 @@ std::vector<QString> werkstoffliste(const std::filesystem::path& pathdbmaterial)
 enum class Eingabefarbe { fokus, gelb, weiß };
 void färben(QWidget* eingabe, Eingabefarbe farbe);
 
+// The focus after a refused Accept: the first box named empty when the person can reach it,
+// else the Accept button `taste`.
+void fokusnachabweisung(QWidget* leer, QWidget* taste);
+
 // The main window's tabs as buttons `tastenreihe(index)` in the first row of a page, in the
 // main window's order and places; the page's own tab (index `eigene`) as the label "tastedown"
 // in its place.

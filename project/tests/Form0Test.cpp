@@ -135,7 +135,7 @@ TEST_F(Form0Test, AcceptWritesBothFilesByteForByteAndTheyReadBack) {
     EXPECT_EQ(lies(haupt.datei("Basisdaten")), vorher);
 }
 
-TEST_F(Form0Test, MissingValuesAreListedButStored) {
+TEST_F(Form0Test, MissingValuesAreListedAndNothingIsStored) {
     öffnen();
     press(seite->Übernehmen);
     EXPECT_EQ(meldungen(), std::vector<std::string>{"M16 Tragfähigkeit"});
@@ -148,11 +148,13 @@ TEST_F(Form0Test, MissingValuesAreListedButStored) {
     ASSERT_TRUE(eingeben(5, "10"));
     ASSERT_TRUE(eingeben(6, "10"));
     ASSERT_TRUE(eingeben(8, "50"));
+    const auto status = haupt.fertig;
     press(seite->Übernehmen);
     EXPECT_EQ(meldungen(), std::vector<std::string>{"M15 , Lastkollektiv"});
-    EXPECT_TRUE(std::filesystem::exists(haupt.datei("Basisdaten")));
-    EXPECT_EQ(haupt.fertig.back(), (std::pair<int16_t, int16_t>{0, 0}));
-    EXPECT_EQ(haupt.z.krantyp, core::Krantyp::zweiträger);
+    // Named, so not written: no file, the status entry as it was, the page stays.
+    EXPECT_FALSE(std::filesystem::exists(haupt.datei("Basisdaten")));
+    EXPECT_EQ(haupt.fertig, status);
+    EXPECT_FALSE(seite->isHidden());
 }
 
 TEST_F(Form0Test, SuspensionCraneNeverAsksForTheRailHead) {
@@ -452,8 +454,7 @@ TEST_F(Form0Test, DamagedBaseDataGiveAMessageAndChangeNothing) {
 
 TEST_F(Form0Test, UnwritableBaseDataKeepThePageAndTheStatus) {
     öffnen();
-    for (auto [i, t] : std::vector<std::pair<int, std::string>>{{0, "100"}, {1, "20000"}})
-        ASSERT_TRUE(eingeben(i, t));
+    füllen();
     // A folder in the file's place cannot be replaced.
     std::filesystem::create_directory(haupt.datei("Basisdaten"));
     haupt.dialoge.clear();
@@ -469,7 +470,14 @@ TEST_F(Form0Test, UnwritableBaseDataKeepThePageAndTheStatus) {
 TEST_F(Form0Test, ClearedExtraTextsAreStored) {
     schreibe(haupt.datei("Zusatzdaten"), "\"A-1\"\r\n\"Z-2\"\r\n");
     öffnen();
-    for (auto [i, t] : std::vector<std::pair<int, std::string>>{{0, "100"}, {1, "20000"}})
+    for (auto [i, t] : std::vector<std::pair<int, std::string>>{{0, "100"},
+                                                                {1, "20000"},
+                                                                {2, "100"},
+                                                                {3, "0.5"},
+                                                                {4, "10"},
+                                                                {5, "10"},
+                                                                {6, "10"},
+                                                                {8, "50"}})
         ASSERT_TRUE(eingeben(i, t));
     EXPECT_EQ(seite->ZusatzText[1]->text().toStdString(), "");
     press(seite->Übernehmen);

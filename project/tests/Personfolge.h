@@ -156,7 +156,10 @@ void leerfolgeprüfen(Hauptfenster& haupt, const std::filesystem::path& projekt,
     SCOPED_TRACE("values typed again, Accept from the keyboard");
     for (std::size_t k = 0; k < geleert.size(); ++k)
         common::test::personeingeben(p, geleert[k], werte[k]);
+    p.vergessen();
     common::test::personannehmentaste(p, geleert.back(), übernahmetaste(haupt));
+    // Accepted: no message, so the comparison below is with files this Accept wrote.
+    EXPECT_TRUE(p.meldungen().empty()) << "shown: " << p.meldungen().front();
     const auto nachher = projektdateien(projekt);
     öffnen();
     p.klicken(übernahmetaste(haupt));

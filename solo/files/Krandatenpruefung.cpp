@@ -142,18 +142,22 @@ Krandatenbefund krandatenprüfen(Kranprojekt& p, Krandatenseite& s, const Kopftr
         if (katze.empty()) katze = "0";
 
     std::string lücken;
-    if (leer(0)) lücken += ", R";
-    if (leer(2)) lücken += ", " + ohneEnde(texte.Kranlabel16, 2);
-    if (leer(4)) lücken += ", " + ohneEnde(texte.Kranlabel17, 2);
-    if (leer(5)) lücken += ", " + ohneEnde(texte.KranLabel18, 2);
-    if (leer(1) && typ != core::Krantyp::einträgerWinkelkatze) lücken += ", alfa";
+    // Names a required value box left empty; the first one named gets the focus.
+    const auto fehlt = [&](int i, const std::string& name) {
+        lücken += ", " + name;
+        if (b.leeresfeld < 0) b.leeresfeld = i;
+    };
+    if (leer(0)) fehlt(0, "R");
+    if (leer(2)) fehlt(2, ohneEnde(texte.Kranlabel16, 2));
+    if (leer(4)) fehlt(4, ohneEnde(texte.Kranlabel17, 2));
+    if (leer(5)) fehlt(5, ohneEnde(texte.KranLabel18, 2));
+    if (leer(1) && typ != core::Krantyp::einträgerWinkelkatze) fehlt(1, "alfa");
     if (typ == core::Krantyp::einträgerUntergurtkatze && s.AsymKt && leer(3))
-        lücken += ", " + texte.Kranlabel20;
-    if (typ == core::Krantyp::einträgerHängekran && s.AsymKt && leer(7))
-        lücken += ", " + texte.Kranlabel7;
+        fehlt(3, texte.Kranlabel20);
+    if (typ == core::Krantyp::einträgerHängekran && s.AsymKt && leer(7)) fehlt(7, texte.Kranlabel7);
     if (typ == core::Krantyp::einträgerWinkelkatze) {
-        if (leer(1)) lücken += ", " + texte.Kranlabel9;
-        if (leer(3)) lücken += ", " + texte.Kranlabel20;
+        if (leer(1)) fehlt(1, texte.Kranlabel9);
+        if (leer(3)) fehlt(3, texte.Kranlabel20);
     }
     const auto& katzen = s.KranKatzCombo;
     if (std::all_of(katzen.begin(), katzen.end(), [](const std::string& k) { return k == "0"; }))
@@ -208,9 +212,12 @@ Krandatenbefund krandatenprüfen(Kranprojekt& p, Krandatenseite& s, const Kopftr
         b.ok = false;
     }
 
+    // Anything missing or out of range refuses the accept: nothing is stored, the status entry
+    // keeps what it held.
     if (!lücken.empty()) {
         melden(15, lücken);
-        return abschluss();
+        b.ok = false;
+        return b;
     }
     if (!b.ok) return abschluss();
 

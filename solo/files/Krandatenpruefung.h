@@ -54,6 +54,7 @@ struct Krandatenbefund {
     bool ok = false;                          // false: nothing is stored
     std::optional<bool> eintrag2;             // entry 2 of the status vector, when it is set
     std::vector<Krandatenmeldung> meldungen;  // in the order they are shown
+    int leeresfeld = -1;                      // the first required value box named empty; -1: none
 };
 
 // Checks and tidies the page s: the span as the page shows it, the capacity of the base data.

@@ -234,7 +234,8 @@ const project::Regeltabelle& regeltabelle(core::Krantyp krantyp, int16_t) {
 
 project::Regeldateiergebnis regelwertespeichern(const Regelseite& seite,
                                                 const project::Regelumgebung& umgebung,
-                                                const project::Beschriftung& beschriftung) {
+                                                const project::Beschriftung& beschriftung,
+                                                const std::function<bool()>& zuerst) {
     Prüfer prüfer(seite, umgebung, beschriftung);
     const std::optional<Abweisung> abweisung = prüfer.prüfen();
     return project::regeldateienspeichern(
@@ -243,7 +244,7 @@ project::Regeldateiergebnis regelwertespeichern(const Regelseite& seite,
             Sammler sammler(seite, umgebung, prüfer.hwert, e);
             const bool gesammelt = sammler.sammeln(d);
             for (Meldung& m : e.meldungen) m = seitenmeldung(m);
-            return gesammelt;
+            return gesammelt && (!zuerst || zuerst());
         },
         [&](const fs::path& datei, const Regeldaten& d) {
             return schreiberegelwerte(datei, seite, d, prüfer.hwert, umgebung.spannweite);

@@ -5,6 +5,7 @@
 // the page hands in what its controls hold.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,9 +47,12 @@ struct Regelseite {
 };
 
 // Checks the panel once more and writes both files, each through a temporary file renamed
-// at the end. A refusal writes nothing and leaves the files of an earlier save.
+// at the end. A refusal writes nothing and leaves the files of an earlier save. `zuerst`, when
+// given, runs once the checks pass and before the files are written; false (it shows its own
+// message) stops the save there.
 project::Regeldateiergebnis regelwertespeichern(const Regelseite& seite,
                                                 const project::Regelumgebung& umgebung,
-                                                const project::Beschriftung& beschriftung);
+                                                const project::Beschriftung& beschriftung,
+                                                const std::function<bool()>& zuerst = {});
 
 }  // namespace torvel::solo

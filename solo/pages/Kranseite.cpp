@@ -609,7 +609,8 @@ bool Kranseite::übernehmen() {
         }
         if (b.eintrag2) f_.fertigvektorout(2, *b.eintrag2 ? -1 : 0);
         if (!b.ok) {
-            f_.Übernehmen->setFocus();
+            project::fokusnachabweisung(b.leeresfeld >= 0 ? Krandaten[b.leeresfeld] : nullptr,
+                                        f_.Übernehmen);
             return false;
         }
         // The guide kind stored so far decides whether the crane-wheel file still fits.

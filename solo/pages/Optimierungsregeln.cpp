@@ -469,8 +469,10 @@ bool Optimierungsregeln::quregelschreiben() {
 
 bool Optimierungsregeln::speichern() {
     if (!werteimrahmen()) return false;
-    if (!quregelschreiben()) return false;
-    if (!ergebniszeigen(regelwertespeichern(seite(), regelumgebung(), beschriftung())))
+    // The rule set is written only once the checks pass, before the optimiser's files: a
+    // refused panel writes no file and stays changed.
+    if (!ergebniszeigen(regelwertespeichern(seite(), regelumgebung(), beschriftung(),
+                                            [this] { return quregelschreiben(); })))
         return false;
     change = false;
     schließen();

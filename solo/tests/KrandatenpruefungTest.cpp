@@ -71,8 +71,8 @@ TEST(Krandatenpruefung, CasesOnSeedRecords) {
          [](Krandatenseite& s) { s.Krandaten[0] = "1500"; },
          15000,
          150,
-         true,
          false,
+         std::nullopt,
          {{15, ",  KT 300x200: Rmin"}},
          "0"},
         {"R above Rmax",
@@ -80,8 +80,8 @@ TEST(Krandatenpruefung, CasesOnSeedRecords) {
          [](Krandatenseite& s) { s.Krandaten[0] = "3201"; },
          15000,
          150,
-         true,
          false,
+         std::nullopt,
          {{15, ",  KT 300x200: Rmax"}},
          "0"},
         {"R at the range ends",
@@ -221,8 +221,8 @@ TEST(Krandatenpruefung, CasesOnSeedRecords) {
          },
          15000,
          150,
-         true,
          false,
+         std::nullopt,
          {{15, ",  HP HEB 300: Rmax"}},
          "0"},
         {"gaps",
@@ -235,8 +235,8 @@ TEST(Krandatenpruefung, CasesOnSeedRecords) {
          },
          15000,
          150,
-         true,
          false,
+         std::nullopt,
          {{15, ", R, Spiel, Puffer, P2, alfa, Katztyp, Kopfträge"}},
          "0"},
     };
@@ -275,8 +275,9 @@ TEST(Krandatenpruefung, TidiesTrolleySlotsMassesAndZeroAsymmetry) {
     EXPECT_FALSE(s.AsymKt);
     EXPECT_FALSE(projekt.p.KtAsymm);
     EXPECT_EQ(s.Krandaten[3], "");
-    EXPECT_TRUE(b.ok);
+    EXPECT_FALSE(b.ok);
     EXPECT_EQ(b.meldungen, (Meldungen{{15, ", R1 = 0, Mp4"}}));
+    EXPECT_EQ(b.leeresfeld, -1);  // the unticked R1 box is hidden, a mass row is no box
 
     // B moves to T1, then C to T2.
     Krandatenseite t = vollständig();
@@ -295,7 +296,21 @@ TEST(Krandatenpruefung, AngleTrolleyCraneNeedsSrBelowTheWheelBase) {
         krandatenprüfen(projekt.p, s, kopftrordner(seeddatenbank()), texte, 15000, 150);
     EXPECT_EQ(b.meldungen, (Meldungen{{15, ", R<=SR"}}));
     EXPECT_EQ(s.Krandaten[1], "");
-    EXPECT_EQ(b.eintrag2, false);
+    EXPECT_FALSE(b.ok);
+    EXPECT_EQ(b.eintrag2, std::nullopt);
+}
+
+// Missing values refuse the accept; the first box named gets the focus.
+TEST(Krandatenpruefung, TheFirstEmptyBoxNamedIsTheOneToFocus) {
+    Prüfprojekt projekt(0);
+    Krandatenseite s = vollständig();
+    s.Krandaten[4] = s.Krandaten[2] = "";
+    const Krandatenbefund b =
+        krandatenprüfen(projekt.p, s, kopftrordner(seeddatenbank()), texte, 15000, 150);
+    EXPECT_FALSE(b.ok);
+    EXPECT_EQ(b.eintrag2, std::nullopt);
+    EXPECT_EQ(b.meldungen, (Meldungen{{15, ", Spiel, Puffer"}}));
+    EXPECT_EQ(b.leeresfeld, 2);
 }
 
 // ------------------------------------------------------------------------------- copies

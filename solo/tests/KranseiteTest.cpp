@@ -708,9 +708,13 @@ TEST_F(Kranseite_, GuideKindChangeDeletesCraneWheelsOnlyWhenAcceptedDifferent) {
     const fs::path kranrad = inst.projekt() / "Kranrad";
     öffnen(0);
     ASSERT_TRUE(eingeben(0, "2500"));
+    ASSERT_TRUE(eingeben(2, "20"));
+    ASSERT_TRUE(eingeben(4, "500"));
+    ASSERT_TRUE(eingeben(5, "400"));
     katzewählen(0, "EK 5t");
     kopfträgerwählen("KT 300x200");
     übernehmen();  // stored with wheel flanges
+    ASSERT_TRUE(inst.dialoge.shown().empty()) << ::testing::PrintToString(inst.dialoge.texts());
     writeBytes(kranrad, "x\r\n");
     taste(2);
     inst.dialoge.clear();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -19,6 +20,7 @@
 
 #include "common/Module2.h"
 #include "project/pages/Spannungsverlaufseite.h"
+#include "project/tests/Personfolge.h"
 #include "project/tests/Personprobe.h"
 #include "project/tests/Rundlaufhilfen.h"
 #include "solo/pages/EProjekt.h"
@@ -56,7 +58,8 @@ class SoloOptimumUnterX : public ::testing::TestWithParam<Regelform> {
         const fs::path opt = inst.projekt() / "optimierung";
         const std::string n = std::to_string(GetParam().code);
         if (ohnedateien)
-            for (const std::string& name : {"regelwerte" + n + ".dat", "regelWstwerte" + n + ".dat"})
+            for (const std::string& name :
+                 {"regelwerte" + n + ".dat", "regelWstwerte" + n + ".dat"})
                 fs::remove(opt / name);
         p.klicken(haupt.tastenreihe(2));
         p.klicken(haupt.tastenreihe(3));
@@ -74,10 +77,9 @@ class SoloOptimumUnterX : public ::testing::TestWithParam<Regelform> {
 
 // The panel's "Übernahme" writes the form's rule set and its optimiser files.
 TEST_P(SoloOptimumUnterX, RefusedEntriesLeaveThePanelsBoxesAndRuleFilesAsTheyWere) {
-    project::test::personseitenlauf([this](Person& p) { öffnen(p, true); },
-                                    [this] { return seite().Regelspeichercommand; },
-                                    [this] { return dateien(); }, {},
-                                    project::test::personketten());
+    project::test::personseitenlauf(
+        [this](Person& p) { öffnen(p, true); }, [this] { return seite().Regelspeichercommand; },
+        [this] { return dateien(); }, {}, project::test::personketten());
 }
 
 // "Start" from the open panel saves its form and runs it: the run's files as well.
@@ -99,6 +101,34 @@ TEST_P(SoloOptimumUnterX, RefusedEntriesThenStartRunsWhatAnUnchangedPanelRuns) {
             return dateien();
         },
         {}, project::test::personketten());
+}
+
+// A weld size the panel requires emptied, after a refused text in the other weld size:
+// "Übernahme" names it and writes no file, the form's rule set QuRegel among them, and the
+// panel stays open.
+TEST_P(SoloOptimumUnterX, AnEmptiedWeldSizeStopsEveryFile) {
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    Person p;
+    öffnen(p, false);
+    const auto vorher = dateien();
+    QLineEdit* naht = common::test::gezeigt<QLineEdit>("AMassG(0)");
+    QLineEdit* andere = common::test::gezeigt<QLineEdit>("AMassG(1)");
+    ASSERT_TRUE(naht && andere);
+    const QString eigen = andere->text();
+    p.vergessen();
+    common::test::personeingeben(p, andere, "abc");
+    EXPECT_FALSE(p.meldungen().empty());
+    EXPECT_EQ(andere->text(), eigen);
+    project::test::personleeren(p, naht);
+    p.vergessen();
+    p.klicken(seite().Regelspeichercommand);
+    const std::string name = haupt.control<QLabel>("NahtLabel1")->text().toStdString();
+    EXPECT_TRUE(
+        std::any_of(p.meldungen().begin(), p.meldungen().end(),
+                    [&](const std::string& m) { return m.find(name) != std::string::npos; }))
+        << "no message names " << name;
+    common::test::dateiengleich(dateien(), vorher);
+    EXPECT_TRUE(seite().Regelspeichercommand->isVisible()) << "the panel closed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Formen, SoloOptimumUnterX,
@@ -151,8 +181,7 @@ class SoloSpannungsverlaufUnterX : public ::testing::Test {
 // katzwege as after the motion typed alone.
 TEST_F(SoloSpannungsverlaufUnterX, RefusedEntriesThenAcceptWriteTheStressHistoryAsUnchanged) {
     project::test::personseitenlauf(
-        [this](Person& p) { öffnen(p); },
-        [this] { return project::test::übernahmetaste(haupt); },
+        [this](Person& p) { öffnen(p); }, [this] { return project::test::übernahmetaste(haupt); },
         [this, gespeichert = katzwege()] {
             EXPECT_NE(katzwege(), gespeichert) << "the motion was not taken in";
             return project::test::projektdateien(inst.projekt());

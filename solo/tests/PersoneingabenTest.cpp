@@ -57,6 +57,15 @@ TEST_F(SoloFolgenUnterX, CraneDataRSpielHAndP2) {
                                 {"Krandaten(5)", "abc"}});
 }
 
+// Crane data: Spiel and Puffer emptied, P2 refused; the Accept that names both writes nothing
+// either, and with both typed again Accept from the keyboard writes what an unchanged Accept
+// writes.
+TEST_F(SoloFolgenUnterX, CraneDataTwoEmptiedOneRefused) {
+    project::test::leerfolgeprüfen(haupt, inst.projekt(), {2}, {"Krandaten(2)", "Krandaten(4)"},
+                                   {"Krandaten(5)", "abc"}, {"Spiel", "Puffer"},
+                                   common::messagetextlesen(15), {}, nullptr, true);
+}
+
 // Drives: the first drive value, Schwerp. and a buffer value refused in turn, one below its
 // limit (not below 0).
 TEST_F(SoloFolgenUnterX, DrivesSchwerpunktAndABufferValue) {

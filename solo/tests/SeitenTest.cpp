@@ -200,11 +200,19 @@ TEST_F(NeueSeiten, CraneTypesSwitchTheRailHeadThePClassAndTheRules) {
             s.Pcombo->setCurrentIndex(s.Pcombo->findText(f.pklasse));
         }
         s.change = true;
+        const bool status = fenster.fertigvektor[0];
         bedienung::press(s.Übernehmen);
-        if (f.fehlt.empty())
-            EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
-        else
+        if (!f.fehlt.empty()) {
+            // Named, so nothing is written and the status entry stays as it was.
             EXPECT_TRUE(inst.dialoge.wasShown(meldung(15, f.fehlt)));
+            EXPECT_FALSE(fs::exists(datei("Basisdaten")));
+            EXPECT_EQ(fenster.fertigvektor[0], status);
+            s.Pcombo->setCurrentIndex(s.Pcombo->findText("P0"));
+            bedienung::press(s.Übernehmen);
+            EXPECT_TRUE(fs::exists(datei("Basisdaten")));
+            continue;
+        }
+        EXPECT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
         project::Basisdaten b;
         ASSERT_TRUE(
             project::basisdatenlesen(datei("Basisdaten"), b, project::einträgerformat).ok());
@@ -219,13 +227,13 @@ TEST_F(NeueSeiten, CraneTypesSwitchTheRailHeadThePClassAndTheRules) {
 }
 
 // The accept hands capacity, span, cycles, kQ, crane path and the P digit to the main window;
-// a P class left bare keeps the digit the main window had.
+// a P class left bare is named missing and hands nothing over.
 TEST_F(NeueSeiten, AcceptHandsTheMainValuesToTheMainWindow) {
     struct Fall {
         const char* pklasse;
         int16_t erwartet;
     };
-    const Fall fälle[] = {{"P2", 2}, {"P", 3}, {"P0", 0}};
+    const Fall fälle[] = {{"P2", 2}, {"P0", 0}};
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.pklasse);
         fs::remove(datei("Basisdaten"));
@@ -233,14 +241,9 @@ TEST_F(NeueSeiten, AcceptHandsTheMainValuesToTheMainWindow) {
         project::Form0& s = basis();
         s.Bauform[2]->click();
         for (auto [i, t] : std::vector<std::pair<int, const char*>>{
-                 {0, "50"}, {1, "12000"}, {2, "160"}, {3, "0,3"}, {4, "40"}})
+                 {0, "50"}, {1, "12000"}, {2, "160"}, {3, "0,3"}, {4, "40"}, {5, "8"}, {6, "6"}})
             EXPECT_FALSE(tippen(i, t)) << i;
-        if (std::string(f.pklasse) == "P") {
-            s.Pcombo->setCurrentIndex(-1);
-            s.Pcombo->setPlaceholderText("P");
-        } else {
-            s.Pcombo->setCurrentIndex(s.Pcombo->findText(f.pklasse));
-        }
+        s.Pcombo->setCurrentIndex(s.Pcombo->findText(f.pklasse));
         bedienung::press(s.Übernehmen);
         ASSERT_EQ(fenster.z.tastenindex, -1);
         EXPECT_EQ(fenster.z.krantyp, core::Krantyp::einträgerHängekran);
@@ -354,13 +357,18 @@ TEST_F(NeueSeiten, SpectrumFrameTakenOverShortOfOneHundredOrEmpty) {
 // A direct-input wind keeps its stored speeds when the page opens again; V(3) = 1.5 · 18 = 27.
 TEST_F(NeueSeiten, StoredDirectWindIsShownAgain) {
     project::Form0& s = basis();
-    EXPECT_FALSE(tippen(0, "50"));
-    EXPECT_FALSE(tippen(1, "12000"));
+    for (auto [i, t] : std::vector<std::pair<int, const char*>>{
+             {0, "50"}, {1, "12000"}, {2, "160"}, {3, "0,3"}, {4, "40"}, {5, "8"}, {6, "6"}})
+        EXPECT_FALSE(tippen(i, t)) << i;
+    if (s.Basisdatenwert[8]->isVisible()) EXPECT_FALSE(tippen(8, "65"));
     s.Ortsoption[1]->click();
     s.Windoption[3]->click();
     EXPECT_FALSE(tippen(12, "18"));
+    EXPECT_FALSE(tippen(14, "2,5"));
     EXPECT_EQ(s.Basisdatenwert[13]->text().toStdString(), "27");
+    inst.dialoge.clear();
     bedienung::press(s.Übernehmen);
+    ASSERT_TRUE(inst.dialoge.shown().empty()) << inst.dialoge.texts().front();
     project::Form0& r = basis();
     EXPECT_TRUE(r.Windoption[3]->isChecked());
     EXPECT_EQ(r.Basisdatenwert[12]->text().toStdString(), "18");
