@@ -360,7 +360,9 @@ TEST_F(NeueSeiten, StoredDirectWindIsShownAgain) {
     for (auto [i, t] : std::vector<std::pair<int, const char*>>{
              {0, "50"}, {1, "12000"}, {2, "160"}, {3, "0,3"}, {4, "40"}, {5, "8"}, {6, "6"}})
         EXPECT_FALSE(tippen(i, t)) << i;
-    if (s.Basisdatenwert[8]->isVisible()) EXPECT_FALSE(tippen(8, "65"));
+    if (s.Basisdatenwert[8]->isVisible()) {
+        EXPECT_FALSE(tippen(8, "65"));
+    }
     s.Ortsoption[1]->click();
     s.Windoption[3]->click();
     EXPECT_FALSE(tippen(12, "18"));
