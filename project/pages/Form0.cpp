@@ -575,14 +575,13 @@ bool Form0::basisdatenprüfen(QWidget*& fehlend) {
     const core::Krantyp typ = gewählterkrantyp();
     if (typ == core::Krantyp::keiner) {
         common::messagemittextausgeben(16, st(basislabel1->text()));
-        rufendeform.fertigvektorout(0, 0);
+        fehlend = bauform(variante_.krantypen().front().krantyp);
         return false;
     }
     for (int i = 0; i <= 1; ++i) {
         if (text(i).empty()) {
             common::messagemittextausgeben(16, st(Basisdatenlabel[i]->text()));
-            rufendeform.fertigvektorout(0, 0);
-            Basisdatenwert[i]->setFocus();
+            fehlend = Basisdatenwert[i];
             return false;
         }
     }
@@ -607,7 +606,10 @@ bool Form0::basisdatenprüfen(QWidget*& fehlend) {
 bool Form0::Basisdatenprüfen() {
     QWidget* fehlend = nullptr;
     const bool ok = basisdatenprüfen(fehlend);
-    if (ok) rufendeform.fertigvektorout(0, fehlend ? 0 : 1);
+    if (ok)
+        rufendeform.fertigvektorout(0, fehlend ? 0 : 1);
+    else
+        fokusnachabweisung(fehlend, Übernehmen);
     return ok;
 }
 
@@ -1062,14 +1064,10 @@ void Form0::Übernehmen_Click() {
         return;
     }
     if (!werteimrahmen()) return;
-    QWidget* fehlend = nullptr;
-    if (!basisdatenprüfen(fehlend)) {
-        Übernehmen->setFocus();
-        return;
-    }
     // Values missing are named and nothing is written: the page stays with its values, the file
     // and the status entry keep what they held; the first box named gets the focus.
-    if (fehlend) return fokusnachabweisung(fehlend, Übernehmen);
+    QWidget* fehlend = nullptr;
+    if (!basisdatenprüfen(fehlend) || fehlend) return fokusnachabweisung(fehlend, Übernehmen);
     // Not written: the page stays with its values and the status entry as it was.
     if (!basisdatenschreiben()) return;
     rufendeform.fertigvektorout(0, 1);

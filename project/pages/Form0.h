@@ -33,7 +33,8 @@ class Form0 : public platform::Form, public common::Fragefenster {
 
     void Basisdatenstart();
     void Basisdatenset();
-    // Completeness check; also records status entry 0.
+    // Completeness check: status entry 0 recorded when the values can be accepted; a refusal
+    // records nothing and puts the focus on what it names.
     bool Basisdatenprüfen();
     // Reads Basisdaten and Zusatzdaten into the controls; false after a message when the
     // file is missing or damaged (the controls then stay as they were).
@@ -91,8 +92,8 @@ class Form0 : public platform::Form, public common::Fragefenster {
     void ereignisseverbinden();
     void laden();
     bool basisdatenschreiben();
-    // False when the page cannot be accepted at all; `fehlend` the first required box named
-    // empty, nullptr when none is.
+    // False when the page cannot be accepted at all (message 16), `fehlend` then what it names;
+    // else `fehlend` the first required box named empty, nullptr when none is.
     bool basisdatenprüfen(QWidget*& fehlend);
     bool werteimrahmen();
     Wertprüfung grenzen(int i, float wert) const;

@@ -157,6 +157,28 @@ TEST_F(Form0Test, MissingValuesAreListedAndNothingIsStored) {
     EXPECT_FALSE(seite->isHidden());
 }
 
+// Capacity or span emptied on stored base data: message 16 names it and nothing is written, the
+// file byte for byte and no status entry recorded; the box named gets the focus, the page stays.
+TEST_F(Form0Test, AMissingCapacityOrSpanWritesNothing) {
+    öffnen();
+    füllen();
+    seite->Übernehmen->click();
+    const std::string gespeichert = lies(haupt.datei("Basisdaten"));
+    for (const auto& [i, name] : {std::pair{0, "Tragfähigkeit"}, std::pair{1, "Spannweite"}}) {
+        öffnen();
+        QApplication::setActiveWindow(seite.get());
+        haupt.dialoge.clear();
+        haupt.fertig.clear();
+        ASSERT_TRUE(eingeben(i, ""));
+        press(seite->Übernehmen);
+        EXPECT_EQ(meldungen(), std::vector<std::string>{std::string("M16 ") + name});
+        EXPECT_EQ(haupt.fertig, (std::vector<std::pair<int16_t, int16_t>>{})) << name;
+        EXPECT_EQ(lies(haupt.datei("Basisdaten")), gespeichert) << name;
+        EXPECT_EQ(QApplication::focusWidget(), seite->Basisdatenwert[i]) << name;
+        EXPECT_FALSE(seite->Frame_Basisdaten->isHidden()) << name;
+    }
+}
+
 TEST_F(Form0Test, SuspensionCraneNeverAsksForTheRailHead) {
     öffnen();
     seite->Bauform[3]->click();
