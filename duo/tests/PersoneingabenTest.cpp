@@ -125,6 +125,33 @@ TEST(DuoFolgenUnterX, CraneDataTwoEmptiedOneRefused) {
                                    common::messagetextlesen(15), {}, nullptr, true);
 }
 
+// Base data: the risk factor and the rail head emptied, the working cycles typed beyond their
+// limit of 8000 thousand: the refusal gives the box its own 630 back and writes nothing, the
+// next Accept names both emptied boxes in one message 15 and writes nothing either; with both
+// typed again Accept from the keyboard writes what an unchanged Accept writes.
+TEST(DuoFolgenUnterX, BaseDataTwoEmptiedOneBeyondItsLimit) {
+    test::Duoinstallation inst("Zweiträger");
+    inst.übergeben("Torvel");
+    ZProjekt haupt;
+    ASSERT_TRUE(haupt.laden());
+    project::test::leerfolgeprüfen(haupt, inst.projekt(), {0},
+                                   {"Basisdatenwert(7)", "Basisdatenwert(8)"},
+                                   {"Basisdatenwert(2)", "8001"}, {"Risiko", "Schienenkopf"},
+                                   common::messagetextlesen(15), {}, nullptr, true);
+}
+
+// Base data stored with their classes: the working cycles and kQ emptied by a person come back
+// with message 12 each, each box with its own value; Accept by a click and from the keyboard
+// writes what an unchanged Accept writes.
+TEST(DuoFolgenUnterX, BaseDataClassedValuesComeBackWhenEmptied) {
+    test::Duoinstallation inst("Zweiträger");
+    inst.übergeben("Torvel");
+    ZProjekt haupt;
+    ASSERT_TRUE(haupt.laden());
+    project::test::folgeprüfen(haupt, inst.projekt(), {0},
+                               {{"Basisdatenwert(2)", ""}, {"Basisdatenwert(3)", ""}});
+}
+
 // Drives and buffers: the buffers' masses, which the page does not require. The crane buffer's
 // mass emptied, then refused texts in the trolley buffer's and in the emptied box: the emptied
 // box stays empty, its own value since it was left so, and the other keeps its 5. Accept leaves

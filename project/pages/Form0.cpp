@@ -772,10 +772,12 @@ void Form0::basiswertprüfen(int i, bool& cancel) {
         netwert[2]->clear();
     }
     if (i == 3 && t == core::kommazupunkt(angenommen(3))) return;
+    // A number beyond the limits: the box gets its own value back, or the floor it may not go
+    // under.
     if (!p.ok) {
         if (!p.ersatz.empty()) setzen(i, p.ersatz);
         common::messageausgeben(p.meldung);
-        return zurückweisen(false);
+        return zurückweisen(p.ersatz.empty());
     }
     if (i == 1) {
         if (!spannweitegekürzt(e)) zurückweisen(true);

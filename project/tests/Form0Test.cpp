@@ -204,17 +204,19 @@ TEST_F(Form0Test, ValueChecksThroughTheInputs) {
         const char* danach;
         const char* meldung;
     };
+    // A number beyond its limits gives the box its own value back (empty in a new project),
+    // but a test load or risk factor below its floor, which takes the floor.
     const Fall fälle[] = {
-        {2, "16", true, "16", ""},          {2, "8000,5", false, "8000.5", "M2"},
+        {2, "16", true, "16", ""},          {2, "8000,5", false, "16", "M2"},
         {10, "120", false, "125", "M2"},    {10, "130", true, "130", ""},
         {11, "100", false, "110", "M2"},    {7, "0.5", false, "1.0", "M2"},
-        {3, "1.01", false, "1.01", "M2"},   {1, "50000", true, "50000", ""},
-        {1, "50001", false, "50001", "M2"}, {1, "100000", false, "100000", "M2"},
-        {10, "150", true, "150", ""},       {10, "151", false, "151", "M2"},
-        {11, "150", true, "150", ""},       {11, "151", false, "151", "M2"},
-        {1, "20000", true, "20000", ""},    {5, "25", false, "25", "M2"},
-        {5, "20", true, "20", ""},          {14, "0.5", false, "0.5", "M2"},
-        {16, "1", false, "1", "M2"},        {0, "0", false, "", "M12"},
+        {3, "1.01", false, "", "M2"},       {1, "50000", true, "50000", ""},
+        {1, "50001", false, "50000", "M2"}, {1, "100000", false, "50000", "M2"},
+        {10, "150", true, "150", ""},       {10, "151", false, "150", "M2"},
+        {11, "150", true, "150", ""},       {11, "151", false, "150", "M2"},
+        {1, "20000", true, "20000", ""},    {5, "25", false, "", "M2"},
+        {5, "20", true, "20", ""},          {14, "0.5", false, "", "M2"},
+        {16, "1", false, "2.2", "M2"},      {0, "0", false, "", "M12"},
         {0, "1,2,3", false, "", "M1"},      {4, "320", true, "320", ""},
     };
     for (const auto& f : fälle) {

@@ -66,6 +66,17 @@ TEST_F(SoloFolgenUnterX, CraneDataTwoEmptiedOneRefused) {
                                    common::messagetextlesen(15), {}, nullptr, true);
 }
 
+// Base data: the risk factor and the rail head emptied, the trolley travel typed as 17 m, beyond
+// the span of 16000 mm: the refusal gives the box its own 8 back and writes nothing, the next
+// Accept names both emptied boxes in one message 15 and writes nothing either; with both typed
+// again Accept from the keyboard writes what an unchanged Accept writes.
+TEST_F(SoloFolgenUnterX, BaseDataTwoEmptiedOneBeyondItsLimit) {
+    project::test::leerfolgeprüfen(haupt, inst.projekt(), {0},
+                                   {"Basisdatenwert(7)", "Basisdatenwert(8)"},
+                                   {"Basisdatenwert(5)", "17"}, {"Risiko", "Schienenkopf"},
+                                   common::messagetextlesen(15), {}, nullptr, true);
+}
+
 // Drives: the first drive value, Schwerp. and a buffer value refused in turn, one below its
 // limit (not below 0).
 TEST_F(SoloFolgenUnterX, DrivesSchwerpunktAndABufferValue) {
