@@ -176,8 +176,10 @@ bool Werkstoffeditor::verlassen() {
 }
 
 void Werkstoffeditor::übernehmen() {
-    if (Stahlname->text().isEmpty() || Stahlnorm->text().isEmpty()) {
+    for (QLineEdit* box : {Stahlname, Stahlnorm}) {
+        if (!box->text().isEmpty()) continue;
         fenster_.meldung(15);
+        box->setFocus();
         return;
     }
     werkstoffdateischreiben(Dateimodus::speichern);
@@ -302,9 +304,11 @@ void Werkstoffeditor::Stahllöschen_Click() {
     werkstoffdateischreiben(Dateimodus::löschen);
 }
 
+// A click into an empty name or norm box, which the save asks for, is never refused as a
+// change left unsaved.
 void Werkstoffeditor::Stahlname_Click() {
     if (!fenster_.geändert) return;
-    if (tabellebelegt()) {
+    if (tabellebelegt() && !Stahlname->text().isEmpty()) {
         fenster_.meldung(9);
         fenster_.Übernehmen->setFocus();
     } else {
@@ -315,7 +319,7 @@ void Werkstoffeditor::Stahlname_Click() {
 
 void Werkstoffeditor::Stahlnorm_Click() {
     if (!fenster_.geändert) return;
-    if (tabellebelegt()) {
+    if (tabellebelegt() && !Stahlnorm->text().isEmpty()) {
         fenster_.meldung(9);
         fenster_.Übernehmen->setFocus();
     } else {

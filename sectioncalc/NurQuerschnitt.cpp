@@ -382,8 +382,8 @@ void NurQuerschnitt::ereignisseverbinden() {
     connectEvents(Schienemittragend, {.click = [this] { Schienemittragend_Click(); }});
     connectEvents(findControl("InfoCommand2"), {.click = [] { common::messageausgeben(12); }});
     connectEvents(findControl("InfoCommand3"), {.click = [] { common::messageausgeben(163); }});
-    connectEvents(Trägerergebnis,
-                  {.mouseUp = [this](int, int, double, double) { Trägerergebnis_MouseUp(); }});
+    // A click or, with the focus on it, the space key.
+    connectEvents(Trägerergebnis, {.click = [this] { Trägerergebnis_Click(); }});
     for (int k : {0, 1, 2, 3, 4})
         connectEvents(Combo1(k), {.click = [this, k] { Combo1_Click(k); }});
     connectEvents(ASchiene,
@@ -1046,7 +1046,7 @@ bool NurQuerschnitt::rechnequerschnitt(int16_t spiegel) {
     return fertig;
 }
 
-void NurQuerschnitt::Trägerergebnis_MouseUp() {
+void NurQuerschnitt::Trägerergebnis_Click() {
     // The engine gets the boxes as they stand: none may hold an entry its check refuses.
     if (QLineEdit* abgewiesen = zahlfelder_.abgewiesen()) {
         platform::setFieldColour(abgewiesen, platform::lightYellow);

@@ -90,7 +90,7 @@ class NurQuerschnitt : public platform::Form,
     // Says so when the profile table of the series is damaged.
     bool tabellebeschädigt(const std::string& serie) const;
     void Typ_MouseDown();
-    void Trägerergebnis_MouseUp();
+    void Trägerergebnis_Click();
     // Writes the engine input and starts the engine; false when the input is refused.
     bool rechnequerschnitt(int16_t spiegel);
     void querschnittsergebnis(int16_t nurausgabe);

@@ -125,11 +125,9 @@ void Puffereditor::ereignisseverbinden() {
                                         .keyPress = enterschlucken,
                                         .keyUp = [this](int&, int) { fenster_.geändert = true; }});
     for (int i = 0; i < 5; ++i) {
-        // A factor not yet computed (0) is refused by the save with its own message.
-        const common::Zahlregel r = regel(i);
-        fenster_.zahlfelder.eintragen(Pufferdaten[i], [r, i](float wert) -> int16_t {
-            return i == formfaktor && wert == 0 ? 0 : r(wert);
-        });
+        // One rule for leaving a box and for Accept: it also refuses the 0 the curve frame
+        // hands over when it computed no factor.
+        fenster_.zahlfelder.eintragen(Pufferdaten[i], regel(i));
         fenster_.connectEvents(
             Pufferdaten[i], {.gotFocus = [this, i] { eingabegelb(Pufferdaten[i]); },
                              .lostFocus = [this, i] { Pufferdaten_LostFocus(i); },
@@ -255,12 +253,6 @@ void Puffereditor::pufferspeichern() {
             return;
         }
     }
-    // A shape factor taken from the curve frame ("0" when none was shown) is checked too.
-    if (!imBereich(common::textzuzahl(xi->text()))) {
-        fenster_.meldung(35);
-        xi->setFocus();
-        return;
-    }
     if (fenster_.geändert) {
         std::vector<std::string> werte{kennlinienzeile(art)};
         for (QLineEdit* box : Pufferdaten) werte.push_back(box->text().toStdString());
@@ -335,10 +327,8 @@ void Puffereditor::Pufferdaten_KeyUp(int index, int& keyCode) {
 }
 
 void Puffereditor::Pufferdaten_LostFocus(int index) {
-    // Leaving the shape-factor box refuses a 0 that its entry lets through to the save's own
-    // message.
     eingabeweiß(Pufferdaten[index]);
-    common::zahlfeldverlassen(Pufferdaten[index], regel(index));
+    fenster_.zahlfelder.verlassen(Pufferdaten[index]);
 }
 
 common::Zahlregel Puffereditor::regel(int index) {

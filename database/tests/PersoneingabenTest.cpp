@@ -20,6 +20,8 @@
 #include "common/tests/Personprobe.h"
 #include "database/Datenbank.h"
 #include "database/Zelleneditor.h"
+#include "database/antriebe/Antriebsdaten.h"
+#include "database/antriebe/Satztabelle.h"
 #include "database/tests/Kopftrtest.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/Grid.h"
@@ -832,6 +834,107 @@ TEST(StoreSchraubeUnterX, ARefusedBoltSizeHoldsTheFocusAndAcceptWritesNothing) {
     EXPECT_EQ(s.p.meldungen().size(), 1u) << "Accept takes the refused size";
     common::test::dateiengleich(s.gespeichert(), gespeichert);
 }
+
+// "Gummipuffer D125" made degressive, its curve frame opened by "Rechne" and closed by an Accept
+// before any factor was computed: the frame leaves ξ at 0. The next Accept, by a click or from the
+// keyboard, refuses that 0 with the message that refuses a typed 0 in the box, gives the box the
+// focus and writes nothing; a factor typed there is then saved with the record.
+TEST(StorePufferUnterX, AFactorLeftAtZeroByTheCurveFrameIsRefusedAsATypedZeroIs) {
+    Storeperson s(editorfall("buffer"));
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    for (const bool maus : {true, false}) {
+        SCOPED_TRACE(maus ? "Accept by a click" : "Accept from the keyboard");
+        ASSERT_TRUE(s.starten());
+        s.öffnen();
+        const auto vorher = s.gespeichert();
+        const auto box = [&s](int i) { return s.fenster().control<QLineEdit>("Pufferdaten", i); };
+        s.p.vergessen();
+        s.p.klicken(s.fenster().control<QRadioButton>("Kranpuffer", 2));
+        ASSERT_TRUE(box(2)->isEnabled());
+        s.p.klicken(s.fenster().control<QPushButton>("SchiRechnen"));
+        s.p.klicken(s.fenster().Übernehmen);
+        EXPECT_EQ(s.p.meldungen(), std::vector<std::string>{});
+        ASSERT_EQ(box(2)->text(), "0");
+
+        s.übernehmen(maus, box(4));
+        const std::vector<std::string> meldungen = s.p.meldungen();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0], test::Testinstallation::text(12));
+        EXPECT_EQ(s.fenster().focusWidget(), box(2));
+        EXPECT_EQ(box(2)->text(), "0");
+        common::test::dateiengleich(s.gespeichert(), vorher);
+
+        ASSERT_TRUE(personeingeben(s.p, box(2), "0,7"));
+        s.übernehmen(maus, box(4));
+        EXPECT_EQ(s.p.meldungen(), std::vector<std::string>{});
+        const auto satz =
+            satzlesen(s.inst.material() / pufferdatei, pufferzeilen, "Gummipuffer D125");
+        ASSERT_TRUE(satz);
+        EXPECT_EQ(satz->at(3), "2");
+        EXPECT_EQ(satz->at(6), "0.7");
+    }
+}
+
+// The grade's name, its norm or both emptied by the person (a click into the first, then each
+// selected, deleted and left by Tab). Accept, by a click or from the keyboard, gives message 15
+// and the focus to the first of them and writes nothing; a click into an empty box is taken
+// there, so the person types them again, and Accept writes the table as the unchanged Accept did.
+struct Namensleerung {
+    const char* name;
+    std::vector<const char*> boxen;
+};
+
+void PrintTo(const Namensleerung& l, std::ostream* aus) { *aus << l.name; }
+
+const Namensleerung namensleerungen[] = {
+    {"name", {"Stahlname"}},
+    {"norm", {"Stahlnorm"}},
+    {"name_and_norm", {"Stahlname", "Stahlnorm"}},
+};
+
+class StoreWerkstoffUnterX : public ::testing::TestWithParam<Namensleerung> {};
+
+TEST_P(StoreWerkstoffUnterX, AcceptFocusesTheFirstMissingBoxAndTakesWhatIsTypedThere) {
+    Storeperson s(editorfall("materials"));
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    ASSERT_TRUE(s.starten());
+    const auto gespeichert = s.unverändertübernehmen();
+    for (const bool maus : {true, false}) {
+        SCOPED_TRACE(maus ? "Accept by a click" : "Accept from the keyboard");
+        ASSERT_TRUE(s.starten());
+        s.öffnen();
+        std::vector<QLineEdit*> boxen;
+        std::map<QLineEdit*, QString> werte;
+        for (const char* name : GetParam().boxen) {
+            boxen.push_back(s.fenster().control<QLineEdit>(name));
+            werte[boxen.back()] = boxen.back()->text();
+            ASSERT_FALSE(werte[boxen.back()].isEmpty()) << name;
+        }
+        s.p.klicken(boxen.front());
+        for (QLineEdit* box : boxen) {
+            ASSERT_EQ(QApplication::focusWidget(), box);
+            s.p.allesmarkieren();
+            s.p.taste("Delete");
+            s.p.taste("Tab");
+        }
+        s.übernehmen(maus, boxen.front());
+        const std::vector<std::string> meldungen = s.p.meldungen();
+        ASSERT_EQ(meldungen.size(), 1u);
+        EXPECT_EQ(meldungen[0], test::Testinstallation::text(15));
+        EXPECT_EQ(s.fenster().focusWidget(), boxen.front());
+        common::test::dateiengleich(s.gespeichert(), gespeichert);
+
+        s.p.vergessen();
+        for (QLineEdit* box : boxen) ASSERT_TRUE(personeingeben(s.p, box, werte[box]));
+        EXPECT_EQ(s.p.meldungen(), std::vector<std::string>{});
+        s.übernehmen(maus, nullptr);
+        EXPECT_EQ(s.p.meldungen(), std::vector<std::string>{});
+        common::test::dateiengleich(s.gespeichert(), gespeichert);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Namen, StoreWerkstoffUnterX, ::testing::ValuesIn(namensleerungen),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace torvel::database

@@ -251,7 +251,9 @@ TEST_F(PuffereditorTest, TheCurveFrameHandsItsShapeFactorToTheEditor) {
               (Satz{"Gemessen", "Meier?? Anna", datum(), "2", "100", "100", "0.55", "", ""}));
 }
 
-TEST_F(PuffereditorTest, AcceptWithoutAComputedFactorIsRefusedBySave) {
+// The curve frame hands over 0 when it computed no factor: the box's own rule refuses it at the
+// next Accept, as it refuses a typed 0, and keeps the focus there.
+TEST_F(PuffereditorTest, AcceptWithoutAComputedFactorIsRefusedByTheFactorsOwnRule) {
     namegeben("Ohne");
     editor->Kranpuffer[2]->setChecked(true);
     eingeben(0, "100");
@@ -262,8 +264,10 @@ TEST_F(PuffereditorTest, AcceptWithoutAComputedFactorIsRefusedBySave) {
     fenster.Übernehmen->click();
     EXPECT_EQ(editor->Pufferdaten[2]->text(), "0");
     const std::string vorher = test::bytesOf(datei);
+    inst.dialoge.clear();
     fenster.Übernehmen->click();
-    EXPECT_TRUE(gezeigt(35));
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{Testinstallation::text(12)});
+    EXPECT_EQ(fenster.focusWidget(), editor->Pufferdaten[2]);
     EXPECT_EQ(test::bytesOf(datei), vorher);
 }
 

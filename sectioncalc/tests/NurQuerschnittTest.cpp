@@ -57,14 +57,17 @@ std::vector<std::string> zeilen(const fs::path& datei) {
     return z;
 }
 
-// A section of a family: its form (0: a rolled profile chosen from the tables), its plate
-// values and its stiffener rows with their positions.
+// A section of a family: its form (0: the rolled profile of its own frame), its plate values,
+// its stiffener rows with their positions, and the rolled profile chosen from the tables (series
+// and size; none where the form has no profile).
 struct Sektion {
     const char* name;
     int familie;
     int code;
     std::vector<std::pair<int, const char*>> abmessung;
     std::vector<std::pair<int, const char*>> steifen;
+    const char* profilserie;
+    const char* profilgröße;
 };
 
 const Sektion sektionen[] = {
@@ -72,7 +75,9 @@ const Sektion sektionen[] = {
      0,
      4,
      {{0, "500"}, {1, "20"}, {2, "500"}, {3, "20"}, {4, "1000"}, {5, "10"}, {7, "400"}},
-     {{0, "80"}, {2, "40"}}},
+     {{0, "80"}, {2, "40"}},
+     nullptr,
+     nullptr},
     {"ueber_Steg",
      1,
      15,
@@ -86,7 +91,9 @@ const Sektion sektionen[] = {
       {7, "500"},
       {10, "50"},
       {11, "60"}},
-     {{0, "75"}, {1, "75"}, {2, "40"}, {3, "40"}}},
+     {{0, "75"}, {1, "75"}, {2, "40"}, {3, "40"}},
+     nullptr,
+     nullptr},
     {"Mitte_Obergurt",
      2,
      31,
@@ -100,8 +107,17 @@ const Sektion sektionen[] = {
       {10, "50"},
       {11, "60"},
       {14, "5"}},
-     {}},
-    {"H_Profil", 3, 0, {}, {}},
+     {},
+     nullptr,
+     nullptr},
+    {"H_Profil", 3, 0, {}, {}, "HEB", "300"},
+    {"ohne_Schiene_H",
+     5,
+     53,
+     {{0, "500"}, {1, "20"}, {4, "1000"}, {5, "10"}, {7, "250"}},
+     {{0, "80"}, {4, ""}},
+     "HEB",
+     "300"},
     {"Winkelkatze",
      4,
      213,
@@ -118,7 +134,25 @@ const Sektion sektionen[] = {
       {13, "900"},
       {15, "40"},
       {16, "30"}},
-     {{0, "80"}, {1, "60"}}},
+     {{0, "80"}, {1, "60"}},
+     nullptr,
+     nullptr},
+    {"H_halb",
+     6,
+     113,
+     {{0, "600"},
+      {1, "20"},
+      {2, "600"},
+      {3, "20"},
+      {4, "1200"},
+      {5, "10"},
+      {6, "8"},
+      {7, "500"},
+      {10, "50"},
+      {11, "60"}},
+     {{0, "75"}, {1, "75"}},
+     "HEA",
+     "400"},
     {"Zweizeller",
      7,
      313,
@@ -137,7 +171,9 @@ const Sektion sektionen[] = {
       {22, "800"},
       {23, "10"},
       {24, "250"}},
-     {{0, "80"}, {1, "50"}}},
+     {{0, "80"}, {1, "50"}},
+     nullptr,
+     nullptr},
 };
 
 // An installation with the shipped texts and the real engine, entered from the launcher.
@@ -964,15 +1000,17 @@ class NurQuerschnittPersonUnterX : public Fenster, public testing::WithParamInte
 
 }  // namespace
 
-// The window met by a person at a real X server: the family and the form (or the rolled
+// The window met by a person at a real X server: the family and the form (and the rolled
 // profile) chosen by clicks, the section's values in its boxes; then refused texts in one number
-// box after another leave each with its own value, and "Ansicht" gives the engine the same
+// box after another leave each with its own value, and "Ansicht", pressed by a click after the
+// boxes in their order and from the keyboard after them in reverse, gives the engine the same
 // order and prints the same sheet as without the refused typing.
 TEST_P(NurQuerschnittPersonUnterX, RefusedEntriesLeaveEveryBoxAndTheSheetAsItWas) {
     kettenprüfen(false, {true, false});
 }
 
-// The same with every box left in an active window, the boxes in reverse order.
+// The same with every box left in an active window, the boxes in reverse order and "Ansicht"
+// from the keyboard.
 TEST_P(NurQuerschnittPersonUnterX, RefusedEntriesInAnActiveWindowLeaveEveryBoxAndTheSheetAsItWas) {
     kettenprüfen(true, {false});
 }
@@ -991,29 +1029,37 @@ void NurQuerschnittPersonUnterX::kettenprüfen(bool fenstermanager,
     ASSERT_TRUE(familie->isChecked());
     if (s.code) {
         ASSERT_TRUE(p.wählen(w.Querschnitt, w.Querschnitt->findData(s.code)));
-    } else {
-        ASSERT_TRUE(p.wählen(w.Combo1(0), w.Combo1(0)->findText("HEB")));
-        ASSERT_TRUE(p.wählen(w.Combo1(1), w.Combo1(1)->findText("300")));
+    }
+    // The series and sizes of the profile frame, or of the profile under a box.
+    if (s.profilserie) {
+        const int k = s.code ? 2 : 0;
+        ASSERT_TRUE(p.wählen(w.Combo1(k), w.Combo1(k)->findText(s.profilserie)));
+        ASSERT_TRUE(p.wählen(w.Combo1(k + 1), w.Combo1(k + 1)->findText(s.profilgröße)));
     }
     sektionsetzen(s.name);
     w.testansicht = false;
-    // The engine's order and output in the work folder, and the sheet.
-    const auto stand = [&] {
+    // "Ansicht" by a click, or from the keyboard with the focus moved on from the box `von`; the
+    // engine's order and output in the work folder, and the sheet.
+    const auto stand = [&](QLineEdit* von) {
         rec->clear();
         p.vergessen();
-        p.klicken(w.Trägerergebnis);
+        if (von)
+            common::test::personannehmentaste(p, von, w.Trägerergebnis);
+        else
+            p.klicken(w.Trägerergebnis);
         EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
         return std::pair{common::test::ordnerinhalt(inst.arbeitsordner()), rec->texts()};
     };
-    const auto vorher = stand();
+    const auto vorher = stand(nullptr);
     ASSERT_FALSE(vorher.second.empty());
     for (const bool vorwärts : richtungen) {
-        SCOPED_TRACE(vorwärts ? "boxes in order" : "boxes in reverse order");
+        SCOPED_TRACE(vorwärts ? "boxes in order, Ansicht by a click"
+                              : "boxes in reverse order, Ansicht from the keyboard");
         std::vector<QLineEdit*> felder = common::test::zahlfelder();
         ASSERT_FALSE(felder.empty());
         if (!vorwärts) std::reverse(felder.begin(), felder.end());
         EXPECT_EQ(common::test::personkette(p, felder), felder.size());
-        const auto danach = stand();
+        const auto danach = stand(vorwärts ? nullptr : felder.back());
         common::test::dateiengleich(danach.first, vorher.first);
         EXPECT_EQ(danach.second, vorher.second);
     }

@@ -46,7 +46,7 @@ TEST(QuerschnittsblattPdf, BoxSectionSheetPrintsAsPdfFromThePreview) {
     const char* maße[] = {"500", "20", "500", "20", "1000", "10", nullptr, "400"};
     for (int i = 0; i < 8; ++i)
         if (maße[i]) w.Abmessung(i)->setText(maße[i]);
-    w.Trägerergebnis_MouseUp();
+    w.Trägerergebnis_Click();
     common::form5& vorschau = common::vorschaufenster();
     ASSERT_TRUE(vorschau.isVisible())
         << (dialoge.shown().empty() ? "" : dialoge.shown().back().text);
