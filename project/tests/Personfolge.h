@@ -193,8 +193,10 @@ void massenhaltprüfen(Hauptfenster& haupt, const std::filesystem::path& projekt
     ASSERT_EQ(p.meldungen().size(), 1u);
     EXPECT_EQ(p.meldungen()[0].rfind(kopf, 0), 0u) << p.meldungen()[0];
     common::test::dateiengleich(projektdateien(projekt), vorher);
-    const auto* feld = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    // The window's focus: where no window manager gives the window back, none is active.
+    const auto* feld = qobject_cast<QLineEdit*>(ziel.gitter->window()->focusWidget());
     ASSERT_NE(feld, nullptr) << "the focus is in no box";
+    EXPECT_TRUE(feld->isVisible());
     EXPECT_EQ(ziel.gitter->Row(), ziel.zeile);
     EXPECT_EQ(ziel.gitter->Col(), ziel.spalte);
     const QRect ort = ziel.gitter->visualRect(ziel.gitter->model()->index(ziel.zeile, ziel.spalte));
