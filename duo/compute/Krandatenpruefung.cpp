@@ -66,16 +66,22 @@ void nachvorn(Katzplatz& ziel, Katzplatz& quelle) {
     quelle.name = "0";
 }
 
-Prüfergebnis halt(Prüfergebnis e, int16_t meldung, const std::string& text, Statuseintrag eintrag) {
+Prüfergebnis halt(Prüfergebnis e, int16_t meldung, const std::string& text = {}) {
     e.ok = false;
     e.meldung = meldung;
     e.meldungstext = text;
-    e.eintrag2 = eintrag;
     return e;
 }
 
-// Girder and position of one mass row; a message number when the row stops the check.
-int16_t zeilenfehler(Gitterzeile& z, bool strecke, float spannweite, std::string& fehlend) {
+// What stops the check at a mass row: its message and the grid column of the cell concerned.
+struct Zeilenfehler {
+    int16_t meldung = 0;
+    int spalte = 0;
+};
+
+// Girder and position of one mass row (cell c of the row is grid column c + 1); no message
+// when the row passes.
+Zeilenfehler zeilenfehler(Gitterzeile& z, bool strecke, float spannweite, std::string& fehlend) {
     const std::size_t letzte = strecke ? 6 : 5;
     for (std::size_t c = 1; c <= letzte; ++c)
         if (c >= z.zellen.size() || z.zellen[c].empty()) {
@@ -84,14 +90,12 @@ int16_t zeilenfehler(Gitterzeile& z, bool strecke, float spannweite, std::string
         }
     z.zellen.resize(letzte + 1);
     const float träger = zahl(z.zellen[1]);
-    if (träger != 1 && träger != 2) return 70;
-    if (!strecke) {
-        const float y = zahl(z.zellen[4]);
-        return y < 0 || y > spannweite ? 14 : 0;
-    }
+    if (träger != 1 && träger != 2) return {70, 2};
+    const auto aufspann = [spannweite](float y) { return y >= 0 && y <= spannweite; };
+    if (!strecke) return aufspann(zahl(z.zellen[4])) ? Zeilenfehler{} : Zeilenfehler{14, 5};
     if (zahl(z.zellen[4]) > zahl(z.zellen[5])) std::swap(z.zellen[4], z.zellen[5]);
-    const float y0 = zahl(z.zellen[4]), y1 = zahl(z.zellen[5]);
-    return y0 < 0 || y1 > spannweite || y0 > spannweite ? 14 : 0;
+    if (!aufspann(zahl(z.zellen[4]))) return {14, 5};
+    return aufspann(zahl(z.zellen[5])) ? Zeilenfehler{} : Zeilenfehler{14, 6};
 }
 
 }  // namespace
@@ -117,7 +121,7 @@ Prüfergebnis krandatenprüfen(Krandatenprüfung& p, const Prüftexte& texte,
     for (const Katzplatz& k : katze)
         if (gewählt(k.name) && k.name == d.kopfträger) {
             d.kopfträger = "0";
-            return halt(e, 991, {}, Statuseintrag::unverändert);
+            return halt(e, 991);
         }
 
     std::string fehlend;
@@ -144,10 +148,11 @@ Prüfergebnis krandatenprüfen(Krandatenprüfung& p, const Prüftexte& texte,
         p.KtAsymm = false;
         e.asymmLöschen = true;
     }
+    // An empty box is named missing only: the findings on the values below need both.
     const float R = zahl(d.wert[0]), R1 = zahl(d.wert[1]);
     if (p.krantyp == Krantyp::zweiträgerAchtrad) {
         if (leer(1)) fehlt(1, "R1");
-        if (R / 2 - 100 < R1) fehlend += ", " + texte.meldung2 + ": R1";
+        if (!leer(0) && !leer(1) && R / 2 - 100 < R1) fehlend += ", " + texte.meldung2 + ": R1";
     }
 
     for (Katzplatz& k : katze)
@@ -161,44 +166,46 @@ Prüfergebnis krandatenprüfen(Krandatenprüfung& p, const Prüftexte& texte,
     // A trolley whose record is gone is reported before any value is taken from it.
     for (const Katzplatz& k : katze)
         if (gewählt(k.name) && !katzsatz(db, p.krantyp, k.name))
-            return halt(e, meldungDatensatzfehlt, k.name, Statuseintrag::unverändert);
+            return halt(e, meldungDatensatzfehlt, k.name);
     if (katze[1].name != "0") {
         const float spur = *katzspurlesen(db, p.krantyp, katze[0].name);
         for (std::size_t k = 1; k < 3 && gewählt(katze[k].name); ++k)
-            if (*katzspurlesen(db, p.krantyp, katze[k].name) != spur)
-                return halt(e, 170, {}, Statuseintrag::unverändert);
+            if (*katzspurlesen(db, p.krantyp, katze[k].name) != spur) return halt(e, 170);
     }
 
     if (gewählt(d.kopfträger)) {
         const std::string name = d.kopfträger;
         if (core::mitObenlaufkatze(p.krantyp)) {
             const auto bereich = radstandbereich(db, p.krantyp, name);
-            if (!bereich) return halt(e, meldungDatensatzfehlt, name, Statuseintrag::unverändert);
-            const float r = p.krantyp == Krantyp::zweiträger ? R : R1;
-            if (r < bereich->rmin || r > bereich->rmax) {
+            if (!bereich) return halt(e, meldungDatensatzfehlt, name);
+            const int radstand = p.krantyp == Krantyp::zweiträger ? 0 : 1;
+            const float r = radstand == 0 ? R : R1;
+            if (!leer(radstand)) {
                 if (r < bereich->rmin) fehlend += ",  " + name + ": Rmin";
                 if (r > bereich->rmax) fehlend += ",  " + name + ": Rmax";
-                d.kopfträger = "0";
             }
         } else if (!kopfträgervorhanden(db, p.krantyp, name)) {
-            return halt(e, meldungDatensatzfehlt, name, Statuseintrag::unverändert);
+            return halt(e, meldungDatensatzfehlt, name);
         }
     } else {
         fehlend += ", " + ohneEnde(texte.kranlabel15, 1);
     }
 
-    for (auto [zeilen, strecke] :
-         {std::pair{&p.einzelmassen, false}, std::pair{&p.streckenmassen, true}})
-        for (Gitterzeile& z : *zeilen) {
+    for (const bool strecke : {false, true}) {
+        auto& zeilen = strecke ? p.streckenmassen : p.einzelmassen;
+        for (std::size_t r = 0; r < zeilen.size(); ++r) {
+            Gitterzeile& z = zeilen[r];
             if (!z.belegt()) continue;
-            if (const int16_t m = zeilenfehler(z, strecke, p.spannweite, fehlend))
-                return halt(e, m, z.name, Statuseintrag::falsch);
+            const Zeilenfehler f = zeilenfehler(z, strecke, p.spannweite, fehlend);
+            if (!f.meldung) continue;
+            e.fehlerzelle = {strecke ? 1 : 0, static_cast<int>(r) + 1, f.spalte};
+            return halt(e, f.meldung, z.name);
         }
+    }
 
     // Anything missing or out of range refuses the accept: nothing is written, the status
     // entry keeps what it held.
-    if (!fehlend.empty()) return halt(e, 15, fehlend, Statuseintrag::unverändert);
-    e.eintrag2 = Statuseintrag::wahr;
+    if (!fehlend.empty()) return halt(e, 15, fehlend);
     float hublast = 0;
     int16_t anzahl = 0;
     for (const Katzplatz& k : katze) {

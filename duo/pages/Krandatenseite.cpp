@@ -617,10 +617,12 @@ bool Krandatenseite::übernehmen() {
                 common::messagemittextausgeben(e.meldung, e.meldungstext);
         }
         if (!e.ok) {
-            if (e.eintrag2 != Statuseintrag::unverändert)
-                f_.fertigvektorout(2, e.eintrag2 == Statuseintrag::wahr ? -1 : 0);
-            project::fokusnachabweisung(e.leeresfeld >= 0 ? Krandaten[e.leeresfeld] : nullptr,
-                                        f_.Übernehmen);
+            const auto& z = e.fehlerzelle;
+            if (z.gitter >= 0)
+                massenzellefokussieren(f_.zelleneditor(), z.gitter, z.zeile, z.spalte);
+            else
+                project::fokusnachabweisung(e.leeresfeld >= 0 ? Krandaten[e.leeresfeld] : nullptr,
+                                            f_.Übernehmen);
             return false;
         }
         const bool stored = krandatenspeichern();
@@ -628,8 +630,7 @@ bool Krandatenseite::übernehmen() {
             f_.Übernehmen->setFocus();
             return false;
         }
-        if (e.eintrag2 != Statuseintrag::unverändert)
-            f_.fertigvektorout(2, e.eintrag2 == Statuseintrag::wahr ? -1 : 0);
+        f_.fertigvektorout(2, -1);
         if (!f_.kopieredbdateien()) return false;
         gespeichert = true;
     }

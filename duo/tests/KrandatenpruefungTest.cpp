@@ -41,7 +41,6 @@ TEST_F(KrandatenprüfungTest, CompleteCraneSetsTheStatusEntry) {
     Krandatenprüfung p = vollständig();
     const Prüfergebnis e = prüfen(p);
     EXPECT_TRUE(e.ok);
-    EXPECT_EQ(e.eintrag2, Statuseintrag::wahr);
     EXPECT_EQ(e.meldung, 0);
     EXPECT_EQ(p.daten.kopfträger, "ZKT2 450x300");
 }
@@ -63,6 +62,10 @@ TEST_F(KrandatenprüfungTest, WheelBaseAgainstTheEndCarriageRange) {
         {2, "9000", "4000", "ZKT4 600x350", ""},
         {2, "9000", "3999", "ZKT4 600x350", ",  ZKT4 600x350: Rmin"},
         {2, "800", "350", "ZKT4 600x350", ", Wert zu groß: R1,  ZKT4 600x350: Rmin"},
+        // An empty wheel base is named missing only.
+        {1, "", "", "ZKT2 450x300", ", R"},
+        {2, "9000", "", "ZKT4 600x350", ", R1"},
+        {2, "", "4000", "ZKT4 600x350", ", R"},
     };
     for (const Fall& f : fälle) {
         Krandatenprüfung p = vollständig();
@@ -71,16 +74,14 @@ TEST_F(KrandatenprüfungTest, WheelBaseAgainstTheEndCarriageRange) {
         p.daten.wert[1] = f.R1;
         p.daten.kopfträger = f.kopfträger;
         const Prüfergebnis e = prüfen(p);
-        // A range finding refuses the accept like a missing value.
-        EXPECT_EQ(e.ok, f.fehlend.empty()) << f.R;
-        if (f.fehlend.empty()) {
-            EXPECT_EQ(e.eintrag2, Statuseintrag::wahr) << f.R;
-            EXPECT_EQ(p.daten.kopfträger, f.kopfträger);
-        } else {
-            EXPECT_EQ(e.eintrag2, Statuseintrag::unverändert) << f.R;
+        // A range finding refuses the accept like a missing value; the end carriage stays
+        // chosen, so that the wheel base alone is to be mended.
+        SCOPED_TRACE(f.R + " " + f.R1);
+        EXPECT_EQ(e.ok, f.fehlend.empty());
+        EXPECT_EQ(p.daten.kopfträger, f.kopfträger);
+        if (!f.fehlend.empty()) {
             EXPECT_EQ(e.meldung, 15);
             EXPECT_EQ(e.meldungstext, f.fehlend);
-            EXPECT_EQ(p.daten.kopfträger, "0");
         }
     }
 }
@@ -103,7 +104,6 @@ TEST_F(KrandatenprüfungTest, CapacityAgainstTheHoistLoads) {
         for (std::size_t k = 0; k < 3; ++k) p.daten.katze[k].name = f.katzen[k];
         const Prüfergebnis e = prüfen(p);
         EXPECT_TRUE(e.ok);
-        EXPECT_EQ(e.eintrag2, Statuseintrag::wahr);
         EXPECT_EQ(e.meldung, f.meldung) << f.tragfähigkeit;
     }
 }
@@ -135,7 +135,6 @@ TEST_F(KrandatenprüfungTest, StopsThatWriteNothing) {
     Prüfergebnis e = prüfen(gleich);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.meldung, 991);
-    EXPECT_EQ(e.eintrag2, Statuseintrag::unverändert);
     EXPECT_EQ(gleich.daten.kopfträger, "0");
 
     Krandatenprüfung spur = vollständig();
@@ -143,7 +142,6 @@ TEST_F(KrandatenprüfungTest, StopsThatWriteNothing) {
     e = prüfen(spur);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.meldung, 170);
-    EXPECT_EQ(e.eintrag2, Statuseintrag::unverändert);
     EXPECT_EQ(spur.daten.katze[1].name, "ZK 10t");
 
     for (const fs::path& gone :
@@ -155,7 +153,6 @@ TEST_F(KrandatenprüfungTest, StopsThatWriteNothing) {
         EXPECT_FALSE(e.ok);
         EXPECT_EQ(e.meldung, meldungDatensatzfehlt);
         EXPECT_EQ(e.meldungstext, gone.filename().string());
-        EXPECT_EQ(e.eintrag2, Statuseintrag::unverändert);
         fs::rename(kopie, gone);
     }
     Krandatenprüfung pfad = vollständig();
@@ -172,10 +169,9 @@ TEST_F(KrandatenprüfungTest, MissingInputsAreListedAndNothingIsWritten) {
     Prüfergebnis e = prüfen(p);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.meldung, 15);
-    EXPECT_EQ(e.meldungstext, ", R, H, Spiel, P1, P2, R1, Katzen,  ZKT2 450x300: Rmin");
+    EXPECT_EQ(e.meldungstext, ", R, H, Spiel, P1, P2, R1, Katzen");
     EXPECT_TRUE(e.asymmLöschen);
     EXPECT_FALSE(p.KtAsymm);
-    EXPECT_EQ(e.eintrag2, Statuseintrag::unverändert);
     EXPECT_EQ(e.leeresfeld, 0);
 
     // Type 4 names its own height and angle; no end carriage refuses the accept.
@@ -187,7 +183,6 @@ TEST_F(KrandatenprüfungTest, MissingInputsAreListedAndNothingIsWritten) {
     e = prüfen(winkel);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.meldungstext, ", a, H4, Kopfträger");
-    EXPECT_EQ(e.eintrag2, Statuseintrag::unverändert);
     EXPECT_EQ(e.leeresfeld, 2);
 }
 
@@ -198,18 +193,43 @@ TEST_F(KrandatenprüfungTest, MassRows) {
         p.einzelmassen = {Gitterzeile{"1", {}}, Gitterzeile{"2", zellen}};
         return p;
     };
-    // A description alone: listed, then the girder 0 stops.
-    Krandatenprüfung p = einzel({"Kabine", "", "", "", "", ""});
-    Prüfergebnis e = prüfen(p);
-    EXPECT_FALSE(e.ok);
-    EXPECT_EQ(e.meldung, 70);
-    EXPECT_EQ(e.meldungstext, "2");
-    EXPECT_EQ(e.eintrag2, Statuseintrag::falsch);
+    // A row that stops the check names its cell: grid, row and the girder column 2 or the
+    // position column Y (5); Y0 and Y1 of a distributed mass are columns 5 and 6.
+    struct Halt {
+        const char* name;
+        Krandatenprüfung p;
+        int16_t meldung;
+        Prüfergebnis::Zelle zelle;
+    };
+    const auto verteilt = [](std::vector<std::string> zellen) {
+        Krandatenprüfung p = vollständig();
+        p.spannweite = 900;
+        p.streckenmassen = {Gitterzeile{"Mu1", {}}, Gitterzeile{"Mu2", {}},
+                            Gitterzeile{"Mu3", zellen}};
+        return p;
+    };
+    const Halt halte[] = {
+        // A description alone: the empty girder counts 0.
+        {"description alone", einzel({"Kabine", "", "", "", "", ""}), 70, {0, 2, 2}},
+        {"girder 3", einzel({"Kabine", "3", "500", "0", "450", "0"}), 70, {0, 2, 2}},
+        {"Y beyond the span", einzel({"Kabine", "1", "500", "0", "901", "0"}), 14, {0, 2, 5}},
+        {"Y below 0", einzel({"Kabine", "1", "500", "0", "-1", "0"}), 14, {0, 2, 5}},
+        {"Y0 below 0", verteilt({"Steg", "2", "20", "0", "-1", "200", "0"}), 14, {1, 3, 5}},
+        {"Y1 beyond the span", verteilt({"Steg", "2", "20", "0", "0", "901", "0"}), 14, {1, 3, 6}},
+    };
+    for (Halt h : halte) {
+        SCOPED_TRACE(h.name);
+        const Prüfergebnis e = prüfen(h.p);
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.meldung, h.meldung);
+        EXPECT_EQ(e.meldungstext, h.zelle.gitter == 0 ? "2" : "Mu3");
+        EXPECT_EQ(e.fehlerzelle.gitter, h.zelle.gitter);
+        EXPECT_EQ(e.fehlerzelle.zeile, h.zelle.zeile);
+        EXPECT_EQ(e.fehlerzelle.spalte, h.zelle.spalte);
+    }
 
-    p = einzel({"Kabine", "1", "500", "0", "901", "0"});
-    EXPECT_EQ(prüfen(p).meldung, 14);
-    p = einzel({"Kabine", "2", "500", "0", "900", ""});
-    e = prüfen(p);
+    Krandatenprüfung p = einzel({"Kabine", "2", "500", "0", "900", ""});
+    Prüfergebnis e = prüfen(p);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.meldung, 15);
     EXPECT_EQ(e.meldungstext, ", 2");
@@ -220,7 +240,6 @@ TEST_F(KrandatenprüfungTest, MassRows) {
     strecke.streckenmassen = {Gitterzeile{"1", {"Steg", "1", "20", "0", "500", "200", "0"}}};
     e = prüfen(strecke);
     EXPECT_TRUE(e.ok);
-    EXPECT_EQ(e.eintrag2, Statuseintrag::wahr);
     EXPECT_EQ(strecke.streckenmassen[0].zellen[4], "200");
     EXPECT_EQ(strecke.streckenmassen[0].zellen[5], "500");
     strecke.streckenmassen[0].zellen[4] = "-1";
@@ -246,7 +265,6 @@ TEST_F(KrandatenprüfungTest, SampleProjectHoldsCheckedCraneDataAndItsRecordCopi
     const Prüfergebnis e = prüfen(p);
     EXPECT_TRUE(e.ok);
     EXPECT_EQ(e.meldung, 0);
-    EXPECT_EQ(e.eintrag2, Statuseintrag::wahr);
     EXPECT_EQ(p.daten.katze[0].name, "ZK 20t");
     EXPECT_EQ(p.daten.kopfträger, "ZKT2 450x300");
     EXPECT_EQ(test::bytesOf(sample / "ZK 20t"), test::bytesOf(db.pathdbZk / "ZK 20t"));

@@ -276,7 +276,9 @@ TEST_F(Krandatenseite_, CheckRowsOfWheelBaseCapacityAndTrackGauge) {
             EXPECT_NE(krandaten().find("\"" + fall.kopfträger + "\"\r\n#TRUE#"), std::string::npos);
             EXPECT_FALSE(sichtbar(s().Frame_Krandaten));
         } else {
+            // Refused: the end carriage stays chosen on the tab.
             EXPECT_TRUE(sichtbar(s().Frame_Krandaten));
+            EXPECT_EQ(s().KopfträgerCombo->currentText().toStdString(), "ZKT2 450x300");
         }
         EXPECT_EQ(fenster->fertigvektor[2], fall.eintrag2);
         fenster.reset();
@@ -306,15 +308,39 @@ TEST_F(Krandatenseite_, CheckTidiesTheTabAndStopsOnMissingRecordsAndBadMassRows)
     EXPECT_TRUE(sichtbar(s().Frame_Krandaten));
     fenster.reset();
 
-    // A mass row on girder 3 stops the check (the editor refuses the girder: set directly).
-    öffnen(probe("4000"));
-    s().Flexgrid[0]->setTextMatrix(3, 1, "Schaltschrank");
-    s().Flexgrid[0]->setTextMatrix(3, 2, "3");
-    fenster->z.change = true;
-    press(fenster->Übernehmen);
-    EXPECT_TRUE(inst.dialoge.wasShown(T(70) + " Mp3"));
-    EXPECT_EQ(krandaten(), probe("4000"));
-    EXPECT_FALSE(fenster->fertigvektor[2]);
+    // A mass row that stops the check writes nothing, leaves the status entry of complete crane
+    // data and opens the cell concerned: a girder other than 1 or 2 (the editor refuses it: set
+    // directly), a position off the span of 18000.
+    struct Zeilenhalt {
+        int g, zeile;
+        std::vector<std::string> zellen;  // from column 1
+        int16_t meldung;
+        int spalte;
+    };
+    const Zeilenhalt halte[] = {
+        {0, 3, {"Schaltschrank", "3", "250", "0", "9000", "0"}, 70, 2},
+        {0, 3, {"Schaltschrank", "1", "250", "0", "18001", "0"}, 14, 5},
+        {1, 2, {"Laufsteg", "2", "80", "0", "0", "18001", "0"}, 14, 6},
+    };
+    for (const Zeilenhalt& h : halte) {
+        SCOPED_TRACE(std::to_string(h.meldung) + " column " + std::to_string(h.spalte));
+        öffnen(probe("4000"), {0, 1, 2, 10});
+        for (std::size_t c = 0; c < h.zellen.size(); ++c)
+            s().Flexgrid[h.g]->setTextMatrix(h.zeile, static_cast<int>(c) + 1, h.zellen[c]);
+        fenster->z.change = true;
+        press(fenster->Übernehmen);
+        const std::string name = (h.g == 0 ? "Mp" : "Mu") + std::to_string(h.zeile);
+        EXPECT_TRUE(inst.dialoge.wasShown(T(h.meldung) + " " + name));
+        EXPECT_EQ(krandaten(), probe("4000"));
+        EXPECT_TRUE(fenster->fertigvektor[2]);
+        EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 2, 10}));
+        EXPECT_TRUE(box()->hasFocus());
+        EXPECT_EQ(editor().flexindex, h.g);
+        EXPECT_EQ(s().Flexgrid[h.g]->Row(), h.zeile);
+        EXPECT_EQ(s().Flexgrid[h.g]->Col(), h.spalte);
+        EXPECT_EQ(box()->text().toStdString(), h.zellen[static_cast<std::size_t>(h.spalte - 1)]);
+        fenster.reset();
+    }
 }
 
 TEST_F(Krandatenseite_, MassRowsTypedIntoTheGridsAreCheckedAndWritten) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <tuple>
 
+#include "duo/pages/Krandatenseite.h"
 #include "duo/pages/Optimierungsseite.h"
 #include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
@@ -111,18 +112,40 @@ TEST(DuoFolgenUnterX, StructureTwoSmBoxes) {
                 {"Ermüdungsnahtdaten"});
 }
 
-// Two required boxes emptied and a third refused: the refusal stops the write, the next Accept
-// names both emptied boxes in one message 15 and writes nothing either; with both typed again
-// Accept from the keyboard writes what an unchanged Accept writes. (An emptied R would also
-// find the wheel base off the end carriage's range, and the page then drops the end carriage.)
-TEST(DuoFolgenUnterX, CraneDataTwoEmptiedOneRefused) {
+// Two required crane-data boxes emptied and P2 refused: the refusal stops the write, the next
+// Accept names both emptied boxes in one message 15 and writes nothing either; with both typed
+// again Accept from the keyboard writes what an unchanged Accept writes.
+void kranleerfolge(std::array<const char*, 2> leer, std::array<std::string, 2> namen) {
     test::Duoinstallation inst("Zweiträger");
     inst.übergeben("Torvel");
     ZProjekt haupt;
     ASSERT_TRUE(haupt.laden());
-    project::test::leerfolgeprüfen(haupt, inst.projekt(), {2}, {"Krandaten(2)", "Krandaten(3)"},
-                                   {"Krandaten(5)", "abc"}, {"H", "Spiel"},
-                                   common::messagetextlesen(15), {}, nullptr, true);
+    project::test::leerfolgeprüfen(haupt, inst.projekt(), {2}, leer, {"Krandaten(5)", "abc"},
+                                   std::move(namen), common::messagetextlesen(15), {}, nullptr,
+                                   true);
+}
+
+TEST(DuoFolgenUnterX, CraneDataTwoEmptiedOneRefused) {
+    kranleerfolge({"Krandaten(2)", "Krandaten(3)"}, {"H", "Spiel"});
+}
+
+// With the wheel base R emptied the refused Accept leaves the end carriage chosen, so that R and
+// Spiel typed again are all the Accept from the keyboard needs.
+TEST(DuoFolgenUnterX, CraneDataWheelBaseEmptiedKeepsTheEndCarriage) {
+    kranleerfolge({"Krandaten(0)", "Krandaten(3)"}, {"R", "Spiel"});
+}
+
+// A single mass with a description alone: its girder counts 0, message 70 names the row and
+// nothing is written, the status entry included; the cell editor opens over the girder cell.
+TEST(DuoFolgenUnterX, CraneDataMassRowWithoutGirderOpensItsCell) {
+    test::Duoinstallation inst("Zweiträger");
+    inst.übergeben("Torvel");
+    ZProjekt haupt;
+    ASSERT_TRUE(haupt.laden());
+    platform::Grid* einzeln = haupt.krandatenseite().Flexgrid[0];
+    project::test::massenhaltprüfen(haupt, inst.projekt(), {2}, {einzeln, 1, 1}, "Kabine",
+                                    {einzeln, 1, 2}, common::messagetextlesen(70) + " Mp1",
+                                    "Krandaten(5)");
 }
 
 // Base data: the risk factor and the rail head emptied, the working cycles typed beyond their

@@ -11,6 +11,7 @@
 #include "platform/PictureBox.h"
 #include "project/pages/Projektfenster.h"
 #include "project/pages/Seitenhilfen.h"
+#include "project/pages/Zelleneditor.h"
 
 namespace torvel::project {
 
@@ -151,6 +152,13 @@ void Kranseitenbasis::seitezeigen() {
     Frame_Krandaten->raise();
     fenster_.Frame_Übernahme->show();
     Krandaten[0]->setFocus();
+}
+
+void Kranseitenbasis::massenzellefokussieren(Zelleneditor& editor, int g, int zeile, int spalte) {
+    platform::Grid* gitter = Flexgrid[static_cast<std::size_t>(g)];
+    gitter->setRow(zeile);
+    gitter->setCol(spalte);
+    editor.Flexgrid_Click(g);
 }
 
 }  // namespace torvel::project

@@ -26,6 +26,7 @@ class PictureBox;
 namespace torvel::project {
 
 class Projektfenster;
+class Zelleneditor;
 
 class Kranseitenbasis : public Rahmenseite {
   public:
@@ -83,6 +84,8 @@ class Kranseitenbasis : public Rahmenseite {
                       const std::filesystem::path& katzordner, double kleineschrift);
     // The page and the accept row shown, the focus on the first input.
     void seitezeigen();
+    // After a refused accept: the cell editor opened over the cell (row, column) of mass grid g.
+    void massenzellefokussieren(Zelleneditor& editor, int g, int zeile, int spalte);
 
     Projektfenster& fenster_;
 };

@@ -4,8 +4,10 @@
 // of what was refused.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "common/Module2.h"
+#include "platform/Grid.h"
 #include "project/tests/Personprobe.h"
 
 namespace torvel::project::test {
@@ -159,6 +162,54 @@ void leerfolgeprüfen(Hauptfenster& haupt, const std::filesystem::path& projekt,
     p.vergessen();
     common::test::personannehmentaste(p, geleert.back(), übernahmetaste(haupt));
     // Accepted: no message, so the comparison below is with files this Accept wrote.
+    EXPECT_TRUE(p.meldungen().empty()) << "shown: " << p.meldungen().front();
+    const auto nachher = projektdateien(projekt);
+    öffnen();
+    p.klicken(übernahmetaste(haupt));
+    common::test::dateiengleich(projektdateien(projekt), nachher);
+}
+
+// A mass row the crane-data check stops at, typed by a person into the cell `getippt`: Accept by
+// a click brings one message beginning with `kopf`, answered by its button, and writes nothing;
+// the cell editor then stands over the cell `ziel` with the focus. The person empties the typed
+// cell again and accepts from the keyboard (Tab on from the box `von`): the files are byte for
+// byte what an Accept of the tab opened again unchanged writes.
+template <class Hauptfenster>
+void massenhaltprüfen(Hauptfenster& haupt, const std::filesystem::path& projekt,
+                      const std::vector<int16_t>& tasten, common::test::Zahlzelle getippt,
+                      const QString& text, common::test::Zahlzelle ziel, const std::string& kopf,
+                      const char* von) {
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    Person p;
+    haupt.show();
+    const auto öffnen = [&] {
+        for (int16_t taste : tasten) p.klicken(haupt.tastenreihe(taste));
+    };
+    öffnen();
+    const auto vorher = projektdateien(projekt);
+    ASSERT_TRUE(common::test::personzelleeingeben(p, getippt, text));
+    p.vergessen();
+    p.klicken(übernahmetaste(haupt));
+    ASSERT_EQ(p.meldungen().size(), 1u);
+    EXPECT_EQ(p.meldungen()[0].rfind(kopf, 0), 0u) << p.meldungen()[0];
+    common::test::dateiengleich(projektdateien(projekt), vorher);
+    // The window's focus: where no window manager gives the window back, none is active.
+    const auto* feld = qobject_cast<QLineEdit*>(ziel.gitter->window()->focusWidget());
+    ASSERT_NE(feld, nullptr) << "the focus is in no box";
+    EXPECT_TRUE(feld->isVisible());
+    EXPECT_EQ(ziel.gitter->Row(), ziel.zeile);
+    EXPECT_EQ(ziel.gitter->Col(), ziel.spalte);
+    const QRect ort = ziel.gitter->visualRect(ziel.gitter->model()->index(ziel.zeile, ziel.spalte));
+    const QRect zelle(ziel.gitter->viewport()->mapToGlobal(ort.topLeft()), ort.size());
+    EXPECT_TRUE(zelle.contains(feld->mapToGlobal(feld->rect().center())))
+        << "the box with the focus stands elsewhere than over the cell";
+
+    SCOPED_TRACE("the typed cell emptied, Accept from the keyboard");
+    ASSERT_TRUE(common::test::personzelleeingeben(p, getippt, ""));
+    p.vergessen();
+    QLineEdit* box = common::test::gezeigt<QLineEdit>(von);
+    ASSERT_NE(box, nullptr) << von;
+    common::test::personannehmentaste(p, box, übernahmetaste(haupt));
     EXPECT_TRUE(p.meldungen().empty()) << "shown: " << p.meldungen().front();
     const auto nachher = projektdateien(projekt);
     öffnen();

@@ -74,10 +74,16 @@ bool innerhalb(const std::string& text, float spannweite) {
     return y >= 0 && y <= spannweite;
 }
 
-// The rows of a mass grid: empty values go into the gap list, the positions must lie on the
-// span. The row title of the first row off the span, else nothing.
-std::optional<std::string> massenprüfen(Massengrid& g, bool verteilt, float spannweite,
-                                        std::string& lücken) {
+// A mass row off the span: its title and its cell off the span.
+struct Lagefehler {
+    std::string titel;
+    int zeile, spalte;
+};
+
+// The rows of a mass grid: empty values go into the gap list, the positions (column 4, and
+// column 5 for a distributed mass) must lie on the span. The first row off it, else nothing.
+std::optional<Lagefehler> massenprüfen(Massengrid& g, bool verteilt, float spannweite,
+                                       std::string& lücken) {
     for (int r = 1; r <= 9; ++r) {
         if (!g.zeilebelegt(r)) continue;
         auto& zeile = g.zelle[static_cast<std::size_t>(r)];
@@ -85,13 +91,10 @@ std::optional<std::string> massenprüfen(Massengrid& g, bool verteilt, float spa
         if (std::any_of(zeile.begin() + 2, zeile.end(),
                         [](const std::string& t) { return t.empty(); }))
             lücken += ", " + titel;
-        bool lage = innerhalb(zeile[4], spannweite);
-        if (verteilt) {
-            if (core::textzuzahl(zeile[4]) > core::textzuzahl(zeile[5]))
-                std::swap(zeile[4], zeile[5]);
-            lage = innerhalb(zeile[4], spannweite) && innerhalb(zeile[5], spannweite);
-        }
-        if (!lage) return titel;
+        if (verteilt && core::textzuzahl(zeile[4]) > core::textzuzahl(zeile[5]))
+            std::swap(zeile[4], zeile[5]);
+        if (!innerhalb(zeile[4], spannweite)) return Lagefehler{titel, r, 4};
+        if (verteilt && !innerhalb(zeile[5], spannweite)) return Lagefehler{titel, r, 5};
     }
     return std::nullopt;
 }
@@ -126,10 +129,6 @@ Krandatenbefund krandatenprüfen(Kranprojekt& p, Krandatenseite& s, const Kopftr
     };
     const auto melden = [&b](int16_t nummer, std::string text = {}) {
         b.meldungen.push_back({nummer, std::move(text)});
-    };
-    const auto abschluss = [&b] {
-        b.eintrag2 = false;
-        return b;
     };
 
     for (const std::string& katze : s.KranKatzCombo)
@@ -174,17 +173,17 @@ Krandatenbefund krandatenprüfen(Kranprojekt& p, Krandatenseite& s, const Kopftr
         // Without its record the wheel base cannot be checked: nothing is stored.
         if (!bereich) {
             melden(meldungDatensatzfehlt, kt);
-            return abschluss();
+            return b;
         }
-        if (typ == core::Krantyp::einträgerWinkelkatze && !(zahl(1) < zahl(0))) {
+        // An empty box is named missing only: the findings on the values need them.
+        if (typ == core::Krantyp::einträgerWinkelkatze && !leer(0) && !leer(1) &&
+            !(zahl(1) < zahl(0))) {
             lücken += ", R<=SR";
             s.Krandaten[1].clear();
         }
         const float R = zahl(0);
-        if (R < bereich->rmin || R > bereich->rmax) {
+        if (!leer(0) && (R < bereich->rmin || R > bereich->rmax))
             lücken += ",  " + kt + (R < bereich->rmin ? ": Rmin" : ": Rmax");
-            s.KopfträgerCombo = "0";
-        }
     } else {
         lücken += ", " + ohneEnde(texte.Kranlabel15, 1);
     }
@@ -192,35 +191,31 @@ Krandatenbefund krandatenprüfen(Kranprojekt& p, Krandatenseite& s, const Kopftr
     const int r1 = typ == core::Krantyp::einträgerUntergurtkatze ? 3
                    : typ == core::Krantyp::einträgerHängekran    ? 7
                                                                  : -1;
-    if (r1 >= 0 && p.KtAsymm && zahl(r1) == 0) {
+    if (r1 >= 0 && p.KtAsymm && !leer(r1) && zahl(r1) == 0) {
         lücken += ", R1 = 0";
         s.Krandaten[static_cast<std::size_t>(r1)].clear();
         s.AsymKt = false;
         p.KtAsymm = false;
     }
 
-    b.ok = true;
-    for (const bool verteilt : {false, true})
-        if (const auto titel =
-                massenprüfen(s.Flexgrid[verteilt ? 1 : 0], verteilt, spannweite, lücken)) {
-            b.ok = false;
-            melden(14, *titel);
-            return abschluss();
+    // A refusal stores nothing and leaves the status entry as it was.
+    for (const int g : {0, 1})
+        if (const auto f = massenprüfen(s.Flexgrid[g], g == 1, spannweite, lücken)) {
+            melden(14, f->titel);
+            b.fehlerzelle = {g, f->zeile, f->spalte};
+            return b;
         }
-    if (typ == core::Krantyp::einträgerHängekran && !(zahl(1) + zahl(3) < spannweite)) {
+    const bool kragarmezulang =
+        typ == core::Krantyp::einträgerHängekran && !(zahl(1) + zahl(3) < spannweite);
+    if (kragarmezulang) {
         melden(230);
-        b.ok = false;
+        // The overhangs are mended in S1 unless a box is empty.
+        if (b.leeresfeld < 0) b.leeresfeld = 1;
     }
+    if (!lücken.empty()) melden(15, lücken);
+    if (kragarmezulang || !lücken.empty()) return b;
 
-    // Anything missing or out of range refuses the accept: nothing is stored, the status entry
-    // keeps what it held.
-    if (!lücken.empty()) {
-        melden(15, lücken);
-        b.ok = false;
-        return b;
-    }
-    if (!b.ok) return abschluss();
-
+    b.ok = true;
     b.eintrag2 = true;
     float last = 0;
     int anzahl = 0;
@@ -229,9 +224,12 @@ Krandatenbefund krandatenprüfen(Kranprojekt& p, Krandatenseite& s, const Kopftr
         ++anzahl;
         const auto satz = katzsatz(p, katze);
         const auto k = satz ? database::leseKatze(*satz, katzenart(typ)) : std::nullopt;
+        // The crane data are stored as typed, the page marked incomplete: the proofs need the
+        // trolley's values.
         if (!k) {
-            melden(220);
-            return abschluss();
+            melden(220, katze);
+            b.eintrag2 = false;
+            return b;
         }
         last += k->werte[3];  // rated load, value 17 of the record
     }

@@ -2,7 +2,7 @@
 // The check of the crane-data page before Krandaten is written: the inputs against each
 // other, against the span, against the wheel-base range of the end carriage's record and
 // the rated loads of the trolleys' records. It tidies the page on its way (trolleys move
-// up, a distributed mass's ends in order, an end carriage out of range taken off). Plain C++.
+// up, a distributed mass's ends in order). Plain C++.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -54,7 +54,13 @@ struct Krandatenbefund {
     bool ok = false;                          // false: nothing is stored
     std::optional<bool> eintrag2;             // entry 2 of the status vector, when it is set
     std::vector<Krandatenmeldung> meldungen;  // in the order they are shown
-    int leeresfeld = -1;                      // the first required value box named empty; -1: none
+    // The value box to mend: the first required one named empty, else S1 when the overhangs
+    // reach the span; -1: none.
+    int leeresfeld = -1;
+    // The mass cell off the span (grid, row, column); grid -1: none.
+    struct Zelle {
+        int gitter = -1, zeile = 0, spalte = 0;
+    } fehlerzelle;
 };
 
 // Checks and tidies the page s: the span as the page shows it, the capacity of the base data.

@@ -609,8 +609,12 @@ bool Kranseite::übernehmen() {
         }
         if (b.eintrag2) f_.fertigvektorout(2, *b.eintrag2 ? -1 : 0);
         if (!b.ok) {
-            project::fokusnachabweisung(b.leeresfeld >= 0 ? Krandaten[b.leeresfeld] : nullptr,
-                                        f_.Übernehmen);
+            const auto& z = b.fehlerzelle;
+            if (z.gitter >= 0)
+                massenzellefokussieren(*zelleneditor_, z.gitter, z.zeile, z.spalte);
+            else
+                project::fokusnachabweisung(b.leeresfeld >= 0 ? Krandaten[b.leeresfeld] : nullptr,
+                                            f_.Übernehmen);
             return false;
         }
         // The guide kind stored so far decides whether the crane-wheel file still fits.

@@ -74,7 +74,17 @@ TEST(Krandatenpruefung, CasesOnSeedRecords) {
          false,
          std::nullopt,
          {{15, ",  KT 300x200: Rmin"}},
-         "0"},
+         "KT 300x200"},
+        // An emptied R is named missing only, not off the range.
+        {"R emptied",
+         0,
+         [](Krandatenseite& s) { s.Krandaten[0] = ""; },
+         15000,
+         150,
+         false,
+         std::nullopt,
+         {{15, ", R"}},
+         "KT 300x200"},
         {"R above Rmax",
          0,
          [](Krandatenseite& s) { s.Krandaten[0] = "3201"; },
@@ -83,7 +93,7 @@ TEST(Krandatenpruefung, CasesOnSeedRecords) {
          false,
          std::nullopt,
          {{15, ",  KT 300x200: Rmax"}},
-         "0"},
+         "KT 300x200"},
         {"R at the range ends",
          0,
          [](Krandatenseite& s) { s.Krandaten[0] = "3200"; },
@@ -139,7 +149,7 @@ TEST(Krandatenpruefung, CasesOnSeedRecords) {
          12000,
          150,
          false,
-         false,
+         std::nullopt,
          {{230, ""}},
          "HK U 180"},
         {"overhangs below the span",
@@ -172,7 +182,7 @@ TEST(Krandatenpruefung, CasesOnSeedRecords) {
          15000,
          150,
          false,
-         false,
+         std::nullopt,
          {{14, "Mp3"}},
          "KT 300x200"},
         {"distributed mass below 0",
@@ -183,7 +193,7 @@ TEST(Krandatenpruefung, CasesOnSeedRecords) {
          15000,
          150,
          false,
-         false,
+         std::nullopt,
          {{14, "Mu2"}},
          "KT 300x200"},
         {"trolley without record",
@@ -193,7 +203,7 @@ TEST(Krandatenpruefung, CasesOnSeedRecords) {
          150,
          true,
          false,
-         {{220, ""}},
+         {{220, "EK 7t"}},
          "KT 300x200"},
         {"end carriage without record",
          0,
@@ -201,7 +211,7 @@ TEST(Krandatenpruefung, CasesOnSeedRecords) {
          15000,
          150,
          false,
-         false,
+         std::nullopt,
          {{994, "KT 999"}},
          "KT 999"},
         {"end carriage named by a path",
@@ -210,7 +220,7 @@ TEST(Krandatenpruefung, CasesOnSeedRecords) {
          15000,
          150,
          false,
-         false,
+         std::nullopt,
          {{994, "../Kopftr/KT 300x200"}},
          "../Kopftr/KT 300x200"},
         {"H-profile end carriage",
@@ -224,7 +234,7 @@ TEST(Krandatenpruefung, CasesOnSeedRecords) {
          false,
          std::nullopt,
          {{15, ",  HP HEB 300: Rmax"}},
-         "0"},
+         "HP HEB 300"},
         {"gaps",
          0,
          [](Krandatenseite& s) {
@@ -286,6 +296,74 @@ TEST(Krandatenpruefung, TidiesTrolleySlotsMassesAndZeroAsymmetry) {
     EXPECT_EQ(t.KranKatzCombo, (std::array<std::string, 3>{"EK 5t", "EK 3.2t", "0"}));
 }
 
+// A refusal names what to mend: a mass cell off the span (grid, row, column 4 for Y and Y0,
+// 5 for Y1), or S1 when the overhangs reach the span and no box is empty.
+TEST(Krandatenpruefung, RefusalsNameTheCellOrBoxToMend) {
+    struct Fall {
+        const char* name;
+        int16_t krantyp;
+        std::function<void(Krandatenseite&)> ändern;
+        int feld;
+        Krandatenbefund::Zelle zelle;
+    };
+    const Fall fälle[] = {
+        {"point mass beyond the span",
+         0,
+         [](Krandatenseite& s) {
+             s.Flexgrid[0].zelle[3] = {"Mp3", "Kabine", "500", "0", "15001", "0"};
+         },
+         -1,
+         {0, 3, 4}},
+        {"distributed mass ending beyond the span",
+         0,
+         [](Krandatenseite& s) {
+             s.Flexgrid[1].zelle[2] = {"Mu2", "Steg", "100", "0", "0", "15001", "0"};
+         },
+         -1,
+         {1, 2, 5}},
+        {"distributed mass starting below 0",
+         0,
+         [](Krandatenseite& s) {
+             s.Flexgrid[1].zelle[2] = {"Mu2", "Steg", "100", "0", "-1", "3000", "0"};
+         },
+         -1,
+         {1, 2, 4}},
+        {"overhangs reach the span",
+         2,
+         [](Krandatenseite& s) {
+             s.Krandaten[1] = "6000";
+             s.Krandaten[3] = "9000";
+             s.KopfträgerCombo = "HK U 180";
+         },
+         1,
+         {-1, 0, 0}},
+        {"overhangs reach the span, P2 empty",
+         2,
+         [](Krandatenseite& s) {
+             s.Krandaten[1] = "6000";
+             s.Krandaten[3] = "9000";
+             s.Krandaten[5] = "";
+             s.KopfträgerCombo = "HK U 180";
+         },
+         5,
+         {-1, 0, 0}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Prüfprojekt projekt(f.krantyp);
+        Krandatenseite s = vollständig();
+        f.ändern(s);
+        const Krandatenbefund b =
+            krandatenprüfen(projekt.p, s, kopftrordner(seeddatenbank()), texte, 15000, 150);
+        EXPECT_FALSE(b.ok);
+        EXPECT_EQ(b.eintrag2, std::nullopt);
+        EXPECT_EQ(b.leeresfeld, f.feld);
+        EXPECT_EQ(b.fehlerzelle.gitter, f.zelle.gitter);
+        EXPECT_EQ(b.fehlerzelle.zeile, f.zelle.zeile);
+        EXPECT_EQ(b.fehlerzelle.spalte, f.zelle.spalte);
+    }
+}
+
 TEST(Krandatenpruefung, AngleTrolleyCraneNeedsSrBelowTheWheelBase) {
     Prüfprojekt projekt(1);
     Krandatenseite s = vollständig();
@@ -298,6 +376,19 @@ TEST(Krandatenpruefung, AngleTrolleyCraneNeedsSrBelowTheWheelBase) {
     EXPECT_EQ(s.Krandaten[1], "");
     EXPECT_FALSE(b.ok);
     EXPECT_EQ(b.eintrag2, std::nullopt);
+
+    // R emptied: named missing only; SR and the end carriage stay.
+    Krandatenseite leer = vollständig();
+    leer.KranKatzCombo[0] = "WK 5t";
+    leer.Krandaten[0] = "";
+    leer.Krandaten[1] = "2000";
+    leer.Krandaten[3] = "800";
+    const Krandatenbefund c =
+        krandatenprüfen(projekt.p, leer, kopftrordner(seeddatenbank()), texte, 15000, 150);
+    EXPECT_EQ(c.meldungen, (Meldungen{{15, ", R"}}));
+    EXPECT_EQ(leer.Krandaten[1], "2000");
+    EXPECT_EQ(leer.KopfträgerCombo, "KT 300x200");
+    EXPECT_EQ(c.leeresfeld, 0);
 }
 
 // Missing values refuse the accept; the first box named gets the focus.

@@ -523,6 +523,22 @@ TEST_F(HängekranKragarmdaten, ShippedCraneDataAreWhatThePageWrites) {
     übernehmenwiegeliefert(sätze);
 }
 
+// Overhangs S1 + S2 reaching the span of 12000 refuse the accept: message 230, nothing stored,
+// entry 2 of the complete crane data kept, the focus in S1 to mend them.
+TEST_F(HängekranKragarmdaten, OverhangsReachingTheSpanStoreNothingAndFocusS1) {
+    const std::string datei = bytesOf(inst.projekt() / "Krandaten");
+    öffnen(2, {0, 1, 2, 10}, datei);
+    ASSERT_EQ(wert(3), "2000");
+    ASSERT_TRUE(eingeben(1, "10000"));
+    übernehmen();
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(230)});
+    EXPECT_EQ(krandaten(), datei);
+    EXPECT_EQ(bytesOf(inst.projekt() / "fertig"), fertigdatei({0, 1, 2, 10}));
+    EXPECT_TRUE(fenster->fertigvektor[2]);
+    EXPECT_TRUE(sichtbar(s().Frame_Krandaten));
+    EXPECT_TRUE(s().Krandaten[1]->hasFocus());
+}
+
 TEST_F(Kranseite_, AcceptStopsOnCheckFailuresAndDiscardEmptiesThePage) {
     // The end carriage named by the file is gone from the database: nothing is stored.
     const std::string datei =

@@ -19,10 +19,12 @@
 #include <vector>
 
 #include "common/Module1.h"
+#include "platform/Grid.h"
 #include "platform/RecorderOutput.h"
 #include "project/tests/Paarzahlprobe.h"
 #include "project/tests/Personfolge.h"
 #include "solo/pages/EProjekt.h"
+#include "solo/pages/Kranseite.h"
 #include "solo/pages/Querschnittsseite.h"
 #include "solo/tests/Soloinstallation.h"
 
@@ -75,6 +77,23 @@ TEST_F(SoloFolgenUnterX, BaseDataTwoEmptiedOneBeyondItsLimit) {
                                    {"Basisdatenwert(7)", "Basisdatenwert(8)"},
                                    {"Basisdatenwert(5)", "17"}, {"Risiko", "Schienenkopf"},
                                    common::messagetextlesen(15), {}, nullptr, true);
+}
+
+// The same with the wheel base R emptied: the refused Accept leaves the end carriage chosen, so
+// that R and Spiel typed again are all the Accept from the keyboard needs.
+TEST_F(SoloFolgenUnterX, CraneDataWheelBaseEmptiedKeepsTheEndCarriage) {
+    project::test::leerfolgeprüfen(haupt, inst.projekt(), {2}, {"Krandaten(0)", "Krandaten(2)"},
+                                   {"Krandaten(5)", "abc"}, {"R", "Spiel"},
+                                   common::messagetextlesen(15), {}, nullptr, true);
+}
+
+// A single mass placed beyond the span of 16000: message 14 names the row and nothing is
+// written, the status entry included; the cell editor opens over the position cell.
+TEST_F(SoloFolgenUnterX, CraneDataMassBeyondTheSpanOpensItsCell) {
+    platform::Grid* einzeln = haupt.kranseite().Flexgrid[0];
+    project::test::massenhaltprüfen(haupt, inst.projekt(), {2}, {einzeln, 3, 4}, "99999",
+                                    {einzeln, 3, 4}, common::messagetextlesen(14) + " Mp3",
+                                    "Krandaten(5)");
 }
 
 // Drives: the first drive value, Schwerp. and a buffer value refused in turn, one below its
