@@ -11,6 +11,7 @@ bool zwischen(Querschnittscode q, int unter, int über) {
 }  // namespace
 
 bool untergurtkasten(Querschnittscode q) { return zwischen(q, 0, 10); }
+bool untergurtkastenform(Querschnittscode q) { return zwischen(q, 0, 7); }
 bool untergurtkastenOderKeiner(Querschnittscode q) { return q.wert() < 10; }
 bool einfacherKasten(Querschnittscode q) { return q.wert() < 30; }
 bool eigeneStegdicken(Querschnittscode q) {
@@ -26,18 +27,31 @@ bool mitZweiterSchiene(Querschnittscode q) {
 bool zweizellig(Querschnittscode q) { return q.wert() > 300; }
 bool einzellig(Querschnittscode q) { return q.wert() < 300; }
 bool überUntergurtkästen(Querschnittscode q) { return q.wert() > 10; }
+bool überEinfachenKästen(Querschnittscode q) { return q.wert() > 30; }
+bool zweistegkasten(Querschnittscode q) { return zwischen(q, 10, 20); }
+bool bisZweistegkästen(Querschnittscode q) { return q.wert() < 20; }
 bool gewalzterSteg(Querschnittscode q) { return zwischen(q, 50, 60); }
 bool walzstegbandende(Querschnittscode q) { return q.wert() == 50 || q.wert() == 60; }
 bool grundkasten(Querschnittscode q) { return zwischen(q, 10, 30); }
 bool blechkasten(Querschnittscode q) { return zwischen(q, 0, 100); }
 bool jenseitsBlechkasten(Querschnittscode q) { return q.wert() > 100; }
+bool vorWalzprofilen(Querschnittscode q) { return q.wert() < 100; }
 bool walzprofil(Querschnittscode q) { return zwischen(q, 100, 111); }
 bool walzprofilMitSchiene(Querschnittscode q) { return q.wert() == 103; }
+bool gewalztesHProfil(Querschnittscode q) { return q.wert() == 110; }
+bool überGewalztemHProfil(Querschnittscode q) { return q.wert() > 110; }
+bool obergurtprofilband(Querschnittscode q) { return zwischen(q, 110, 121); }
+bool bisHProfilObergurt(Querschnittscode q) { return q.wert() < 120; }
 bool hProfilband(Querschnittscode q) { return zwischen(q, 109, 121); }
 bool vorHProfilband(Querschnittscode q) { return q.wert() < 110; }
 bool winkelkatzträger(Querschnittscode q) { return zwischen(q, 200, 300); }
 bool unterWinkelkatzträgern(Querschnittscode q) { return q.wert() < 200; }
+bool abWinkelkatzträgern(Querschnittscode q) { return q.wert() > 200; }
+bool abWinkelkatzHProfil(Querschnittscode q) { return q.wert() > 220; }
 bool winkelkatzform(Querschnittscode q) { return zwischen(q, 200, 230); }
+bool winkelkatzblechgurt(Querschnittscode q) { return zwischen(q, 200, 211); }
+bool winkelkatzzweisteg(Querschnittscode q) { return zwischen(q, 210, 220); }
+bool winkelkatzHProfil(Querschnittscode q) { return zwischen(q, 220, 230); }
 
 Querschnittscode grundform(Querschnittscode q) {
     if (hProfilObergurt(q)) return q.wert() - 100;

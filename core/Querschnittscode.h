@@ -19,6 +19,8 @@ class Querschnittscode {
 
 // Box girders of the lower-flange trolleys (single girder, suspension crane): 1 to 9.
 bool untergurtkasten(Querschnittscode q);
+// The lower-flange box forms of the lists (1 to 6).
+bool untergurtkastenform(Querschnittscode q);
 // A lower-flange box or no section yet (below 10): the files hold 0 before a section is
 // chosen, and the forms below 10 are taken alike.
 bool untergurtkastenOderKeiner(Querschnittscode q);
@@ -46,6 +48,13 @@ bool einzellig(Querschnittscode q);
 // Every form above the lower-flange boxes, from 11 on. Code 10 names no form and falls on
 // neither side: it is no lower-flange box either.
 bool überUntergurtkästen(Querschnittscode q);
+// Every form above the plain boxes, from 31 on. Code 30 names no form and falls on neither
+// side: it is no plain box either.
+bool überEinfachenKästen(Querschnittscode q);
+// The box forms with two web thicknesses of the lists (11 to 19).
+bool zweistegkasten(Querschnittscode q);
+// Every code up to the two-web boxes of the lists (19 and below), no section included.
+bool bisZweistegkästen(Querschnittscode q);
 // Girders with a rolled web (51 to 59).
 bool gewalzterSteg(Querschnittscode q);
 // The two ends of the rolled-web band, 50 and 60, which name no form.
@@ -56,10 +65,22 @@ bool grundkasten(Querschnittscode q);
 bool blechkasten(Querschnittscode q);
 // Every form beyond the plate boxes: rolled, angle-trolley and two-cell (above 100).
 bool jenseitsBlechkasten(Querschnittscode q);
+// Every code below the rolled profiles (below 100), no section included. Code 100 names no form
+// and is neither below them nor beyond the plate boxes.
+bool vorWalzprofilen(Querschnittscode q);
 // The open and rolled profiles themselves (101 to 110).
 bool walzprofil(Querschnittscode q);
 // The double girder's rolled profile with a rail on it (103).
 bool walzprofilMitSchiene(Querschnittscode q);
+// The rolled H-profile (110).
+bool gewalztesHProfil(Querschnittscode q);
+// Every code above the rolled H-profile (above 110): the rolled top chords and the forms
+// beyond them.
+bool überGewalztemHProfil(Querschnittscode q);
+// The forms with a rolled top chord and 120, which names no form (111 to 120).
+bool obergurtprofilband(Querschnittscode q);
+// Every code up to the rolled top chords (below 120), no section included.
+bool bisHProfilObergurt(Querschnittscode q);
 // The band 110 to 120, both ends included: the rolled H-profile 110, the forms with a rolled
 // top chord (111 to 119) and 120, which names no form.
 bool hProfilband(Querschnittscode q);
@@ -70,8 +91,18 @@ bool winkelkatzträger(Querschnittscode q);
 // Every code below the angle-trolley girders (below 200), no section included. Code 200 names no
 // form and is neither below them nor one of them.
 bool unterWinkelkatzträgern(Querschnittscode q);
+// The angle-trolley girders and every code beyond them (above 200). Code 200 is not among them.
+bool abWinkelkatzträgern(Querschnittscode q);
+// The angle-trolley forms with an H-profile and every code beyond them (above 220).
+bool abWinkelkatzHProfil(Querschnittscode q);
 // The angle-trolley forms of the lists, 201 to 229; 220 among them names no form.
 bool winkelkatzform(Querschnittscode q);
+// The angle-trolley codes 201 to 210, whose top flange stands out as a plate box's does.
+bool winkelkatzblechgurt(Querschnittscode q);
+// The angle-trolley boxes with two web thicknesses (211 to 219).
+bool winkelkatzzweisteg(Querschnittscode q);
+// The angle-trolley forms with an H-profile (221 to 229).
+bool winkelkatzHProfil(Querschnittscode q);
 // The plain box with the same stiffeners: the forms with a rolled top chord (111 to 119) and
 // the two-cell forms (311 to 319) name theirs 100 and 300 lower, every other form is its own.
 Querschnittscode grundform(Querschnittscode q);

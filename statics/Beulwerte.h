@@ -3,6 +3,8 @@
 // (the optimisers) or double (the report proofs). Stresses in N/mm², compression negative.
 #include <concepts>
 
+#include "core/Querschnittscode.h"
+
 namespace torvel::statics {
 
 // Reduction factor κ of the slenderness λ; the pieces do not join at 0.635 and 1.26.
@@ -56,10 +58,10 @@ float beulbeiwertquer(float alpha, float x) {
 struct Radfeldblech {
     float fy = 0, t = 0;
 };
-inline Radfeldblech radfeldblech(int code, float fysteg, float stegdicke, float fyprofil,
-                                 float profilstegdicke) {
+inline Radfeldblech radfeldblech(core::Querschnittscode code, float fysteg, float stegdicke,
+                                 float fyprofil, float profilstegdicke) {
     Radfeldblech b{fysteg, stegdicke};
-    if (code > 110 && code < 120) {
+    if (core::hProfilObergurt(code)) {
         if (fyprofil < b.fy) b.fy = fyprofil;
         if (profilstegdicke < b.t) b.t = profilstegdicke;
     }

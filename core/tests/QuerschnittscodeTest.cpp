@@ -140,6 +140,87 @@ TEST(Querschnittscode, BandsBetweenTheFamilies) {
     EXPECT_EQ(Querschnittscode{}.wert(), 0);
 }
 
+// The bands the files and the optimisers take beside the families, at both ends and just
+// outside: 7 is no lower-flange box of the lists, 30 neither a plain box nor above them, 20 no
+// two-web box of the lists, 110 the rolled H-profile alone, 120 the end of the top-chord band and
+// 210 the last angle-trolley code of the plate outstands.
+TEST(Querschnittscode, BandsOfTheFilesAndTheOptimisers) {
+    const struct {
+        int code;
+        bool überEinfach, zweistegK, hprofil, überHprofil, obergurtband, winkelblech, winkelsteg,
+            untergurtform, winkelprofil;
+    } fälle[] = {
+        {-1, false, false, false, false, false, false, false, false, false},
+        {0, false, false, false, false, false, false, false, false, false},
+        {1, false, false, false, false, false, false, false, true, false},
+        {6, false, false, false, false, false, false, false, true, false},
+        {7, false, false, false, false, false, false, false, false, false},
+        {10, false, false, false, false, false, false, false, false, false},
+        {11, false, true, false, false, false, false, false, false, false},
+        {19, false, true, false, false, false, false, false, false, false},
+        {20, false, false, false, false, false, false, false, false, false},
+        {29, false, false, false, false, false, false, false, false, false},
+        {30, false, false, false, false, false, false, false, false, false},
+        {31, true, false, false, false, false, false, false, false, false},
+        {109, true, false, false, false, false, false, false, false, false},
+        {110, true, false, true, false, false, false, false, false, false},
+        {111, true, false, false, true, true, false, false, false, false},
+        {119, true, false, false, true, true, false, false, false, false},
+        {120, true, false, false, true, true, false, false, false, false},
+        {121, true, false, false, true, false, false, false, false, false},
+        {200, true, false, false, true, false, false, false, false, false},
+        {201, true, false, false, true, false, true, false, false, false},
+        {210, true, false, false, true, false, true, false, false, false},
+        {211, true, false, false, true, false, false, true, false, false},
+        {219, true, false, false, true, false, false, true, false, false},
+        {220, true, false, false, true, false, false, false, false, false},
+        {221, true, false, false, true, false, false, false, false, true},
+        {229, true, false, false, true, false, false, false, false, true},
+        {230, true, false, false, true, false, false, false, false, false},
+        {311, true, false, false, true, false, false, false, false, false},
+        {-111, false, false, false, false, false, false, false, false, false},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.code);
+        const Querschnittscode q = f.code;
+        EXPECT_EQ(überEinfachenKästen(q), f.überEinfach);
+        EXPECT_EQ(zweistegkasten(q), f.zweistegK);
+        EXPECT_EQ(gewalztesHProfil(q), f.hprofil);
+        EXPECT_EQ(überGewalztemHProfil(q), f.überHprofil);
+        EXPECT_EQ(obergurtprofilband(q), f.obergurtband);
+        EXPECT_EQ(winkelkatzblechgurt(q), f.winkelblech);
+        EXPECT_EQ(winkelkatzzweisteg(q), f.winkelsteg);
+        EXPECT_EQ(untergurtkastenform(q), f.untergurtform);
+        EXPECT_EQ(winkelkatzHProfil(q), f.winkelprofil);
+    }
+}
+
+// The open bands above and below a family's edge, at the edge and on both sides of it: 100, 120,
+// 200 and 220 name no form and fall where each comparison puts them.
+TEST(Querschnittscode, OpenBandsAtTheFamiliesEdges) {
+    const struct {
+        int code;
+        bool bisZweisteg, vorWalz, bisObergurt, abWinkel, abWinkelprofil;
+    } fälle[] = {
+        {-5, true, true, true, false, false},     {0, true, true, true, false, false},
+        {19, true, true, true, false, false},     {20, false, true, true, false, false},
+        {99, false, true, true, false, false},    {100, false, false, true, false, false},
+        {101, false, false, true, false, false},  {119, false, false, true, false, false},
+        {120, false, false, false, false, false}, {200, false, false, false, false, false},
+        {201, false, false, false, true, false},  {220, false, false, false, true, false},
+        {221, false, false, false, true, true},   {311, false, false, false, true, true},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.code);
+        const Querschnittscode q = f.code;
+        EXPECT_EQ(bisZweistegkästen(q), f.bisZweisteg);
+        EXPECT_EQ(vorWalzprofilen(q), f.vorWalz);
+        EXPECT_EQ(bisHProfilObergurt(q), f.bisObergurt);
+        EXPECT_EQ(abWinkelkatzträgern(q), f.abWinkel);
+        EXPECT_EQ(abWinkelkatzHProfil(q), f.abWinkelprofil);
+    }
+}
+
 // A rolled top chord's form and a two-cell form take the plain box of their stiffeners; every
 // other form, the rolled profiles among them, is its own.
 TEST(Querschnittscode, PlainBoxOfTheSameStiffeners) {

@@ -24,7 +24,7 @@ namespace {
 // The material of the flange the trolley runs on, by the girder file's description: a rolled
 // profile's (for 110 the lower one's), a box's first one stored (below code 10 the bottom
 // flange's).
-std::optional<std::string> trägerwerkstoff(const Girderdatei& girder, int c) {
+std::optional<std::string> trägerwerkstoff(const Girderdatei& girder, core::Querschnittscode c) {
     const auto gelesen = [](auto& lesung, auto felder, const std::string& feld) {
         return felder(lesung).count(&feld) ? std::optional(feld) : std::nullopt;
     };
@@ -60,7 +60,7 @@ Schienenwerkstoff schienenwerkstoff(const std::optional<Girderdatei>& girder,
     const auto code = kopf.code ? core::girderfeldganz(*kopf.code) : std::nullopt;
     if (!code) return s;
     s.qtyp = *code;
-    const auto werkstoff = trägerwerkstoff(*girder, std::abs(s.qtyp));
+    const auto werkstoff = trägerwerkstoff(*girder, std::abs(s.qtyp.wert()));
     if (!werkstoff) return s;
     s.werkstoff = *werkstoff;
     s.materialdatei = database::werkstoffdatenBereitstellen(pathdbmaterial);

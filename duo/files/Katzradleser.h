@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "duo/files/Berichtsdateien.h"
 #include "duo/files/Krandaten.h"
 #include "duo/files/Nachschlagen.h"
@@ -18,11 +19,11 @@ namespace torvel::duo::bericht {
 
 // The girder's material as the running surface of a suspension crane's trolley.
 struct Schienenwerkstoff {
-    bool girder = false;        // false: no girder file, hbw 0 and werkstoff empty
-    int16_t qtyp = 0;           // the section-type code as stored
-    std::string werkstoff;      // the girder material (code 110: its second material)
-    float hbw = 0;              // 0.6 × its strength at 10 mm; 0 when not found
-    bool materialdatei = true;  // false when neither material file exists
+    bool girder = false;          // false: no girder file, hbw 0 and werkstoff empty
+    core::Querschnittscode qtyp;  // the section-type code as stored
+    std::string werkstoff;        // the girder material (code 110: its second material)
+    float hbw = 0;                // 0.6 × its strength at 10 mm; 0 when not found
+    bool materialdatei = true;    // false when neither material file exists
 };
 // Girder as girderdatei gives it.
 Schienenwerkstoff schienenwerkstofflesen(const std::filesystem::path& pathakt,

@@ -8,6 +8,7 @@
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
+#include "core/Querschnittscode.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "project/files/Antriebsdatei.h"
@@ -150,7 +151,7 @@ std::optional<Trägertransport> trägerlesenTG(const fs::path& pathakt, const fs
     if (!fs::is_regular_file(datei, fehler)) return std::nullopt;
     auto träger = project::trägermassenlesen(datei, bytes);
     if (!träger) return std::nullopt;
-    const int c = träger->code;
+    const core::Querschnittscode c = träger->code;
     Trägertransport t;
     Zahlen z;
     if (träger->gewalzt()) {
@@ -160,9 +161,9 @@ std::optional<Trägertransport> trägerlesenTG(const fs::path& pathakt, const fs
         t.Trägerhöhe = z(s.profil[0]);
         t.ogurtbreite = t.ugurtbreite = z(s.profil[1]);
         float d = 0;
-        if (c == 110) {
+        if (core::gewalztesHProfil(c)) {
             t.ugurtbreite = z(s.unten[2]);
-        } else if (c == 103) {
+        } else if (core::walzprofilMitSchiene(c)) {
             const float hs = z(s.schiene[0]);
             const float rc = z(s.schiene[1]);
             t.Trägerhöhe += hs;
@@ -186,11 +187,11 @@ std::optional<Trägertransport> trägerlesenTG(const fs::path& pathakt, const fs
     const float hw = z(s.HS);
     const float t1 = z(s.TS1);
     const float bs = z(s.AS);
-    const float t2 = c > 10 ? z(s.TS2) : 0;
+    const float t2 = core::überUntergurtkästen(c) ? z(s.TS2) : 0;
     const int flag = s.mittragend;
-    if (c > 110 && c < 120) t.ogurtbreite += z(s.hwert[1]);
+    if (core::hProfilObergurt(c)) t.ogurtbreite += z(s.hwert[1]);
     float hs3 = 0, as3 = 0;
-    if (c > 300) {
+    if (core::zweizellig(c)) {
         const float bo3 = z(s.zelle[0]);
         hs3 = z(s.zelle[2]);
         const float ts3 = z(s.zelle[3]);
@@ -218,10 +219,10 @@ std::optional<Trägertransport> trägerlesenTG(const fs::path& pathakt, const fs
     if (a == 0 || l == 0) return std::nullopt;
     const float n = span / a + (core::hängekran(krantyp) ? 2 : 0);
     float G = A * l * dichte + hw * (hw * std::sin(w) + bs) * ts * n * dichte;
-    if (c > 300) G += ts * (as3 * hs3) * n * dichte;
+    if (core::zweizellig(c)) G += ts * (as3 * hs3) * n * dichte;
     t.metergewicht = G * 9.81f / l;
     t.Trägerhöhe = hw * std::cos(w) + tu + to;
-    if (krantyp != Krantyp::zweiträgerKopfträgerUnten && c < 300) t.Trägerhöhe += hs;
+    if (krantyp != Krantyp::zweiträgerKopfträgerUnten && core::einzellig(c)) t.Trägerhöhe += hs;
     return t;
 }
 

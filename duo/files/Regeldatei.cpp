@@ -18,7 +18,10 @@ using rules::Meldung;
 
 namespace {
 
-bool formmitteOG(int16_t qtyp) { return qtyp > 30 && qtyp < 110; }
+// The forms with the rail over the middle of the top flange, up to the rolled profiles.
+bool formmitteOG(core::Querschnittscode q) {
+    return core::überEinfachenKästen(q) && core::vorHProfilband(q);
+}
 
 float wert(const std::string& text) { return rules::dateizahl(text); }
 
@@ -34,27 +37,28 @@ class Prüfer {
 
     // The checks of the page before anything is written; nothing when they pass.
     std::optional<Abweisung> prüfen() {
-        const int16_t q = s_.qtyp;
-        if (q < 10 || formmitteOG(q)) {
+        const core::Querschnittscode q = s_.qtyp;
+        const bool untergurt = core::untergurtkastenOderKeiner(q);
+        if (untergurt || formmitteOG(q)) {
             for (std::size_t i = 0; i < s_.wstliste[2].size() && i < s_.wstliste[3].size(); ++i)
                 if (s_.wstliste[2][i].gewählt) s_.wstliste[3][i].gewählt = true;
         }
         if (formmitteOG(q) && wert(s_.zwischenbiegung) == 0 && wert(s_.quersteifenabstand) == 0)
             return fehlteingabe(b_("Zwblabel") + ", " + b_("Quersteife"), "");
-        for (int k = 0; k <= (q < 10 ? 1 : 3); ++k)
+        for (int k = 0; k <= (untergurt ? 1 : 3); ++k)
             if (anzahlgewählt(s_.wstliste[k]) == 0) return fehlteingabe(b_("Wstlabel(0)"), "");
-        if (q > 110) {
+        if (core::überGewalztemHProfil(q)) {
             const std::size_t n = anzahlgewählt(s_.wstliste[4]);
             if (n == 0) return fehlteingabe(b_("Wstlabel(0)"), "");
             if (n > 1) return Abweisung{{259}, ""};
         }
-        for (int i = 0; i <= (q >= 10 ? 2 : 1); ++i) {
+        for (int i = 0; i <= (untergurt ? 1 : 2); ++i) {
             if (formmitteOG(q) && i == 2) s_.amassg[2] = s_.amassg[1];
             if (s_.amassg[i].empty())
                 return fehlteingabe(b_(feldname("NahtLabel", i)), feldname("AMassG", i));
         }
         if (!(wert(s_.festwert[4]) > 0)) return fehlteingabe(b_("UOLabel"), "festwert(4)");
-        if (q > 10 && s_.aschiene == "A-Sch") {
+        if (core::überUntergurtkästen(q) && s_.aschiene == "A-Sch") {
             for (int i : {8, 9})
                 if (!(wert(s_.festwert[i]) > 0))
                     return fehlteingabe(b_(feldname("Schienenlabel", i - 7)),
@@ -102,7 +106,7 @@ class Sammler : public project::Listensammler {
 
     // False after a refusal, whose message is the last of the result.
     bool sammeln(Regeldaten& d) {
-        const int16_t q = s_.qtyp;
+        const core::Querschnittscode q = s_.qtyp;
         // HS, TSi, BO, TO, BU, TU and the second web.
         d.listen.resize(7);
         auto& l = d.listen;
@@ -132,12 +136,13 @@ class Sammler : public project::Listensammler {
 
   private:
     bool werkstoffe(Regeldaten& d) {
-        const std::vector<int> listen =
-            s_.qtyp < 10 ? std::vector<int>{0, 1, 1, 1} : std::vector<int>{0, 1, 2, 3};
+        const std::vector<int> listen = core::untergurtkastenOderKeiner(s_.qtyp)
+                                            ? std::vector<int>{0, 1, 1, 1}
+                                            : std::vector<int>{0, 1, 2, 3};
         if (!werkstoffzeilen(u_.pathdbmaterial, s_.wstliste, listen, project::maxwerkstoffzeilen,
                              d.werkstoffe))
             return false;
-        if (s_.qtyp > 9 && anzahlgewählt(s_.wstliste[4]) > 0)
+        if (!core::untergurtkastenOderKeiner(s_.qtyp) && anzahlgewählt(s_.wstliste[4]) > 0)
             project::hprofilstahlsuchen(u_.pathdbmaterial, s_.wstliste[4], hwert_[3], d.werkstoffe);
         return true;
     }
@@ -188,9 +193,9 @@ void schreibeuntergurt(core::SeqWriter& w, const Regelseite& s) {
 bool schreiberegelwerte(const fs::path& datei, const Regelseite& s, const Regeldaten& d,
                         const std::array<float, 5>& hwert, float spannweite) {
     core::SeqWriter w(datei);
-    project::regelwertekopf(w, s.qtyp, d.listen);
+    project::regelwertekopf(w, static_cast<int16_t>(s.qtyp.wert()), d.listen);
     for (int i : {0, 4, 5, 6, 1, 7, 2, 3}) project::zeile(w, wert(s.festwert[i]));
-    if (s.qtyp > 10) {
+    if (core::überUntergurtkästen(s.qtyp)) {
         schreibeschiene(w, s, hwert);
     } else {
         schreibeuntergurt(w, s);
@@ -232,11 +237,11 @@ const project::Regeltabelle& regeltabelle() {
 
 const rules::Regelsprache& regelsprache() { return regeltabelle().sprache; }
 
-rules::Prüfung prüfeabhängigkeiten(std::string_view text, int16_t qtyp, int schienenort,
-                                   const rules::Steifenauswahl& angekreuzt) {
+rules::Prüfung prüfeabhängigkeiten(std::string_view text, core::Querschnittscode qtyp,
+                                   int schienenort, const rules::Steifenauswahl& angekreuzt) {
     rules::Prüfung gesamt;
     for (const rules::Prüfung& p :
-         {rules::prüfeabhängigkeitsregel(text, qtyp, regelsprache()),
+         {rules::prüfeabhängigkeitsregel(text, static_cast<int16_t>(qtyp.wert()), regelsprache()),
           rules::prüfeASregel(text, schienenort == mitteOG, regelsprache()),
           rules::prüfesteifenregel(text, angekreuzt, regelsprache())}) {
         gesamt.ok = gesamt.ok && p.ok;
@@ -250,7 +255,7 @@ Regeldateiergebnis regelwertespeichern(Regelseite& seite, const Regelumgebung& u
     Prüfer prüfer(seite, umgebung, beschriftung);
     const std::optional<Abweisung> abweisung = prüfer.prüfen();
     return project::regeldateienspeichern(
-        abweisung, umgebung.pathopt, seite.qtyp,
+        abweisung, umgebung.pathopt, static_cast<int16_t>(seite.qtyp.wert()),
         [&](Regeldateiergebnis& e, Regeldaten& d) {
             return Sammler(seite, umgebung, prüfer.hwert, e).sammeln(d);
         },

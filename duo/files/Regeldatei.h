@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "project/files/Optimierungsregeln.h"
 #include "project/files/Regeldateien.h"
 
@@ -26,14 +27,14 @@ enum Schienenort { überSteg = 0, mitteOG = 1, überHProfil = 2 };
 
 // The checks of the dependency box: the rules, AS with the flange of the rail position and
 // the stiffener choices; every message in its order.
-rules::Prüfung prüfeabhängigkeiten(std::string_view text, int16_t qtyp, int schienenort,
-                                   const rules::Steifenauswahl& angekreuzt);
+rules::Prüfung prüfeabhängigkeiten(std::string_view text, core::Querschnittscode qtyp,
+                                   int schienenort, const rules::Steifenauswahl& angekreuzt);
 
 using project::Listeneintrag;
 
 // What the rule frame holds for one section form.
 struct Regelseite {
-    int16_t qtyp = 0;
+    core::Querschnittscode qtyp;
     core::Krantyp krantyp = core::Krantyp::zweiträger;
     bool v2025 = false;
     int schienenort = überSteg;

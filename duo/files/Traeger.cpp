@@ -57,8 +57,8 @@ void nachspannsetzen(const Lesung& lesung, const Trägerauftrag& a, Trägerwerte
 
 // A rolled girder by the one description of its file; false when it ends before the stiffener
 // values of the engine's results.
-bool lesegewalzt(const core::Walzträgerlesung& lesung, int c, const Trägerauftrag& a,
-                 Trägerwerte& w) {
+bool lesegewalzt(const core::Walzträgerlesung& lesung, core::Querschnittscode c,
+                 const Trägerauftrag& a, Trägerwerte& w) {
     if (lesung.stand < core::Girderstand::werte) return false;
     const core::Walzträgersatz& s = lesung.satz;
     const auto zahl = [](const std::string& t) { return core::girderzahl(t); };
@@ -77,17 +77,17 @@ bool lesegewalzt(const core::Walzträgerlesung& lesung, int c, const Trägerauft
         r = zahl(s.schiene[1]);
     }
     w.werkstoff[0] = s.werkstoff[0];
-    if (c == 110) w.werkstoff[1] = s.werkstoff[1];
-    if (c != 103) w.flanschneigung = static_cast<int16_t>(s.parallelflansch);
+    if (core::gewalztesHProfil(c)) w.werkstoff[1] = s.werkstoff[1];
+    if (!core::walzprofilMitSchiene(c)) w.flanschneigung = static_cast<int16_t>(s.parallelflansch);
     w.zwbieg = 0;
-    if (c == 103 && r < 0)
+    if (core::walzprofilMitSchiene(c) && r < 0)
         w.mgwsch =
             static_cast<float>(project::listenschienenfläche(a.pathtext, r) * dichte * g / 1e6);
     w.steghöhe = w.Trägerhöhe - w.ogurtdicke - w.ugurtdicke;
     for (std::size_t k = 1; k <= 5; ++k) w.st0[1][k] = static_cast<float>(s.arten[k - 1]);
     nachspannsetzen(lesung, a, w);
     w.schottbreite = 0;
-    if (c != 110) w.werkstoff[1] = w.werkstoff[0];
+    if (!core::gewalztesHProfil(c)) w.werkstoff[1] = w.werkstoff[0];
     w.werkstoff[2] = w.werkstoff[3] = w.werkstoff[0];
     w.npu = 6;
     // Weight per metre of the profile; the girder length cancels.
@@ -97,8 +97,8 @@ bool lesegewalzt(const core::Walzträgerlesung& lesung, int c, const Trägerauft
 }
 
 // A plated girder by the one description of its file.
-bool leseplattiert(const core::Girderlesung& lesung, int c, const Trägerauftrag& a,
-                   Trägerwerte& w) {
+bool leseplattiert(const core::Girderlesung& lesung, core::Querschnittscode c,
+                   const Trägerauftrag& a, Trägerwerte& w) {
     if (lesung.stand < core::Girderstand::bearbeiter) return false;
     const core::Girdersatz& s = lesung.satz;
     const auto zahl = [](const std::string& t) { return core::girderzahl(t); };
@@ -111,15 +111,16 @@ bool leseplattiert(const core::Girderlesung& lesung, int c, const Trägerauftrag
                                   {&w.schottbreite, &s.AS}})
         *ziel = zahl(*t);
     w.steg2dicke = w.stegdicke;
-    const int f = c > 10 ? s.mittragend : 0;
-    if (c > 10) w.steg2dicke = zahl(s.TS2);
-    if (c > 110 && c < 120) {
+    const bool überUntergurt = core::überUntergurtkästen(c);
+    const int f = überUntergurt ? s.mittragend : 0;
+    if (überUntergurt) w.steg2dicke = zahl(s.TS2);
+    if (core::hProfilObergurt(c)) {
         for (std::size_t i = 0; i < 5; ++i) {
             w.hwert[i] = s.hwert[i];
             w.hwerte[i][a.brindex == 2 ? 2 : 1] = core::girderfeldzahl(w.hwert[i]).value_or(0);
         }
     }
-    if (c > 300) {
+    if (core::zweizellig(c)) {
         float* const zelle[] = {&w.Bo3, &w.To3, &w.Hs3, &w.Ts3, &w.As3};
         for (std::size_t i = 0; i < 5; ++i) *zelle[i] = zahl(s.zelle[i]);
     }
@@ -132,7 +133,7 @@ bool leseplattiert(const core::Girderlesung& lesung, int c, const Trägerauftrag
     const float td = zahl(s.boxen[0]);
     w.schottabstand = zahl(s.boxen[1]);
     float r = 0;
-    if (c > 10) {
+    if (überUntergurt) {
         w.schho = zahl(s.boxen[2]);
         r = zahl(s.boxen[3]);
     }
@@ -140,10 +141,10 @@ bool leseplattiert(const core::Girderlesung& lesung, int c, const Trägerauftrag
     w.amassog0 = zahl(s.boxen[4]);
     w.amassug = zahl(s.boxen[5]);
     w.zwbieg = zahl(s.boxen[7]);
-    if (c > 10) {
+    if (überUntergurt) {
         w.amassog1 = zahl(s.boxen[8]);
         for (std::size_t i = 0; i < 4; ++i) w.werkstoff[i] = s.werkstoff[i];
-        if (c > 300) {
+        if (core::zweizellig(c)) {
             w.werkstoff[5] = s.zellwerkstoff[0];
             w.werkstoff[6] = s.zellwerkstoff[1];
         }
@@ -158,7 +159,7 @@ bool leseplattiert(const core::Girderlesung& lesung, int c, const Trägerauftrag
     w.fybrnaht = (s.fy.empty() ? 235.0f : zahl(s.fy)) / 1.1f;
     w.ognaht0 = static_cast<int16_t>(s.durchgeschweißt);
     w.ognaht1 = static_cast<int16_t>(s.doppelkehlnaht);
-    if (c > 110 && c < 120) w.werkstoff[4] = s.htext[2];
+    if (core::hProfilObergurt(c)) w.werkstoff[4] = s.htext[2];
 
     nachspannsetzen(lesung, a, w);
 
@@ -168,12 +169,12 @@ bool leseplattiert(const core::Girderlesung& lesung, int c, const Trägerauftrag
     if (w.schottabstand != 0) {
         double gd = dichte * td * (std::tan(alpha) * w.steghöhe + w.schottbreite) * w.steghöhe /
                     w.schottabstand / 1e6;
-        if (c > 300) gd += dichte * td * w.As3 * w.Hs3 / w.schottabstand / 1e6;
+        if (core::zweizellig(c)) gd += dichte * td * w.As3 * w.Hs3 / w.schottabstand / 1e6;
         w.schottgewicht = static_cast<float>(gd * g);
         w.metergewicht = static_cast<float>(w.metergewicht + gd * g);
     }
     w.mgwsch = 0;
-    if (f != 1 && c > 10) {
+    if (f != 1 && überUntergurt) {
         const double fläche =
             listenschiene ? project::listenschienenfläche(a.pathtext, r) : double{w.schho} * r;
         w.mgwsch = static_cast<float>(fläche * dichte * g / 1e6);
@@ -205,7 +206,7 @@ bool trägerlesen(const Trägerauftrag& a, const std::optional<Girderdatei>& dat
     // The section code is a 16-bit number wherever it goes on.
     const auto code = core::roundTo<int16_t>(neu.qtyp0);
     if (!code) return false;
-    const int c = std::abs(*code);
+    const core::Querschnittscode c = std::abs(*code);
     const bool gelesen = core::walzträgercode(c, true) ? lesegewalzt(datei->walz, c, a, neu)
                                                        : leseplattiert(datei->kasten, c, a, neu);
     // Numbers that overflow the weights mark a damaged file.
@@ -241,7 +242,9 @@ class Trägerschreiber {
         for (std::size_t i = 0; i < eingabe.size(); ++i) {
             const auto z = core::girderfeldzahl(eingabe[i]);
             if (!z) return std::nullopt;
-            if (s_.qtyp >= 10 && i == 11 && core::girderfeldzahl(eingabe[10]) != 1.0f) continue;
+            if (!core::untergurtkastenOderKeiner(s_.qtyp) && i == 11 &&
+                core::girderfeldzahl(eingabe[10]) != 1.0f)
+                continue;
             kopf += core::fieldText(*z) + "\r\n";
             ++sätze;
         }
@@ -264,17 +267,18 @@ class Trägerschreiber {
 
     // Boxes 8 to 16 (15 below code 10).
     void maße(core::Girdersatz& s) {
-        const int q = s_.qtyp;
+        const core::Querschnittscode q = s_.qtyp;
         const auto& A = s_.Abmessung;
-        for (int i = 8; i <= (q < 10 ? 15 : 16); ++i) {
+        for (int i = 8; i <= (core::untergurtkastenOderKeiner(q) ? 15 : 16); ++i) {
             std::string feld = A[static_cast<std::size_t>(i)];
-            if (i == 15 && feld.empty() && q > 30) feld = A[17];
+            if (i == 15 && feld.empty() && core::überEinfachenKästen(q)) feld = A[17];
             std::string& box = s.boxen[static_cast<std::size_t>(i - 8)];
             if (!feld.empty()) {
                 box = punkt(feld);
                 continue;
             }
-            if ((i == 10 || i == 11) && q > 10 && !s_.Schienemittragend && s_.ASchiene != "A-Sch") {
+            if ((i == 10 || i == 11) && core::überUntergurtkästen(q) && !s_.Schienemittragend &&
+                s_.ASchiene != "A-Sch") {
                 const auto schiene = project::leseASchiene(pathtext_, s_.ASchiene);
                 const float wert = schiene ? project::schienenwert(*schiene, i == 10 ? 3 : 0) : 0;
                 box = core::numberTextSingle(i == 10 ? wert : -wert);
@@ -285,9 +289,9 @@ class Trägerschreiber {
 #pragma GCC diagnostic ignored "-Wrestrict"
             box = "0";
 #pragma GCC diagnostic pop
-            if (q >= 11 || i == 8 || i == 9 || i == 12 || i == 13 || i == 14) {
+            if (core::überUntergurtkästen(q) || i == 8 || i == 9 || i == 12 || i == 13 || i == 14) {
                 fehlt(i);
-                if (q >= 11) e_.stand = Trägerschreiben::Stand::verweigert;
+                if (core::überUntergurtkästen(q)) e_.stand = Trägerschreiben::Stand::verweigert;
             }
         }
         if ((s_.V2025 && A[19].empty()) || A[21] == "0") {
@@ -297,19 +301,20 @@ class Trägerschreiber {
     }
 
     void nahtundwerkstoffe(core::Girdersatz& s) {
-        const int q = s_.qtyp;
+        const core::Querschnittscode q = s_.qtyp;
         const auto& M = s_.QuMatCombo;
-        s.werkstoff = {M[0], M[1], q >= 10 ? M[2] : "", q >= 10 ? M[3] : ""};
-        if (q > 300) s.zellwerkstoff = {M[7], M[8]};
-        if (q >= 11) s.naht = s_.Abmessung[18];
+        const bool untergurt = core::untergurtkastenOderKeiner(q);
+        s.werkstoff = {M[0], M[1], untergurt ? "" : M[2], untergurt ? "" : M[3]};
+        if (core::zweizellig(q)) s.zellwerkstoff = {M[7], M[8]};
+        if (core::überUntergurtkästen(q)) s.naht = s_.Abmessung[18];
         s.fy = s_.V2025 ? punkt(s_.Abmessung[19]) : "";
         s.durchgeschweißt = s_.ogurtnaht[1] ? 1 : 0;
         s.doppelkehlnaht = s_.ogurtnaht[0] ? 1 : 0;
-        if (q < 11) {
+        if (!core::überUntergurtkästen(q)) {
             s.güte = s_.ComboUG;
             s.gammasm = s_.GammasmUG;
         }
-        if (q > 110 && q < 120) s.htext = {s_.Combo1[2], s_.Combo1[3], M[6]};
+        if (core::hProfilObergurt(q)) s.htext = {s_.Combo1[2], s_.Combo1[3], M[6]};
     }
 
     void gewalztB(core::SeqWriter& w) {
@@ -319,11 +324,11 @@ class Trägerschreiber {
             w.field(std::string_view(*t));
             w.endRecord();
         }
-        if (s_.qtyp == 110) {
+        if (core::gewalztesHProfil(s_.qtyp)) {
             w.field(std::string_view(s_.QuMatCombo[5]));
             w.endRecord();
         }
-        if (s_.qtyp != 103) w.line(s_.CheckParallelflansch ? "1" : "0");
+        if (!core::walzprofilMitSchiene(s_.qtyp)) w.line(s_.CheckParallelflansch ? "1" : "0");
     }
 
     // The names and results of a rolled girder.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "duo/files/Girderdatei.h"
 
 namespace torvel::duo {
@@ -59,7 +60,7 @@ bool trägerlesen(const Trägerauftrag& a, const std::optional<Girderdatei>& dat
 
 // The cross-section page as the girder writer reads it.
 struct Trägerseite {
-    int16_t qtyp = 0;
+    core::Querschnittscode qtyp;
     std::array<std::string, 25> Abmessung;
     std::array<std::string, 33> Abmessungslabel;
     std::array<std::string, 9> QuMatCombo;

@@ -17,8 +17,6 @@ namespace torvel::duo {
 
 namespace {
 
-bool zwischen(int wert, int von, int bis) { return wert >= von && wert <= bis; }
-
 float zahl(const std::string& text) {
     std::string ohne;
     for (const char c : text)
@@ -32,7 +30,7 @@ float zahl(const std::string& text) {
 class Walzgang {
   public:
     static constexpr bool liest = true;
-    Walzgang(core::SeqReader r, int16_t qtyp) : r_(std::move(r)), qtyp_(qtyp) {}
+    Walzgang(core::SeqReader r, core::Querschnittscode qtyp) : r_(std::move(r)), qtyp_(qtyp) {}
     bool zahl(std::string& feld) { return text(feld); }
     bool leertext(std::string& feld) { return text(feld); }
     bool text(std::string& feld) {
@@ -48,28 +46,28 @@ class Walzgang {
         wert = static_cast<int>(r);
         if (sätze++ == 0) {
             code = static_cast<int16_t>(wert);
-            wert = qtyp_;
+            wert = qtyp_.wert();
         }
         return true;
     }
     bool ende() const { return r_.atEnd(); }
     std::size_t sätze = 0;
-    int16_t code = 0;  // as stored
+    core::Querschnittscode code;  // as stored
 
   private:
     core::SeqReader r_;
-    int16_t qtyp_;
+    core::Querschnittscode qtyp_;
 };
 
 // The items of a rolled girder's file; only the fields the file held (da) are set.
-void hprofilanwenden(const core::Walzträgersatz& s, const std::set<const void*>& da, int16_t c,
-                     Trägerdateiinhalt& t) {
+void hprofilanwenden(const core::Walzträgersatz& s, const std::set<const void*>& da,
+                     core::Querschnittscode c, Trägerdateiinhalt& t) {
     const auto hat = [&da](const auto& feld) { return da.count(&feld) > 0; };
     const auto wert = [&](int i, const std::string& feld) {
         if (hat(feld)) t.hwert[i] = endpunktentfernen(feld);
     };
     for (std::size_t i = 0; i < 5; ++i) wert(static_cast<int>(i), s.profil[i]);
-    if (c == 110)
+    if (core::gewalztesHProfil(c))
         for (std::size_t i = 0; i < 5; ++i) wert(7 + static_cast<int>(i), s.unten[i]);
     else
         for (std::size_t i = 0; i < 2; ++i) wert(5 + static_cast<int>(i), s.schiene[i]);
@@ -78,10 +76,12 @@ void hprofilanwenden(const core::Walzträgersatz& s, const std::set<const void*>
     if (hat(s.trägername)) t.trägername = s.trägername;
     if (hat(s.typ)) t.Typ = s.typ;
     if (hat(s.werkstoff[0])) t.QuMatCombo[4] = s.werkstoff[0];
-    if (c == 110 && hat(s.werkstoff[1])) t.QuMatCombo[5] = s.werkstoff[1];
-    if (c != 103 && hat(s.parallelflansch)) t.CheckParallelflansch = s.parallelflansch == 1;
+    if (core::gewalztesHProfil(c) && hat(s.werkstoff[1])) t.QuMatCombo[5] = s.werkstoff[1];
+    if (!core::walzprofilMitSchiene(c) && hat(s.parallelflansch))
+        t.CheckParallelflansch = s.parallelflansch == 1;
     // A catalogue rail that does not co-act is stored as the negative width.
-    if (c == 103 && t.hwert.count(6) && t.hwert[6].find('-') != std::string::npos) {
+    if (core::walzprofilMitSchiene(c) && t.hwert.count(6) &&
+        t.hwert[6].find('-') != std::string::npos) {
         t.SchienemittragendHP = false;
         std::string name = t.hwert[6];
         for (char& z : name)
@@ -107,8 +107,8 @@ std::string oberesschott(const Trägerdateiinhalt& t) {
 
 // The items of a box section's file in the boxes, lists and check boxes they go to; only the
 // fields the file held (da) are set.
-void kastenanwenden(const core::Girdersatz& s, const std::set<const void*>& da, int16_t c,
-                    int16_t trägernummer, Trägerdateiinhalt& t) {
+void kastenanwenden(const core::Girdersatz& s, const std::set<const void*>& da,
+                    core::Querschnittscode c, int16_t trägernummer, Trägerdateiinhalt& t) {
     const auto hat = [&da](const auto& feld) { return da.count(&feld) > 0; };
     const auto wert = [&](std::map<int, std::string>& ziel, int i, const std::string& feld) {
         if (hat(feld)) ziel[i] = endpunktentfernen(feld);
@@ -124,13 +124,13 @@ void kastenanwenden(const core::Girdersatz& s, const std::set<const void*>& da, 
                                {5, &s.TS1},
                                {7, &s.AS}})
         wert(t.Abmessung, i, *w);
-    if (c > 10) {
+    if (core::überUntergurtkästen(c)) {
         wert(t.Abmessung, 6, s.TS2);
         if (hat(s.mittragend)) t.Schienemittragend = s.mittragend == 1;
     }
-    if (zwischen(c, 111, 119))
+    if (core::hProfilObergurt(c))
         for (int i = 0; i < 5; ++i) roh(t.hwert, i, s.hwert[static_cast<std::size_t>(i)]);
-    if (c > 300)
+    if (core::zweizellig(c))
         for (int i = 0; i < 5; ++i) wert(t.Abmessung, 20 + i, s.zelle[static_cast<std::size_t>(i)]);
     for (const core::Girdersatz::Steife& st : s.steifen) {
         if (!hat(st.werte[3]) || st.k < 1 || st.k > 5) continue;
@@ -138,11 +138,12 @@ void kastenanwenden(const core::Girdersatz& s, const std::set<const void*>& da, 
         for (std::size_t i = 0; i < f.size(); ++i) f[i] = endpunktentfernen(st.werte[i]);
         // Girder 2's engine record holds St5's L2 negative below code 10: the box shows it
         // as typed.
-        if (st.k == 5 && c < 10 && trägernummer == 2 && !f[2].empty() && f[2][0] == '-')
+        if (st.k == 5 && core::untergurtkastenOderKeiner(c) && trägernummer == 2 && !f[2].empty() &&
+            f[2][0] == '-')
             f[2].erase(0, 1);
         t.steifen[st.k - 1] = f;
     }
-    for (int j = 8; j <= (c < 10 ? 15 : 16); ++j) {
+    for (int j = 8; j <= (core::untergurtkastenOderKeiner(c) ? 15 : 16); ++j) {
         const std::string& feld = s.boxen[static_cast<std::size_t>(j - 8)];
         if (!hat(feld)) break;
         const std::string w = endpunktentfernen(feld);
@@ -150,31 +151,33 @@ void kastenanwenden(const core::Girdersatz& s, const std::set<const void*>& da, 
             t.ASchiene = "A" + w.substr(1);
             t.Abmessung[10].clear();
             t.Abmessung[11].clear();
-        } else if (j == 15 && c > 30 && !zwischen(c, 110, 120) && zahl(w) > 100) {
+        } else if (j == 15 && core::überEinfachenKästen(c) && !core::hProfilband(c) &&
+                   zahl(w) > 100) {
             t.Abmessung[17] = w;
         } else {
             t.Abmessung[j] = w;
         }
     }
-    if (zwischen(c, 31, 299) && !zwischen(c, 111, 120) && hat(s.boxen[c < 10 ? 7 : 8]))
+    if (core::überEinfachenKästen(c) && core::einzellig(c) && !core::obergurtprofilband(c) &&
+        hat(s.boxen[core::untergurtkastenOderKeiner(c) ? 7 : 8]))
         t.Abmessung[7] = oberesschott(t);
-    for (int i = 0; i < (c < 10 ? 2 : 4); ++i)
+    for (int i = 0; i < (core::untergurtkastenOderKeiner(c) ? 2 : 4); ++i)
         roh(t.QuMatCombo, i, s.werkstoff[static_cast<std::size_t>(i)]);
-    if (c > 300) {
+    if (core::zweizellig(c)) {
         roh(t.QuMatCombo, 7, s.zellwerkstoff[0]);
         roh(t.QuMatCombo, 8, s.zellwerkstoff[1]);
     }
-    if (c > 10) wert(t.Abmessung, 18, s.naht);
+    if (core::überUntergurtkästen(c)) wert(t.Abmessung, 18, s.naht);
     if (!s.fy.empty()) t.Abmessung[19] = endpunktentfernen(s.fy);
     // With no weld metal stored the number is the flag itself, read when the next one was.
     if (hat(s.durchgeschweißt) || (s.fy.empty() && hat(s.doppelkehlnaht)))
         t.durchgeschweißt = s.durchgeschweißt == 1;
     if (hat(s.doppelkehlnaht)) t.doppelkehlnaht = s.doppelkehlnaht == 1;
-    if (c <= 10) {
+    if (!core::überUntergurtkästen(c)) {
         if (hat(s.güte)) t.ComboUG = s.güte;
         if (hat(s.gammasm)) t.GammasmUG = s.gammasm;
     }
-    if (zwischen(c, 111, 119)) {
+    if (core::hProfilObergurt(c)) {
         roh(t.Combo1, 2, s.htext[0]);
         roh(t.Combo1, 3, s.htext[1]);
         roh(t.QuMatCombo, 6, s.htext[2]);
@@ -185,7 +188,7 @@ void kastenanwenden(const core::Girdersatz& s, const std::set<const void*>& da, 
 
 int16_t listencode(int16_t q) {
     const auto code = static_cast<int16_t>(std::abs(q));
-    return code == 110 ? int16_t{102} : code;
+    return core::gewalztesHProfil(code) ? int16_t{102} : code;
 }
 
 std::string endpunktentfernen(const std::string& wert) {
@@ -193,7 +196,8 @@ std::string endpunktentfernen(const std::string& wert) {
     return wert;
 }
 
-std::optional<Trägerdateiinhalt> trägerdateilesen(const std::filesystem::path& pfad, int16_t qtyp,
+std::optional<Trägerdateiinhalt> trägerdateilesen(const std::filesystem::path& pfad,
+                                                  core::Querschnittscode qtyp,
                                                   int16_t trägernummer) {
     const bool hprofil = core::walzträgercode(qtyp, true);
     if (!hprofil) {
@@ -231,9 +235,9 @@ std::optional<Trägerdateiinhalt> trägerdateilesen(const std::filesystem::path&
     return t;
 }
 
-int16_t altberechnungsmeldung(int16_t qtyp, const std::string& effektivenaht,
+int16_t altberechnungsmeldung(core::Querschnittscode qtyp, const std::string& effektivenaht,
                               bool schienemittragend, const std::string& datum) {
-    if (!zwischen(qtyp, 11, 19) || zahl(effektivenaht) == 0) return 0;
+    if (!core::zweistegkasten(qtyp) || zahl(effektivenaht) == 0) return 0;
     int d = 0, m = 0, y = 0;
     char p1 = 0, p2 = 0, rest = 0;
     if (std::sscanf(datum.c_str(), "%d%c%d%c%d%c", &d, &p1, &m, &p2, &y, &rest) != 5 || p1 != p2 ||
@@ -257,9 +261,9 @@ std::optional<Trägerschiene> trägerschienelesen(const std::optional<Girderdate
     const auto code = kopf.code ? core::fieldFloat(*kopf.code) : std::nullopt;
     // Beyond 16 bits no reader of the girder takes the code.
     if (!code || !(std::abs(*code) < 32768)) return std::nullopt;
-    const int c = std::abs(static_cast<int>(*code));
+    const core::Querschnittscode c = std::abs(static_cast<int>(*code));
     Trägerschiene s;
-    if (c == 110) return std::nullopt;
+    if (core::gewalztesHProfil(c)) return std::nullopt;
     if (core::walzträgercode(c, true)) {
         // The rail on the profile: its width, or a listed rail's negated size.
         core::Walzträgerlesung lesung = girder->walz;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Querschnittscode.h"
 #include "duo/files/Girderdatei.h"
 
 namespace torvel::duo {
@@ -17,7 +18,7 @@ namespace torvel::duo {
 using Steifenfelder = std::array<std::string, 4>;
 
 struct Trägerdateiinhalt {
-    int16_t q = 0;  // stored code: negative for the rail over the outer web
+    core::Querschnittscode q;  // stored code: negative for the rail over the outer web
     // The items in the order the page takes them; only what the file holds is set.
     std::map<int, std::string> Abmessung;
     std::map<int, std::string> hwert;
@@ -42,7 +43,8 @@ std::string endpunktentfernen(const std::string& wert);
 // Reads the girder file for the section type qtyp that the layout took (the amount of the
 // stored code; 110 stays 110). girder 2 shows the amount of St5's L2 below code 10, which
 // its engine record stores negative. Nothing when the file cannot be opened.
-std::optional<Trägerdateiinhalt> trägerdateilesen(const std::filesystem::path& pfad, int16_t qtyp,
+std::optional<Trägerdateiinhalt> trägerdateilesen(const std::filesystem::path& pfad,
+                                                  core::Querschnittscode qtyp,
                                                   int16_t trägernummer);
 
 // The rail value of a girder file by its code's own layout: rolled 102 and 103 the rail
@@ -60,7 +62,7 @@ std::optional<Trägerschiene> trägerschienelesen(const std::optional<Girderdate
 
 // The old-calculation note of a TS1/TS2 box with an effective weld stored before the
 // 14 April 2023: 260 with a co-acting rail, 261 without; 0 for none.
-int16_t altberechnungsmeldung(int16_t qtyp, const std::string& effektivenaht,
+int16_t altberechnungsmeldung(core::Querschnittscode qtyp, const std::string& effektivenaht,
                               bool schienemittragend, const std::string& datum);
 
 }  // namespace torvel::duo

@@ -21,7 +21,7 @@ void walzsetzen(Trägerdatensatz& d, const core::Walzträgersatz& s) {
     const auto zahl = [](const std::string& w) { return core::girderzahl(w); };
     float* const profil[] = {&d.H, &d.B, &d.S, &d.T, &d.R};
     for (std::size_t i = 0; i < 5; ++i) *profil[i] = zahl(s.profil[i]);
-    if (d.c == 103) {
+    if (core::walzprofilMitSchiene(d.c)) {
         d.hr = zahl(s.schiene[0]);
         d.br = zahl(s.schiene[1]);
     }
@@ -52,7 +52,7 @@ void steifensetzen(Trägerdatensatz& d, const core::Girdersatz& s) {
             d.stl2[u] = ganz(st.werte[2]);
             d.stdi[u] = ganz(st.werte[3]);
         };
-        if (d.c > 10) {
+        if (core::überUntergurtkästen(d.c)) {
             if (i <= 5) setze(i, static_cast<int16_t>(std::clamp(st.k, -32768, 32767)));
             continue;
         }
@@ -66,7 +66,7 @@ void steifensetzen(Trägerdatensatz& d, const core::Girdersatz& s) {
 
 void plattesetzen(Trägerdatensatz& d, const core::Girdersatz& s) {
     const auto zahl = [](const std::string& w) { return core::girderzahl(w); };
-    const int c = d.c;
+    const core::Querschnittscode c = d.c;
     for (const auto& [ziel, w] : {std::pair{&d.BO, &s.BO},
                                   {&d.TO, &s.TO},
                                   {&d.BU, &s.BU},
@@ -75,29 +75,29 @@ void plattesetzen(Trägerdatensatz& d, const core::Girdersatz& s) {
                                   {&d.TS1, &s.TS1},
                                   {&d.AS, &s.AS}})
         *ziel = zahl(*w);
-    if (c > 10) {
+    if (core::überUntergurtkästen(c)) {
         d.TS2 = zahl(s.TS2);
         d.k = static_cast<int16_t>(s.mittragend);
     }
-    if (c > 110 && c < 120) d.hw = s.hwert;
-    if (c > 300) {
+    if (core::hProfilObergurt(c)) d.hw = s.hwert;
+    if (core::zweizellig(c)) {
         float* const zelle[] = {&d.BO3, &d.TO3, &d.HS3, &d.TS3, &d.AS3};
         for (std::size_t i = 0; i < 5; ++i) *zelle[i] = zahl(s.zelle[i]);
     }
     steifensetzen(d, s);
     d.td = zahl(s.boxen[0]);
     d.sd = zahl(s.boxen[1]);
-    if (c > 10) {
+    if (core::überUntergurtkästen(c)) {
         d.hr = zahl(s.boxen[2]);
         d.br = zahl(s.boxen[3]);
     }
     d.a2 = zahl(s.boxen[4]);
     d.au = zahl(s.boxen[5]);
     d.e15 = zahl(s.boxen[7]);
-    if (c > 10) {
+    if (core::überUntergurtkästen(c)) {
         d.a1 = zahl(s.boxen[8]);
         for (std::size_t i = 0; i < 4; ++i) d.m[i] = s.werkstoff[i];
-        if (c > 300) {
+        if (core::zweizellig(c)) {
             d.m[7] = s.zellwerkstoff[0];
             d.m[8] = s.zellwerkstoff[1];
         }
@@ -109,11 +109,11 @@ void plattesetzen(Trägerdatensatz& d, const core::Girdersatz& s) {
     if (!s.fy.empty()) d.fynaht = zahl(s.fy);
     d.durchgeschweißt = static_cast<int16_t>(s.durchgeschweißt);
     d.doppelkehlnaht = static_cast<int16_t>(s.doppelkehlnaht);
-    if (c <= 10) {
+    if (!core::überUntergurtkästen(c)) {
         d.zq = s.güte;
         d.gsm = s.gammasm;
     }
-    if (c > 110 && c < 120) {
+    if (core::hProfilObergurt(c)) {
         d.Htext1 = s.htext[0];
         d.Htext2 = s.htext[1];
         d.m[4] = s.htext[2];
@@ -147,12 +147,12 @@ void ergebnissetzen(Trägerdatensatz& d, const Satz& s) {
 void schiene(const fs::path& pathtext, Trägerdatensatz& d) {
     const auto werte = [&] { return project::leseASchiene(pathtext, d.ASchieneT); };
     if (d.gewalzt()) {
-        if (d.c != 103 || d.br >= 0) return;
+        if (!core::walzprofilMitSchiene(d.c) || d.br >= 0) return;
         d.ASchieneT = "A" + core::numberTextSingle(-d.br);
         if (const auto w = werte()) d.schienenfläche = project::schienenwert(*w, 6);
         return;
     }
-    if (d.c < 10) return;
+    if (core::untergurtkastenOderKeiner(d.c)) return;
     d.ASchieneT = "A-Sch";
     if (d.br >= 0) return;
     d.br = -d.br;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Querschnittscode.h"
 #include "duo/files/Girderdatei.h"
 
 namespace torvel::duo {
@@ -52,7 +53,7 @@ struct Trägerdatensatz {
     float metergewicht = 0;  // kg per metre
     float bezug = 0;         // the printed ZS and ZM are raised by half of it
 
-    bool gewalzt() const { return c == 102 || c == 103 || c == 110; }
+    bool gewalzt() const { return core::walzträgercode(c, true); }
 };
 
 // Reads girder file datei. Nothing when it is missing or ends before its date item; from the

@@ -70,7 +70,7 @@ Kastensatz kastensatz(Querschnittseingaben& s, int16_t trägernummer, const fs::
         k.meldungen.push_back(2);
         return k;
     }
-    const int q = s.qtyp;
+    const int q = s.qtyp.wert();
     const bool einfachkasten = core::einfacherKasten(q);
     Satzschreiber w(k.satz, k, meldungstext);
 
@@ -200,11 +200,11 @@ Hprofilsatz hprofilsatz(const Querschnittseingaben& s, const fs::path& pathtext)
             return h;
         }
     const auto wert = [&](std::size_t i) { h.satz.push_back(core::kommazupunkt(s.hwert[i])); };
-    h.satz = {std::to_string(s.qtyp), "0"};
+    h.satz = {std::to_string(s.qtyp.wert()), "0"};
     for (std::size_t i = 0; i <= 4; ++i) wert(i);
-    if (s.qtyp == 110) {
+    if (core::gewalztesHProfil(s.qtyp)) {
         for (std::size_t i = 7; i <= 11; ++i) wert(i);
-    } else if (s.qtyp == 102 || s.SchienemittragendHP) {
+    } else if (s.qtyp.wert() == 102 || s.SchienemittragendHP) {
         wert(5);
         wert(6);
     } else {
@@ -303,7 +303,7 @@ project::Kastenblattwerte kastenblattwerte(const Querschnittseingaben& e, int16_
     w.trägername = e.Trägername;
     w.trägernummer = trägernummer;
     auto& b = w.bild.felder;
-    b.qtyp = e.qtyp;
+    b.qtyp = static_cast<int16_t>(e.qtyp.wert());
     for (std::size_t i = 0; i < 25; ++i) {
         b.abmessung[i] = e.Abmessung[i];
         b.abmessungslabel[i] = e.Abmessungslabel[i];

@@ -529,7 +529,7 @@ TEST(Berichtsdateien, RailMaterialTakesTheRunsGirderAsItTakesTheFile) {
         const bericht::Schienenwerkstoff imlauf =
             bericht::schienenwerkstofflesen(projekt, material, &lauf);
         EXPECT_EQ(imlauf.girder, datei.girder);
-        EXPECT_EQ(imlauf.qtyp, datei.qtyp);
+        EXPECT_EQ(imlauf.qtyp.wert(), datei.qtyp.wert());
         EXPECT_EQ(imlauf.werkstoff, datei.werkstoff);
         EXPECT_FLOAT_EQ(imlauf.hbw, datei.hbw);
         EXPECT_EQ(imlauf.materialdatei, datei.materialdatei);

@@ -86,7 +86,7 @@ TEST(Girderdatei, EveryReaderTakesTheCodeAtTheHeadByItsOwnRule) {
         EXPECT_EQ(bericht::trägercode(einmal), f.hängekopf);
         const bericht::Schienenwerkstoff stahl =
             bericht::schienenwerkstoff(einmal, ordner / "Material");
-        EXPECT_EQ(stahl.qtyp, f.werkstoffcode);
+        EXPECT_EQ(stahl.qtyp.wert(), f.werkstoffcode);
         EXPECT_EQ(!stahl.werkstoff.empty(), f.werkstoff);
         const auto schiene = trägerschienelesen(girder);
         EXPECT_EQ(schiene ? std::optional(schiene->wert) : std::nullopt, f.schiene);
@@ -106,7 +106,7 @@ TEST(Girderdatei, EveryReaderTakesTheCodeAtTheHeadByItsOwnRule) {
         const bericht::Schienenwerkstoff s =
             bericht::schienenwerkstofflesen(akt, ordner / "Material");
         EXPECT_TRUE(s.girder);
-        EXPECT_EQ(s.qtyp, f.werkstoffcode);
+        EXPECT_EQ(s.qtyp.wert(), f.werkstoffcode);
         EXPECT_EQ(!s.werkstoff.empty(), f.werkstoff);
     }
     fs::remove(girder);
@@ -136,7 +136,7 @@ std::string seitentext(const std::optional<Trägerdateiinhalt>& t) {
             o << "-";
         o << "\n";
     };
-    o << "q: " << t->q << "\n";
+    o << "q: " << t->q.wert() << "\n";
     karte("hwert", t->hwert);
     karte("Combo1", t->Combo1);
     karte("QuMatCombo", t->QuMatCombo);

@@ -350,7 +350,7 @@ TEST(Girdersatzleser, EveryRolledReaderTakesTheFieldsTheAcceptWrote) {
 
             // The trolley of a suspension crane runs on the lower flange: 0.6 x fy at 10 mm.
             const auto stahl = bericht::schienenwerkstofflesen(akt, material);
-            EXPECT_EQ(stahl.qtyp, code);
+            EXPECT_EQ(stahl.qtyp.wert(), code);
             EXPECT_EQ(stahl.werkstoff, unten ? s355 : s235);
             EXPECT_FLOAT_EQ(stahl.hbw, 0.6f * (unten ? 355 : 235));
         }

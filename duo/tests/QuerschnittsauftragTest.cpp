@@ -210,10 +210,10 @@ TEST_F(Querschnittslauf, SecondRunWritesTheSameRecord) {
         s.Abmessung[6] = "";
         const Kastensatz erster = kastensatz(s, 2, pathtext, meldungstext);
         const Kastensatz zweiter = kastensatz(s, 2, pathtext, meldungstext);
-        ASSERT_TRUE(erster.ok) << s.qtyp << ": " << erster.problemliste;
-        EXPECT_EQ(zweiter.satz, erster.satz) << s.qtyp;
-        EXPECT_EQ(zweiter.zusatz, erster.zusatz) << s.qtyp;
-        EXPECT_EQ(s.Abmessung[6], "8") << s.qtyp;
+        ASSERT_TRUE(erster.ok) << s.qtyp.wert() << ": " << erster.problemliste;
+        EXPECT_EQ(zweiter.satz, erster.satz) << s.qtyp.wert();
+        EXPECT_EQ(zweiter.zusatz, erster.zusatz) << s.qtyp.wert();
+        EXPECT_EQ(s.Abmessung[6], "8") << s.qtyp.wert();
     }
 }
 
@@ -486,12 +486,12 @@ class Querschnittsmotor : public Querschnittslauf {
     }
     project::Querschnittswerte hrechnen(const Querschnittseingaben& s) {
         const auto r = trägerergebnishprofil(s, ordner, pathtext);
-        EXPECT_TRUE(r.meldungen.empty()) << s.qtyp << ": " << nummern(r.meldungen).size();
-        EXPECT_TRUE(r.gerechnet) << s.qtyp;
+        EXPECT_TRUE(r.meldungen.empty()) << s.qtyp.wert() << ": " << nummern(r.meldungen).size();
+        EXPECT_TRUE(r.gerechnet) << s.qtyp.wert();
         blattdrucken([&] {
             project::trägerergebnishprofil(hprofilblattwerte(s, 1, pathtext), alsErgebnis(r.werte));
         });
-        zeigtwerte(r.werte, s.qtyp);
+        zeigtwerte(r.werte, s.qtyp.wert());
         return r.werte;
     }
     void blattdrucken(const std::function<void()>& blatt) {
@@ -588,14 +588,14 @@ TEST_F(Querschnittsmotor, BoxFamiliesCompute) {
         const auto r = trägerergebnis0(s, 1, ordner, pathtext, meldungstext);
         EXPECT_TRUE(r.meldungen.empty()) << f.fall << ": " << r.meldungen.size();
         EXPECT_TRUE(r.gerechnet) << f.fall;
-        EXPECT_EQ(r.werte.code, s.qtyp) << f.fall;
+        EXPECT_EQ(r.werte.code, s.qtyp.wert()) << f.fall;
         EXPECT_EQ(r.werte.stvorhanden, f.steifen) << f.fall;
         EXPECT_GT(r.werte.punkte.size(), 0u) << f.fall;
         blattdrucken([&] {
             project::trägerergebnis0(kastenblattwerte(s, 1, r, pathtext), alsErgebnis(r.werte));
         });
-        zeigtwerte(r.werte, s.qtyp);
-        if (s.qtyp == 1) {
+        zeigtwerte(r.werte, s.qtyp.wert());
+        if (s.qtyp.wert() == 1) {
             EXPECT_NEAR(r.werte.A, 2 * 400 * 12 + 2 * 800 * 6, 1);
             // Symmetric about the mid-plane of the webs: zs from the bottom flange's mid-plane.
             EXPECT_NEAR(r.werte.zs, (800 + 12) / 2.0, 0.05);

@@ -566,8 +566,9 @@ TEST_F(Querschnittsseiten, RolledProfileListsReadTheTables) {
 // page's texts and a fixed engine output.
 bool standinlauf(const fs::path& pathben, const Querschnittsseite& p, const Trägerseite& s) {
     const auto zahl = [](const std::string& t) { return t.empty() ? std::string("0") : t; };
-    std::vector<std::string> e = {std::to_string(p.schieneinnen ? s.qtyp : -s.qtyp), "0"};
-    if (s.qtyp == 102) {
+    std::vector<std::string> e = {std::to_string(p.schieneinnen ? s.qtyp.wert() : -s.qtyp.wert()),
+                                  "0"};
+    if (s.qtyp.wert() == 102) {
         for (int i = 0; i < 7; ++i) e.push_back(zahl(p.hwert[i]->text().toStdString()));
     } else {
         for (int i : {0, 1, 2, 3, 4, 5, 7, 6}) e.push_back(zahl(s.Abmessung[i]));

@@ -214,7 +214,7 @@ class Regeldateien : public ::testing::Test {
         } catch (const optimiser::Laufende& e) {
             FAIL() << e.what();
         }
-        EXPECT_EQ(r->QUERSCHNITTSTYP, qtyp);
+        EXPECT_EQ(r->QUERSCHNITTSTYP.wert(), qtyp);
     }
 
     core::test::TempDir ordner;

@@ -15,7 +15,7 @@ Bewertungsregeln bewertungsregeln(const AngRegelwerte& r, const Auftragswertesat
     br.c = laufkonstanten(r, a.spannweite);
     br.g = {a.spannweite / r.zielbiegung1, a.spannweite / r.zielbiegung2, r.zielfrequenz1,
             r.zielfrequenz2};
-    br.uebergabetyp = r.querschnittstyp;
+    br.uebergabetyp = r.querschnittstyp.wert();
     return br;
 }
 
@@ -24,7 +24,7 @@ bool BEWERTE(const Bewertungsregeln& br, const Entwurf& e, Bewertungsform form,
     const AngRegelwerte& r = *br.r;
     const Auftragswertesatz& a = *br.a;
     const bool strafform = form == Bewertungsform::Strafe;
-    const int code = r.querschnittstyp;
+    const int code = r.querschnittstyp.wert();
 
     if (!werkstoffwerte(r, br.c, e, k.w)) return false;
     k.testaufwand = testaufwand(br.c, a.spannweite, e, k.w);

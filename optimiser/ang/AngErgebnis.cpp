@@ -15,7 +15,7 @@ std::vector<std::string> ERGEBNISSPEICHER(const AngRegelwerte& r, const Entwurf&
     using solo::WRITEFM;
     core::Einträgersatz g;
     g.winkelkatze = true;
-    g.code = r.querschnittstyp;
+    g.code = r.querschnittstyp.wert();
     g.winkel = WRITEFM(r.stegwinkel);
     std::string* maße[] = {&g.BO, &g.TO, &g.BU, &g.TU, &g.HS, &g.TS1, &g.AS, &g.TS2, &g.HS2};
     const float werte[] = {e.BO, e.TO, e.BU, e.TU, e.HS, e.TS1, e.AS, e.TS2, e.HS2};

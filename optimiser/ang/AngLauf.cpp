@@ -80,10 +80,10 @@ float ABSCHLUSS(const Bewertungsregeln& br, Auswerter& aw, Suchergebnis& s,
 Ergebnis lauf(const Uebergabe& u) {
     auto r = std::make_unique<AngRegelwerte>();
     {
-        core::ListInput regeln = oeffneEingabe(FILENAME(u.ORDNER, u.QUERSCHNITTSTYP, "regelwerte"),
-                                               Fehlercode::REGELDATEI);
+        core::ListInput regeln = oeffneEingabe(
+            FILENAME(u.ORDNER, u.QUERSCHNITTSTYP.wert(), "regelwerte"), Fehlercode::REGELDATEI);
         core::ListInput werkstoffe = oeffneEingabe(
-            FILENAME(u.ORDNER, u.QUERSCHNITTSTYP, "regelWstwerte"), Fehlercode::REGELDATEI);
+            FILENAME(u.ORDNER, u.QUERSCHNITTSTYP.wert(), "regelWstwerte"), Fehlercode::REGELDATEI);
         REGELWERTELESEN(regeln, werkstoffe, *r);
     }
     auto a = std::make_unique<Auftragswertesatz>();
@@ -94,7 +94,7 @@ Ergebnis lauf(const Uebergabe& u) {
     }
     Bewertungsregeln br = bewertungsregeln(*r, *a);
     // The stiffener layout of the proofs follows the transfer file's case number.
-    br.uebergabetyp = u.QUERSCHNITTSTYP;
+    br.uebergabetyp = u.QUERSCHNITTSTYP.wert();
     Werkbank werkbank(arbeiterzahl());
     Auswerter aw(werkbank, [&] { return std::make_unique<AngKontext>(br); });
     Suchergebnis s = Suche::OPTIMIERE(*r, aw, 0.0f);
@@ -109,7 +109,7 @@ Ergebnis lauf(const Uebergabe& u) {
         s = Suche::OPTIMIERE(*r, aw, 0.0f, &start);
     }
     if (s.optstatus < 0.0f) return Ergebnis{Fehlercode::KEINERGEBNIS, 0.0f};
-    const std::string girder = FILENAME(u.ORDNER, r->querschnittstyp, "girder", true);
+    const std::string girder = FILENAME(u.ORDNER, r->querschnittstyp.wert(), "girder", true);
     const float aufwand = ABSCHLUSS(br, aw, s, girder);
     return Ergebnis{s.optstatus, aufwand};
 }

@@ -35,7 +35,7 @@ class Pruefung {
     // True when the pass/fail form stops.
     bool laufe() {
         const auto& d = d_;
-        const int q = d.querschnittstyp;
+        const core::Querschnittscode q = d.querschnittstyp;
         const float* s = sig_;
         auto mindestens2 = [](float a) { return a < 2.0f ? 2.0f : a; };
         const float a2 = mindestens2(kleinster(kleinster(0.7f * d.TS1, d.anahtug), 0.7f * d.TU));
@@ -92,7 +92,7 @@ class Pruefung {
         }
 
         // Top-flange outstands.
-        if (core::blechkasten(q) || (q >= 201 && q <= 210)) {
+        if (core::blechkasten(q) || core::winkelkatzblechgurt(q)) {
             const float b0 = (d.BO - d.asoben) / 2;
             if (aussen(8, d.fyog, b0 - d.TS2, d.TO, s[8], s[7], s[8])) return true;
             if (aussen(8, d.fyog, b0 - d.TS1, d.TO, s[4], s[3], s[4])) return true;
@@ -256,7 +256,7 @@ bool ermuedung(const Auftragswertesatz& a, float feldgewicht, float maxb, const 
     const Ermuedungsspannen s = ermuedungsspannen(a, feldgewicht, maxb, E, 15, a.ermuedungsradlast);
     const float* D = s.D;
     const float Mz1 = s.Mz1, Mz2 = s.Mz2;
-    const int q = d.querschnittstyp;
+    const core::Querschnittscode q = d.querschnittstyp;
     const int ziffer = d.uebergabetyp % 10;
     const float laenge = 2 * d.TO + d.lastausbreitung;
     return ermuedungsdetails(a, s, p, [&](int k, auto pruefe) {

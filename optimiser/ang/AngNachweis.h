@@ -3,6 +3,7 @@
 // penalty form (raises slots of the 22-slot exceedance vector) and a pass/fail form, both
 // from one code.
 
+#include "core/Querschnittscode.h"
 #include "optimiser/ang/AngLastfaelle.h"
 #include "sectionengine/TORVELRQUERKERN.h"
 
@@ -16,7 +17,8 @@ using Verletzung = Feld<float, VERLETZUNGSPLAETZE>;
 struct Nachweiswerte {
     const section::Einheitsspannungen* spannungspunkte = nullptr;  // (value, point)
     int spannungspunktzahl = 0;
-    int querschnittstyp = 0, uebergabetyp = 0;
+    core::Querschnittscode querschnittstyp;
+    int uebergabetyp = 0;
     float HS2 = 0, BO = 0, asoben = 0, TO = 0, TU = 0, TS1 = 0, TS2 = 0, schottabstand = 0;
     float frdug = 0, frdog = 0, frdsteg = 0, frdsteg2 = 0, fyog = 0, fysteg = 0, fysteg2 = 0;
     float fymin06 = 0, fymin09 = 0, frdog2 = 0, frdprofilsteg = 0, fyprofil = 0;

@@ -16,7 +16,7 @@ void QUERSCHNITT2(section::Einheitsspannungen& E, int n) {
 
 section::Kernstatus QUERSCHNITTE(const AngRegelwerte& r, const Entwurf& e, Querschnitt& s) {
     using namespace section;
-    const int code = r.querschnittstyp;
+    const int code = r.querschnittstyp.wert();
     const float ZF = r.zwbieg / 100.0f;
     Steife st[6];
     for (int i = 1; i <= 5; ++i)

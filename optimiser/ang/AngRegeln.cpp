@@ -14,9 +14,8 @@
 
 namespace torvel::optimiser::ang {
 
-bool bekannterWinkelQuerschnitt(int32_t code) {
-    return (code >= 11 && code <= 19) || (code >= 111 && code <= 119) ||
-           (code >= 211 && code <= 219) || (code >= 221 && code <= 229);
+bool bekannterWinkelQuerschnitt(core::Querschnittscode q) {
+    return core::zweistegkasten(q) || core::mitHProfil(q) || core::winkelkatzzweisteg(q);
 }
 
 void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, AngRegelwerte& r) {
@@ -75,7 +74,7 @@ int steifenslot(int code, int ziel) {
 }  // namespace
 
 void RESTRIKTION(const AngRegelwerte& r, Indexvektor& index, float& AS, float& restriktionok) {
-    const int code = r.querschnittstyp;
+    const int code = r.querschnittstyp.wert();
     const int slots = variablenzahl(r);
     Regelsweep<AngRegelwerte, Indexvektor> s{r, index, AS, 7};
     restriktionok = 1.0f;
@@ -113,7 +112,7 @@ void RESTRIKTION(const AngRegelwerte& r, Indexvektor& index, float& AS, float& r
 }
 
 void GRNAM(const AngRegelwerte& r, const Indexvektor& index, float AS, Entwurf& e) {
-    const int code = r.querschnittstyp;
+    const int code = r.querschnittstyp.wert();
     e.index = index;
     e.BO = r.wert(3, index(3));
     e.TO = r.wert(4, index(4));

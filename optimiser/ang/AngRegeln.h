@@ -49,7 +49,7 @@ struct AngRegelwerte : Regelgrund<16> {
 };
 
 // The four section families: 11 to 19, 111 to 119, 211 to 219, 221 to 229.
-bool bekannterWinkelQuerschnitt(int32_t code);
+bool bekannterWinkelQuerschnitt(core::Querschnittscode q);
 
 // Slots the search uses: 11 and one per stiffener list.
 inline int variablenzahl(const AngRegelwerte& r) { return 11 + r.steifenlistenzahl; }

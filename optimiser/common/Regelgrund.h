@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Checked.h"
+#include "core/Querschnittscode.h"
 #include "optimiser/common/Feld.h"
 #include "optimiser/common/Gruppen.h"
 
@@ -18,7 +19,7 @@ namespace torvel::optimiser {
 // SLOTS: the search slots of the program, which number the dimension and stiffener lists.
 template <int SLOTS>
 struct Regelgrund {
-    int32_t querschnittstyp = 0;
+    core::Querschnittscode querschnittstyp;
     int32_t listenzahl = 0;
     Feld<float, 1000> listenwerte;
     Feld<int32_t, SLOTS> listenanfang;
@@ -47,9 +48,11 @@ struct Regelgrund {
 // Section code, exactly `listenzahl` dimension lists, fixed values, limits, quality text,
 // weld record and the derived web angle.
 template <class R>
-void liesRegelkopf(Gruppenleser& g, R& r, int listenzahl, bool (*bekannt)(int32_t)) {
+void liesRegelkopf(Gruppenleser& g, R& r, int listenzahl, bool (*bekannt)(core::Querschnittscode)) {
     r.listenanfang(1) = 0;
-    g.lies("Querschnittstyp", r.querschnittstyp, r.listenzahl);
+    int32_t querschnitt = 0;
+    g.lies("Querschnittstyp", querschnitt, r.listenzahl);
+    r.querschnittstyp = querschnitt;
     if (!bekannt(r.querschnittstyp)) g.fehler("Querschnittstyp unbekannt");
     // The slots after the plate lists belong to the stiffener lists.
     if (r.listenzahl != listenzahl) g.fehler("Anzahl der Listen");

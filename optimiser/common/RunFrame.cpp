@@ -63,7 +63,9 @@ std::optional<Uebergabe> leseUebergabe(const std::filesystem::path& pfad) {
     if (const auto komma = code.find(','); komma != std::string_view::npos)
         code = beschnitten(code.substr(0, komma));
     Uebergabe u;
-    if (!core::parseFortranInteger(code, u.QUERSCHNITTSTYP)) return std::nullopt;
+    int32_t querschnitt = 0;
+    if (!core::parseFortranInteger(code, querschnitt)) return std::nullopt;
+    u.QUERSCHNITTSTYP = querschnitt;
     u.ORDNER = argumentPfad(std::string(ordner));
     return u;
 }

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/Fortran.h"
+#include "core/Querschnittscode.h"
 
 namespace torvel::optimiser {
 
@@ -42,7 +43,7 @@ std::string argumentPfad(std::string argument);
 
 struct Uebergabe {
     std::string ORDNER;  // ends with the path separator, blanks restored
-    int32_t QUERSCHNITTSTYP = 0;
+    core::Querschnittscode QUERSCHNITTSTYP;
 };
 
 // Reads the transfer file (folder record taken whole, code record); nothing when it is

@@ -94,7 +94,7 @@ void GRNAM(const Regelwerte& r, const Auswahl& P, Kandidat& k) {
 
 void QUERSCHNITTE(const Regelwerte& r, Kandidat& k) {
     using namespace section;
-    const int q = r.QUERSCHNITTSTYP;
+    const int q = r.QUERSCHNITTSTYP.wert();
     const float ZF = core::zweistegig(q) ? r.ZWISCHENBIEGUNG / 100.0f : r.ZWISCHENBIEGUNG;
     const float as = core::gleichstegig(q) ? k.ASU : k.AS;
     Steife s[6];
@@ -196,7 +196,7 @@ namespace {
 void geometrie(const Laufwerte& lw, Kandidat& k) {
     const auto& r = lw.r;
     const auto& a = lw.a;
-    const int q = r.QUERSCHNITTSTYP;
+    const core::Querschnittscode q = r.QUERSCHNITTSTYP;
     const float ZS = k.Q.ZS, YS = k.Q.YS;
     k.LASTLAENGE1 = k.LASTLAENGE2 = 0.0f;
     if (!core::untergurtkasten(q)) {
@@ -357,7 +357,7 @@ bool RAHMENANALYSE(const Laufwerte& lw, Kandidat& k) {
 }
 
 Nachweisdaten nachweisdaten(const Laufwerte& lw, const Kandidat& k) {
-    const int q = lw.r.QUERSCHNITTSTYP;
+    const core::Querschnittscode q = lw.r.QUERSCHNITTSTYP;
     Nachweisdaten d;
     d.SPANNUNGSKOEFF = &k.SPANNUNGSKOEFF;
     d.NPUNKTE = k.NPUNKTE;
@@ -396,7 +396,7 @@ namespace {}  // namespace
 
 bool werkstoffe(const Laufwerte& lw, const Auswahl& P, Kandidat& k) {
     const auto& r = lw.r;
-    const int q = r.QUERSCHNITTSTYP;
+    const core::Querschnittscode q = r.QUERSCHNITTSTYP;
     if (!WSTWERT(r, 2, P(8), k.TO, k.BO, k.FYOG, k.FAKTOROG)) return false;
     if (!WSTWERT(r, 1, P(9), k.TU, k.BU, k.FYUG, k.FAKTORUG)) return false;
     if (!WSTWERT(r, 3, P(10), k.TS1, k.STEGHOEHE, k.FYSTEG1, k.FAKTORSTEG1)) return false;
@@ -436,7 +436,7 @@ namespace {
 // Section values, clear width, diaphragm weight and the bottom flange's local factors.
 void querschnitt(const Laufwerte& lw, Kandidat& k) {
     const auto& r = lw.r;
-    const int q = r.QUERSCHNITTSTYP;
+    const core::Querschnittscode q = r.QUERSCHNITTSTYP;
     const float as = core::gleichstegig(q) ? k.ASU : k.AS;
     k.LICHTWEITE = core::gleichstegig(q) ? k.AS : 2.0f * r.TANWINKEL * k.STEGHOEHE + k.AS;
     QUERSCHNITTE(r, k);
@@ -485,7 +485,7 @@ bool PRUEFE(const Laufwerte& lw, Kandidat& k, Nachweisart art, bool& bestanden) 
 
 bool ZIELWERT(const Laufwerte& lw, const Auswahl& P, Kandidat& k) {
     const auto& r = lw.r;
-    const int q = r.QUERSCHNITTSTYP;
+    const core::Querschnittscode q = r.QUERSCHNITTSTYP;
     GRNAM(r, P, k);
     if (!werkstoffe(lw, P, k)) return false;
     const float as = core::gleichstegig(q) ? k.ASU : k.AS;

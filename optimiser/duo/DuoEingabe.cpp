@@ -11,9 +11,11 @@
 
 namespace torvel::optimiser::duo {
 
-bool bekannterQuerschnitt(int32_t code) {
-    return (code >= 1 && code <= 6) || (code >= 11 && code <= 19) || code == 31 || code == 33 ||
-           (code >= 35 && code <= 37) || code == 39 || (code >= 111 && code <= 119);
+bool bekannterQuerschnitt(core::Querschnittscode q) {
+    const int code = q.wert();
+    // The equal-web forms 31, 33, 35 to 37 and 39.
+    return core::untergurtkastenform(q) || core::zweistegkasten(q) || code == 31 || code == 33 ||
+           (code >= 35 && code <= 37) || code == 39 || core::hProfilObergurt(q);
 }
 
 namespace {
@@ -57,7 +59,9 @@ void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, Regel
     Gruppenleser g(regeln, Fehlercode::REGELDATEI, "regelwerte");
 
     r.LISTENANFANG(1) = 0;
-    g.lies("Querschnittstyp", r.QUERSCHNITTSTYP, r.ANZAHLLISTEN);
+    int32_t querschnitt = 0;
+    g.lies("Querschnittstyp", querschnitt, r.ANZAHLLISTEN);
+    r.QUERSCHNITTSTYP = querschnitt;
     if (!bekannterQuerschnitt(r.QUERSCHNITTSTYP)) g.fehler("Querschnittstyp unbekannt");
     if (r.ANZAHLLISTEN < 7 || r.ANZAHLLISTEN > 16) g.fehler("Anzahl der Listen");
 
@@ -393,12 +397,13 @@ void AUFTRAGSWERTELESEN(core::ListInput& auftrag, Regelwerte& r, Auftragswerte& 
     if (core::hängekran(a.KRANTYP)) a.NLF += 1;
 }
 
-void leseEingaben(const std::string& ordner, int32_t code, Regelwerte& r, Auftragswerte& a) {
+void leseEingaben(const std::string& ordner, core::Querschnittscode code, Regelwerte& r,
+                  Auftragswerte& a) {
     {
         core::ListInput regeln =
-            oeffneEingabe(FILENAME(ordner, code, "regelwerte"), Fehlercode::REGELDATEI);
+            oeffneEingabe(FILENAME(ordner, code.wert(), "regelwerte"), Fehlercode::REGELDATEI);
         core::ListInput werkstoffe =
-            oeffneEingabe(FILENAME(ordner, code, "regelWstwerte"), Fehlercode::REGELDATEI);
+            oeffneEingabe(FILENAME(ordner, code.wert(), "regelWstwerte"), Fehlercode::REGELDATEI);
         REGELWERTELESEN(regeln, werkstoffe, r);
     }
     core::ListInput auftrag =

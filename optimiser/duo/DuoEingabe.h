@@ -8,6 +8,7 @@
 
 #include "core/Fortran.h"
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "optimiser/common/Feld.h"
 #include "statics/Radkontaktformeln.h"
 
@@ -16,11 +17,11 @@ namespace torvel::optimiser::duo {
 inline constexpr float EISENGEWICHT = 7.70085e-5f;  // specific weight of steel, N/mm³
 
 // The section codes the double-girder optimiser handles.
-bool bekannterQuerschnitt(int32_t code);
+bool bekannterQuerschnitt(core::Querschnittscode q);
 
 // Rule and material files of one section code; read once, read-only during the search.
 struct Regelwerte {
-    int32_t QUERSCHNITTSTYP = 0;
+    core::Querschnittscode QUERSCHNITTSTYP;
     int32_t ANZAHLLISTEN = 0;
     Feld<float, 1000> REGELWERT;
     Feld<int32_t, 16> LISTENANFANG;
@@ -127,6 +128,7 @@ struct Auftragswerte {
 void AUFTRAGSWERTELESEN(core::ListInput& auftrag, Regelwerte& r, Auftragswerte& a);
 
 // Reads the three input files of the run in `ordner` (rule, material, order file).
-void leseEingaben(const std::string& ordner, int32_t code, Regelwerte& r, Auftragswerte& a);
+void leseEingaben(const std::string& ordner, core::Querschnittscode code, Regelwerte& r,
+                  Auftragswerte& a);
 
 }  // namespace torvel::optimiser::duo

@@ -16,7 +16,7 @@ Ergebnis lauf(const Uebergabe& uebergabe) {
     Auswerter auswerter(*laufwerte, werkbank);
     const Suchergebnis e = OPTIMIERE(*laufwerte, auswerter);
     if (!e.gefunden) return Ergebnis{Fehlercode::KEINERGEBNIS, 0.0f};
-    const std::string girder = FILENAME(uebergabe.ORDNER, regeln->QUERSCHNITTSTYP, "Girder");
+    const std::string girder = FILENAME(uebergabe.ORDNER, regeln->QUERSCHNITTSTYP.wert(), "Girder");
     return Ergebnis{Fehlercode::ERFOLG, ENDSTUFE(*laufwerte, auswerter, e, girder)};
 }
 

@@ -22,7 +22,7 @@ namespace torvel::optimiser::duo {
 
 void WSTCHECK(const Laufwerte& lw, Kandidat& k, Auswahl& BASIS, float& ERGEBNISWERT) {
     const auto& r = lw.r;
-    const int q = r.QUERSCHNITTSTYP;
+    const core::Querschnittscode q = r.QUERSCHNITTSTYP;
     for (int K = 8; K <= 11; ++K) {
         if (BASIS(K) == 1) continue;
         if (core::untergurtkasten(q) && (K == 10 || K == 11)) continue;
@@ -59,7 +59,7 @@ struct Nachbar {
 
 int ABOPTIMIERUNG(const Laufwerte& lw, Auswerter& aw, Auswahl& BASIS, float& ERGEBNISWERT) {
     const auto& r = lw.r;
-    const int q = r.QUERSCHNITTSTYP;
+    const core::Querschnittscode q = r.QUERSCHNITTSTYP;
     const bool gleicheStege = core::untergurtkasten(q) || core::gleichstegig(q);
     int unten[8], oben[8];
     std::size_t groesse = 1;
@@ -153,7 +153,7 @@ float nahtgrenze(const Regelwerte& r, const Auswahl& B) { return nahtgut(r, B) /
 float NAHTDICKEN(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte& n) {
     const auto& r = lw.r;
     const auto& a = lw.a;
-    const int q = r.QUERSCHNITTSTYP;
+    const core::Querschnittscode q = r.QUERSCHNITTSTYP;
     const bool profil = core::hProfilObergurt(q);
     float start = n.NAHTOGS;
     if (a.NAHTFLAG == 0) {
@@ -280,7 +280,7 @@ bool ERGEBNISSPEICHER(const Laufwerte& lw, const Kandidat& k, const Auswahl& B, 
                       const std::filesystem::path& pfad) {
     const auto& r = lw.r;
     const auto& a = lw.a;
-    const int q = r.QUERSCHNITTSTYP;
+    const int q = r.QUERSCHNITTSTYP.wert();
     const auto N = [](float x) { return WRITEFM(x); };
     const auto E = [](float x) { return core::formatE(x, 15, 8); };
     core::Girdersatz s;

@@ -91,7 +91,7 @@ struct Beulpruefung {
             hoehe1 = HS;
             unten1 = s(2);
         }
-        const bool vollOhneSchiene = !(q >= 31 && r.SCHIENEMITTRAGEND == 1);
+        const bool vollOhneSchiene = !(core::überEinfachenKästen(q) && r.SCHIENEMITTRAGEND == 1);
         if (eines(qs, {1, 2, 4, 11, 12, 13, 14, 15, 31, 33, 35}) && vollOhneSchiene) {
             if (s(4) >= s(8))
                 feld0(10, d.FYDOG, W, d.TO, s(7), s(3));
@@ -140,7 +140,7 @@ struct Beulpruefung {
             if (s(12) < 0) feld0(9, d.FYDSTEG2, b2, d.TS2, s(12), s(6));
             if (s(10) < 0) feld0(9, d.FYDSTEG2, HS - b1 - b2, d.TS2, s(10), s(12));
         }
-        if (qs >= 11 && qs <= 19) {
+        if (core::zweistegkasten(qs)) {
             const float c = art == Nachweisart::Suche ? Lg * r_ZUSATZFAKTOR : Lg;
             lokal(8, c, F7 / c / d.TS1, s(3), grenze1, chi1, unten1);
         } else if (qs >= 31 && qs <= 39) {
@@ -169,7 +169,7 @@ struct Beulpruefung {
 
 void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen& F,
               const Nachweisdaten& d, Nachweisart art, Pruefer& p) {
-    const int q = r.QUERSCHNITTSTYP, qs = core::grundform(q).wert();
+    const int q = r.QUERSCHNITTSTYP.wert(), qs = core::grundform(q).wert();
     const int N = d.NPUNKTE;
     const auto& C = *d.SPANNUNGSKOEFF;
     const bool endstufe = art == Nachweisart::Endstufe;
@@ -302,7 +302,7 @@ void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen
 void ERMUDNACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Lastfallschnitt& LF,
                    const Lfwahl& LFWAHL, float BESCHLMAX, const Nachweisdaten& d,
                    Feld<float, 3>& HUBFAKTOR, Nachweisart art, Pruefer& p) {
-    const int q = r.QUERSCHNITTSTYP, qs = core::grundform(q).wert();
+    const int q = r.QUERSCHNITTSTYP.wert(), qs = core::grundform(q).wert();
     const bool profil = core::hProfilObergurt(q);
     const int N = d.NPUNKTE;
     const auto& U = *d.SPANNUNGSKOEFF;

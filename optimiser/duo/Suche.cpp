@@ -9,7 +9,7 @@ namespace torvel::optimiser::duo {
 int anzahlVariablen(const Regelwerte& r) { return r.ANZAHLSTEIFEN + 11; }
 
 bool schritt(const Regelwerte& r, Auswahl& P, int v) {
-    const int q = r.QUERSCHNITTSTYP;
+    const core::Querschnittscode q = r.QUERSCHNITTSTYP;
     const bool untergurt = core::untergurtkasten(q), mitte = core::gleichstegig(q);
     auto liste = [&](int k) {
         if (P(k) >= r.LISTENLAENGE(k)) return false;

@@ -91,7 +91,7 @@ void querschnitte(const Bewertungsregeln& r, const Entwurf& e, Bewertungskontext
     section::Steife s[3];
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 4; ++j) s[i][j] = e.steifenwerte(j + 1, i + 1);
-    switch (r.querschnittstyp) {
+    switch (r.querschnittstyp.wert()) {
         case 1:
             section::KOSTOSA(e.BO, e.TO, h, e.TS1, e.AS, e.BU, e.TU, t, E, q, Kernversion::B);
             k.spannungspunktzahl = 8;
@@ -131,7 +131,8 @@ bool endlich(float v) { return std::isfinite(v); }
 // The stiffeners' rigidity, the report's check, on the records the girder file will hold.
 template <class Pr>
 bool steifen(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwurf& e, Pr& p) {
-    return steifenpruefen(r.querschnittstyp, a.krantyp, steifendaten(r, e, 3, e.HS, e.TS1), p);
+    return steifenpruefen(r.querschnittstyp.wert(), a.krantyp, steifendaten(r, e, 3, e.HS, e.TS1),
+                          p);
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ bool WSTWERT(const Materialtabellen& m, int gruppe, int wahl, float dicke, float
 
 // Rule values and run constants the evaluation reads; fixed during the search.
 struct Bewertungsregeln {
-    int querschnittstyp = 1;
+    core::Querschnittscode querschnittstyp = 1;
     float tanstegwinkel = 0, cosstegwinkel = 1, schotthmass = 0;
     float anahtug = 0, anahtog = 0;
     int ugurtdurchgeschweisst = 0;

@@ -31,7 +31,7 @@ std::string exponentzeile(float wert) { return core::formatE(wert, 15, 8); }
 std::vector<std::string> ERGEBNISSPEICHER(const SoloRegelwerte& r, const Entwurf& e,
                                           const Endwerte& w) {
     core::Einträgersatz g;
-    g.code = r.querschnittstyp;
+    g.code = r.querschnittstyp.wert();
     g.winkel = WRITEFM(r.stegwinkel);
     std::string* maße[] = {&g.BO, &g.TO, &g.BU, &g.TU, &g.HS, &g.TS1, &g.AS};
     const float werte[] = {e.BO, e.TO, e.BU, e.TU, e.HS, e.TS1, e.AS};

@@ -46,7 +46,7 @@ void steifenschreiben(core::Einträgersatz& g, const Regeln& r, const Design& e,
 template <class Regeln, class Punkte>
 void ergebnisschreiben(core::Einträgersatz& g, const Regeln& r, std::initializer_list<float> werte,
                        const Punkte& punkte, int punktzahl) {
-    g.ergebniscode = ganzzeile(r.querschnittstyp);
+    g.ergebniscode = ganzzeile(r.querschnittstyp.wert());
     g.tangens = exponentzeile(r.stegwinkel);
     for (float x : werte) g.werte.push_back(exponentzeile(x));
     for (int k = 1; k <= 5; ++k) g.arten[static_cast<std::size_t>(k - 1)] = r.steifennummer(k);

@@ -193,10 +193,10 @@ Ergebnis lauf(const Uebergabe& u, const Bewertungsaufbau& aufbau) {
     auto r = std::make_unique<SoloRegelwerte>();
     r->querschnittstyp = u.QUERSCHNITTSTYP;
     {
-        core::ListInput regeln = oeffneEingabe(FILENAME(u.ORDNER, u.QUERSCHNITTSTYP, "regelwerte"),
-                                               Fehlercode::REGELDATEI);
+        core::ListInput regeln = oeffneEingabe(
+            FILENAME(u.ORDNER, u.QUERSCHNITTSTYP.wert(), "regelwerte"), Fehlercode::REGELDATEI);
         core::ListInput werkstoffe = oeffneEingabe(
-            FILENAME(u.ORDNER, u.QUERSCHNITTSTYP, "regelWstwerte"), Fehlercode::REGELDATEI);
+            FILENAME(u.ORDNER, u.QUERSCHNITTSTYP.wert(), "regelWstwerte"), Fehlercode::REGELDATEI);
         REGELWERTELESEN(regeln, werkstoffe, *r);
     }
     std::unique_ptr<SoloBewertung> bewertung;
@@ -210,7 +210,7 @@ Ergebnis lauf(const Uebergabe& u, const Bewertungsaufbau& aufbau) {
     Auswerter aw(*bewertung, werkbank);
     Suchergebnis s = OPTIMIERE(*r, aw);
     if (s.optstatus < 0.0f) return Ergebnis{Fehlercode::KEINERGEBNIS, 0.0f};
-    const std::string girder = FILENAME(u.ORDNER, r->querschnittstyp, "Girder", true);
+    const std::string girder = FILENAME(u.ORDNER, r->querschnittstyp.wert(), "Girder", true);
     const float aufwand = ABSCHLUSS(*r, *bewertung, aw, s, girder);
     return Ergebnis{s.optstatus, aufwand};
 }

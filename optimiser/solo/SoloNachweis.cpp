@@ -121,7 +121,7 @@ class Pruefung {
         const auto& d = d_;
         const float* s = sig_;
         const bool seite2 = s[4] > s[8];
-        const int code = d.querschnittstyp;
+        const int code = d.querschnittstyp.wert();
         const float b = (d.BO - d.asoben) / 2 - d.TS1;
         if (seite2 ? beul(14, true, d.fyog, b, d.TO, s[8], s[7])
                    : beul(14, true, d.fyog, b, d.TO, s[4], s[3]))
@@ -172,7 +172,7 @@ class Pruefung {
         const auto& d = d_;
         const float* s = sig_;
         const bool seite2 = s[1] > s[5];
-        const int code = d.querschnittstyp;
+        const int code = d.querschnittstyp.wert();
         if (code == 1 || code == 6)
             if (seite2 ? steg(d.HS, s[7], s[6]) : steg(d.HS, s[3], s[2])) return true;
         if (code == 2 || code == 3) {
@@ -214,7 +214,7 @@ bool ermuedung(const Auftragswertesatz& a, float feldgewicht, float maxb, const 
     const Ermuedungsspannen s = ermuedungsspannen(a, feldgewicht, maxb, E, 13, 0.0f);
     const float* D = s.D;
     const float Mz1 = s.Mz1, Mz2 = s.Mz2;
-    const int code = d.querschnittstyp;
+    const int code = d.querschnittstyp.wert();
     const float L = 0.75f * a.ermuedungsradlast * d.ermsxrand;
     return ermuedungsdetails(a, s, p, [&](int k, auto pruefe) {
         switch (k) {

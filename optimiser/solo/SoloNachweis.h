@@ -3,6 +3,7 @@
 // a penalty form (raises slots of the exceedance vector) and a pass/fail form (1 at the first
 // exceeded check), both from one code.
 
+#include "core/Querschnittscode.h"
 #include "optimiser/solo/SoloAuftrag.h"
 #include "optimiser/solo/SoloLastfaelle.h"
 #include "sectionengine/TORVELRQUERKERN.h"
@@ -17,7 +18,7 @@ using Verletzung = Feld<float, VERLETZUNGSPLAETZE>;
 struct Nachweiswerte {
     const section::Einheitsspannungen* spannungspunkte = nullptr;  // (value, point)
     int spannungspunktzahl = 0;
-    int querschnittstyp = 1;
+    core::Querschnittscode querschnittstyp = 1;
     float sxsteg = 0, systeg = 0, sxrad = 0, syrad = 0, sxrand = 0, stegrad = 0;
     float HS = 0, BU = 0, AS = 0, BO = 0, asoben = 0, TO = 0, TU = 0, TS1 = 0;
     float radrandabstand = 0;

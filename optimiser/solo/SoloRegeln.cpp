@@ -8,10 +8,10 @@
 
 namespace torvel::optimiser::solo {
 
-bool bekannterSoloQuerschnitt(int32_t code) { return code >= 1 && code <= 6; }
+bool bekannterSoloQuerschnitt(core::Querschnittscode q) { return core::untergurtkastenform(q); }
 
-int variablenzahl(int32_t code) {
-    switch (code) {
+int variablenzahl(core::Querschnittscode q) {
+    switch (q.wert()) {
         case 1:
             return 8;
         case 2:
@@ -67,7 +67,7 @@ bool steifeImBereich(const SoloRegelwerte& r, const Indexvektor& index, int slot
 }  // namespace
 
 void RESTRIKTION(const SoloRegelwerte& r, Indexvektor& index, float& AS, float& restriktionok) {
-    const int code = r.querschnittstyp;
+    const int code = r.querschnittstyp.wert();
     const int slots = variablenzahl(code);
     Regelsweep<SoloRegelwerte, Indexvektor> s{r, index, AS};
     restriktionok = 1.0f;
@@ -91,7 +91,7 @@ void RESTRIKTION(const SoloRegelwerte& r, Indexvektor& index, float& AS, float& 
 }
 
 void GRNAM(const SoloRegelwerte& r, const Indexvektor& index, float AS, Entwurf& e) {
-    const int code = r.querschnittstyp;
+    const int code = r.querschnittstyp.wert();
     e.index = index;
     e.HS = r.wert(1, index(1));
     e.TS1 = r.wert(2, index(2));

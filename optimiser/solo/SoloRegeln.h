@@ -29,10 +29,10 @@ struct SoloRegelwerte : Regelgrund<14> {
 };
 
 // The section codes of the program.
-bool bekannterSoloQuerschnitt(int32_t code);
+bool bekannterSoloQuerschnitt(core::Querschnittscode q);
 
 // Slots the search uses for a section code: 8, 9, 10 or 11.
-int variablenzahl(int32_t code);
+int variablenzahl(core::Querschnittscode q);
 
 // Reads the rule file and the material file. A record that cannot be read, a table it would
 // overfill, a section code other than 1 to 6 or a rule naming a variable without values

@@ -5,11 +5,13 @@
 #include <string_view>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "rules/Regelausdruck.h"
 
 namespace torvel::solo {
 
-rules::Prüfung prüfeabhängigkeiten(std::string_view text, core::Krantyp krantyp, int16_t qtyp,
+rules::Prüfung prüfeabhängigkeiten(std::string_view text, core::Krantyp krantyp,
+                                   core::Querschnittscode qtyp,
                                    const rules::Steifenauswahl& angekreuzt);
 
 }  // namespace torvel::solo

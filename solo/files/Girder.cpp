@@ -24,12 +24,6 @@ namespace {
 
 constexpr double dichte = 7.85, g = 9.81, grad = 0.0174533;
 
-bool zwischen(int q, int von, int bis) { return q >= von && q <= bis; }
-// Codes whose bottom is half a rolled profile.
-bool halbprofil(int q) { return zwischen(q, 51, 59); }
-// Angle-trolley codes with a rolled-profile part.
-bool profilteilWK(int q) { return zwischen(q, 111, 119) || zwischen(q, 221, 229); }
-
 // A typed number with "," or "."; 0 for none.
 float zahl(const std::string& text) { return core::girderfeldzahl(text).value_or(0); }
 
@@ -111,7 +105,7 @@ void seitelesen(Geschweißtleser& l, core::Krantyp krantyp, Trägerdaten& d, Sei
     d.steg2dicke = d.stegdicke;
     if (wk) {
         l.zahl(d.steg2dicke, s.TS2);
-        if (s.code > 200) l.zahl(d.steg2höhe, s.HS2);
+        if (core::abWinkelkatzträgern(s.code)) l.zahl(d.steg2höhe, s.HS2);
         if (l.gelesen(&s.mittragend)) d.schienemittragend = static_cast<int16_t>(s.mittragend);
         if (s.profilteil())
             for (std::size_t i = 0; i < d.hwert.size(); ++i) l.text(d.hwert[i], s.hwert[i]);
@@ -142,7 +136,7 @@ void seitelesen(Geschweißtleser& l, core::Krantyp krantyp, Trägerdaten& d, Sei
     if (l.gelesen(&s.doppelkehlnaht)) d.doppelkehlnaht = static_cast<int16_t>(s.doppelkehlnaht);
     if (l.gelesen(&s.ugurtnaht)) d.ugurtnaht = static_cast<int16_t>(s.ugurtnaht);
     if (l.gelesen(&s.gammasm)) d.gammasmugwert = zahl(s.gammasm);
-    if (wk && s.code < 200 && l.gelesen(&s.hmass)) r.hs = zahl(s.hmass);
+    if (wk && core::unterWinkelkatzträgern(s.code) && l.gelesen(&s.hmass)) r.hs = zahl(s.hmass);
     if (s.profilteil()) l.text(d.werkstoff[4], s.profilwerkstoff);
 }
 
@@ -260,12 +254,13 @@ Trägerlesestand geschweißtableiten(const Trägerauftrag& a, Trägerdaten& d, f
     d.metergewicht = m * g / L;
     if (wk) {
         d.trägerhöhe = d.steg2höhe + d.ugurtdicke + d.ogurtdicke + d.schienenhöhe;
-        if (d.qtyp0 < 200 && r.hs) d.steg2höhe = *r.hs;
+        if (core::unterWinkelkatzträgern(d.qtyp0) && r.hs) d.steg2höhe = *r.hs;
     } else {
         d.trägerhöhe =
             static_cast<float>(std::cos(alpha) * d.steghöhe + d.ugurtdicke + d.ogurtdicke);
     }
-    if (halbprofil(d.qtyp0)) d.trägerhöhe += d.hprofilhöhe - d.ugurtdicke;
+    // The bottom of a rolled-web girder is half a rolled profile.
+    if (core::gewalzterSteg(d.qtyp0)) d.trägerhöhe += d.hprofilhöhe - d.ugurtdicke;
     return Trägerlesestand::gelesen;
 }
 
@@ -276,7 +271,7 @@ bool leerodernull(const std::string& text) { return text.empty() || text == "0";
 // Message 22: implausible proportions of a welded box of crane types 0 and 2.
 bool plausibilitätswarnung(const Girderseite& s) {
     if (s.krantyp == core::Krantyp::einträgerWinkelkatze || gewalztergirder(s.krantyp, s.qtyp) ||
-        zwischen(s.qtyp, 50, 60))
+        core::gewalzterSteg(s.qtyp) || core::walzstegbandende(s.qtyp))
         return false;
     const float bu = zahl(s.Abmessung[2]), tu = zahl(s.Abmessung[3]);
     const float steg = zahl(s.Abmessung[5]), bs = zahl(s.Abmessung[7]);
@@ -288,7 +283,7 @@ bool plausibilitätswarnung(const Girderseite& s) {
 
 // The angle trolley's rail: as typed for "A-Sch", else height and negated size from the list.
 std::string schienenwert(const Girderseite& s, int16_t i, const fs::path& pathtext) {
-    if (s.ASchiene == "A-Sch" && s.qtyp > 10)
+    if (s.ASchiene == "A-Sch" && core::überUntergurtkästen(s.qtyp))
         return core::kommazupunkt(s.Abmessung[i == 0 ? 10 : 11]);
     const auto werte = project::leseASchiene(pathtext, s.ASchiene);
     if (!werte) return "0";
@@ -383,11 +378,11 @@ class Seitenschreiber {
 bool eingabepasst(const std::string& bytes, const Girderseite& s) {
     if (gewalztergirder(s.krantyp, s.qtyp)) {
         const core::Walzträgerlesung l = core::walzträgersatzlesen(bytes, false);
-        return l.satz.code == s.qtyp && l.sätze == core::walzträgereingabe(l.satz);
+        return l.satz.code == s.qtyp.wert() && l.sätze == core::walzträgereingabe(l.satz);
     }
     const core::Einträgerlesung l =
         core::einträgersatzlesen(bytes, s.krantyp == core::Krantyp::einträgerWinkelkatze);
-    return l.satz.code == s.qtyp && l.sätze == core::einträgereingabe(l.satz);
+    return l.satz.code == s.qtyp.wert() && l.sätze == core::einträgereingabe(l.satz);
 }
 
 // A whole result by the girder file's rules: code and tangent any text, every later item a
@@ -421,23 +416,22 @@ fs::path girderpfad(const fs::path& pathakt) {
     return core::findNoCase(pathakt, "Girder").value_or(pathakt / "Girder");
 }
 
-bool gewalztergirder(core::Krantyp krantyp, int16_t qtyp) {
-    return krantyp != core::Krantyp::einträgerWinkelkatze && (qtyp == 102 || qtyp == 110);
+bool gewalztergirder(core::Krantyp krantyp, core::Querschnittscode qtyp) {
+    return krantyp != core::Krantyp::einträgerWinkelkatze && core::walzträgercode(qtyp, false);
 }
 
-std::vector<Girderzeile> seitenwerte(core::Krantyp krantyp, int16_t qtyp) {
+std::vector<Girderzeile> seitenwerte(core::Krantyp krantyp, core::Querschnittscode q) {
     using F = Girderfeld;
-    const int q = qtyp;
     std::vector<Girderzeile> z;
     const auto plus = [&z](Girderzeile zeile, bool gilt = true) {
         if (gilt) z.push_back(zeile);
     };
-    if (gewalztergirder(krantyp, qtyp)) {
+    if (gewalztergirder(krantyp, q)) {
         for (const F feld : {F::Combo1, F::Profilname, F::Trägername, F::Typ})
             plus({feld, 0, true});
         plus({F::QuMatCombo, 2, true});
         plus({F::CheckParallelflansch});
-        plus({F::QuMatCombo, 3, true}, q == 110);
+        plus({F::QuMatCombo, 3, true}, core::gewalztesHProfil(q));
         return z;
     }
     const bool wk = krantyp == core::Krantyp::einträgerWinkelkatze;
@@ -445,7 +439,7 @@ std::vector<Girderzeile> seitenwerte(core::Krantyp krantyp, int16_t qtyp) {
     plus({F::Abmessung, 9, false, 9}, !wk);
     plus({F::Abmessung, 12, false, 12});
     plus({F::Abmessung, 13, false, 13});
-    plus({F::Abmessung, 15, false, 15}, !wk && !halbprofil(q));
+    plus({F::Abmessung, 15, false, 15}, !wk && !core::gewalzterSteg(q));
     plus({F::Abmessung, 6}, wk);
     plus({F::Schienenwert, 0}, wk);
     plus({F::Schienenwert, 1}, wk);
@@ -454,12 +448,13 @@ std::vector<Girderzeile> seitenwerte(core::Krantyp krantyp, int16_t qtyp) {
     plus({F::Nahtmaterial, 21, false, 22});
     plus({F::doppelkehlnaht});
     plus({F::ugurtnaht});
-    const bool untergurt = !wk || q < 200;
+    const bool untergurt = !wk || core::unterWinkelkatzträgern(q);
     plus({F::ComboUG, 0, true}, untergurt);
     plus({F::GammasmUG, 0, true}, untergurt);
-    plus({F::Abmessung, 18, false, 18}, wk && q < 200);
-    for (int16_t i : {2, 3}) plus({F::Combo1, i, true}, halbprofil(q) || profilteilWK(q));
-    plus({F::QuMatCombo, 6, true}, profilteilWK(q));
+    plus({F::Abmessung, 18, false, 18}, wk && core::unterWinkelkatzträgern(q));
+    for (int16_t i : {2, 3})
+        plus({F::Combo1, i, true}, core::gewalzterSteg(q) || core::mitHProfil(q));
+    plus({F::QuMatCombo, 6, true}, core::mitHProfil(q));
     return z;
 }
 
@@ -660,8 +655,8 @@ std::optional<Blechdicken> blechdickenlesen(const fs::path& pathakt) {
 Freigang freigangprüfen(const Girderseite& s, float q, int16_t o, float hwert1) {
     const auto v = [&s](std::size_t i) { return zahl(s.Abmessung[i]); };
     if (o == 0) return v(19) + v(10) + v(1) > q ? Freigang::meldung178 : Freigang::frei;
-    if (s.qtyp < 100 && (v(0) + v(7)) / 2 > q) return Freigang::meldung178;
-    if (s.qtyp > 100) {
+    if (core::vorWalzprofilen(s.qtyp) && (v(0) + v(7)) / 2 > q) return Freigang::meldung178;
+    if (core::jenseitsBlechkasten(s.qtyp)) {
         if (s.Combo1[2].empty() || s.Combo1[3].empty()) return Freigang::profilfehlt;
         if (hwert1 / 2 + v(0) > q) return Freigang::meldung178;
     }

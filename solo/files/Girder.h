@@ -15,6 +15,7 @@
 
 #include "core/Girdersatz.h"
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "project/compute/Durchbiegung.h"
 
 namespace torvel::solo {
@@ -22,7 +23,7 @@ namespace torvel::solo {
 // The cross-section page as its controls hold it: texts as typed.
 struct Girderseite {
     core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
-    int16_t qtyp = 0;
+    core::Querschnittscode qtyp;
     std::array<std::string, 22> Abmessung;
     bool Abmessung6sichtbar = true;  // a hidden effective weld is stored as "0"
     std::array<std::string, 7> Combo1;
@@ -61,14 +62,14 @@ struct Girderzeile {
     int16_t pflichtlabel = -1;
 };
 
-bool gewalztergirder(core::Krantyp krantyp, int16_t qtyp);
+bool gewalztergirder(core::Krantyp krantyp, core::Querschnittscode qtyp);
 
 // The project's Girder, found whatever its letter case; as written when there is none.
 std::filesystem::path girderpfad(const std::filesystem::path& pathakt);
 
 // The page values of a section in file order: the rolled branch for crane types 0 and 2 with
 // codes 102 and 110, the welded one for every other section.
-std::vector<Girderzeile> seitenwerte(core::Krantyp krantyp, int16_t qtyp);
+std::vector<Girderzeile> seitenwerte(core::Krantyp krantyp, core::Querschnittscode qtyp);
 
 // Message 16 names Abmessungslabel(label); message 22 warns of implausible proportions.
 struct Girdermeldung {
@@ -114,7 +115,7 @@ struct Trägerdaten {
     std::array<std::array<float, 5>, 5> st0{};
     int16_t npu = 0;
     std::vector<std::array<float, 7>> ehs;  // at most ehszeilen points
-    int16_t qtyp0 = 0;
+    core::Querschnittscode qtyp0;
     float stegwinkel = 0, ait = 0;
     int16_t parallelflansch = 0;
     float schienenhöhe = 0, schienenbreite = 0;
@@ -175,7 +176,7 @@ std::optional<int16_t> girderfeldcode(const std::string& bytes);
 // from a welded girder (kasten).
 struct Metergewichtlesung {
     project::Metergewichtwerte werte;
-    int16_t qtyp = 0;
+    core::Querschnittscode qtyp;
     bool kasten = false;
     float ys = 0, zs = 0, apsi = 0, ysmp = 0, zsmp = 0;
     std::optional<float> fybrnaht;  // only when the file holds the weld strength

@@ -5,6 +5,7 @@
 #include "core/Feldwert.h"
 #include "core/FileLookup.h"
 #include "core/Girdersatz.h"
+#include "core/Querschnittscode.h"
 
 namespace torvel::solo {
 
@@ -34,8 +35,6 @@ class BisSchiene {
     bool zahlen_ = true, erreicht_ = false;
 };
 
-bool offen(int code, int unten, int oben) { return code > unten && code < oben; }
-
 }  // namespace
 
 std::optional<float> winkelkatzhöhe(const std::filesystem::path& pathakt, int16_t anordnung,
@@ -51,16 +50,17 @@ std::optional<float> winkelkatzhöhe(const std::filesystem::path& pathakt, int16
     core::einträgersatzgang(prüfung, s);
     if (!prüfung.gut()) return std::nullopt;
     const auto zahl = [](const std::string& feld) { return *core::fieldFloat(feld); };
-    const int code = s.code;
-    if (qtyp) *qtyp = static_cast<int16_t>(code);
+    const core::Querschnittscode code = s.code;
+    if (qtyp) *qtyp = static_cast<int16_t>(code.wert());
 
     const float A0 = zahl(s.BO), A5 = zahl(s.TS1), A7 = zahl(s.AS);
     float H = 0;
     if (anordnung == 0)
-        H = zahl(s.schienenhöhe) + (code > 200 ? zahl(s.HS2) : 0) + zahl(s.TO) + zahl(s.TU) / 2;
-    else if (anordnung == 1 && (code < 110 || code > 120))
+        H = zahl(s.schienenhöhe) + (core::abWinkelkatzträgern(code) ? zahl(s.HS2) : 0) +
+            zahl(s.TO) + zahl(s.TU) / 2;
+    else if (anordnung == 1 && !core::hProfilband(code))
         H = A7 + (A0 - A7) / 2 + A5 / 2 - e2;
-    else if (anordnung == 1 && offen(code, 110, 120))
+    else if (anordnung == 1 && core::hProfilObergurt(code))
         // The rolled part's width B as the section page stored it.
         H = zahl(s.hwert[1]) / 2 + A0 - e2;
     if (!std::isfinite(H)) return std::nullopt;

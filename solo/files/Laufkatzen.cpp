@@ -308,7 +308,8 @@ std::optional<float> schienenwerkstofflesen(const fs::path& pathakt, const fs::p
     bool ok = false;
     if (core::walzträgercode(*code, false)) {
         core::Walzträgerlesung l = core::walzträgersatzlesen(*bytes, false);
-        ok = gelesen(l, core::walzträgerfelder, l.satz.werkstoff[*code == 110 ? 1 : 0]);
+        ok = gelesen(l, core::walzträgerfelder,
+                     l.satz.werkstoff[core::gewalztesHProfil(*code) ? 1 : 0]);
     } else {
         ok = gelesen(geschweißt, core::einträgerfelder, geschweißt.satz.werkstoff[1]);
     }

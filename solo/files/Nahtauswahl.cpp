@@ -24,23 +24,26 @@ float zahl(std::string text) {
 bool nahtangeboten(const Nahtfilter& f, int d) {
     if (f.krantyp != core::Krantyp::einträgerWinkelkatze && (d == 3 || d == 17 || d == 23))
         return false;
-    if (f.krantyp == core::Krantyp::einträgerWinkelkatze && (d == 7 || (d == 23 && f.qtyp > 200)))
+    if (f.krantyp == core::Krantyp::einträgerWinkelkatze &&
+        (d == 7 || (d == 23 && core::abWinkelkatzträgern(f.qtyp))))
         return false;
     if (f.ktanschluss == 1 && (d == 13 || d == 14 || d == 15)) return false;
     if (f.ktart == 3 && d == 16) return false;
-    if (f.qtyp == 102 || f.qtyp == 110) {
+    if (core::walzträgercode(f.qtyp, false)) {
         for (int gewalzt : {1, 4, 5, 6, 7, 9, 11, 12, 18, 19, 20})
             if (d == gewalzt) return false;
     }
     return true;
 }
 
-int16_t qtyplesen(const std::filesystem::path& pathakt, const Berichtsdateien* gelesen) {
+core::Querschnittscode qtyplesen(const std::filesystem::path& pathakt,
+                                 const Berichtsdateien* gelesen) {
     std::error_code fehler;
     const auto datei = girderpfad(pathakt);
     if (!std::filesystem::is_regular_file(datei, fehler)) return 0;
     const auto bytes = girderbytes(gelesen, datei);
-    return bytes ? girdercode(*bytes).value_or(0) : 0;
+    if (!bytes) return {};
+    return girdercode(*bytes).value_or(0);
 }
 
 void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& db,

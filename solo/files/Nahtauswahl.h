@@ -6,15 +6,16 @@
 #include <filesystem>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "solo/files/Krandatenpruefung.h"
 
 namespace torvel::solo {
 
 struct Nahtfilter {
     core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
-    int16_t qtyp = 0;         // section code of the girder; 102, 110 rolled H-profiles
-    int16_t ktanschluss = 0;  // 1 for every suspension crane
-    int16_t ktart = 0;        // 3 H-profile end carriage
+    core::Querschnittscode qtyp;  // section code of the girder; 102, 110 rolled H-profiles
+    int16_t ktanschluss = 0;      // 1 for every suspension crane
+    int16_t ktart = 0;            // 3 H-profile end carriage
 };
 
 bool nahtangeboten(const Nahtfilter& f, int naht);
@@ -23,7 +24,8 @@ struct Berichtsdateien;
 
 // The first value of the project's Girder file; 0 when it is missing or unreadable. gelesen:
 // the report run's read of the project's files (none: the file read now).
-int16_t qtyplesen(const std::filesystem::path& pathakt, const Berichtsdateien* gelesen = nullptr);
+core::Querschnittscode qtyplesen(const std::filesystem::path& pathakt,
+                                 const Berichtsdateien* gelesen = nullptr);
 
 // Connection kind and end-carriage kind of the crane data's end carriage: suspension cranes
 // 1 and 0; no end carriage named, 0 and 0. gelesen as for qtyplesen.

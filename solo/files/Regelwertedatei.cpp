@@ -17,9 +17,11 @@ namespace {
 // What the single-girder optimisers' rule reader holds.
 constexpr std::size_t maxwerkstoffzeilen = 125;
 
-bool zweiwege(int16_t q) { return q > 10 && q < 120; }  // two webs, 11 to 19 and 111 to 119
-bool zweizeller(int16_t q) { return q > 200; }
-bool mitHProfil(int16_t q) { return (q > 110 && q < 120) || (q > 220 && q < 230); }
+// Two webs, 11 to 19 and 111 to 119.
+bool zweiwege(core::Querschnittscode q) {
+    return core::überUntergurtkästen(q) && core::bisHProfilObergurt(q);
+}
+bool zweizeller(core::Querschnittscode q) { return core::abWinkelkatzträgern(q); }
 
 float wert(const std::string& text) { return rules::dateizahl(text); }
 
@@ -48,9 +50,9 @@ class Prüfer {
         : s_(seite), u_(umgebung), b_(beschriftung) {}
 
     std::optional<Abweisung> prüfen() {
-        const int16_t q = s_.qtyp;
+        const core::Querschnittscode q = s_.qtyp;
         std::string leer;
-        for (int k = 0; k <= (q < 11 ? 1 : 3); ++k)
+        for (int k = 0; k <= (core::überUntergurtkästen(q) ? 3 : 1); ++k)
             if (project::anzahlgewählt(s_.wstliste[k]) == 0)
                 leer += " " + b_(feldname("Wstlabelop", k));
         if (!leer.empty()) return fehlteingabe(leer, "");
@@ -64,10 +66,11 @@ class Prüfer {
         for (int i : {1, 2, 3, 8})
             if (!positiv(i)) return fehlteingabe(b_("Ziellabel(0)"), feldname("Festwert", i));
         for (int i : {5, 6, 7}) {
-            if (i == 7 && !(q <= 19 || (q >= 111 && q <= 119))) continue;
+            if (i == 7 && !(core::bisZweistegkästen(q) || core::hProfilObergurt(q))) continue;
             if (!positiv(i)) return fehlteingabe(b_("Schottlabel(0)"), feldname("Festwert", i));
         }
-        if (q >= 11 && !positiv(15)) return fehlteingabe(b_("Zwblabel"), "Festwert(15)");
+        if (core::überUntergurtkästen(q) && !positiv(15))
+            return fehlteingabe(b_("Zwblabel"), "Festwert(15)");
         if (!positiv(4)) return fehlteingabe(b_("UOLabel"), "Festwert(4)");
         if ((zweiwege(q) && s_.aschiene == "A-Sch") || zweizeller(q)) {
             for (int i : {9, 10})
@@ -82,8 +85,8 @@ class Prüfer {
                                         feldname("Festwert", i));
             if (!positiv(12)) return fehlteingabe(b_("UULabel"), "Festwert(12)");
         }
-        if (!mitHProfil(q)) return std::nullopt;
-        const bool schiene = q < 120 && s_.aschiene != "A-Sch";
+        if (!core::mitHProfil(q)) return std::nullopt;
+        const bool schiene = core::bisHProfilObergurt(q) && s_.aschiene != "A-Sch";
         return project::hprofilprüfen(
             u_.pathtext, s_.hprofilreihe, s_.hprofilgröße,
             schiene ? std::optional<std::string>(s_.aschiene) : std::nullopt, b_, "HProflabel",
@@ -127,7 +130,7 @@ class Sammler : public project::Listensammler {
         if (!werkstoffzeilen(u_.pathdbmaterial, s_.wstliste, werkstofflisten(s_.krantyp),
                              maxwerkstoffzeilen, d.werkstoffe))
             return false;
-        if ((s_.qtyp > 110 && s_.qtyp < 120) || s_.qtyp > 220)
+        if (core::hProfilObergurt(s_.qtyp) || core::abWinkelkatzHProfil(s_.qtyp))
             project::hprofilstahlsuchen(u_.pathdbmaterial, s_.wstliste[4], hwert_[3], d.werkstoffe);
         return true;
     }
@@ -136,7 +139,7 @@ class Sammler : public project::Listensammler {
         std::string text = s_.abhängigkeitsregel;
         if (s_.krantyp != core::Krantyp::einträgerWinkelkatze) {
             text += ";TS=>+0.15*TU";
-        } else if (s_.qtyp < 200) {
+        } else if (core::unterWinkelkatzträgern(s_.qtyp)) {
             text += ";TS2=>+0.15*TO";
         }
         return regelnundsteifen(text, regeltabelle(s_.krantyp, s_.qtyp), s_.stlist, s_.stsichtbar,
@@ -178,7 +181,7 @@ void schreibehprofil(core::SeqWriter& w, const Regelseite& s, const Regeldaten& 
 bool schreiberegelwerte(const fs::path& datei, const Regelseite& s, const Regeldaten& d,
                         const std::array<float, 5>& hwert, float spannweite) {
     core::SeqWriter w(datei);
-    project::regelwertekopf(w, s.qtyp, d.listen);
+    project::regelwertekopf(w, static_cast<int16_t>(s.qtyp.wert()), d.listen);
     for (int i : {0, 4, 5, 6, 7, 1, 8, 2, 3}) project::zeile(w, wert(s.festwert[i]));
     project::zeile(w, s.comboUGR);
     project::zeile(w, wert(s.gammassug));
@@ -188,7 +191,7 @@ bool schreiberegelwerte(const fs::path& datei, const Regelseite& s, const Regeld
     project::zeile(w, int32_t{s.doppelkehlnaht ? 1 : 0});
     if (s.krantyp == core::Krantyp::einträgerWinkelkatze) {
         schreibeschiene(w, s);
-        if (mitHProfil(s.qtyp)) schreibehprofil(w, s, d, hwert);
+        if (core::mitHProfil(s.qtyp)) schreibehprofil(w, s, d, hwert);
     }
     return project::regelwerteschluss(w, d, true, spannweite, wert(s.festwert[16]));
 }
@@ -197,10 +200,12 @@ bool schreiberegelwerte(const fs::path& datei, const Regelseite& s, const Regeld
 
 namespace {
 // The two-cell panel's right sides do not count its first web.
-bool nichtgezählt(std::string_view name, int16_t qtyp) { return name == "TS1" && qtyp > 200; }
+bool nichtgezählt(std::string_view name, int16_t qtyp) {
+    return name == "TS1" && core::abWinkelkatzträgern(qtyp);
+}
 }  // namespace
 
-const project::Regeltabelle& regeltabelle(core::Krantyp krantyp, int16_t) {
+const project::Regeltabelle& regeltabelle(core::Krantyp krantyp, core::Querschnittscode) {
     const auto tabelle = [](const char* ts, const char* üs, int üsart) {
         return project::Regeltabelle{rules::Regelsprache{
                                          .variablen = {{"BU", 0},
@@ -239,7 +244,7 @@ project::Regeldateiergebnis regelwertespeichern(const Regelseite& seite,
     Prüfer prüfer(seite, umgebung, beschriftung);
     const std::optional<Abweisung> abweisung = prüfer.prüfen();
     return project::regeldateienspeichern(
-        abweisung, umgebung.pathopt, seite.qtyp,
+        abweisung, umgebung.pathopt, static_cast<int16_t>(seite.qtyp.wert()),
         [&](project::Regeldateiergebnis& e, Regeldaten& d) {
             Sammler sammler(seite, umgebung, prüfer.hwert, e);
             const bool gesammelt = sammler.sammeln(d);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "project/files/Optimierungsregeln.h"
 #include "project/files/Regeldateien.h"
 
@@ -18,11 +19,11 @@ namespace torvel::solo {
 // The page's thirteen rule variables BU, TU, BO, TO, HS, TS, ÜS, AS, ST1 to ST5 (TS1 and TS2
 // for an angle-trolley crane) with the optimisers' numbers; ÜS is a dependent distance like
 // AS, TS2 a plate. The section form `qtyp` decides which names the checks know.
-const project::Regeltabelle& regeltabelle(core::Krantyp krantyp, int16_t qtyp = 0);
+const project::Regeltabelle& regeltabelle(core::Krantyp krantyp, core::Querschnittscode qtyp = {});
 
 // What a rule panel holds for one section form.
 struct Regelseite {
-    int16_t qtyp = 0;
+    core::Querschnittscode qtyp;
     core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     bool v2025 = false;
     std::array<std::string, 3> breitenregel;  // BU, BO, HS

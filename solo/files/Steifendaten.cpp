@@ -19,7 +19,7 @@ namespace {
 // stored.
 class Steifengang : public core::Girderfeldgang {
   public:
-    Steifengang(std::string bytes, const core::Einträgersatz& satz, int16_t qtyp)
+    Steifengang(std::string bytes, const core::Einträgersatz& satz, core::Querschnittscode qtyp)
         : Girderfeldgang(core::SeqReader::fromBytes(std::move(bytes))), satz_(satz), qtyp_(qtyp) {}
     // Any number passes the walk; the check takes it from nummern.
     bool nummer(int& wert) {
@@ -33,7 +33,7 @@ class Steifengang : public core::Girderfeldgang {
         std::string feld;
         if (!text(feld)) return false;
         if (sätze == 1) {
-            wert = qtyp_;
+            wert = qtyp_.wert();
             return true;
         }
         if (&wert == &satz_.festwert) return true;
@@ -45,13 +45,13 @@ class Steifengang : public core::Girderfeldgang {
 
   private:
     const core::Einträgersatz& satz_;
-    int16_t qtyp_;
+    core::Querschnittscode qtyp_;
 };
 
 }  // namespace
 
-std::optional<Steifendaten> steifendatenlesen(const std::filesystem::path& girder, int16_t qtyp,
-                                              core::Krantyp krantyp,
+std::optional<Steifendaten> steifendatenlesen(const std::filesystem::path& girder,
+                                              core::Querschnittscode qtyp, core::Krantyp krantyp,
                                               const core::Bytequelle& quelle) {
     auto bytes = quelle(girder);
     if (!bytes) return std::nullopt;
@@ -78,7 +78,7 @@ std::optional<Steifendaten> steifendatenlesen(const std::filesystem::path& girde
     d.schottbreite = zahl(s.AS);
     if (s.winkelkatze) {
         d.steg2dicke = zahl(s.TS2);
-        if (qtyp > 200) d.steghöhe = zahl(s.HS2);
+        if (core::abWinkelkatzträgern(qtyp)) d.steghöhe = zahl(s.HS2);
     }
     d.anzahl = static_cast<int16_t>(s.steifen.size());
     for (std::size_t j = 0; j < s.steifen.size(); ++j) {

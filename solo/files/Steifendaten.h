@@ -6,6 +6,7 @@
 
 #include "core/FileBytes.h"
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "statics/Steifenpruefung.h"
 
 namespace torvel::solo {
@@ -15,8 +16,8 @@ using statics::Steifendaten;
 // Reads the girder record up to the panel length (schottabstand); the second web's height replaces
 // the first's on angle-trolley sections above 200. Nothing when the record is missing, ends early
 // or holds more than five stiffeners. quelle gives the file's bytes.
-std::optional<Steifendaten> steifendatenlesen(const std::filesystem::path& girder, int16_t qtyp,
-                                              core::Krantyp krantyp,
+std::optional<Steifendaten> steifendatenlesen(const std::filesystem::path& girder,
+                                              core::Querschnittscode qtyp, core::Krantyp krantyp,
                                               const core::Bytequelle& quelle = core::readFileBytes);
 
 }  // namespace torvel::solo

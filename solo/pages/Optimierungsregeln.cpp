@@ -36,8 +36,8 @@ namespace {
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // The panel kinds by code.
-bool gleichstege(int16_t q) { return q < 10; }
-bool zweizeller(int16_t q) { return q > 200; }
+bool gleichstege(core::Querschnittscode q) { return core::untergurtkastenOderKeiner(q); }
+bool zweizeller(core::Querschnittscode q) { return core::abWinkelkatzträgern(q); }
 
 rules::Familie familie(int16_t q) {
     return gleichstege(q) ? rules::Familie::Eintr : rules::Familie::Wkatz;

@@ -13,6 +13,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
 #include "project/pages/Seitenhilfen.h"
@@ -43,20 +44,20 @@ enum : int16_t {
     hilfe = 331,
 };
 
-bool zwischen(int code, int a, int b) { return code > a && code < b; }
-
 // The forms of an angle-trolley crane on entry: by the strut flag and, for fall 2, the rail
 // over half the H-profile.
-bool winkelkatzform(int fall, int strebe, int code) {
-    if (fall == 2) return strebe == 0 ? zwischen(code, 220, 230) : zwischen(code, 110, 120);
-    return strebe == 0 ? zwischen(code, 210, 220) : zwischen(code, 10, 20);
+bool winkelkatzform(int fall, int strebe, core::Querschnittscode code) {
+    if (fall == 2) return strebe == 0 ? core::winkelkatzHProfil(code) : core::hProfilObergurt(code);
+    return strebe == 0 ? core::winkelkatzzweisteg(code) : core::zweistegkasten(code);
 }
 
 // The forms a click on a rail position offers.
-bool schienenform(int index, int strebe, int code) {
-    if (index == 1) return strebe != 0 ? code >= 10 && code <= 19 : code >= 211 && code <= 219;
-    if (strebe == 0) return code >= 221 && code <= 229;
-    return strebe == 1 && code >= 111 && code <= 119;
+bool schienenform(int index, int strebe, core::Querschnittscode code) {
+    if (index == 1)
+        return strebe != 0 ? code.wert() >= 10 && code.wert() <= 19
+                           : core::winkelkatzzweisteg(code);
+    if (strebe == 0) return core::winkelkatzHProfil(code);
+    return strebe == 1 && core::hProfilObergurt(code);
 }
 
 // Whether a rule-values file of the codes von to bis exists.
@@ -209,7 +210,7 @@ void Optimierungsseite::optimierungstart(int16_t fall) {
         formenfüllen({Querschnitt_Regeln}, [&](int c) { return winkelkatzform(art, s, c); });
     } else {
         for (int i : {1, 2}) SchienenortOption[i]->hide();
-        formenfüllen({Querschnitt_Regeln}, [](int c) { return c > 0 && c < 10; });
+        formenfüllen({Querschnitt_Regeln}, [](int c) { return core::untergurtkasten(c); });
     }
     // A panel left open keeps its form on the list.
     if (const int i = Querschnitt_Regeln->findData(offeneform); i >= 0 && paneloffen()) {
@@ -263,7 +264,9 @@ bool Optimierungsseite::optimierungende() {
 
 void Optimierungsseite::SchienenortOption_Click(int index) {
     // The open rule set keeps its rail position.
-    const auto ort = [](int code) { return code < 20 || (code >= 211 && code <= 219) ? 1 : 2; };
+    const auto ort = [](int code) {
+        return core::bisZweistegkästen(code) || core::winkelkatzzweisteg(code) ? 1 : 2;
+    };
     if (!schienenortwechsel(ort)) return;
     panelschliessen();
     const int s = strebe();

@@ -14,8 +14,6 @@ namespace {
 
 constexpr int32_t date639 = 20230615;  // 15 June 2023
 
-bool zwischen(int wert, int von, int bis) { return wert >= von && wert <= bis; }
-
 // The through-thickness rule on a stored plate.
 void zqualität(Querschnittseingaben& s, Querschnittsinhalt& inhalt, const std::string& dicke) {
     inhalt.zqualität = feldzahl(dicke) >= 15;
@@ -67,8 +65,9 @@ void nachspannlesen(const Satz& e, const Satzfelder& da, core::Girderstand stand
 // A welded section through the girder file's description: every value its file holds.
 void kastenlesen(std::string bytes, Querschnittseingaben& s, Querschnittsinhalt& inhalt,
                  const std::string& heute) {
-    const int q = s.qtyp;
-    const bool a = q > 10 && !zwischen(q, 50, 60), b = zwischen(q, 51, 59), c = q < 10;
+    const core::Querschnittscode q = s.qtyp;
+    const bool b = core::gewalzterSteg(q), c = core::untergurtkastenOderKeiner(q);
+    const bool a = core::überUntergurtkästen(q) && !b && !core::walzstegbandende(q);
     auto lesung = core::einträgersatzlesen(std::move(bytes), a);
     const Satzfelder da(core::einträgerfelder(lesung));
     const core::Einträgersatz& e = lesung.satz;
@@ -85,13 +84,13 @@ void kastenlesen(std::string bytes, Querschnittseingaben& s, Querschnittsinhalt&
     kurz(A[7], e.AS);
     if (a) {
         kurz(A[20], e.TS2);
-        if (q > 200) kurz(A[19], e.HS2);
+        if (core::abWinkelkatzträgern(q)) kurz(A[19], e.HS2);
         if (da(&e.mittragend)) s.schienemittragend = e.mittragend == 1;
         if (s.schienemittragend) {
             kurz(A[11], e.schiene[0]);
             kurz(A[10], e.schiene[1]);
         }
-        if (q > 200) {
+        if (core::abWinkelkatzträgern(q)) {
             kurz(A[17], e.schienenwerte[0]);
             kurz(A[16], e.schienenwerte[1]);
         }
@@ -143,11 +142,13 @@ void kastenlesen(std::string bytes, Querschnittseingaben& s, Querschnittsinhalt&
     if (!e.fy.empty()) kurz(A[21], e.fy);  // "235." from an optimiser shows as 235
     if (da(&e.doppelkehlnaht)) s.doppelkehlnaht = e.doppelkehlnaht != 0;
     if (da(&e.ugurtnaht)) s.ugurtnaht = e.ugurtnaht != 0;
-    if (q <= 200 && da(&e.güte)) {
+    if (!core::abWinkelkatzträgern(q) && da(&e.güte)) {
         roh(s.ComboUG, e.güte);
         roh(s.GammasmUG, e.gammasm);
-        const bool oben = zwischen(q, 11, 19) || zwischen(q, 111, 119);
-        zqualität(s, inhalt, q < 20 || b || zwischen(q, 111, 119) ? (oben ? A[1] : A[3]) : A[1]);
+        const bool oben = core::zweistegkasten(q) || core::hProfilObergurt(q);
+        zqualität(s, inhalt,
+                  core::bisZweistegkästen(q) || b || core::hProfilObergurt(q) ? (oben ? A[1] : A[3])
+                                                                              : A[1]);
         if (a) kurz(A[18], e.hmass);
     }
     if (b || e.profilteil()) {
@@ -205,9 +206,9 @@ Querschnittsinhalt querschnittlesen(const std::filesystem::path& pfad, Querschni
 
 int16_t schienenhinweis(const Querschnittseingaben& s, const std::string& qudatum) {
     const bool naht = feldzahl(s.Abmessung[6]) != 0;
-    if (s.qtyp > 200 && naht) return 260;
+    if (core::abWinkelkatzträgern(s.qtyp) && naht) return 260;
     const auto datum = core::girderdatum(qudatum);
-    if (zwischen(s.qtyp, 11, 19) && naht && datum && *datum < date639)
+    if (core::zweistegkasten(s.qtyp) && naht && datum && *datum < date639)
         return s.schienemittragend ? 260 : 261;
     return 0;
 }

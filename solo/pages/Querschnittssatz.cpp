@@ -5,6 +5,7 @@
 
 #include "core/Combodatei.h"
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "statics/Schienenliste.h"
 
 namespace torvel::solo {
@@ -25,7 +26,9 @@ std::string punkt(std::string text) {
 }
 
 // The angle-trolley families: codes above 10 outside 50 to 60.
-bool winkelfamilie(int q) { return q > 10 && !zwischen(q, 50, 60); }
+bool winkelfamilie(core::Querschnittscode q) {
+    return core::überUntergurtkästen(q) && !core::gewalzterSteg(q) && !core::walzstegbandende(q);
+}
 
 // The record with its list of missing values and the numbered check messages.
 class Satzschreiber {
@@ -61,7 +64,7 @@ Kastensatz verweigert(Kastensatz k) {
 // Checks of the dimensions against each other, after the record is written.
 void maßprüfungen(Querschnittseingaben& s, const fs::path& pathtext, Satzschreiber& w) {
     const auto& A = s.Abmessung;
-    const int q = s.qtyp;
+    const int q = s.qtyp.wert();
     const float bo = zahl(A[0]), bu = zahl(A[2]), tu = zahl(A[3]), hs = zahl(A[4]);
     const float ts = zahl(A[5]), as = zahl(A[7]), hs2 = zahl(A[19]), br2 = zahl(A[17]);
     const float alpha = zahl(A[14]), b = zahl(s.hwert[1]);
@@ -84,13 +87,16 @@ void maßprüfungen(Querschnittseingaben& s, const fs::path& pathtext, Satzschre
     if (s.ASchiene != "A-Sch") {
         const auto werte = project::leseASchiene(pathtext, s.ASchiene);
         const float fuß = werte ? project::schienenwert(*werte, 5) : 0.0f;
-        if (q >= 100 ? fuß >= b : (bo - as) / 2 - ts - hs * sinalpha <= fuß / 2) w.melde(255);
+        if (!core::vorWalzprofilen(q) ? fuß >= b : (bo - as) / 2 - ts - hs * sinalpha <= fuß / 2)
+            w.melde(255);
     }
 
     if (2 * ts + as >= bu) return w.melde(20);
     if (alpha < 0 && as + 2.0 * hs * std::sin(alpha * 0.0174533) < 10) w.melde(20);
     if (s.krantyp == core::Krantyp::einträgerWinkelkatze) {
-        if (zwischen(q, 201, 219) ? hs < tu + hs2 + br2 / 2 : b / 2 + hs <= hs2) w.melde(20);
+        if (core::winkelkatzblechgurt(q) || core::winkelkatzzweisteg(q) ? hs < tu + hs2 + br2 / 2
+                                                                        : b / 2 + hs <= hs2)
+            w.melde(20);
     }
 }
 
@@ -114,10 +120,10 @@ std::optional<std::vector<Querschnittstyp>> querschnittsliste(const fs::path& co
         bool dabei = false;
         if (krantyp == core::Krantyp::einträgerUntergurtkatze ||
             krantyp == core::Krantyp::einträgerHängekran)
-            dabei = c < 11 || zwischen(c, 51, 58) || c == 102;
+            dabei = !core::überUntergurtkästen(c) || zwischen(c, 51, 58) || c == 102;
         else if (krantyp == core::Krantyp::einträgerWinkelkatze)
-            dabei = (orientierung == 0 && zwischen(c, 201, 299)) ||
-                    (orientierung == 1 && (zwischen(c, 11, 19) || zwischen(c, 111, 119)));
+            dabei = (orientierung == 0 && core::winkelkatzträger(c)) ||
+                    (orientierung == 1 && (core::zweistegkasten(c) || core::hProfilObergurt(c)));
         if (dabei) liste.push_back({c, text});
     }
     return liste;
@@ -129,7 +135,7 @@ std::array<bool, 5> steifenzeilen(int16_t qtyp) {
         return {};
     using Z = std::array<bool, 5>;
     const int ziffer = q % 10;
-    if (q <= 10 || zwischen(q, 50, 60)) {
+    if (!core::überUntergurtkästen(q) || core::gewalzterSteg(q) || core::walzstegbandende(q)) {
         switch (ziffer) {
             case 2:
                 return Z{true, false, false, false, false};
@@ -230,12 +236,12 @@ Kastensatz rechnequerschnitt(Querschnittseingaben& s, const fs::path& pathtext,
     }
     auto& A = s.Abmessung;
     const auto& L = s.Abmessungslabel;
-    const int q = s.qtyp;
+    const int q = s.qtyp.wert();
     Satzschreiber w(k, meldungstext);
     w.ganz(q);
 
     const bool profil = !s.Combo1[2].empty() && !s.Combo1[3].empty();
-    if (zwischen(q, 51, 59)) {
+    if (core::gewalzterSteg(q)) {
         if (profil) {
             A[2] = s.hwert[1];
             A[3] = s.hwert[3];
@@ -245,14 +251,14 @@ Kastensatz rechnequerschnitt(Querschnittseingaben& s, const fs::path& pathtext,
             A[3] = A[1];
         }
     }
-    if (q > 220 && !profil) w.hprofilfehlt(L[26]);
+    if (core::abWinkelkatzHProfil(q) && !profil) w.hprofilfehlt(L[26]);
     if (s.krantyp == core::Krantyp::einträgerWinkelkatze) A[14] = "0";
 
     w.wert(A[14], L[14]);
     for (std::size_t i = 0; i <= 5; ++i) w.wert(A[i], L[i]);
     w.wert(A[7], L[7]);
     if (winkelfamilie(q)) w.wert(A[20], L[20]);
-    if (q > 200) w.wert(A[19], L[19]);
+    if (core::abWinkelkatzträgern(q)) w.wert(A[19], L[19]);
     if (winkelfamilie(q)) {
         w.ganz(s.schienemittragend ? 1 : 0);
         if (s.schienemittragend) {
@@ -260,13 +266,13 @@ Kastensatz rechnequerschnitt(Querschnittseingaben& s, const fs::path& pathtext,
             w.wert(A[10], L[10]);
         }
     }
-    if (q > 200) {
+    if (core::abWinkelkatzträgern(q)) {
         w.wert(A[17], L[17]);
         w.wert(A[16], L[16]);
     }
-    if (winkelfamilie(q) && q < 200) w.ganz(2);
+    if (winkelfamilie(q) && core::unterWinkelkatzträgern(q)) w.ganz(2);
 
-    if (zwischen(q, 111, 119) || zwischen(q, 221, 229)) {
+    if (core::mitHProfil(q)) {
         if (!profil) {
             w.fehlt("H-Prof.");
             return verweigert(k);
@@ -304,11 +310,12 @@ Kastensatz rechnequerschnitt(Querschnittseingaben& s, const fs::path& pathtext,
 
 bool nahtmassbegrenzen(Querschnittseingaben& s, bool v2025) {
     auto& A = s.Abmessung;
-    const int q = s.qtyp;
+    const int q = s.qtyp.wert();
     // The shortest text of a single value, with ".".
     const auto text = [](float v) { return punkt(core::numberTextSingle(v)); };
     bool geändert = false;
-    if (zwischen(q, 101, 199) || q > 220) {
+    if ((core::jenseitsBlechkasten(q) && core::unterWinkelkatzträgern(q)) ||
+        core::abWinkelkatzHProfil(q)) {
         if (zahl(A[12]) > zahl(A[5])) A[12] = text(zahl(A[5]));
         geändert = true;
         if (!v2025) {
@@ -318,10 +325,10 @@ bool nahtmassbegrenzen(Querschnittseingaben& s, bool v2025) {
     }
     if (!v2025) {
         float grenze = 0.7f * std::min(zahl(A[1]), zahl(A[5]));
-        if (s.doppelkehlnaht && q > 10) grenze *= 2;
+        if (s.doppelkehlnaht && core::überUntergurtkästen(q)) grenze *= 2;
         A[12] = text(std::min(zahl(A[12]), grenze));
         grenze = 0.7f * std::min(zahl(A[3]), zahl(A[5]));
-        if (s.doppelkehlnaht && q < 10) grenze *= 2;
+        if (s.doppelkehlnaht && core::untergurtkastenOderKeiner(q)) grenze *= 2;
         A[13] = text(std::min(zahl(A[13]), grenze));
         geändert = true;
     }
@@ -363,12 +370,13 @@ Abmessungsfolgen abmessungfolgen(int index, float wert, int16_t qtyp) {
     Abmessungsfolgen f;
     if (index == 14) return f;
     const int q = qtyp;
-    if ((index == 10 || index == 11) && (q < 30 || zwischen(q, 111, 119))) f.schieneAusListe = true;
-    if (index == 3 && q < 10)
+    if ((index == 10 || index == 11) && (core::einfacherKasten(q) || core::hProfilObergurt(q)))
+        f.schieneAusListe = true;
+    if (index == 3 && core::untergurtkastenOderKeiner(q))
         f.zqualität = wert >= 15;
-    else if (zwischen(q, 51, 59))
+    else if (core::gewalzterSteg(q))
         f.zqualitätzurücksetzen = true;
-    else if (index == 1 && q < 200)
+    else if (index == 1 && core::unterWinkelkatzträgern(q))
         f.zqualität = wert >= 15;
     return f;
 }

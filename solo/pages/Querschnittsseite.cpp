@@ -12,6 +12,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/Girdersatz.h"
+#include "core/Querschnittscode.h"
 #include "core/Zahltext.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
@@ -361,7 +362,7 @@ void Querschnittsseite::querschnittsstart(int16_t fall) {
     if (fall == 1) return;
     Frame_Querschnittsdaten->show();
     Querschnitt->setFocus();
-    if (qtyp == 102 || qtyp == 110) Frame_Hprofil->show();
+    if (core::walzträgercode(qtyp, false)) Frame_Hprofil->show();
     f_.Frame_Übernahme->show();
     f_.Ansichtstaste->show();
     z.change = false;
@@ -399,7 +400,7 @@ bool Querschnittsseite::querschnittlesen(const fs::path& pfad, int16_t fall) {
     const Querschnittsinhalt inhalt = solo::querschnittlesen(
         pfad, s, heute(),
         [this](const fs::path& datei) { return girderbytes(berichtsdateien, datei); });
-    qtyp = s.qtyp;
+    qtyp = static_cast<int16_t>(s.qtyp.wert());
     // The choice runs before the stored values go in, so they replace its defaults.
     const int eintrag = Querschnitt->findData(qtyp);
     {
@@ -407,7 +408,7 @@ bool Querschnittsseite::querschnittlesen(const fs::path& pfad, int16_t fall) {
         Querschnitt->setCurrentIndex(eintrag);
     }
     if (eintrag >= 0 && fall == 0) Querschnitt_Click();
-    qtyp = s.qtyp;
+    qtyp = static_cast<int16_t>(s.qtyp.wert());
     eingabenanwenden(s, inhalt);
     qudatum = inhalt.qudatum;
     ergebniszeilen = inhalt.ergebniszeilen;
@@ -531,10 +532,11 @@ void Querschnittsseite::Querschnitt_Click() {
     Stegtext[2][5]->show();
     qtyp = static_cast<int16_t>(Querschnitt->currentData().toInt());
     const int q = qtyp;
-    if (q < 50 || q > 60) {
+    if (!core::gewalzterSteg(q) && !core::walzstegbandende(q)) {
         zeigen({Abmessung[2], Abmessung[3], Abmessungslabel[2], Abmessungslabel[3]}, true);
         zeigen({Combo1[2], Combo1[3], Abmessungslabel[26], QuMatCombo[6]}, false);
-        if (q < 200 && common::textzuzahl(Abmessung[3]->text()) >= 15) zqualitätzeigen(true);
+        if (core::unterWinkelkatzträgern(q) && common::textzuzahl(Abmessung[3]->text()) >= 15)
+            zqualitätzeigen(true);
         zeigen({Abmessung[15], Abmessungslabel[15]}, true);
         if (z.krantyp == core::Krantyp::einträgerWinkelkatze) Abmessungslabel[15]->hide();
     } else {
@@ -546,7 +548,7 @@ void Querschnittsseite::Querschnitt_Click() {
         GammasmUG->setText("1.0");
         wählen(ComboUG, zgüten[0]);
     }
-    if (q > 220) {
+    if (core::abWinkelkatzHProfil(q)) {
         zeigen({Abmessungslabel[26], Combo1[2], Combo1[3], QuMatCombo[6]}, true);
     }
     if (q == 102) {
@@ -564,7 +566,7 @@ void Querschnittsseite::Querschnitt_Click() {
             for (int s = 2; s <= 6; ++s) Stegtext[s][r]->show();
             if (z.krantyp == core::Krantyp::einträgerWinkelkatze) Stegtext[1][r]->show();
         }
-        if (q % 10 == 6 && q < 10) Stegtext[2][5]->hide();
+        if (q % 10 == 6 && core::untergurtkastenOderKeiner(q)) Stegtext[2][5]->hide();
         if (q == 3 || q == 5 || q == 6) Stegtext[1][4]->show();
         if (steifen && q > 1) Frame_Steifendaten->show();
         Picture1->show();
@@ -573,9 +575,9 @@ void Querschnittsseite::Querschnitt_Click() {
         Stort[4]->setText("50");
         zeigen({Frame_Querschnittsdaten_1, Frame_Schottdaten}, true);
         if (z.krantyp == core::Krantyp::einträgerWinkelkatze) {
-            if (zwischen(q, 111, 119)) {
+            if (core::hProfilObergurt(q)) {
                 zeigen({Abmessungslabel[26], Combo1[2], Combo1[3], QuMatCombo[6]}, true);
-            } else if (zwischen(q, 11, 19)) {
+            } else if (core::zweistegkasten(q)) {
                 zeigen({Abmessung[20], Abmessungslabel[20]}, true);
                 zeigen({Abmessungslabel[26], Combo1[2], Combo1[3], QuMatCombo[6]}, false);
             }
@@ -692,9 +694,9 @@ void Querschnittsseite::schienemittragend_Click() {
         ASchiene->hide();
         wählen(ASchiene, "A-Sch");
         zeigen({Abmessung[6], Abmessungslabel[28]}, false);
-        if (q < 30 || zwischen(q, 111, 119)) InfoCommand16->hide();
+        if (core::einfacherKasten(q) || core::hProfilObergurt(q)) InfoCommand16->hide();
         Abmessung[18]->setText("0");
-    } else if (zwischen(q, 11, 29) || zwischen(q, 111, 119)) {
+    } else if (core::zweistegig(q)) {
         zeigen({ASchiene, Abmessung[6], Abmessungslabel[28], InfoCommand16}, true);
     }
 }
@@ -828,7 +830,7 @@ bool Querschnittsseite::übernahmeschreiben(const std::string& vorigername) {
 // not computed.
 void Querschnittsseite::ergebnisblatt(const Querschnittseingaben& s) {
     const Blattdaten d = blattdaten(s);
-    const Blattausgang aus = werte.code == 102 || werte.code == 110
+    const Blattausgang aus = core::walzträgercode(werte.code, false)
                                  ? trägerergebnishprofil(d, werte, f_.testansicht, f_)
                                  : trägerergebnis0(d, werte, f_.testansicht, f_);
     querschnittgerechnet = aus.gerechnet;
@@ -868,15 +870,15 @@ void Querschnittsseite::skizze(int16_t code) {
     project::skizzenziel(f_, Picture1);
     common::ausgabe().setScaleLeft(0);
     common::ausgabe().setScaleTop(0);
-    if (code == 102 || code == 110)
-        zeichneskizzehprofil(code == 110 ? 2 : 0);
-    else if (code > 0 && code < 10)
+    if (core::walzträgercode(code, false))
+        zeichneskizzehprofil(core::gewalztesHProfil(code) ? 2 : 0);
+    else if (core::untergurtkasten(code))
         zeichneskizzeTS(code, 1);
-    else if (code > 200)
+    else if (core::abWinkelkatzträgern(code))
         sectioncalc::zeichneskizzewinkelkatze(code, 1);
-    else if ((code >= 11 && code <= 19) || (code >= 111 && code <= 119))
+    else if (core::zweistegkasten(code) || core::hProfilObergurt(code))
         zeichneskizzeTS12(code, 1);
-    else if (code >= 51 && code <= 59)
+    else if (core::gewalzterSteg(code))
         sectioncalc::zeichneskizzekastenhprofil(code);
 }
 

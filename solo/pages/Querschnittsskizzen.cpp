@@ -2,6 +2,7 @@
 
 #include "common/Module1.h"
 #include "common/Module3.h"
+#include "core/Querschnittscode.h"
 #include "drawings/Querschnittsskizzen.h"
 #include "platform/Drawing.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
@@ -45,7 +46,7 @@ void zeichneskizzeTS(int16_t code, int16_t flag) {
     bogen(14, 50, 6, 0, 1.57f);
     marke(20, 44, 20, 50, "HK", 3);
     // Only codes 1 to 6 show stiffeners.
-    if (code >= 1 && code <= 6)
+    if (core::untergurtkastenform(code))
         drawings::kastensteifen(drawings::kastensteifenNachCode(code), 50, 15);
 }
 

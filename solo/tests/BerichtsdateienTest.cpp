@@ -251,11 +251,11 @@ std::vector<std::string> girderwerte(const Berichtsdateien* d, const fs::path& a
                                      int16_t krantyp) {
     std::vector<std::string> w;
     const auto zahl = [&w](double v) { w.push_back(std::to_string(v)); };
-    const int16_t qtyp = qtyplesen(akt, d);
+    const int16_t qtyp = static_cast<int16_t>(qtyplesen(akt, d).wert());
     zahl(qtyp);
     if (const auto m =
             metergewichtlesen(akt, daten / "TEXTE", core::einträgerkrantyp(krantyp), d)) {
-        for (double v : {double(m->qtyp), double(m->werte.Iy), double(m->werte.Iz),
+        for (double v : {double(m->qtyp.wert()), double(m->werte.Iy), double(m->werte.Iz),
                          double(m->werte.A), double(m->werte.Vd), double(m->werte.sd),
                          double(m->ys), double(m->zsmp), double(m->fybrnaht.value_or(-1))})
             zahl(v);
@@ -288,7 +288,7 @@ std::vector<std::string> girderwerte(const Berichtsdateien* d, const fs::path& a
     Querschnittseingaben q;
     const Querschnittsinhalt inhalt = querschnittlesen(girder, q, "01.01.2000", girderquelle(d));
     zahl(static_cast<int>(inhalt.stand));
-    zahl(q.qtyp);
+    zahl(q.qtyp.wert());
     w.insert(w.end(), q.Abmessung.begin(), q.Abmessung.end());
     w.insert(w.end(), q.hwert.begin(), q.hwert.end());
     w.push_back(inhalt.qudatum);

@@ -87,8 +87,9 @@ TEST(Nahtauswahl, OfferedDetailsByCraneTypeSectionAndEndCarriage) {
     };
     for (const Fall& fall : fälle) {
         const Nahtfilter& f = fall.f;
-        SCOPED_TRACE(std::to_string(core::krantypnummer(f.krantyp)) + "/" + std::to_string(f.qtyp) +
-                     "/" + std::to_string(f.ktanschluss) + "/" + std::to_string(f.ktart));
+        SCOPED_TRACE(std::to_string(core::krantypnummer(f.krantyp)) + "/" +
+                     std::to_string(f.qtyp.wert()) + "/" + std::to_string(f.ktanschluss) + "/" +
+                     std::to_string(f.ktart));
         for (int d = 1; d <= 30; ++d) EXPECT_EQ(nahtangeboten(f, d), !fall.weg.count(d)) << d;
     }
 }
@@ -135,7 +136,7 @@ TEST(Nahtauswahl, SamplesGiveSectionCodeAndConnection) {
         Soloinstallation inst(f.projekt);
         const fs::path db = inst.daten() / "DATENBANK";
         Nahtfilter n;
-        EXPECT_EQ(qtyplesen(inst.projekt()), f.qtyp);
+        EXPECT_EQ(qtyplesen(inst.projekt()).wert(), f.qtyp);
         ktanschlusslesen(inst.projekt(), {db / "Kopftr", db / "HProfKopftr", db / "HKopftr"},
                          core::einträgerkrantyp(f.krantyp), n);
         EXPECT_EQ(n.ktart, f.ktart);
@@ -146,7 +147,7 @@ TEST(Nahtauswahl, SamplesGiveSectionCodeAndConnection) {
     }
     Soloinstallation leer("sample");
     fs::remove(leer.projekt() / "Girder");
-    EXPECT_EQ(qtyplesen(leer.projekt()), 0);
+    EXPECT_EQ(qtyplesen(leer.projekt()).wert(), 0);
 }
 
 TEST(Nahtauswahl, SectionCodeOfDamagedGirderFiles) {
@@ -161,10 +162,10 @@ TEST(Nahtauswahl, SectionCodeOfDamagedGirderFiles) {
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.erste);
         writeBytes(girder, std::string(f.erste) + "\r\n0\r\n300\r\n");
-        EXPECT_EQ(qtyplesen(inst.projekt()), f.qtyp);
+        EXPECT_EQ(qtyplesen(inst.projekt()).wert(), f.qtyp);
     }
     writeBytes(girder, "");
-    EXPECT_EQ(qtyplesen(inst.projekt()), 0);
+    EXPECT_EQ(qtyplesen(inst.projekt()).wert(), 0);
 }
 
 // ------------------------------------------------------------------------------- page

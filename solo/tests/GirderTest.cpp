@@ -131,7 +131,7 @@ TEST_F(Girder, WeldedBoxOfTypeZeroFromARealRunByteExactAndReadBack) {
 
     Trägerdaten d;
     ASSERT_EQ(lese(d, 0), Trägerlesestand::gelesen);
-    EXPECT_EQ(d.qtyp0, 1);
+    EXPECT_EQ(d.qtyp0.wert(), 1);
     // L = 15000 - 200 = 14800; girder 16800 x 14800 x 7.85 / 1e6 = 1951.8 kg; 15000 / 1500 =
     // 10 diaphragms 7.85 x 10 x 6 x 280 x 800 / 1e6 = 105.504 kg; 2057.304 x 9.81 / 14800.
     EXPECT_NEAR(d.metergewicht, 1.36367, 5e-6);

@@ -87,7 +87,7 @@ TEST_F(Girderleser, InclinedWebsGiveTheTrapezoidDiaphragm) {
     s.Abmessung[9] = "2000";
     const auto e = übernehme({"1", "10", "800", "15", "500", "15", "1000", "8", "400", "0"}, s);
     const Metergewichtlesung m = metergewicht(0);
-    EXPECT_EQ(m.qtyp, 1);
+    EXPECT_EQ(m.qtyp.wert(), 1);
     EXPECT_TRUE(m.kasten);
     // (1000 sin 10° + 400) x 1000 cos 10° x 8 = 573.648 x 984.808 x 8.
     EXPECT_NEAR(m.werte.Vd, 4.519466e6, 5);
@@ -133,13 +133,13 @@ TEST_F(Girderleser, BoxesWithStiffenersAndOnAHalfProfile) {
         s.Combo1[3] = "300";
         const auto e = übernehme(f.übergabe0, s);
         const Metergewichtlesung m = metergewicht(0);
-        EXPECT_EQ(m.qtyp, s.qtyp);
-        EXPECT_FLOAT_EQ(m.werte.Vd, f.vd) << s.qtyp;
-        EXPECT_FLOAT_EQ(m.werte.sd, 1500) << s.qtyp;
-        EXPECT_FLOAT_EQ(m.werte.A, wert(e, 2)) << s.qtyp;
-        EXPECT_FLOAT_EQ(m.werte.Iy, wert(e, 6)) << s.qtyp;
-        EXPECT_FLOAT_EQ(m.werte.Iz, wert(e, 7)) << s.qtyp;
-        EXPECT_EQ(m.fybrnaht, f.fybrnaht) << s.qtyp;
+        EXPECT_EQ(m.qtyp.wert(), s.qtyp.wert());
+        EXPECT_FLOAT_EQ(m.werte.Vd, f.vd) << s.qtyp.wert();
+        EXPECT_FLOAT_EQ(m.werte.sd, 1500) << s.qtyp.wert();
+        EXPECT_FLOAT_EQ(m.werte.A, wert(e, 2)) << s.qtyp.wert();
+        EXPECT_FLOAT_EQ(m.werte.Iy, wert(e, 6)) << s.qtyp.wert();
+        EXPECT_FLOAT_EQ(m.werte.Iz, wert(e, 7)) << s.qtyp.wert();
+        EXPECT_EQ(m.fybrnaht, f.fybrnaht) << s.qtyp.wert();
     }
 }
 
@@ -173,7 +173,7 @@ TEST_F(Girderleser, AngleTrolleyRailAddsItsAreaUnlessItActs) {
                               "60",  "8", "2",   "50", "80",  "60", "8",   "50", "2500"},
                              s);
     const Metergewichtlesung m = metergewicht(1);
-    EXPECT_EQ(m.qtyp, 213);
+    EXPECT_EQ(m.qtyp.wert(), 213);
     EXPECT_FLOAT_EQ(m.werte.A, wert(e, 2));
     EXPECT_FLOAT_EQ(m.werte.Iz, wert(e, 7));
     EXPECT_FLOAT_EQ(m.werte.Vd, 300 * 800 * 8);
@@ -188,7 +188,7 @@ TEST_F(Girderleser, RolledGirdersGiveTheEngineValuesAndNoDiaphragm) {
               {"110", "0", "300", "300", "11", "19", "27", "12", "200", "100", "5.6", "8.5"}}}) {
         const auto e = übernehme(übergabe0, walzseite(qtyp));
         const Metergewichtlesung m = metergewicht(0);
-        EXPECT_EQ(m.qtyp, qtyp);
+        EXPECT_EQ(m.qtyp.wert(), qtyp);
         EXPECT_FALSE(m.kasten);
         EXPECT_FLOAT_EQ(m.werte.A, wert(e, 2)) << qtyp;
         EXPECT_FLOAT_EQ(m.werte.Iy, wert(e, 6)) << qtyp;
@@ -266,7 +266,7 @@ TEST_F(Girderleser, TheCodeRecordPicksTheReader) {
         if (b && m) {
             EXPECT_FLOAT_EQ(b->flansch, f.flansch);
             EXPECT_FLOAT_EQ(b->steg, f.steg);
-            EXPECT_EQ(m->qtyp, *f.qtyp);
+            EXPECT_EQ(m->qtyp.wert(), *f.qtyp);
         }
         Trägerdaten d;
         EXPECT_EQ(
@@ -275,7 +275,7 @@ TEST_F(Girderleser, TheCodeRecordPicksTheReader) {
             f.stand);
         Querschnittseingaben q;
         querschnittlesen(akt / "Girder", q, "01.01.2000");
-        EXPECT_EQ(q.qtyp, f.qtyp.value_or(0));
+        EXPECT_EQ(q.qtyp.wert(), f.qtyp.value_or(0));
     }
 }
 
@@ -365,7 +365,7 @@ TEST_F(Girderleser, EveryRolledReaderTakesTheFieldsTheAcceptWrote) {
             Querschnittseingaben q;
             const Querschnittsinhalt i = querschnittlesen(akt / "Girder", q, "01.01.2000");
             EXPECT_EQ(i.stand, Querschnittsinhalt::Stand::gelesen);
-            EXPECT_EQ(q.qtyp, qtyp);
+            EXPECT_EQ(q.qtyp.wert(), qtyp);
             for (std::size_t k = 0; k < übergabe0.size() - 2; ++k)
                 EXPECT_EQ(q.hwert[k < 5 ? k : k + 2], übergabe0[k + 2]) << k;
             EXPECT_EQ(q.Combo1[0], "HEB");

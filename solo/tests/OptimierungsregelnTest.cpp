@@ -527,7 +527,7 @@ TEST_F(Regelpanel, SamplesHoldWhatThePanelWrites) {
                 } else {
                     auto r = std::make_unique<optimiser::solo::SoloRegelwerte>();
                     optimiser::solo::REGELWERTELESEN(regeln, werkstoffe, *r);
-                    EXPECT_EQ(r->querschnittstyp, code);
+                    EXPECT_EQ(r->querschnittstyp.wert(), code);
                 }
             } catch (const optimiser::Laufende& f) {
                 ADD_FAILURE() << f.what();

@@ -72,7 +72,7 @@ TEST_F(Querschnittlesentest, BoxSectionComesBackAsTyped) {
     Querschnittseingaben g;
     const Querschnittsinhalt i = rundlauf(s, g);
     ASSERT_EQ(i.stand, Querschnittsinhalt::Stand::gelesen);
-    EXPECT_EQ(g.qtyp, 5);
+    EXPECT_EQ(g.qtyp.wert(), 5);
     for (std::size_t k : {0, 2, 3, 4, 5, 7, 8, 9, 12, 13, 14, 15})
         EXPECT_EQ(g.Abmessung[k], s.Abmessung[k]) << k;
     EXPECT_EQ(g.Abmessung[1], "12.5");

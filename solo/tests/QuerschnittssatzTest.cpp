@@ -477,8 +477,8 @@ TEST_F(Kastenlauftest, EveryFamilyRunsThroughTheEngine) {
     for (auto& f : fälle) {
         if (f.krantyp == core::Krantyp::einträgerUntergurtkatze) f.Abmessung[14] = "0";
         const Kastenlauf l = kastenlauf(f, ordner, texte, meldung);
-        EXPECT_TRUE(l.gerechnet) << f.qtyp << " " << l.problemliste;
-        EXPECT_EQ(l.werte.code, f.qtyp);
+        EXPECT_TRUE(l.gerechnet) << f.qtyp.wert() << " " << l.problemliste;
+        EXPECT_EQ(l.werte.code, f.qtyp.wert());
         EXPECT_GT(l.werte.A, 0);
     }
 }

@@ -141,7 +141,7 @@ TEST_F(RegelwertedateiTest, Code1ByHandAndReadByTheOptimiser) {
     } catch (const optimiser::Laufende& f) {
         FAIL() << f.what();
     }
-    EXPECT_EQ(r->querschnittstyp, 1);
+    EXPECT_EQ(r->querschnittstyp.wert(), 1);
     EXPECT_EQ(r->listenlaenge(1), 3);
     EXPECT_EQ(r->wert(6, 4), 20.0f);
     EXPECT_EQ(r->materialname1(1), "S235JR,EN10025-2");

@@ -78,7 +78,7 @@ void Kontaktseite::prinzipskizze() {
         const auto s = schienenwerkstofflesen(z.projekt.pathakt, z.projekt.pathdb / "Material",
                                               berichtsdateien(z));
         if (s.girder) {
-            z.trägerqtyp = s.qtyp;
+            z.trägerqtyp = static_cast<int16_t>(s.qtyp.wert());
             rad.schienenwerkstoff = s.werkstoff;
         }
         rad.schienenhbw = s.hbw;

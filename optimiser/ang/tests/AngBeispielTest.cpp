@@ -25,7 +25,7 @@ TEST(AngBeispiel, ShippedInputsRead) {
         auto werte =
             core::ListInput::fromString(optimiser::test::liesDatei(ORDNER / ("regelWstwerte" + n)));
         REGELWERTELESEN(regeln, werte, *r);
-        EXPECT_EQ(r->querschnittstyp, code);
+        EXPECT_EQ(r->querschnittstyp.wert(), code);
         EXPECT_EQ(r->steifenlistenzahl, 4) << code;
     }
 }
@@ -42,7 +42,7 @@ TEST(AngBeispiel, InputsReadAndEvaluate) {
             auto werte = core::ListInput::fromString(test::beispielwerkstoffe());
             REGELWERTELESEN(regeln, werte, *r);
         }
-        EXPECT_EQ(r->querschnittstyp, code);
+        EXPECT_EQ(r->querschnittstyp.wert(), code);
         EXPECT_EQ(r->steifenlistenzahl, 4);
         auto a = std::make_unique<Auftragswertesatz>();
         {

@@ -27,7 +27,7 @@ std::string mit(void (*aendern)(AngRegelOptionen&)) {
 TEST(AngRegelwerte, SevenListsLinkSlotRailAndFourMaterialGroups) {
     AngRegelwerte r;
     lies(test::regeldatei(), test::werkstoffdatei(), r);
-    EXPECT_EQ(r.querschnittstyp, 15);
+    EXPECT_EQ(r.querschnittstyp.wert(), 15);
     const int anfang[] = {0, 4, 7, 12, 15, 20, 24}, laenge[] = {4, 3, 5, 3, 5, 4, 3};
     for (int i = 1; i <= 7; ++i) {
         EXPECT_EQ(r.listenanfang(i), anfang[i - 1]) << i;

@@ -38,7 +38,7 @@ TEST(Uebergabe, FolderRecordReadWholeCodeRecordAsInteger) {
     const auto u = leseUebergabe(datei);
     ASSERT_TRUE(u);
     EXPECT_EQ(u->ORDNER, "/home/a,b/Opt Daten/");
-    EXPECT_EQ(u->QUERSCHNITTSTYP, 13);
+    EXPECT_EQ(u->QUERSCHNITTSTYP.wert(), 13);
     EXPECT_EQ(argumentPfad("/tmp/Opt?Daten/ZOPTÜbergabe.dat"), "/tmp/Opt Daten/ZOPTÜbergabe.dat");
 
     const std::string kaputt[] = {"", "/w/\r\n", "\r\n13\r\n", "/w/\r\nabc\r\n", "/w/\r\n1.5\r\n"};

@@ -54,7 +54,7 @@ float fehlercodeVon(const std::function<void()>& f) {
 
 TEST(Regelwerte, ListsStiffenersRailAndMaterialsOfCode13) {
     const auto r = liesRegeln(test::regelwerte13(), test::werkstoffe13());
-    EXPECT_EQ(r->QUERSCHNITTSTYP, 13);
+    EXPECT_EQ(r->QUERSCHNITTSTYP.wert(), 13);
     const int anfang[] = {0, 5, 8, 12, 15, 21, 24, 25, 28, 36};
     const int laenge[] = {5, 3, 4, 3, 6, 3, 3, 3, 8, 12};
     for (int i = 1; i <= 10; ++i) {

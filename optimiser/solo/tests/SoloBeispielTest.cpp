@@ -56,7 +56,7 @@ TEST(SoloBeispiel, ShippedInputs) {
         SCOPED_TRACE(std::string(b.projekt) + " " + std::to_string(b.code));
         const fs::path ordner = EPROJEKTE / b.projekt / "optimierung";
         const auto r = regelnAus(ordner, b.code);
-        EXPECT_EQ(r->querschnittstyp, b.code);
+        EXPECT_EQ(r->querschnittstyp.wert(), b.code);
         Auftragswertesatz a;
         leseAuftrag(ordner.string() + "/", a);
         EXPECT_EQ(a.krantyp, b.code == 3 ? core::Krantyp::einträgerHängekran

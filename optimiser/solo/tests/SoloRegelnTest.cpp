@@ -21,7 +21,7 @@ void lies(const std::string& regeln, const std::string& werkstoffe, SoloRegelwer
 TEST(SoloRegelwerte, ListStartsLinkSlotAndStiffenerCells) {
     SoloRegelwerte r;
     lies(test::regeldatei(), test::werkstoffdatei(), r);
-    EXPECT_EQ(r.querschnittstyp, 2);
+    EXPECT_EQ(r.querschnittstyp.wert(), 2);
     const int anfang[] = {0, 5, 9, 15, 19, 25}, laenge[] = {5, 4, 6, 4, 6, 5};
     for (int i = 1; i <= 6; ++i) {
         EXPECT_EQ(r.listenanfang(i), anfang[i - 1]) << i;

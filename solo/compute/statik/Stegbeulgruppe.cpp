@@ -44,7 +44,7 @@ class Stegbeulgruppe {
     void vorbereiten() {
         const core::Querschnittscode q = w_.querschnittscode;
         const auto blech =
-            statics::radfeldblech(q.wert(), w_.fysteg1, w_.stegdicke1, w_.fyzusatz, w_.stegdicke3);
+            statics::radfeldblech(q, w_.fysteg1, w_.stegdicke1, w_.fyzusatz, w_.stegdicke3);
         fyw_ = blech.fy;
         tw_ = blech.t;
         breite_ = static_cast<float>(w_.lichteweite +

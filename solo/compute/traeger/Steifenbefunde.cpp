@@ -68,7 +68,7 @@ Steifenprüfung steifenprüfung(const std::filesystem::path& girder, core::Quers
                               const core::Bytequelle& quelle) {
     Steifenprüfung p;
     if (steifenprüfungentfällt(qtyp)) return p;
-    const std::optional<Steifendaten> d = steifendatenlesen(girder, qtyp.wert(), krantyp, quelle);
+    const std::optional<Steifendaten> d = steifendatenlesen(girder, qtyp, krantyp, quelle);
     if (!d) return p;
     p.geprüft = true;
     p.befunde = steifenprüfen(qtyp, krantyp, *d, sigma);
