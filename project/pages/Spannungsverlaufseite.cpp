@@ -251,7 +251,8 @@ void Spannungsverlaufseite::listenhöhe() {
 void Spannungsverlaufseite::boxenleeren() {
     const bool vorher = z_.noentry;
     z_.noentry = true;
-    for (int i = 0; i < 4; ++i) Katzkoordinaten[i]->clear();
+    // Set, not cleared as by an edit: the empty box is its own value from now on.
+    for (int i = 0; i < 4; ++i) Katzkoordinaten[i]->setText({});
     z_.noentry = vorher;
 }
 

@@ -213,9 +213,17 @@ TEST_F(Spannungsverlaufseite_, BoxesLeftRefuseWhatTheTakeOverRefuses) {
     bedienung::press(s().SpannungsverlaufCommand);
     EXPECT_EQ(h.meldungen(), std::vector<std::string>{});
     EXPECT_EQ(liste(0), (std::vector<std::string>{L("1000"), L("2500")}));
+    // Emptied by the take-over: a refusal now gives back the empty box, not the motion taken.
+    for (int i = 0; i < 4; ++i) {
+        h.dialoge.clear();
+        tippen(i, "x");
+        EXPECT_EQ(h.meldungen(), std::vector<std::string>{"M1"}) << i;
+        EXPECT_TRUE(k[i]->text().isEmpty()) << i << " " << k[i]->text().toStdString();
+    }
 
     // The stored motion at 1000, before the travel begins, deleted; the emptied boxes are left
     // without a message.
+    h.dialoge.clear();
     for (int i : {3, 0, 1, 2}) tippen(i, i == 3 ? "0" : datei.kombinationen[0][i][0]);
     EXPECT_EQ(h.meldungen(), std::vector<std::string>{});
     EXPECT_EQ(k[0]->text(), QStringLiteral("1000"));
