@@ -75,6 +75,7 @@ Spannungsverlaufseite::Spannungsverlaufseite(platform::Form& fenster, Hauptfenst
                                              Spannungsverlaufvariante variante)
     : f_(fenster), haupt_(haupt), z_(haupt.zustand()), v_(std::move(variante)) {
     steuerelementeanlegen();
+    eingabeneintragen();
     ereignisseverbinden();
 }
 
@@ -142,6 +143,18 @@ void Spannungsverlaufseite::steuerelementeanlegen() {
     SpannungsverlaufOption1[0]->setChecked(true);
     Spannungsverlaufcheck->setChecked(true);
     Frame_Spannungsverlauf->hide();
+}
+
+// Positions within the combination's travel (message 58), a share in per cent up to 100
+// (message 2); the take-over asks for all four.
+void Spannungsverlaufseite::eingabeneintragen() {
+    for (int i = 0; i < 3; ++i)
+        eingaben_.eintragen(Katzkoordinaten[i], [this](float v) -> int16_t {
+            return grenzüberschritten(v).empty() ? 0 : 58;
+        });
+    eingaben_.eintragen(Katzkoordinaten[3], [this](float zyklen) -> int16_t {
+        return prozent() && zyklen > 100 ? 2 : 0;
+    });
 }
 
 void Spannungsverlaufseite::ereignisseverbinden() {
@@ -238,7 +251,8 @@ void Spannungsverlaufseite::listenhöhe() {
 void Spannungsverlaufseite::boxenleeren() {
     const bool vorher = z_.noentry;
     z_.noentry = true;
-    for (int i = 0; i < 4; ++i) Katzkoordinaten[i]->clear();
+    // Set, not cleared as by an edit: the empty box is its own value from now on.
+    for (int i = 0; i < 4; ++i) Katzkoordinaten[i]->setText({});
     z_.noentry = vorher;
 }
 
@@ -285,30 +299,39 @@ void Spannungsverlaufseite::verbergen() { Frame_Spannungsverlauf->hide(); }
 
 // ------------------------------------------------------------------------------- take-over
 
-bool Spannungsverlaufseite::prüfeeintrag(int16_t& meldung, int& feld, std::string& zusatz) const {
-    for (int i = 0; i < 4; ++i)
-        if (Katzkoordinaten[i]->text().isEmpty()) {
-            meldung = 16;
-            feld = i;
-            return false;
-        }
-    if (prozent() && zahl(Katzkoordinaten[3]->text()) > 100) {
-        meldung = 2;
-        feld = 3;
-        return false;
-    }
+std::string Spannungsverlaufseite::grenzüberschritten(float position) const {
+    // A cycles value of exactly "0" deletes the motion at these positions, wherever they lie.
+    if (Katzkoordinaten[3]->text() == QStringLiteral("0")) return {};
     const Katzgrenze g = kombinationsbereich();
-    for (int i = 0; i < 3; ++i) {
-        const float v = zahl(Katzkoordinaten[i]->text());
-        if (v < g.unten || v > g.oben) {
-            meldung = 58;
-            feld = i;
-            zusatz =
-                (v < g.unten ? "< " : "> ") + common::zahlAlsText(v < g.unten ? g.unten : g.oben);
-            return false;
-        }
-    }
+    if (position < g.unten) return "< " + common::zahlAlsText(g.unten);
+    if (position > g.oben) return "> " + common::zahlAlsText(g.oben);
+    return {};
+}
+
+bool Spannungsverlaufseite::außerhalbgemeldet(int i) const {
+    const std::string text = st(Katzkoordinaten[i]->text());
+    if (i > 2 || text.empty()) return false;
+    const auto wert = common::zahlinnormalform(text);
+    const std::string grenze = wert ? grenzüberschritten(core::textzuzahl(*wert)) : "";
+    if (grenze.empty()) return false;
+    common::messagemittextausgeben(58, grenze);
     return true;
+}
+
+bool Spannungsverlaufseite::eingabeabgewiesen() {
+    if (Katzkoordinaten[3]->text() != QStringLiteral("0"))
+        for (int i = 0; i < 4; ++i)
+            if (Katzkoordinaten[i]->text().isEmpty()) {
+                common::messageausgeben(16);
+                fokus(Katzkoordinaten[i]);
+                return true;
+            }
+    for (int i = 0; i < 3; ++i)
+        if (außerhalbgemeldet(i)) {
+            fokus(Katzkoordinaten[i]);
+            return true;
+        }
+    return eingaben_.abgewiesen() != nullptr;
 }
 
 void Spannungsverlaufseite::SpannungsverlaufCommand_Click() {
@@ -320,24 +343,13 @@ void Spannungsverlaufseite::SpannungsverlaufCommand_Click() {
     }
     z_.noentry = true;
     for (int i = 0; i < 4; ++i)
-        Katzkoordinaten[i]->setText(Katzkoordinaten[i]->text().replace(',', '.'));
+        if (QString t = Katzkoordinaten[i]->text(); t.contains(','))
+            common::textsetzen(Katzkoordinaten[i], t.replace(',', '.'));
     z_.noentry = false;
     float S0 = 0;
     for (int c = 0; c < 6; ++c)
         if (c != katzkombination) S0 += summe(speicher[c][3]);
-    if (Katzkoordinaten[3]->text() != QStringLiteral("0")) {
-        int16_t meldung = 0;
-        int feld = 0;
-        std::string zusatz;
-        if (!prüfeeintrag(meldung, feld, zusatz)) {
-            if (zusatz.empty())
-                common::messageausgeben(meldung);
-            else
-                common::messagemittextausgeben(meldung, zusatz);
-            fokus(Katzkoordinaten[feld]);
-            return;
-        }
-    }
+    if (eingabeabgewiesen()) return;
     // The lists as they were, for a take-over that is refused at the end.
     std::array<std::vector<std::string>, 4> vorher;
     for (int i = 0; i < 4; ++i) vorher[i] = einträge(Koordinatenliste0[i]);
@@ -423,6 +435,14 @@ void Spannungsverlaufseite::Katzkoordinaten_GotFocus(int i) {
 
 void Spannungsverlaufseite::Katzkoordinaten_LostFocus(int i) {
     färben(Katzkoordinaten[i], Eingabefarbe::weiß);
+    if (i == 4 || z_.noentry) return;
+    QLineEdit* box = Katzkoordinaten[i];
+    if (!außerhalbgemeldet(i)) {
+        eingaben_.verlassen(box);
+        return;
+    }
+    common::wertzurück(box);
+    fokus(box);
 }
 
 void Spannungsverlaufseite::Katzkoordinaten_KeyUp(int i, int& keyCode) {

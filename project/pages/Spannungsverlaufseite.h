@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Eingabe.h"
 #include "project/compute/Spannungsverlauf.h"
 #include "project/files/Katzwege.h"
 #include "project/files/Krandatenfolge.h"
@@ -115,11 +116,17 @@ class Spannungsverlaufseite {
 
   private:
     void steuerelementeanlegen();
+    void eingabeneintragen();
     void ereignisseverbinden();
     void listenhöhe();
     void boxenleeren();
     Katzgrenze kombinationsbereich() const;
-    bool prüfeeintrag(int16_t& meldung, int& feld, std::string& zusatz) const;
+    // The limit a position passes, "< lo" or "> hi" of the combination's travel; empty within.
+    std::string grenzüberschritten(float position) const;
+    // Message 58 with that limit for a position box that holds a number beyond the travel.
+    bool außerhalbgemeldet(int i) const;
+    // The take-over's check of the four boxes: the first refused gets its message and the focus.
+    bool eingabeabgewiesen();
     void fokus(QWidget* w);
     std::filesystem::path katzwegepfad() const;
 
@@ -127,6 +134,7 @@ class Spannungsverlaufseite {
     Hauptfenster& haupt_;
     Projektzustand& z_;
     Spannungsverlaufvariante v_;
+    common::Eingabeliste eingaben_;
 };
 
 }  // namespace torvel::project

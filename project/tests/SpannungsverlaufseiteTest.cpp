@@ -54,6 +54,8 @@ class Spannungsverlaufseite_ : public ::testing::Test {
         v.kopfzeigen = [this](const std::string& b, const std::string& d) { kopf = b + "|" + d; };
         fenster.setFormSize(13605, 10500);
         seite = std::make_unique<Spannungsverlaufseite>(fenster, h, v);
+        // Its boxes are checked only where a person can reach them.
+        fenster.show();
     }
     void katzen(int n) {
         h.katzen.anzahlkatzen = static_cast<int16_t>(n);
@@ -167,6 +169,67 @@ TEST_F(Spannungsverlaufseite_, TakeOverReplacesAppendsAndDeletes) {
     eingabe("", "", "", "");
     EXPECT_TRUE(s().spannungsverlaufok);
     EXPECT_EQ(liste(0).size(), 1u);
+}
+
+// A box left refuses what the take-over refuses, with the same message: a position beyond the
+// travel with the limit it passes, a share above 100 per cent, a sign alone; the box shows its
+// own value again, the last it took. With cycles "0" positions beyond the travel stand, and the
+// take-over deletes the motion there.
+TEST_F(Spannungsverlaufseite_, BoxesLeftRefuseWhatTheTakeOverRefuses) {
+    katzen(1);  // travel 500 + 1200 = 1700 up to 20000 - 2400 + 1200 - 400 = 18400
+    Katzwege datei;
+    datei.einheit = 1;
+    datei.kombinationen[0] = {{{"1000"}, {"9000"}, {"2500"}, {"10"}}};
+    ASSERT_TRUE(schreibeKatzwege(h.datei("katzwege"), datei));
+    ASSERT_TRUE(s().spannungsverlaufstart(0));
+    ASSERT_TRUE(s().prozent());
+    const auto& k = s().Katzkoordinaten;
+    // Typed and left for another position box: Tab from the cycles would take the motion over.
+    const auto tippen = [&](int i, const std::string& text) {
+        bedienung::typeOnly(k[i], text);
+        platform::test::moveFocusTo(k[i == 0 ? 1 : 0]);
+    };
+    const std::string eigen[4] = {"2500", "9000", "2500", "40"};
+    for (int i : {3, 0, 1, 2}) tippen(i, eigen[i]);
+    EXPECT_EQ(h.meldungen(), std::vector<std::string>{});
+    struct Fall {
+        int box;
+        const char* text;
+        std::string meldung;
+    };
+    const Fall fälle[] = {{0, "1699", "M58 < " + common::zahlAlsText(1700)},
+                          {1, "18400.5", "M58 > " + common::zahlAlsText(18400)},
+                          {2, "-3000", "M58 < " + common::zahlAlsText(1700)},
+                          {3, "100.5", "M2"},
+                          {0, "-", "M1"}};
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.text);
+        h.dialoge.clear();
+        tippen(f.box, f.text);
+        EXPECT_EQ(h.meldungen(), std::vector<std::string>{f.meldung});
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(k[i]->text().toStdString(), eigen[i]) << i;
+    }
+    h.dialoge.clear();
+    bedienung::press(s().SpannungsverlaufCommand);
+    EXPECT_EQ(h.meldungen(), std::vector<std::string>{});
+    EXPECT_EQ(liste(0), (std::vector<std::string>{L("1000"), L("2500")}));
+    // Emptied by the take-over: a refusal now gives back the empty box, not the motion taken.
+    for (int i = 0; i < 4; ++i) {
+        h.dialoge.clear();
+        tippen(i, "x");
+        EXPECT_EQ(h.meldungen(), std::vector<std::string>{"M1"}) << i;
+        EXPECT_TRUE(k[i]->text().isEmpty()) << i << " " << k[i]->text().toStdString();
+    }
+
+    // The stored motion at 1000, before the travel begins, deleted; the emptied boxes are left
+    // without a message.
+    h.dialoge.clear();
+    for (int i : {3, 0, 1, 2}) tippen(i, i == 3 ? "0" : datei.kombinationen[0][i][0]);
+    EXPECT_EQ(h.meldungen(), std::vector<std::string>{});
+    EXPECT_EQ(k[0]->text(), QStringLiteral("1000"));
+    bedienung::press(s().SpannungsverlaufCommand);
+    EXPECT_EQ(h.meldungen(), std::vector<std::string>{});
+    EXPECT_EQ(liste(0), std::vector<std::string>{L("2500")});
 }
 
 TEST_F(Spannungsverlaufseite_, PerCentOverAHundredReturnsTheListsAsTheyWere) {

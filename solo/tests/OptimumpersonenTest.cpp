@@ -10,8 +10,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -19,10 +17,10 @@
 #include <vector>
 
 #include "common/Module2.h"
-#include "project/pages/Spannungsverlaufseite.h"
 #include "project/tests/Personfolge.h"
 #include "project/tests/Personprobe.h"
 #include "project/tests/Rundlaufhilfen.h"
+#include "project/tests/Spannungsverlaufprobe.h"
 #include "solo/pages/EProjekt.h"
 #include "solo/pages/Ermuedungsseite.h"
 #include "solo/pages/Optimierungsseite.h"
@@ -137,99 +135,21 @@ INSTANTIATE_TEST_SUITE_P(Formen, SoloOptimumUnterX,
                                            Regelform{"Winkelkatzkran", true, 15}),
                          [](const auto& info) { return "Code" + std::to_string(info.param.code); });
 
-// The fatigue page's stress history on the sample, opened by "Rechne": a motion typed into its
-// four boxes, within the first trolley's travel limits; Accept takes it into the lists and
-// writes katzwege.
+// The fatigue page's stress history on the sample, opened by "Rechne" (project/tests).
 class SoloSpannungsverlaufUnterX : public ::testing::Test {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(haupt.laden());
-        haupt.show();
-    }
-    std::string katzwege() const { return test::bytesOf(inst.projekt() / "katzwege"); }
-    project::Spannungsverlaufseite& verlauf() { return haupt.ermüdungsseite().spannungsverlauf(); }
-    std::vector<QLineEdit*> boxen() {
-        const auto& k = verlauf().Katzkoordinaten;
-        return {k[0], k[1], k[2], k[3]};
-    }
-    // The fatigue page opened by its tabs where it is not open, then "Rechne", then the motion
-    // typed: from the lower limit to the upper, a middle point and one cycle. The last box is
-    // left by a click into the first: Tab would enter the small box beside it, which takes the
-    // motion into the lists at once.
-    void öffnen(Person& p) {
-        QPushButton* rechne = haupt.ermüdungsseite().Ermüdungscommand1;
-        if (!rechne->isVisible())
-            for (int16_t taste : {4, 42}) p.klicken(haupt.tastenreihe(taste));
-        ASSERT_TRUE(rechne->isVisible());
-        p.klicken(rechne);
-        ASSERT_TRUE(verlauf().sichtbar());
-        const project::Katzgrenze g = verlauf().katzgrenzen[0];
-        const auto ganz = [](float x) { return QString::number(static_cast<int>(x)); };
-        const std::array<QString, 4> fahrt = {ganz(std::ceil(g.unten)), ganz(std::floor(g.oben)),
-                                              ganz((g.unten + g.oben) / 2), "1"};
-        for (std::size_t i = 0; i < fahrt.size(); ++i)
-            EXPECT_TRUE(common::test::personeingeben(p, boxen()[i], fahrt[i],
-                                                     i == 3 ? boxen()[0] : nullptr));
-    }
+    void SetUp() override { ASSERT_TRUE(haupt.laden()); }
 
     test::Soloinstallation inst;
     EProjekt haupt;
 };
 
-// The three coordinates refused in turn over every pair of them; the cycles box refused by each
-// kind after them, left by a click into another box. Accept takes the motion in and writes
-// katzwege as after the motion typed alone.
 TEST_F(SoloSpannungsverlaufUnterX, RefusedEntriesThenAcceptWriteTheStressHistoryAsUnchanged) {
-    project::test::personseitenlauf(
-        [this](Person& p) { öffnen(p); }, [this] { return project::test::übernahmetaste(haupt); },
-        [this, gespeichert = katzwege()] {
-            EXPECT_NE(katzwege(), gespeichert) << "the motion was not taken in";
-            return project::test::projektdateien(inst.projekt());
-        },
-        {},
-        [this](Person& p, bool maus) -> QLineEdit* {
-            const std::vector<QLineEdit*> k = boxen();
-            std::vector<QLineEdit*> koordinaten(k.begin(), k.begin() + 3);
-            if (!maus) std::reverse(koordinaten.begin(), koordinaten.end());
-            EXPECT_EQ(common::test::personkette(p, koordinaten), 3u);
-            std::vector<std::string> werte;
-            for (QLineEdit* feld : k) werte.push_back(common::test::wertform(feld->text()));
-            for (std::size_t i = 0; i < 3; ++i) {
-                const char* eingabe = common::test::personeingaben[i];
-                SCOPED_TRACE(std::string("cycles ") + eingabe);
-                p.vergessen();
-                EXPECT_TRUE(common::test::personeingeben(p, k[3], eingabe, k[i]));
-                EXPECT_FALSE(p.meldungen().empty());
-                for (std::size_t j = 0; j < k.size(); ++j)
-                    EXPECT_EQ(common::test::wertform(k[j]->text()), werte[j]) << j;
-            }
-            return koordinaten.back();
-        },
-        [] { return std::vector<QLineEdit*>{}; });
+    project::test::stressgeschichtelauf(haupt, inst.projekt());
 }
 
-// A start point beyond the trolley's travel: Accept names the limit, writes nothing and leaves
-// the page open with the point for its user to mend; mended, Accept takes the motion in.
-TEST_F(SoloSpannungsverlaufUnterX, AStartBeyondTheTravelIsRefusedByAcceptAndWritesNothing) {
-    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
-    Person p;
-    öffnen(p);
-    const QString start = boxen()[0]->text();
-    const std::string vorher = katzwege();
-    common::test::personeingeben(p, boxen()[0], common::test::außerhalb, boxen()[1]);
-    p.vergessen();
-    p.klicken(project::test::übernahmetaste(haupt));
-    ASSERT_EQ(p.meldungen().size(), 1u);
-    EXPECT_NE(p.meldungen()[0].find(common::messagetextlesen(58)), std::string::npos)
-        << p.meldungen()[0];
-    EXPECT_EQ(katzwege(), vorher);
-    EXPECT_TRUE(verlauf().sichtbar());
-    common::test::personeingeben(p, boxen()[0], start, boxen()[1]);
-    p.vergessen();
-    p.klicken(project::test::übernahmetaste(haupt));
-    EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
-    EXPECT_FALSE(verlauf().sichtbar());
-    EXPECT_NE(katzwege(), vorher);
+TEST_F(SoloSpannungsverlaufUnterX, AStartBeyondTheTravelStopsTheAcceptClickedAtOnce) {
+    project::test::stressgeschichteaußerhalbannehmen(haupt, inst.projekt());
 }
 
 }  // namespace
