@@ -371,6 +371,7 @@ struct Projekttab {
     const char* projekt;
     const char* kurzname;  // the project in the test's name
     Tasten tasten;
+    bool zellen = false;  // its number cells refused too
 };
 
 class DuoPersonUnterX : public ::testing::TestWithParam<Projekttab> {};
@@ -381,7 +382,7 @@ TEST_P(DuoPersonUnterX, RefusedEntriesLeaveEveryBoxAndFileAsItWas) {
     ZProjekt haupt;
     ASSERT_TRUE(haupt.laden());
     // The stress history goes when an sm box is first entered, in the unchanged Accept as well.
-    project::test::personprüfen(haupt, inst.projekt(), GetParam().tasten, false,
+    project::test::personprüfen(haupt, inst.projekt(), GetParam().tasten, GetParam().zellen,
                                 stressgeschichtefort());
 }
 
@@ -400,10 +401,11 @@ INSTANTIATE_TEST_SUITE_P(Tabs, DuoPersonUnterX, ::testing::ValuesIn(zweiträgert
 
 // The tabs whose boxes follow the crane type: crane data and drives of the crane on eight wheels
 // (a second wheel base, "8 Antr", a drive's centre of gravity below zero) and of the suspension
-// crane (its cantilevers).
+// crane (its cantilevers); the coupling of the eight-wheel crane's end carriages, cells only.
 INSTANTIATE_TEST_SUITE_P(Kranarten, DuoPersonUnterX,
                          ::testing::Values(Projekttab{"Zweiträger8", "Achtrad", {2}},
                                            Projekttab{"Zweiträger8", "Achtrad", {1, 11}},
+                                           Projekttab{"Zweiträger8", "Achtrad", {5, 55}, true},
                                            Projekttab{"HängeZ", "Haenge", {2}},
                                            Projekttab{"HängeZ", "Haenge", {1, 11}}),
                          [](const auto& info) { return projekttabname(info.param); });
