@@ -132,12 +132,12 @@ struct Kettenglieder {
 // außerhalb, then its far side; a box that takes both has none. Each visit takes the kind its box
 // has met least. A box that takes a text beyond its limits, or keeps it to be mended, gets its
 // value typed again and then, in the same visit, the next kind, so that every visit ends in a
-// refusal. After each refusal every box tried shows its own value. What the order left unmet
-// follows at its end, each between refusals of other boxes. Returns how many boxes were tried.
-// `wer` tells the texts of the messages shown since it forgot them (a Person).
+// refusal. After each refusal every box tried shows its own value. With `nachholen` what the
+// order left unmet follows at its end, each between refusals of other boxes. Returns how many
+// boxes were tried. `wer` tells the texts of the messages shown since it forgot them (a Person).
 template <class Wer>
 std::size_t personartenkette(Wer& p, std::size_t n, const std::vector<std::size_t>& folge,
-                             const Kettenglieder& g) {
+                             const Kettenglieder& g, bool nachholen = true) {
     constexpr std::size_t arten = std::size(personeingaben);
     constexpr std::size_t grenzart = arten - 1;  // außerhalb
     std::vector<std::string> werte(n);
@@ -213,6 +213,7 @@ std::size_t personartenkette(Wer& p, std::size_t n, const std::vector<std::size_
     std::vector<std::pair<std::size_t, std::optional<std::size_t>>> schritte;
     for (std::size_t k : folge) schritte.push_back({k, std::nullopt});
     gehen(schritte);
+    if (!nachholen) return std::size_t(std::count(versucht.begin(), versucht.end(), true));
     // What is left: each next from the box with most left but the last one's; where only the
     // last one's is left, and after the last, the first other box comes in between.
     std::vector<std::vector<std::size_t>> rest(n);
@@ -252,10 +253,13 @@ std::size_t personartenkette(Wer& p, std::size_t n, const std::vector<std::size_
 }
 
 // The refused texts typed into the boxes (personartenkette) in an order where every two boxes
-// follow each other (`paarfolge`), each box coming as often as there are kinds: every box the
-// person can reach comes after every other box's refusal, and every second one is entered while
-// the first's message has only just closed. Returns the boxes tried.
-inline std::size_t personkette(Person& p, const std::vector<QLineEdit*>& alle) {
+// follow each other (`paarfolge`): every box the person can reach comes after every other box's
+// refusal, and every second one is entered while the first's message has only just closed. With
+// `allearten` each box meets every kind, first and second in a pair; without, the walk over the
+// pairs alone, each visit of the kind its box has met least (a second walk of the same page,
+// say). Returns the boxes tried.
+inline std::size_t personkette(Person& p, const std::vector<QLineEdit*>& alle,
+                               bool allearten = true) {
     std::vector<QLineEdit*> felder;
     for (QLineEdit* feld : alle)
         if (feld->isVisible() && feld->isEnabled()) felder.push_back(feld);
@@ -276,8 +280,9 @@ inline std::size_t personkette(Person& p, const std::vector<QLineEdit*>& alle) {
                        felder[k]->objectName().toStdString();
             },
     };
-    return personartenkette(p, felder.size(), paarfolge(felder.size(), std::size(personeingaben)),
-                            glieder);
+    return personartenkette(p, felder.size(),
+                            paarfolge(felder.size(), allearten ? std::size(personeingaben) : 0),
+                            glieder, allearten);
 }
 
 // The order the cells are refused in: within each grid every two of its cells follow each other
@@ -316,9 +321,8 @@ inline std::vector<std::size_t> zellenfolge(const std::vector<Zahlzelle>& zellen
     return folge;
 }
 
-// The same over the number cells, in the order of `zellenfolge`, each cell coming as often as
-// there are kinds. Returns the cells tried.
-inline std::size_t personzellenkette(Person& p) {
+// The same over the number cells, in the order of `zellenfolge`. Returns the cells tried.
+inline std::size_t personzellenkette(Person& p, bool allearten = true) {
     const std::vector<Zahlzelle> zellen = zahlzellen();
     std::optional<std::size_t> zuletzt;
     const Kettenglieder glieder{
@@ -340,8 +344,9 @@ inline std::size_t personzellenkette(Person& p) {
                        std::to_string(zellen[k].zeile) + "," + std::to_string(zellen[k].spalte);
             },
     };
-    return personartenkette(p, zellen.size(), zellenfolge(zellen, 8, std::size(personeingaben)),
-                            glieder);
+    return personartenkette(p, zellen.size(),
+                            zellenfolge(zellen, 8, allearten ? std::size(personeingaben) : 0),
+                            glieder, allearten);
 }
 
 // Two states of a folder compared file by file; a file that differs is named with its first

@@ -77,14 +77,15 @@ void personlauf(Hauptfenster& haupt, const std::filesystem::path& projekt,
         std::move(antworter), eingeben, common::test::zahlfelder, zellen);
 }
 
-// The refused texts typed into the shown boxes one after another (and into the cells), in the
-// order shown before an Accept by a click, in the other order before one from the keyboard.
+// The refused texts typed into the shown boxes one after another (and into the cells): every
+// kind into each before an Accept by a click; over every pair in the other order before one
+// from the keyboard.
 inline std::function<QLineEdit*(Person&, bool maus)> personketten(bool zellen = false) {
     return [zellen](Person& p, bool maus) {
         std::vector<QLineEdit*> felder = common::test::zahlfelder();
         if (!maus) std::reverse(felder.begin(), felder.end());
-        std::size_t versucht = common::test::personkette(p, felder);
-        if (zellen) versucht += common::test::personzellenkette(p);
+        std::size_t versucht = common::test::personkette(p, felder, maus);
+        if (zellen) versucht += common::test::personzellenkette(p, maus);
         EXPECT_GT(versucht, 0u);
         return felder.empty() ? nullptr : felder.back();
     };
