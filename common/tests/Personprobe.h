@@ -11,11 +11,14 @@
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/tests/Zahlfeldprobe.h"
@@ -71,10 +74,13 @@ inline bool personzelleeingeben(Person& p, const Zahlzelle& zelle, const QString
 }
 
 // An order of n boxes in which every two of them follow each other at least once: a closed walk
-// over the edges of the complete graph (for an even n, each box is joined to one neighbour twice,
-// so that every box has an even number of edges and the walk exists).
-inline std::vector<std::size_t> paarfolge(std::size_t n) {
-    if (n < 2) return std::vector<std::size_t>(n, 0);
+// over the edges of the complete graph. A box comes once for every two of its edges (the first
+// box at the start and at the end, which count as one); where each must come `besuche` times, a
+// page of few boxes takes as many more edges around the ring of its boxes as that needs. Every
+// box has an even number of edges, so that the walk exists: for an even n each box is joined to
+// one neighbour once more.
+inline std::vector<std::size_t> paarfolge(std::size_t n, std::size_t besuche = 0) {
+    if (n < 2) return std::vector<std::size_t>(n == 0 ? 0 : std::max<std::size_t>(besuche, 1), 0);
     std::vector<std::multiset<std::size_t>> nachbarn(n);
     const auto verbinden = [&](std::size_t a, std::size_t b) {
         nachbarn[a].insert(b);
@@ -82,8 +88,13 @@ inline std::vector<std::size_t> paarfolge(std::size_t n) {
     };
     for (std::size_t a = 0; a < n; ++a)
         for (std::size_t b = a + 1; b < n; ++b) verbinden(a, b);
-    if (n % 2 == 0)
+    // The edges each box has beyond the n - 1 of the complete graph.
+    std::size_t mehr = 2 * besuche > n - 1 ? 2 * besuche - (n - 1) : 0;
+    if ((n - 1 + mehr) % 2) ++mehr;
+    if (mehr % 2)
         for (std::size_t a = 0; a < n; a += 2) verbinden(a, a + 1);
+    for (std::size_t ring = 0; ring < mehr / 2; ++ring)
+        for (std::size_t a = 0; a < n; ++a) verbinden(a, (a + 1) % n);
     std::vector<std::size_t> weg, stapel{0};
     while (!stapel.empty()) {
         const std::size_t a = stapel.back();
@@ -100,55 +111,187 @@ inline std::vector<std::size_t> paarfolge(std::size_t n) {
     return weg;
 }
 
-// The refused texts typed into the boxes in an order where every two boxes follow each other
-// (`paarfolge`), each kind in turn, the focus moved on alternately by Tab and by a click into the
-// next box: after each, every box tried so far shows its own value. A box that takes the text far
-// beyond its range gets its value typed again. Every box the person can reach comes after every
-// other box's refusal, and every second one is entered while the first's message has only just
-// closed. Returns the boxes tried.
-inline std::size_t personkette(Person& p, const std::vector<QLineEdit*>& alle) {
+// The far side of außerhalb, for a box that takes that.
+inline const char* const außerhalbdarüber = "99999";
+
+// The boxes or cells a walk refuses texts in, by their place in it.
+struct Kettenglieder {
+    // The text typed and the box left, by a click into the box `weiter` when given, else by
+    // Tab; false when it takes no focus.
+    std::function<bool(std::size_t, const QString&, std::optional<std::size_t> weiter)> eingeben;
+    // What it shows, in the form its own value is compared in.
+    std::function<std::string(std::size_t)> wert;
+    // Whether the person can reach it now.
+    std::function<bool(std::size_t)> erreichbar;
+    std::function<std::string(std::size_t)> name;
+};
+
+// The refused texts typed in the order `folge`, so that each box meets each kind of
+// personeingaben in place A of a pair (the next refusal is another box's) and in place B (the
+// last one was another box's). The kind beyond the limits only where the box has limits: first
+// außerhalb, then its far side; a box that takes both has none. Each visit takes the kind its box
+// has met least. A box that takes a text beyond its limits, or keeps it to be mended, gets its
+// value typed again and then, in the same visit, the next kind, so that every visit ends in a
+// refusal. After each refusal every box tried shows its own value. With `nachholen` what the
+// order left unmet follows at its end, each between refusals of other boxes. Returns how many
+// boxes were tried. `wer` tells the texts of the messages shown since it forgot them (a Person).
+template <class Wer>
+std::size_t personartenkette(Wer& p, std::size_t n, const std::vector<std::size_t>& folge,
+                             const Kettenglieder& g, bool nachholen = true) {
+    constexpr std::size_t arten = std::size(personeingaben);
+    constexpr std::size_t grenzart = arten - 1;  // außerhalb
+    std::vector<std::string> werte(n);
+    for (std::size_t k = 0; k < n; ++k) werte[k] = g.wert(k);
+    // Of each box and kind: met in place A, in place B.
+    std::vector<std::array<std::array<bool, 2>, arten>> getroffen(n);
+    // How many of the texts beyond the limits each box took: at 2 it has no limits.
+    std::vector<int> genommen(n, 0);
+    std::vector<std::size_t> besuche(n, 0);
+    std::vector<bool> versucht(n, false);
+    std::optional<std::pair<std::size_t, std::size_t>> vorige;  // box and kind
+    const auto offen = [&](std::size_t k, std::size_t art) {
+        if (art == grenzart && genommen[k] >= 2) return 0;
+        return int(!getroffen[k][art][0]) + int(!getroffen[k][art][1]);
+    };
+    // The kind least met, in turn from the box's own place; without `mitgrenze` none beyond the
+    // limits, which a box might take.
+    const auto wählen = [&](std::size_t k, bool mitgrenze) {
+        std::size_t beste = (k + besuche[k]) % arten;
+        for (std::size_t j = 0; j < arten; ++j) {
+            const std::size_t art = (k + besuche[k] + j) % arten;
+            if (!mitgrenze && art == grenzart) continue;
+            if (!mitgrenze && beste == grenzart) beste = art;
+            if (offen(k, art) > offen(k, beste)) beste = art;
+        }
+        return beste;
+    };
+    const auto besuchen = [&](std::size_t k, std::size_t art, std::optional<std::size_t> weiter) {
+        ++besuche[k];
+        for (;;) {
+            const char* eingabe =
+                art == grenzart && genommen[k] == 1 ? außerhalbdarüber : personeingaben[art];
+            SCOPED_TRACE(g.name(k) + " " + eingabe);
+            p.vergessen();
+            if (!g.eingeben(k, eingabe, weiter)) return;
+            versucht[k] = true;
+            if (art != grenzart ||
+                (!p.meldungen().empty() && g.wert(k) != wertform(QString::fromLatin1(eingabe))))
+                break;
+            // Taken, or refused with the typed text kept for mending: its value typed again.
+            if (p.meldungen().empty())
+                ++genommen[k];
+            else
+                getroffen[k][art] = {true, true};
+            g.eingeben(k, QString::fromStdString(werte[k]), std::nullopt);
+            art = wählen(k, offen(k, grenzart) > 0);
+        }
+        EXPECT_FALSE(p.meldungen().empty()) << g.name(k);
+        for (std::size_t j = 0; j < n; ++j) {
+            if (versucht[j] && g.erreichbar(j)) {
+                EXPECT_EQ(g.wert(j), werte[j]) << g.name(j);
+            }
+        }
+        if (vorige && vorige->first != k) {
+            getroffen[vorige->first][vorige->second][0] = true;
+            getroffen[k][art][1] = true;
+        }
+        // A box alone has no other to pair with.
+        if (n < 2) getroffen[k][art] = {true, true};
+        vorige = {k, art};
+    };
+    // Every second box is left by a click into the next one.
+    const auto gehen =
+        [&](const std::vector<std::pair<std::size_t, std::optional<std::size_t>>>& schritte) {
+            for (std::size_t i = 0; i < schritte.size(); ++i) {
+                const auto [k, art] = schritte[i];
+                if (!g.erreichbar(k)) continue;
+                const bool klick = i % 2 && i + 1 < schritte.size();
+                besuchen(k, art ? *art : wählen(k, true),
+                         klick ? std::optional(schritte[i + 1].first) : std::nullopt);
+            }
+        };
+    std::vector<std::pair<std::size_t, std::optional<std::size_t>>> schritte;
+    for (std::size_t k : folge) schritte.push_back({k, std::nullopt});
+    gehen(schritte);
+    if (!nachholen) return std::size_t(std::count(versucht.begin(), versucht.end(), true));
+    // What is left: each next from the box with most left but the last one's; where only the
+    // last one's is left, and after the last, the first other box comes in between.
+    std::vector<std::vector<std::size_t>> rest(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        // Not one that took no focus.
+        if (!g.erreichbar(k) || (besuche[k] && !versucht[k])) continue;
+        for (std::size_t art = 0; art < arten; ++art)
+            if (offen(k, art)) rest[k].push_back(art);
+    }
+    schritte.clear();
+    std::optional<std::size_t> zuletzt;
+    if (vorige) zuletzt = vorige->first;
+    const auto dazwischen = [&] {
+        for (std::size_t j = 0; j < n; ++j)
+            if (j != zuletzt && g.erreichbar(j)) {
+                schritte.push_back({j, wählen(j, false)});
+                zuletzt = j;
+                return;
+            }
+    };
+    for (;;) {
+        std::optional<std::size_t> k;
+        for (std::size_t j = 0; j < n; ++j)
+            if (j != zuletzt && !rest[j].empty() && (!k || rest[j].size() > rest[*k].size())) k = j;
+        if (!k && zuletzt && !rest[*zuletzt].empty()) {
+            k = zuletzt;
+            dazwischen();
+        }
+        if (!k) break;
+        schritte.push_back({*k, rest[*k].back()});
+        rest[*k].pop_back();
+        zuletzt = k;
+    }
+    if (!schritte.empty()) dazwischen();
+    gehen(schritte);
+    return std::size_t(std::count(versucht.begin(), versucht.end(), true));
+}
+
+// The refused texts typed into the boxes (personartenkette) in an order where every two boxes
+// follow each other (`paarfolge`): every box the person can reach comes after every other box's
+// refusal, and every second one is entered while the first's message has only just closed. With
+// `allearten` each box meets every kind, first and second in a pair; without, the walk over the
+// pairs alone, each visit of the kind its box has met least (a second walk of the same page,
+// say). Returns the boxes tried.
+inline std::size_t personkette(Person& p, const std::vector<QLineEdit*>& alle,
+                               bool allearten = true) {
     std::vector<QLineEdit*> felder;
     for (QLineEdit* feld : alle)
         if (feld->isVisible() && feld->isEnabled()) felder.push_back(feld);
-    std::map<const QLineEdit*, std::string> werte;
-    for (QLineEdit* feld : felder) werte[feld] = wertform(feld->text());
-    const std::vector<std::size_t> folge = paarfolge(felder.size());
-    std::vector<QLineEdit*> versuchte;
-    for (std::size_t i = 0; i < folge.size(); ++i) {
-        QLineEdit* feld = felder[folge[i]];
-        if (!feld->isVisible() || !feld->isEnabled()) continue;
-        const char* eingabe = personeingaben[i % std::size(personeingaben)];
-        QWidget* weiter = i % 2 && i + 1 < folge.size() ? felder[folge[i + 1]] : nullptr;
-        SCOPED_TRACE(feld->window()->objectName().toStdString() + "/" +
-                     feld->objectName().toStdString() + " " + eingabe);
-        p.vergessen();
-        if (!personeingeben(p, feld, eingabe, weiter)) {
-            ADD_FAILURE() << feld->objectName().toStdString() << " takes no focus";
-            continue;
-        }
-        if (std::find(versuchte.begin(), versuchte.end(), feld) == versuchte.end())
-            versuchte.push_back(feld);
-        // Taken, or refused with the typed text kept for correcting: its value typed again.
-        if (eingabe == außerhalb &&
-            (p.meldungen().empty() || feld->text() == QLatin1String(außerhalb))) {
-            personeingeben(p, feld, QString::fromStdString(werte[feld]));
-            continue;
-        }
-        EXPECT_FALSE(p.meldungen().empty()) << feld->objectName().toStdString();
-        for (QLineEdit* f : versuchte) {
-            if (!f->isVisible()) continue;
-            EXPECT_EQ(wertform(f->text()), werte[f]) << f->objectName().toStdString();
-        }
-    }
-    return versuchte.size();
+    const Kettenglieder glieder{
+        .eingeben =
+            [&](std::size_t k, const QString& text, std::optional<std::size_t> weiter) {
+                if (personeingeben(p, felder[k], text, weiter ? felder[*weiter] : nullptr))
+                    return true;
+                ADD_FAILURE() << felder[k]->objectName().toStdString() << " takes no focus";
+                return false;
+            },
+        .wert = [&](std::size_t k) { return wertform(felder[k]->text()); },
+        .erreichbar =
+            [&](std::size_t k) { return felder[k]->isVisible() && felder[k]->isEnabled(); },
+        .name =
+            [&](std::size_t k) {
+                return felder[k]->window()->objectName().toStdString() + "/" +
+                       felder[k]->objectName().toStdString();
+            },
+    };
+    return personartenkette(p, felder.size(),
+                            paarfolge(felder.size(), allearten ? std::size(personeingaben) : 0),
+                            glieder, allearten);
 }
 
 // The order the cells are refused in: within each grid every two of its cells follow each other
-// (`paarfolge`); a grid of more than `paarzellen` cells takes that walk over as many cells spread
-// over it, then each of its other cells once. Last, one cell of each grid follows one of every
-// other grid. So the run grows with the cells, not with their pairs.
+// (`paarfolge`, each cell `besuche` times); a grid of more than `paarzellen` cells takes that walk
+// over as many cells spread over it, then its other cells one after another, all of them
+// `besuche` times over (at least once), each between two others. Last, one cell of each grid
+// follows one of every other grid. So the run grows with the cells, not with their pairs.
 inline std::vector<std::size_t> zellenfolge(const std::vector<Zahlzelle>& zellen,
-                                            std::size_t paarzellen = 8) {
+                                            std::size_t paarzellen = 8, std::size_t besuche = 0) {
     std::vector<std::vector<std::size_t>> gitter;
     for (std::size_t i = 0; i < zellen.size(); ++i) {
         if (i == 0 || zellen[i].gitter != zellen[i - 1].gitter) gitter.emplace_back();
@@ -161,47 +304,49 @@ inline std::vector<std::size_t> zellenfolge(const std::vector<Zahlzelle>& zellen
         // m cells spread from the first to the last; the others follow one by one.
         std::vector<std::size_t> gepaart;
         for (std::size_t k = 0; k < m; ++k) gepaart.push_back(m < 2 ? 0 : k * (n - 1) / (m - 1));
-        for (std::size_t k : paarfolge(m)) folge.push_back(g[gepaart[k]]);
+        // A grid of one cell pairs with the other grids' at the end.
+        for (std::size_t k : paarfolge(m, m > 1 ? besuche : 0)) folge.push_back(g[gepaart[k]]);
+        std::vector<std::size_t> andere;
         for (std::size_t k = 0; k < n; ++k)
-            if (std::find(gepaart.begin(), gepaart.end(), k) == gepaart.end())
+            if (std::find(gepaart.begin(), gepaart.end(), k) == gepaart.end()) andere.push_back(k);
+        for (std::size_t runde = 0; runde < std::max<std::size_t>(besuche, 1); ++runde)
+            for (std::size_t k : andere) {
+                // A single other cell comes after a paired one each time.
+                if (folge.back() == g[k]) folge.push_back(g[gepaart[runde % m]]);
                 folge.push_back(g[k]);
+            }
     }
     if (gitter.size() > 1)
         for (std::size_t k : paarfolge(gitter.size())) folge.push_back(gitter[k].front());
     return folge;
 }
 
-// The same over the number cells, in the order of `zellenfolge`, each kind in turn: after each,
-// every cell tried so far shows its own value. A cell that takes the text far beyond its range
-// gets its value typed again. Returns the cells tried.
-inline std::size_t personzellenkette(Person& p) {
+// The same over the number cells, in the order of `zellenfolge`. Returns the cells tried.
+inline std::size_t personzellenkette(Person& p, bool allearten = true) {
     const std::vector<Zahlzelle> zellen = zahlzellen();
-    const auto text = [](const Zahlzelle& z) { return z.gitter->TextMatrix(z.zeile, z.spalte); };
-    std::vector<std::string> werte;
-    for (const Zahlzelle& z : zellen) werte.push_back(text(z));
-    const std::vector<std::size_t> folge = zellenfolge(zellen);
-    std::set<std::size_t> versuchte;
-    for (std::size_t i = 0; i < folge.size(); ++i) {
-        const std::size_t c = folge[i];
-        const Zahlzelle& zelle = zellen[c];
-        const char* eingabe = personeingaben[i % std::size(personeingaben)];
-        SCOPED_TRACE(zelle.gitter->objectName().toStdString() + " " + std::to_string(zelle.zeile) +
-                     "," + std::to_string(zelle.spalte) + " " + eingabe);
-        p.vergessen();
-        if (!personzelleeingeben(p, zelle, eingabe)) continue;
-        versuchte.insert(c);
-        if (eingabe == außerhalb &&
-            (p.meldungen().empty() || text(zelle) == std::string(außerhalb))) {
-            // A click on the same cell at once would be a double click.
-            QTest::qWait(QApplication::doubleClickInterval() + 50);
-            personzelleeingeben(p, zelle, QString::fromStdString(werte[c]));
-            continue;
-        }
-        EXPECT_FALSE(p.meldungen().empty());
-        for (std::size_t j : versuchte)
-            EXPECT_EQ(text(zellen[j]), werte[j]) << zellen[j].zeile << "," << zellen[j].spalte;
-    }
-    return versuchte.size();
+    std::optional<std::size_t> zuletzt;
+    const Kettenglieder glieder{
+        .eingeben =
+            [&](std::size_t k, const QString& text, std::optional<std::size_t>) {
+                // A click on the same cell at once would be a double click.
+                if (zuletzt == k) QTest::qWait(QApplication::doubleClickInterval() + 50);
+                zuletzt = k;
+                return personzelleeingeben(p, zellen[k], text);
+            },
+        .wert =
+            [&](std::size_t k) {
+                return zellen[k].gitter->TextMatrix(zellen[k].zeile, zellen[k].spalte);
+            },
+        .erreichbar = [](std::size_t) { return true; },
+        .name =
+            [&](std::size_t k) {
+                return zellen[k].gitter->objectName().toStdString() + " " +
+                       std::to_string(zellen[k].zeile) + "," + std::to_string(zellen[k].spalte);
+            },
+    };
+    return personartenkette(p, zellen.size(),
+                            zellenfolge(zellen, 8, allearten ? std::size(personeingaben) : 0),
+                            glieder, allearten);
 }
 
 // Two states of a folder compared file by file; a file that differs is named with its first
@@ -233,23 +378,37 @@ inline void dateiengleich(const std::map<std::string, std::string>& ist,
         if (!soll.count(name)) ADD_FAILURE() << name << " is new";
 }
 
-// Accept from the keyboard: a click into the box `von` (the window is active again after a
-// message box, where no window manager gives it back), then Tab until the button has the focus
-// (the boxes passed check themselves as they are left), then Space. A box that a box passed
-// brings up (a question) leaves no window active: the person clicks where the focus stands.
-inline void personannehmentaste(Person& p, QWidget* von, QPushButton* taste) {
-    p.klicken(von);
+// Tab, or Shift+Tab with `zurück`, until the button has the focus (the boxes passed check
+// themselves as they are left), then Space. A box that a box passed brings up (a question)
+// leaves no window of `fenster`'s active: the person clicks where the focus stands.
+inline void persontabbistaste(Person& p, QWidget* fenster, QPushButton* taste, bool zurück) {
     for (int i = 0; i < 80 && QApplication::focusWidget() != taste; ++i) {
-        if (QWidget* stehend = von->window()->focusWidget();
+        if (QWidget* stehend = fenster->window()->focusWidget();
             !QApplication::focusWidget() && stehend)
             p.klicken(stehend);
-        p.taste("Tab");
+        p.taste("Tab", zurück);
     }
     std::string gemeldet;
     for (const std::string& m : p.meldungen()) gemeldet += " | " + m;
     ASSERT_EQ(QApplication::focusWidget(), taste)
         << "Tab never reaches " << taste->objectName().toStdString() << "; shown:" << gemeldet;
     p.taste("space");
+}
+
+// Accept from the keyboard: a click into the box `von` (the window is active again after a
+// message box, where no window manager gives it back), then Tab to the button and Space.
+inline void personannehmentaste(Person& p, QWidget* von, QPushButton* taste) {
+    p.klicken(von);
+    persontabbistaste(p, von, taste, false);
+}
+
+// The same from a number cell: a click on it brings its edit box. Tab there moves on to the
+// next cell, so the person goes back to the button by Shift+Tab.
+inline void personannehmentaste(Person& p, const Zahlzelle& von, QPushButton* taste) {
+    const QModelIndex index = von.gitter->model()->index(von.zeile, von.spalte);
+    von.gitter->scrollTo(index);
+    p.klicken(von.gitter->viewport(), von.gitter->visualRect(index).center());
+    persontabbistaste(p, von.gitter, taste, true);
 }
 
 }  // namespace torvel::common::test

@@ -336,14 +336,15 @@ class StorePersonUnterX : public ::testing::TestWithParam<Editorfall> {};
 
 // The refused texts typed into every box and then every cell, one after another, accepted by a
 // click; in a new start the boxes in the other order, accepted from the keyboard. Both times the
-// record's folder is byte for byte as the unchanged Accept wrote it.
+// record's folder is byte for byte as the unchanged Accept wrote it. The first walk gives each
+// box and cell every kind of refusal, a second one goes over the pairs.
 void kettenprüfen(Storeperson& s, const std::vector<bool>& annahmen) {
     s.prüfen(
-        [&s](bool maus) -> QLineEdit* {
+        [&s, erste = annahmen.front()](bool maus) -> QLineEdit* {
             std::vector<QLineEdit*> felder = common::test::zahlfelder();
             if (!maus) std::reverse(felder.begin(), felder.end());
-            std::size_t versucht = common::test::personkette(s.p, felder);
-            versucht += common::test::personzellenkette(s.p);
+            std::size_t versucht = common::test::personkette(s.p, felder, maus == erste);
+            versucht += common::test::personzellenkette(s.p, maus == erste);
             EXPECT_GT(versucht, 0u);
             return felder.empty() ? nullptr : felder.back();
         },

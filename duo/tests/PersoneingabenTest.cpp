@@ -14,6 +14,7 @@
 #include <string>
 #include <tuple>
 
+#include "duo/files/Stabdateien.h"
 #include "duo/pages/Krandatenseite.h"
 #include "duo/pages/Optimierungsseite.h"
 #include "duo/pages/ZProjekt.h"
@@ -278,6 +279,70 @@ TEST(DuoFolgenUnterX, ConnectionBoxesAndCells) {
     project::test::personprüfen(haupt, inst.projekt(), {5, 54}, true);
 }
 
+// The suspension crane's end-stop bar welded as a box (ts 10, tg 12, H 300, B 200). Its cells
+// take any text and Accept checks them: each kind of refused text typed into a cell in turn
+// (every cell meets each kind, in turn over the cells) stands there, and Accept from the
+// keyboard (Shift+Tab from the cell) shows message 2 and leaves the project's files byte for
+// byte as an unchanged Accept wrote them; the cell's value typed again, the next follows. Last,
+// Accept from the keyboard writes them again alike.
+TEST(DuoEndstabUnterX, RefusedCellsStandUntilAcceptFromTheKeyboardWhichWritesNothing) {
+    test::Duoinstallation inst("HängeZ");
+    inst.übergeben("Torvel");
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    ASSERT_TRUE(stabdateischreiben(inst.projekt() / "Endstab", Stabdateiart::Endstab,
+                                   {"Torvel",
+                                    "17.12.2026",
+                                    0,
+                                    {"10", "12", "300", "200"},
+                                    {10320, 4000, 5000, 1.341723e8, 1.346314e8, 6.5864e7}}));
+    ZProjekt haupt;
+    ASSERT_TRUE(haupt.laden());
+    Person p;
+    haupt.show();
+    for (int16_t taste : {5, 56}) p.klicken(haupt.tastenreihe(taste));
+    const std::vector<common::test::Zahlzelle> zellen = common::test::zahlzellen();
+    ASSERT_EQ(zellen.size(), 4u);
+    const auto text = [](const common::test::Zahlzelle& z) {
+        return QString::fromStdString(z.gitter->TextMatrix(z.zeile, z.spalte));
+    };
+    std::vector<QString> werte;
+    for (const common::test::Zahlzelle& z : zellen) werte.push_back(text(z));
+    // The unchanged Accept: each cell's value typed again.
+    for (std::size_t k = 0; k < zellen.size(); ++k)
+        common::test::personzelleeingeben(p, zellen[k], werte[k]);
+    QPushButton* übernehmen = project::test::übernahmetaste(haupt);
+    p.vergessen();
+    common::test::personannehmentaste(p, zellen.back(), übernehmen);
+    ASSERT_EQ(p.meldungen(), std::vector<std::string>{});
+    const auto gespeichert = project::test::projektdateien(inst.projekt());
+    for (int16_t taste : {5, 56}) p.klicken(haupt.tastenreihe(taste));
+    const std::string meldung2 = common::messagetextlesen(2);
+    std::size_t schritt = 0;
+    for (const char* eingabe : common::test::personeingaben) {
+        for (std::size_t k = 0; k < zellen.size(); ++k, ++schritt) {
+            // Every cell each kind: the kinds in turn over the cells, shifted by one a round.
+            const common::test::Zahlzelle& z =
+                zellen[(k + schritt / zellen.size()) % zellen.size()];
+            SCOPED_TRACE(std::to_string(z.spalte) + " " + eingabe);
+            p.vergessen();
+            ASSERT_TRUE(common::test::personzelleeingeben(p, z, eingabe));
+            EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+            common::test::personannehmentaste(p, z, übernehmen);
+            EXPECT_TRUE(std::any_of(p.meldungen().begin(), p.meldungen().end(),
+                                    [&](const std::string& m) { return m == meldung2; }))
+                << (p.meldungen().empty() ? std::string("no message") : p.meldungen().front());
+            common::test::dateiengleich(project::test::projektdateien(inst.projekt()), gespeichert);
+            // A click on the same cell at once would be a double click.
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            common::test::personzelleeingeben(p, z, werte[std::size_t(z.spalte)]);
+        }
+    }
+    p.vergessen();
+    common::test::personannehmentaste(p, zellen.back(), übernehmen);
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+    common::test::dateiengleich(project::test::projektdateien(inst.projekt()), gespeichert);
+}
+
 // One page each, on a server of its own; each without a window manager and with one that
 // gives the window back after each answered box.
 class DuoSeitenUnterX : public ::testing::TestWithParam<bool> {};
@@ -421,6 +486,7 @@ struct Projekttab {
     const char* projekt;
     const char* kurzname;  // the project in the test's name
     Tasten tasten;
+    bool zellen = false;  // its number cells refused too
 };
 
 class DuoPersonUnterX : public ::testing::TestWithParam<Projekttab> {};
@@ -431,7 +497,7 @@ TEST_P(DuoPersonUnterX, RefusedEntriesLeaveEveryBoxAndFileAsItWas) {
     ZProjekt haupt;
     ASSERT_TRUE(haupt.laden());
     // The stress history goes when an sm box is first entered, in the unchanged Accept as well.
-    project::test::personprüfen(haupt, inst.projekt(), GetParam().tasten, false,
+    project::test::personprüfen(haupt, inst.projekt(), GetParam().tasten, GetParam().zellen,
                                 stressgeschichtefort());
 }
 
@@ -450,10 +516,11 @@ INSTANTIATE_TEST_SUITE_P(Tabs, DuoPersonUnterX, ::testing::ValuesIn(zweiträgert
 
 // The tabs whose boxes follow the crane type: crane data and drives of the crane on eight wheels
 // (a second wheel base, "8 Antr", a drive's centre of gravity below zero) and of the suspension
-// crane (its cantilevers).
+// crane (its cantilevers); the coupling of the eight-wheel crane's end carriages, cells only.
 INSTANTIATE_TEST_SUITE_P(Kranarten, DuoPersonUnterX,
                          ::testing::Values(Projekttab{"Zweiträger8", "Achtrad", {2}},
                                            Projekttab{"Zweiträger8", "Achtrad", {1, 11}},
+                                           Projekttab{"Zweiträger8", "Achtrad", {5, 55}, true},
                                            Projekttab{"HängeZ", "Haenge", {2}},
                                            Projekttab{"HängeZ", "Haenge", {1, 11}}),
                          [](const auto& info) { return projekttabname(info.param); });
