@@ -4,6 +4,7 @@
 
 #include "core/NumberFormat.h"
 #include "database/katzen/Katzdaten.h"
+#include "project/files/Girderpfad.h"
 #include "solo/files/Berichtsdateien.h"
 #include "solo/files/Datensatzkopien.h"
 #include "solo/files/Girder.h"
@@ -37,7 +38,7 @@ bool nahtangeboten(const Nahtfilter& f, int d) {
 
 int16_t qtyplesen(const std::filesystem::path& pathakt, const Berichtsdateien* gelesen) {
     std::error_code fehler;
-    const auto datei = girderpfad(pathakt);
+    const auto datei = project::girderpfad(pathakt);
     if (!std::filesystem::is_regular_file(datei, fehler)) return 0;
     const auto bytes = girderbytes(gelesen, datei);
     return bytes ? girdercode(*bytes).value_or(0) : 0;
