@@ -190,7 +190,9 @@ TEST(Berichtsdateien, AGirderNamedInOtherLetterCaseIsTheRunsGirder) {
             const fs::path akt = p.inst.projekt();
             const std::string ganz =
                 test::bytesOf(fs::path(TORVEL_SOURCE_DIR) / "data/ZPROJEKTE" / beispiel / "Girder");
-            const Trägerauftrag a{akt, fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE"};
+            Trägerauftrag a;
+            a.pathakt = akt;
+            a.pathtext = fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
             test::writeBytes(akt / "Girder", ganz);
             Trägerwerte erwartet;
             ASSERT_TRUE(trägerlesen(a, erwartet));
