@@ -4,6 +4,7 @@
 #include "core/FileBytes.h"
 #include "core/PathName.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
+#include "project/files/Girderpfad.h"
 
 namespace torvel::duo {
 
@@ -19,31 +20,16 @@ std::optional<std::string> girderbytes(const std::optional<Girderdatei>& girder)
 const std::optional<Girderdatei>* laufgirder(const Berichtsdateien* gelesen,
                                              const std::filesystem::path& datei) {
     if (gelesen)
-        for (const auto& [name, feld] : girderdateien)
-            if (datei == gelesen->pathakt / name) return &(gelesen->*feld);
+        for (const Laufgirder& g : girderdateien)
+            if (datei == gelesen->*g.pfad) return &(gelesen->*g.datei);
     return nullptr;
 }
 
-// The run's read of datei when it is a trolley record the run read, else nullptr.
-const std::optional<Katzdatei>* laufkatze(const Berichtsdateien* gelesen,
-                                          const std::filesystem::path& datei) {
-    if (!gelesen) return nullptr;
-    const auto k = gelesen->katzen.find(datei);
-    return k != gelesen->katzen.end() ? &k->second : nullptr;
-}
-
-core::Bytequelle bytesvon(const std::string& bytes) {
-    return [&bytes](const std::filesystem::path&) { return std::optional(bytes); };
+const project::Katzdateien* laufkatzen(const Berichtsdateien* gelesen) {
+    return gelesen ? &gelesen->katzdateien : nullptr;
 }
 
 }  // namespace
-
-Katzdatei katzdateilesen(std::string bytes, database::Katzenart art) {
-    Katzdatei k;
-    k.satz = database::leseKatze({}, art, bytesvon(bytes));
-    k.bytes = std::move(bytes);
-    return k;
-}
 
 bool Berichtsdateien::für(const std::filesystem::path& projekt,
                           const std::filesystem::path& katzen) const {
@@ -59,18 +45,15 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
     d.basisdatenlesung = project::basisdatenlesen(pathakt / "Basisdaten", d.basisdaten);
     d.kransatz = kransatzlesen(pathakt);
     d.kran = krandatenlesen(d.kransatz, katzordner);
-    for (const auto& [name, feld] : girderdateien)
-        d.*feld = girderdateilesen(core::readFileBytes(pathakt / name));
-    for (const auto& [name, feld] : projektdateien) d.*feld = core::readFileBytes(pathakt / name);
-    d.katzart = katzenart(krantyp);
-    for (const std::string& name : d.kran.katzname) {
-        if (name == "0" || !core::isSinglePathComponent(name)) continue;  // "0": no trolley
-        const std::filesystem::path datei = katzordner / name;
-        if (d.katzen.contains(datei)) continue;
-        auto bytes = core::readFileBytes(datei);
-        d.katzen.emplace(datei, bytes ? std::optional(katzdateilesen(std::move(*bytes), d.katzart))
-                                      : std::nullopt);
+    for (const Laufgirder& g : girderdateien) {
+        d.*g.pfad = project::girderpfad(pathakt, g.name);
+        d.*g.datei = girderdateilesen(core::readFileBytes(d.*g.pfad));
     }
+    for (const auto& [name, feld] : projektdateien) d.*feld = core::readFileBytes(pathakt / name);
+    d.katzdateien.art = katzenart(krantyp);
+    for (const std::string& name : d.kran.katzname)
+        if (name != "0" && core::isSinglePathComponent(name))  // "0": no trolley
+            d.katzdateien.lesen(katzordner / name);
     // "0": no end carriage.
     if (const std::string& name = d.kran.kopfträger;
         name != "0" && core::isSinglePathComponent(name)) {
@@ -97,7 +80,7 @@ std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d, core::
     if (d.kransatz)
         if (auto f = project::krandatenfehler(*d.kransatz, krandatenblöcke, true)) return f;
     const auto katze = [b = project::katzbereiche(katzenart(krantyp))](std::size_t) { return b; };
-    for (const auto& [datei, k] : d.katzen)
+    for (const auto& [datei, k] : d.katzdateien.dateien)
         if (auto f = prüfen(datei, k ? std::optional(k->bytes) : std::nullopt, katze)) return f;
     // The frame's members take the end carriage's area and moments as their stiffness.
     const auto kopfträger = [&d, krantyp](std::size_t n) {
@@ -151,7 +134,7 @@ std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
     if (gelesen) {
         for (const auto& [name, feld] : projektdateien)
             if (datei == gelesen->pathakt / name) return gelesen->*feld;
-        if (const auto* k = laufkatze(gelesen, datei))
+        if (const auto* k = gelesen->katzdateien.finden(datei))
             return *k ? std::optional((*k)->bytes) : std::nullopt;
         if (!gelesen->kopfträgerdatei.empty() && datei == gelesen->kopfträgerdatei)
             return gelesen->kopfträger;
@@ -173,21 +156,13 @@ std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelese
 std::optional<database::Katzdatensatz> katzsatz(const Berichtsdateien* gelesen,
                                                 const std::filesystem::path& datei,
                                                 database::Katzenart art) {
-    const auto* k = laufkatze(gelesen, datei);
-    if (!k) return database::leseKatze(datei, art);
-    if (!*k) return std::nullopt;
-    // The record was read for the folder's kind; another kind reads the bytes by its layout.
-    if (art == gelesen->katzart) return (*k)->satz;
-    return database::leseKatze(datei, art, bytesvon((*k)->bytes));
+    return project::katzsatz(laufkatzen(gelesen), datei, art);
 }
 
 std::optional<database::Katzfelder> katzfelder(const Berichtsdateien* gelesen,
                                                const std::filesystem::path& datei,
                                                database::Katzenart art) {
-    const auto* k = laufkatze(gelesen, datei);
-    if (!k) return database::katzfelderlesen(datei, art);
-    if (!*k) return std::nullopt;
-    return database::katzfelderlesen(datei, art, bytesvon((*k)->bytes));
+    return project::katzfelder(laufkatzen(gelesen), datei, art);
 }
 
 std::optional<Girderdatei> girderdatei(const Berichtsdateien* gelesen,

@@ -6,7 +6,6 @@
 // them itself. Plain C++.
 #include <array>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,18 +19,10 @@
 #include "duo/files/Nachschlagen.h"
 #include "project/compute/Nahtgrenzen.h"
 #include "project/files/Basisdatei.h"
+#include "project/files/Katzdateien.h"
 #include "project/files/Wertebereiche.h"
 
 namespace torvel::duo {
-
-// A trolley record read once: its bytes (the range check walks them) and the record they give
-// for the kind of trolley of the folder it was read from (none where they give none).
-struct Katzdatei {
-    std::string bytes;
-    std::optional<database::Katzdatensatz> satz;
-};
-// The record as leseKatze gives it of the bytes for the kind art.
-Katzdatei katzdateilesen(std::string bytes, database::Katzenart art);
 
 struct Berichtsdateien {
     // What the files were read for: the project folder and the folder of the trolley
@@ -42,16 +33,17 @@ struct Berichtsdateien {
     project::Dateilesung basisdatenlesung;
     Kransatz kransatz;     // Krandaten's fields, for the chapters' own readers of them
     Krandatenlesung kran;  // read from kransatz
-    // Girder and Girder2 as read; none when one cannot be read. Where the run rewrites Girder2
-    // (girder 2 formed from girder 1), girder2 is read from the bytes written.
+    // Girder and Girder2 as read from the files project::girderpfad finds; none when one
+    // cannot be read. Where the run rewrites Girder2 (girder 2 formed from girder 1), girder2 is
+    // read from the bytes written.
     std::optional<Girderdatei> girder, girder2;
+    std::filesystem::path girderpfad, girder2pfad;
     // The bytes of the drive data, the connections, the wheel files and the strut files.
     std::optional<std::string> antriebsdaten, ktanschluss, ktanschluss2, kranrad, katzrad, endstab,
         koppel;
     // Each trolley record the crane data name, by its path in katzordner, read for the kind
-    // of trolley of that folder (katzart); none where it cannot be read.
-    database::Katzenart katzart = database::Katzenart::zweischienen;
-    std::map<std::filesystem::path, std::optional<Katzdatei>> katzen;
+    // of trolley of that folder.
+    project::Katzdateien katzdateien;
     // The record of the end carriage the crane data name, where the crane type looks for it
     // (kopfträgersatz; no path: no end carriage named), and its bytes.
     std::filesystem::path kopfträgerdatei;
@@ -63,10 +55,16 @@ struct Berichtsdateien {
     bool für(const std::filesystem::path& projekt, const std::filesystem::path& katzen) const;
 };
 
-// The girder files a run holds, each by its name in the project folder.
-inline constexpr std::array<std::pair<const char*, std::optional<Girderdatei> Berichtsdateien::*>,
-                            2>
-    girderdateien{{{"Girder", &Berichtsdateien::girder}, {"Girder2", &Berichtsdateien::girder2}}};
+// The girder files a run holds, each by its name in the project folder, its record and the
+// file it was read from.
+struct Laufgirder {
+    const char* name;
+    std::optional<Girderdatei> Berichtsdateien::*datei;
+    std::filesystem::path Berichtsdateien::*pfad;
+};
+inline constexpr std::array<Laufgirder, 2> girderdateien{
+    {{"Girder", &Berichtsdateien::girder, &Berichtsdateien::girderpfad},
+     {"Girder2", &Berichtsdateien::girder2, &Berichtsdateien::girder2pfad}}};
 // The project files a run holds as bytes, each by its name in the project folder.
 inline constexpr std::array<std::pair<const char*, std::optional<std::string> Berichtsdateien::*>,
                             7>

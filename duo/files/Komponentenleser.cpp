@@ -12,6 +12,7 @@
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "project/files/Antriebsdatei.h"
+#include "project/files/Girderpfad.h"
 #include "project/files/Transportsaetze.h"
 #include "statics/Schienenliste.h"
 
@@ -67,12 +68,6 @@ std::optional<fs::path> satzpfad(const fs::path& ordner, const std::string& name
     std::error_code fehler;
     if (!p || !fs::is_regular_file(*p, fehler)) return std::nullopt;
     return p;
-}
-
-fs::path trägerdatei(const fs::path& pathakt, int16_t indexbr) {
-    if (indexbr == 2)
-        if (auto p = satzpfad(pathakt, "Girder2")) return *p;
-    return satzpfad(pathakt, "Girder").value_or(pathakt / "Girder");
 }
 
 bool katzlesenpufferstop(const Datenbankordner& db, core::Krantyp krantyp,
@@ -146,7 +141,7 @@ std::optional<Trägertransport> trägerlesenTG(const fs::path& pathakt, const fs
                                              core::Krantyp krantyp, int16_t indexbr, float span,
                                              float ktrbreite, int16_t ktanschluss,
                                              const core::Bytequelle& bytes) {
-    const fs::path datei = trägerdatei(pathakt, indexbr);
+    const fs::path datei = project::trägerpfad(pathakt, indexbr);
     std::error_code fehler;
     if (!fs::is_regular_file(datei, fehler)) return std::nullopt;
     auto träger = project::trägermassenlesen(datei, bytes);

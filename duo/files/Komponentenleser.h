@@ -65,7 +65,4 @@ std::optional<Trägertransport> trägerlesenTG(const std::filesystem::path& path
 void ktlesenpufferstop(const Datenbankordner& db, core::Krantyp krantyp, const std::string& ktname,
                        float& ktrbreite, const Berichtsdateien* gelesen = nullptr);
 
-// The girder file of girder indexbr as the report opens it.
-std::filesystem::path trägerdatei(const std::filesystem::path& pathakt, int16_t indexbr);
-
 }  // namespace torvel::duo::bericht

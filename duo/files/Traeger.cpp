@@ -12,6 +12,7 @@
 #include "core/Querschnittscode.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
+#include "project/files/Girderpfad.h"
 #include "sectionengine/Querschnittsausgabe.h"
 #include "statics/Schienenliste.h"
 
@@ -190,7 +191,7 @@ bool trägerlesen(const Trägerauftrag& a, Trägerwerte& w) {
 }
 
 fs::path trägerdateipfad(const Trägerauftrag& a) {
-    return a.pathakt / (a.brindex == 2 ? "Girder2" : "Girder");
+    return project::girderpfad(a.pathakt, a.brindex == 2 ? "Girder2" : "Girder");
 }
 
 bool trägerlesen(const Trägerauftrag& a, const std::optional<Girderdatei>& datei, Trägerwerte& w) {
@@ -398,10 +399,8 @@ Trägerschreiben trägerschreiben(const fs::path& girderdatei, const fs::path& p
         e.stand = Trägerschreiben::Stand::fehler;
         return e;
     }
-    if (s.beideQu && girderdatei.filename() == "Girder") {
-        std::error_code ec;
-        fs::remove(girderdatei.parent_path() / "Girder2", ec);
-    }
+    if (s.beideQu && girderdatei == project::girderpfad(girderdatei.parent_path()))
+        project::girderentfernen(girderdatei.parent_path(), "Girder2");
     return e;
 }
 

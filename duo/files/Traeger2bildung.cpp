@@ -9,6 +9,7 @@
 #include "core/FileBytes.h"
 #include "core/Girdersatz.h"
 #include "core/SeqText.h"
+#include "project/files/Girderpfad.h"
 
 namespace fs = std::filesystem;
 
@@ -172,7 +173,7 @@ std::optional<std::string> gewalztgespiegelt(std::vector<std::string> felder) {
 }  // namespace
 
 std::optional<std::string> girder2bilden(const fs::path& projekt, const core::Bytequelle& bytes) {
-    const auto girder = bytes(projekt / "Girder");
+    const auto girder = bytes(project::girderpfad(projekt));
     if (!girder) return std::nullopt;
     std::vector<std::string> felder = rohfelder(*girder);
     const auto code = felder.empty() ? std::nullopt : zahlwert(felder[0]);
@@ -183,7 +184,7 @@ std::optional<std::string> girder2bilden(const fs::path& projekt, const core::By
                                               : h == 110 ? gewalztgespiegelt(std::move(felder))
                                                          : plattiertgespiegelt(std::move(felder));
     if (!inhalt) return std::nullopt;
-    core::SeqWriter w(projekt / "Girder2", core::SeqWriter::Mode::Atomic);
+    core::SeqWriter w(project::girderpfad(projekt, "Girder2"), core::SeqWriter::Mode::Atomic);
     w.bytes(*inhalt);
     if (!w.close()) return std::nullopt;
     return inhalt;

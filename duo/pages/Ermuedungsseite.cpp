@@ -10,29 +10,10 @@
 #include "duo/files/Krandaten.h"
 #include "duo/pages/Kranform.h"
 #include "project/compute/Ermuedungsrechnung.h"
+#include "project/files/Girderpfad.h"
 #include "project/pages/Seitenhilfen.h"
 
 namespace torvel::duo {
-
-namespace fs = std::filesystem;
-
-namespace {
-
-bool vorhanden(const fs::path& datei) {
-    std::error_code fehler;
-    return fs::is_regular_file(datei, fehler);
-}
-
-// A girder file, its name in either case.
-fs::path trägerdatei(const fs::path& pathakt, const std::string& name) {
-    const fs::path gross = pathakt / name;
-    if (vorhanden(gross)) return gross;
-    std::string klein = name;
-    klein[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(klein[0])));
-    return pathakt / klein;
-}
-
-}  // namespace
 
 project::Tragwerksvariante Ermuedungsseite::variante(ZProjekt& fenster) {
     project::Tragwerksvariante t;
@@ -40,8 +21,8 @@ project::Tragwerksvariante Ermuedungsseite::variante(ZProjekt& fenster) {
     t.fertig = [&fenster](int i) { return static_cast<bool>(fenster.fertigvektor[i]); };
     auto anschluss = std::make_shared<int16_t>(0);
     t.trägerlesen = [&fenster, &z, anschluss] {
-        fenster.qtyp = qtypbestimmen(kranform(z), trägercode(trägerdatei(z.pathakt, "Girder")),
-                                     trägercode(trägerdatei(z.pathakt, "Girder2")))
+        fenster.qtyp = qtypbestimmen(kranform(z), trägercode(project::girderpfad(z.pathakt)),
+                                     trägercode(project::girderpfad(z.pathakt, "Girder2")))
                            .wert();
         const Kopfträgerwahl kt = sucheKtname(z.pathakt);
         *anschluss = fenster.ktanschluss;

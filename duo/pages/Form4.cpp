@@ -22,6 +22,7 @@
 #include "platform/Dialogs.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "project/files/Girderpfad.h"
 #include "project/files/Kopftraegerleser.h"
 #include "project/pages/Radeingaben.h"
 #include "project/pages/Radlisten.h"
@@ -81,7 +82,7 @@ Katzvorgaben katzvorgabenlesen(const fs::path& pathakt, const fs::path& pathtext
     for (int i = 0; i < 3; ++i) k.name[i] = katzen.katzname[i];
     if (k.anzahl == 0) return k;
     if (core::mitObenlaufkatze(krantyp)) {
-        const fs::path girder = pathakt / "Girder";
+        const fs::path girder = project::girderpfad(pathakt);
         if (!vorhanden(girder)) {
             k.v = 50;
         } else {

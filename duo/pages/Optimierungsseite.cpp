@@ -26,6 +26,7 @@
 #include "duo/report/ermuedung/Radermuedung.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
+#include "project/files/Girderpfad.h"
 #include "project/pages/Seitenhilfen.h"
 
 namespace torvel::duo {
@@ -381,7 +382,7 @@ fs::path Optimierungsseite::ergebnisdatei(int code) {
 fs::path Optimierungsseite::werkstoffdaten() const { return f_.pathdbmaterial / "Werkstoffdaten"; }
 
 std::string Optimierungsseite::trägername() const {
-    const fs::path girder = z_.pathakt / "Girder";
+    const fs::path girder = project::girderpfad(z_.pathakt);
     const auto kopf = core::girderkopflesen(girder);
     const auto q = kopf && kopf->code ? core::fieldInt16(*kopf->code) : std::nullopt;
     if (!q) return {};

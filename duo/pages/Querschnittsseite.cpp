@@ -27,6 +27,7 @@
 #include "platform/Drawing.h"
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
+#include "project/files/Girderpfad.h"
 #include "project/pages/Seitenhilfen.h"
 #include "project/report/Traegerblatt.h"
 #include "sectioncalc/Kastenskizzen.h"
@@ -366,7 +367,8 @@ void Querschnittsseite::querschnittstart(int16_t tab) {
     abschnitte();
     Trägername->setText(LabelTrägername->text());
 
-    const fs::path girder = z_.pathakt / "Girder", girder2 = z_.pathakt / "Girder2";
+    const fs::path girder = project::girderpfad(z_.pathakt),
+                   girder2 = project::girderpfad(z_.pathakt, "Girder2");
     if (tab == 51 || vorhanden(girder2)) {
         if (vorhanden(tab == 51 ? girder : girder2))
             trägerdateilesen(tab == 51 ? girder : girder2, tab == 51 ? 1 : 2);
@@ -559,7 +561,7 @@ bool Querschnittsseite::übernehmen() {
 bool Querschnittsseite::schreiben(int16_t tab) {
     if (!z_.change) return true;
     const Trägerseite s = trägerseite();
-    const fs::path datei = z_.pathakt / (tab == 53 ? "Girder2" : "Girder");
+    const fs::path datei = project::girderpfad(z_.pathakt, tab == 53 ? "Girder2" : "Girder");
     const Trägerschreiben e = trägerschreiben(datei, z_.pathben, z_.pathtext, s);
     switch (e.stand) {
         case Trägerschreiben::Stand::nichtgerechnet:

@@ -45,6 +45,7 @@
 #include "platform/Leftovers.h"
 #include "platform/Twips.h"
 #include "project/files/Datensatzabgleich.h"
+#include "project/files/Girderpfad.h"
 #include "project/files/Projektstatus.h"
 #include "project/pages/Form0.h"
 #include "project/pages/Form3.h"
@@ -518,17 +519,16 @@ bool ZProjekt::querschnittübernehmen(int16_t tab) {
         Ansichtstaste->setFocus();
         return false;
     }
-    std::error_code fehler;
     if (tab == 51 && Check1->isChecked()) {
-        fs::remove(z.pathakt / "girder2", fehler);
-        fs::remove(z.pathakt / "Girder2", fehler);
+        project::girderentfernen(z.pathakt, "Girder2");
         fertigvektorout(5, -1);
         fertigvektorout(6, 0);
     }
     tastenreihe(5)->show();
     seiteabgeschlossen(tab);
     // An accept without edits completes only a section that is stored.
-    const fs::path träger = z.pathakt / (tab == 51 ? "Girder" : "Girder2");
+    const fs::path träger = project::girderpfad(z.pathakt, tab == 51 ? "Girder" : "Girder2");
+    std::error_code fehler;
     fertigvektorout(tab == 51 ? 5 : 6, fs::is_regular_file(träger, fehler) ? -1 : 0);
     return true;
 }

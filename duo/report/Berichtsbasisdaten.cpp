@@ -6,6 +6,7 @@
 #include "core/Zahltext.h"
 #include "duo/files/Nachschlagen.h"
 #include "project/files/Basisdatei.h"
+#include "project/files/Girderpfad.h"
 
 namespace torvel::duo {
 
@@ -22,7 +23,9 @@ const Berichtsdateien* berichtsdateien(const Berichtszustand& z) {
 core::Bytequelle berichtsbytes(const Berichtszustand& z) { return bytequelle(berichtsdateien(z)); }
 
 void girder2übernehmen(Berichtszustand& z, std::string bytes) {
-    if (berichtsdateien(z)) z.dateien->girder2 = girderdateilesen(std::move(bytes));
+    if (!berichtsdateien(z)) return;
+    z.dateien->girder2 = girderdateilesen(std::move(bytes));
+    z.dateien->girder2pfad = project::girderpfad(z.projekt.pathakt, "Girder2");
 }
 
 Kransatz berichtskransatz(const Berichtszustand& z) {

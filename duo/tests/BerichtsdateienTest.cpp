@@ -14,9 +14,12 @@
 #include "duo/files/Katzradleser.h"
 #include "duo/files/Krandatenleser.h"
 #include "duo/files/Raddateien.h"
+#include "duo/files/Traeger.h"
+#include "duo/files/Traeger2bildung.h"
 #include "duo/files/Traegerdatensatz.h"
 #include "duo/tests/Duoinstallation.h"
 #include "project/files/Basisdatei.h"
+#include "project/files/Girderpfad.h"
 #include "project/files/Transportsaetze.h"
 
 namespace torvel::duo {
@@ -174,6 +177,54 @@ TEST(Berichtsdateien, TheRunsGirderRecordsServeOnlyItsOwnGirder) {
     EXPECT_FALSE(girderdatei(nullptr, girder));
 }
 
+// A project written where letter case is ignored may hold its girder as girder or GIRDER: the
+// run holds that file as its girder, the girder readers take the run's record of it after the
+// file was cut to its head, and girder 2 is formed from it into the Girder2 the project
+// already spells girder2, with no second file beside it. The samples: a box girder, a
+// suspension crane's and a twin-web girder.
+TEST(Berichtsdateien, AGirderNamedInOtherLetterCaseIsTheRunsGirder) {
+    for (const char* beispiel : {"Zweiträger", "HängeZ", "Zweizeller"})
+        for (const char* name : {"girder", "GIRDER"}) {
+            SCOPED_TRACE(std::string(beispiel) + " " + name);
+            Berichtsprojekt p;
+            const fs::path akt = p.inst.projekt();
+            const std::string ganz =
+                test::bytesOf(fs::path(TORVEL_SOURCE_DIR) / "data/ZPROJEKTE" / beispiel / "Girder");
+            Trägerauftrag a;
+            a.pathakt = akt;
+            a.pathtext = fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
+            test::writeBytes(akt / "Girder", ganz);
+            Trägerwerte erwartet;
+            ASSERT_TRUE(trägerlesen(a, erwartet));
+            const auto dicken = project::trägerdickenlesen(akt / "Girder");
+            ASSERT_TRUE(dicken);
+            fs::remove(akt / "Girder");
+            test::writeBytes(akt / name, ganz);
+            EXPECT_EQ(trägerdateipfad(a), akt / name);
+
+            const Berichtsdateien lauf = berichtsdateienlesen(akt, p.db, core::Krantyp::zweiträger);
+            ASSERT_TRUE(lauf.girder);
+            EXPECT_EQ(lauf.girder->bytes, ganz);
+            test::writeBytes(akt / name, ganz.substr(0, ganz.find('\n') + 1));
+            Trägerwerte w;
+            ASSERT_TRUE(trägerlesen(a, girderdatei(&lauf, trägerdateipfad(a)), w));
+            EXPECT_FLOAT_EQ(w.qtyp0, erwartet.qtyp0);
+            EXPECT_FLOAT_EQ(w.Trägerhöhe, erwartet.Trägerhöhe);
+            EXPECT_FLOAT_EQ(w.afx, erwartet.afx);
+            EXPECT_FLOAT_EQ(w.metergewicht, erwartet.metergewicht);
+            const auto imlauf = trägerdicken(&lauf, project::girderpfad(akt));
+            ASSERT_TRUE(imlauf);
+            EXPECT_EQ((std::array{imlauf->a, imlauf->b, imlauf->c, imlauf->d}),
+                      (std::array{dicken->a, dicken->b, dicken->c, dicken->d}));
+
+            test::writeBytes(akt / "girder2", "alt\r\n");
+            const auto girder2 = girder2bilden(akt, bytequelle(&lauf));
+            ASSERT_TRUE(girder2);
+            EXPECT_EQ(test::bytesOf(akt / "girder2"), *girder2);
+            EXPECT_FALSE(fs::exists(akt / "Girder2"));
+        }
+}
+
 // The section chapter's reader of a girder file takes the run's read of Girder: the sample's
 // box (code 11, web angle 0) after the file was cut to its head; without the run's read the
 // cut file has no girder record.
@@ -245,7 +296,7 @@ TEST(Berichtsdateien, TheRunsTrolleyBytesServeOnlyTheNamedRecords) {
     for (const fs::path& d : dateien) std::ofstream(d, std::ios::binary) << d.filename().string();
     const Berichtsdateien lauf =
         berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger);
-    EXPECT_EQ(lauf.katzen.size(), 2u);
+    EXPECT_EQ(lauf.katzdateien.dateien.size(), 2u);
     for (const fs::path& d : dateien) std::ofstream(d, std::ios::binary) << "Huber\r\n";
 
     EXPECT_EQ(dateibytes(&lauf, zk10), "ZK 10t");
@@ -282,12 +333,12 @@ TEST(Berichtsdateien, TheRunsTrolleyRecordsAreParsedOnce) {
     fs::copy_file(zk10, ungenannt, fs::copy_options::overwrite_existing);
     const Berichtsdateien lauf =
         berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger);
-    EXPECT_EQ(lauf.katzart, art);
-    ASSERT_TRUE(lauf.katzen.at(zk10));
-    EXPECT_EQ(lauf.katzen.at(zk10)->satz, zk10satz);
-    ASSERT_TRUE(lauf.katzen.at(zk20));
-    EXPECT_FALSE(lauf.katzen.at(zk20)->satz);
-    EXPECT_EQ(lauf.katzen.at(zk20)->bytes, schaden);
+    EXPECT_EQ(lauf.katzdateien.art, art);
+    ASSERT_TRUE(lauf.katzdateien.dateien.at(zk10));
+    EXPECT_EQ(lauf.katzdateien.dateien.at(zk10)->satz, zk10satz);
+    ASSERT_TRUE(lauf.katzdateien.dateien.at(zk20));
+    EXPECT_FALSE(lauf.katzdateien.dateien.at(zk20)->satz);
+    EXPECT_EQ(lauf.katzdateien.dateien.at(zk20)->bytes, schaden);
     for (const fs::path& d : {zk10, zk20, ungenannt}) std::ofstream(d, std::ios::binary) << "0";
 
     EXPECT_EQ(katzsatz(&lauf, zk10, art), zk10satz);
@@ -526,6 +577,7 @@ TEST(Berichtsdateien, RailMaterialTakesTheRunsGirderAsItTakesTheFile) {
         Berichtsdateien lauf;
         lauf.pathakt = projekt;
         lauf.girder = girderdateilesen(inhalt);
+        lauf.girderpfad = girder;
         const bericht::Schienenwerkstoff imlauf =
             bericht::schienenwerkstofflesen(projekt, material, &lauf);
         EXPECT_EQ(imlauf.girder, datei.girder);

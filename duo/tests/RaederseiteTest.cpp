@@ -312,8 +312,9 @@ TEST_F(Raederseite_, TrolleyWheelInputsTakeTheFilesReadOnce) {
     const Berichtsdateien dateien = berichtsdateienlesen(a.pathakt, db, a.krantyp);
     const Katzradlesung vorher = katzradeingaben(a, db, dateien);
     ASSERT_TRUE(vorher.eingaben);
-    ASSERT_FALSE(dateien.katzen.empty());
-    for (const auto& [datei, katze] : dateien.katzen) ASSERT_TRUE(fs::remove(datei)) << datei;
+    ASSERT_FALSE(dateien.katzdateien.dateien.empty());
+    for (const auto& [datei, katze] : dateien.katzdateien.dateien)
+        ASSERT_TRUE(fs::remove(datei)) << datei;
     ASSERT_TRUE(fs::remove(a.pathakt / "Krandaten"));
     ASSERT_TRUE(fs::remove(a.pathakt / "Girder"));
 

@@ -12,6 +12,7 @@
 #include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/Querschnittscode.h"
+#include "project/files/Girderpfad.h"
 
 namespace torvel::project {
 
@@ -66,17 +67,10 @@ Nahtmaße nahtbegrenzung(Nahtmaße n, const Trägerdicken& t, float wc, bool dop
     return n;
 }
 
-fs::path nahtgrenzträger(const fs::path& pathakt, int16_t brindex) {
-    const fs::path girder2 = core::resolveNoCase(pathakt / "Girder2");
-    std::error_code fehler;
-    if (brindex == 2 && fs::exists(girder2, fehler)) return girder2;
-    return core::resolveNoCase(pathakt / "Girder");
-}
-
 void Nahtreduktionanschluss(const fs::path& pathakt, int16_t brindex, core::Querschnittscode qtyp,
                             float nahtdickeanschluss, Nahtmaße& amassnaht,
                             const Trägerdickenquelle& dicken) {
-    const fs::path girder = nahtgrenzträger(pathakt, brindex);
+    const fs::path girder = trägerpfad(pathakt, brindex);
     std::error_code fehler;
     if (!fs::exists(girder, fehler)) return;
     const std::optional<Trägerdicken> d = dicken(girder);

@@ -35,10 +35,6 @@ struct Nahtmaße {
 // wc; a size is never raised.
 Nahtmaße nahtbegrenzung(Nahtmaße n, const Trägerdicken& t, float wc, bool doppelsteg);
 
-// The girder file that limits the welds of girder brindex: Girder, for girder 2 Girder2
-// when the project has it.
-std::filesystem::path nahtgrenzträger(const std::filesystem::path& pathakt, int16_t brindex);
-
 // Limits the welds of girder brindex (1 or 2) of section type qtyp in place. Without a girder
 // file they stay as stored; a girder file that ends early throws std::runtime_error.
 // dicken: how the girder file's plates are read.

@@ -4,6 +4,7 @@
 #include "core/FileBytes.h"
 #include "core/Girdersatz.h"
 #include "core/PathName.h"
+#include "project/files/Girderpfad.h"
 #include "solo/files/Datensatzkopien.h"
 #include "solo/files/Girder.h"
 #include "solo/files/Kopftraegerdaten.h"
@@ -50,9 +51,10 @@ std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d) {
     if (d.kransatz)
         if (auto f = project::krandatenfehler(*d.kransatz, krandatenblöcke, false)) return f;
     const std::vector<project::Bereich> katze = project::katzbereiche(katzenart(d.krantyp));
-    for (const auto& [datei, inhalt] : d.dateien)
-        if (datei.parent_path() == d.katzordner)
-            if (auto f = prüfen(datei, bytes(datei), katze)) return f;
+    for (const auto& [datei, k] : d.katzdateien.dateien)
+        if (auto f =
+                prüfen(datei, k ? core::bytefelder(k->bytes) : std::vector<std::string>(), katze))
+            return f;
     if (d.ktsatz)
         if (auto f = prüfen(d.ktdatei, d.ktsatz->felder,
                             project::kopfträgerbereiche(d.ktsatz->felder.size())))
@@ -108,18 +110,19 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const
         d.ktsatz = database::kopftrfelderlesen(d.ktdatei);
         d.ktart = anschlussart(d.ktsatz, satz->hprofil);
     }
-    d.girderdatei = girderpfad(pathakt);
+    d.girderdatei = project::girderpfad(pathakt);
     d.girder = core::readFileBytes(d.girderdatei);
     const auto lesen = [&d](const fs::path& datei) {
         if (!d.dateien.contains(datei)) d.dateien.emplace(datei, core::readFileBytes(datei));
     };
     for (const char* name : {"Antriebsdaten", "KtAnschluss", "Kranrad", "Katzrad"})
         lesen(pathakt / name);
+    d.katzdateien.art = katzenart(krantyp);
     const int16_t n = std::min<int16_t>(d.katzen.anzahlkatzen, 3);
     for (int16_t j = 0; j < n; ++j)
         if (const std::string& name = d.katzen.katzname[j];
             name != "0" && core::isSinglePathComponent(name))
-            lesen(d.katzordner / name);
+            d.katzdateien.lesen(d.katzordner / name);
     if (krantyp == core::Krantyp::einträgerHängekran &&
         core::isSinglePathComponent(d.kopfträger.ktname))
         lesen(db.pathdbhkt / d.kopfträger.ktname);
@@ -185,9 +188,12 @@ core::Bytequelle girderquelle(const Berichtsdateien* gelesen) {
 }
 
 std::optional<std::string> dateibytes(const Berichtsdateien* gelesen, const fs::path& datei) {
-    if (gelesen)
+    if (gelesen) {
         if (const auto d = gelesen->dateien.find(datei); d != gelesen->dateien.end())
             return d->second;
+        if (const auto* k = gelesen->katzdateien.finden(datei))
+            return *k ? std::optional((*k)->bytes) : std::nullopt;
+    }
     return core::readFileBytes(datei);
 }
 

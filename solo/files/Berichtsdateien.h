@@ -13,6 +13,7 @@
 #include "core/Krantyp.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "project/files/Basisdatei.h"
+#include "project/files/Katzdateien.h"
 #include "project/files/Krandatenfolge.h"
 #include "project/files/Wertebereiche.h"
 #include "solo/files/Anschlussart.h"
@@ -44,14 +45,17 @@ struct Berichtsdateien {
     // (no path: none found), and its fields (none when it cannot be read).
     std::filesystem::path ktdatei;
     std::optional<database::Kopftrfelder> ktsatz;
-    // Girder as girderpfad finds it, and its bytes; none when it cannot be read. No chapter
-    // rewrites it during a run.
+    // Girder as project::girderpfad finds it, and its bytes; none when it cannot be read. No
+    // chapter rewrites it during a run.
     std::filesystem::path girderdatei;
     std::optional<std::string> girder;
-    // The bytes of the files no chapter rewrites during a run, by their path: the project's
-    // Antriebsdaten, KtAnschluss, Kranrad and Katzrad, the trolley records the crane data name
-    // in katzordner and, for a suspension crane, the end-carriage record in pathdbhkt; none for
-    // one that cannot be read. Ermüdungsnahtdaten and KranradSmc are rewritten and not held.
+    // The trolley records the crane data name in katzordner, read for the crane type's kind
+    // of trolley.
+    project::Katzdateien katzdateien;
+    // The bytes of the other files no chapter rewrites during a run, by their path: the
+    // project's Antriebsdaten, KtAnschluss, Kranrad and Katzrad and, for a suspension crane,
+    // the end-carriage record in pathdbhkt; none for one that cannot be read.
+    // Ermüdungsnahtdaten and KranradSmc are rewritten and not held.
     std::map<std::filesystem::path, std::optional<std::string>> dateien;
 
     // True when the files were read for this project, trolley folder and crane type.
@@ -89,8 +93,8 @@ std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien* gelesen, const Ko
 // record, or the suspension crane's), else read now.
 std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,
                                                    const std::filesystem::path& datei);
-// The bytes of datei: the run's read when datei is the Girder it read (girderpfad), else the
-// file read now.
+// The bytes of datei: the run's read when datei is the Girder it read (project::girderpfad), else
+// the file read now.
 std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& datei);
 // girderbytes as a byte source that keeps its own copy of the run's read (none: every file
@@ -102,7 +106,8 @@ core::Bytequelle girderquelle(const Berichtsdateien* gelesen);
 // drive file, the girder, the connection and the wheel files, in that order.
 std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d);
 
-// The bytes of datei: the run's read when it is a file of dateien, else the file read now.
+// The bytes of datei: the run's read when it is a file of dateien or a trolley record of
+// katzdateien, else the file read now.
 std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
                                       const std::filesystem::path& datei);
 // The same as a source for the shared readers; it refers to gelesen, which outlives it.

@@ -5,13 +5,13 @@
 
 #include "core/Feldwert.h"
 #include "core/FileBytes.h"
-#include "core/FileLookup.h"
 #include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
 #include "core/Querschnittscode.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
+#include "project/files/Girderpfad.h"
 #include "sectionengine/Querschnittsausgabe.h"
 #include "solo/files/Berichtsdateien.h"
 #include "statics/Schienenliste.h"
@@ -412,10 +412,6 @@ std::optional<std::vector<std::string>> ergebnisfelder(const fs::path& datei) {
 
 }  // namespace
 
-fs::path girderpfad(const fs::path& pathakt) {
-    return core::findNoCase(pathakt, "Girder").value_or(pathakt / "Girder");
-}
-
 bool gewalztergirder(core::Krantyp krantyp, core::Querschnittscode qtyp) {
     return krantyp != core::Krantyp::einträgerWinkelkatze && core::walzträgercode(qtyp, false);
 }
@@ -472,7 +468,7 @@ Girderschreiben girderschreiben(const fs::path& pathakt, const fs::path& pathben
     if (!eingabe || !ergebnis || !eingabepasst(*eingabe, s)) return e;
 
     e.vollständig = true;
-    core::SeqWriter w(girderpfad(pathakt), core::SeqWriter::Mode::Atomic);
+    core::SeqWriter w(project::girderpfad(pathakt), core::SeqWriter::Mode::Atomic);
     w.bytes(*eingabe);
     if (!eingabe->empty() && eingabe->back() != '\n') w.bytes("\r\n");
     Seitenschreiber seite(w, s, pathtext, e);
@@ -499,7 +495,7 @@ Girderschreiben girderschreiben(const fs::path& pathakt, const fs::path& pathben
 }
 
 Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
-    const auto bytes = girderbytes(a.dateien, girderpfad(a.pathakt));
+    const auto bytes = girderbytes(a.dateien, project::girderpfad(a.pathakt));
     if (!bytes) return Trägerlesestand::fehlt;
     core::Einträgerlesung geschweißt =
         core::einträgersatzlesen(*bytes, a.krantyp == core::Krantyp::einträgerWinkelkatze);
@@ -561,7 +557,7 @@ std::optional<int16_t> girderfeldcode(const std::string& bytes) {
 
 std::optional<Girderschiene> girderschienelesen(const fs::path& pathakt,
                                                 const Berichtsdateien* dateien) {
-    const fs::path pfad = girderpfad(pathakt);
+    const fs::path pfad = project::girderpfad(pathakt);
     std::error_code fehler;
     if (!fs::is_regular_file(pfad, fehler)) return std::nullopt;
     const auto bytes = girderbytes(dateien, pfad);
@@ -577,7 +573,7 @@ std::optional<Girderschiene> girderschienelesen(const fs::path& pathakt,
 std::optional<Metergewichtlesung> metergewichtlesen(const fs::path& pathakt,
                                                     const fs::path& pathtext, core::Krantyp krantyp,
                                                     const Berichtsdateien* dateien) {
-    const fs::path pfad = girderpfad(pathakt);
+    const fs::path pfad = project::girderpfad(pathakt);
     std::error_code fehler;
     if (!fs::is_regular_file(pfad, fehler)) return std::nullopt;
     const auto bytes = girderbytes(dateien, pfad);
@@ -628,7 +624,7 @@ std::optional<Metergewichtlesung> metergewichtlesen(const fs::path& pathakt,
 }
 
 std::optional<Blechdicken> blechdickenlesen(const fs::path& pathakt) {
-    const fs::path pfad = girderpfad(pathakt);
+    const fs::path pfad = project::girderpfad(pathakt);
     std::error_code fehler;
     if (!fs::is_regular_file(pfad, fehler)) return std::nullopt;
     auto geschweißt = core::einträgersatzlesen(pfad, false);

@@ -64,9 +64,6 @@ struct Girderzeile {
 
 bool gewalztergirder(core::Krantyp krantyp, core::Querschnittscode qtyp);
 
-// The project's Girder, found whatever its letter case; as written when there is none.
-std::filesystem::path girderpfad(const std::filesystem::path& pathakt);
-
 // The page values of a section in file order: the rolled branch for crane types 0 and 2 with
 // codes 102 and 110, the welded one for every other section.
 std::vector<Girderzeile> seitenwerte(core::Krantyp krantyp, core::Querschnittscode qtyp);

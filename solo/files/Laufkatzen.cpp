@@ -31,8 +31,8 @@ std::optional<database::Katzdatensatz> katzsatz(const Datenbankpfade& db, core::
                                                 const std::string& name,
                                                 const Berichtsdateien* gelesen) {
     if (!core::isSinglePathComponent(name)) return std::nullopt;
-    return database::leseKatze(db.katzordner(krantyp) / name, katzenart(krantyp),
-                               bytequelle(gelesen));
+    return project::katzsatz(gelesen ? &gelesen->katzdateien : nullptr,
+                             db.katzordner(krantyp) / name, katzenart(krantyp));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "core/NumberFormat.h"
 #include "database/katzen/Katzdaten.h"
+#include "project/files/Girderpfad.h"
 #include "solo/files/Berichtsdateien.h"
 #include "solo/files/Datensatzkopien.h"
 #include "solo/files/Girder.h"
@@ -39,7 +40,7 @@ bool nahtangeboten(const Nahtfilter& f, int d) {
 core::Querschnittscode qtyplesen(const std::filesystem::path& pathakt,
                                  const Berichtsdateien* gelesen) {
     std::error_code fehler;
-    const auto datei = girderpfad(pathakt);
+    const auto datei = project::girderpfad(pathakt);
     if (!std::filesystem::is_regular_file(datei, fehler)) return 0;
     const auto bytes = girderbytes(gelesen, datei);
     if (!bytes) return {};

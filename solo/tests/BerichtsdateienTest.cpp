@@ -8,6 +8,7 @@
 #include "project/compute/Statikeingaben.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/files/Basisdatei.h"
+#include "project/files/Girderpfad.h"
 #include "project/files/Kopftraegerleser.h"
 #include "project/report/Deckblatt.h"
 #include "project/tests/Dateitext.h"
@@ -262,7 +263,7 @@ std::vector<std::string> girderwerte(const Berichtsdateien* d, const fs::path& a
     } else {
         w.push_back("kein Metergewicht");
     }
-    const fs::path girder = girderpfad(akt);
+    const fs::path girder = project::girderpfad(akt);
     if (const auto s =
             steifendatenlesen(girder, qtyp, core::einträgerkrantyp(krantyp), girderquelle(d))) {
         for (float v : {s->ogurtdicke, s->steghöhe, s->stegdicke, s->schottabstand}) zahl(v);
@@ -352,7 +353,7 @@ TEST(Berichtsdateien, AGirderNamedInOtherLetterCaseIsTheRunsGirder) {
             const auto erwartet = girderwerte(nullptr, akt, krantyp);
             fs::remove(akt / "Girder");
             schreibe(akt / name, ganz);
-            EXPECT_EQ(girderpfad(akt), akt / name);
+            EXPECT_EQ(project::girderpfad(akt), akt / name);
 
             const Berichtsdateien lauf =
                 berichtsdateienlesen(akt, db, core::einträgerkrantyp(krantyp));
@@ -524,7 +525,7 @@ TEST(Berichtsdateien, DriveWheelTrolleyAndEndCarriageReadersGiveFromTheRunsReadW
 
             const Berichtsdateien lauf =
                 berichtsdateienlesen(b.akt, b.db, core::einträgerkrantyp(fall.krantyp));
-            ASSERT_TRUE(lauf.dateien.contains(pfad));
+            ASSERT_TRUE(lauf.dateien.contains(pfad) || lauf.katzdateien.finden(pfad));
             // Changed after the read: the whole file cut to its first line, the others whole.
             const std::string danach =
                 std::string(name) == "ganz" ? ersteZeilen(gespeichert, 1) : gespeichert;
@@ -541,6 +542,41 @@ TEST(Berichtsdateien, DriveWheelTrolleyAndEndCarriageReadersGiveFromTheRunsReadW
                       laufwerte(nullptr, b.anderes, b.anderedb, fall.krantyp));
             EXPECT_NE(laufwerte(&lauf, b.anderes, b.anderedb, fall.krantyp), anderswerte);
         }
+    }
+}
+
+// The run parses each trolley record the crane data name once, for the crane type's kind: the
+// trolley reader and the proofs' trolley group take that record's values, not a second reading
+// of its bytes (the held record is altered here to tell the two apart), and a reader without
+// the run reads the file as it is now.
+TEST(Berichtsdateien, TheTrolleyReadersTakeTheRunsParsedRecord) {
+    for (const auto& [beispiel, krantyp] :
+         std::vector<std::pair<const char*, int16_t>>{{"sample", 0}, {"Winkelkatzkran", 1}}) {
+        SCOPED_TRACE(beispiel);
+        Laufprojekt b(beispiel);
+        const core::Krantyp typ = core::einträgerkrantyp(krantyp);
+        Berichtsdateien lauf = berichtsdateienlesen(b.akt, b.db, typ);
+        const std::string name = lauf.katzen.katzname[0];
+        const fs::path datei = b.db.katzordner(typ) / name;
+        EXPECT_EQ(lauf.katzdateien.art, katzenart(typ));
+        auto& gehalten = lauf.katzdateien.dateien.at(datei);
+        ASSERT_TRUE(gehalten && gehalten->satz);
+        EXPECT_EQ(gehalten->satz, database::leseKatze(datei, katzenart(typ)));
+        EXPECT_EQ(gehalten->bytes, lies(datei));
+        gehalten->satz->werte[1] = 4321;  // W1, the trolley's own mass
+        schreibe(datei, "x\r\n");
+
+        const auto satz = katzsatz(b.db, typ, name, &lauf);
+        ASSERT_TRUE(satz);
+        EXPECT_FLOAT_EQ(satz->werte[1], 4321);
+        EXPECT_FALSE(katzsatz(b.db, typ, name));
+        Katzauftrag a{typ, {name}, {1}, 10000, 10000, 300, "500"};
+        project::Massensummen summen;
+        const auto gruppe = katzlesen(b.db, a, summen, &lauf);
+        ASSERT_TRUE(gruppe);
+        EXPECT_FLOAT_EQ(gruppe->katzen[0].katzmasse, 4321);
+        EXPECT_FLOAT_EQ(summen.gesamtkatzmasse, 4321);
+        EXPECT_EQ(dateibytes(&lauf, datei), gehalten->bytes);
     }
 }
 

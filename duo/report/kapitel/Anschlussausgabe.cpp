@@ -13,6 +13,7 @@
 #include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "platform/Drawing.h"
+#include "project/files/Girderpfad.h"
 #include "project/report/Anschlussblatt.h"
 
 namespace torvel::duo::bericht {
@@ -28,7 +29,7 @@ bool vorhanden(const fs::path& datei) {
 
 // The section type, the girder file's first value; Girder as the run read it.
 int16_t trägercode(const fs::path& girder, const Berichtsdateien* dateien) {
-    const auto datei = girderdatei(dateien, core::resolveNoCase(girder));
+    const auto datei = girderdatei(dateien, girder);
     const auto code =
         datei && datei->kopf.code ? core::fieldInt16(*datei->kopf.code) : std::nullopt;
     if (!code) throw std::runtime_error("girder file unreadable: " + girder.string());
@@ -56,13 +57,13 @@ void AnschlussAusgabe(Berichtszustand& z, int16_t /*fall*/) {
         return;
     }
     const bool zwei = vorhanden(akt / "KtAnschluss2");
-    z.trägerqtyp = trägercode(akt / "girder", berichtsdateien(z));
+    z.trägerqtyp = trägercode(project::girderpfad(akt), berichtsdateien(z));
     for (int16_t träger = 1; träger <= (zwei ? 2 : 1); ++träger) {
         if (träger == 2) {
             float y = 0;
             common::seitenumbruch(0, y);
-            if (vorhanden(akt / "girder2"))
-                z.trägerqtyp = trägercode(akt / "girder2", berichtsdateien(z));
+            if (const fs::path girder2 = project::girderpfad(akt, "Girder2"); vorhanden(girder2))
+                z.trägerqtyp = trägercode(girder2, berichtsdateien(z));
         }
         project::Anschlussblattform f;
         f.überschriftzusatz = !zwei ? " " : träger == 1 ? " 1" : " 2";
@@ -78,7 +79,7 @@ void AnschlussAusgabe(Berichtszustand& z, int16_t /*fall*/) {
         f.unvollständigwerfen = true;
         f.zeichnungen = z.rufendeform ? z.rufendeform->anschlusszeichnungen() : nullptr;
         // Without a girder file the welds print as stored, without the note on the limits.
-        const fs::path girder = project::nahtgrenzträger(akt, träger);
+        const fs::path girder = project::trägerpfad(akt, träger);
         if (vorhanden(girder)) {
             f.girder = girder;
             f.dicken = trägerdicken(berichtsdateien(z), girder);

@@ -22,6 +22,7 @@
 #include "platform/Drawing.h"
 #include "project/compute/Durchbiegung.h"
 #include "project/files/Antriebsdatei.h"
+#include "project/files/Girderpfad.h"
 #include "project/files/Kopftraegerleser.h"
 
 namespace torvel::duo::bericht {
@@ -167,7 +168,7 @@ void funktionalität(Berichtszustand& z) {
     bool fvfehler = false;
     for (int16_t i = 1; i <= 2; ++i) {
         teilüberschrift(drucktext(219) + " " + std::to_string(i));
-        const auto q = project::metergewichtlesen(trägerdatei(z.projekt.pathakt, i),
+        const auto q = project::metergewichtlesen(project::trägerpfad(z.projekt.pathakt, i),
                                                   z.projekt.pathtext, berichtsbytes(z));
         e.träger = i;
         if (q) e.q = *q;

@@ -28,6 +28,7 @@
 #include "duo/report/kapitel/Kapitel.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"
 #include "platform/Drawing.h"
+#include "project/files/Girderpfad.h"
 #include "project/files/Krandatenfolge.h"
 
 namespace torvel::duo::bericht {
@@ -232,7 +233,7 @@ std::optional<Kranmodell> kranmodelllesen(const Berichtszustand& z) {
         if (!katzelesen(m.katzen[static_cast<std::size_t>(i)], m.S, db.pathdbZk, gelesen))
             return std::nullopt;
     for (int b = 1; b <= 2; ++b)
-        if (!trägerlesen(m, b, trägerdatei(akt, static_cast<int16_t>(b)), gelesen))
+        if (!trägerlesen(m, b, project::trägerpfad(akt, static_cast<int16_t>(b)), gelesen))
             return std::nullopt;
     if (m.krantyp == Krantyp::zweiträgerAchtrad) {
         const auto k = satzpfad(akt, "koppel");

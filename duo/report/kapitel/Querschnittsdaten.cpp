@@ -15,6 +15,7 @@
 #include "duo/files/Traegerdatensatz.h"
 #include "duo/report/Berichtsbasisdaten.h"
 #include "platform/Drawing.h"
+#include "project/files/Girderpfad.h"
 #include "project/pages/Hauptfenster.h"
 #include "project/report/Berichtsinhalt.h"
 #include "sectioncalc/Hprofilquerschnitt.h"
@@ -357,8 +358,8 @@ int32_t heute() {
 void trägerergebnisausgabe(Berichtszustand& z, int16_t träger) {
     // Girder2 as the chapter wrote it; Girder as the run read it.
     const auto d = trägerdatensatzlesen(
-        girderdatei(berichtsdateien(z), trägerdatei(z.projekt.pathakt, träger)), z.projekt.pathtext,
-        heute());
+        girderdatei(berichtsdateien(z), project::trägerpfad(z.projekt.pathakt, träger)),
+        z.projekt.pathtext, heute());
     if (!d) throw std::runtime_error("girder file missing or short");
     z.trägerqtyp = d->c;
     Trägerdatensatz satz = *d;

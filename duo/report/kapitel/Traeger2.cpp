@@ -5,6 +5,7 @@
 
 #include "common/Module2.h"
 #include "duo/files/Traeger2bildung.h"
+#include "project/files/Girderpfad.h"
 #include "project/files/Projektstatus.h"
 
 namespace torvel::duo::bericht {
@@ -12,7 +13,8 @@ namespace torvel::duo::bericht {
 void träger2schreiben(Berichtszustand& z) {
     auto geschrieben = girder2bilden(z.projekt.pathakt, berichtsbytes(z));
     if (!geschrieben) {
-        common::messagemittextausgeben(330, (z.projekt.pathakt / "Girder2").string());
+        common::messagemittextausgeben(330,
+                                       project::girderpfad(z.projekt.pathakt, "Girder2").string());
         return;
     }
     girder2übernehmen(z, std::move(*geschrieben));

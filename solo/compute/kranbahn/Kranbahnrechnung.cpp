@@ -20,10 +20,12 @@
 #include "project/files/Anschlussdatei.h"
 #include "project/files/Antriebsdatei.h"
 #include "project/files/Basisdatei.h"
+#include "project/files/Girderpfad.h"
 #include "project/files/Krandatenfolge.h"
 #include "solo/compute/analyse/Rahmenformeln.h"
 #include "solo/files/Girder.h"
 #include "solo/files/Krandaten.h"
+#include "solo/files/Laufkatzen.h"
 #include "statics/Schienenliste.h"
 
 namespace torvel::solo {
@@ -218,7 +220,7 @@ void girderlesen(Lesung l, std::set<const void*> (*felder)(Lesung&), Lies lies) 
 }
 
 Trägerwerte trägerdatei(const Kranbahnauftrag& a, Bahnlauf& w) {
-    const fs::path datei = girderpfad(a.pathakt);
+    const fs::path datei = project::girderpfad(a.pathakt);
     if (!istdatei(datei)) abbrechen(Kranbahnstand::fehlerimmer);
     const auto bytes = girderbytes(a.dateien, datei);
     if (!bytes) abbrechen();
@@ -479,12 +481,10 @@ void eigenlast(Bahnlauf& w, Kranbahnergebnis& e) {
 
 void katzenlesen(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
     w.katzmasse = w.lammasse = w.hubmasse = 0;
-    const auto art = katzenart(a.krantyp);
     for (size_t f = 0; f < static_cast<size_t>(w.anzahlkatzen) && f < 3; ++f) {
         if (w.katzname[f] == "0") continue;
         if (!core::isSinglePathComponent(w.katzname[f])) abbrechen();
-        const auto k = database::leseKatze(a.db.katzordner(a.krantyp) / w.katzname[f], art,
-                                           bytequelle(a.dateien));
+        const auto k = katzsatz(a.db, a.krantyp, w.katzname[f], a.dateien);
         if (!k) abbrechen();
         w.achsabstand1[f] = k->maße[0];
         w.katzlänge[f] = k->maße[0] + k->maße[1] + k->maße[2];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "project/files/Girderpfad.h"
 #include "solo/compute/statik/Statik.h"
 #include "solo/files/Girder.h"
 
@@ -140,8 +141,8 @@ Wurzelbefund wurzelbefund(const Statikkontext& k, const Kragarmseite& e,
     b.spannungen = trägerspannungen(k, c.T, z.kombizeile, R);
     b.vergleich = trägervergleich(k, b.spannungen);
     if (z.gruppe == 1 && z.lfindex == 1)
-        b.steifen = steifenprüfung(girderpfad(k.pathakt), k.qtyp, k.krantyp, b.spannungen.σ,
-                                   k.girderquelle);
+        b.steifen = steifenprüfung(project::girderpfad(k.pathakt), k.qtyp, k.krantyp,
+                                   b.spannungen.σ, k.girderquelle);
     if (k.qtyp.wert() < 100 || k.qtyp.wert() > 200)
         b.nähte = kragarmnähte(k, b.spannungen, z.kombizeile, e.wurzelradfaktor, z);
     b.beulen = trägerbeulen(k, b.spannungen.σ, R[static_cast<std::size_t>(z.kombizeile)]);

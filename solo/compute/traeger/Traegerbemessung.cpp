@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "project/compute/Antriebsbeschleunigung.h"
+#include "project/files/Girderpfad.h"
 #include "solo/compute/analyse/Wind.h"
 #include "solo/files/Girder.h"
 #include "statics/Winkelrad.h"
@@ -343,8 +344,8 @@ Kombinationsbeweis kombination(Kombinationslauf& l, int16_t gruppe, int16_t lfin
             const bool a1 = gruppe == 1 && lfindex == 1;
             r.seitenverhältnismeldung = a1 && l.seitenverhältnisklein;
             if (a1)
-                r.steifen = steifenprüfung(girderpfad(k.pathakt), k.qtyp, k.krantyp, r.spannungen.σ,
-                                           k.girderquelle);
+                r.steifen = steifenprüfung(project::girderpfad(k.pathakt), k.qtyp, k.krantyp,
+                                           r.spannungen.σ, k.girderquelle);
         }
         r.richtungsfaktor = l.richtungsfaktor;
         b.richtungen.push_back(r);

@@ -8,6 +8,7 @@
 #include "core/FileLookup.h"
 #include "core/Girdersatz.h"
 #include "core/Querschnittscode.h"
+#include "project/files/Girderpfad.h"
 #include "project/report/Anschlussblatt.h"
 #include "solo/files/Datensatzkopien.h"
 #include "solo/files/Girder.h"
@@ -30,7 +31,7 @@ bool zahlen(const std::set<const void*>& gelesen,
 }
 
 std::optional<int16_t> girdertyp(const Anschlussfenster& w) {
-    const auto bytes = girderbytes(w.dateien, girderpfad(w.pathakt));
+    const auto bytes = girderbytes(w.dateien, project::girderpfad(w.pathakt));
     return bytes ? girdercode(*bytes) : std::nullopt;
 }
 
@@ -120,7 +121,7 @@ void AnschlussAusgabe(int16_t fall, Anschlussfenster& w) {
     f.nahthinweis = !ansicht;
     f.bytequelle = bytequelle(w.dateien);
     if (!ansicht && !w.v2025)
-        f.dicken = trägerdickenlesen(girderpfad(w.pathakt), [&w](const fs::path& girder) {
+        f.dicken = trägerdickenlesen(project::girderpfad(w.pathakt), [&w](const fs::path& girder) {
             return girderbytes(w.dateien, girder);
         });
     project::anschlussblatt(core::resolveNoCase(datei), f);

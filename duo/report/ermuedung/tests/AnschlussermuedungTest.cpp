@@ -452,6 +452,8 @@ TEST_F(Anschlussermuedung, ConnectionFilesOfBothBridges) {
     lauf.ktanschluss = core::readFileBytes(ordner / "KtAnschluss");
     lauf.girder = girderdateilesen(girder("4", "3"));
     lauf.girder2 = girderdateilesen(girder("4", "3"));
+    lauf.girderpfad = ordner / "Girder";
+    lauf.girder2pfad = ordner / "Girder2";
     project::test::schreibe(ordner / "Girder2", girder("30", "20"));
     anschlussverbindungenlesen(ordner.path(), d, &lauf);
     for (std::size_t k : {1u, 2u}) {

@@ -268,7 +268,8 @@ TEST_F(Komponentenleser, EndStopReadersTakeTheRunsRecords) {
     lauf.kopfträgerdatei = kt;
     lauf.kopfträger = lies(kt);
     lauf.kopfträgersatz = torvel::database::kopftrfelderlesen(kt);
-    lauf.katzen[katze] = katzdateilesen(lies(katze), torvel::database::Katzenart::zweischienen);
+    lauf.katzdateien.dateien[katze] =
+        torvel::project::katzdateilesen(lies(katze), torvel::database::Katzenart::zweischienen);
     for (const fs::path& p : {kt, katze}) schreibe(p, "x\r\n");
 
     float breite = -1, L1 = -1, L3 = -1;
