@@ -23,8 +23,8 @@ struct Basisdatensatz {
 // family's layout.
 std::optional<Basisdatensatz> basisdatensatzlesen(const std::filesystem::path& datei, int typflags);
 
-// The crane-type flags of the head the way SeqReader::readBool takes them; nullopt when one
-// is absent or no flag.
+// The crane-type flags of the head as fieldBool takes them; nullopt when one is absent or no
+// flag.
 std::optional<std::vector<bool>> kopfflags(const Basisdatensatz& s, int typflags);
 
 // The order and the drawing text as fields, fewer when the file ends first; nullopt when it

@@ -3,19 +3,10 @@
 // a computation: the caller gets no value and takes the same way out.
 
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <optional>
 
 namespace torvel::core {
-
-// A whole number narrowed to Int, or none when it does not fit.
-template <class Int>
-std::optional<Int> narrowTo(long long v) {
-    if (v < std::numeric_limits<Int>::min() || v > std::numeric_limits<Int>::max())
-        return std::nullopt;
-    return static_cast<Int>(v);
-}
 
 // A real made whole by `rule`, or none when it is not finite or the whole number does not fit.
 // The upper bound is compared as the power of two above Int's largest value, which a double
@@ -47,19 +38,6 @@ std::optional<Int> truncateTo(double v) {
 template <class Int>
 std::optional<Int> roundAwayTo(double v) {
     return wholeBy<Int>(v, [](double x) { return std::round(x); });
-}
-
-inline std::optional<int16_t> toInt16(long long v) { return narrowTo<int16_t>(v); }
-inline std::optional<int32_t> toInt32(long long v) { return narrowTo<int32_t>(v); }
-inline std::optional<int16_t> roundToInt16(double v) { return roundTo<int16_t>(v); }
-inline std::optional<int32_t> roundToInt32(double v) { return roundTo<int32_t>(v); }
-
-// A result that may be stored, shown or printed: none for infinity and NaN (a division by zero
-// or an overflow on the way).
-template <class Real>
-std::optional<Real> finiteResult(Real v) {
-    if (!std::isfinite(v)) return std::nullopt;
-    return v;
 }
 
 }  // namespace torvel::core

@@ -1,6 +1,6 @@
 #pragma once
-// A field of a sequential-text file already read, taken as a Boolean or a number the way
-// SeqReader::readBool, readFloat and readInt16 take it.
+// A field of a sequential-text file already read, taken as a Boolean, or as a number the way
+// SeqReader::readFloat and readInt16 take it.
 #include <cstdint>
 #include <optional>
 #include <string_view>

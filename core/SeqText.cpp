@@ -222,14 +222,6 @@ bool SeqReader::readFloat(float& v) {
     return wert.has_value();
 }
 
-bool SeqReader::readBool(bool& v) {
-    std::string raw;
-    if (!readRawField(raw)) return false;
-    const std::optional<bool> wert = fieldBool(raw);
-    if (wert) v = *wert;
-    return wert.has_value();
-}
-
 bool SeqReader::readLine(std::string& line) {
     if (atEnd()) return false;
     const std::size_t start = pos_;

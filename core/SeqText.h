@@ -36,8 +36,6 @@ class SeqReader {
     bool readInt32(int32_t& v);
     bool readFloat(float& v);
     bool readDouble(double& v);
-    // #TRUE# / #FALSE#, True / False, or a number (0 is false, any other true).
-    bool readBool(bool& v);
 
     // The rest of the current line without its line end. False at the end of the file.
     bool readLine(std::string& line);

@@ -441,14 +441,19 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
         case QEvent::KeyPress:
             if (watched == replayingKeyOf_) break;
+            pressedIn_[static_cast<QKeyEvent*>(event)->key()] = control;
             return keyPressed(control, *events, static_cast<QKeyEvent*>(event));
-        case QEvent::KeyRelease:
-            if (events->keyUp) {
-                auto* key = static_cast<QKeyEvent*>(event);
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const auto pressed = pressedIn_.find(key->key());
+            const bool ownKey = pressed != pressedIn_.end() && pressed->second == control;
+            if (pressed != pressedIn_.end() && !key->isAutoRepeat()) pressedIn_.erase(pressed);
+            if (ownKey && events->keyUp) {
                 int code = vbKeyCode(key->key(), key->modifiers());
                 events->keyUp(code, vbShift(key->modifiers()));
             }
             break;
+        }
         case QEvent::FocusIn:
             // While a box refuses to be left, the focus passes through the box entered and
             // comes back: neither gets an event of it.
@@ -458,6 +463,9 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
                 events->gotFocus();
             break;
         case QEvent::FocusOut:
+            // A window left (a message box opens) takes no key held down with it.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason)
+                pressedIn_.clear();
             if (holding_ || !isFocusMove(static_cast<QFocusEvent*>(event))) break;
             // Held and back already: for the box itself the focus never left.
             if (!focusLost(control, *events, QApplication::focusWidget(),
@@ -563,8 +571,8 @@ void Form::focusMovedUnseen(QObject* next) {
         return;
     if (entered_ && entered_->isVisible()) {
         ControlEvents* left = eventsOf(entered_);
-        if (left && !focusLost(entered_, *left, widget,
-                               QGuiApplication::mouseButtons() != Qt::NoButton))
+        if (left &&
+            !focusLost(entered_, *left, widget, QGuiApplication::mouseButtons() != Qt::NoButton))
             return;
         // Its LostFocus sent the focus on elsewhere: that move has had its events.
         if (focusWidget() != widget) return;

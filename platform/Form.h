@@ -168,6 +168,9 @@ class Form : public QWidget {
 
     std::map<QObject*, ControlEvents> events_;
     QObject* replayingKeyOf_ = nullptr;
+    // The control that received the press of each key held down, so that its KeyUp goes to it
+    // alone: a release without its press (a message box closed by Enter) is no key of a box.
+    std::map<int, QPointer<QWidget>> pressedIn_;
     // The control that has the focus as its events tell it, until it is left; the one whose
     // Validate runs now; and the one whose refusal is taking the focus back.
     QPointer<QWidget> entered_;

@@ -5,15 +5,6 @@
 namespace torvel::core {
 namespace {
 
-TEST(Checked, NarrowingOfWholeNumbers) {
-    EXPECT_EQ(toInt16(32767), int16_t{32767});
-    EXPECT_EQ(toInt16(-32768), int16_t{-32768});
-    EXPECT_EQ(toInt16(32768), std::nullopt);
-    EXPECT_EQ(toInt16(-32769), std::nullopt);
-    EXPECT_EQ(toInt32(2147483647LL), int32_t{2147483647});
-    EXPECT_EQ(toInt32(2147483648LL), std::nullopt);
-}
-
 TEST(Checked, RoundingToWholeNumbers) {
     struct Case {
         double value;
@@ -31,9 +22,9 @@ TEST(Checked, RoundingToWholeNumbers) {
         {std::nan(""), std::nullopt},
         {HUGE_VAL, std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(roundToInt16(c.value), c.expected) << c.value;
-    EXPECT_EQ(roundToInt32(1e10), std::nullopt);
-    EXPECT_EQ(roundToInt32(-1e9 - 0.5), int32_t{-1000000000});
+    for (const auto& c : cases) EXPECT_EQ(roundTo<int16_t>(c.value), c.expected) << c.value;
+    EXPECT_EQ(roundTo<int32_t>(1e10), std::nullopt);
+    EXPECT_EQ(roundTo<int32_t>(-1e9 - 0.5), int32_t{-1000000000});
 }
 
 // Each rule at NaN, the infinities, the bounds of the type and just beyond them, and fractions.
@@ -86,14 +77,6 @@ TEST(Checked, BoundsOfOtherWidths) {
     EXPECT_EQ(truncateTo<uint16_t>(65536.0), std::nullopt);
     EXPECT_EQ(truncateTo<uint16_t>(-0.5), uint16_t{0});
     EXPECT_EQ(truncateTo<uint16_t>(-1.0), std::nullopt);
-}
-
-TEST(Checked, FiniteResults) {
-    const float zero = 0.0f;
-    EXPECT_EQ(finiteResult(1.5), 1.5);
-    EXPECT_EQ(finiteResult(1.0f / zero), std::nullopt);
-    EXPECT_EQ(finiteResult(zero / zero), std::nullopt);
-    EXPECT_EQ(finiteResult(1e308 * 10.0), std::nullopt);
 }
 
 }  // namespace

@@ -10,8 +10,10 @@
 #include <iterator>
 #include <limits>
 #include <random>
+#include <string>
 #include <vector>
 
+#include "core/Feldwert.h"
 #include "core/SaveTemporary.h"
 #include "core/SeqText.h"
 #include "core/tests/Mutation.h"
@@ -86,7 +88,7 @@ TEST(SeqReader, NumbersAndBooleans) {
     int32_t i32 = 0;
     double d = 0;
     float f = 0;
-    bool b = false;
+    std::string feld;
     ASSERT_TRUE(r.readInt16(i16));
     EXPECT_EQ(i16, 12);
     ASSERT_TRUE(r.readInt32(i32));
@@ -99,15 +101,16 @@ TEST(SeqReader, NumbersAndBooleans) {
     EXPECT_EQ(i16, 4);
     ASSERT_TRUE(r.readFloat(f));
     EXPECT_EQ(f, 7.85f);
+    // A flag is read as a field and taken as a Boolean.
     for (bool expected : {true, false, true, false}) {
-        ASSERT_TRUE(r.readBool(b));
-        EXPECT_EQ(b, expected);
+        ASSERT_TRUE(r.readField(feld));
+        EXPECT_EQ(fieldBool(feld), expected);
     }
     ASSERT_TRUE(r.readDouble(d));  // the empty field after the last comma
     EXPECT_EQ(d, 0.0);
     EXPECT_TRUE(r.atEnd());
     EXPECT_FALSE(r.readDouble(d));
-    EXPECT_FALSE(r.readBool(b));
+    EXPECT_FALSE(r.readField(feld));
 }
 
 TEST(SeqReader, GarbledNumbersFail) {
@@ -115,7 +118,7 @@ TEST(SeqReader, GarbledNumbersFail) {
     int16_t i16 = 0;
     int32_t i32 = 0;
     float f = 0;
-    bool b = false;
+    std::string feld;
     EXPECT_FALSE(r.readInt16(i16));
     EXPECT_FALSE(r.readInt16(i16));
     EXPECT_TRUE(r.readInt16(i16));
@@ -125,7 +128,8 @@ TEST(SeqReader, GarbledNumbersFail) {
     EXPECT_FALSE(r.readDouble(d));
     EXPECT_FALSE(r.readFloat(f));
     EXPECT_FALSE(r.readInt32(i32));
-    EXPECT_FALSE(r.readBool(b));
+    ASSERT_TRUE(r.readField(feld));
+    EXPECT_EQ(fieldBool(feld), std::nullopt);
     EXPECT_FALSE(r.readInt32(i32));
     EXPECT_TRUE(r.readInt32(i32));  // each failed field was consumed
     EXPECT_EQ(i32, 7);
@@ -200,17 +204,16 @@ TEST(SeqWriter, WritesWhatTheReaderReadsBack) {
               "\"Müller, Anna\",\"say 'hi'\"\r\n#TRUE#,#FALSE#,-12,0.1,1E+20,0.5\r\n 0 \r\n");
     SeqReader r(path);
     std::string s;
-    bool b = false;
     int32_t i = 0;
     float f = 0;
     double d = 0;
     ASSERT_TRUE(r.readField(s));
     EXPECT_EQ(s, "Müller, Anna");
     ASSERT_TRUE(r.readField(s));
-    ASSERT_TRUE(r.readBool(b));
-    EXPECT_TRUE(b);
-    ASSERT_TRUE(r.readBool(b));
-    EXPECT_FALSE(b);
+    ASSERT_TRUE(r.readField(s));
+    EXPECT_EQ(fieldBool(s), true);
+    ASSERT_TRUE(r.readField(s));
+    EXPECT_EQ(fieldBool(s), false);
     ASSERT_TRUE(r.readInt32(i));
     EXPECT_EQ(i, -12);
     ASSERT_TRUE(r.readFloat(f));
@@ -289,7 +292,7 @@ TEST(SeqReader, DamagedFilesReadToTheirEnd) {
         for (int16_t i = 0; !r.atEnd(); ++gelesen) {
             float f = 0;
             double d = 0;
-            bool b = false;
+            int32_t l = 0;
             switch (gelesen % 4) {
                 case 0:
                     if (r.readFloat(f)) {
@@ -305,7 +308,7 @@ TEST(SeqReader, DamagedFilesReadToTheirEnd) {
                     r.readInt16(i);
                     break;
                 default:
-                    r.readBool(b);
+                    r.readInt32(l);
             }
         }
         ASSERT_EQ(gelesen, felder.size());

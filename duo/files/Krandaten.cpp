@@ -116,22 +116,6 @@ Kopfträgerwahl sucheKtname(const Kransatz& satz) {
     return wahl;
 }
 
-bool radstandlesen(const fs::path& pathakt, core::Krantyp krantyp, float& radstand1,
-                   bool& KtAsymm) {
-    const auto satz = core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke);
-    if (!satz) return true;
-    std::optional<float> wert = zahl(core::Krandatensatz::feld(satz->kopf, erstewert + 1));
-    // Types 3 and 4: value 7, after the guide flags, the buffer stops and value 6.
-    if (wert && core::mitHängekatze(krantyp))
-        wert = satz->kopfträger ? zahl(core::Krandatensatz::feld(satz->schluss, p1p2feld + 2))
-                                : std::nullopt;
-    if (!wert) return false;
-    radstand1 = *wert;
-    if ((krantyp == Krantyp::zweiträger || core::mitHängekatze(krantyp)) && *wert != 0)
-        KtAsymm = true;
-    return true;
-}
-
 Krandatenlesung krandatenlesen(const fs::path& pathakt, const fs::path& katzordner) {
     return krandatenlesen(kransatzlesen(pathakt), katzordner);
 }

@@ -59,12 +59,6 @@ struct Kopfträgerwahl {
 Kopfträgerwahl sucheKtname(const std::filesystem::path& pathakt);
 Kopfträgerwahl sucheKtname(const Kransatz& satz);
 
-// R1 of an asymmetric end carriage: value 1 for crane type 1, value 7 for types 3 and 4
-// (type 2 keeps value 1). A value other than 0 sets KtAsymm, which is never cleared; no file
-// changes nothing. False, with nothing changed, when the file ends before the value.
-bool radstandlesen(const std::filesystem::path& pathakt, core::Krantyp krantyp, float& radstand1,
-                   bool& KtAsymm);
-
 // Everything at once, with the added mass and the check that each named trolley has its
 // database record in katzordner.
 struct Krandatenlesung {

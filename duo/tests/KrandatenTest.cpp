@@ -162,58 +162,6 @@ TEST(Krandaten, ReadersTakeTrolleysDirectionsMassesAndGuideKind) {
     EXPECT_EQ(kt.ktname, "ZKT2 450x300");
 }
 
-TEST(Krandaten, WheelBaseOfTheAsymmetricEndCarriage) {
-    // Value 1 for type 1, value 7 past both mass grids for types 3 and 4; 0 or empty is none
-    // and never clears the mark.
-    struct Fall {
-        int16_t krantyp;
-        std::string wert1, wert7;
-        bool asymmVorher;
-        float radstand1;
-        bool asymm;
-    };
-    const Fall fälle[] = {
-        {1, "450", "", false, 450, true},     {1, "", "", false, 0, false},
-        {1, "0", "", true, 0, true},          {3, "200", "150", false, 150, true},
-        {4, "200", "", false, 0, false},      {3, "", "0", true, 0, true},
-        {2, "300", "150", false, 300, false},
-    };
-    for (const Fall& fall : fälle) {
-        core::test::TempDir ordner;
-        Krandaten d = mitMassen();
-        d.wert[1] = fall.wert1;
-        d.wert[7] = fall.wert7;
-        ASSERT_TRUE(krandatenschreiben(ordner / "Krandaten", d));
-        float radstand1 = -1;
-        bool asymm = fall.asymmVorher;
-        EXPECT_TRUE(
-            radstandlesen(ordner.path(), core::zweiträgerkrantyp(fall.krantyp), radstand1, asymm));
-        EXPECT_FLOAT_EQ(radstand1, fall.radstand1) << fall.krantyp << " " << fall.wert7;
-        EXPECT_EQ(asymm, fall.asymm) << fall.krantyp << " " << fall.wert7;
-    }
-}
-
-TEST(Krandaten, WheelBaseReaderWithoutOrWithAShortFileChangesNothing) {
-    core::test::TempDir ordner;
-    float radstand1 = 7;
-    bool asymm = false;
-    EXPECT_TRUE(radstandlesen(ordner.path(), core::Krantyp::zweiträgerHängekran, radstand1, asymm));
-    EXPECT_FLOAT_EQ(radstand1, 7);
-    Krandaten d = mitMassen();
-    d.wert[7] = "150";
-    ASSERT_TRUE(krandatenschreiben(ordner / "Krandaten", d));
-    const std::string ganz = bytesOf(ordner / "Krandaten");
-    // Cut inside the distributed-mass rows: type 3 fails, type 1 still reads value 1.
-    writeBytes(ordner / "Krandaten", ganz.substr(0, ganz.find("\"Laufsteg")));
-    EXPECT_FALSE(
-        radstandlesen(ordner.path(), core::Krantyp::zweiträgerHängekran, radstand1, asymm));
-    EXPECT_FLOAT_EQ(radstand1, 7);
-    EXPECT_FALSE(asymm);
-    EXPECT_TRUE(radstandlesen(ordner.path(), core::Krantyp::zweiträger, radstand1, asymm));
-    EXPECT_FLOAT_EQ(radstand1, 200);
-    EXPECT_TRUE(asymm);
-}
-
 TEST(Krandaten, ATrolleyWithoutItsRecordStopsTheFullReader) {
     test::Duoinstallation inst;
     Krandaten d = mitMassen();

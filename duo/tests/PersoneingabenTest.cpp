@@ -343,6 +343,43 @@ TEST(DuoEndstabUnterX, RefusedCellsStandUntilAcceptFromTheKeyboardWhichWritesNot
     common::test::dateiengleich(project::test::projektdateien(inst.projekt()), gespeichert);
 }
 
+// Crane data: Spiel refused, left by Tab and by Enter, its message closed by Return. The key's
+// release comes to Spiel once the window is active again; it is no Enter of Spiel, so the focus
+// stays in the box the message named and what the person types goes there.
+TEST(DuoFolgenUnterX, CraneDataMessageClosedByReturnKeepsTheFocusInSpiel) {
+    test::Duoinstallation inst("Zweiträger");
+    inst.übergeben("Torvel");
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    ZProjekt haupt;
+    ASSERT_TRUE(haupt.laden());
+    Person p;
+    p.fensterzurückgeben(true);
+    p.antworten([](const QString&) { return Person::Antwort{"", false}; });
+    haupt.show();
+    p.klicken(haupt.tastenreihe(2));
+    QLineEdit* spiel = box("Krandaten(3)");
+    QLineEdit* danach = box("Krandaten(4)");
+    ASSERT_TRUE(spiel && danach);
+    const QString wert = spiel->text(), nächster = danach->text();
+    for (const char* verlassen : {"Tab", "Return"}) {
+        SCOPED_TRACE(verlassen);
+        p.vergessen();
+        p.klicken(spiel);
+        p.allesmarkieren();
+        p.tippen("abc");
+        p.taste(verlassen);
+        ASSERT_EQ(p.meldungen().size(), 1u);
+        EXPECT_EQ(spiel->text(), wert);
+        ASSERT_EQ(QApplication::focusWidget(), spiel);
+        p.allesmarkieren();
+        p.tippen("25");
+        EXPECT_EQ(spiel->text(), "25");
+        EXPECT_EQ(danach->text(), nächster);
+        p.allesmarkieren();
+        p.tippen(wert);
+    }
+}
+
 // One page each, on a server of its own; each without a window manager and with one that
 // gives the window back after each answered box.
 class DuoSeitenUnterX : public ::testing::TestWithParam<bool> {};

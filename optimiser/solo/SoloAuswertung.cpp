@@ -147,10 +147,6 @@ class Auswertung : public SoloBewertung {
 
 }  // namespace
 
-std::unique_ptr<SoloBewertung> auswertungAus(const SoloRegelwerte& r, const Auftragswertesatz& a) {
-    return std::make_unique<Auswertung>(r, std::make_unique<Auftragswertesatz>(a));
-}
-
 std::unique_ptr<SoloBewertung> soloauswertung(const SoloRegelwerte& r, core::ListInput& auftrag) {
     auto a = std::make_unique<Auftragswertesatz>();
     AUFTRAGSWERTELESEN(auftrag, *a);

@@ -16,7 +16,4 @@ void bewertungsregeln(const SoloRegelwerte& r, const Auftragswertesatz& a, Bewer
 // Reads the order file and builds the evaluation of the run (the run's Bewertungsaufbau).
 std::unique_ptr<SoloBewertung> soloauswertung(const SoloRegelwerte& r, core::ListInput& auftrag);
 
-// The same from order values already read.
-std::unique_ptr<SoloBewertung> auswertungAus(const SoloRegelwerte& r, const Auftragswertesatz& a);
-
 }  // namespace torvel::optimiser::solo

@@ -419,9 +419,8 @@ TEST_P(FormPersonTest, BoxLeftAfterAMessageBoxIsValidatedOnce) {
     first.lostFocus = [&] { log.push_back("LostFocus1"); };
     first.gotFocus = [&] { log.push_back("GotFocus1"); };
     form.connectEvents(text1, first);
-    for (const auto& [control, name] : {std::pair<QWidget*, std::string>{text2, "2"},
-                                        {text3, "3"},
-                                        {button, "B"}}) {
+    for (const auto& [control, name] :
+         {std::pair<QWidget*, std::string>{text2, "2"}, {text3, "3"}, {button, "B"}}) {
         const auto eintrag = [this, name = name](const char* ereignis) {
             return [this, ereignis, name] { log.push_back(ereignis + name); };
         };
@@ -460,27 +459,51 @@ std::vector<std::string> und(std::vector<std::string> a, const std::vector<std::
 
 INSTANTIATE_TEST_SUITE_P(
     Folgen, FormPersonTest,
-    ::testing::Values(
-        Folgefall{"ClickIntoAnotherBox", false, {box3klicken}, und(verlassen1, {"GotFocus3"}),
-                  "Text3", 1},
-        Folgefall{"Tab", false, {tab}, und(verlassen1, {"GotFocus2"}), "Text2", 1},
-        Folgefall{"ClickIntoTheButton", false, {knopfklicken},
-                  und(verlassen1, {"GotFocusB", "ClickB"}), "Command1", 1},
-        Folgefall{"FirstLeftByTheButton", true, {knopfklicken},
-                  und(verlassen1, {"GotFocusB", "ClickB"}), "Command1", 1},
-        Folgefall{"RefusedAgainByAClickIntoAnotherBox", false,
-                  {xtippen, box3klicken, box3klicken},
-                  und({"Validate1 x"}, und(verlassen1, {"GotFocus3"})), "Text3", 2},
-        Folgefall{"RefusedAgainByTab", false, {xtippen, tab}, {"Validate1 x"}, "Text1", 2},
-        Folgefall{"ActiveAgainThenClickIntoAnotherBox", false, {aktivieren, box3klicken},
-                  und(verlassen1, {"GotFocus3"}), "Text3", 1},
-        Folgefall{"ActiveAgainThenRefusedByTheButton", false,
-                  {aktivieren, xtippen, knopfklicken, knopfklicken},
-                  und({"Validate1 x"}, und(verlassen1, {"GotFocusB", "ClickB"})), "Command1",
-                  2},
-        Folgefall{"RefusedAgainByTheButton", false, {xtippen, knopfklicken, knopfklicken},
-                  und({"Validate1 x"}, und(verlassen1, {"GotFocusB", "ClickB"})), "Command1",
-                  2}),
+    ::testing::Values(Folgefall{"ClickIntoAnotherBox",
+                                false,
+                                {box3klicken},
+                                und(verlassen1, {"GotFocus3"}),
+                                "Text3",
+                                1},
+                      Folgefall{"Tab", false, {tab}, und(verlassen1, {"GotFocus2"}), "Text2", 1},
+                      Folgefall{"ClickIntoTheButton",
+                                false,
+                                {knopfklicken},
+                                und(verlassen1, {"GotFocusB", "ClickB"}),
+                                "Command1",
+                                1},
+                      Folgefall{"FirstLeftByTheButton",
+                                true,
+                                {knopfklicken},
+                                und(verlassen1, {"GotFocusB", "ClickB"}),
+                                "Command1",
+                                1},
+                      Folgefall{"RefusedAgainByAClickIntoAnotherBox",
+                                false,
+                                {xtippen, box3klicken, box3klicken},
+                                und({"Validate1 x"}, und(verlassen1, {"GotFocus3"})),
+                                "Text3",
+                                2},
+                      Folgefall{
+                          "RefusedAgainByTab", false, {xtippen, tab}, {"Validate1 x"}, "Text1", 2},
+                      Folgefall{"ActiveAgainThenClickIntoAnotherBox",
+                                false,
+                                {aktivieren, box3klicken},
+                                und(verlassen1, {"GotFocus3"}),
+                                "Text3",
+                                1},
+                      Folgefall{"ActiveAgainThenRefusedByTheButton",
+                                false,
+                                {aktivieren, xtippen, knopfklicken, knopfklicken},
+                                und({"Validate1 x"}, und(verlassen1, {"GotFocusB", "ClickB"})),
+                                "Command1",
+                                2},
+                      Folgefall{"RefusedAgainByTheButton",
+                                false,
+                                {xtippen, knopfklicken, knopfklicken},
+                                und({"Validate1 x"}, und(verlassen1, {"GotFocusB", "ClickB"})),
+                                "Command1",
+                                2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // How a refusal comes about in an active window.
@@ -574,6 +597,72 @@ TEST_F(FormTest, RefusedAgainAndAgainUnderAWindowManager) {
     EXPECT_EQ(log, (std::vector<std::string>{"Validate1 x", "Validate1 x"}));
     EXPECT_EQ(p.meldungen().size(), 2u);
 }
+
+// How a refused box is left and its message closed by Return.
+struct Entertaste {
+    const char* name;
+    // Left by Enter, which the box's KeyUp takes on to the next box, else by Tab.
+    bool perenter;
+    // The window is active again once the message has gone, as a window manager makes it.
+    bool fenstermanager;
+};
+
+void PrintTo(const Entertaste& fall, std::ostream* aus) { *aus << fall.name; }
+
+class FormEntertasteTest : public FormTest, public ::testing::WithParamInterface<Entertaste> {};
+
+// The release of the Return that closed a message box comes to the box refused: that box had no
+// press of it, so its KeyUp does not take the Enter on, and the focus stays in the box the
+// message named. What the person types next goes there.
+TEST_P(FormEntertasteTest, ReturnThatClosedAMessageIsNoEnterOfTheBoxRefused) {
+    if (!test::Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    const Entertaste& fall = GetParam();
+    text1->setText("1");
+    ControlEvents first;
+    first.validate = [&](bool& cancel) {
+        if (text1->text() != "x") return;
+        dialogs().msgBox("Keine Zahl");
+        text1->setText("1");
+        cancel = true;
+    };
+    first.keyUp = [&](int& code, int) {
+        log.push_back("KeyUp1 " + std::to_string(code));
+        if (code == 13) text2->setFocus();
+    };
+    form.connectEvents(text1, first);
+    form.connectEvents(
+        text2, {.keyUp = [&](int& code, int) { log.push_back("KeyUp2 " + std::to_string(code)); }});
+    test::Person p;
+    p.fensterzurückgeben(fall.fenstermanager);
+    p.antworten([](const QString&) { return test::Person::Antwort{"", false}; });
+    showActive();
+    p.klicken(text1);
+    p.allesmarkieren();
+    p.tippen("x");
+    log.clear();
+    p.taste(fall.perenter ? "Return" : "Tab");
+    p.abwarten();
+    ASSERT_EQ(p.meldungen().size(), 1u);
+    EXPECT_EQ(log,
+              fall.perenter ? std::vector<std::string>{"KeyUp1 13"} : std::vector<std::string>{});
+    EXPECT_EQ(form.focusWidget(), text1);
+    EXPECT_EQ(text1->text().toStdString(), "1");
+    if (!fall.fenstermanager) return;
+    ASSERT_EQ(QApplication::focusWidget(), text1);
+    p.allesmarkieren();
+    p.tippen("5");
+    p.abwarten();
+    EXPECT_EQ(text1->text().toStdString(), "5");
+    EXPECT_EQ(text2->text().toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Enter, FormEntertasteTest,
+    ::testing::Values(Entertaste{"TabThenReturn", false, false},
+                      Entertaste{"EnterThenReturn", true, false},
+                      Entertaste{"TabThenReturnUnderAWindowManager", false, true},
+                      Entertaste{"EnterThenReturnUnderAWindowManager", true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Weigerungen, FormWeigerungTest,
                          ::testing::Values(Weigerung{"SilentByTab", false, false},

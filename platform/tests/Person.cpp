@@ -54,6 +54,14 @@ class Freigabezähler : public QAbstractNativeEventFilter {
 
 QString ohnekürzel(QString text) { return text.remove(u'&'); }
 
+// Whether a key held down repeats.
+void wiederholen(Display* anzeige, KeyCode taste, bool an) {
+    XKeyboardControl steuerung{};
+    steuerung.key = taste;
+    steuerung.auto_repeat_mode = an ? AutoRepeatModeDefault : AutoRepeatModeOff;
+    XChangeKeyboardControl(anzeige, KBKey | KBAutoRepeatMode, &steuerung);
+}
+
 // The modal box waiting for an answer: a message box, or a window of labels and buttons alone
 // (a question); a modal window to type into is the test's to work.
 QWidget* frage() {
@@ -77,6 +85,8 @@ struct Person::X {
     QPointer<QWidget> beantwortet;
     // The window a box answered belongs to, to be active again once the box has gone.
     QPointer<QWidget> besitzer;
+    // The key a box was answered by, held down until the box has gone.
+    KeyCode gehalten = 0;
     Dialogs* vorher = nullptr;  // the boxes a test had installed
 };
 
@@ -195,12 +205,19 @@ void Person::abwarten() {
     uhr.start();
     const auto ruhig = [this] {
         if (x_->zähler.gesehen < x_->erwartet || frage()) return false;
-        if (!x_->besitzer) return true;
-        if (x_->besitzer->isVisible() && !x_->besitzer->isActiveWindow()) {
-            x_->besitzer->activateWindow();
-            static_cast<void>(QTest::qWaitForWindowActive(x_->besitzer));
+        if (x_->besitzer) {
+            if (x_->besitzer->isVisible() && !x_->besitzer->isActiveWindow()) {
+                x_->besitzer->activateWindow();
+                static_cast<void>(QTest::qWaitForWindowActive(x_->besitzer));
+            }
+            x_->besitzer = nullptr;
+            return false;
         }
-        x_->besitzer = nullptr;
+        if (!x_->gehalten) return true;
+        // The key that answered a box is let go once the box has gone.
+        senden([&] { XTestFakeKeyEvent(x_->anzeige, x_->gehalten, False, CurrentTime); }, 1);
+        wiederholen(x_->anzeige, x_->gehalten, true);
+        x_->gehalten = 0;
         return false;
     };
     // Twice quiet, a while apart: what a delivered event posts has run as well.
@@ -250,13 +267,15 @@ void Person::boxbeantworten() {
                        qobject_cast<QMessageBox*>(box);
     const QPoint ort = knopf->mapToGlobal(knopf->rect().center()) * knopf->devicePixelRatioF();
     const KeyCode eingabe = XKeysymToKeycode(x_->anzeige, XK_Return);
+    if (taste) {
+        // Held without repeating however long the program takes to close the box.
+        wiederholen(x_->anzeige, eingabe, false);
+        senden([&] { XTestFakeKeyEvent(x_->anzeige, eingabe, True, CurrentTime); }, 0);
+        x_->gehalten = eingabe;
+        return;
+    }
     senden(
         [&] {
-            if (taste) {
-                XTestFakeKeyEvent(x_->anzeige, eingabe, True, CurrentTime);
-                XTestFakeKeyEvent(x_->anzeige, eingabe, False, CurrentTime);
-                return;
-            }
             XTestFakeMotionEvent(x_->anzeige, -1, ort.x(), ort.y(), CurrentTime);
             XTestFakeButtonEvent(x_->anzeige, 1, True, CurrentTime);
             XTestFakeButtonEvent(x_->anzeige, 1, False, CurrentTime);

@@ -21,7 +21,8 @@ class Person {
   public:
     // How a box is answered: the button's caption (empty: the box's default button, or the
     // button its question gives the focus) and whether by a click (else by Return, which only
-    // the default button takes).
+    // the default button takes; held down until the box has gone, as a person lets go of a key
+    // after the box has closed on it, so that its release comes to the window beneath).
     struct Antwort {
         QString knopf;
         bool maus = true;

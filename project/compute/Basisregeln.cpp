@@ -211,12 +211,6 @@ std::optional<float> katzlasten(const Katzenwahl& katzen,
     return summe / 100;
 }
 
-std::optional<float> katzlasten(const Katzenwahl& katzen, core::Krantyp krantyp,
-                                const std::filesystem::path& pathdbZk,
-                                const std::filesystem::path& pathdbZHKk) {
-    return katzlasten(katzen, zweiträgerkatzenquelle(krantyp, pathdbZk, pathdbZHKk));
-}
-
 int16_t tragfähigkeitsmeldung(float tragfähigkeit, float lastsumme, int anzahlkatzen) {
     if (!(tragfähigkeit < lastsumme)) return 0;
     return anzahlkatzen > 1 ? 29 : 28;

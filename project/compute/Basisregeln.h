@@ -94,9 +94,6 @@ std::optional<Katzenquelle> zweiträgerkatzenquelle(core::Krantyp krantyp,
 // (kN); nullopt when a named record is missing. Without a source nothing is added.
 std::optional<float> katzlasten(const Katzenwahl& katzen,
                                 const std::optional<Katzenquelle>& quelle);
-std::optional<float> katzlasten(const Katzenwahl& katzen, core::Krantyp krantyp,
-                                const std::filesystem::path& pathdbZk,
-                                const std::filesystem::path& pathdbZHKk);
 // 0, or message 28 (one trolley) / 29 (several) when the capacity is below their loads.
 int16_t tragfähigkeitsmeldung(float tragfähigkeit, float lastsumme, int anzahlkatzen);
 

@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/Checked.h"
+#include "core/Feldwert.h"
 #include "core/SeqText.h"
 
 namespace torvel::project::test {
@@ -29,9 +30,11 @@ struct Krandatenfolge {
         return gut ? feld : std::string();
     }
     bool flag() {
-        bool wert = false;
-        if (gut && !r.readBool(wert)) gut = false;
-        return gut && wert;
+        std::string feld;
+        std::optional<bool> wert;
+        if (gut && r.readField(feld)) wert = core::fieldBool(feld);
+        if (!wert) gut = false;
+        return gut && *wert;
     }
     float zahl() {
         float wert = 0;

@@ -219,11 +219,15 @@ TEST(Basisregeln, DynamicFactors) {
 
 TEST(Basisregeln, TrolleyLoadsAgainstTheCapacity) {
     const std::filesystem::path db = std::filesystem::path(TORVEL_SOURCE_DIR) / "data/DATENBANK";
+    // The trolleys' loads from the folder the double girder's crane type takes them from.
+    const auto lasten = [&db](const Katzenwahl& katzen, core::Krantyp krantyp) {
+        return katzlasten(katzen, zweiträgerkatzenquelle(krantyp, db / "ZKatze", db / "HK2TKatze"));
+    };
     Katzenwahl eine;
     eine.anzahlkatzen = 1;
     eine.katzname[0] = "ZK 10t";
     // The seed record "ZK 10t" holds 10000 in its load line: 100 kN.
-    const auto s = katzlasten(eine, core::Krantyp::zweiträger, db / "ZKatze", db / "HK2TKatze");
+    const auto s = lasten(eine, core::Krantyp::zweiträger);
     ASSERT_TRUE(s);
     EXPECT_FLOAT_EQ(*s, 100);
     EXPECT_EQ(tragfähigkeitsmeldung(50, *s, 1), 28);
@@ -232,8 +236,7 @@ TEST(Basisregeln, TrolleyLoadsAgainstTheCapacity) {
     Katzenwahl zwei = eine;
     zwei.anzahlkatzen = 2;
     zwei.katzname[1] = "ZK 20t";
-    const auto s2 =
-        katzlasten(zwei, core::Krantyp::zweiträgerAchtrad, db / "ZKatze", db / "HK2TKatze");
+    const auto s2 = lasten(zwei, core::Krantyp::zweiträgerAchtrad);
     ASSERT_TRUE(s2);
     EXPECT_FLOAT_EQ(*s2, 300);
     EXPECT_EQ(tragfähigkeitsmeldung(250, *s2, 2), 29);
@@ -241,21 +244,19 @@ TEST(Basisregeln, TrolleyLoadsAgainstTheCapacity) {
     Katzenwahl hänge;
     hänge.anzahlkatzen = 1;
     hänge.katzname[0] = "HK 5t";
-    const auto s3 =
-        katzlasten(hänge, core::Krantyp::zweiträgerHängekran, db / "ZKatze", db / "HK2TKatze");
+    const auto s3 = lasten(hänge, core::Krantyp::zweiträgerHängekran);
     ASSERT_TRUE(s3);
     EXPECT_FLOAT_EQ(*s3, 50);
 
     Katzenwahl fehlt = eine;
     fehlt.katzname[0] = "gibt es nicht";
-    EXPECT_FALSE(katzlasten(fehlt, core::Krantyp::zweiträger, db / "ZKatze", db / "HK2TKatze"));
+    EXPECT_FALSE(lasten(fehlt, core::Krantyp::zweiträger));
     fehlt.katzname[0] = "../ZKatze/ZK 10t";
-    EXPECT_FALSE(katzlasten(fehlt, core::Krantyp::zweiträger, db / "ZKatze", db / "HK2TKatze"));
+    EXPECT_FALSE(lasten(fehlt, core::Krantyp::zweiträger));
     Katzenwahl leer;
     leer.anzahlkatzen = 1;
     leer.katzname[0] = "0";
-    EXPECT_FLOAT_EQ(*katzlasten(leer, core::Krantyp::zweiträger, db / "ZKatze", db / "HK2TKatze"),
-                    0);
+    EXPECT_FLOAT_EQ(*lasten(leer, core::Krantyp::zweiträger), 0);
 }
 
 }  // namespace

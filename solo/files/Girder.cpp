@@ -545,11 +545,6 @@ std::optional<int16_t> girdercode(const std::string& bytes) {
     return kopf.code ? core::fieldInt16(*kopf.code) : std::nullopt;
 }
 
-std::optional<int16_t> girderfeldcodelesen(const fs::path& datei) {
-    const auto bytes = core::readFileBytes(datei);
-    return bytes ? girderfeldcode(*bytes) : std::nullopt;
-}
-
 std::optional<int16_t> girderfeldcode(const std::string& bytes) {
     const core::Girderkopf kopf = core::girderkopflesen(bytes);
     return kopf.code ? core::girderfeldganz(*kopf.code) : std::nullopt;
@@ -621,31 +616,6 @@ std::optional<Metergewichtlesung> metergewichtlesen(const fs::path& pathakt,
     m.zsmp = d.zsmp;
     if (d.fybrnaht >= 0) m.fybrnaht = d.fybrnaht;
     return m;
-}
-
-std::optional<Blechdicken> blechdickenlesen(const fs::path& pathakt) {
-    const fs::path pfad = project::girderpfad(pathakt);
-    std::error_code fehler;
-    if (!fs::is_regular_file(pfad, fehler)) return std::nullopt;
-    auto geschweißt = core::einträgersatzlesen(pfad, false);
-    const auto code = geschweißt ? girderfeldcodelesen(pfad) : std::nullopt;
-    if (!code) return std::nullopt;
-    // Flange and web thickness; nothing when the file ends before them or either is no number.
-    const auto dicken = [](const auto& l, const std::string& flansch,
-                           const std::string& steg) -> std::optional<Blechdicken> {
-        const auto f = core::girderfeldzahl(flansch), s = core::girderfeldzahl(steg);
-        if (!l.gelesen(&flansch) || !l.gelesen(&steg) || !f || !s) return std::nullopt;
-        return Blechdicken{*f, *s};
-    };
-    if (core::walzträgercode(*code, false)) {
-        auto lesung = core::walzträgersatzlesen(pfad, false);
-        if (!lesung) return std::nullopt;
-        const Walzleser l(std::move(*lesung));
-        return dicken(l, l.satz().profil[3], l.satz().profil[2]);
-    }
-    // The head is the same for every crane type.
-    const Geschweißtleser l(std::move(*geschweißt));
-    return dicken(l, l.satz().TO, l.satz().TS1);
 }
 
 Freigang freigangprüfen(const Girderseite& s, float q, int16_t o, float hwert1) {

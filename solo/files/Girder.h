@@ -159,12 +159,10 @@ std::optional<Girderschiene> girderschienelesen(const std::filesystem::path& pat
 // reader takes a whole number (blanks only around it); nothing when the file cannot be opened
 // or the record is missing or no whole number of 16 bits.
 std::optional<int16_t> girdercodelesen(const std::filesystem::path& datei);
-// The same taken by the girder readers' rule: blanks anywhere dropped, the number rounded half
-// to even in single precision.
-std::optional<int16_t> girderfeldcodelesen(const std::filesystem::path& datei);
 // The code as girdercodelesen takes it, from the file's bytes.
 std::optional<int16_t> girdercode(const std::string& bytes);
-// The code as girderfeldcodelesen takes it, from the file's bytes.
+// The code of the file's bytes taken by the girder readers' rule: blanks anywhere dropped, the
+// number rounded half to even in single precision.
 std::optional<int16_t> girderfeldcode(const std::string& bytes);
 
 // What the report's functionality chapter takes from the girder: Iy, Iz, A (for an angle
@@ -185,13 +183,6 @@ std::optional<Metergewichtlesung> metergewichtlesen(const std::filesystem::path&
                                                     const std::filesystem::path& pathtext,
                                                     core::Krantyp krantyp,
                                                     const Berichtsdateien* dateien = nullptr);
-
-// Flange and web thickness of the girder for the connection chapter: top flange and web of a
-// welded girder, T and S of a rolled one.
-struct Blechdicken {
-    float flansch = 0, steg = 0;
-};
-std::optional<Blechdicken> blechdickenlesen(const std::filesystem::path& pathakt);
 
 // Clearance check of an angle-trolley girder before its result sheet: q and o are the buffer-
 // stop measure and the orientation (1 parallel, 0 perpendicular) of the first trolley's record,

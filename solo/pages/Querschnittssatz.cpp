@@ -187,45 +187,6 @@ std::string zahltextkürzen(std::string& text) {
     return t;
 }
 
-void standardbeschriftung(Querschnittseingaben& s) {
-    const char* labels[] = {"Obergurtbreite",
-                            "Obergurtdicke",
-                            "Untergurtbreite",
-                            "Untergurtdicke",
-                            "Steghöhe",
-                            "Stegdicke",
-                            "Stegdicke1",
-                            "Schottbreite unten",
-                            "Dicke",
-                            "Abstand",
-                            "Hoch",
-                            "Breit",
-                            "StegOG",
-                            "StegUG",
-                            "Stegwinkel",
-                            "Shmass",
-                            "Hoch2",
-                            "Breit2",
-                            "Shmass",
-                            "Steghöhe2",
-                            "Stegdicke2",
-                            "SekFlBr",
-                            "Nahtmaterial",
-                            "StWk2",
-                            "StWk3",
-                            "%",
-                            "H-Prof.",
-                            "[°]",
-                            "effektive Naht",
-                            "fy ",
-                            "[ N/mm**2 ]"};
-    for (std::size_t i = 0; i < s.Abmessungslabel.size(); ++i) s.Abmessungslabel[i] = labels[i];
-    const char* h[] = {"H =", "B =",  "S =",  "T =",  "R =",  "",
-                       "",    "RU =", "HU =", "BU =", "SU =", "TU ="};
-    for (std::size_t i = 0; i < s.Hlabel.size(); ++i) s.Hlabel[i] = h[i];
-    s.Stegtext = {"%HS", "L1:", "L2:", "t:"};
-}
-
 Kastensatz rechnequerschnitt(Querschnittseingaben& s, const fs::path& pathtext,
                              const Meldungstext& meldungstext) {
     Kastensatz k;
@@ -252,7 +213,13 @@ Kastensatz rechnequerschnitt(Querschnittseingaben& s, const fs::path& pathtext,
         }
     }
     if (core::abWinkelkatzHProfil(q) && !profil) w.hprofilfehlt(L[26]);
-    if (s.krantyp == core::Krantyp::einträgerWinkelkatze) A[14] = "0";
+    if (s.krantyp == core::Krantyp::einträgerWinkelkatze) {
+        // GCC 12's string code warns of an overlap here that cannot happen (-Wrestrict).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+        A[14] = "0";
+#pragma GCC diagnostic pop
+    }
 
     w.wert(A[14], L[14]);
     for (std::size_t i = 0; i <= 5; ++i) w.wert(A[i], L[i]);

@@ -64,9 +64,6 @@ struct Querschnittseingaben : Girderseite {
     std::array<std::string, 4> Stegtext;  // Stegtext3(0) to Stegtext6(0): "%HS", "L1:", "L2:", "t:"
 };
 
-// Default captions of the page's labels as the language file leaves them unless it has others.
-void standardbeschriftung(Querschnittseingaben& s);
-
 // Text of a message of the window's messages file.
 using Meldungstext = std::function<std::string(int16_t)>;
 

@@ -602,7 +602,9 @@ TEST_F(Tragwerk_, EntryAndAcceptComputeTheSmValuesFromTheStoredHistory) {
     a.fertig = fenster->fertigvektor;
     const auto wege = project::leseKatzwege(inst.projekt() / "katzwege");
     ASSERT_TRUE(wege);
-    spannungsverlaufsetzen(a, *wege);
+    a.fahrten = ermuedung::fahrtlisten(*wege);
+    a.prozent = wege->einheit == 1;
+    a.überlagert = wege->überlagert;
     const Tragwerkslauf lauf = rechnetragwerksmwerte(a);
     ASSERT_TRUE(lauf.werte.gerechnet);
     for (int i = 1; i <= 3; ++i) {

@@ -201,13 +201,11 @@ TEST_F(Girderleser, RolledGirdersGiveTheEngineValuesAndNoDiaphragm) {
             EXPECT_NEAR(m.werte.A, 14910, 14910 * 0.005);
             EXPECT_NEAR(m.werte.Iy, 2.517e8, 2.517e8 * 0.005);
         }
-        const auto b = blechdickenlesen(akt);
-        ASSERT_TRUE(b.has_value());
-        EXPECT_FLOAT_EQ(b->flansch, 19) << qtyp;  // T of the top profile
-        EXPECT_FLOAT_EQ(b->steg, 11) << qtyp;     // S
     }
 }
 
+// The head of a welded girder gives its top flange's and its web's thickness (TO and TS1) for
+// every code, whatever follows it.
 TEST_F(Girderleser, PlateThicknessesOfWeldedGirders) {
     struct Fall {
         std::string datei;
@@ -220,10 +218,11 @@ TEST_F(Girderleser, PlateThicknessesOfWeldedGirders) {
     };
     for (const Fall& f : fälle) {
         schreibe(akt / "Girder", f.datei);
-        const auto b = blechdickenlesen(akt);
-        ASSERT_TRUE(b.has_value());
-        EXPECT_FLOAT_EQ(b->flansch, f.flansch);
-        EXPECT_FLOAT_EQ(b->steg, f.steg);
+        Trägerdaten d;
+        trägerlesen({akt, texte, core::Krantyp::einträgerUntergurtkatze, 10000, 200, "01.01.2000"},
+                    d);
+        EXPECT_FLOAT_EQ(d.ogurtdicke, f.flansch);
+        EXPECT_FLOAT_EQ(d.stegdicke, f.steg);
     }
 }
 
@@ -235,37 +234,32 @@ TEST_F(Girderleser, TheCodeRecordPicksTheReader) {
     const struct {
         const char* code;
         std::optional<int16_t> qtyp;  // none: no code
-        float flansch, steg;          // a rolled reader takes T and S of its profile
         Trägerlesestand stand;
     } fälle[] = {
-        {"1", 1, 12, 6, Trägerlesestand::gelesen},
-        {"1.4", 1, 12, 6, Trägerlesestand::gelesen},
-        {"0.5", 0, 12, 6, Trägerlesestand::gelesen},
-        {"", 0, 12, 6, Trägerlesestand::gelesen},
-        {" 1 ", 1, 12, 6, Trägerlesestand::gelesen},
-        {"\"1\"", 1, 12, 6, Trägerlesestand::gelesen},
-        {"abc", std::nullopt, 0, 0, Trägerlesestand::beschädigt},
-        {"70000", std::nullopt, 0, 0, Trägerlesestand::beschädigt},
-        {"-32769", std::nullopt, 0, 0, Trägerlesestand::beschädigt},
-        {"1E39", std::nullopt, 0, 0, Trägerlesestand::beschädigt},
-        {"102", 102, 14, 300, Trägerlesestand::beschädigt},
-        {"101.6", 102, 14, 300, Trägerlesestand::beschädigt},
-        {"103", 103, 12, 6, Trägerlesestand::gelesen},
+        {"1", 1, Trägerlesestand::gelesen},
+        {"1.4", 1, Trägerlesestand::gelesen},
+        {"0.5", 0, Trägerlesestand::gelesen},
+        {"", 0, Trägerlesestand::gelesen},
+        {" 1 ", 1, Trägerlesestand::gelesen},
+        {"\"1\"", 1, Trägerlesestand::gelesen},
+        {"abc", std::nullopt, Trägerlesestand::beschädigt},
+        {"70000", std::nullopt, Trägerlesestand::beschädigt},
+        {"-32769", std::nullopt, Trägerlesestand::beschädigt},
+        {"1E39", std::nullopt, Trägerlesestand::beschädigt},
+        {"102", 102, Trägerlesestand::beschädigt},
+        {"101.6", 102, Trägerlesestand::beschädigt},
+        {"103", 103, Trägerlesestand::gelesen},
         // Blanks inside are dropped; the number is rounded in single precision.
-        {"1 02", 102, 14, 300, Trägerlesestand::beschädigt},
-        {"0.50000001", 0, 12, 6, Trägerlesestand::gelesen},
+        {"1 02", 102, Trägerlesestand::beschädigt},
+        {"0.50000001", 0, Trägerlesestand::gelesen},
     };
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.code);
         ganz[0] = f.code;
         schreibe(akt / "Girder", zeilentext(ganz));
-        const auto b = blechdickenlesen(akt);
         const auto m = metergewichtlesen(akt, texte, core::Krantyp::einträgerUntergurtkatze);
-        EXPECT_EQ(b.has_value(), f.qtyp.has_value());
         EXPECT_EQ(m.has_value(), f.qtyp.has_value());
-        if (b && m) {
-            EXPECT_FLOAT_EQ(b->flansch, f.flansch);
-            EXPECT_FLOAT_EQ(b->steg, f.steg);
+        if (m) {
             EXPECT_EQ(m->qtyp.wert(), *f.qtyp);
         }
         Trägerdaten d;
@@ -273,6 +267,10 @@ TEST_F(Girderleser, TheCodeRecordPicksTheReader) {
             trägerlesen(
                 {akt, texte, core::Krantyp::einträgerUntergurtkatze, 10000, 200, "01.01.2000"}, d),
             f.stand);
+        if (f.stand == Trägerlesestand::gelesen) {
+            EXPECT_FLOAT_EQ(d.ogurtdicke, 12);
+            EXPECT_FLOAT_EQ(d.stegdicke, 6);
+        }
         Querschnittseingaben q;
         querschnittlesen(akt / "Girder", q, "01.01.2000");
         EXPECT_EQ(q.qtyp.wert(), f.qtyp.value_or(0));
@@ -281,10 +279,8 @@ TEST_F(Girderleser, TheCodeRecordPicksTheReader) {
 
 TEST_F(Girderleser, MissingOrShortFilesGiveNothing) {
     EXPECT_FALSE(metergewichtlesen(akt, texte, core::Krantyp::einträgerUntergurtkatze).has_value());
-    EXPECT_FALSE(blechdickenlesen(akt).has_value());
     schreibe(akt / "Girder", zeilentext({"1", "0", "300", "12", "300"}));
     EXPECT_FALSE(metergewichtlesen(akt, texte, core::Krantyp::einträgerUntergurtkatze).has_value());
-    EXPECT_FALSE(blechdickenlesen(akt).has_value());
 
     // A whole page block but the engine's result cut off after its area.
     const auto e =
@@ -356,11 +352,6 @@ TEST_F(Girderleser, EveryRolledReaderTakesTheFieldsTheAcceptWrote) {
             EXPECT_FLOAT_EQ(m.werte.A, A);
             EXPECT_FLOAT_EQ(m.werte.Iy, wert(e, 6));
             EXPECT_FLOAT_EQ(m.werte.Iz, wert(e, 7));
-
-            const auto b = blechdickenlesen(akt);
-            ASSERT_TRUE(b);
-            EXPECT_FLOAT_EQ(b->flansch, 19);
-            EXPECT_FLOAT_EQ(b->steg, 11);
 
             Querschnittseingaben q;
             const Querschnittsinhalt i = querschnittlesen(akt / "Girder", q, "01.01.2000");

@@ -5,6 +5,7 @@
 
 #include "core/tests/TempDir.h"
 #include "solo/pages/Querschnittlesen.h"
+#include "solo/tests/Querschnittsbeschriftung.h"
 
 namespace torvel::solo {
 namespace {
@@ -28,7 +29,7 @@ class Querschnittlesentest : public ::testing::Test {
         EXPECT_TRUE(l.gerechnet) << l.problemliste;
         const Girderschreiben g = girderschreiben(pathakt, ordner.pathben, texte, s);
         EXPECT_EQ(g.stand, Girderschreiben::Stand::geschrieben);
-        standardbeschriftung(gelesen);
+        test::standardbeschriftung(gelesen);
         gelesen.Trägername = "Brückenträger";
         return querschnittlesen(pathakt / "Girder", gelesen, "18.12.2026");
     }
@@ -42,7 +43,7 @@ class Querschnittlesentest : public ::testing::Test {
 
 Querschnittseingaben kasten(int16_t krantyp, int16_t qtyp) {
     Querschnittseingaben s;
-    standardbeschriftung(s);
+    test::standardbeschriftung(s);
     s.krantyp = core::einträgerkrantyp(krantyp);
     s.qtyp = qtyp;
     const char* werte[] = {"600", "12",   "560", "15", "1000", "6", "0", "300",
@@ -141,7 +142,7 @@ TEST_F(Querschnittlesentest, TwoCellSectionWithProfile) {
 // Hand-made files: the cases the writers of older versions left.
 TEST_F(Querschnittlesentest, StoredFilesOfEveryKind) {
     Querschnittseingaben g;
-    standardbeschriftung(g);
+    test::standardbeschriftung(g);
     g.Trägername = "Brückenträger";
     // A rolled profile with a lower part, no girder name before the date.
     schreiben(

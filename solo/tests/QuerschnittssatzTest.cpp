@@ -10,6 +10,7 @@
 #include "core/tests/Combofaelle.h"
 #include "core/tests/TempDir.h"
 #include "solo/pages/Querschnittssatz.h"
+#include "solo/tests/Querschnittsbeschriftung.h"
 
 namespace torvel::solo {
 namespace {
@@ -30,7 +31,7 @@ std::string bytesOf(const fs::path& datei) {
 Querschnittseingaben seite(int16_t krantyp, int16_t qtyp,
                            std::initializer_list<const char*> werte) {
     Querschnittseingaben s;
-    standardbeschriftung(s);
+    test::standardbeschriftung(s);
     s.krantyp = core::einträgerkrantyp(krantyp);
     s.qtyp = qtyp;
     std::size_t i = 0;
@@ -550,7 +551,7 @@ namespace {
 
 Querschnittseingaben heb300() {
     Querschnittseingaben s;
-    standardbeschriftung(s);
+    test::standardbeschriftung(s);
     s.qtyp = 102;
     s.hwert = {"300", "300", "11", "19", "27", "", "", "27", "200", "200", "9", "15"};
     s.QuMatCombo[2] = s.QuMatCombo[3] = "S235JR , EN 10025-2";

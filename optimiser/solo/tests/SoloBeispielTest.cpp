@@ -9,6 +9,7 @@
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <string>
 
 #include "SoloBeispiele.h"
 #include "SoloFaelle.h"
@@ -290,11 +291,14 @@ TEST(SoloBeispiel, ExhaustiveCodeOneSpace) {
     r.materialanfang1(1) = r.materialanfang2(1) = 1;
     r.materialzeilen1(1) = r.materialzeilen2(1) = 6;
 
-    auto a = std::make_unique<Auftragswertesatz>();
-    auto text = core::ListInput::fromString(test::beispielauftrag(false));
-    AUFTRAGSWERTELESEN(text, *a);
-    a->auftragsbeschleunigung1 = a->auftragsbeschleunigung2 = 0.3f;
-    const auto bewertung = auswertungAus(r, *a);
+    // The sample order with both accelerations given as 0.3 m/s².
+    std::string auftrag = test::beispielauftrag(false);
+    const std::string ohne = "3000,5000,0,0,0,";
+    const auto massen = auftrag.find(ohne);
+    ASSERT_NE(massen, std::string::npos);
+    auftrag.replace(massen, ohne.size(), "3000,5000,0,0.3,0.3,");
+    auto text = core::ListInput::fromString(auftrag);
+    const auto bewertung = soloauswertung(r, text);
     const auto k = bewertung->kontext();
 
     // every design, formed by the restrictions as the search forms it

@@ -258,21 +258,6 @@ bool katzen(const Ermüdungsauftrag& a, const Kranstatik& kd, float ktrbreite,
     return true;
 }
 
-// The stress history of the stored lists as the wheel runs take it.
-project::Fahrtlisten fahrtlisten(const project::Katzwege& w) {
-    project::Fahrtlisten f;
-    for (std::size_t c = 0; c < 6; ++c) {
-        const project::Fahrtliste& l = w.kombinationen[c];
-        for (std::size_t j = 0; j < l[0].size(); ++j) {
-            project::Fahrtwerte v{};
-            for (std::size_t i = 0; i < 4; ++i)
-                v[i] = j < l[i].size() ? core::textzuzahl(l[i][j]) : 0;
-            f[c].push_back(v);
-        }
-    }
-    return f;
-}
-
 // The wheel values of KranradSmc, recomputed first from the current data: the crane wheels'
 // run when the project has Kranrad, else the trolley wheels'. Without the stored file (with
 // Kranrad) smc stays false and the chapter ends before the wheels.
@@ -399,6 +384,21 @@ bool katzradwerte(const Ermüdungsauftrag& a, const fs::path& material, Ermüdun
 }
 
 }  // namespace
+
+// The stress history of the stored lists as the wheel runs take it.
+project::Fahrtlisten fahrtlisten(const project::Katzwege& w) {
+    project::Fahrtlisten f;
+    for (std::size_t c = 0; c < 6; ++c) {
+        const project::Fahrtliste& l = w.kombinationen[c];
+        for (std::size_t j = 0; j < l[0].size(); ++j) {
+            project::Fahrtwerte v{};
+            for (std::size_t i = 0; i < 4; ++i)
+                v[i] = j < l[i].size() ? core::textzuzahl(l[i][j]) : 0;
+            f[c].push_back(v);
+        }
+    }
+    return f;
+}
 
 Nahtfaktoren nahtfaktoren(const project::Nahtgruppe& g) {
     Nahtfaktoren w{};

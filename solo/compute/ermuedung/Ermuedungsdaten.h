@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "core/Krantyp.h"
+#include "project/compute/Katzradspektrum.h"
 #include "project/compute/Nahtgruppe.h"
 #include "project/compute/Schraubenbild.h"
 #include "project/compute/Statikeingaben.h"
+#include "project/files/Katzwege.h"
 #include "solo/compute/ermuedung/Ermuedungskapitel.h"
 #include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
@@ -40,6 +42,9 @@ struct Ermüdungsdatenstand {
 };
 
 Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdungskapitel& k);
+
+// The stress history of the stored lists (katzwege) as the fatigue and wheel runs take it.
+project::Fahrtlisten fahrtlisten(const project::Katzwege& w);
 
 // The weld group's unit stresses as the chapter indexes them: w(component, point).
 Nahtfaktoren nahtfaktoren(const project::Nahtgruppe& g);

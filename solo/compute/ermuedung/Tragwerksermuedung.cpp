@@ -76,21 +76,6 @@ bool basiswerte(const Tragwerksauftrag& a, project::Ermuedungseingaben& e) {
 
 }  // namespace
 
-void spannungsverlaufsetzen(Tragwerksauftrag& a, const project::Katzwege& wege) {
-    a.prozent = wege.einheit == 1;
-    a.überlagert = wege.überlagert;
-    for (std::size_t c = 0; c < 6; ++c) {
-        const project::Fahrtliste& l = wege.kombinationen[c];
-        a.fahrten[c].clear();
-        for (std::size_t r = 0; r < l[3].size(); ++r) {
-            project::Fahrtwerte q{};
-            for (std::size_t j = 0; j < 4; ++j)
-                q[j] = r < l[j].size() ? core::textzuzahl(l[j][r]) : 0.0f;
-            a.fahrten[c].push_back(q);
-        }
-    }
-}
-
 Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
     Tragwerkslesung l;
     // Every failure below stops the run with message 21 and nothing computed.

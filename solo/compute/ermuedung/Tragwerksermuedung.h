@@ -13,7 +13,6 @@
 #include "core/Krantyp.h"
 #include "project/compute/Ermuedungsrechnung.h"
 #include "project/compute/Katzradspektrum.h"
-#include "project/files/Katzwege.h"
 #include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kopftraegerdaten.h"
 
@@ -33,9 +32,6 @@ struct Tragwerksauftrag {
     // The report run's read of the project's files; none: the files are read here.
     const Berichtsdateien* dateien = nullptr;
 };
-
-// The stress history as katzwege holds it (the calculations after katzwegelesen).
-void spannungsverlaufsetzen(Tragwerksauftrag& a, const project::Katzwege& wege);
 
 // The inputs of the computation, or message 21 when a file or record it needs is missing or
 // damaged (base data, crane data or a trolley record, end carriage, girder, drives).
