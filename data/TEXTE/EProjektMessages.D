@@ -65,7 +65,7 @@
 170,"H-Korrektur: Höhenversatz des Trägeranschlusses am Kopfträger in mm eingeben."
 171,"H-Korrektur: Höhenversatz zwischen Träger und Hängekopfträger in mm eingeben."
 172,"H-Korrektur: bei Anschlussart B den Höhenversatz zwischen Trägerunterkante und Kopfträgerunterkante in mm eingeben."
-220,"Der Datensatz der Katze fehlt in der Datenbank oder ist nicht lesbar; die Krandaten sind gespeichert, aber nicht vollständig:"
+220,"Der Datensatz der Katze fehlt in der Datenbank oder ist nicht lesbar. Die Krandaten sind gespeichert, aber nicht vollständig:"
 230,"Die Kragarme S1 + S2 müssen kleiner als die Spannweite sein!"
 242,"Die Führungsart hat sich geändert: die gespeicherten Daten der Kranräder werden beim Übernehmen gelöscht."
 250,"Führungsrollen: Hängekopfträger mit seitlichen Führungsrollen an der Laufbahn."

@@ -65,7 +65,7 @@
 170,"H correction: enter the height offset of the girder connection at the end carriage in mm."
 171,"H correction: enter the height offset between girder and suspension end carriage in mm."
 172,"H correction: for connection type B enter the height offset between the bottom of the girder and the bottom of the end carriage in mm."
-220,"The record of the trolley is missing from the database or cannot be read; the crane data are stored but not complete:"
+220,"The record of the trolley is missing from the database or cannot be read. The crane data are stored but not complete:"
 230,"The overhangs S1 + S2 must be smaller than the span!"
 242,"The guide kind has changed: the stored crane-wheel data will be deleted on accept."
 250,"Guide rollers: suspension end carriage with lateral guide rollers at the runway."

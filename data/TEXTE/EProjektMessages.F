@@ -65,7 +65,7 @@
 170,"Correction H : saisir le décalage en hauteur de l'attache de la poutre au sommier en mm."
 171,"Correction H : saisir le décalage en hauteur entre la poutre et le sommier suspendu en mm."
 172,"Correction H : pour l'attache de type B, saisir le décalage en hauteur entre le dessous de la poutre et le dessous du sommier en mm."
-220,"L'enregistrement du chariot manque dans la base de données ou est illisible ; les données du pont sont enregistrées mais incomplètes :"
+220,"L'enregistrement du chariot manque dans la base de données ou est illisible. Les données du pont sont enregistrées mais incomplètes :"
 230,"Les porte-à-faux S1 + S2 doivent être inférieurs à la portée !"
 242,"Le type de guidage a changé : les données enregistrées des galets de pont seront supprimées à la validation."
 250,"Galets de guidage : sommier suspendu avec galets de guidage latéraux sur le chemin de roulement."
