@@ -37,6 +37,13 @@ T nahtverhältnis(T senkrecht, T parallel, T schub) {
     return senkrecht * senkrecht + parallel * parallel - senkrecht * parallel + schub * schub;
 }
 
+// The same without a transverse stress: U = r∥² + rτ². Written apart so that an infinite
+// ratio gives an infinite U, where 0 · ∞ in the full form would give NaN.
+template <class T>
+T nahtverhältnis(T parallel, T schub) {
+    return parallel * parallel + schub * schub;
+}
+
 // Design limit of a plate: fy / 1.045, computed in double.
 float grenzspannungrechnen(float fy);
 // von Mises of single-precision stresses, computed in double.

@@ -51,7 +51,7 @@ class Pruefung {
             const float f = kleinster(d.frdug, d.frdsteg);
             const float x = 1000 * std::fabs(s[2]) / f;
             const float w = 1000 * 0.6f * std::fabs(tau_[2]) * d.TS1 / a2 / d.frdsteg;
-            if (p_(17, x * x + w * w - 1)) return true;
+            if (p_(17, statics::nahtverhältnis(x, w) - 1)) return true;
         }
         if (grenze(1, mx(sv_[2], sv_[5]), d.frdug)) return true;
 
@@ -63,7 +63,7 @@ class Pruefung {
             if (!core::mitHProfil(q)) {
                 x = 1000 * std::fabs(s[3]) / f3;
                 w = 1000 * std::fabs(tau_[3]) * d.TS1 / a4 / d.fymin06;
-                if (jaNein_ && p_(19, x * x + w * w - 1)) return true;
+                if (jaNein_ && p_(19, statics::nahtverhältnis(x, w) - 1)) return true;
                 const float sz =
                     1000 * S_(6) / ((2 * d.TO + d.lastausbreitung) * d.ausbreitungsfaktor) / a4;
                 z = sz / d.fymin09;
@@ -88,7 +88,7 @@ class Pruefung {
         {
             const float x = 1000 * std::fabs(s[7]) / d.frdog;
             const float w = 1000 * 0.6f * std::fabs(tau_[7]) * d.TS2 / a3 / d.frdsteg2;
-            if (p_(19, x * x + w * w - 1)) return true;
+            if (p_(19, statics::nahtverhältnis(x, w) - 1)) return true;
         }
 
         // Top-flange outstands.

@@ -225,7 +225,7 @@ void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen
                           bool immerU) {
         const float s = st.maxAbsSigma(punkt) / Lp;
         const float t = st.maxAbsTau(punkt) * 0.6f * ts / aNaht / grenzSteg;
-        const float u = s * s + t * t;
+        const float u = statics::nahtverhältnis(s, t);
         const bool druck = core::mitHängekatze(a.KRANTYP) && a.NAHTFLAG == 0;
         const bool mitU =
             endstufe ? (immerU || a.NAHTFLAG != 1) : core::mitObenlaufkatze(a.KRANTYP);
@@ -279,7 +279,7 @@ void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen
     {
         const float s = st.maxAbsSigma(7) / GOG;
         const float t = st.maxAbsTau(7) * 0.6f * d.TS2 / a3 / L7;
-        p.hebe(18, s * s + t * t - 1);
+        p.hebe(18, statics::nahtverhältnis(s, t) - 1);
     }
     // 3.7
     if (core::gleichstegig(q)) {

@@ -53,7 +53,7 @@ class Pruefung {
             const float x = 1000 * mx(std::fabs(sig_[3]), std::fabs(sig_[7])) / d.frdog;
             const float w =
                 1000 * 0.6f * mx(std::fabs(tau_[3]), std::fabs(tau_[7])) * d.TS1 / a2 / d.frdsteg;
-            if (p_(19, x * x + w * w - 1)) return true;
+            if (p_(19, statics::nahtverhältnis(x, w) - 1)) return true;
         }
         if (grenze(4, mx(sv_[4], sv_[8]), d.frdog)) return true;
         if (schnitt == Schnitt::Feld || ohnerad == 0)

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "project/compute/Vergleichsgrenzen.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::project {
 
@@ -222,7 +223,7 @@ Kopfträgernahtwerte kopfträgernahtverhältnis(const Kopfträgerprüfwerte& w, 
         n.tauw = static_cast<float>(static_cast<double>(t) * f);
         const double tq = std::abs(n.tauw) / static_cast<double>(n.tauR);
         const double sq = std::abs(s) / static_cast<double>(n.sigmaR);
-        n.U = static_cast<float>(tq * tq + sq * sq);
+        n.U = static_cast<float>(statics::nahtverhältnis(sq, tq));
         n.gültig = alleendlich({n.tauw, n.U});
     }
     n.versagt = !n.gültig || std::abs(n.tauw) > n.tauR || std::abs(s) > n.sigmaR || n.U > 1.0f;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "statics/Vergleichsspannung.h"
 
 using namespace torvel::statics;
@@ -74,6 +76,23 @@ TEST(Vergleichsspannung, OlderWeldRuleSumsTheRatios) {
         EXPECT_NEAR(nahtverhältnis<double>(f.senkrecht, f.parallel, f.schub), f.erwartet, 1e-6);
     }
     EXPECT_EQ(nahtverhältnis(1.0f, 1.0f, 0.0f), 1.0f);
+}
+
+// By hand, without a transverse stress: r∥ 0.6, rτ 0.8: 0.36 + 0.64 = 1.00; r∥ −0.5, rτ 0.5:
+// 0.25 + 0.25 = 0.50. A ratio beyond every bound fails as infinity, not as NaN, which the
+// optimisers' penalties and comparisons take differently.
+TEST(Vergleichsspannung, OlderWeldRuleWithoutATransverseStress) {
+    struct Verhältnisse {
+        float parallel, schub, erwartet;
+    };
+    for (const Verhältnisse& f :
+         {Verhältnisse{0.6f, 0.8f, 1.0f}, Verhältnisse{-0.5f, 0.5f, 0.5f}}) {
+        EXPECT_NEAR(nahtverhältnis(f.parallel, f.schub), f.erwartet, 1e-6) << f.parallel;
+        EXPECT_NEAR(nahtverhältnis<double>(f.parallel, f.schub), f.erwartet, 1e-6);
+    }
+    const float unendlich = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(nahtverhältnis(unendlich, 0.5f), unendlich);
+    EXPECT_EQ(nahtverhältnis(0.5f, -unendlich), unendlich);
 }
 
 // By hand: 235 / 1.045 = 224.8804, 355 / 1.045 = 339.7129; no strength, no limit.
