@@ -181,4 +181,25 @@ project::Trägerdickenquelle trägerdickenquelle(const Berichtsdateien* gelesen)
     return [gelesen](const std::filesystem::path& datei) { return trägerdicken(gelesen, datei); };
 }
 
+std::optional<std::string> dateibytes(const Berichtsdateien& gelesen,
+                                      const std::filesystem::path& datei) {
+    return dateibytes(&gelesen, datei);
+}
+
+core::Bytequelle bytequelle(const Berichtsdateien& gelesen) { return bytequelle(&gelesen); }
+
+std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien& gelesen,
+                                                   const std::filesystem::path& datei) {
+    return kopftrfelder(&gelesen, datei);
+}
+
+std::optional<Girderdatei> girderdatei(const Berichtsdateien& gelesen,
+                                       const std::filesystem::path& datei) {
+    return girderdatei(&gelesen, datei);
+}
+
+project::Trägerdickenquelle trägerdickenquelle(const Berichtsdateien& gelesen) {
+    return trägerdickenquelle(&gelesen);
+}
+
 }  // namespace torvel::duo

@@ -117,10 +117,19 @@ std::optional<database::Katzfelder> katzfelder(const Berichtsdateien* gelesen,
 // read now (none when it cannot be read).
 std::optional<Girderdatei> girderdatei(const Berichtsdateien* gelesen,
                                        const std::filesystem::path& datei);
+// The same lookups in the project's files gelesen, read for a run or for one caller outside it.
+std::optional<std::string> dateibytes(const Berichtsdateien& gelesen,
+                                      const std::filesystem::path& datei);
+core::Bytequelle bytequelle(const Berichtsdateien& gelesen);
+std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien& gelesen,
+                                                   const std::filesystem::path& datei);
+std::optional<Girderdatei> girderdatei(const Berichtsdateien& gelesen,
+                                       const std::filesystem::path& datei);
 // The plates of the girder file datei that limit the welds, of girderdatei's record.
 std::optional<project::Trägerdicken> trägerdicken(const Berichtsdateien* gelesen,
                                                   const std::filesystem::path& datei);
 // The same as a source for the weld limits.
 project::Trägerdickenquelle trägerdickenquelle(const Berichtsdateien* gelesen);
+project::Trägerdickenquelle trägerdickenquelle(const Berichtsdateien& gelesen);
 
 }  // namespace torvel::duo

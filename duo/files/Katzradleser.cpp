@@ -45,7 +45,7 @@ bool gelesenbis(const project::Dateilesung& d, int zeile) { return d.ok() || d.z
 }  // namespace
 
 Schienenwerkstoff schienenwerkstofflesen(const fs::path& pathakt, const fs::path& pathdbmaterial,
-                                         const Berichtsdateien* gelesen) {
+                                         const Berichtsdateien& gelesen) {
     const auto girder = satzpfad(pathakt, "girder");
     if (!girder) return {};
     return schienenwerkstoff(girderdatei(gelesen, *girder), pathdbmaterial);
@@ -73,7 +73,7 @@ Schienenwerkstoff schienenwerkstoff(const std::optional<Girderdatei>& girder,
 }
 
 std::optional<Katzradwerte> katzradlesen(const fs::path& pathakt, const fs::path& pathdbmaterial,
-                                         core::Krantyp krantyp, const Berichtsdateien* gelesen) {
+                                         core::Krantyp krantyp, const Berichtsdateien& gelesen) {
     const auto datei = satzpfad(pathakt, "Katzrad");
     if (!datei) return std::nullopt;
     Katzraddaten d;
@@ -107,8 +107,8 @@ std::optional<Katzradwerte> katzradlesen(const fs::path& pathakt, const fs::path
 namespace {
 
 // Crane types 1 and 2: the rail width the girder file stores by its code's layout.
-std::optional<float> schienenbreite(const Berichtsdateien* dateien, const fs::path& pathakt) {
-    const auto girder = satzpfad(pathakt, "Girder");
+std::optional<float> schienenbreite(const Berichtsdateien& dateien) {
+    const auto girder = satzpfad(dateien.pathakt, "Girder");
     if (!girder) return std::nullopt;
     const auto s = trägerschienelesen(girderdatei(dateien, *girder));
     if (!s) return std::nullopt;
@@ -116,11 +116,11 @@ std::optional<float> schienenbreite(const Berichtsdateien* dateien, const fs::pa
     return std::abs(s->wert);
 }
 
-std::optional<Laufkatzwerte> katzelesen(const Berichtsdateien* dateien, const fs::path& ordner,
+std::optional<Laufkatzwerte> katzelesen(const Berichtsdateien& dateien, const fs::path& ordner,
                                         const std::string& name, core::Krantyp krantyp) {
     const auto pfad = satzpfad(ordner, name);
     if (!pfad) return std::nullopt;
-    const auto r = katzsatz(dateien, *pfad, katzenart(krantyp));
+    const auto r = project::katzsatz(&dateien.katzdateien, *pfad, katzenart(krantyp));
     if (!r) return std::nullopt;
     Laufkatzwerte k;
     k.D = r->maße[database::spalteD];
@@ -151,18 +151,12 @@ std::optional<Laufkatzwerte> katzelesen(const Berichtsdateien* dateien, const fs
 
 }  // namespace
 
-Katzradträger trägerlesenkatzrad(const fs::path& pathakt, const Datenbankordner& db,
-                                 core::Krantyp krantyp) {
-    return trägerlesenkatzrad(kransatzlesen(pathakt), nullptr, pathakt, db, krantyp);
-}
-
-Katzradträger trägerlesenkatzrad(const Kransatz& krandaten, const Berichtsdateien* dateien,
-                                 const fs::path& pathakt, const Datenbankordner& db,
+Katzradträger trägerlesenkatzrad(const Berichtsdateien& dateien, const Datenbankordner& db,
                                  core::Krantyp krantyp) {
     Katzradträger t;
     std::array<int16_t, 3> flags{};
-    katzenanzahllesen(krandaten, t.anzahl, t.namen, flags);
-    if (core::mitObenlaufkatze(krantyp)) t.bh = schienenbreite(dateien, pathakt);
+    katzenanzahllesen(dateien.kransatz, t.anzahl, t.namen, flags);
+    if (core::mitObenlaufkatze(krantyp)) t.bh = schienenbreite(dateien);
     for (std::size_t i = 0; i < 3 && static_cast<int>(i) < t.anzahl; ++i)
         t.katzen[i] = katzelesen(dateien, db.katzordner(krantyp), t.namen[i], krantyp);
     return t;

@@ -25,10 +25,10 @@ struct Schienenwerkstoff {
     float hbw = 0;                // 0.6 × its strength at 10 mm; 0 when not found
     bool materialdatei = true;    // false when neither material file exists
 };
-// Girder as girderdatei gives it.
+// Girder as girderdatei gives it of the project's files gelesen.
 Schienenwerkstoff schienenwerkstofflesen(const std::filesystem::path& pathakt,
                                          const std::filesystem::path& pathdbmaterial,
-                                         const Berichtsdateien* gelesen = nullptr);
+                                         const Berichtsdateien& gelesen);
 // The same from the girder file as read (none: it cannot be read).
 Schienenwerkstoff schienenwerkstoff(const std::optional<Girderdatei>& girder,
                                     const std::filesystem::path& pathdbmaterial);
@@ -56,11 +56,10 @@ struct Katzradwerte {
 // Nothing when the file is missing or ends before its wheel sets. Crane types 3 and 4 take
 // the rail from the girder (schienenwerkstofflesen); without girder file the rail keeps the
 // file's material and hardness 0.
-// gelesen: the run's record the file and the girder are taken from (dateibytes, girderdatei).
+// gelesen: the project's files the file and the girder are taken from (dateibytes, girderdatei).
 std::optional<Katzradwerte> katzradlesen(const std::filesystem::path& pathakt,
                                          const std::filesystem::path& pathdbmaterial,
-                                         core::Krantyp krantyp,
-                                         const Berichtsdateien* gelesen = nullptr);
+                                         core::Krantyp krantyp, const Berichtsdateien& gelesen);
 
 struct Laufkatzwerte {
     float D = 0;  // wheel diameter [mm]
@@ -81,12 +80,8 @@ struct Katzradträger {
     // Per trolley slot 0 .. anzahl - 1; nothing when its record is missing or short.
     std::array<std::optional<Laufkatzwerte>, 3> katzen;
 };
-Katzradträger trägerlesenkatzrad(const std::filesystem::path& pathakt, const Datenbankordner& db,
-                                 core::Krantyp krantyp);
-// The same with the crane data read once as krandaten and the run's read of Girder (none:
-// read here).
-Katzradträger trägerlesenkatzrad(const Kransatz& krandaten, const Berichtsdateien* dateien,
-                                 const std::filesystem::path& pathakt, const Datenbankordner& db,
+// Of the crane data, Girder and the trolley records of the project's files dateien.
+Katzradträger trägerlesenkatzrad(const Berichtsdateien& dateien, const Datenbankordner& db,
                                  core::Krantyp krantyp);
 
 }  // namespace torvel::duo::bericht

@@ -72,9 +72,10 @@ std::optional<fs::path> satzpfad(const fs::path& ordner, const std::string& name
 
 bool katzlesenpufferstop(const Datenbankordner& db, core::Krantyp krantyp,
                          const std::string& katzname, float& L1, float& L3,
-                         const Berichtsdateien* gelesen) {
+                         const Berichtsdateien& gelesen) {
     const auto p = satzpfad(db.katzordner(krantyp), katzname);
-    const auto satz = p ? katzfelder(gelesen, *p, katzenart(krantyp)) : std::nullopt;
+    const auto satz =
+        p ? project::katzfelder(&gelesen.katzdateien, *p, katzenart(krantyp)) : std::nullopt;
     if (!satz) return false;
     core::Feldnahme f;
     const float l1 = f.zahl(satz->maß(0));
@@ -128,10 +129,10 @@ bool ktlesenTG(const Datenbankordner& db, core::Krantyp krantyp, const std::stri
 }
 
 void antriebTG(const fs::path& pathakt, core::Krantyp krantyp, float& gewichtPF, float& gewichtantr,
-               const Berichtsdateien* dateien) {
+               const core::Bytequelle& bytes) {
     gewichtPF = 0;
     gewichtantr = 0;
-    const auto t = project::antriebtransportlesen(pathakt, bytequelle(dateien));
+    const auto t = project::antriebtransportlesen(pathakt, bytes);
     if (!t) return;
     gewichtPF = t->gewichtPF;
     gewichtantr = project::fahrantriebszahl(t->option, krantyp) * t->antrieb;
@@ -222,7 +223,7 @@ std::optional<Trägertransport> trägerlesenTG(const fs::path& pathakt, const fs
 }
 
 void ktlesenpufferstop(const Datenbankordner& db, core::Krantyp krantyp, const std::string& ktname,
-                       float& ktrbreite, const Berichtsdateien* gelesen) {
+                       float& ktrbreite, const Berichtsdateien& gelesen) {
     int überspringen = 7;
     auto p = satzpfad(kastenordner(db, krantyp), ktname);
     if (!p) {

@@ -24,10 +24,10 @@ std::optional<std::filesystem::path> satzpfad(const std::filesystem::path& ordne
                                               const std::string& name);
 
 // L1 and L3 of the trolley; false (unchanged) when its record is missing or short. The record
-// as katzfelder gives it of the run's record gelesen.
+// as katzfelder gives it of the project's files gelesen.
 bool katzlesenpufferstop(const Datenbankordner& db, core::Krantyp krantyp,
                          const std::string& katzname, float& L1, float& L3,
-                         const Berichtsdateien* gelesen = nullptr);
+                         const Berichtsdateien& gelesen);
 
 struct Katztransport {
     float gewicht = 0, gewichtlam = 0, lx = 0, ly = 0, katzspur = 0;
@@ -44,10 +44,9 @@ bool ktlesenTG(const Datenbankordner& db, core::Krantyp krantyp, const std::stri
                float radstand, int16_t führung, float koppellänge, Kopftrtransport& t,
                int16_t& ktanschluss, const core::Bytequelle& bytes = core::readFileBytes);
 
-// Masses of the buffers and the travel drives; both 0 without Antriebsdaten. dateien: the
-// report run's read of the file (none: read here).
+// Masses of the buffers and the travel drives; both 0 without Antriebsdaten.
 void antriebTG(const std::filesystem::path& pathakt, core::Krantyp krantyp, float& gewichtPF,
-               float& gewichtantr, const Berichtsdateien* dateien = nullptr);
+               float& gewichtantr, const core::Bytequelle& bytes = core::readFileBytes);
 
 struct Trägertransport {
     float Trägerhöhe = 0, ugurtbreite = 0, ogurtbreite = 0, metergewicht = 0;  // N/mm
@@ -61,8 +60,8 @@ std::optional<Trägertransport> trägerlesenTG(const std::filesystem::path& path
                                              const core::Bytequelle& bytes = core::readFileBytes);
 
 // Width of the end carriage (box record, else H-profile record); unchanged when neither. The
-// record as kopftrfelder gives it of the run's record gelesen.
+// record as kopftrfelder gives it of the project's files gelesen.
 void ktlesenpufferstop(const Datenbankordner& db, core::Krantyp krantyp, const std::string& ktname,
-                       float& ktrbreite, const Berichtsdateien* gelesen = nullptr);
+                       float& ktrbreite, const Berichtsdateien& gelesen);
 
 }  // namespace torvel::duo::bericht

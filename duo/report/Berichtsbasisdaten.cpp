@@ -20,6 +20,12 @@ const Berichtsdateien* berichtsdateien(const Berichtszustand& z) {
     return berichtsdateien(z.dateien.get(), z.projekt.pathakt, berichtskatzordner(z));
 }
 
+std::shared_ptr<const Berichtsdateien> laufdateien(const Berichtszustand& z) {
+    if (berichtsdateien(z)) return z.dateien;
+    return std::make_shared<const Berichtsdateien>(
+        berichtsdateienlesen(z.projekt.pathakt, Datenbankordner(z.projekt.pathdb), z.kranform()));
+}
+
 core::Bytequelle berichtsbytes(const Berichtszustand& z) { return bytequelle(berichtsdateien(z)); }
 
 void girder2übernehmen(Berichtszustand& z, std::string bytes) {

@@ -46,6 +46,9 @@ struct Berichtszustand : project::Berichtsgrundlage {
 
 // The run's record when it was read for the report's project and crane type; else none.
 const Berichtsdateien* berichtsdateien(const Berichtszustand& z);
+// The run's record; outside a run for the report's project and crane type, the project's
+// files read now, once for the caller.
+std::shared_ptr<const Berichtsdateien> laufdateien(const Berichtszustand& z);
 // How the chapters read a file: the run's read of it where the run holds it, else the file.
 core::Bytequelle berichtsbytes(const Berichtszustand& z);
 // The run's record takes the bytes of Girder2 the run has just written (nothing outside a run

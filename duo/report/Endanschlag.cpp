@@ -33,19 +33,19 @@ bool prüfepufferanschlag(Berichtszustand& z) {
     }
     if (anzahl < 1) return true;
     const Datenbankordner db = bericht::datenbank(z);
+    const auto dateien = laufdateien(z);
     float ktrbreite = 0;
     if (!core::hängekran(z.kranform()))
-        bericht::ktlesenpufferstop(db, z.kranform(), ktname, ktrbreite, berichtsdateien(z));
+        bericht::ktlesenpufferstop(db, z.kranform(), ktname, ktrbreite, *dateien);
     const auto stop = bericht::pufferteilen(pufferzeile);
     const float s1 = core::textzuzahl(stop[0]);
     const float s2 = core::textzuzahl(stop[1]);
     const size_t letzte = static_cast<size_t>(std::min<int16_t>(anzahl, 3) - 1);
     float l1 = 0, l3 = 0;
-    bericht::katzlesenpufferstop(db, z.kranform(), namen[0], l1, l3, berichtsdateien(z));
+    bericht::katzlesenpufferstop(db, z.kranform(), namen[0], l1, l3, *dateien);
     if (richtung[0] == richtungMinusY) l1 = l3;
     float l1letzte = 0, l3letzte = 0;
-    bericht::katzlesenpufferstop(db, z.kranform(), namen[letzte], l1letzte, l3letzte,
-                                 berichtsdateien(z));
+    bericht::katzlesenpufferstop(db, z.kranform(), namen[letzte], l1letzte, l3letzte, *dateien);
     if (richtung[letzte] == richtungMinusY) l3letzte = l1letzte;
     if (endanschlagabstände(ktrbreite, l1, l3letzte, s1, s2).frei()) return true;
     common::messageausgeben(meldungEndanschlag);

@@ -572,14 +572,17 @@ TEST(Berichtsdateien, RailMaterialTakesTheRunsGirderAsItTakesTheFile) {
              {"kurz", ganz->substr(0, ganz->find('"'))}}) {
         SCOPED_TRACE(fall);
         std::ofstream(girder, std::ios::binary) << inhalt;
-        const bericht::Schienenwerkstoff datei = bericht::schienenwerkstofflesen(projekt, material);
+        const bericht::Schienenwerkstoff datei = bericht::schienenwerkstofflesen(
+            projekt, material,
+            berichtsdateienlesen(projekt, Datenbankordner(p.inst.datenbank()),
+                                 core::Krantyp::zweiträgerHängekran));
         std::ofstream(girder, std::ios::binary) << "35\r\n0\r\n";
         Berichtsdateien lauf;
         lauf.pathakt = projekt;
         lauf.girder = girderdateilesen(inhalt);
         lauf.girderpfad = girder;
         const bericht::Schienenwerkstoff imlauf =
-            bericht::schienenwerkstofflesen(projekt, material, &lauf);
+            bericht::schienenwerkstofflesen(projekt, material, lauf);
         EXPECT_EQ(imlauf.girder, datei.girder);
         EXPECT_EQ(imlauf.qtyp.wert(), datei.qtyp.wert());
         EXPECT_EQ(imlauf.werkstoff, datei.werkstoff);

@@ -52,6 +52,10 @@ TEST(Girderdatei, EveryReaderTakesTheCodeAtTheHeadByItsOwnRule) {
     const fs::path akt = ordner / "projekt";
     fs::create_directories(akt);
     const fs::path girder = akt / "Girder";
+    // The project's files as a report run reads them.
+    const auto dateien = [&] {
+        return berichtsdateienlesen(akt, Datenbankordner(ordner.path()), core::Krantyp::zweiträger);
+    };
     const std::vector<std::string> satz =
         core::girdersatzzeilen(core::test::girdersatzbeispiel(12, "19.12.2026"));
     const std::vector<std::string> ohne;
@@ -79,7 +83,7 @@ TEST(Girderdatei, EveryReaderTakesTheCodeAtTheHeadByItsOwnRule) {
         const std::string bytes = girderdatei(satz, f.kopf, f.zeilen);
         test::writeBytes(girder, bytes);
         EXPECT_EQ(trägercode(girder), f.ermüdung);
-        EXPECT_EQ(bericht::trägercode(akt), f.hängekopf);
+        EXPECT_EQ(bericht::trägercode(akt, dateien()), f.hängekopf);
         // The readers of the file parsed once, as a report run holds it, take the same.
         const Girderdatei einmal = girderdateilesen(bytes);
         EXPECT_EQ(trägercode(einmal), f.ermüdung);
@@ -104,19 +108,19 @@ TEST(Girderdatei, EveryReaderTakesTheCodeAtTheHeadByItsOwnRule) {
             EXPECT_EQ(w.stegwinkel, f.kopf.size() > 1 ? 0.0f : 5.0f);
         }
         const bericht::Schienenwerkstoff s =
-            bericht::schienenwerkstofflesen(akt, ordner / "Material");
+            bericht::schienenwerkstofflesen(akt, ordner / "Material", dateien());
         EXPECT_TRUE(s.girder);
         EXPECT_EQ(s.qtyp.wert(), f.werkstoffcode);
         EXPECT_EQ(!s.werkstoff.empty(), f.werkstoff);
     }
     fs::remove(girder);
     EXPECT_EQ(trägercode(girder), 0);
-    EXPECT_EQ(bericht::trägercode(akt), 0);
+    EXPECT_EQ(bericht::trägercode(akt, dateien()), 0);
     EXPECT_EQ(trägercode(std::optional<Girderdatei>()), 0);
     EXPECT_EQ(bericht::trägercode(std::optional<Girderdatei>()), 0);
     EXPECT_FALSE(trägerschienelesen(girder));
     EXPECT_FALSE(trägerdatensatzlesen(girder, {}, 20000101));
-    EXPECT_FALSE(bericht::schienenwerkstofflesen(akt, ordner / "Material").girder);
+    EXPECT_FALSE(bericht::schienenwerkstofflesen(akt, ordner / "Material", dateien()).girder);
 }
 
 // The page's items of a rolled girder, one a line in a fixed order.

@@ -349,7 +349,10 @@ TEST(Girdersatzleser, EveryRolledReaderTakesTheFieldsTheAcceptWrote) {
             }
 
             // The trolley of a suspension crane runs on the lower flange: 0.6 x fy at 10 mm.
-            const auto stahl = bericht::schienenwerkstofflesen(akt, material);
+            const auto stahl = bericht::schienenwerkstofflesen(
+                akt, material,
+                berichtsdateienlesen(akt, Datenbankordner(ordner.path()),
+                                     core::Krantyp::zweiträger));
             EXPECT_EQ(stahl.qtyp.wert(), code);
             EXPECT_EQ(stahl.werkstoff, unten ? s355 : s235);
             EXPECT_FLOAT_EQ(stahl.hbw, 0.6f * (unten ? 355 : 235));

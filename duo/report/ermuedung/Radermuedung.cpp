@@ -195,11 +195,10 @@ void katzrad(Berichtszustand& z, const Radermüdungsdaten& d, const project::Rad
 
 void katzräder(Berichtszustand& z, const Radermüdungsdaten& d, const project::Radsmclesung& s) {
     auto& a = ausgabe();
-    const auto träger =
-        bericht::trägerlesenkatzrad(berichtskransatz(z), berichtsdateien(z), z.projekt.pathakt,
-                                    bericht::datenbank(z), z.kranform());
+    const auto dateien = laufdateien(z);
+    const auto träger = bericht::trägerlesenkatzrad(*dateien, bericht::datenbank(z), z.kranform());
     const auto rad = bericht::katzradlesen(z.projekt.pathakt, z.projekt.pathdb / "Material",
-                                           z.kranform(), berichtsdateien(z));
+                                           z.kranform(), *dateien);
     const std::string fehlertext0 = drucktext(textKatzräder);
     project::Berichtsziel ziel{z, fehlertext0};
     a.setFontSize(20);
@@ -287,8 +286,9 @@ std::vector<std::optional<Katzradnachweis>> katzradnachweise(const fs::path& pat
     std::vector<std::optional<Katzradnachweis>> v;
     const project::Radsmclesung s = project::Radsmcrücklesen(pathakt);
     if (!s.ok || !vorhanden(pathakt / "Katzrad")) return v;
-    const auto träger = bericht::trägerlesenkatzrad(pathakt, db, krantyp);
-    const auto rad = bericht::katzradlesen(pathakt, pathdbmaterial, krantyp);
+    const Berichtsdateien dateien = berichtsdateienlesen(pathakt, db, krantyp);
+    const auto träger = bericht::trägerlesenkatzrad(dateien, db, krantyp);
+    const auto rad = bericht::katzradlesen(pathakt, pathdbmaterial, krantyp, dateien);
     const int anzahl = std::clamp<int>(träger.anzahl, 0, 3);
     for (int j = 0; j < anzahl; ++j) v.push_back(katzradnachweis(d, s, träger, rad, krantyp, j));
     return v;

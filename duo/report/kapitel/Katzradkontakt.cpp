@@ -1,6 +1,7 @@
 // The trolley wheels' contact proof: the rail block, then one block per trolley with its
 // shear-depth diagram, on a page of its own.
 #include <cmath>
+#include <memory>
 
 #include "common/Module1.h"
 #include "common/Module2.h"
@@ -53,6 +54,7 @@ class Zeile {
 struct Kontaktseite {
     Berichtszustand& z;
     core::Krantyp krantyp;
+    std::shared_ptr<const Berichtsdateien> dateien;
     Katzradwerte rad;
     Katzradträger träger;
 
@@ -75,8 +77,8 @@ void Kontaktseite::prinzipskizze() {
     } else {
         if (rad.kontakt == 0) project::zeichnelinienprinzipHK(0);
         if (rad.kontakt == 1) project::zeichnepunktprinzipHK(0);
-        const auto s = schienenwerkstofflesen(z.projekt.pathakt, z.projekt.pathdb / "Material",
-                                              berichtsdateien(z));
+        const auto s =
+            schienenwerkstofflesen(z.projekt.pathakt, z.projekt.pathdb / "Material", *dateien);
         if (s.girder) {
             z.trägerqtyp = static_cast<int16_t>(s.qtyp.wert());
             rad.schienenwerkstoff = s.werkstoff;
@@ -221,10 +223,9 @@ bool Kontaktseite::katzblock(std::size_t i, double& y0) {
 void katzradkontaktausgabe(Berichtszustand& z) {
     if (!satzpfad(z.projekt.pathakt, "katzrad")) return;
     const fs::path material = z.projekt.pathdb / "Material";
-    Kontaktseite s{z, z.kranform(), {}, {}};
-    s.träger = trägerlesenkatzrad(berichtskransatz(z), berichtsdateien(z), z.projekt.pathakt,
-                                  datenbank(z), z.kranform());
-    const auto rad = katzradlesen(z.projekt.pathakt, material, z.kranform(), berichtsdateien(z));
+    Kontaktseite s{z, z.kranform(), laufdateien(z), {}, {}};
+    s.träger = trägerlesenkatzrad(*s.dateien, datenbank(z), z.kranform());
+    const auto rad = katzradlesen(z.projekt.pathakt, material, z.kranform(), *s.dateien);
     if (rad && !rad->materialdatei)
         platform::dialogs().msgBox((material / "Werkstoffgrunddaten").string() + " fehlt/missing!",
                                    platform::vbCritical);

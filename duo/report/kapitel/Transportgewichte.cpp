@@ -92,7 +92,7 @@ void transportgewichte(Berichtszustand& z) {
     }
 
     float gp = 0, ga = 0;
-    antriebTG(z.projekt.pathakt, typ, gp, ga, berichtsdateien(z));
+    antriebTG(z.projekt.pathakt, typ, gp, ga, berichtsbytes(z));
     gesamt += gp + ga;
     if (ga != 0) zeilen.push_back({drucktext(474), ga, {}, {}, {}});
     if (gp != 0) zeilen.push_back({drucktext(475), gp, {}, {}, {}});

@@ -207,11 +207,10 @@ void katzradstatikausgabe(Berichtszustand& z, Katzradeingaben& e,
 }
 
 void Katzradstatik(Berichtszustand& z, Katzradeingaben& e) {
-    const auto träger =
-        bericht::trägerlesenkatzrad(berichtskransatz(z), berichtsdateien(z), z.projekt.pathakt,
-                                    bericht::datenbank(z), z.kranform());
+    const auto dateien = laufdateien(z);
+    const auto träger = bericht::trägerlesenkatzrad(*dateien, bericht::datenbank(z), z.kranform());
     const auto rad = bericht::katzradlesen(z.projekt.pathakt, z.projekt.pathdb / "Material",
-                                           z.kranform(), berichtsdateien(z));
+                                           z.kranform(), *dateien);
     katzradstatikausgabe(z, e, träger, rad);
 }
 

@@ -226,5 +226,39 @@ TEST_F(BdlesenTest, TheChaptersTakeTheRunsReadOfTheCraneData) {
     EXPECT_FLOAT_EQ(berichtskrandaten(z).wert0, 3000);
 }
 
+// A chapter takes the run's record itself; outside a run, or for another project, it takes
+// the project's files read now, once: a later change of a file is not in the read it holds.
+TEST_F(BdlesenTest, TheChaptersFilesAreTheRunsOrReadNow) {
+    // The wheel base of the crane data held; -1 without crane data.
+    const auto radstand = [](const Berichtsdateien& d) {
+        return d.kran.gelesen ? d.kran.wert0 : -1;
+    };
+    Krandaten k;
+    k.wert = {"5000", "4000", "", "", "", "", "", ""};
+    for (Katzplatz& platz : k.katze) platz = {"0", true, false};
+    k.kopfträger = "0";
+    ASSERT_TRUE(krandatenschreiben(ordner / "Krandaten", k));
+    z.krantyp = core::Krantyp::zweiträger;
+    EXPECT_FALSE(z.dateien);
+    const auto jetzt = laufdateien(z);
+    ASSERT_TRUE(jetzt);
+    EXPECT_FLOAT_EQ(radstand(*jetzt), 5000);
+    k.wert[0] = "3000";
+    ASSERT_TRUE(krandatenschreiben(ordner / "Krandaten", k));
+    EXPECT_FLOAT_EQ(radstand(*jetzt), 5000);
+    EXPECT_FLOAT_EQ(radstand(*laufdateien(z)), 3000);
+
+    z.dateien = std::make_shared<Berichtsdateien>(
+        berichtsdateienlesen(z.projekt.pathakt, Datenbankordner(z.projekt.pathdb), z.krantyp));
+    EXPECT_EQ(laufdateien(z).get(), z.dateien.get());
+    const std::filesystem::path anderes = ordner / "anderes";
+    std::filesystem::create_directories(anderes);
+    z.projekt.pathakt = anderes;
+    const auto fremd = laufdateien(z);
+    EXPECT_NE(fremd.get(), z.dateien.get());
+    EXPECT_EQ(fremd->pathakt, anderes);
+    EXPECT_FLOAT_EQ(radstand(*fremd), -1);
+}
+
 }  // namespace
 }  // namespace torvel::duo

@@ -33,6 +33,16 @@ struct Projekt {
     fs::path db() const { return ordner / "db"; }
     fs::path material() const { return db() / "Material"; }
     duo::Datenbankordner ordnerdb() const { return duo::Datenbankordner(db()); }
+    // The readers on the project's files as a report run reads them for the crane type.
+    duo::Berichtsdateien dateien(core::Krantyp krantyp = core::Krantyp::zweiträger) const {
+        return duo::berichtsdateienlesen(akt(), ordnerdb(), krantyp);
+    }
+    Katzradträger träger(core::Krantyp krantyp) const {
+        return trägerlesenkatzrad(dateien(krantyp), ordnerdb(), krantyp);
+    }
+    std::optional<Katzradwerte> rad(core::Krantyp krantyp) const {
+        return katzradlesen(akt(), material(), krantyp, dateien(krantyp));
+    }
     void datei(const std::string& name, const std::vector<std::string>& z) const {
         schreibe(akt() / name, zeilentext(z));
     }
@@ -81,7 +91,7 @@ TEST(Schienenwerkstoff, GirderMaterialAndSixTenthsOfItsStrengthAtTenMillimetres)
     for (const Fall& f : fälle) {
         Projekt p;
         p.datei("Girder", f.girder);
-        const Schienenwerkstoff s = schienenwerkstofflesen(p.akt(), p.material());
+        const Schienenwerkstoff s = schienenwerkstofflesen(p.akt(), p.material(), p.dateien());
         EXPECT_TRUE(s.girder) << f.name;
         EXPECT_EQ(s.werkstoff, f.werkstoff) << f.name;
         EXPECT_FLOAT_EQ(s.hbw, f.hbw) << f.name;
@@ -91,14 +101,14 @@ TEST(Schienenwerkstoff, GirderMaterialAndSixTenthsOfItsStrengthAtTenMillimetres)
 
 TEST(Schienenwerkstoff, WithoutGirderOrMaterialFileNothingIsTaken) {
     Projekt p;
-    Schienenwerkstoff s = schienenwerkstofflesen(p.akt(), p.material());
+    Schienenwerkstoff s = schienenwerkstofflesen(p.akt(), p.material(), p.dateien());
     EXPECT_FALSE(s.girder);
     EXPECT_EQ(s.hbw, 0);
     // A girder cut off before its material, and one whose code is a text.
     auto kurz = kastengirder(5, "S355J2 , EN 10025-2", 1);
     kurz.resize(20);
     p.datei("Girder", kurz);
-    s = schienenwerkstofflesen(p.akt(), p.material());
+    s = schienenwerkstofflesen(p.akt(), p.material(), p.dateien());
     EXPECT_TRUE(s.girder);
     EXPECT_EQ(s.hbw, 0);
     EXPECT_EQ(s.werkstoff, "");
@@ -106,7 +116,7 @@ TEST(Schienenwerkstoff, WithoutGirderOrMaterialFileNothingIsTaken) {
     p.datei("Girder", kastengirder(5, "S355J2 , EN 10025-2", 1));
     fs::remove(p.material() / "Werkstoffdaten");
     fs::remove(p.material() / "Werkstoffgrunddaten");
-    s = schienenwerkstofflesen(p.akt(), p.material());
+    s = schienenwerkstofflesen(p.akt(), p.material(), p.dateien());
     EXPECT_FALSE(s.materialdatei);
     EXPECT_EQ(s.werkstoff, "S355J2 , EN 10025-2");
     EXPECT_EQ(s.hbw, 0);
@@ -147,8 +157,7 @@ TEST(Katzradleser, RailWidthByTheGirderCodesOwnLayout) {
         Projekt p;
         p.krandaten({"ZK 10t", "0", "0"});
         if (!f.girder.empty()) p.datei("Girder", f.girder);
-        const Katzradträger t =
-            trägerlesenkatzrad(p.akt(), p.ordnerdb(), core::zweiträgerkrantyp(f.krantyp));
+        const Katzradträger t = p.träger(core::zweiträgerkrantyp(f.krantyp));
         EXPECT_EQ(t.bh, f.bh) << f.name;
     }
 }
@@ -182,7 +191,7 @@ TEST(Katzradleser, GoverningWheelLoadAndGuideOfEachTrolley) {
     zkatze(p, "Flansch", lasten, {"0", "2000", "20", "15"});
     zkatze(p, "Rolle", lasten, {"1", "2000", "20", "15"});
     p.krandaten({"Flansch", "Rolle", "Fehlt"});
-    const Katzradträger t = trägerlesenkatzrad(p.akt(), p.ordnerdb(), core::Krantyp::zweiträger);
+    const Katzradträger t = p.träger(core::Krantyp::zweiträger);
     ASSERT_EQ(t.anzahl, 3);
     ASSERT_TRUE(t.katzen[0] && t.katzen[1]);
     EXPECT_FALSE(t.katzen[2]) << "a missing record is left out";
@@ -205,8 +214,7 @@ TEST(Katzradleser, SuspensionCraneTrolleysHalveTheLoadAndQuarterItWithWheelPairs
     hkatze(p, "Paar", lasten, "250");
     p.krandaten({"Einzel", "Paar", "0"});
     for (int16_t krantyp : {3, 4}) {
-        const Katzradträger t =
-            trägerlesenkatzrad(p.akt(), p.ordnerdb(), core::zweiträgerkrantyp(krantyp));
+        const Katzradträger t = p.träger(core::zweiträgerkrantyp(krantyp));
         ASSERT_EQ(t.anzahl, 2);
         ASSERT_TRUE(t.katzen[0] && t.katzen[1]);
         EXPECT_FLOAT_EQ(t.katzen[0]->FSd, 18.5f);
@@ -218,11 +226,11 @@ TEST(Katzradleser, SuspensionCraneTrolleysHalveTheLoadAndQuarterItWithWheelPairs
 
 TEST(Katzradleser, NoCraneDataNoTrolleys) {
     Projekt p;
-    Katzradträger t = trägerlesenkatzrad(p.akt(), p.ordnerdb(), core::Krantyp::zweiträger);
+    Katzradträger t = p.träger(core::Krantyp::zweiträger);
     EXPECT_EQ(t.anzahl, 0);
     EXPECT_FALSE(t.katzen[0]);
     p.krandaten({"0", "0", "0"});
-    t = trägerlesenkatzrad(p.akt(), p.ordnerdb(), core::Krantyp::zweiträger);
+    t = p.träger(core::Krantyp::zweiträger);
     EXPECT_EQ(t.anzahl, 0);
 }
 
@@ -273,7 +281,7 @@ std::vector<std::string> katzrad() {
 TEST(Katzradleser, TrolleyWheelFileAsStored) {
     Projekt p;
     p.datei("Katzrad", katzrad());
-    const auto w = katzradlesen(p.akt(), p.material(), core::Krantyp::zweiträger);
+    const auto w = p.rad(core::Krantyp::zweiträger);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->kontakt, 0);
     EXPECT_EQ(w->toleranzklasse, "2");
@@ -296,15 +304,15 @@ TEST(Katzradleser, TrolleyWheelFileAsStored) {
 
 TEST(Katzradleser, ShortOrMissingTrolleyWheelFile) {
     Projekt p;
-    EXPECT_FALSE(katzradlesen(p.akt(), p.material(), core::Krantyp::zweiträger));
+    EXPECT_FALSE(p.rad(core::Krantyp::zweiträger));
     auto z = katzrad();
     z.resize(10);  // ends inside the rail block
     p.datei("Katzrad", z);
-    EXPECT_FALSE(katzradlesen(p.akt(), p.material(), core::Krantyp::zweiträger));
+    EXPECT_FALSE(p.rad(core::Krantyp::zweiträger));
     z = katzrad();
     z.resize(24);  // ends inside the second wheel set
     p.datei("Katzrad", z);
-    const auto w = katzradlesen(p.akt(), p.material(), core::Krantyp::zweiträger);
+    const auto w = p.rad(core::Krantyp::zweiträger);
     ASSERT_TRUE(w);
     EXPECT_TRUE(w->satz[0]);
     EXPECT_FALSE(w->satz[1]);
@@ -315,13 +323,13 @@ TEST(Katzradleser, SuspensionCranesRunOnTheGirdersMaterial) {
     Projekt p;
     p.datei("Katzrad", katzrad());
     // Without girder file: the file's rail material, hardness 0; the bearing is always 1.
-    auto w = katzradlesen(p.akt(), p.material(), core::Krantyp::zweiträgerHängekran);
+    auto w = p.rad(core::Krantyp::zweiträgerHängekran);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->lagerung, 1);
     EXPECT_EQ(w->schienenwerkstoff, "S355J2 EN 10025-2");
     EXPECT_EQ(w->schienenhbw, 0);
     p.datei("Girder", kastengirder(5, "S235J2 , EN 10025-2"));
-    w = katzradlesen(p.akt(), p.material(), core::Krantyp::zweiträgerKopfträgerUnten);
+    w = p.rad(core::Krantyp::zweiträgerKopfträgerUnten);
     ASSERT_TRUE(w);
     EXPECT_EQ(w->lagerung, 1);
     EXPECT_EQ(w->schienenwerkstoff, "S235J2 , EN 10025-2");

@@ -36,6 +36,15 @@ std::string geändert(const fs::path& satz, const Änderung& a) {
     return torvel::project::test::geändert(satz, a.ab, a.stelle, a.ersatz);
 }
 
+// The end-stop walk of the trolley name of db, its record held as a report run holds it.
+bool pufferstop(const Datenbankordner& db, core::Krantyp krantyp, const std::string& name,
+                float& L1, float& L3) {
+    Berichtsdateien lauf;
+    lauf.katzdateien.art = katzenart(krantyp);
+    lauf.katzdateien.lesen(db.katzordner(krantyp) / name);
+    return katzlesenpufferstop(db, krantyp, name, L1, L3, lauf);
+}
+
 // The trolley walks of the transport weights and the end stops read the beginning of the
 // record only: damage behind it leaves them their values, damage inside it fails them.
 TEST(Katzsatzanfang, TransportAndEndStopWalksOfACutOrDamagedRecord) {
@@ -81,8 +90,7 @@ TEST(Katzsatzanfang, TransportAndEndStopWalksOfACutOrDamagedRecord) {
             EXPECT_FLOAT_EQ(t->gewichtlam, *f.gewichtlam) << fall;
         }
         float L1 = -1, L3 = -1;
-        ASSERT_EQ(katzlesenpufferstop(db, core::zweiträgerkrantyp(f.krantyp), "K", L1, L3),
-                  f.L1.has_value())
+        ASSERT_EQ(pufferstop(db, core::zweiträgerkrantyp(f.krantyp), "K", L1, L3), f.L1.has_value())
             << fall;
         EXPECT_FLOAT_EQ(L1, f.L1.value_or(-1)) << fall;
         EXPECT_FLOAT_EQ(L3, f.L3.value_or(-1)) << fall;
@@ -90,7 +98,7 @@ TEST(Katzsatzanfang, TransportAndEndStopWalksOfACutOrDamagedRecord) {
     const Datenbankordner leer(fs::temp_directory_path() / "torvel-keine-datenbank");
     EXPECT_FALSE(katzlesenTG(leer, core::Krantyp::zweiträger, "ZK 20t"));
     float L1 = 0, L3 = 0;
-    EXPECT_FALSE(katzlesenpufferstop(leer, core::Krantyp::zweiträger, "ZK 20t", L1, L3));
+    EXPECT_FALSE(pufferstop(leer, core::Krantyp::zweiträger, "ZK 20t", L1, L3));
 }
 
 // The crane drawing takes the trolley's kind and lines 4 to 15; a record damaged there leaves
@@ -168,8 +176,7 @@ TEST(Katzsatzanfang, TransportAndEndStopWalksOfEveryVariant) {
                 }
                 float L1 = -1, L3 = -1;
                 const bool stop = zahlenlesbar(felder, 3, 5);
-                ASSERT_EQ(katzlesenpufferstop(db, core::zweiträgerkrantyp(a.krantyp), "K", L1, L3),
-                          stop);
+                ASSERT_EQ(pufferstop(db, core::zweiträgerkrantyp(a.krantyp), "K", L1, L3), stop);
                 EXPECT_FLOAT_EQ(L1, stop ? zahl(3) : -1);
                 EXPECT_FLOAT_EQ(L3, stop ? zahl(5) : -1);
             }

@@ -249,13 +249,15 @@ TEST_F(Komponentenleser, EndCarriageRecordsByKindAndLayout) {
                            anschluss));
     EXPECT_EQ(t.lx, -1);
 
+    // The project's crane data name no end carriage: its files hold none, the records are read.
+    const Berichtsdateien dateien = berichtsdateienlesen(akt, db, core::Krantyp::zweiträger);
     float breite = -1;
-    ktlesenpufferstop(db, core::Krantyp::zweiträger, "ZKT2 450x300", breite);
+    ktlesenpufferstop(db, core::Krantyp::zweiträger, "ZKT2 450x300", breite, dateien);
     EXPECT_FLOAT_EQ(breite, 300);
-    ktlesenpufferstop(db, core::Krantyp::zweiträgerKopfträgerUnten, "HP HEB 300", breite);
+    ktlesenpufferstop(db, core::Krantyp::zweiträgerKopfträgerUnten, "HP HEB 300", breite, dateien);
     EXPECT_FLOAT_EQ(breite, 300);
     breite = -1;
-    ktlesenpufferstop(db, core::Krantyp::zweiträger, "fehlt", breite);
+    ktlesenpufferstop(db, core::Krantyp::zweiträger, "fehlt", breite, dateien);
     EXPECT_EQ(breite, -1);
 }
 
@@ -273,16 +275,17 @@ TEST_F(Komponentenleser, EndStopReadersTakeTheRunsRecords) {
     for (const fs::path& p : {kt, katze}) schreibe(p, "x\r\n");
 
     float breite = -1, L1 = -1, L3 = -1;
-    ktlesenpufferstop(db, core::Krantyp::zweiträger, "ZKT2 450x300", breite, &lauf);
+    ktlesenpufferstop(db, core::Krantyp::zweiträger, "ZKT2 450x300", breite, lauf);
     EXPECT_FLOAT_EQ(breite, 300);
-    ASSERT_TRUE(katzlesenpufferstop(db, core::Krantyp::zweiträger, "ZK 20t", L1, L3, &lauf));
+    ASSERT_TRUE(katzlesenpufferstop(db, core::Krantyp::zweiträger, "ZK 20t", L1, L3, lauf));
     EXPECT_FLOAT_EQ(L1, 350);
     EXPECT_FLOAT_EQ(L3, 350);
-    // Outside the run the files read now hold none: nothing changes.
+    // Files read now, which hold none: nothing changes.
+    const Berichtsdateien jetzt = berichtsdateienlesen(akt, db, core::Krantyp::zweiträger);
     breite = L1 = L3 = -1;
-    ktlesenpufferstop(db, core::Krantyp::zweiträger, "ZKT2 450x300", breite);
+    ktlesenpufferstop(db, core::Krantyp::zweiträger, "ZKT2 450x300", breite, jetzt);
     EXPECT_EQ(breite, -1);
-    EXPECT_FALSE(katzlesenpufferstop(db, core::Krantyp::zweiträger, "ZK 20t", L1, L3));
+    EXPECT_FALSE(katzlesenpufferstop(db, core::Krantyp::zweiträger, "ZK 20t", L1, L3, jetzt));
     EXPECT_EQ(L1, -1);
 }
 
@@ -325,7 +328,9 @@ TEST_F(Komponentenleser, TrolleysAndDrives) {
     EXPECT_FLOAT_EQ(h->gewichtlam, 50);
     EXPECT_FALSE(katzlesenTG(db, core::Krantyp::zweiträgerHängekran, "ZK 20t"));
     float L1 = 0, L3 = 0;
-    ASSERT_TRUE(katzlesenpufferstop(db, core::Krantyp::zweiträgerKopfträgerUnten, "HK 5t", L1, L3));
+    ASSERT_TRUE(katzlesenpufferstop(
+        db, core::Krantyp::zweiträgerKopfträgerUnten, "HK 5t", L1, L3,
+        berichtsdateienlesen(akt, db, core::Krantyp::zweiträgerKopfträgerUnten)));
     EXPECT_FLOAT_EQ(L1, 250);
     EXPECT_FLOAT_EQ(L3, 250);
 
