@@ -31,7 +31,7 @@ constexpr int16_t textNullwert = 399;
 constexpr int16_t schraubendetail = 30;
 constexpr int16_t geschweißt = 4;  // connection variant D
 
-project::Anschlusswerte nahtbegrenzt(const Berichtsdateien* dateien, const fs::path& pathakt,
+project::Anschlusswerte nahtbegrenzt(const Berichtsdateien& dateien, const fs::path& pathakt,
                                      int16_t brücke, int16_t quertyp, project::Anschlusswerte v) {
     project::Nahtmaße n{v.naht[0], v.naht[1]};
     project::Nahtreduktionanschluss(pathakt, brücke, quertyp, v.steganschluss, n,
@@ -213,7 +213,7 @@ int16_t anschlusstyp(const Anschlussermüdungsdaten& d) {
 }
 
 void anschlussverbindungenlesen(const fs::path& pathakt, Anschlussermüdungsdaten& d,
-                                const Berichtsdateien* dateien) {
+                                const Berichtsdateien& dateien) {
     project::Anschlusswerte erste;
     project::anschlusslesen(pathakt, 1, anschlusstyp(d), d.krantyp, erste, common::combotextlesen,
                             project::zweiträgerlesen, bytequelle(dateien));

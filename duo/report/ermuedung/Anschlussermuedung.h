@@ -57,9 +57,9 @@ int16_t anschlusstyp(const Anschlussermüdungsdaten& d);
 // Reads KtAnschluss for bridge 1 and KtAnschluss2 for bridge 2; without KtAnschluss2 bridge 2
 // takes the connection of bridge 1. Before the 2025 edition the welds of each bridge are
 // limited by the plates of its own girder. Needs krantyp, anschluss, V2025 and the quertyp.
-// dateien: the report run's read of the project's files (none: read here).
+// dateien: the project's files the connections and girders are taken from.
 void anschlussverbindungenlesen(const std::filesystem::path& pathakt, Anschlussermüdungsdaten& d,
-                                const Berichtsdateien* dateien = nullptr);
+                                const Berichtsdateien& dateien);
 
 // Forces at the girder ends (component N, Qy, Qz, Mx, My, Mz; end 1 and 2).
 using Anschlusskräfte = std::array<std::array<float, 6>, 6>;

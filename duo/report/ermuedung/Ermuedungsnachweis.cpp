@@ -105,7 +105,7 @@ Anschlussermüdungsdaten anschlussdaten(const Berichtszustand& z, const Ermüdun
     a.swert = d.swert;
     a.lastkollektivwert = d.lastkollektivwert;
     a.kollektiv = lastkollektiv(z);
-    anschlussverbindungenlesen(z.projekt.pathakt, a, berichtsdateien(z));
+    anschlussverbindungenlesen(z.projekt.pathakt, a, *laufdateien(z));
     return a;
 }
 

@@ -28,7 +28,7 @@ bool vorhanden(const fs::path& datei) {
 }
 
 // The section type, the girder file's first value; Girder as the run read it.
-int16_t trägercode(const fs::path& girder, const Berichtsdateien* dateien) {
+int16_t trägercode(const fs::path& girder, const Berichtsdateien& dateien) {
     const auto datei = girderdatei(dateien, girder);
     const auto code =
         datei && datei->kopf.code ? core::fieldInt16(*datei->kopf.code) : std::nullopt;
@@ -57,13 +57,14 @@ void AnschlussAusgabe(Berichtszustand& z, int16_t /*fall*/) {
         return;
     }
     const bool zwei = vorhanden(akt / "KtAnschluss2");
-    z.trägerqtyp = trägercode(project::girderpfad(akt), berichtsdateien(z));
+    const auto dateien = laufdateien(z);
+    z.trägerqtyp = trägercode(project::girderpfad(akt), *dateien);
     for (int16_t träger = 1; träger <= (zwei ? 2 : 1); ++träger) {
         if (träger == 2) {
             float y = 0;
             common::seitenumbruch(0, y);
             if (const fs::path girder2 = project::girderpfad(akt, "Girder2"); vorhanden(girder2))
-                z.trägerqtyp = trägercode(girder2, berichtsdateien(z));
+                z.trägerqtyp = trägercode(girder2, *dateien);
         }
         project::Anschlussblattform f;
         f.überschriftzusatz = !zwei ? " " : träger == 1 ? " 1" : " 2";

@@ -29,10 +29,10 @@ namespace torvel::duo::bericht {
 
 using core::Krantyp;
 
-Antriebswahl antriebswahl(const std::filesystem::path& pathakt, const Berichtsdateien* dateien) {
+Antriebswahl antriebswahl(const std::filesystem::path& pathakt, const core::Bytequelle& bytes) {
     Antriebswahl w;
     const auto p = satzpfad(pathakt, "Antriebsdaten");
-    const auto felder = p ? project::antriebsfelderlesen(dateibytes(dateien, *p)) : std::nullopt;
+    const auto felder = p ? project::antriebsfelderlesen(bytes(*p)) : std::nullopt;
     if (!felder) return w;
     core::Feldnahme n;
     // The load guidance with its fraction dropped; beyond 16 bits it is unreadable.
@@ -134,7 +134,7 @@ void funktionalität(Berichtszustand& z) {
     const bool gelesen = krandatenlesenausgabe(z.projekt.pathakt, berichtskrandaten(z), k);
     if (core::hängekran(typ)) L = L - k.wert1 - k.wert2;
     if (!gelesen) return unvollständig();
-    const Antriebswahl antrieb = antriebswahl(z.projekt.pathakt, berichtsdateien(z));
+    const Antriebswahl antrieb = antriebswahl(z.projekt.pathakt, berichtsbytes(z));
     const auto ktrbreite =
         kopfträgerbreite(db, typ, k.ktname, k.wert0, k.führung, berichtsbytes(z));
     if (!ktrbreite) return unvollständig();

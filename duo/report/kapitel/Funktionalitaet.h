@@ -13,8 +13,8 @@ struct Antriebswahl {
 };
 
 // Load guidance and drive kind of the project's drive file; both unset unless the file holds
-// both as numbers. dateien: the report run's read of the file (none: read here).
+// both as numbers.
 Antriebswahl antriebswahl(const std::filesystem::path& pathakt,
-                          const Berichtsdateien* dateien = nullptr);
+                          const core::Bytequelle& bytes = core::readFileBytes);
 
 }  // namespace torvel::duo::bericht

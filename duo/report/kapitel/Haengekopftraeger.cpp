@@ -10,7 +10,7 @@
 
 namespace torvel::duo::bericht {
 
-int16_t trägercode(const std::filesystem::path& pathakt, const Berichtsdateien* gelesen) {
+int16_t trägercode(const std::filesystem::path& pathakt, const Berichtsdateien& gelesen) {
     const auto datei = satzpfad(pathakt, "Girder");
     return datei ? trägercode(girderdatei(gelesen, *datei)) : int16_t{0};
 }
@@ -28,8 +28,7 @@ void HKTDatenausgabe(Berichtszustand& z, const std::string& kname, int16_t fall3
     form.psieinheit = project::gradeinheit();
     form.satzlesen = kopftrsatzquelle(z);
     database::hängekopftrblatt(satzpfad(datenbank(z).pathdbHKkt, kname), kname, fall3, radstand,
-                               form,
-                               {fall3, true, trägercode(z.projekt.pathakt, berichtsdateien(z))});
+                               form, {fall3, true, trägercode(z.projekt.pathakt, *laufdateien(z))});
 }
 
 }  // namespace torvel::duo::bericht

@@ -21,8 +21,8 @@ void endstabausgabe(Berichtszustand& z);
 void koppelausgabe(Berichtszustand& z);
 
 // The section code of the project's Girder without its sign; 0 without the file. Girder as
-// girderdatei gives it.
-int16_t trägercode(const std::filesystem::path& pathakt, const Berichtsdateien* gelesen = nullptr);
+// girderdatei gives it of the project's files gelesen.
+int16_t trägercode(const std::filesystem::path& pathakt, const Berichtsdateien& gelesen);
 // The same from the girder file as read (none: it cannot be read).
 int16_t trägercode(const std::optional<Girderdatei>& girder);
 

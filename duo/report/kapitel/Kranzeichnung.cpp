@@ -42,7 +42,7 @@ namespace {
 
 constexpr float pi = 3.141592f, zweipi = 6.283184f;
 
-bool kopfträgerlesen(Kranmodell& m, const fs::path& datei, const Berichtsdateien* gelesen) {
+bool kopfträgerlesen(Kranmodell& m, const fs::path& datei, const Berichtsdateien& gelesen) {
     const auto satz = kopftrfelder(gelesen, datei);
     if (!satz) return false;
     database::Kopftrfolge f(satz);
@@ -88,9 +88,11 @@ bool krandatenlesen(Kranmodell& m, const Kransatz& s) {
 }
 
 bool katzelesen(Kranmodell::Katze& k, float& S, const fs::path& ordner,
-                const Berichtsdateien* gelesen) {
+                const Berichtsdateien& gelesen) {
     const auto p = satzpfad(ordner, k.name);
-    const auto satz = p ? katzfelder(gelesen, *p, database::Katzenart::zweischienen) : std::nullopt;
+    const auto satz =
+        p ? project::katzfelder(&gelesen.katzdateien, *p, database::Katzenart::zweischienen)
+          : std::nullopt;
     if (!satz) return false;
     core::Feldnahme f;
     k.T = f.ganzzahl<int>(satz->anordnung());
@@ -143,7 +145,7 @@ class Zeichnungsgang : public core::Girderfeldgang {
 };
 
 // False for a section type below 10 or a file that cannot be read.
-bool trägerlesen(Kranmodell& m, int b, const fs::path& datei, const Berichtsdateien* gelesen) {
+bool trägerlesen(Kranmodell& m, int b, const fs::path& datei, const Berichtsdateien& gelesen) {
     auto girder = girderdatei(gelesen, datei);
     if (!girder) return false;
     const core::SeqReader r = core::SeqReader::fromBytes(std::move(girder->bytes));
@@ -220,11 +222,12 @@ std::optional<Kranmodell> kranmodelllesen(const Berichtszustand& z) {
     m.krantyp = z.kranform();
     std::string ktname;
     int16_t dateiflag = 1, führung = 0;
-    const Kransatz krandaten = berichtskransatz(z);
+    const auto dateien = laufdateien(z);
+    const Berichtsdateien& gelesen = *dateien;
+    const Kransatz& krandaten = gelesen.kransatz;
     krandatenwertelesen(krandaten, ktname, dateiflag, führung, m.R, m.R1);
     if (dateiflag == 0) return std::nullopt;
     const Datenbankordner db = datenbank(z);
-    const Berichtsdateien* gelesen = berichtsdateien(z);
     const auto kt =
         satzpfad(m.krantyp == Krantyp::zweiträgerAchtrad ? db.pathdbZkt4 : db.pathdbZkt2, ktname);
     if (!kt || !kopfträgerlesen(m, *kt, gelesen)) return std::nullopt;

@@ -416,8 +416,14 @@ TEST_F(Anschlussermuedung, ConnectionFilesOfBothBridges) {
     core::test::TempDir ordner;
     const fs::path muster = fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE" / "Zweiträger";
     fs::copy_file(muster / "KtAnschluss", ordner / "KtAnschluss");
+    // The project's files as a report run reads them now.
+    const auto lesen = [&] {
+        anschlussverbindungenlesen(
+            ordner.path(), d,
+            berichtsdateienlesen(ordner.path(), Datenbankordner(ordner.path()), d.krantyp));
+    };
     d.V2025 = true;
-    anschlussverbindungenlesen(ordner.path(), d);
+    lesen();
     const project::Anschlusswerte& eins = d.verbindung[1];
     ASSERT_GT(eins.p, 0);
     ASSERT_GT(eins.naht[0], 0);
@@ -439,7 +445,7 @@ TEST_F(Anschlussermuedung, ConnectionFilesOfBothBridges) {
     project::test::schreibe(ordner / "Girder", girder("30", "20"));
     project::test::schreibe(ordner / "Girder2", girder("4", "3"));
     d.V2025 = false;
-    anschlussverbindungenlesen(ordner.path(), d);
+    lesen();
     EXPECT_EQ(d.verbindung[1].naht, eins.naht);
     EXPECT_NEAR(d.verbindung[2].naht[0], std::min(eins.naht[0], 2.8f), 1e-6);
     EXPECT_NEAR(d.verbindung[2].naht[1], std::min(eins.naht[1], 2.1f), 1e-6);
@@ -455,14 +461,14 @@ TEST_F(Anschlussermuedung, ConnectionFilesOfBothBridges) {
     lauf.girderpfad = ordner / "Girder";
     lauf.girder2pfad = ordner / "Girder2";
     project::test::schreibe(ordner / "Girder2", girder("30", "20"));
-    anschlussverbindungenlesen(ordner.path(), d, &lauf);
+    anschlussverbindungenlesen(ordner.path(), d, lauf);
     for (std::size_t k : {1u, 2u}) {
         EXPECT_NEAR(d.verbindung[k].naht[0], std::min(eins.naht[0], 2.8f), 1e-6) << k;
         EXPECT_NEAR(d.verbindung[k].naht[1], std::min(eins.naht[1], 2.1f), 1e-6) << k;
     }
     // A run's girder 2 that ends before its plates ends the chapter as the file does.
     lauf.girder2 = girderdateilesen(std::string("11\r\n0\r\n500\r\n"));
-    EXPECT_THROW(anschlussverbindungenlesen(ordner.path(), d, &lauf), std::runtime_error);
+    EXPECT_THROW(anschlussverbindungenlesen(ordner.path(), d, lauf), std::runtime_error);
     project::test::schreibe(ordner / "Girder2", girder("4", "3"));
 
     // With its own file bridge 2 reads it.
@@ -470,7 +476,7 @@ TEST_F(Anschlussermuedung, ConnectionFilesOfBothBridges) {
     l.datei.gurtnaht = "9";
     ASSERT_TRUE(project::anschlussschreiben(ordner / "KtAnschluss2", l.datei));
     d.V2025 = true;
-    anschlussverbindungenlesen(ordner.path(), d);
+    lesen();
     EXPECT_EQ(d.verbindung[2].naht[0], 9);
     EXPECT_EQ(d.verbindung[1].naht[0], eins.naht[0]);
 }

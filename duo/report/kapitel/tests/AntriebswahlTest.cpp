@@ -31,7 +31,7 @@ TEST(Antriebswahl, OnCutAndDamagedFiles) {
     const std::string lauf = abweichungen([&dir] {
         const Berichtsdateien d = berichtsdateienlesen(dir.path(), Datenbankordner(dir.path()),
                                                        core::Krantyp::zweiträger);
-        return antriebswahl(dir.path(), &d);
+        return antriebswahl(dir.path(), bytequelle(d));
     });
     EXPECT_TRUE(lauf.empty()) << lauf;
 }
@@ -50,7 +50,7 @@ TEST(Antriebswahl, TakesTheRunsReadAfterTheFileChanged) {
     a.antriebsart = 1;
     ASSERT_TRUE(project::antriebsdatenschreiben(dir.path() / "Antriebsdaten", a));
 
-    const Antriebswahl imlauf = antriebswahl(dir.path(), &lauf);
+    const Antriebswahl imlauf = antriebswahl(dir.path(), bytequelle(lauf));
     EXPECT_EQ(imlauf.lastführung, 1);
     EXPECT_FALSE(imlauf.satzB);
     const Antriebswahl allein = antriebswahl(dir.path());
