@@ -51,7 +51,7 @@ void allenrädern(Kranbahndaten& d, float m) {
 
 bool krandatenlesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w,
                     std::string& ktname) {
-    Kransatz s = o.krandaten ? *o.krandaten : std::nullopt;
+    Kransatz s = o.dateien.kransatz;
     if (!s) {
         const auto p = bericht::satzpfad(o.pathakt, "Krandaten");
         if (!p) return false;
@@ -399,7 +399,7 @@ bool katzelesen(const Kranbahnordner& o, size_t k, Kranbahndaten& d, Kranbahnwer
     const bool hängekatze = art == database::Katzenart::hängekran;
     const auto p = bericht::satzpfad(hängekatze ? o.pathdbZHKk : o.pathdbZk, d.katzname[k]);
     if (!p) return false;
-    const auto s = katzsatz(o.dateien, *p, art);
+    const auto s = project::katzsatz(&o.dateien.katzdateien, *p, art);
     if (!s) return false;
     d.katztyp[k] = s->anordnung;
     const float l1 = s->maße[0], l2 = s->maße[1], l3 = s->maße[2];

@@ -55,11 +55,9 @@ struct Kranbahnordner {
     // The main window's asymmetric end carriage.
     bool KtAsymm = false;
     float radstand1 = 0;
-    // Krandaten as the report run read them; none, or a run that could not read them: the
-    // file is looked up and read here.
-    const Kransatz* krandaten = nullptr;
-    // The report run's read of the project's files for its Girder; none: read here.
-    const Berichtsdateien* dateien = nullptr;
+    // The project's files of pathakt; Krandaten that they could not read is looked up in any
+    // letter case and read here.
+    const Berichtsdateien& dateien;
 };
 
 // Reads every input after the base data (span etc. already in w). False when a file the run

@@ -285,11 +285,10 @@ void Kranbahnlasten(Berichtszustand& z, bool& ok, int16_t fall, Kranbahnwerte& w
     Kranbahndaten d;
     d.krantyp = z.kranform();
     const Datenbankordner db = bericht::datenbank(z);
-    const Kransatz krandaten = berichtskransatz(z);
-    const Kranbahnordner o{z.projekt.pathakt, z.projekt.pathtext, db.pathdbZkt2,
-                           db.pathdbZkt4,     db.pathdbHKkt,      db.pathdbHProfKT,
-                           db.pathdbZk,       db.pathdbZHKk,      z.KtAsymm,
-                           z.radstand1,       &krandaten,         berichtsdateien(z)};
+    const auto dateien = laufdateien(z);
+    const Kranbahnordner o{z.projekt.pathakt, z.projekt.pathtext, db.pathdbZkt2, db.pathdbZkt4,
+                           db.pathdbHKkt,     db.pathdbHProfKT,   db.pathdbZk,   db.pathdbZHKk,
+                           z.KtAsymm,         z.radstand1,        *dateien};
     if (!kranbahndatenlesen(o, d, w)) {
         common::messageausgeben(meldungDateifehlt);
         ok = false;

@@ -417,13 +417,18 @@ struct Achtrad : Kapiteltest {
         k[13] = "3400";
         schreibe(katze, zeilentext(k));
     }
-    Kranbahnordner ordner() const {
+    // The project's files as a report run reads them now.
+    Berichtsdateien dateien() const {
+        return berichtsdateienlesen(akt(), bericht::datenbank(z), z.kranform());
+    }
+    Kranbahnordner ordner(const Berichtsdateien& dateien) const {
         const Datenbankordner db = bericht::datenbank(z);
         return {akt(),         z.projekt.pathtext,
                 db.pathdbZkt2, db.pathdbZkt4,
                 db.pathdbHKkt, db.pathdbHProfKT,
                 db.pathdbZk,   db.pathdbZHKk,
-                false,         0};
+                false,         0,
+                dateien};
     }
 };
 
@@ -460,7 +465,8 @@ TEST(Kranbahnlasten, AchtRaeder) {
         d.krantyp = core::Krantyp::zweiträgerAchtrad;
         Kranbahnwerte v;
         v.span = 18000;
-        EXPECT_TRUE(kranbahndatenlesen(t.ordner(), d, v));
+        const Berichtsdateien dateien = t.dateien();
+        EXPECT_TRUE(kranbahndatenlesen(t.ordner(dateien), d, v));
         return std::accumulate(d.radeigenmasse.begin(), d.radeigenmasse.end(), 0.0);
     };
     const double vorher = masse();
@@ -483,7 +489,8 @@ TEST(Kranbahnlasten, GirderCodeAsStored) {
         d.krantyp = core::Krantyp::zweiträgerAchtrad;
         Kranbahnwerte v;
         v.span = 18000;
-        if (!kranbahndatenlesen(t.ordner(), d, v)) return std::string("none");
+        const Berichtsdateien dateien = t.dateien();
+        if (!kranbahndatenlesen(t.ordner(dateien), d, v)) return std::string("none");
         std::ostringstream text;
         text << std::hexfloat << d.querschnittstypen[1].wert() << (d.innenschiene[1] ? "+" : "-")
              << " " << d.trägerhöhe[1] << " " << d.schienenversatz[1] << " " << d.ktlast1[1][1];
