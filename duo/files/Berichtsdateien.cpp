@@ -25,6 +25,14 @@ const std::optional<Girderdatei>* laufgirder(const Berichtsdateien* gelesen,
     return nullptr;
 }
 
+// The trolley records namen of d.katzordner for the crane type ("0": no trolley).
+void katzenlesen(Berichtsdateien& d, core::Krantyp krantyp, std::span<const std::string> namen) {
+    d.katzdateien.art = katzenart(krantyp);
+    for (const std::string& name : namen)
+        if (name != "0" && core::isSinglePathComponent(name))
+            d.katzdateien.lesen(d.katzordner / name);
+}
+
 const project::Katzdateien* laufkatzen(const Berichtsdateien* gelesen) {
     return gelesen ? &gelesen->katzdateien : nullptr;
 }
@@ -50,10 +58,7 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
         d.*g.datei = girderdateilesen(core::readFileBytes(d.*g.pfad));
     }
     for (const auto& [name, feld] : projektdateien) d.*feld = core::readFileBytes(pathakt / name);
-    d.katzdateien.art = katzenart(krantyp);
-    for (const std::string& name : d.kran.katzname)
-        if (name != "0" && core::isSinglePathComponent(name))  // "0": no trolley
-            d.katzdateien.lesen(katzordner / name);
+    katzenlesen(d, krantyp, d.kran.katzname);
     // "0": no end carriage.
     if (const std::string& name = d.kran.kopfträger;
         name != "0" && core::isSinglePathComponent(name)) {
@@ -64,6 +69,14 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
         d.kopfträgersatz = database::kopftrfelderlesen(
             d.kopfträgerdatei, [&d](const std::filesystem::path&) { return d.kopfträger; });
     }
+    return d;
+}
+
+Berichtsdateien katzdateienlesen(const Datenbankordner& db, core::Krantyp krantyp,
+                                 std::span<const std::string> namen) {
+    Berichtsdateien d;
+    d.katzordner = db.katzordner(krantyp);
+    katzenlesen(d, krantyp, namen);
     return d;
 }
 

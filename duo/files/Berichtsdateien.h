@@ -7,6 +7,7 @@
 #include <array>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -82,6 +83,10 @@ inline constexpr std::array<std::pair<const char*, std::optional<std::string> Be
 // carriage.
 Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
                                      const Datenbankordner& db, core::Krantyp krantyp);
+// The trolley records namen of the crane type's folder of db, read as the run reads them, for
+// a caller outside a run that takes nothing else of the record.
+Berichtsdateien katzdateienlesen(const Datenbankordner& db, core::Krantyp krantyp,
+                                 std::span<const std::string> namen);
 // The record handed down when it was read for this project and trolley folder; else none,
 // and the caller reads the file it needs itself.
 const Berichtsdateien* berichtsdateien(const Berichtsdateien* gelesen,

@@ -7,14 +7,15 @@
 namespace torvel::duo {
 
 std::optional<Katzgruppe> katzlesen(const Datenbankordner& db, const Katzauftrag& a,
-                                    Massensummen& summen, const Berichtsdateien* gelesen) {
+                                    Massensummen& summen, const Berichtsdateien& gelesen) {
     Massensummen neu = summen;
     Katzgruppe g;
     const auto art = katzenart(a.krantyp);
     for (std::size_t k = 0; k < a.katzname.size(); ++k) {
         const std::string& name = a.katzname[k];
         if (!core::isSinglePathComponent(name)) return std::nullopt;
-        const auto satz = katzsatz(gelesen, db.katzordner(a.krantyp) / name, art);
+        const auto satz =
+            project::katzsatz(&gelesen.katzdateien, db.katzordner(a.krantyp) / name, art);
         if (!satz) return std::nullopt;
         const int16_t richtung = k < a.katzrichtung.size() ? a.katzrichtung[k] : 1;
         g.katzen.push_back(

@@ -31,9 +31,9 @@ struct Katzauftrag {
     std::string pufferstoptxt;  // "e1.e2" or one distance for both ends
 };
 
-// Reads the database records (never the project copies), as katzsatz gives them of the run's
-// record gelesen; nothing when a record is missing or short, the sums then unchanged.
+// Reads the database records (never the project copies), as katzsatz gives them of the
+// project's files gelesen; nothing when a record is missing or short, the sums then unchanged.
 std::optional<Katzgruppe> katzlesen(const Datenbankordner& db, const Katzauftrag& auftrag,
-                                    Massensummen& summen, const Berichtsdateien* gelesen = nullptr);
+                                    Massensummen& summen, const Berichtsdateien& gelesen);
 
 }  // namespace torvel::duo

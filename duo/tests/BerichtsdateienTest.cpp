@@ -360,13 +360,14 @@ TEST(Berichtsdateien, TheRunsTrolleyRecordsAreParsedOnce) {
     a.katzrichtung = {1};
     a.span = 18000;
     Massensummen summen;
-    const auto gruppe = katzlesen(p.db, a, summen, &lauf);
+    const auto gruppe = katzlesen(p.db, a, summen, lauf);
     ASSERT_TRUE(gruppe);
     ASSERT_EQ(gruppe->katzen.size(), 1u);
     EXPECT_FLOAT_EQ(gruppe->katzspur, zk10satz->maße[database::spalteSk]);
-    EXPECT_FALSE(katzlesen(p.db, a, summen));
+    EXPECT_FALSE(katzlesen(
+        p.db, a, summen, berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger)));
     a.katzname = {"ZK 20t"};
-    EXPECT_FALSE(katzlesen(p.db, a, summen, &lauf));
+    EXPECT_FALSE(katzlesen(p.db, a, summen, lauf));
 }
 
 // The run holds the bytes of the end-carriage record the crane data name, in the folder its crane

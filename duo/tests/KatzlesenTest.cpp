@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/tests/TempDir.h"
 #include "duo/files/Katzlesen.h"
@@ -20,13 +22,30 @@ class KatzlesenTest : public ::testing::Test {
     Katzauftrag auftrag(int16_t richtung) const {
         return {core::Krantyp::zweiträger, {"ZK 20t"}, {richtung}, 18000, 300, "250.300"};
     }
+    // The trolleys of a, their records read as a report run reads them.
+    std::optional<Katzgruppe> lesen(const Katzauftrag& a, Massensummen& summen) const {
+        return katzlesen(db, a, summen, katzdateienlesen(db, a.krantyp, a.katzname));
+    }
     core::test::TempDir ordner;
     Datenbankordner db{ordner.path()};
 };
 
+// Outside a run only the records named are read: "0" is no trolley and a path no name; a
+// missing record is held as none.
+TEST_F(KatzlesenTest, OutsideARunOnlyTheNamedRecordsAreRead) {
+    const std::vector<std::string> namen{"ZK 20t", "0", "../ZKatze/ZK 20t", "fehlt"};
+    const Berichtsdateien d = katzdateienlesen(db, core::Krantyp::zweiträger, namen);
+    EXPECT_EQ(d.katzordner, db.katzordner(core::Krantyp::zweiträger));
+    ASSERT_EQ(d.katzdateien.dateien.size(), 2u);
+    const auto& zk20 = d.katzdateien.dateien.at(d.katzordner / "ZK 20t");
+    ASSERT_TRUE(zk20);
+    EXPECT_TRUE(zk20->satz);
+    EXPECT_FALSE(d.katzdateien.dateien.at(d.katzordner / "fehlt"));
+}
+
 TEST_F(KatzlesenTest, TurnedTrolleyInTheThreePositionSets) {
     Massensummen summen{1000, 10, 500};
-    const auto g = katzlesen(db, auftrag(2), summen);
+    const auto g = lesen(auftrag(2), summen);
     ASSERT_TRUE(g);
     ASSERT_EQ(g->katzen.size(), 1u);
     const Katzwerte& k = g->katzen[0];
@@ -71,7 +90,7 @@ TEST_F(KatzlesenTest, EndStopTextAndTrolleysInARow) {
     a.katzname = {"ZK 20t", "ZK 20t"};
     a.katzrichtung = {1, 1};
     a.pufferstoptxt = "400";
-    const auto g = katzlesen(db, a, summen);
+    const auto g = lesen(a, summen);
     ASSERT_TRUE(g);
     EXPECT_FLOAT_EQ(g->katzen[0].radort[1][1], 150 + 400 + 350);
     EXPECT_FLOAT_EQ(g->katzen[1].radort[1][1], 150 + 400 + 2900 + 350);
@@ -83,7 +102,7 @@ TEST_F(KatzlesenTest, EndStopTextAndTrolleysInARow) {
     a.katzname = {"HK 10t"};
     fs::copy(fs::path(TORVEL_SOURCE_DIR) / "data" / "DATENBANK" / "HK2TKatze",
              ordner / "HK2TKatze");
-    const auto h = katzlesen(db, a, summen);
+    const auto h = lesen(a, summen);
     ASSERT_TRUE(h);
     const Katzwerte& hk = h->katzen[0];
     EXPECT_FLOAT_EQ(hk.radort[1][1], 400 + 300);
@@ -105,7 +124,7 @@ TEST_F(KatzlesenTest, RecordWithoutLoadsGivesFiniteValues) {
     Massensummen summen;
     Katzauftrag a = auftrag(1);
     a.katzname = {"leer"};
-    const auto g = katzlesen(db, a, summen);
+    const auto g = lesen(a, summen);
     ASSERT_TRUE(g);
     const Katzwerte& k = g->katzen[0];
     EXPECT_EQ(k.deltaf[1], 0);
@@ -119,7 +138,7 @@ TEST_F(KatzlesenTest, MissingOrPathNamedRecordLeavesTheSumsAlone) {
         Katzauftrag a = auftrag(1);
         a.katzname = {"ZK 20t", name};
         a.katzrichtung = {1, 1};
-        EXPECT_FALSE(katzlesen(db, a, summen)) << name;
+        EXPECT_FALSE(lesen(a, summen)) << name;
         EXPECT_FLOAT_EQ(summen.gesamtmasse, 5);
         EXPECT_FLOAT_EQ(summen.gesamtkatzmasse, 5);
     }

@@ -137,7 +137,8 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a, const Datenbankordn
 
     project::Massensummen summen;
     summen.gesamtmasse = *mKT + 2 * a.span * (träger.metergewicht + träger.mgwsch) / 9.81f;
-    const auto gruppe = katzlesen(db, katzauftrag(kd, a.krantyp, a.span), summen);
+    const Katzauftrag ka = katzauftrag(kd, a.krantyp, a.span);
+    const auto gruppe = katzlesen(db, ka, summen, katzdateienlesen(db, a.krantyp, ka.katzname));
     if (!gruppe) {
         l.meldung = 100;
         return l;

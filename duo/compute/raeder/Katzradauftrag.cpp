@@ -31,7 +31,7 @@ Katzradlesung katzradeingaben(const Katzradauftrag& a, const Datenbankordner& db
         return l;
     summen.gesamtmasse += a.span * 2 * (träger.metergewicht + träger.mgwsch) / 9.81f;
 
-    const auto gruppe = katzlesen(db, katzauftrag(kd, a.krantyp, a.span), summen, &dateien);
+    const auto gruppe = katzlesen(db, katzauftrag(kd, a.krantyp, a.span), summen, dateien);
     if (!gruppe) return l;
 
     Katzradeingaben e;

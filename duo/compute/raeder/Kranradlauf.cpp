@@ -145,7 +145,8 @@ bool kranradeingaben(const Kranradauftrag& a, Kranradeingaben& e, int16_t& ktans
     ka.span = a.span;
     ka.ktrbreite = e.ktrbreite;
     ka.pufferstoptxt = kd.p1p2;
-    if (const auto gruppe = katzlesen(a.db, ka, summen)) {
+    if (const auto gruppe =
+            katzlesen(a.db, ka, summen, katzdateienlesen(a.db, a.krantyp, ka.katzname))) {
         e.katzspur = gruppe->katzspur;
         for (std::size_t i = 0; i < gruppe->katzen.size() && i < 3; ++i) {
             const auto& k = gruppe->katzen[i];

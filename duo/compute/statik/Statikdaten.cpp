@@ -34,7 +34,7 @@ bool datei(const fs::path& pfad) {
 
 // The record of the end carriage, the run's where it read it; false when it does not exist or
 // cannot be read.
-bool kopfträgerlesen(const Statikauftrag& a, const Berichtsdateien* gelesen, Statikdaten& d) {
+bool kopfträgerlesen(const Statikauftrag& a, const Berichtsdateien& gelesen, Statikdaten& d) {
     const std::string& name = d.kran.kopfträger;
     if (!core::isSinglePathComponent(name)) return false;
     const Kopfträgersatz satz = kopfträgersatz(a.db, a.krantyp, name);
@@ -108,7 +108,7 @@ bool kopfträgerlesen(const Statikauftrag& a, const Berichtsdateien* gelesen, St
     return true;
 }
 
-bool katzenlesen(const Statikauftrag& a, const Berichtsdateien* gelesen, Statikdaten& d) {
+bool katzenlesen(const Statikauftrag& a, const Berichtsdateien& gelesen, Statikdaten& d) {
     Katzauftrag ka;
     ka.krantyp = a.krantyp;
     for (int t = 0; t < d.kran.anzahlkatzen && t < 3; ++t) {
@@ -319,14 +319,13 @@ int16_t nahtdickenprüfen(const Statikdaten& d) {
     return 0;
 }
 
-Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d) {
+Statikfehler statikdatenlesen(const Statikauftrag& a, const Berichtsdateien& gelesen,
+                              Statikdaten& d) {
     d = Statikdaten{};
     d.krantyp = a.krantyp;
     d.basis = a.basis;
 
-    const fs::path& katzordner = a.db.katzordner(a.krantyp);
-    const Berichtsdateien* gelesen = berichtsdateien(a.dateien, a.pathakt, katzordner);
-    d.kran = gelesen ? gelesen->kran : krandatenlesen(a.pathakt, katzordner);
+    d.kran = gelesen.kran;
     if (!d.kran.gelesen) return fehler(MELDUNG_EINGABEN);
     d.führung = std::max<int16_t>(d.kran.führung, 0);
     d.summen.gesamtmasse = d.kran.zusatzmasse;

@@ -110,8 +110,6 @@ struct Statikauftrag {
     std::string heute;    // dd.mm.yyyy, for girder files without a date
     project::Statikbasiswerte basis;
     bool werkstoffe = true;  // false: no yield strengths (the fatigue chapter)
-    // Crane data as the report run read them; none or another project's: read here.
-    const Berichtsdateien* dateien = nullptr;
     Statiktexte texte;
 };
 
@@ -128,7 +126,9 @@ struct Statikfehler {
 // before the frame analysis (flange overhang, wheel distances, weld sizes) and the
 // connection type. An end-carriage name that is not one plain file name counts as missing,
 // and so does a material the material file does not hold for a plate that has one.
-Statikfehler statikdatenlesen(const Statikauftrag& a, Statikdaten& d);
+// gelesen: the project's files of a.pathakt, read for a.krantyp's trolley folder of a.db.
+Statikfehler statikdatenlesen(const Statikauftrag& a, const Berichtsdateien& gelesen,
+                              Statikdaten& d);
 
 // Span, cantilevers and the wheel-position offset from the crane data.
 void spannweiten(Statikdaten& d, float radstand1);

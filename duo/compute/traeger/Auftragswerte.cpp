@@ -465,7 +465,7 @@ Auftragssammlung auftragswertesammeln(const Auftragsprojekt& p, const Datenbanko
     ka.span = d.span;
     ka.ktrbreite = d.ktrbreite;
     ka.pufferstoptxt = kd.p1p2;
-    const auto gruppe = katzlesen(db, ka, summen);
+    const auto gruppe = katzlesen(db, ka, summen, katzdateienlesen(db, kt, ka.katzname));
     if (!gruppe) return erg;
     d.katzspur = gruppe->katzspur;
     for (const project::Katzwerte& k : gruppe->katzen) {

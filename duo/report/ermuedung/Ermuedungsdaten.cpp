@@ -73,9 +73,8 @@ Ermüdungsende kapiteldatenlesen(Berichtszustand& z, Ermüdungsdaten& d) {
     a.heute = common::heute();
     a.basis = d.s.basis;
     a.werkstoffe = false;
-    a.dateien = berichtsdateien(z);
     a.texte = statik::sprachtexte();
-    const statik::Statikfehler f = statik::statikdatenlesen(a, d.s);
+    const statik::Statikfehler f = statik::statikdatenlesen(a, *laufdateien(z), d.s);
     if (f.meldung == statik::MELDUNG_EINGABEN) return ende(MELDUNG_UNVOLLSTÄNDIG);
     // The wheel distances are checked below on the chapter's own geometry.
     if (f && f.meldung != statik::MELDUNG_RADABSTAND) return ende(f.meldung, f.text);

@@ -146,7 +146,7 @@ void funktionalität(Berichtszustand& z) {
     }
     Massensummen summen;
     summen.gesamtmasse = k.zusatzmasse;
-    auto katzen = katzlesen(db, auftrag, summen, berichtsdateien(z));
+    auto katzen = katzlesen(db, auftrag, summen, *laufdateien(z));
     if (!katzen) return unvollständig();
     project::lastanteilverschieben(katzen->katzen);
 

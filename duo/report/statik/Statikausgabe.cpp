@@ -87,7 +87,6 @@ Statikauftrag auftrag(Berichtszustand& z) {
     a.radstand1 = z.radstand1;
     a.heute = common::heute();
     bdlesenstatik(z, a.basis);
-    a.dateien = berichtsdateien(z);
     a.texte = sprachtexte();
     return a;
 }
@@ -257,7 +256,7 @@ void statikausgabe(Berichtszustand& z, int16_t& deltasumme, rahmen::Rahmentabell
             girder2übernehmen(z, std::move(*geschrieben));
 
     Statikdaten d;
-    if (const Statikfehler f = statikdatenlesen(auftrag(z), d)) {
+    if (const Statikfehler f = statikdatenlesen(auftrag(z), *laufdateien(z), d)) {
         fehlerzeigen(z, f);
         return;
     }

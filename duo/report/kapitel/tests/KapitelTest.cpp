@@ -225,7 +225,8 @@ TEST(Funktionalitaet, SampleGirdersAgainstTheBeamFormulas) {
     project::Massensummen summen;
     const auto k =
         duo::katzlesen(duo::Datenbankordner(t.db()),
-                       {core::Krantyp::zweiträger, {"ZK 20t"}, {1}, 18000, 300, "300.250"}, summen);
+                       {core::Krantyp::zweiträger, {"ZK 20t"}, {1}, 18000, 300, "300.250"}, summen,
+                       *duo::laufdateien(t.z));
     ASSERT_TRUE(k);
     const auto& kw = k->katzen[0];
     const double lam = kw.katzlam / (kw.katzlam + kw.lastwert);

@@ -39,10 +39,8 @@ std::string geändert(const fs::path& satz, const Änderung& a) {
 // The end-stop walk of the trolley name of db, its record held as a report run holds it.
 bool pufferstop(const Datenbankordner& db, core::Krantyp krantyp, const std::string& name,
                 float& L1, float& L3) {
-    Berichtsdateien lauf;
-    lauf.katzdateien.art = katzenart(krantyp);
-    lauf.katzdateien.lesen(db.katzordner(krantyp) / name);
-    return katzlesenpufferstop(db, krantyp, name, L1, L3, lauf);
+    return katzlesenpufferstop(db, krantyp, name, L1, L3,
+                               katzdateienlesen(db, krantyp, std::vector{name}));
 }
 
 // The trolley walks of the transport weights and the end stops read the beginning of the

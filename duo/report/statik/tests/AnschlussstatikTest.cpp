@@ -476,7 +476,7 @@ class Zweizelleranschluss : public project::test::Druckprobe {
         // Principal axes along the plates (psi 0), so that Qz stays vertical in the
         // connection's axes and no Qy arises.
         test::zeileersetzen(akt / "Girder", "0.46326626E-01", "0");
-        ASSERT_FALSE(statikdatenlesen(a, d));
+        ASSERT_FALSE(test::statikdatenjetzt(a, d));
         d.basis.halle = true;
         d.basis.klassenfaktor = 1;
         d.basis.risikobeiwert = 1;

@@ -53,6 +53,11 @@ inline void beispielkopieren(const std::string& beispiel, const fs::path& akt, c
     a.texte = sprachtexte();
 }
 
+// The chapter data of order a, of the project's files as a report run reads them now.
+inline Statikfehler statikdatenjetzt(const Statikauftrag& a, Statikdaten& d) {
+    return statikdatenlesen(a, berichtsdateienlesen(a.pathakt, a.db, a.krantyp), d);
+}
+
 // A shipped double-girder sample project (Zweiträger unless a fixture names another) and the
 // database in a temporary folder.
 class Beispielprojekt : public ::testing::Test {

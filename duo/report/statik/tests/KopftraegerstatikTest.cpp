@@ -262,7 +262,7 @@ TEST_F(Kopftraegerstatik, TheFailureListIsTheRecordsVerdicts) {
 class Kopftraegerbeispiel : public test::Beispielprojekt {};
 
 TEST_F(Kopftraegerbeispiel, A1VonMisesPointOfTheSampleByHand) {
-    ASSERT_FALSE(statikdatenlesen(a, d));
+    ASSERT_FALSE(test::statikdatenjetzt(a, d));
     d.basis.halle = true;
     d.basis.klassenfaktor = 1;
     d.basis.risikobeiwert = 1;

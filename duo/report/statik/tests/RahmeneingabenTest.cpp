@@ -7,7 +7,7 @@ namespace torvel::duo::statik::test {
 namespace {
 
 TEST_F(Beispielprojekt, FrameInputOfTheSampleCrane) {
-    ASSERT_FALSE(statikdatenlesen(a, d));
+    ASSERT_FALSE(test::statikdatenjetzt(a, d));
     const rahmen::Rahmenargumente r = rahmeneingaben(d, true);
     EXPECT_EQ(r.krantyp, core::Krantyp::zweiträger);
     EXPECT_EQ(r.trägerquerschnittswerte, querschnittswerte(d));
@@ -60,7 +60,7 @@ TEST_F(Beispielprojekt, WindReachesTheFrameOnlyWhenAsked) {
     a.basis.cwkran = 1.6f;
     a.basis.cwlast = 1.2f;
     a.basis.lastwindfläche = 6;
-    ASSERT_FALSE(statikdatenlesen(a, d));
+    ASSERT_FALSE(test::statikdatenjetzt(a, d));
     const rahmen::Rahmenargumente draussen = rahmeneingaben(d, d.basis.halle);
     EXPECT_FALSE(draussen.ohnewind);
     EXPECT_EQ(draussen.windgeschwindigkeit, 20);
@@ -71,7 +71,7 @@ TEST_F(Beispielprojekt, WindReachesTheFrameOnlyWhenAsked) {
 }
 
 TEST_F(Beispielprojekt, WheelLoadInputKeepsTheRecordWidthAndTheFirstTwoPositionSets) {
-    ASSERT_FALSE(statikdatenlesen(a, d));
+    ASSERT_FALSE(test::statikdatenjetzt(a, d));
     const double breite = d.kt.ktrbreite;
     ASSERT_GT(breite, 0);
     d.kt.ktrbreite = 0;  // as a connection of type 1 leaves it

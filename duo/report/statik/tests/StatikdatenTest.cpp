@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST_F(Beispielprojekt, ChapterDataAndBridgeGeometryOfTheSampleCrane) {
-    ASSERT_FALSE(statikdatenlesen(a, d));
+    ASSERT_FALSE(test::statikdatenjetzt(a, d));
     EXPECT_TRUE(dialoge.shown().empty());
     // Krandaten: wheel base 4000, no second value, height 120; end carriage by name.
     EXPECT_EQ(d.kran.kopfträger, "ZKT2 450x300");
@@ -63,7 +63,7 @@ class Zweizellerprojekt : public Beispielprojekt {
 TEST_F(Zweizellerprojekt, RailAndConnectionCentreMeasuredFromWhereYsIs) {
     // The mirror negates ys.
     zeileersetzen(akt / "Girder2", "0.42005543E+02", "-0.42005543E+02");
-    ASSERT_FALSE(statikdatenlesen(a, d));
+    ASSERT_FALSE(test::statikdatenjetzt(a, d));
     ASSERT_EQ(d.qtyp0[1].wert(), 311);
     // Code 311: clear widths AS 450 and As3 250, web 1 6, the middle web 6 and web 3 8 thick,
     // bottom flange 800; ys 42.005543 from the bottom flange's middle towards the second cell.
@@ -92,14 +92,14 @@ TEST_F(Beispielprojekt, DamagedCopiesEndTheChapterWithTheirMessage) {
     // An end-carriage name that climbs out of its folder is no record name, even where the
     // path it names exists.
     ersetze("Krandaten", "\"ZKT2 450x300\"", "\"../ZKopftr2/ZKT2 450x300\"");
-    EXPECT_EQ(statikdatenlesen(a, d).meldung, MELDUNG_EINGABEN);
+    EXPECT_EQ(test::statikdatenjetzt(a, d).meldung, MELDUNG_EINGABEN);
 }
 
 TEST_F(Beispielprojekt, MissingDriveOrCraneDataFileEndsTheChapter) {
     for (const char* datei : {"Antriebsdaten", "Krandaten"}) {
         SCOPED_TRACE(datei);
         fs::rename(akt / datei, akt / "weg");
-        const Statikfehler f = statikdatenlesen(a, d);
+        const Statikfehler f = test::statikdatenjetzt(a, d);
         EXPECT_EQ(f.meldung, MELDUNG_EINGABEN);
         EXPECT_FALSE(f.liste);
         fs::rename(akt / "weg", akt / datei);
@@ -108,7 +108,7 @@ TEST_F(Beispielprojekt, MissingDriveOrCraneDataFileEndsTheChapter) {
 
 TEST_F(Beispielprojekt, MaterialMissingFromTheFileNamesMaterialAndPlate) {
     ersetze("Girder", "\"S235J2 , EN 10025-2\"", "\"S999X , EN 99999\"");
-    const Statikfehler f = statikdatenlesen(a, d);
+    const Statikfehler f = test::statikdatenjetzt(a, d);
     EXPECT_EQ(f.meldung, MELDUNG_WERKSTOFF);
     // werkstoff0 is the top flange's, 20 mm.
     EXPECT_EQ(f.text, "S999X , EN 99999 - " + common::drucktext(360) + " 1, t = 20 mm");
@@ -116,12 +116,12 @@ TEST_F(Beispielprojekt, MaterialMissingFromTheFileNamesMaterialAndPlate) {
 
 TEST_F(Beispielprojekt, MaterialFileIsCopiedFromTheBasicFileOrMissing) {
     fs::remove(db / "Material" / "Werkstoffdaten");
-    ASSERT_FALSE(statikdatenlesen(a, d));
+    ASSERT_FALSE(test::statikdatenjetzt(a, d));
     EXPECT_TRUE(fs::exists(db / "Material" / "Werkstoffdaten"));
     EXPECT_EQ(d.fy[1].fyog, 225);
     fs::remove(db / "Material" / "Werkstoffdaten");
     fs::remove(db / "Material" / "Werkstoffgrunddaten");
-    const Statikfehler f = statikdatenlesen(a, d);
+    const Statikfehler f = test::statikdatenjetzt(a, d);
     EXPECT_EQ(f.meldung, MELDUNG_EINGABEN);
     EXPECT_EQ(f.text, (db / "Material" / "Werkstoffdaten").string() + " fehlt/missing!");
 }
@@ -132,7 +132,7 @@ TEST_F(Beispielprojekt, GirderOutsideTheWheelBaseGoesToTheFailureList) {
     common::messagedateisetzen(fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE" /
                                "ZProjektMessages.D");
     ersetze("Krandaten", "4000\r\n", "4000\r\n100");
-    const Statikfehler f = statikdatenlesen(a, d);
+    const Statikfehler f = test::statikdatenjetzt(a, d);
     EXPECT_EQ(f.meldung, MELDUNG_RADABSTAND);
     EXPECT_TRUE(f.liste);
     EXPECT_EQ(f.text, common::messagetextlesen(MELDUNG_RADABSTAND));
