@@ -209,8 +209,8 @@ void Kranradstatik(Berichtszustand& z, Kranradstatikeingaben& e) {
     project::Antriebswerte aw;
     aw.beschleunigung = e.beschleunigung;
     float gesamtmasse = e.gesamtmasse;
-    project::antriebslesen(dateibytes(berichtsdateien(z), z.projekt.pathakt / "Antriebsdaten"),
-                           krantyp, e.anzahlkatzen, gesamtmasse, e.gesamtlastmasse, 0, 1, aw);
+    project::antriebslesen(berichtsbytes(z)(z.projekt.pathakt / "Antriebsdaten"), krantyp,
+                           e.anzahlkatzen, gesamtmasse, e.gesamtlastmasse, 0, 1, aw);
     e.beschleunigung = aw.beschleunigung;
     const int n = std::clamp<int>(e.anzahlkatzen, 1, 3);
     const project::Pufferanprall stoß = project::pufferkraftmehrmassen(

@@ -119,7 +119,7 @@ void nahtreduktion(Berichtszustand& z, const Statikdaten& d, Anschlussteil& t) {
     project::Nahtmaße n{t.anschluss.naht[0], t.anschluss.naht[1]};
     project::Nahtreduktionanschluss(z.projekt.pathakt, t.brücke, d.qtyp0[t.brücke],
                                     t.anschluss.steganschluss, n,
-                                    trägerdickenquelle(berichtsdateien(z)));
+                                    trägerdickenquelle(*laufdateien(z)));
     t.anschluss.naht[0] = n.aF;
     t.anschluss.naht[1] = n.aW;
 }
