@@ -892,7 +892,7 @@ TEST(Querschnittsbeispiel, ShippedGirderIsTheOneThePageComputes) {
     // Centroid above the bottom flange's mid-plane: (8000·8 + 16800·616 + 10000·1226 +
     // 3000·1261) / 37800 - 8.
     EXPECT_NEAR(std::fabs(neu.zs), 26455800.0 / 37800 - 8, 0.05);
-    EXPECT_EQ(geliefert.qtyp0, neu.qtyp0);
+    EXPECT_EQ(geliefert.qtyp0.wert(), neu.qtyp0.wert());
     EXPECT_FLOAT_EQ(geliefert.afx, neu.afx);
     EXPECT_FLOAT_EQ(geliefert.aiy, neu.aiy);
     EXPECT_FLOAT_EQ(geliefert.aiz, neu.aiz);
