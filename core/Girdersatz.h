@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Querschnittscode.h"
 #include "core/SeqText.h"
 
 namespace torvel::core {
@@ -124,18 +125,18 @@ Girderstand girdersatzgang(Gang& g, Girdersatz& s) {
     constexpr int höchstens = 99;
     const auto zahlen = [&g](auto&... felder) { return (g.zahl(felder) && ...); };
     if (!g.ganz(s.code)) return Girderstand::leer;
-    const int c = s.betrag();
+    const Querschnittscode c = s.betrag();
     if (!zahlen(s.winkel)) return Girderstand::leer;
     if (!zahlen(s.BO, s.TO, s.BU, s.TU, s.HS, s.TS1, s.AS)) return Girderstand::kopf;
-    if (c > 10) {
+    if (überUntergurtkästen(c)) {
         if (!g.zahl(s.TS2) || !g.ganz(s.mittragend)) return Girderstand::kopf;
         if (s.mittragend == 1 && !zahlen(s.schiene[0], s.schiene[1], s.schiene[2]))
             return Girderstand::kopf;
     }
-    if (c >= 111 && c <= 119)
+    if (hProfilObergurt(c))
         for (std::string& h : s.hwert)
             if (!g.zahl(h)) return Girderstand::kopf;
-    if (c > 300)
+    if (zweizellig(c))
         for (std::string& z : s.zelle)
             if (!g.zahl(z)) return Girderstand::kopf;
     int n = static_cast<int>(s.steifen.size());
@@ -146,13 +147,13 @@ Girderstand girdersatzgang(Gang& g, Girdersatz& s) {
         for (std::string& w : st.werte)
             if (!g.zahl(w)) return Girderstand::kopf;
     }
-    for (std::size_t j = 0; j < (c < 10 ? 8u : 9u); ++j)
+    for (std::size_t j = 0; j < (untergurtkastenOderKeiner(c) ? 8u : 9u); ++j)
         if (!g.zahl(s.boxen[j])) return Girderstand::kopf;
-    for (std::size_t i = 0; i < (c < 10 ? 2u : 4u); ++i)
+    for (std::size_t i = 0; i < (untergurtkastenOderKeiner(c) ? 2u : 4u); ++i)
         if (!g.text(s.werkstoff[i])) return Girderstand::kopf;
-    if (c > 300 && !(g.text(s.zellwerkstoff[0]) && g.text(s.zellwerkstoff[1])))
+    if (zweizellig(c) && !(g.text(s.zellwerkstoff[0]) && g.text(s.zellwerkstoff[1])))
         return Girderstand::kopf;
-    if (c > 10 && !g.zahl(s.naht)) return Girderstand::kopf;
+    if (überUntergurtkästen(c) && !g.zahl(s.naht)) return Girderstand::kopf;
     // A negative number announces the weld metal's yield strength; the flag follows it.
     std::string v = s.fy.empty() ? std::to_string(s.durchgeschweißt) : "-" + girderbetrag(s.fy);
     if (!(s.fy.empty() ? g.zahl(v) : g.fy(v))) return Girderstand::kopf;
@@ -164,8 +165,8 @@ Girderstand girdersatzgang(Gang& g, Girdersatz& s) {
         s.durchgeschweißt = girderganz(v);
     }
     if (!g.ganz(s.doppelkehlnaht)) return Girderstand::kopf;
-    if (c <= 10 && !(g.text(s.güte) && g.text(s.gammasm))) return Girderstand::kopf;
-    if (c >= 111 && c <= 119)
+    if (bisUntergurtbandende(c) && !(g.text(s.güte) && g.text(s.gammasm))) return Girderstand::kopf;
+    if (hProfilObergurt(c))
         for (std::string& t : s.htext)
             if (!g.text(t)) return Girderstand::kopf;
     if (!g.text(s.bearbeiter)) return Girderstand::beschreibung;
@@ -280,10 +281,8 @@ struct Einträgersatz {
     std::array<int, 5> arten{};
     std::vector<std::array<std::string, 7>> punkte;
 
-    bool profilteil() const {
-        return winkelkatze && ((code >= 111 && code <= 119) || (code >= 221 && code <= 229));
-    }
-    bool halbprofilcode() const { return !winkelkatze && code >= 51 && code <= 59; }
+    bool profilteil() const { return winkelkatze && mitHProfil(code); }
+    bool halbprofilcode() const { return !winkelkatze && gewalzterSteg(code); }
 };
 
 // The single girder's tail: editor, girder name and date (a file from before the name: the date
@@ -315,14 +314,15 @@ Girderstand einträgersatzgang(Gang& g, Einträgersatz& s) {
     const auto zahlen = [&g](auto&... felder) { return (g.zahl(felder) && ...); };
     const bool wk = s.winkelkatze;
     if (!g.ganz(s.code)) return Girderstand::leer;
-    const int c = s.code;
+    const Querschnittscode c = s.code;
     if (!zahlen(s.winkel)) return Girderstand::leer;
     if (!zahlen(s.BO, s.TO, s.BU, s.TU, s.HS, s.TS1, s.AS)) return Girderstand::kopf;
     if (wk) {
-        if (!g.zahl(s.TS2) || (c > 200 && !g.zahl(s.HS2)) || !g.ganz(s.mittragend))
+        if (!g.zahl(s.TS2) || (abWinkelkatzträgern(c) && !g.zahl(s.HS2)) || !g.ganz(s.mittragend))
             return Girderstand::kopf;
         if (s.mittragend == 1 && !zahlen(s.schiene[0], s.schiene[1])) return Girderstand::kopf;
-        if (c > 200 ? !zahlen(s.schienenwerte[0], s.schienenwerte[1]) : !g.ganz(s.festwert))
+        if (abWinkelkatzträgern(c) ? !zahlen(s.schienenwerte[0], s.schienenwerte[1])
+                                   : !g.ganz(s.festwert))
             return Girderstand::kopf;
         if (s.profilteil())
             for (std::string& h : s.hwert)
@@ -362,7 +362,7 @@ Girderstand einträgersatzgang(Gang& g, Einträgersatz& s) {
         return Girderstand::kopf;
     }
     if (!g.ganz(s.ugurtnaht)) return Girderstand::kopf;
-    if (!wk || c < 200) {
+    if (!wk || unterWinkelkatzträgern(c)) {
         // The factor: a number as the optimisers write it, a text as the page does.
         if (!(wk ? g.klartext(s.güte) : g.text(s.güte)) || !g.zahl(s.gammasm))
             return Girderstand::kopf;

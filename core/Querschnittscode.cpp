@@ -52,6 +52,41 @@ bool winkelkatzform(Querschnittscode q) { return zwischen(q, 200, 230); }
 bool winkelkatzblechgurt(Querschnittscode q) { return zwischen(q, 200, 211); }
 bool winkelkatzzweisteg(Querschnittscode q) { return zwischen(q, 210, 220); }
 bool winkelkatzHProfil(Querschnittscode q) { return zwischen(q, 220, 230); }
+bool keinQuerschnitt(Querschnittscode q) { return q.wert() == 0; }
+bool bisUntergurtbandende(Querschnittscode q) { return q.wert() <= 10; }
+bool überZweistegkästen(Querschnittscode q) { return q.wert() > 20; }
+bool obenlaufkasten(Querschnittscode q) { return zwischen(q, 10, 50); }
+bool zweistegkastenband(Querschnittscode q) { return zwischen(q, 9, 20); }
+bool grundkastenband(Querschnittscode q) { return zwischen(q, 9, 30); }
+bool gleichstegband(Querschnittscode q) { return zwischen(q, 29, 50); }
+bool walzstegform(Querschnittscode q) { return zwischen(q, 50, 59); }
+bool walzprofilband(Querschnittscode q) { return zwischen(q, 99, 111); }
+bool einfachesWalzprofil(Querschnittscode q) { return q.wert() == 102; }
+bool zwischenHProfilbändern(Querschnittscode q) { return zwischen(q, 120, 220); }
+bool untergurtkastenMitSt5(Querschnittscode q) {
+    const int c = q.wert();
+    return c == 3 || c == 5 || c == 6;
+}
+bool zweizellform(Querschnittscode q) { return zwischen(q, 310, 320); }
+bool ohneSteifen(Querschnittscode q) {
+    switch (q.wert()) {
+        case 1:
+        case 11:
+        case 51:
+        case 111:
+        case 211:
+        case 221:
+        case 102:
+        case 110:
+            return true;
+        default:
+            return false;
+    }
+}
+bool ohneSchotte(Querschnittscode q) {
+    const int c = q.wert();
+    return c == 30 || c == 110 || c == 120 || c == 300;
+}
 
 Querschnittscode grundform(Querschnittscode q) {
     if (hProfilObergurt(q)) return q.wert() - 100;

@@ -103,6 +103,39 @@ bool winkelkatzblechgurt(Querschnittscode q);
 bool winkelkatzzweisteg(Querschnittscode q);
 // The angle-trolley forms with an H-profile (221 to 229).
 bool winkelkatzHProfil(Querschnittscode q);
+// No section chosen yet (0).
+bool keinQuerschnitt(Querschnittscode q);
+// Every code up to the end of the lower-flange band, 10 included, no section included.
+bool bisUntergurtbandende(Querschnittscode q);
+// Every code above the two-web boxes of the lists, from 21 on. Code 20 names no form and falls
+// below.
+bool überZweistegkästen(Querschnittscode q);
+// The box forms of the top-running trolleys, 11 to 49; 30 among them names no form.
+bool obenlaufkasten(Querschnittscode q);
+// The two-web boxes of the lists and 10 before them (10 to 19), as the strut forms take them.
+bool zweistegkastenband(Querschnittscode q);
+// The plain boxes with the rail over web 1 and 10 before them (10 to 29).
+bool grundkastenband(Querschnittscode q);
+// The equal-web boxes and 30 before them (30 to 49).
+bool gleichstegband(Querschnittscode q);
+// The rolled-web forms of the single girder's lists (51 to 58); 59 is not among them.
+bool walzstegform(Querschnittscode q);
+// The rolled profiles and 100, which names no form (100 to 110).
+bool walzprofilband(Querschnittscode q);
+// The plain rolled profile (102).
+bool einfachesWalzprofil(Querschnittscode q);
+// The codes between the top-chord band and the angle trolley's H-profile forms (121 to 219).
+bool zwischenHProfilbändern(Querschnittscode q);
+// The lower-flange box forms of the lists with a fifth stiffener (3, 5 and 6).
+bool untergurtkastenMitSt5(Querschnittscode q);
+// The two-cell forms of the lists (311 to 319).
+bool zweizellform(Querschnittscode q);
+// The forms without stiffeners: the first of each family (1, 11, 51, 111, 211, 221) and the
+// rolled profiles 102 and 110.
+bool ohneSteifen(Querschnittscode q);
+// The codes whose girders take no diaphragms: the rolled H-profile 110, and 30, 120 and 300,
+// which name no form.
+bool ohneSchotte(Querschnittscode q);
 // The plain box with the same stiffeners: the forms with a rolled top chord (111 to 119) and
 // the two-cell forms (311 to 319) name theirs 100 and 300 lower, every other form is its own.
 Querschnittscode grundform(Querschnittscode q);

@@ -244,5 +244,92 @@ TEST(Querschnittscode, RolledProfileCodesOfEachProgram) {
         EXPECT_FALSE(walzträgercode(code, true)) << code;
 }
 
+// The bands the pages take, at both ends and just outside: 10 ends the lower-flange band, 20
+// falls below the codes above the two-web boxes, 30 lies among the top-running boxes, 59 is no
+// rolled-web form of the lists, 100 opens the rolled-profile band, and 30, 110, 120 and 300 take
+// no diaphragms.
+TEST(Querschnittscode, BandsOfThePages) {
+    const struct {
+        int code;
+        bool kein, bisUgEnde, überZweisteg, obenlauf, zweistegBand, walzsteg, walzband, einfachWalz,
+            zwischenH, zweizellform, ohneSteifen, ohneSchotte;
+    } fälle[] = {
+        {-1, false, true, false, false, false, false, false, false, false, false, false, false},
+        {0, true, true, false, false, false, false, false, false, false, false, false, false},
+        {1, false, true, false, false, false, false, false, false, false, false, true, false},
+        {2, false, true, false, false, false, false, false, false, false, false, false, false},
+        {9, false, true, false, false, false, false, false, false, false, false, false, false},
+        {10, false, true, false, false, true, false, false, false, false, false, false, false},
+        {11, false, false, false, true, true, false, false, false, false, false, true, false},
+        {12, false, false, false, true, true, false, false, false, false, false, false, false},
+        {19, false, false, false, true, true, false, false, false, false, false, false, false},
+        {20, false, false, false, true, false, false, false, false, false, false, false, false},
+        {21, false, false, true, true, false, false, false, false, false, false, false, false},
+        {30, false, false, true, true, false, false, false, false, false, false, false, true},
+        {49, false, false, true, true, false, false, false, false, false, false, false, false},
+        {50, false, false, true, false, false, false, false, false, false, false, false, false},
+        {51, false, false, true, false, false, true, false, false, false, false, true, false},
+        {58, false, false, true, false, false, true, false, false, false, false, false, false},
+        {59, false, false, true, false, false, false, false, false, false, false, false, false},
+        {99, false, false, true, false, false, false, false, false, false, false, false, false},
+        {100, false, false, true, false, false, false, true, false, false, false, false, false},
+        {101, false, false, true, false, false, false, true, false, false, false, false, false},
+        {102, false, false, true, false, false, false, true, true, false, false, true, false},
+        {103, false, false, true, false, false, false, true, false, false, false, false, false},
+        {110, false, false, true, false, false, false, true, false, false, false, true, true},
+        {111, false, false, true, false, false, false, false, false, false, false, true, false},
+        {120, false, false, true, false, false, false, false, false, false, false, false, true},
+        {121, false, false, true, false, false, false, false, false, true, false, false, false},
+        {211, false, false, true, false, false, false, false, false, true, false, true, false},
+        {219, false, false, true, false, false, false, false, false, true, false, false, false},
+        {220, false, false, true, false, false, false, false, false, false, false, false, false},
+        {221, false, false, true, false, false, false, false, false, false, false, true, false},
+        {300, false, false, true, false, false, false, false, false, false, false, false, true},
+        {310, false, false, true, false, false, false, false, false, false, false, false, false},
+        {311, false, false, true, false, false, false, false, false, false, true, false, false},
+        {319, false, false, true, false, false, false, false, false, false, true, false, false},
+        {320, false, false, true, false, false, false, false, false, false, false, false, false},
+        {-102, false, true, false, false, false, false, false, false, false, false, false, false},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.code);
+        const Querschnittscode q = f.code;
+        EXPECT_EQ(keinQuerschnitt(q), f.kein);
+        EXPECT_EQ(bisUntergurtbandende(q), f.bisUgEnde);
+        EXPECT_EQ(überZweistegkästen(q), f.überZweisteg);
+        EXPECT_EQ(obenlaufkasten(q), f.obenlauf);
+        EXPECT_EQ(zweistegkastenband(q), f.zweistegBand);
+        EXPECT_EQ(walzstegform(q), f.walzsteg);
+        EXPECT_EQ(walzprofilband(q), f.walzband);
+        EXPECT_EQ(einfachesWalzprofil(q), f.einfachWalz);
+        EXPECT_EQ(zwischenHProfilbändern(q), f.zwischenH);
+        EXPECT_EQ(zweizellform(q), f.zweizellform);
+        EXPECT_EQ(ohneSteifen(q), f.ohneSteifen);
+        EXPECT_EQ(ohneSchotte(q), f.ohneSchotte);
+    }
+}
+
+// The rail positions' bands, each with the code before it that names no form (10 to 29 and 30
+// to 49), and the lower-flange boxes with a fifth stiffener, 3, 5 and 6, among 2 to 7.
+TEST(Querschnittscode, RailPositionBandsAndTheFifthStiffener) {
+    const struct {
+        int code;
+        bool grundband, gleichband, st5;
+    } fälle[] = {
+        {2, false, false, false},   {3, false, false, true},   {4, false, false, false},
+        {5, false, false, true},    {6, false, false, true},   {7, false, false, false},
+        {9, false, false, false},   {10, true, false, false},  {29, true, false, false},
+        {30, false, true, false},   {49, false, true, false},  {50, false, false, false},
+        {103, false, false, false}, {-3, false, false, false}, {-10, false, false, false},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.code);
+        const Querschnittscode q = f.code;
+        EXPECT_EQ(grundkastenband(q), f.grundband);
+        EXPECT_EQ(gleichstegband(q), f.gleichband);
+        EXPECT_EQ(untergurtkastenMitSt5(q), f.st5);
+    }
+}
+
 }  // namespace
 }  // namespace torvel::core

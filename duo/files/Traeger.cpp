@@ -201,12 +201,12 @@ bool trägerlesen(const Trägerauftrag& a, const std::optional<Girderdatei>& dat
     const auto code0 = core::girderfeldzahl(*kopf.code);
     const auto winkel = core::girderfeldzahl(*kopf.winkel);
     if (!code0 || !winkel) return false;
-    Trägerwerte neu = w;
-    neu.qtyp0 = *code0;
-    neu.stegwinkel = *winkel;
     // The section code is a 16-bit number wherever it goes on.
-    const auto code = core::roundTo<int16_t>(neu.qtyp0);
+    const auto code = core::roundTo<int16_t>(*code0);
     if (!code) return false;
+    Trägerwerte neu = w;
+    neu.qtyp0 = *code;
+    neu.stegwinkel = *winkel;
     const core::Querschnittscode c = std::abs(*code);
     const bool gelesen = core::walzträgercode(c, true) ? lesegewalzt(datei->walz, c, a, neu)
                                                        : leseplattiert(datei->kasten, c, a, neu);

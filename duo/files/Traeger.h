@@ -32,7 +32,10 @@ struct Trägerwerte {
     std::array<std::array<float, 6>, 6> st0{};
     int16_t npu = 0;
     std::vector<std::array<float, 7>> ehs;  // stress points as read
-    float qtyp0 = 0, stegwinkel = 0;
+    // The section code as stored (negative: the rail over the outer web), rounded as the
+    // layout that follows is read.
+    core::Querschnittscode qtyp0;
+    float stegwinkel = 0;
     float afx = 0, afy = 0, afz = 0, ait = 0, aiy = 0, aiz = 0, ys = 0, zs = 0, apsi = 0;
     float ysmp = 0, zsmp = 0;  // shear centre
     std::string GammasmUG;

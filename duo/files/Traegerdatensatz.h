@@ -15,7 +15,7 @@
 namespace torvel::duo {
 
 struct Trägerdatensatz {
-    int16_t c = 0;             // section-type code, amount
+    core::Querschnittscode c;  // section-type code, amount
     bool schieneinnen = true;  // false when the stored code was negative
     float alfa = 0;            // web angle [degrees]
 

@@ -160,14 +160,14 @@ void Anschlussseite::anschlussstart(int16_t träger) {
         }
     }
     const fs::path girder = projektdatei(z_.pathakt, "Girder");
-    if (f_.qtyp == 0 && !vorhanden(girder)) {
+    if (core::keinQuerschnitt(f_.qtyp) && !vorhanden(girder)) {
         meldung(63);
         return;
     }
     if (träger == 1) {
-        f_.qtyp = static_cast<int16_t>(trägercode(girder));
+        f_.qtyp = trägercode(girder);
     } else if (const fs::path g2 = projektdatei(z_.pathakt, "Girder2"); vorhanden(g2)) {
-        f_.qtyp = static_cast<int16_t>(trägercode(g2));
+        f_.qtyp = trägercode(g2);
     }
     QCheckBox* nahtnw = AnschlussdatenCheck[1];
     nahtnw->setEnabled(true);
@@ -191,7 +191,7 @@ void Anschlussseite::anschlussstart(int16_t träger) {
     typlayout();
     beschriftungenplatzieren();
     bilderplatzieren();
-    if (f_.qtyp >= 100 && f_.qtyp <= 110) {
+    if (core::walzprofilband(f_.qtyp)) {
         Anschlussdaten[7]->hide();
         Anschlusslabel[7]->hide();
         Anschlussdaten[7]->clear();
@@ -254,7 +254,7 @@ void Anschlussseite::skizze() {
     if (f_.ktanschluss == 1)
         database::zeichneanschlussB(richtung() == 2 ? 2 : 1, z_.oberflächensprache);
     else
-        database::zeichneanschluss(0, 0, f_.qtyp);
+        database::zeichneanschluss(0, 0, f_.qtyp.wert());
     Picture3->show();
     Picture3->raise();
 }
@@ -297,14 +297,14 @@ void Anschlussseite::anschlussansicht() {
     const fs::path girder = projektdatei(z_.pathakt, "Girder");
     const fs::path girder2 = projektdatei(z_.pathakt, "Girder2");
     const bool zweiter = träger_ == 2 && vorhanden(girder2);
-    f_.qtyp = static_cast<int16_t>(trägercode(zweiter ? girder2 : girder));
+    f_.qtyp = trägercode(zweiter ? girder2 : girder);
 
     project::Anschlussblattform form;
     form.überschriftzusatz = träger_ == 2 ? " 2" : " ";
     form.sprache = z_.printersprache;
     form.krantyp = z_.krantyp;
     form.ktanschluss = f_.ktanschluss;
-    form.qtyp = f_.qtyp;
+    form.qtyp = f_.qtyp.wert();
     form.v2025 = z_.V2025;
     // A missing Girder2 leaves the welds of girder 2 as entered.
     if (träger_ == 1 || zweiter) form.girder = zweiter ? girder2 : girder;

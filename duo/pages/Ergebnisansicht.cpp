@@ -10,6 +10,7 @@
 #include "core/Combodatei.h"
 #include "core/Girdersatz.h"
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "project/pages/Hauptfenster.h"
@@ -28,7 +29,7 @@ std::optional<Ergebnisgirder> ergebnisdateilesen(const fs::path& datei) {
     const auto zahl = [](const std::string& w) { return core::girderzahl(w); };
     Ergebnisgirder g;
     g.code = static_cast<int16_t>(s.code);
-    const int c = g.code;
+    const core::Querschnittscode c = g.code;
     g.alfa = zahl(s.winkel);
     for (const auto& [ziel, w] : {std::pair{&g.BO, &s.BO},
                                   {&g.TO, &s.TO},
@@ -38,15 +39,15 @@ std::optional<Ergebnisgirder> ergebnisdateilesen(const fs::path& datei) {
                                   {&g.TS1, &s.TS1},
                                   {&g.AS, &s.AS}})
         *ziel = zahl(*w);
-    if (c > 10) {
+    if (core::überUntergurtkästen(c)) {
         g.TS2 = zahl(s.TS2);
         g.schieneflag = static_cast<int16_t>(s.mittragend);
     }
-    if (c > 110 && c < 120) g.hwert = s.hwert;
+    if (core::hProfilObergurt(c)) g.hwert = s.hwert;
     for (std::size_t k = 1; k <= s.steifen.size(); ++k) {
         const core::Girdersatz::Steife& st = s.steifen[k - 1];
         // Below code 10 a record names its stiffener, one of a symmetric pair standing for both.
-        const int slot = c < 10 ? st.k : static_cast<int>(k);
+        const int slot = core::untergurtkastenOderKeiner(c) ? st.k : static_cast<int>(k);
         if (slot < 1 || slot > 5) continue;
         const auto setze = [&](int i, float art) {
             const auto u = static_cast<std::size_t>(i);
@@ -56,18 +57,20 @@ std::optional<Ergebnisgirder> ergebnisdateilesen(const fs::path& datei) {
             g.stl2[u] = zahl(st.werte[2]);
             g.stdi[u] = zahl(st.werte[3]);
         };
-        setze(slot, c < 10 ? static_cast<float>(slot) : static_cast<float>(st.k));
-        if (c < 10 && (slot == 1 || slot == 3)) setze(slot + 1, static_cast<float>(slot + 1));
+        setze(slot, core::untergurtkastenOderKeiner(c) ? static_cast<float>(slot)
+                                                       : static_cast<float>(st.k));
+        if (core::untergurtkastenOderKeiner(c) && (slot == 1 || slot == 3))
+            setze(slot + 1, static_cast<float>(slot + 1));
     }
     g.td = zahl(s.boxen[0]);
     g.sd = zahl(s.boxen[1]);
-    if (c > 10) {
+    if (core::überUntergurtkästen(c)) {
         g.hr = zahl(s.boxen[2]);
         g.br = zahl(s.boxen[3]);
         g.a2 = zahl(s.boxen[8]);
         g.material = s.werkstoff;
         g.e = zahl(s.naht);
-    } else if (c < 10) {
+    } else if (core::untergurtkastenOderKeiner(c)) {
         g.material[0] = s.werkstoff[0];
         g.material[1] = s.werkstoff[1];
     }
@@ -77,11 +80,11 @@ std::optional<Ergebnisgirder> ergebnisdateilesen(const fs::path& datei) {
     if (!s.fy.empty()) g.fy = core::roundAwayTo<int16_t>(zahl(s.fy)).value_or(g.fy);
     g.w1 = static_cast<int16_t>(s.durchgeschweißt);
     g.w2 = static_cast<int16_t>(s.doppelkehlnaht);
-    if (c < 10) {
+    if (core::untergurtkastenOderKeiner(c)) {
         g.güte = s.güte;
         g.gammasm = s.gammasm;
     }
-    if (c > 110 && c < 120) g.htexte = s.htext;
+    if (core::hProfilObergurt(c)) g.htexte = s.htext;
     g.titel = s.name;
     float* const werte[] = {&g.A, &g.AY, &g.AZ, &g.IT, &g.IY, &g.IZ, &g.YS, &g.ZS, &g.psi};
     for (std::size_t i = 0; i < 9; ++i) *werte[i] = zahl(s.werte[i]);
@@ -103,7 +106,7 @@ std::optional<Ergebnisgirder> ergebnisdateilesen(const fs::path& datei) {
 
 Ergebnisschiene ergebnisschiene(const Ergebnisgirder& g, const fs::path& pathtext) {
     Ergebnisschiene s;
-    if (g.code < 10) return s;
+    if (core::untergurtkastenOderKeiner(g.code)) return s;
     s.name = "A-Sch";
     s.breite = g.br;
     s.höhe = g.hr;
@@ -122,7 +125,7 @@ Ergebnisschiene ergebnisschiene(const Ergebnisgirder& g, const fs::path& pathtex
 
 float metermasse(const Ergebnisgirder& g, const Ergebnisschiene& s) {
     float m = g.A * 7.85f / 1000;
-    if (g.code > 10 && g.schieneflag == 0) m += s.fläche * 7.85f / 1000;
+    if (core::überUntergurtkästen(g.code) && g.schieneflag == 0) m += s.fläche * 7.85f / 1000;
     if (g.sd != 0)
         m += g.HS * (g.HS * std::tan(g.alfa * 0.0174533f) + g.AS) * g.td * (1000 / g.sd) * 7.85f /
              1000000;
@@ -147,7 +150,7 @@ std::string formname(const fs::path& combo, int code) {
 }
 
 void seite(const Ergebnisgirder& g, const Ansichtsumgebung& u) {
-    const int c = g.code;
+    const core::Querschnittscode c = g.code;
     const Ergebnisschiene schiene = ergebnisschiene(g, u.pathtext);
     const float m = metermasse(g, schiene);
     a().setScaleLeft(-20);
@@ -161,11 +164,11 @@ void seite(const Ergebnisgirder& g, const Ansichtsumgebung& u) {
     schrift(14);
     zeile();
     const float y0 = static_cast<float>(a().CurrentY());
-    const std::string name = formname(u.pathtext / ("Combo." + u.printersprache), c);
+    const std::string name = formname(u.pathtext / ("Combo." + u.printersprache), c.wert());
     if (!name.empty()) zeile(drucktext(240) + " " + name);
 
     sectioncalc::Kastenquerschnitt q;
-    q.qtyp = static_cast<float>(c);
+    q.qtyp = static_cast<float>(c.wert());
     q.brog = g.BO;
     q.brug = g.BU;
     q.dog = g.TO;
@@ -200,7 +203,7 @@ void seite(const Ergebnisgirder& g, const Ansichtsumgebung& u) {
     a().setCurrentY(y0 + 10);
     zeile();
     if (g.alfa != 0) {
-        if (c != 11) zeile(drucktext(71));
+        if (c.wert() != 11) zeile(drucktext(71));
         zeile();
     }
     zeile(drucktext(2) + " [mm]");
@@ -239,10 +242,10 @@ void seite(const Ergebnisgirder& g, const Ansichtsumgebung& u) {
         a().Print(t);
         a().setCurrentY(y);
     };
-    if (c > 10) {
+    if (core::überUntergurtkästen(c)) {
         if (g.schieneflag == 0) zeile(drucktext(9));
         schrift(10);
-        if (c < 30 || (c >= 111 && c <= 119)) {
+        if (core::einfacherKasten(c) || core::hProfilObergurt(c)) {
             zeile();
             beix(80, mat("TU", g.material[1]));
             a().setCurrentX(0);
@@ -250,7 +253,7 @@ void seite(const Ergebnisgirder& g, const Ansichtsumgebung& u) {
             beix(80, mat("TS2", g.material[3]));
             a().setCurrentX(0);
             zeile(mat("TS1", g.material[2]));
-            if (c >= 111 && c <= 119) {
+            if (core::hProfilObergurt(c)) {
                 a().setCurrentX(80);
                 zeile(mat("H-Pr", g.htexte[2]));
             }
@@ -261,7 +264,7 @@ void seite(const Ergebnisgirder& g, const Ansichtsumgebung& u) {
             zeile(mat("TS ", g.material[2]));
         }
     }
-    if (c < 10) {
+    if (core::untergurtkastenOderKeiner(c)) {
         zeile(drucktext(10) + "  :       " + g.material[1]);
         zeile(drucktext(10) + "  TU:  " + g.material[0]);
         if (g.TU >= 15) {
@@ -278,7 +281,7 @@ void seite(const Ergebnisgirder& g, const Ansichtsumgebung& u) {
         }
     }
     schrift(12);
-    if (!(c >= 110 && c <= 120)) zeile();
+    if (!core::hProfilband(c)) zeile();
     if (!u.V2025)
         zeile(drucktext(50));
     else
@@ -286,28 +289,28 @@ void seite(const Ergebnisgirder& g, const Ansichtsumgebung& u) {
               " [N/mm**2]");
     std::string W = g.w1 == 1 ? drucktext(63) : drucktext(64);
     if (g.w2 == 1) {
-        if (c < 110 || c > 120)
+        if (!core::hProfilband(c))
             W = W + "; " + drucktext(53);
         else
             W = drucktext(246) + "; " + W;
     }
-    if ((c > 20 && c < 111) || c > 120) zeile();
-    if (c < 10) {
+    if (core::überZweistegkästen(c) && !core::obergurtprofilband(c)) zeile();
+    if (core::untergurtkastenOderKeiner(c)) {
         druckewert(50, 0, g.a1, drucktext(51) + " TS =", " [mm]");
-    } else if (c <= 29) {
+    } else if (core::einfacherKasten(c)) {
         druckewert(50, 0, g.a1, drucktext(51) + " TS2 =", " [mm]");
         druckewert(50, 0, g.a2, drucktext(51) + " TS1 =", " [mm], " + W);
-    } else if (c >= 111 && c <= 119) {
+    } else if (core::hProfilObergurt(c)) {
         druckewert(50, 0, g.a1, drucktext(51) + " TS2 =", " [mm]");
         druckewert(50, 0, g.a2, "H-Pr. - TS1 =", " [mm], " + W);
     } else {
         druckewert(50, 0, g.au, drucktext(51), " [mm], " + W);
     }
-    if (c > 10)
+    if (core::überUntergurtkästen(c))
         druckewert(50, 0, g.au, drucktext(52), " [mm] ");
     else
         druckewert(50, 0, g.au, drucktext(52), " [mm], " + W);
-    if (g.e != 0 && ((c >= 11 && c <= 29) || c > 110))
+    if (g.e != 0 && (core::grundkasten(c) || core::überGewalztemHProfil(c)))
         druckewert(95, 0, g.e, drucktext(89) + " ", " [%]");
 
     zeile();
@@ -319,11 +322,11 @@ void seite(const Ergebnisgirder& g, const Ansichtsumgebung& u) {
     druckewert(90, 0, g.sd, drucktext(232), " [mm] ");
     a().setCurrentY(y);
     a().setCurrentX(115);
-    if (g.z != 0 && c > 10 && c < 30) druckewert(168, 0, g.z, drucktext(233), " % ");
-    if (c < 10) druckewert(144, 0, g.z, drucktext(243), " [mm] ");
+    if (g.z != 0 && core::grundkasten(c)) druckewert(168, 0, g.z, drucktext(233), " % ");
+    if (core::untergurtkastenOderKeiner(c)) druckewert(144, 0, g.z, drucktext(243), " [mm] ");
     a().setCurrentY(y + a().TextHeight() + 5);
 
-    const bool sieben = g.z != 0 && c <= 30;
+    const bool sieben = g.z != 0 && !core::überEinfachenKästen(c);
     a().setCurrentX(0);
     zeile(sieben ? drucktext(19) : drucktext(5));
     schrift(12);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Querschnittscode.h"
+
 namespace torvel::project {
 class Hauptfenster;
 }
@@ -15,7 +17,7 @@ class Hauptfenster;
 namespace torvel::duo {
 
 struct Ergebnisgirder {
-    int16_t code = 0;
+    core::Querschnittscode code;
     float alfa = 0, BO = 0, TO = 0, BU = 0, TU = 0, HS = 0, TS1 = 0, AS = 0, TS2 = 0;
     int16_t schieneflag = 0;
     std::array<std::string, 5> hwert;

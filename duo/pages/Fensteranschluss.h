@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Querschnittscode.h"
 #include "database/anschluss/Anschlusszeichnungen.h"
 #include "project/report/Anschlusszeichnungen.h"
 
@@ -11,10 +12,10 @@ namespace torvel::duo {
 
 class Fensteranschluss : public project::Anschlusszeichnungen {
   public:
-    explicit Fensteranschluss(int16_t& qtyp) : qtyp_(qtyp) {}
+    explicit Fensteranschluss(core::Querschnittscode& qtyp) : qtyp_(qtyp) {}
     void zeichneanschluss(int16_t fall, int16_t fall1, int16_t qtyp) override {
         qtyp_ = qtyp;
-        database::zeichneanschluss(fall, fall1, qtyp_);
+        database::zeichneanschluss(fall, fall1, qtyp);
     }
     void zeichneanschlussB(int16_t fall, const std::string& textsprache) override {
         database::zeichneanschlussB(fall, textsprache);
@@ -24,7 +25,7 @@ class Fensteranschluss : public project::Anschlusszeichnungen {
     }
 
   private:
-    int16_t& qtyp_;
+    core::Querschnittscode& qtyp_;
 };
 
 }  // namespace torvel::duo

@@ -373,7 +373,7 @@ void Optimierungsregeln::laden() {
     if (!p_.v2025) setzetext("festwert", 12, "235");
     kombisetzen("ASchieneOP", -1, satz.schiene);
     schienentag_ = schienentag(satz);
-    listensetzen(satz, 4, qtyp > 10);
+    listensetzen(satz, 4, core::überUntergurtkästen(qtyp));
     for (int i = 0; i <= 2; ++i) setzetext("AMassG", i, satz.amass[i]);
     const bool et = core::untergurtkastenOderKeiner(qtyp);
     qobject_cast<QCheckBox*>(f_.findControl("Ogurtsnahtregel"))

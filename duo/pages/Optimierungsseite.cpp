@@ -132,9 +132,9 @@ namespace {
 
 // Codes offered at rail position 0, 1 and 2.
 bool amschienenort(int schienenort, int code) {
-    if (schienenort == 1) return code >= 30 && code <= 49;
+    if (schienenort == 1) return core::gleichstegband(code);
     if (schienenort == 2) return core::hProfilObergurt(code);
-    return code >= 10 && code <= 29;
+    return core::grundkastenband(code);
 }
 
 }  // namespace
@@ -146,7 +146,10 @@ void Optimierungsseite::regelformzurück() {
 
 void Optimierungsseite::SchienenortOption_Click(int i) {
     // The rule set on the page keeps its rail position.
-    if (!schienenortwechsel([](int code) { return code < 20 ? 0 : code <= 99 ? 1 : 2; })) return;
+    if (!schienenortwechsel([](int code) {
+            return core::bisZweistegkästen(code) ? 0 : core::vorWalzprofilen(code) ? 1 : 2;
+        }))
+        return;
     regeln_->schienenort = i;
     regeln_->schließen();
     QComboBox* querschnitt = f_.querschnittsseite().Querschnitt;
@@ -209,7 +212,8 @@ void Optimierungsseite::optimierungstart(int16_t schienenortwahl) {
             const QSignalBlocker sperre(Querschnitt_Regeln);
             Querschnitt_Regeln->clear();
         }
-        if (!project::formenlesen({Querschnitt_Regeln}, combo, [](int c) { return c < 10; })) {
+        if (!project::formenlesen({Querschnitt_Regeln}, combo,
+                                  [](int c) { return core::untergurtkastenOderKeiner(c); })) {
             platform::dialogs().msgBox("File " + combo.string() + " fehlt/missing!",
                                        platform::vbCritical);
             return;
@@ -338,8 +342,9 @@ void Optimierungsseite::OpStart_Click() {
             return;
         }
         if (regeleditor.offen && regeleditor.offen()) {
-            f_.qtyp = static_cast<int16_t>(Querschnitt_Regeln->currentData().toInt());
-            if (!regeleditor.speichern || !regeleditor.speichern(f_.qtyp)) {
+            const auto regelcode = static_cast<int16_t>(Querschnitt_Regeln->currentData().toInt());
+            f_.qtyp = regelcode;
+            if (!regeleditor.speichern || !regeleditor.speichern(regelcode)) {
                 z_.change = true;
                 optimierungsfall = 0;
                 return;

@@ -70,14 +70,15 @@ Kastensatz kastensatz(Querschnittseingaben& s, int16_t trägernummer, const fs::
         k.meldungen.push_back(2);
         return k;
     }
-    const int q = s.qtyp.wert();
+    const core::Querschnittscode q = s.qtyp;
     const bool einfachkasten = core::einfacherKasten(q);
     Satzschreiber w(k.satz, k, meldungstext);
 
     // TS2 stays for the families with webs of their own; the others take TS1 below.
-    if (!(q <= 30 || (q >= 111 && (q <= 120 || q >= 300)))) A[6].clear();
+    if (core::überEinfachenKästen(q) && !core::obergurtprofilband(q) && core::einzellig(q))
+        A[6].clear();
 
-    w.wert((s.schieneinnen ? "" : "-") + std::to_string(q), "");
+    w.wert((s.schieneinnen ? "" : "-") + std::to_string(q.wert()), "");
     w.wert(A[14], L[14]);
     for (std::size_t i = 0; i <= 5; ++i) w.wert(A[i], L[i]);
     const float alpha = feldzahl(A[14]), hs = feldzahl(A[4]);
@@ -94,7 +95,7 @@ Kastensatz kastensatz(Querschnittseingaben& s, int16_t trägernummer, const fs::
     }
     const float d = feldzahl(k.schottbreite);
 
-    if (q > 10) {
+    if (core::überUntergurtkästen(q)) {
         if (!A[6].empty()) {
             w.wert(A[6], L[6]);
         } else {
@@ -163,19 +164,19 @@ Kastensatz kastensatz(Querschnittseingaben& s, int16_t trägernummer, const fs::
         project::leseASchiene(pathtext, s.ASchiene, schiene);
         const float bf = project::schienenwert(schiene, 5);
         const float b = feldzahl(s.hwert[1]);
-        if (q < 100) {
+        if (core::vorWalzprofilen(q)) {
             if ((bo - d) / 2 - ts1 - hs * sinalpha <= bf / 2) w.melde(255);
-        } else if (q < 300) {
+        } else if (core::einzellig(q)) {
             if (bf >= b) w.melde(255);
         } else if (bf / 2 >= bo3 - as3 - ts3 / 2) {
             w.melde(255);
         }
     }
-    if (q > 30) {
+    if (core::überEinfachenKästen(q)) {
         if (2 * ts1 + d + 10 > bu) w.melde(20);
-        if ((q < 110 || q > 120) && 2 * ts1 + feldzahl(A[7]) + 10 > bo) w.melde(20);
+        if (!core::hProfilband(q) && 2 * ts1 + feldzahl(A[7]) + 10 > bo) w.melde(20);
     }
-    if (q >= 110 && q <= 120 && 2 * ts1 + d > bo + feldzahl(s.hwert[1]) / 2) w.melde(20);
+    if (core::hProfilband(q) && 2 * ts1 + d > bo + feldzahl(s.hwert[1]) / 2) w.melde(20);
     if (!einfachkasten) {
         if (d < 0) w.melde(20);
         if (feldzahl(A[15]) == 0 && !steifenfeld(s, 4) && !s.Schienemittragend) w.melde(168);
@@ -186,7 +187,7 @@ Kastensatz kastensatz(Querschnittseingaben& s, int16_t trägernummer, const fs::
     Satzschreiber z(k.zusatz, k, meldungstext);
     if (einfachkasten || core::hProfilObergurt(q))
         z.wert(A[15], L[15]);
-    else if ((q > 30 && q < 110) || q > 120)
+    else if (core::überEinfachenKästen(q) && !core::hProfilband(q))
         z.wert(feldzahl(A[15]) != 0 ? A[15] : A[17], feldzahl(A[15]) != 0 ? L[15] : L[17]);
     z.wert(A[9], L[9]);
     return k;
@@ -204,7 +205,7 @@ Hprofilsatz hprofilsatz(const Querschnittseingaben& s, const fs::path& pathtext)
     for (std::size_t i = 0; i <= 4; ++i) wert(i);
     if (core::gewalztesHProfil(s.qtyp)) {
         for (std::size_t i = 7; i <= 11; ++i) wert(i);
-    } else if (s.qtyp.wert() == 102 || s.SchienemittragendHP) {
+    } else if (core::einfachesWalzprofil(s.qtyp) || s.SchienemittragendHP) {
         wert(5);
         wert(6);
     } else {

@@ -421,10 +421,11 @@ void Querschnittsseite::tabfolgesetzen() {
 void Querschnittsseite::abschnitte() {
     const core::Krantyp k = kranform(z_);
     const auto angeboten = [k](int c) {
-        if (core::mitHängekatze(k)) return c <= 10 || c == 102;
+        if (core::mitHängekatze(k))
+            return core::bisUntergurtbandende(c) || core::einfachesWalzprofil(c);
         if (core::mitObenlaufkatze(k))
-            return zwischen(c, 11, 49) || c == 103 || core::hProfilObergurt(c) ||
-                   zwischen(c, 311, 319);
+            return core::obenlaufkasten(c) || core::walzprofilMitSchiene(c) ||
+                   core::hProfilObergurt(c) || core::zweizellform(c);
         return false;
     };
     const auto einträge = core::combodateilesen(z_.pathtext / ("Combo." + z_.oberflächensprache));
@@ -452,7 +453,7 @@ bool Querschnittsseite::trägerdateilesen(const fs::path& pfad, int16_t trägern
     }
     const int16_t q = *code;
     f_.qtyp = listencode(q);
-    const int i = Querschnitt->findData(f_.qtyp);
+    const int i = Querschnitt->findData(f_.qtyp.wert());
     if (i >= 0) {
         {
             const QSignalBlocker sperre(Querschnitt);
@@ -478,11 +479,11 @@ bool Querschnittsseite::trägerdateilesen(const fs::path& pfad, int16_t trägern
 void Querschnittsseite::werttext(QLineEdit* feld, const std::string& t) { feld->setText(qs(t)); }
 
 void Querschnittsseite::inhaltanwenden(const Trägerdateiinhalt& t) {
-    const int16_t c = f_.qtyp;
-    if (c == 102 || c == 103 || c == 110) {
+    const core::Querschnittscode c = f_.qtyp;
+    if (core::walzträgercode(c, true)) {
         CheckParallelflansch->show();
-        FrameUG->setVisible(c == 110);
-        setzen(HUGCheck, c == 110);
+        FrameUG->setVisible(core::gewalztesHProfil(c));
+        setzen(HUGCheck, core::gewalztesHProfil(c));
         for (const auto& [i, w] : t.hwert) werttext(hwert[i], w);
         for (const auto& [i, w] : t.Combo1) wählen(Combo1[i], w);
         const bool ipe = text(Combo1[0]) == "IPE";
@@ -497,7 +498,7 @@ void Querschnittsseite::inhaltanwenden(const Trägerdateiinhalt& t) {
             if (t.hwert.count(i)) werttext(hwert[i], t.hwert.at(i));
     } else {
         if (t.Schienemittragend) setzen(Schienemittragend, *t.Schienemittragend);
-        if (c > 10 && t.Schienemittragend != true) ASchiene->show();
+        if (core::überUntergurtkästen(c) && t.Schienemittragend != true) ASchiene->show();
         for (const auto& [i, w] : t.Abmessung) werttext(Abmessung[i], w);
         for (const auto& [k, s] : t.steifen) {
             werttext(Stort[k], s[0]);
@@ -717,8 +718,10 @@ void Querschnittsseite::zeichenziel() { project::skizzenziel(f_, Picture1); }
 void Querschnittsseite::skizze(int16_t code, int16_t fall) {
     const int m = core::hProfilObergurt(code) ? code - 100 : std::abs(code);
     if (core::walzträgercode(code, true))
-        sectioncalc::zeichneskizzehprofil(code == 102 ? 0 : code == 103 ? 1 : 2);
-    else if (zwischen(m, 311, 319))
+        sectioncalc::zeichneskizzehprofil(core::einfachesWalzprofil(code)    ? 0
+                                          : core::walzprofilMitSchiene(code) ? 1
+                                                                             : 2);
+    else if (core::zweizellform(m))
         sectioncalc::zeichneskizzedreisteg(code, fall);
     else if (core::grundkasten(m))
         sectioncalc::zeichneskizzeTS12(code, schieneinnen ? fall : static_cast<int16_t>(3 - fall),
@@ -744,19 +747,19 @@ void Querschnittsseite::Querschnitt_Click() {
     }
     OrtsOption[0]->setChecked(true);
 
-    const int16_t alt = f_.qtyp;
+    const core::Querschnittscode alt = f_.qtyp;
     schieneinnen = true;
     f_.qtyp = static_cast<int16_t>(Querschnitt->currentData().toInt());
-    if (f_.tastenreihe(53)->isHidden() &&
-        ((alt > 300 && f_.qtyp < 300) || (alt < 300 && f_.qtyp > 300))) {
+    if (f_.tastenreihe(53)->isHidden() && ((core::zweizellig(alt) && core::einzellig(f_.qtyp)) ||
+                                           (core::einzellig(alt) && core::zweizellig(f_.qtyp)))) {
         common::messageausgeben(274);
         querschnitt1start();
         return;
     }
-    const int16_t q = f_.qtyp;
+    const int16_t q = static_cast<int16_t>(f_.qtyp.wert());
     const auto b = static_cast<int16_t>(core::hProfilObergurt(q) ? q - 100 : std::abs(q));
-    if (b > 10 && b < 20) zeigen({OrtsOption[0], OrtsOption[1]}, true);
-    if (b == 102 || b == 103)
+    if (core::zweistegkasten(b)) zeigen({OrtsOption[0], OrtsOption[1]}, true);
+    if (core::einfachesWalzprofil(b) || core::walzprofilMitSchiene(b))
         hprofillayout(b);
     else
         kastenlayout(b);
@@ -780,7 +783,7 @@ void Querschnittsseite::hprofillayout(int16_t b) {
     }
     Frame_Hschiene->hide();
     zeigen({HUGCheck, CheckParallelflansch}, true);
-    if (b == 102) {
+    if (core::einfachesWalzprofil(b)) {
         skizze(102, 0);
         FrameUG->hide();
         setzen(HUGCheck, false);
@@ -794,7 +797,7 @@ void Querschnittsseite::hprofillayout(int16_t b) {
 }
 
 void Querschnittsseite::kastenlayout(int16_t b) {
-    const int16_t q = f_.qtyp;
+    const auto q = static_cast<int16_t>(f_.qtyp.wert());
     const int16_t g = träger();
     Control steg3(StegLabel3);
     const Control label5(Abmessungslabel[5]);
@@ -825,7 +828,7 @@ void Querschnittsseite::kastenlayout(int16_t b) {
         }
     };
 
-    if (b > 30 && b < 300) {
+    if (core::überEinfachenKästen(b) && core::einzellig(b)) {
         Abmessungslabel[7]->hide();
         Control(Abmessungslabel[18]).setLeft(240);
         Abmessungslabel[18]->show();
@@ -871,7 +874,7 @@ void Querschnittsseite::kastenlayout(int16_t b) {
         fr.setTop(5460);
         fr.setHeight(1000);
         Frame_Schienendaten->show();
-    } else if (b > 10 && b < 30) {
+    } else if (core::grundkasten(b)) {
         Abmessungslabel[18]->hide();
         Abmessungslabel[7]->show();
         zeigen({QuMatCombo[3], WstLabel1[3]}, true);
@@ -892,7 +895,7 @@ void Querschnittsseite::kastenlayout(int16_t b) {
         Frame_Schienendaten->show();
     }
 
-    if (b >= 10) {
+    if (!core::untergurtkastenOderKeiner(b)) {
         Control(Frame_Stegwinkel).setLeft(240);
         Frame_Stegwinkel->show();
         Frame_Stegwinkel->raise();
@@ -903,8 +906,9 @@ void Querschnittsseite::kastenlayout(int16_t b) {
         }
         zeigen({Abmessungslabel[26], Combo1[2], Combo1[3], QuMatCombo[6]}, gurtprofil);
         zeichenziel();
-        if ((b > 10 && b < 30) || (b > 30 && b < 100)) skizze(q, g);
-        if (zwischen(q, 311, 319)) {
+        if (core::grundkasten(b) || (core::überEinfachenKästen(b) && core::vorWalzprofilen(b)))
+            skizze(q, g);
+        if (core::zweizellform(q)) {
             Control(Frame_Querschnittsdaten_1).setHeight(4850);
             Control(Frame_Schottdaten).setTop(5300);
             zeigen({Abmessung[6], Abmessungslabel[6], QuMatCombo[3], Abmessungslabel[12],
@@ -1067,7 +1071,7 @@ void Querschnittsseite::ASchHP_Click() {
 
 void Querschnittsseite::Schienemittragend_Click() {
     eingabegeändert();
-    const int16_t q = f_.qtyp;
+    const core::Querschnittscode q = f_.qtyp;
     const bool familie = core::eigeneStegdicken(q);
     if (Schienemittragend->isChecked()) {
         ASchiene->hide();
@@ -1098,7 +1102,7 @@ void Querschnittsseite::OrtsOption_Click(int k) {
     zeichenziel();
     const bool innen = k == 0;
     const int16_t seite = träger() == 1 ? (innen ? 1 : 2) : (innen ? 2 : 1);
-    sectioncalc::zeichneskizzeTS12(f_.qtyp, seite, 0);
+    sectioncalc::zeichneskizzeTS12(f_.qtyp.wert(), seite, 0);
 }
 
 void Querschnittsseite::Trägername_Change() {

@@ -405,7 +405,7 @@ void ZProjekt::ausgabeseitestart() {
 
 void ZProjekt::InfoCommand_Click(int16_t index) {
     const auto schotttext = [this]() -> int16_t {
-        if (qtyp == 30 || qtyp == 110 || qtyp == 120 || qtyp == 300) return 0;
+        if (core::ohneSchotte(qtyp)) return 0;
         if (core::eigeneStegdicken(qtyp)) return 164;
         return 166;
     };

@@ -12,6 +12,7 @@
 
 #include "common/Fenster.h"
 #include "common/Systemformat.h"
+#include "core/Querschnittscode.h"
 #include "duo/files/Nachschlagen.h"
 #include "platform/Form.h"
 #include "project/pages/Hauptfenster.h"
@@ -92,7 +93,7 @@ class ZProjekt : public project::Projektfenster {
 
     Datenbankordner db;
     QDate date636{2023, 4, 14};
-    int16_t qtyp = 0;
+    core::Querschnittscode qtyp;
     int16_t ktanschluss = 0;
     bool KtAsymm = false;
     int16_t urkundendruckerindex = -1;

@@ -208,7 +208,7 @@ TEST(Berichtsdateien, AGirderNamedInOtherLetterCaseIsTheRunsGirder) {
             test::writeBytes(akt / name, ganz.substr(0, ganz.find('\n') + 1));
             Trägerwerte w;
             ASSERT_TRUE(trägerlesen(a, girderdatei(&lauf, trägerdateipfad(a)), w));
-            EXPECT_FLOAT_EQ(w.qtyp0, erwartet.qtyp0);
+            EXPECT_EQ(w.qtyp0.wert(), erwartet.qtyp0.wert());
             EXPECT_FLOAT_EQ(w.Trägerhöhe, erwartet.Trägerhöhe);
             EXPECT_FLOAT_EQ(w.afx, erwartet.afx);
             EXPECT_FLOAT_EQ(w.metergewicht, erwartet.metergewicht);
@@ -239,7 +239,7 @@ TEST(Berichtsdateien, TheSectionReaderTakesTheRunsGirder) {
 
     const auto imlauf = trägerdatensatzlesen(girderdatei(&lauf, girder), {}, 20000101);
     ASSERT_TRUE(imlauf);
-    EXPECT_EQ(imlauf->c, 11);
+    EXPECT_EQ(imlauf->c.wert(), 11);
     EXPECT_FLOAT_EQ(imlauf->alfa, 0);
     EXPECT_FALSE(trägerdatensatzlesen(girder, {}, 20000101));
     EXPECT_FALSE(trägerdatensatzlesen(std::optional<Girderdatei>(), {}, 20000101));

@@ -36,7 +36,7 @@ TEST(Ergebnisdatei, StiffenerSlotBeyondAnyNumberIsPassedOver) {
         writeBytes(ordner / "Girder5.dat", ergebnisdatei("5", slot));
         const auto g = ergebnisdateilesen(ordner / "Girder5.dat");
         ASSERT_TRUE(g);
-        EXPECT_EQ(g->code, 5);
+        EXPECT_EQ(g->code.wert(), 5);
         for (int s : {1, 3, 4, 5}) EXPECT_EQ(g->stindex[s], 0) << s;
         EXPECT_EQ(g->stindex[2], 2);
         EXPECT_EQ(g->sth[2], 150);
@@ -65,7 +65,7 @@ TEST(Ergebnisdatei, WholeNumberBeyondSixteenBitsIsDamage) {
     writeBytes(ordner / "Girder.dat", ergebnisdatei("4.6", "1"));  // rounded to 5
     const auto g = ergebnisdateilesen(ordner / "Girder.dat");
     ASSERT_TRUE(g);
-    EXPECT_EQ(g->code, 5);
+    EXPECT_EQ(g->code.wert(), 5);
 }
 
 struct Ansichtsziel : common::Druckfenster {

@@ -42,9 +42,9 @@ struct Kopffall {
     std::optional<float> schiene;      // the rail value
     std::optional<int16_t> datensatz;  // the report's record: its code
     bool schieneinnen;
-    std::optional<float> träger;  // the girder values: the stored code
-    int16_t werkstoffcode;        // the trolley rail's girder: the code as stored
-    bool werkstoff;               // and its material found
+    std::optional<int> träger;  // the girder values: the code their layout is read by
+    int16_t werkstoffcode;      // the trolley rail's girder: the code as stored
+    bool werkstoff;             // and its material found
 };
 
 TEST(Girderdatei, EveryReaderTakesTheCodeAtTheHeadByItsOwnRule) {
@@ -65,8 +65,8 @@ TEST(Girderdatei, EveryReaderTakesTheCodeAtTheHeadByItsOwnRule) {
         {"rail over the outer web", {"-12"}, SIZE_MAX, -12, 12, 60, 12, false, -12, -12, true},
         {"blanks", {"  12  "}, SIZE_MAX, 12, 12, 60, 12, true, 12, 12, true},
         {"a blank within", {"1 2"}, SIZE_MAX, 0, 12, kein, 12, true, 12, 12, true},
-        {"half", {"11.5"}, SIZE_MAX, 12, 11, 60, 12, true, 11.5f, 12, true},
-        {"a fraction", {"12.4"}, SIZE_MAX, 12, 12, 60, 12, true, 12.4f, 12, true},
+        {"half", {"11.5"}, SIZE_MAX, 12, 11, 60, 12, true, 12, 12, true},
+        {"a fraction", {"12.4"}, SIZE_MAX, 12, 12, 60, 12, true, 12, 12, true},
         {"a text", {"abc"}, SIZE_MAX, 0, 0, kein, kein, true, kein, 0, false},
         {"beyond 16 bits", {"40000"}, SIZE_MAX, 0, 0, kein, kein, true, kein, 0, false},
         {"beyond any whole number", {"1e20"}, SIZE_MAX, 0, 0, kein, kein, true, kein, 0, false},
@@ -95,14 +95,14 @@ TEST(Girderdatei, EveryReaderTakesTheCodeAtTheHeadByItsOwnRule) {
         const auto schiene = trägerschienelesen(girder);
         EXPECT_EQ(schiene ? std::optional(schiene->wert) : std::nullopt, f.schiene);
         const auto d = trägerdatensatzlesen(girder, {}, 20000101);
-        EXPECT_EQ(d ? std::optional(d->c) : std::nullopt, f.datensatz);
+        EXPECT_EQ(d ? std::optional(d->c.wert()) : std::nullopt, f.datensatz);
         if (d) {
             EXPECT_EQ(d->schieneinnen, f.schieneinnen);
         }
         Trägerwerte w;
         const bool gelesen =
             trägerlesen({akt, {}, 1, core::Krantyp::zweiträger, 10000, 2000, "20.12.2026"}, w);
-        EXPECT_EQ(gelesen ? std::optional(w.qtyp0) : std::nullopt, f.träger);
+        EXPECT_EQ(gelesen ? std::optional(w.qtyp0.wert()) : std::nullopt, f.träger);
         if (gelesen) {
             // A blank angle reads as 0.
             EXPECT_EQ(w.stegwinkel, f.kopf.size() > 1 ? 0.0f : 5.0f);

@@ -152,7 +152,7 @@ TEST_F(Haengebeispiel, ShippedDrivesGirderConnectionAndWheelsAreTheOnesThePagesW
     a.pathtext = fs::path(TORVEL_SOURCE_DIR) / "data" / "TEXTE";
     Trägerwerte w;
     ASSERT_TRUE(trägerlesen(a, w));
-    EXPECT_EQ(w.qtyp0, 1);
+    EXPECT_EQ(w.qtyp0.wert(), 1);
     // By hand: 300·12 + 400·15 + 2·500·8 = 17600 mm².
     EXPECT_NEAR(w.afx, 17600, 1);
     // Centroid above the bottom flange's mid-plane: webs at 7.5 + 250, top flange at

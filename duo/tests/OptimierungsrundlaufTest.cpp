@@ -207,7 +207,7 @@ TEST_P(Rundlauf, ResultViewedTakenOverComputedAndPrinted) {
     taste(51)->click();
     Querschnittsseite& s = f->querschnittsseite();
     ASSERT_TRUE(s.Frame_Querschnittsdaten->isVisible());
-    EXPECT_EQ(f->qtyp, code);
+    EXPECT_EQ(f->qtyp.wert(), code);
     std::vector<std::pair<int, std::string>> boxen = {
         {0, e.BO}, {1, e.TO}, {2, e.BU},  {3, e.TU},  {4, e.HS},      {5, e.TS1},
         {8, e.td}, {9, e.sd}, {12, e.a0}, {13, e.au}, {14, e.winkel}, {19, e.fy}};

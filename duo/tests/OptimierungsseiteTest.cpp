@@ -165,7 +165,7 @@ TEST_F(Optimum, RulesOfAFormSavedDiscardedAndRun) {
 
     formen->setCurrentIndex(zeile(15));
     ASSERT_TRUE(rahmenoffen());
-    EXPECT_EQ(f->qtyp, 15);
+    EXPECT_EQ(f->qtyp.wert(), 15);
     EXPECT_TRUE(s().Regelspeichercommand->isVisible());
     EXPECT_TRUE(s().Regellöschencommand->isVisible());
     EXPECT_FALSE(s().InfoCommand13->isVisible());
@@ -493,7 +493,7 @@ TEST_F(Optimum, ViewOfResultsOnTheRecorder) {
         writeBytes(datei, girderdatei(fall.code));
         const auto g = ergebnisdateilesen(datei);
         ASSERT_TRUE(g);
-        EXPECT_EQ(g->code, fall.code);
+        EXPECT_EQ(g->code.wert(), fall.code);
         EXPECT_EQ(g->punkte.size(), 17u);
         EXPECT_FLOAT_EQ(g->ZS, 690);
         EXPECT_FLOAT_EQ(g->ZM, 700);

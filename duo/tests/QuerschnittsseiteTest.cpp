@@ -217,7 +217,7 @@ TEST_F(Querschnittsseiten, GirderFilesComeBackIntoTheControls) {
         {"code -15: outer web, points dropped", 1, außen.text(),
          [this](Querschnittsseite& p) {
              EXPECT_EQ(p.Querschnitt->currentData().toInt(), 15);
-             EXPECT_EQ(f.qtyp, 15);
+             EXPECT_EQ(f.qtyp.wert(), 15);
              EXPECT_FALSE(p.schieneinnen);
              EXPECT_TRUE(p.OrtsOption[1]->isChecked());
              EXPECT_EQ(t(p.Stort[3]), "75");
@@ -254,7 +254,7 @@ TEST_F(Querschnittsseiten, GirderFilesComeBackIntoTheControls) {
                       "300"),
          [this](Querschnittsseite& p) {
              EXPECT_EQ(p.Querschnitt->currentData().toInt(), 102);
-             EXPECT_EQ(f.qtyp, 110);
+             EXPECT_EQ(f.qtyp.wert(), 110);
              EXPECT_TRUE(sichtbar(p.FrameUG));
              EXPECT_TRUE(p.HUGCheck->isChecked());
              EXPECT_EQ(t(p.Combo1[0]), "HEB");
@@ -410,7 +410,7 @@ TEST_F(Querschnittsseiten, GirderTwoKeepsItsFamily) {
     inst.dialoge.clear();
     typwählen(18);
     EXPECT_TRUE(inst.dialoge.shown().empty());
-    EXPECT_EQ(f.qtyp, 18);
+    EXPECT_EQ(f.qtyp.wert(), 18);
 }
 
 // Girder 2 of a suspension crane: the engine record holds St5's L2 negative; the box shows
@@ -450,7 +450,7 @@ TEST_F(Querschnittsseiten, FamiliesShowTheirRowsAndCaptions) {
           Fall{315, {0, 1, 2, 3}, false, true, false, false}}) {
         SCOPED_TRACE(fall.code);
         typwählen(fall.code);
-        EXPECT_EQ(f.qtyp, fall.code);
+        EXPECT_EQ(f.qtyp.wert(), fall.code);
         for (int r = 0; r < 5; ++r) {
             const bool gezeigt =
                 std::find(fall.reihen.begin(), fall.reihen.end(), r) != fall.reihen.end();
@@ -510,13 +510,13 @@ TEST_F(Querschnittsseiten, SuspensionCraneBoxAndRolledProfile) {
     wählen(s().Combo1[0], "HEB");
     wählen(s().Combo1[1], "300");
     s().HUGCheck->setChecked(true);
-    EXPECT_EQ(f.qtyp, 110);
+    EXPECT_EQ(f.qtyp.wert(), 110);
     EXPECT_EQ(s().Combo1[0]->currentIndex(), -1);
     EXPECT_TRUE(sichtbar(s().FrameUG));
     EXPECT_EQ(platform::test::layoutFaults(&f), std::vector<std::string>{});
     s().hwert[8]->setText("200");
     s().HUGCheck->setChecked(false);
-    EXPECT_EQ(f.qtyp, 102);
+    EXPECT_EQ(f.qtyp.wert(), 102);
     EXPECT_EQ(t(s().hwert[8]), "");
 }
 
@@ -892,7 +892,7 @@ TEST(Querschnittsbeispiel, ShippedGirderIsTheOneThePageComputes) {
     // Centroid above the bottom flange's mid-plane: (8000·8 + 16800·616 + 10000·1226 +
     // 3000·1261) / 37800 - 8.
     EXPECT_NEAR(std::fabs(neu.zs), 26455800.0 / 37800 - 8, 0.05);
-    EXPECT_EQ(geliefert.qtyp0, neu.qtyp0);
+    EXPECT_EQ(geliefert.qtyp0.wert(), neu.qtyp0.wert());
     EXPECT_FLOAT_EQ(geliefert.afx, neu.afx);
     EXPECT_FLOAT_EQ(geliefert.aiy, neu.aiy);
     EXPECT_FLOAT_EQ(geliefert.aiz, neu.aiz);

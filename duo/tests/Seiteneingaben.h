@@ -30,7 +30,7 @@ inline void querschnittrechnen(ZProjekt& f, const platform::ScriptedDialogs& dia
     platform::test::press(f.tastenreihe(51));
     Querschnittsseite& s = f.querschnittsseite();
     s.Querschnitt->setCurrentIndex(s.Querschnitt->findData(code));
-    ASSERT_EQ(f.qtyp, code);
+    ASSERT_EQ(f.qtyp.wert(), code);
     for (const auto& [i, w] : werte)
         bedienung::typeInto(s.Abmessung[static_cast<std::size_t>(i)], w);
     bedienung::typeInto(s.Trägername, name);

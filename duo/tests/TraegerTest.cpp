@@ -79,7 +79,7 @@ TEST_F(Traeger, PlatedCode12WithCoActingRailFromARealRun) {
     EXPECT_EQ(datei[37], "\"Meier?? Hans\"");
 
     const Trägerwerte w = lese();
-    EXPECT_EQ(w.qtyp0, 12);
+    EXPECT_EQ(w.qtyp0.wert(), 12);
     // Flanges, webs, the stiffener's two legs and the co-acting rail.
     const double A = 600 * 20 + 500 * 16 + 1000 * (10 + 8) + (80 + 60) * 8 + 50 * 30;
     EXPECT_NEAR(w.afx, A, 0.5);

@@ -811,7 +811,7 @@ TEST(AnschlussAusgabe, SamplePageAsPdfThroughTheMainWindow) {
         fs::copy_file(pdf, fs::path(ordner) / "Anschluss.pdf",
                       fs::copy_options::overwrite_existing);
     // The window keeps the girder's section type for its drawings.
-    EXPECT_EQ(fenster.qtyp, 11);
+    EXPECT_EQ(fenster.qtyp.wert(), 11);
     QProcess p;
     p.start("pdftotext", {"-layout", QString::fromStdString(pdf.string()), "-"});
     ASSERT_TRUE(p.waitForFinished(20000));

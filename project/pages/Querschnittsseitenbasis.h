@@ -70,7 +70,6 @@ class Querschnittsseitenbasis : public Rahmenseite {
                                                           "S2 /E3 (EN 10160)", "----"};
     static constexpr std::array<const char*, 4> gammasm = {"1.0", "1.16", "1.34", "1.5"};
 
-    static bool zwischen(int wert, int von, int bis) { return wert >= von && wert <= bis; }
     // Without a chosen entry a list shows, and gives, the text it was last set to.
     static std::string text(const QComboBox* liste);
     static std::string text(const QLineEdit* feld);

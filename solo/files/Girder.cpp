@@ -535,19 +535,21 @@ Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
     return stand;
 }
 
-std::optional<int16_t> girdercodelesen(const fs::path& datei) {
+std::optional<core::Querschnittscode> girdercodelesen(const fs::path& datei) {
     const auto bytes = core::readFileBytes(datei);
     return bytes ? girdercode(*bytes) : std::nullopt;
 }
 
-std::optional<int16_t> girdercode(const std::string& bytes) {
+std::optional<core::Querschnittscode> girdercode(const std::string& bytes) {
     const core::Girderkopf kopf = core::girderkopflesen(bytes);
-    return kopf.code ? core::fieldInt16(*kopf.code) : std::nullopt;
+    const auto code = kopf.code ? core::fieldInt16(*kopf.code) : std::nullopt;
+    return code ? std::optional<core::Querschnittscode>(*code) : std::nullopt;
 }
 
-std::optional<int16_t> girderfeldcode(const std::string& bytes) {
+std::optional<core::Querschnittscode> girderfeldcode(const std::string& bytes) {
     const core::Girderkopf kopf = core::girderkopflesen(bytes);
-    return kopf.code ? core::girderfeldganz(*kopf.code) : std::nullopt;
+    const auto code = kopf.code ? core::girderfeldganz(*kopf.code) : std::nullopt;
+    return code ? std::optional<core::Querschnittscode>(*code) : std::nullopt;
 }
 
 std::optional<Girderschiene> girderschienelesen(const fs::path& pathakt,

@@ -158,12 +158,12 @@ std::optional<Girderschiene> girderschienelesen(const std::filesystem::path& pat
 // The section code of a girder file, its first record as stored, taken as the sequential
 // reader takes a whole number (blanks only around it); nothing when the file cannot be opened
 // or the record is missing or no whole number of 16 bits.
-std::optional<int16_t> girdercodelesen(const std::filesystem::path& datei);
+std::optional<core::Querschnittscode> girdercodelesen(const std::filesystem::path& datei);
 // The code as girdercodelesen takes it, from the file's bytes.
-std::optional<int16_t> girdercode(const std::string& bytes);
+std::optional<core::Querschnittscode> girdercode(const std::string& bytes);
 // The code of the file's bytes taken by the girder readers' rule: blanks anywhere dropped, the
 // number rounded half to even in single precision.
-std::optional<int16_t> girderfeldcode(const std::string& bytes);
+std::optional<core::Querschnittscode> girderfeldcode(const std::string& bytes);
 
 // What the report's functionality chapter takes from the girder: Iy, Iz, A (for an angle
 // trolley with a rail that does not act, with the rail's area), the volume of one diaphragm

@@ -99,7 +99,7 @@ Anschlussfenster Anschlussseite::fenster() const {
     w.v2025 = z.V2025;
     w.printersprache = z.printersprache;
     w.oberflächensprache = z.oberflächensprache;
-    w.qtyp = qtyp;
+    w.qtyp = qtyp.wert();
     w.ktanschluss = ktanschluss;
     return w;
 }
@@ -170,7 +170,7 @@ void Anschlussseite::typlayout() {
     Anschlusslabel[9]->setText(eins ? "Y-" : "Z-");
     Flexgrid7->setFormatString(eins ? "BL|M|dh|dw|L2|Lk|Tc|" : "BL|HS|M|dh|dw|L2|Lk|Tc|");
     // Girders of section types 100 to 200 have no web connection weld.
-    const bool ohnesteg = ohnesteganschluss(qtyp);
+    const bool ohnesteg = ohnesteganschluss(qtyp.wert());
     zeigen({Anschlusslabel[7], Anschlussdaten[7]}, !eins && !ohnesteg);
     if (ohnesteg) Anschlussdaten[7]->clear();
     // The 2025 edition asks for the weld material instead of the full-penetration checks.
@@ -184,7 +184,7 @@ void Anschlussseite::typlayout() {
 // ------------------------------------------------------------------------------- sketches
 
 void Anschlussseite::ansichtskizze(int16_t r) {
-    ansichtzeichnen(f_, *Picture3, ktanschluss, r, f_.z.oberflächensprache, qtyp);
+    ansichtzeichnen(f_, *Picture3, ktanschluss, r, f_.z.oberflächensprache, qtyp.wert());
 }
 
 void Anschlussseite::schnittskizze(int16_t v, bool gew) {
@@ -291,7 +291,7 @@ void Anschlussseite::SchraubOption_Click(int i) {
 
 project::KtAnschluss Anschlussseite::dateiinhalt() const {
     project::KtAnschluss a = dateigrundinhalt(!Anschlussdaten[1]->isHidden());
-    a.steganschlussleer = ohnesteganschluss(qtyp);
+    a.steganschlussleer = ohnesteganschluss(qtyp.wert());
     return a;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/Fenster.h"
+#include "core/Querschnittscode.h"
 #include "project/pages/Anschlussseitenbasis.h"
 #include "solo/pages/Anschlusstyp.h"
 
@@ -48,7 +49,7 @@ class Anschlussseite : public project::Anschlussseitenbasis, public common::Info
     // The main window's connection type of the end carriage and section type of the girder,
     // found again on every entry.
     int16_t ktanschluss = 1;
-    int16_t qtyp = 0;
+    core::Querschnittscode qtyp;
 
   private:
     // Messages 21 and 31 as this program words them.

@@ -17,6 +17,7 @@
 #include "common/form5.h"
 #include "core/Krantyp.h"
 #include "core/PathName.h"
+#include "core/Querschnittscode.h"
 #include "core/Zahltext.h"
 #include "platform/Dialogs.h"
 #include "platform/FileLock.h"
@@ -160,7 +161,8 @@ bool EProjekt::auftragswertedatei() {
     p.pathdbregeln = pathdbregeln;
     p.db = Datenbankpfade(z.pathdb);
     p.krantyp = z.krantyp;
-    p.qtyp = querschnittsseite_->qtyp != 0 ? querschnittsseite_->qtyp : qtyplesen(z.pathakt);
+    const core::Querschnittscode seitencode = querschnittsseite_->qtyp;
+    p.qtyp = core::keinQuerschnitt(seitencode) ? qtyplesen(z.pathakt) : seitencode;
     p.v2025 = z.V2025;
     p.bearbeiter = z.bearbeiter;
     p.datum = common::heute();

@@ -15,6 +15,7 @@
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
+#include "core/Querschnittscode.h"
 #include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
@@ -83,15 +84,15 @@ std::optional<int16_t> katzausrichtung(const fs::path& pathdbwk, const std::stri
 }
 
 // The section-type code, first value of the girder file (any letter case).
-std::optional<int16_t> girdertyp(const fs::path& pathakt) {
+std::optional<core::Querschnittscode> girdertyp(const fs::path& pathakt) {
     const auto datei = core::findNoCase(pathakt, "Girder");
     if (!datei) return std::nullopt;
     return girdercodelesen(*datei);
 }
 
-bool passtzumträger(int16_t ausrichtung, int16_t qtyp) {
-    if (ausrichtung == 0) return qtyp > 200;
-    return (qtyp >= 11 && qtyp <= 19) || (qtyp >= 111 && qtyp <= 119);
+bool passtzumträger(int16_t ausrichtung, core::Querschnittscode qtyp) {
+    if (ausrichtung == 0) return core::abWinkelkatzträgern(qtyp);
+    return core::zweistegkasten(qtyp) || core::hProfilObergurt(qtyp);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "common/Eingabe.h"
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "project/pages/Kranseitenbasis.h"
 #include "solo/files/Krandaten.h"
 #include "solo/files/Krandatenpruefung.h"
@@ -67,7 +68,7 @@ class Kranseite : public project::Kranseitenbasis {
     bool KtAsymm = false;
     bool Hkorrektur = false;
     int16_t ktanschluss = 0;
-    int16_t qtyp = 0;
+    core::Querschnittscode qtyp;
 
     // Controls.
     std::array<QWidget*, 3> Richtungsframe1{};

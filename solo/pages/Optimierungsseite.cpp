@@ -54,8 +54,7 @@ bool winkelkatzform(int fall, int strebe, core::Querschnittscode code) {
 // The forms a click on a rail position offers.
 bool schienenform(int index, int strebe, core::Querschnittscode code) {
     if (index == 1)
-        return strebe != 0 ? code.wert() >= 10 && code.wert() <= 19
-                           : core::winkelkatzzweisteg(code);
+        return strebe != 0 ? core::zweistegkastenband(code) : core::winkelkatzzweisteg(code);
     if (strebe == 0) return core::winkelkatzHProfil(code);
     return strebe == 1 && core::hProfilObergurt(code);
 }
@@ -280,17 +279,17 @@ void Optimierungsseite::SchienenortOption_Click(int index) {
 
 void Optimierungsseite::Querschnitt_Regeln_Click() {
     // The open form stays on the list.
-    if (!formwechsel(InfoCommand7, qtyp)) return;
+    if (!formwechsel(InfoCommand7, qtyp.wert())) return;
     if (Querschnitt_Regeln->currentIndex() < 0 || !regeleditor.formwählen) return;
     qtyp = static_cast<int16_t>(Querschnitt_Regeln->currentData().toInt());
-    regeleditor.formwählen(qtyp);
+    regeleditor.formwählen(qtyp.wert());
     Regelspeichercommand->show();
     Regellöschencommand->show();
     z_.change = false;
 }
 
 void Optimierungsseite::Regelspeichercommand_Click() {
-    if (!regeleditor.speichern || !regeleditor.speichern(qtyp)) return;
+    if (!regeleditor.speichern || !regeleditor.speichern(qtyp.wert())) return;
     z_.change = false;
     panelschliessen();
     regellistezurück();
@@ -300,7 +299,7 @@ void Optimierungsseite::Regelspeichercommand_Click() {
 
 void Optimierungsseite::Regellöschencommand_Click() {
     std::error_code ec;
-    fs::remove(project::regeldatei(z_.pathopt, qtyp), ec);
+    fs::remove(project::regeldatei(z_.pathopt, qtyp.wert()), ec);
     if (regeleditor.verwerfen) regeleditor.verwerfen();
     z_.change = false;
     panelschliessen();
@@ -332,7 +331,7 @@ bool Optimierungsseite::erstenfallvorbereiten() {
     if (!auftragswerte()) return false;
     if (paneloffen()) {
         // The open panel's form, whatever the cross-section page's list holds.
-        if (!regeleditor.speichern || !regeleditor.speichern(qtyp)) {
+        if (!regeleditor.speichern || !regeleditor.speichern(qtyp.wert())) {
             z_.change = true;
             return false;
         }
@@ -438,7 +437,7 @@ void Optimierungsseite::ansichtzeigen(int code) {
     if (kopie.stand() == Ergebniskopie::Stand::nichtgeschrieben)
         return common::messagemittextausgeben(schreibfehler, common::temporärordner().string());
     Querschnittsseite& q = f_.querschnittsseite();
-    const int16_t qtypvorher = q.qtyp;
+    const core::Querschnittscode qtypvorher = q.qtyp;
     // On the window's output, as every view of the window: the preview.
     f_.seitenzahl = 0;
     f_.seitenzähler = 0;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Querschnittscode.h"
 #include "project/pages/Optimierungsseitenbasis.h"
 #include "solo/pages/Optimierungsfaelle.h"
 #include "solo/pages/Optimierungsregeln.h"
@@ -52,7 +53,7 @@ class Optimierungsseite : public project::Optimierungsseitenbasis {
     std::function<bool()> auftragswertespeichern;
 
     // The code of the form whose panel is open.
-    int16_t qtyp = 0;
+    core::Querschnittscode qtyp;
     std::string regellistentext;
 
     // The rail positions are SchienenortOption 1 and 2.

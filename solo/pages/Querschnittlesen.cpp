@@ -195,7 +195,7 @@ Querschnittsinhalt querschnittlesen(const std::filesystem::path& pfad, Querschni
         s.qtyp = 0;
         return inhalt;
     }
-    const int16_t code = girderfeldcode(*bytes).value_or(0);
+    const core::Querschnittscode code = girderfeldcode(*bytes).value_or(0);
     s.qtyp = code;
     if (core::walzträgercode(code, false))
         walzlesen(std::move(*bytes), s, inhalt, heute);

@@ -16,8 +16,6 @@ namespace {
 
 constexpr float grad = 0.0174533f;
 
-bool zwischen(int wert, int von, int bis) { return wert >= von && wert <= bis; }
-
 float zahl(const std::string& text) { return feldzahl(text); }
 
 std::string punkt(std::string text) {
@@ -64,7 +62,7 @@ Kastensatz verweigert(Kastensatz k) {
 // Checks of the dimensions against each other, after the record is written.
 void maßprüfungen(Querschnittseingaben& s, const fs::path& pathtext, Satzschreiber& w) {
     const auto& A = s.Abmessung;
-    const int q = s.qtyp.wert();
+    const core::Querschnittscode q = s.qtyp;
     const float bo = zahl(A[0]), bu = zahl(A[2]), tu = zahl(A[3]), hs = zahl(A[4]);
     const float ts = zahl(A[5]), as = zahl(A[7]), hs2 = zahl(A[19]), br2 = zahl(A[17]);
     const float alpha = zahl(A[14]), b = zahl(s.hwert[1]);
@@ -78,7 +76,7 @@ void maßprüfungen(Querschnittseingaben& s, const fs::path& pathtext, Satzschre
             w.melde(19);
     }
 
-    if (q < 110 || zwischen(q, 121, 219)) {
+    if (core::vorHProfilband(q) || core::zwischenHProfilbändern(q)) {
         if (2 * (hs * sinalpha + ts) + as + 10 > bo) return w.melde(20);
     } else if (2 * ts + as > b / 2 + bo) {
         return w.melde(20);
@@ -120,7 +118,8 @@ std::optional<std::vector<Querschnittstyp>> querschnittsliste(const fs::path& co
         bool dabei = false;
         if (krantyp == core::Krantyp::einträgerUntergurtkatze ||
             krantyp == core::Krantyp::einträgerHängekran)
-            dabei = !core::überUntergurtkästen(c) || zwischen(c, 51, 58) || c == 102;
+            dabei = !core::überUntergurtkästen(c) || core::walzstegform(c) ||
+                    core::einfachesWalzprofil(c);
         else if (krantyp == core::Krantyp::einträgerWinkelkatze)
             dabei = (orientierung == 0 && core::winkelkatzträger(c)) ||
                     (orientierung == 1 && (core::zweistegkasten(c) || core::hProfilObergurt(c)));
@@ -129,12 +128,10 @@ std::optional<std::vector<Querschnittstyp>> querschnittsliste(const fs::path& co
     return liste;
 }
 
-std::array<bool, 5> steifenzeilen(int16_t qtyp) {
-    const int q = qtyp;
-    if (q == 1 || q == 11 || q == 51 || q == 111 || q == 211 || q == 221 || q == 102 || q == 110)
-        return {};
+std::array<bool, 5> steifenzeilen(core::Querschnittscode q) {
+    if (core::ohneSteifen(q)) return {};
     using Z = std::array<bool, 5>;
-    const int ziffer = q % 10;
+    const int ziffer = q.wert() % 10;
     if (!core::überUntergurtkästen(q) || core::gewalzterSteg(q) || core::walzstegbandende(q)) {
         switch (ziffer) {
             case 2:
@@ -197,9 +194,9 @@ Kastensatz rechnequerschnitt(Querschnittseingaben& s, const fs::path& pathtext,
     }
     auto& A = s.Abmessung;
     const auto& L = s.Abmessungslabel;
-    const int q = s.qtyp.wert();
+    const core::Querschnittscode q = s.qtyp;
     Satzschreiber w(k, meldungstext);
-    w.ganz(q);
+    w.ganz(q.wert());
 
     const bool profil = !s.Combo1[2].empty() && !s.Combo1[3].empty();
     if (core::gewalzterSteg(q)) {
@@ -264,7 +261,7 @@ Kastensatz rechnequerschnitt(Querschnittseingaben& s, const fs::path& pathtext,
         w.wert(z.StLang2, s.Stegtext[2]);
         w.wert(z.StDick, s.Stegtext[3]);
     }
-    if (zwischen(q, 51, 58))
+    if (core::walzstegform(q))
         for (std::size_t i : {0, 2, 4}) w.wert(s.hwert[i], s.Hlabel[i]);
     if (s.krantyp == core::Krantyp::einträgerWinkelkatze) {
         w.wert(A[15], L[21]);
@@ -277,7 +274,7 @@ Kastensatz rechnequerschnitt(Querschnittseingaben& s, const fs::path& pathtext,
 
 bool nahtmassbegrenzen(Querschnittseingaben& s, bool v2025) {
     auto& A = s.Abmessung;
-    const int q = s.qtyp.wert();
+    const core::Querschnittscode q = s.qtyp;
     // The shortest text of a single value, with ".".
     const auto text = [](float v) { return punkt(core::numberTextSingle(v)); };
     bool geändert = false;
@@ -333,10 +330,9 @@ int16_t steifengrenze(Steifenspalte spalte, float wert) {
     return gut ? 0 : 2;
 }
 
-Abmessungsfolgen abmessungfolgen(int index, float wert, int16_t qtyp) {
+Abmessungsfolgen abmessungfolgen(int index, float wert, core::Querschnittscode q) {
     Abmessungsfolgen f;
     if (index == 14) return f;
-    const int q = qtyp;
     if ((index == 10 || index == 11) && (core::einfacherKasten(q) || core::hProfilObergurt(q)))
         f.schieneAusListe = true;
     if (index == 3 && core::untergurtkastenOderKeiner(q))

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "project/pages/Querschnittslauf.h"
 #include "solo/files/Girder.h"
 
@@ -39,7 +40,7 @@ std::optional<std::vector<Querschnittstyp>> querschnittsliste(
 
 // The stiffener rows (0 to 4 for St1 to St5) a section type shows; none for the types without
 // stiffeners.
-std::array<bool, 5> steifenzeilen(int16_t qtyp);
+std::array<bool, 5> steifenzeilen(core::Querschnittscode qtyp);
 
 // A number text shortened for display: "," to ".", trailing zeros after the point and a bare
 // point removed. The argument is rewritten with the commas turned.
@@ -104,7 +105,7 @@ struct Abmessungsfolgen {
     std::optional<bool> zqualität;
     bool zqualitätzurücksetzen = false;  // texts reset, visibility unchanged (codes 51 to 59)
 };
-Abmessungsfolgen abmessungfolgen(int index, float wert, int16_t qtyp);
+Abmessungsfolgen abmessungfolgen(int index, float wert, core::Querschnittscode qtyp);
 
 // The wait for the engine on a box section.
 constexpr std::chrono::milliseconds kastenfrist{3000};

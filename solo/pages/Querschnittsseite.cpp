@@ -400,15 +400,15 @@ bool Querschnittsseite::querschnittlesen(const fs::path& pfad, int16_t fall) {
     const Querschnittsinhalt inhalt = solo::querschnittlesen(
         pfad, s, heute(),
         [this](const fs::path& datei) { return girderbytes(berichtsdateien, datei); });
-    qtyp = static_cast<int16_t>(s.qtyp.wert());
+    qtyp = s.qtyp;
     // The choice runs before the stored values go in, so they replace its defaults.
-    const int eintrag = Querschnitt->findData(qtyp);
+    const int eintrag = Querschnitt->findData(qtyp.wert());
     {
         const QSignalBlocker sperre(Querschnitt);
         Querschnitt->setCurrentIndex(eintrag);
     }
     if (eintrag >= 0 && fall == 0) Querschnitt_Click();
-    qtyp = static_cast<int16_t>(s.qtyp.wert());
+    qtyp = s.qtyp;
     eingabenanwenden(s, inhalt);
     qudatum = inhalt.qudatum;
     ergebniszeilen = inhalt.ergebniszeilen;
@@ -531,7 +531,7 @@ void Querschnittsseite::Querschnitt_Click() {
     }
     Stegtext[2][5]->show();
     qtyp = static_cast<int16_t>(Querschnitt->currentData().toInt());
-    const int q = qtyp;
+    const core::Querschnittscode q = qtyp;
     if (!core::gewalzterSteg(q) && !core::walzstegbandende(q)) {
         zeigen({Abmessung[2], Abmessung[3], Abmessungslabel[2], Abmessungslabel[3]}, true);
         zeigen({Combo1[2], Combo1[3], Abmessungslabel[26], QuMatCombo[6]}, false);
@@ -551,7 +551,7 @@ void Querschnittsseite::Querschnitt_Click() {
     if (core::abWinkelkatzHProfil(q)) {
         zeigen({Abmessungslabel[26], Combo1[2], Combo1[3], QuMatCombo[6]}, true);
     }
-    if (q == 102) {
+    if (core::einfachesWalzprofil(q)) {
         Frame_Hprofil->show();
         Picture1->show();
         Picture1->raise();
@@ -566,9 +566,10 @@ void Querschnittsseite::Querschnitt_Click() {
             for (int s = 2; s <= 6; ++s) Stegtext[s][r]->show();
             if (z.krantyp == core::Krantyp::einträgerWinkelkatze) Stegtext[1][r]->show();
         }
-        if (q % 10 == 6 && core::untergurtkastenOderKeiner(q)) Stegtext[2][5]->hide();
-        if (q == 3 || q == 5 || q == 6) Stegtext[1][4]->show();
-        if (steifen && q > 1) Frame_Steifendaten->show();
+        if (q.wert() % 10 == 6 && core::untergurtkastenOderKeiner(q)) Stegtext[2][5]->hide();
+        if (core::untergurtkastenMitSt5(q)) Stegtext[1][4]->show();
+        // Code 1 and below have no stiffener rows.
+        if (steifen) Frame_Steifendaten->show();
         Picture1->show();
         Picture1->raise();
         skizze(qtyp);
@@ -689,7 +690,7 @@ void Querschnittsseite::ASchiene_Click() {
 
 void Querschnittsseite::schienemittragend_Click() {
     eingabegeändert();
-    const int q = qtyp;
+    const core::Querschnittscode q = qtyp;
     if (schienemittragend->isChecked()) {
         ASchiene->hide();
         wählen(ASchiene, "A-Sch");
@@ -866,19 +867,21 @@ Blattausgang Querschnittsseite::gespeichertesblatt() const {
 }
 
 // The input sketch of a section type on Picture1.
-void Querschnittsseite::skizze(int16_t code) {
+void Querschnittsseite::skizze(core::Querschnittscode q) {
     project::skizzenziel(f_, Picture1);
     common::ausgabe().setScaleLeft(0);
     common::ausgabe().setScaleTop(0);
-    if (core::walzträgercode(code, false))
-        zeichneskizzehprofil(core::gewalztesHProfil(code) ? 2 : 0);
-    else if (core::untergurtkasten(code))
+    // The drawings take the number.
+    const auto code = static_cast<int16_t>(q.wert());
+    if (core::walzträgercode(q, false))
+        zeichneskizzehprofil(core::gewalztesHProfil(q) ? 2 : 0);
+    else if (core::untergurtkasten(q))
         zeichneskizzeTS(code, 1);
-    else if (core::abWinkelkatzträgern(code))
+    else if (core::abWinkelkatzträgern(q))
         sectioncalc::zeichneskizzewinkelkatze(code, 1);
-    else if (core::zweistegkasten(code) || core::hProfilObergurt(code))
+    else if (core::zweistegkasten(q) || core::hProfilObergurt(q))
         zeichneskizzeTS12(code, 1);
-    else if (core::gewalzterSteg(code))
+    else if (core::gewalzterSteg(q))
         sectioncalc::zeichneskizzekastenhprofil(code);
 }
 

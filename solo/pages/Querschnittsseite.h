@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "common/Eingabe.h"
+#include "core/Querschnittscode.h"
 #include "project/pages/Querschnittslauf.h"
 #include "project/pages/Querschnittsseitenbasis.h"
 #include "solo/files/Berichtsdateien.h"
@@ -73,7 +74,7 @@ class Querschnittsseite : public project::Querschnittsseitenbasis {
     void doppelkehlnaht_Click();
     void Trägername_Change();
 
-    int16_t qtyp = 0;
+    core::Querschnittscode qtyp;
     std::string qudatum;
     // The last run's values, and with fall 1 the stored result lines of Girder.
     project::Querschnittswerte werte;
@@ -108,7 +109,7 @@ class Querschnittsseite : public project::Querschnittsseitenbasis {
     // Accept's write of Girder and of its status flag; false (message shown) when refused.
     bool schreiben();
     void ergebnisblatt(const Querschnittseingaben& s);
-    void skizze(int16_t code);
+    void skizze(core::Querschnittscode q);
     std::string meldungstext(int16_t nummer) const;
 
     EProjekt& f_;

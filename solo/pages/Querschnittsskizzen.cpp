@@ -51,7 +51,7 @@ void zeichneskizzeTS(int16_t code, int16_t flag) {
 }
 
 void zeichneskizzeTS12(int16_t code, int16_t flag) {
-    const int m = code > 100 ? code - 100 : code;
+    const int m = core::jenseitsBlechkasten(code) ? code - 100 : code;
     drawings::skizzenanfang();
     drawings::achsenkreuzYZ(false);
     rechteck(12, 10, 14, 50);

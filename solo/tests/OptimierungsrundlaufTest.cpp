@@ -208,7 +208,7 @@ class Rundlaufbasis : public ::testing::TestWithParam<Fall> {
         taste(51)->click();
         Querschnittsseite& s = f->querschnittsseite();
         ASSERT_TRUE(s.Frame_Querschnittsdaten->isVisible());
-        EXPECT_EQ(s.qtyp, this->GetParam().code);
+        EXPECT_EQ(s.qtyp.wert(), this->GetParam().code);
         EXPECT_FALSE(f->z.change);
     }
 

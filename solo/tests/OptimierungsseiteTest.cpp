@@ -605,7 +605,7 @@ TEST_F(Winkelkatze, StartFromAnOpenPanelSavesItsForm) {
     QComboBox* regeln = s().Querschnitt_Regeln;
     regeln->setCurrentIndex(regeln->findData(215));
     ASSERT_TRUE(offen);
-    EXPECT_EQ(s().qtyp, 215);
+    EXPECT_EQ(s().qtyp.wert(), 215);
     EXPECT_TRUE(sichtbar(s().Regelspeichercommand));
     // The cross-section page's list at that place holds another form.
     QComboBox* querschnitt = f->querschnittsseite().Querschnitt;
@@ -644,7 +644,7 @@ TEST_F(Winkelkatze, PendingRuleEditsKeepFormAndRail) {
     regeln->setCurrentIndex(regeln->findData(216));
     EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(9)));
     EXPECT_EQ(regeln->currentData().toInt(), 213);
-    EXPECT_EQ(s().qtyp, 213);
+    EXPECT_EQ(s().qtyp.wert(), 213);
     inst.dialoge.clear();
     s().SchienenortOption[2]->click();
     EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(9)));
@@ -781,7 +781,7 @@ TEST_F(Ergebnis, ViewDrawsTheResultWithoutWritingTheProject) {
     EXPECT_EQ(fs::last_write_time(inst.projekt() / "Girder"), geändert);
     EXPECT_FALSE(fs::exists(opt() / "girder"));
     EXPECT_EQ(f->z.pathakt, inst.projekt());
-    EXPECT_EQ(f->querschnittsseite().qtyp, 77);
+    EXPECT_EQ(f->querschnittsseite().qtyp.wert(), 77);
     const QImage gedruckt = common::vorschaufenster().Picture1->output().image();
     int dunkel = 0;
     for (int y = 0; y < gedruckt.height(); y += 2)
@@ -806,7 +806,7 @@ TEST_F(Ergebnis, ViewDrawsTheResultWithoutWritingTheProject) {
     fs::remove(inst.projekt() / "Girder");
     s().ErgebnisCommand1->click();
     EXPECT_FALSE(fs::exists(inst.projekt() / "Girder"));
-    EXPECT_EQ(f->querschnittsseite().qtyp, 77);
+    EXPECT_EQ(f->querschnittsseite().qtyp.wert(), 77);
 }
 
 // A printer that kills its process at the first text or line it draws.

@@ -55,7 +55,7 @@ class Querschnittsseite_ : public ::testing::Test {
     }
     void typwählen(int code) {
         s().Querschnitt->setCurrentIndex(s().Querschnitt->findData(code));
-        ASSERT_EQ(s().qtyp, code);
+        ASSERT_EQ(s().qtyp.wert(), code);
     }
     // Typed key by key into the box and left with Tab.
     void eingeben(int i, const std::string& text) { bedienung::typeInto(s().Abmessung[i], text); }
@@ -260,7 +260,7 @@ TEST_F(Querschnittsseite_, ViewAcceptAndEnterAgain) {
     bedienung::press(fenster->tastenreihe(2));
     bedienung::press(fenster->tastenreihe(5));
     bedienung::press(fenster->tastenreihe(51));
-    EXPECT_EQ(s().qtyp, 5);
+    EXPECT_EQ(s().qtyp.wert(), 5);
     EXPECT_EQ(s().Querschnitt->currentData().toInt(), 5);
     EXPECT_EQ(s().Abmessung[0]->text(), "420");
     EXPECT_EQ(s().Stort[2]->text(), "15");
@@ -315,7 +315,7 @@ TEST_F(Querschnittsseite_, OutputModeLoadsTheShippedSectionWithoutShowingIt) {
     fenster->show();
     s().querschnittsstart(1);
     EXPECT_FALSE(sichtbar(s().Frame_Querschnittsdaten));
-    EXPECT_EQ(s().qtyp, 5);
+    EXPECT_EQ(s().qtyp.wert(), 5);
     EXPECT_EQ(s().Abmessung[0]->text(), "450");
     EXPECT_EQ(s().Stort[2]->text(), "50");
     EXPECT_FALSE(fenster->z.change);
@@ -474,7 +474,7 @@ class Hängekranseite : public Querschnittsseite_ {
 TEST_F(Hängekranseite, ViewAndStoredSheetOfTheRolledProfile) {
     const fs::path starts = startzähler();
     öffnen();
-    ASSERT_EQ(s().qtyp, 102);
+    ASSERT_EQ(s().qtyp.wert(), 102);
     platform::RecorderOutput* rec = ansichtaufzeichnen();
     ASSERT_TRUE(s().querschnittgerechnet);
     EXPECT_EQ(bytesOf(starts), "x\n");

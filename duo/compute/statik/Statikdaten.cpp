@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <system_error>
 
 #include "core/FileLookup.h"
@@ -355,9 +356,9 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, const Berichtsdateien& gel
                                a.heute};
         d.girderdateien[i] = girderdatei(gelesen, trägerdateipfad(ta));
         if (!trägerlesen(ta, d.girderdateien[i], t)) return fehler(MELDUNG_EINGABEN);
-        const auto q = static_cast<int16_t>(t.qtyp0);
+        const int q = t.qtyp0.wert();
         d.innenschiene[i] = q < 0;
-        d.qtyp0[i] = static_cast<int16_t>(q < 0 ? -q : q);
+        d.qtyp0[i] = std::abs(q);
     }
 
     const Trägerwerte &t1 = d.träger[1], &t2 = d.träger[2];

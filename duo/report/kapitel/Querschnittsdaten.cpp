@@ -60,7 +60,7 @@ bool plattenform(int c) { return (c > 30 && c < 110) || (c > 120 && c < 300); }
 // The values a box and a two-cell box drawing both take.
 template <class Q>
 void kastenwerte(const Trägerdatensatz& d, Q& q) {
-    q.qtyp = d.c;
+    q.qtyp = d.c.wert();
     q.brog = d.BO, q.brug = d.BU, q.dog = d.TO, q.dug = d.TU;
     q.dst1 = d.TS1, q.dst2 = d.TS2, q.abst = d.AS;
     q.bsch = d.br, q.hosch = d.hr, q.bschfuss = d.bschfuss;
@@ -73,7 +73,7 @@ void kastenwerte(const Trägerdatensatz& d, Q& q) {
 }
 
 void kastenzeichnen(const Berichtszustand& z, const Trägerdatensatz& d, int16_t träger, float y0) {
-    const int c = d.c;
+    const int c = d.c.wert();
     if (!z.rufendeform) return;
     if (c > 300) {
         sectioncalc::Zweizellerquerschnitt q;
@@ -109,7 +109,7 @@ void kastenzeichnen(const Berichtszustand& z, const Trägerdatensatz& d, int16_t
 }
 
 void wertezeilen(const Trägerdatensatz& d) {
-    const int c = d.c;
+    const int c = d.c.wert();
     if (d.alfa != 0) {
         if (!d.gewalzt()) zeile(drucktext(71));
         zeile();
@@ -165,7 +165,7 @@ void paar(const std::string& links, const std::string& rechts) {
 }
 
 void werkstoffe(const Trägerdatensatz& d) {
-    const int c = d.c;
+    const int c = d.c.wert();
     const auto& m = d.m;
     if (c > 10) {
         a().setFontSize(10);
@@ -195,7 +195,7 @@ void werkstoffe(const Trägerdatensatz& d) {
 }
 
 void nähte(const Berichtszustand& z, const Trägerdatensatz& d) {
-    const int c = d.c;
+    const int c = d.c.wert();
     a().setFontSize(12);
     zeile();
     if (z.projekt.V2025)
@@ -236,7 +236,7 @@ void nähte(const Berichtszustand& z, const Trägerdatensatz& d) {
 }
 
 void schotte(const Trägerdatensatz& d) {
-    const int c = d.c;
+    const int c = d.c.wert();
     zeile();
     zeile(drucktext(230));
     // Each value ends at its column or behind its label; the third moves to the next line
@@ -282,7 +282,7 @@ void schotte(const Trägerdatensatz& d) {
 }
 
 void spannungstabelle(const Trägerdatensatz& d) {
-    const int c = d.c;
+    const int c = d.c.wert();
     a().setCurrentY(a().CurrentY() + 5);
     a().setCurrentX(0);
     const bool sechs = d.e15 == 0 || (c > 30 && c < 110) || c < 10 || d.gewalzt();
@@ -312,7 +312,7 @@ void spannungstabelle(const Trägerdatensatz& d) {
 }
 
 void seite(Berichtszustand& z, Trägerdatensatz& d, int16_t träger) {
-    const int c = d.c;
+    const int c = d.c.wert();
     zeile();
     zeile(d.name + " (" + std::to_string(träger) + ")");
     a().setFontSize(14);
@@ -322,7 +322,7 @@ void seite(Berichtszustand& z, Trägerdatensatz& d, int16_t träger) {
         zeile(d.profil);
     } else {
         const std::string form =
-            formname(z.projekt.pathtext / ("Combo." + z.projekt.printersprache), d.c);
+            formname(z.projekt.pathtext / ("Combo." + z.projekt.printersprache), d.c.wert());
         if (!form.empty()) zeile(drucktext(240) + " " + form);
     }
     if (d.gewalzt())
@@ -361,7 +361,7 @@ void trägerergebnisausgabe(Berichtszustand& z, int16_t träger) {
         girderdatei(berichtsdateien(z), project::trägerpfad(z.projekt.pathakt, träger)),
         z.projekt.pathtext, heute());
     if (!d) throw std::runtime_error("girder file missing or short");
-    z.trägerqtyp = d->c;
+    z.trägerqtyp = d->c.wert();
     Trägerdatensatz satz = *d;
     auto& aus = a();
     if (aus.CurrentY() > 0) aus.setCurrentY(0);

@@ -61,19 +61,19 @@ int detailpunkt(int16_t k, const Detaileingaben& d) {
 
 std::optional<float> raddruck(const Detaileingaben& d) {
     const float l0 = std::min(0.1f * d.L11, 50.0f);
-    const int16_t c = d.quertyp;
+    const core::Querschnittscode c = d.quertyp;
     float l = 0;
-    if (c < 110 || (c >= 121 && c <= 219)) {
+    if (core::vorHProfilband(c) || core::zwischenHProfilbändern(c)) {
         l = d.nachStichtag ? (2 * (d.tO + d.hA) + l0) * (1 + d.sV / 100)
                            : l0 + 2 * (d.tO + d.hA + d.sV);
-    } else if ((c >= 111 && c <= 119) || c > 220) {
+    } else if (core::hProfilObergurt(c) || core::abWinkelkatzHProfil(c)) {
         l = (d.h0 + l0 + 2 * d.hA) * (1 + d.sV / 100);
     } else {
         return std::nullopt;  // 110, 120, 220: no load-spread rule
     }
     if (l == 0 || d.tS == 0) return std::nullopt;
     float Δσ = d.P / l / d.tS * 1000;
-    const bool profil = (c >= 111 && c <= 119) || c > 220;
+    const bool profil = core::hProfilObergurt(c) || core::abWinkelkatzHProfil(c);
     if (profil && d.h2 < d.tS) {
         if (d.h2 == 0) return std::nullopt;
         Δσ = d.P / l / d.h2 * 1000;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "solo/compute/ermuedung/Ermuedungslasten.h"
 
 namespace torvel::solo::ermuedung {
@@ -25,7 +26,7 @@ using Schraubenfaktoren = std::array<std::array<float, 7>, 6>;
 
 struct Detaileingaben {
     core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
-    int16_t quertyp = 0;  // section code
+    core::Querschnittscode quertyp;
     int16_t npu = 0;
     Einheitsspannungen u{};
     float P = 0, PW = 0, FE = 0, FF = 0, F22 = 0;

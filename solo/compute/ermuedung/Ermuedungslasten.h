@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 
 namespace torvel::solo::ermuedung {
 
@@ -51,8 +52,8 @@ struct Ermüdungslasteingaben {
     float hG = 0, ys = 0, zM = 0, metergewicht = 0;
     float tU = 0, bU = 0, tO = 0, bO = 0, tS = 0, hS = 0;
     float g14 = 0, g15 = 0, g17 = 0, g22 = 0, sV = 0, g34 = 0, g35 = 0, hA = 0;
-    int16_t quertyp = 0;  // section code
-    float a = 0;          // the examined section: position of the largest moment
+    core::Querschnittscode quertyp;
+    float a = 0;  // the examined section: position of the largest moment
     std::vector<Ermüdungskatze> katzen;
     bool pufferstop = false;  // angle trolley record's buffer-stop flag
     float acc = 0, verz = 0, φK = 2;

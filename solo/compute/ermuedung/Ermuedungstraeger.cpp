@@ -40,7 +40,7 @@ void trägerübernehmen(const Trägerdaten& d, Ermüdungskapitel& k) {
     e.g34 = d.stegwinkel;
     e.g35 = d.ait;
     e.hA = d.schienenhöhe;
-    e.quertyp = static_cast<int16_t>(d.qtyp0.wert());
+    e.quertyp = d.qtyp0;
 
     Detaileingaben& t = k.details;
     t.npu = d.npu;

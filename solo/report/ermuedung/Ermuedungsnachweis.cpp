@@ -8,6 +8,7 @@
 #include "common/Systemformat.h"
 #include "core/Krantyp.h"
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/compute/Ermuedungsfestigkeit.h"
@@ -120,7 +121,9 @@ float spannungsverlaufseite(const Ermüdungskapitel& k, int16_t n) {
                                       : 205;
         a.Print(common::drucktext(text));
         common::druckexy(70, y, smzeile(k.SmWert[i], k.SCombo[i]));
-        if (i != 2 || krantyp != Krantyp::einträgerWinkelkatze || k.lasten.quertyp >= 200) continue;
+        if (i != 2 || krantyp != Krantyp::einträgerWinkelkatze ||
+            !core::unterWinkelkatzträgern(k.lasten.quertyp))
+            continue;
         y = zeile();
         a.Print(common::drucktext(204));
         const float sm = core::textzuzahl(k.SmWert[2]);
@@ -376,7 +379,7 @@ void katzräder(Lauf& l, const Ermüdungskapitel& k, float yvorher) {
 }  // namespace
 
 bool detailgeprüft(const Ermüdungskapitel& k, int16_t d) {
-    const int16_t q = k.lasten.quertyp;
+    const auto q = static_cast<int16_t>(k.lasten.quertyp.wert());
     const int16_t m = q >= 111 && q <= 119 ? static_cast<int16_t>(q - 100) : q;
     const core::Krantyp krantyp = k.lasten.krantyp;
     if (k.tabelle[static_cast<std::size_t>(d)][1] == 0) return false;

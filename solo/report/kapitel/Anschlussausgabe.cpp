@@ -30,7 +30,7 @@ bool zahlen(const std::set<const void*>& gelesen,
     return true;
 }
 
-std::optional<int16_t> girdertyp(const Anschlussfenster& w) {
+std::optional<core::Querschnittscode> girdertyp(const Anschlussfenster& w) {
     const auto bytes = girderbytes(w.dateien, project::girderpfad(w.pathakt));
     return bytes ? girdercode(*bytes) : std::nullopt;
 }
@@ -58,7 +58,7 @@ std::optional<project::Trägerdicken> trägerdickenlesen(const fs::path& girder,
         const core::Einträgersatz& s = geschweißt.satz;
         const std::set<const void*> gelesen = core::einträgerfelder(geschweißt);
         if (!zahlen(gelesen, {&s.winkel, &s.BO, &s.TO, &s.BU, &s.TU})) return std::nullopt;
-        if (*code < 100) {
+        if (core::vorWalzprofilen(*code)) {
             if (!zahlen(gelesen, {&s.HS, &s.TS1})) return std::nullopt;
             tf = zahl(s.TO);
             tw = zahl(s.TS1);
@@ -87,7 +87,7 @@ Anschlusszugang anschlusszugang(Anschlussfenster& w, bool hängekranfrei) {
             common::messageausgeben(185);
             return Anschlusszugang::ohneträger;
         }
-        w.qtyp = *code;
+        w.qtyp = static_cast<int16_t>(code->wert());
     }
     const auto typ = anschlusstyp(w, hängekranfrei);
     if (!typ) {

@@ -151,7 +151,7 @@ TEST(Trägerdatensatz, BoxWithRailOfTheListOverTheOuterWeb) {
     Kapiteltest t("Zweiträger", 1);
     const auto d = lies(t, kasten15());
     ASSERT_TRUE(d);
-    EXPECT_EQ(d->c, 15);
+    EXPECT_EQ(d->c.wert(), 15);
     EXPECT_FALSE(d->schieneinnen);
     EXPECT_EQ(d->ASchieneT, "A55");
     EXPECT_FLOAT_EQ(d->br, 55);
@@ -183,7 +183,7 @@ TEST(Trägerdatensatz, FamiliesAndEdges) {
     {  // the sample's girder: rail acting with the section, three items after the marker
         const auto d = trägerdatensatzlesen(t.akt() / "Girder", texte, 20261217);
         ASSERT_TRUE(d);
-        EXPECT_EQ(d->c, 11);
+        EXPECT_EQ(d->c.wert(), 11);
         EXPECT_TRUE(d->schieneinnen);
         EXPECT_EQ(d->k, 1);
         EXPECT_EQ(d->ASchieneT, "A-Sch");

@@ -54,6 +54,27 @@ TEST_F(Beispielprojekt, ChapterDataAndBridgeGeometryOfTheSampleCrane) {
     EXPECT_EQ(d.radabstand[0], 4300);
 }
 
+// A stored code with a fraction is the code the girder's values were read by, rounded half to
+// even as every other reader of the head rounds it: 10.6 is the box 11, not 10 below the boxes;
+// -10.6 the box 11 with the rail over the outer web; 11.5 is 12 and 12.5 is 12.
+TEST_F(Beispielprojekt, AFractionalCodeIsTheCodeTheGirderWasReadBy) {
+    const struct {
+        const char* code;
+        int qtyp;
+        bool innen;
+    } fälle[] = {
+        {"10.6", 11, false}, {"-10.6", 11, true}, {"11.5", 12, false}, {"12.5", 12, false}};
+    std::string vorher = "11";
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.code);
+        ersetze("Girder", vorher, f.code);
+        vorher = f.code;
+        ASSERT_FALSE(statikdatenlesen(a, d));
+        EXPECT_EQ(d.qtyp0[1].wert(), f.qtyp);
+        EXPECT_EQ(d.innenschiene[1], f.innen);
+    }
+}
+
 // The two-cell sample, its girder 2 the mirror image of girder 1 as the report forms it.
 class Zweizellerprojekt : public Beispielprojekt {
   protected:
