@@ -14,6 +14,7 @@
 #include "common/Fenster.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "core/Namensliste.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"
@@ -291,7 +292,7 @@ QLineEdit* Eingabeliste::abgewiesen() const { return abgewiesenesfeld(felder_); 
 std::string Eingabeliste::fehlende() const {
     std::string namen;
     for (const Zahlfeld& z : felder_)
-        if (fehlt(z)) namen += ", " + z.pflichtname;
+        if (fehlt(z)) core::nennen(namen, z.pflichtname);
     return namen;
 }
 

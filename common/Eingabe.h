@@ -93,8 +93,8 @@ class Eingabeliste {
     int16_t meldung(const QLineEdit* feld, float wert) const;
     // abgewiesenesfeld over every box entered.
     QLineEdit* abgewiesen() const;
-    // The names of every required box the user can reach that is empty, each after ", ", in
-    // the order entered; empty when none is missing.
+    // The names of every required box the user can reach that is empty, in the order entered
+    // ("Länge, Breite"); empty when none is missing.
     std::string fehlende() const;
     // The first box fehlende names, or null.
     QLineEdit* erstesfehlendes() const;

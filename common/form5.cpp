@@ -74,8 +74,9 @@ int notches(const QWheelEvent* event) {
     return static_cast<int>(std::lround(event->angleDelta().y() / 120.0));
 }
 
-// The scroll bar's arrow keys act on key down, its page keys on key up; the bar's own
-// key handling is replaced by these.
+// Takes the wheel and the scroll bar's own handling of its arrow and page keys. The keys come to
+// VScroll1_KeyDown and VScroll1_KeyUp through the window's events: its filter, installed after
+// this one, sees them first.
 class Scrolltasten : public QObject {
   public:
     explicit Scrolltasten(form5& fenster) : QObject(&fenster), fenster_(fenster) {}
@@ -88,16 +89,8 @@ class Scrolltasten : public QObject {
         }
         if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
         const int taste = static_cast<QKeyEvent*>(event)->key();
-        const bool pfeil = taste == Qt::Key_Up || taste == Qt::Key_Down;
-        const bool seite = taste == Qt::Key_PageUp || taste == Qt::Key_PageDown;
-        if (!pfeil && !seite) return false;
-        const int code = taste == Qt::Key_Up       ? 38
-                         : taste == Qt::Key_Down   ? 40
-                         : taste == Qt::Key_PageUp ? 33
-                                                   : 34;
-        if (event->type() == QEvent::KeyPress && pfeil) fenster_.VScroll1_KeyDown(code);
-        if (event->type() == QEvent::KeyRelease && seite) fenster_.VScroll1_KeyUp(code);
-        return true;
+        return taste == Qt::Key_Up || taste == Qt::Key_Down || taste == Qt::Key_PageUp ||
+               taste == Qt::Key_PageDown;
     }
 
   private:
@@ -149,8 +142,11 @@ form5::form5() {
                             static_cast<QWidget*>(VScroll1)})
         rechts->raise();
 
+    // The arrow keys act on key down, the page keys on key up.
     platform::ControlEvents scroll;
     scroll.change = [this] { VScroll1_Change(); };
+    scroll.keyDown = [this](int& keyCode, int) { VScroll1_KeyDown(keyCode); };
+    scroll.keyUp = [this](int& keyCode, int) { VScroll1_KeyUp(keyCode); };
     connectEvents(VScroll1, scroll);
 
     platform::ControlEvents kopien;

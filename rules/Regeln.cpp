@@ -364,7 +364,7 @@ void Regeln::Übernehmen_Click() {
         }
         // An empty box would be stored as 0, which no stress history has.
         if (const std::string fehlt = smfelder_.fehlende(); !fehlt.empty()) {
-            common::messagemittextausgeben(2, "\r\n" + fehlt.substr(2));
+            common::messagemittextausgeben(2, "\r\n" + fehlt);
             fokus(smfelder_.erstesfehlendes());
             return;
         }

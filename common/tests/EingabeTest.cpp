@@ -320,7 +320,7 @@ TEST_F(EingabeTest, OnePageListServesLeavingAndWriting) {
     seite.show();
     verborgen->hide();
 
-    EXPECT_EQ(liste.fehlende(), ", Länge, Breite");
+    EXPECT_EQ(liste.fehlende(), "Länge, Breite");
     EXPECT_EQ(liste.erstesfehlendes(), länge);
     länge->setText("1");
     breite->setEnabled(false);

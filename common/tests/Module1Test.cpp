@@ -22,6 +22,7 @@
 #include "platform/PictureBox.h"
 #include "platform/PrinterOutput.h"
 #include "platform/RecorderOutput.h"
+#include "platform/tests/Person.h"
 
 namespace torvel::common {
 namespace {
@@ -370,6 +371,70 @@ TEST_F(Module1Test, KeysWheelCopiesAndPrintButtonOfThePreview) {
     EXPECT_EQ(bericht.drucke, 1);
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(fs::exists(ordner / "1.bmp"));
+}
+
+// The arrow keys act on their press, the page keys on their release, each by a page of 18
+// steps: a release whose press the bar never had (the key went down in another window, a
+// message box it closed) does not scroll.
+TEST_F(Module1Test, PageKeysScrollOnlyOnTheReleaseOfTheirOwnPress) {
+    vorschau(bericht, 8);
+    form5& f = vorschaufenster();
+    QApplication::setActiveWindow(&f);
+    f.VScroll1->setFocus();
+    f.VScroll1->setValue(3);
+    QTest::keyRelease(f.VScroll1, Qt::Key_PageDown);
+    EXPECT_EQ(f.VScroll1->value(), 3);
+    QTest::keyPress(f.VScroll1, Qt::Key_PageDown);
+    EXPECT_EQ(f.VScroll1->value(), 3);  // neither the bar's own page of 5 nor ours yet
+    QTest::keyRelease(f.VScroll1, Qt::Key_PageDown);
+    EXPECT_EQ(f.VScroll1->value(), 21);  // 3 + 18
+    QTest::keyPress(f.VScroll1, Qt::Key_Down);
+    EXPECT_EQ(f.VScroll1->value(), 22);
+    QTest::keyRelease(f.VScroll1, Qt::Key_Down);
+    QTest::keyRelease(f.VScroll1, Qt::Key_PageUp);
+    EXPECT_EQ(f.VScroll1->value(), 22);
+    f.unload();
+}
+
+// The preview under a real display: the person's keys scroll its bar (Page Down 3 + 18 = 21,
+// Down 22, Page Up 22 - 18 = 4); then the copies box refuses "x" with its message, closed by
+// Return, whose release comes to the preview and does nothing there: the box shows 1 again, no
+// other message comes, the bar stays where it stood and nothing is printed.
+TEST(VorschauUnterX, KeysScrollAndAReturnClosingAMessageDoesNotAct) {
+    using platform::test::Person;
+    platform::ensureApplication();
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    test::Testordner ordner;
+    messagedateisetzen(ordner.schreibe("BerichtMessages.D", "1,\"Bitte eine Zahl eingeben\"\n"));
+    druckersetzen(std::make_unique<RecorderOutput>(2.4));
+    Bericht bericht{ordner.pfad()};
+    Person p;
+    p.antworten([](const QString&) { return Person::Antwort{"", false}; });
+    vorschau(bericht, 8);
+    form5& f = vorschaufenster();
+    f.VScroll1->setValue(3);
+    p.klicken(f.Picture1, QPoint(20, 20));
+    ASSERT_EQ(QApplication::focusWidget(), f.VScroll1);
+    p.taste("Next");
+    EXPECT_EQ(f.VScroll1->value(), 21);
+    p.taste("Down");
+    EXPECT_EQ(f.VScroll1->value(), 22);
+    p.taste("Prior");
+    EXPECT_EQ(f.VScroll1->value(), 4);
+
+    // The preview's own caption file is not in the test's folder: its message came first.
+    p.vergessen();
+    p.klicken(f.anzahl);
+    p.allesmarkieren();
+    p.tippen("x");
+    p.abwarten();
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{"Bitte eine Zahl eingeben"});
+    EXPECT_EQ(f.anzahl->text(), "1");
+    EXPECT_EQ(f.VScroll1->value(), 4);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(bericht.drucke, 0);
+    f.unload();
+    messagedateisetzen({});
 }
 
 TEST_F(Module1Test, PreviewFitsTheScreenWithItsTitleBar) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/Namensliste.h"
 #include "core/PathName.h"
 #include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"
@@ -85,7 +86,7 @@ Zeilenfehler zeilenfehler(Gitterzeile& z, bool strecke, float spannweite, std::s
     const std::size_t letzte = strecke ? 6 : 5;
     for (std::size_t c = 1; c <= letzte; ++c)
         if (c >= z.zellen.size() || z.zellen[c].empty()) {
-            fehlend += ", " + z.name;
+            core::nennen(fehlend, z.name);
             break;
         }
     z.zellen.resize(letzte + 1);
@@ -119,16 +120,13 @@ Prüfergebnis krandatenprüfen(Krandatenprüfung& p, const Prüftexte& texte,
     auto& katze = d.katze;
 
     for (const Katzplatz& k : katze)
-        if (gewählt(k.name) && k.name == d.kopfträger) {
-            d.kopfträger = "0";
-            return halt(e, 991);
-        }
+        if (gewählt(k.name) && k.name == d.kopfträger) return halt(e, 991);
 
     std::string fehlend;
     const auto leer = [&d](int i) { return d.wert[static_cast<std::size_t>(i)].empty(); };
-    // Names a required value box left empty; the first one named gets the focus.
+    // Names a value box to mend; the first one named gets the focus.
     const auto fehlt = [&](int i, const std::string& name) {
-        fehlend += ", " + name;
+        core::nennen(fehlend, name);
         if (e.leeresfeld < 0) e.leeresfeld = i;
     };
     if (leer(0)) fehlt(0, "R");
@@ -141,24 +139,19 @@ Prüfergebnis krandatenprüfen(Krandatenprüfung& p, const Prüftexte& texte,
     if (leer(5)) fehlt(5, ohneEnde(texte.kranlabel19, 2));
     if (leer(6) && p.krantyp == Krantyp::zweiträgerKopfträgerUnten)
         fehlt(6, ohneEnde(texte.kranlabel21, 2));
-    if (p.KtAsymm && ((p.krantyp == Krantyp::zweiträger && leer(1)) ||
-                      (core::hängekran(p.krantyp) && leer(7)))) {
-        // The asymmetric end carriage is unticked, its box hidden: not a box to focus.
-        fehlend += ", R1";
-        p.KtAsymm = false;
-        e.asymmLöschen = true;
-    }
+    if (p.KtAsymm && p.krantyp == Krantyp::zweiträger && leer(1)) fehlt(1, "R1");
+    if (p.KtAsymm && core::hängekran(p.krantyp) && leer(7)) fehlt(7, "R1");
     // An empty box is named missing only: the findings on the values below need both.
     const float R = zahl(d.wert[0]), R1 = zahl(d.wert[1]);
     if (p.krantyp == Krantyp::zweiträgerAchtrad) {
         if (leer(1)) fehlt(1, "R1");
-        if (!leer(0) && !leer(1) && R / 2 - 100 < R1) fehlend += ", " + texte.meldung2 + ": R1";
+        if (!leer(0) && !leer(1) && R / 2 - 100 < R1) fehlt(1, texte.meldung2 + ": R1");
     }
 
     for (Katzplatz& k : katze)
         if (k.name.empty()) k.name = "0";
     if (std::all_of(katze.begin(), katze.end(), [](const Katzplatz& k) { return k.name == "0"; }))
-        fehlend += ", " + texte.kranlabel2;
+        core::nennen(fehlend, texte.kranlabel2);
     if (katze[0].name == "0" && katze[1].name == "0") nachvorn(katze[0], katze[2]);
     if (katze[0].name == "0" && katze[1].name != "0") nachvorn(katze[0], katze[1]);
     if (katze[1].name == "0" && katze[2].name != "0") nachvorn(katze[1], katze[2]);
@@ -181,14 +174,14 @@ Prüfergebnis krandatenprüfen(Krandatenprüfung& p, const Prüftexte& texte,
             const int radstand = p.krantyp == Krantyp::zweiträger ? 0 : 1;
             const float r = radstand == 0 ? R : R1;
             if (!leer(radstand)) {
-                if (r < bereich->rmin) fehlend += ",  " + name + ": Rmin";
-                if (r > bereich->rmax) fehlend += ",  " + name + ": Rmax";
+                if (r < bereich->rmin) fehlt(radstand, name + ": Rmin");
+                if (r > bereich->rmax) fehlt(radstand, name + ": Rmax");
             }
         } else if (!kopfträgervorhanden(db, p.krantyp, name)) {
             return halt(e, meldungDatensatzfehlt, name);
         }
     } else {
-        fehlend += ", " + ohneEnde(texte.kranlabel15, 1);
+        core::nennen(fehlend, ohneEnde(texte.kranlabel15, 1));
     }
 
     for (const bool strecke : {false, true}) {

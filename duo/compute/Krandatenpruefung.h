@@ -37,11 +37,10 @@ struct Krandatenprüfung {
 };
 
 struct Prüfergebnis {
-    bool ok = true;             // true: the file is written and status entry 2 set; else neither
-    int16_t meldung = 0;        // 0: none
-    std::string meldungstext;   // shown after the message text, empty when none
-    bool asymmLöschen = false;  // the asymmetric end carriage is to be unticked
-    int leeresfeld = -1;        // the first required value box named empty; -1: none
+    bool ok = true;            // true: the file is written and status entry 2 set; else neither
+    int16_t meldung = 0;       // 0: none
+    std::string meldungstext;  // shown after the message text, empty when none
+    int leeresfeld = -1;       // the first value box named to mend; -1: none
     // The mass cell that stopped the check (grid, row, column); grid -1: none.
     struct Zelle {
         int gitter = -1, zeile = 0, spalte = 0;
@@ -51,8 +50,8 @@ struct Prüfergebnis {
 // The message for a named record the database no longer holds.
 inline constexpr int16_t meldungDatensatzfehlt = 994;
 
-// Runs the check; p is tidied as the tab is to show it (trolleys moved to the front, Y0 and Y1
-// of a distributed mass in order).
+// Runs the check; p is tidied as the tab is to store it (trolleys moved to the front, Y0 and Y1
+// of a distributed mass in order). A refused p is not the tab's to show.
 Prüfergebnis krandatenprüfen(Krandatenprüfung& p, const Prüftexte& texte,
                              const Datenbankordner& db);
 

@@ -566,8 +566,9 @@ duo::Krandaten Krandatenseite::tabdaten() const {
     return d;
 }
 
-// Trolley slots and end carriage as the check left them.
-void Krandatenseite::prüfergebnisübernehmen(const duo::Krandaten& d) {
+// Trolley slots, end carriage and distributed-mass ends as the check tidied them.
+void Krandatenseite::prüfergebnisübernehmen(const Krandatenprüfung& p) {
+    const duo::Krandaten& d = p.daten;
     for (int k = 0; k < 3; ++k) {
         const Katzplatz& platz = d.katze[static_cast<std::size_t>(k)];
         project::listentextsetzen(KranKatzCombo[k], platz.name);
@@ -575,6 +576,13 @@ void Krandatenseite::prüfergebnisübernehmen(const duo::Krandaten& d) {
         RichtungsOption0[2 * k + 1]->setChecked(platz.minusY);
     }
     project::listentextsetzen(KopfträgerCombo, d.kopfträger);
+    for (int r = 1; r <= 9; ++r) {
+        const auto& zellen = p.streckenmassen[static_cast<std::size_t>(r - 1)].zellen;
+        if (zellen.size() >= 6) {
+            Flexgrid[1]->setTextMatrix(r, 5, zellen[4]);
+            Flexgrid[1]->setTextMatrix(r, 6, zellen[5]);
+        }
+    }
 }
 
 bool Krandatenseite::übernehmen() {
@@ -601,21 +609,13 @@ bool Krandatenseite::übernehmen() {
             caption(Kranlabel(17)), caption(Kranlabel(19)), caption(Kranlabel(21)),
             caption(Kranlabel2_0),  caption(Kranlabel15),   common::messagetextlesen(2)};
         const Prüfergebnis e = krandatenprüfen(p, texte, f_.db);
-        prüfergebnisübernehmen(p.daten);
-        for (int r = 1; r <= 9; ++r) {
-            const auto& zellen = p.streckenmassen[static_cast<std::size_t>(r - 1)].zellen;
-            if (zellen.size() >= 6) {
-                Flexgrid[1]->setTextMatrix(r, 5, zellen[4]);
-                Flexgrid[1]->setTextMatrix(r, 6, zellen[5]);
-            }
-        }
-        if (e.asymmLöschen) AsymKT->setChecked(false);
         if (e.meldung) {
             if (e.meldungstext.empty())
                 meldung(e.meldung);
             else
                 common::messagemittextausgeben(e.meldung, e.meldungstext);
         }
+        // A refused accept leaves the tab as the person left it.
         if (!e.ok) {
             const auto& z = e.fehlerzelle;
             if (z.gitter >= 0)
@@ -625,6 +625,7 @@ bool Krandatenseite::übernehmen() {
                                             f_.Übernehmen);
             return false;
         }
+        prüfergebnisübernehmen(p);
         const bool stored = krandatenspeichern();
         if (!stored) {
             f_.Übernehmen->setFocus();

@@ -20,6 +20,7 @@ class QPushButton;
 namespace torvel::duo {
 
 struct Krandaten;
+struct Krandatenprüfung;
 
 class Krandatenseite : public project::Kranseitenbasis {
   public:
@@ -60,7 +61,7 @@ class Krandatenseite : public project::Kranseitenbasis {
     void zeichnen();
     int16_t grenzmeldung(int i, float v);
     duo::Krandaten tabdaten() const;
-    void prüfergebnisübernehmen(const duo::Krandaten& d);
+    void prüfergebnisübernehmen(const Krandatenprüfung& p);
     bool krandatenspeichern();
     std::string text(int i) const;
     bool sichtbar(QWidget* w) const;

@@ -50,22 +50,23 @@ TEST_F(KrandatenprüfungTest, WheelBaseAgainstTheEndCarriageRange) {
         int16_t krantyp;
         std::string R, R1, kopfträger;
         std::string fehlend;  // empty: passes
+        int feld = -1;        // the box to mend: R (0) or R1 (1)
     };
     const Fall fälle[] = {
         {1, "5000", "", "ZKT2 450x300", ""},
-        {1, "5001", "", "ZKT2 450x300", ",  ZKT2 450x300: Rmax"},
+        {1, "5001", "", "ZKT2 450x300", "ZKT2 450x300: Rmax", 0},
         {1, "2500", "", "ZKT2 450x300", ""},
-        {1, "2499", "", "ZKT2 450x300", ",  ZKT2 450x300: Rmin"},
+        {1, "2499", "", "ZKT2 450x300", "ZKT2 450x300: Rmin", 0},
         // H-profile record when no box record has the name.
-        {1, "5001", "", "HP HEB 300", ",  HP HEB 300: Rmax"},
+        {1, "5001", "", "HP HEB 300", "HP HEB 300: Rmax", 0},
         // Type 2: R1 against the bogie end carriage, and at most R / 2 - 100.
         {2, "9000", "4000", "ZKT4 600x350", ""},
-        {2, "9000", "3999", "ZKT4 600x350", ",  ZKT4 600x350: Rmin"},
-        {2, "800", "350", "ZKT4 600x350", ", Wert zu groß: R1,  ZKT4 600x350: Rmin"},
+        {2, "9000", "3999", "ZKT4 600x350", "ZKT4 600x350: Rmin", 1},
+        {2, "800", "350", "ZKT4 600x350", "Wert zu groß: R1, ZKT4 600x350: Rmin", 1},
         // An empty wheel base is named missing only.
-        {1, "", "", "ZKT2 450x300", ", R"},
-        {2, "9000", "", "ZKT4 600x350", ", R1"},
-        {2, "", "4000", "ZKT4 600x350", ", R"},
+        {1, "", "", "ZKT2 450x300", "R", 0},
+        {2, "9000", "", "ZKT4 600x350", "R1", 1},
+        {2, "", "4000", "ZKT4 600x350", "R", 0},
     };
     for (const Fall& f : fälle) {
         Krandatenprüfung p = vollständig();
@@ -79,6 +80,7 @@ TEST_F(KrandatenprüfungTest, WheelBaseAgainstTheEndCarriageRange) {
         SCOPED_TRACE(f.R + " " + f.R1);
         EXPECT_EQ(e.ok, f.fehlend.empty());
         EXPECT_EQ(p.daten.kopfträger, f.kopfträger);
+        EXPECT_EQ(e.leeresfeld, f.feld);
         if (!f.fehlend.empty()) {
             EXPECT_EQ(e.meldung, 15);
             EXPECT_EQ(e.meldungstext, f.fehlend);
@@ -135,7 +137,6 @@ TEST_F(KrandatenprüfungTest, StopsThatWriteNothing) {
     Prüfergebnis e = prüfen(gleich);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.meldung, 991);
-    EXPECT_EQ(gleich.daten.kopfträger, "0");
 
     Krandatenprüfung spur = vollständig();
     spur.daten.katze[2].name = "ZK 10t";
@@ -169,10 +170,31 @@ TEST_F(KrandatenprüfungTest, MissingInputsAreListedAndNothingIsWritten) {
     Prüfergebnis e = prüfen(p);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.meldung, 15);
-    EXPECT_EQ(e.meldungstext, ", R, H, Spiel, P1, P2, R1, Katzen");
-    EXPECT_TRUE(e.asymmLöschen);
-    EXPECT_FALSE(p.KtAsymm);
+    EXPECT_EQ(e.meldungstext, "R, H, Spiel, P1, P2, R1, Katzen");
     EXPECT_EQ(e.leeresfeld, 0);
+
+    // The R1 of an asymmetric end carriage left empty: its box is the one to mend, and the
+    // asymmetry stays ticked.
+    struct Asymm {
+        core::Krantyp krantyp;
+        const char *katze, *kopfträger;
+        int feld;
+    };
+    for (const Asymm& a : {Asymm{core::Krantyp::zweiträger, "ZK 20t", "ZKT2 450x300", 1},
+                           Asymm{core::Krantyp::zweiträgerHängekran, "HK 10t", "HK HEB 240", 7}}) {
+        Krandatenprüfung asymm = vollständig();
+        asymm.krantyp = a.krantyp;
+        asymm.KtAsymm = true;
+        asymm.daten.wert[1] = "500";  // S1 of the suspension crane
+        if (a.feld == 1) asymm.daten.wert[1] = "";
+        asymm.daten.katze[0].name = a.katze;
+        asymm.daten.kopfträger = a.kopfträger;
+        e = prüfen(asymm);
+        EXPECT_FALSE(e.ok);
+        EXPECT_EQ(e.meldungstext, "R1");
+        EXPECT_EQ(e.leeresfeld, a.feld);
+        EXPECT_TRUE(asymm.KtAsymm);
+    }
 
     // Type 4 names its own height and angle; no end carriage refuses the accept.
     Krandatenprüfung winkel = vollständig();
@@ -182,7 +204,7 @@ TEST_F(KrandatenprüfungTest, MissingInputsAreListedAndNothingIsWritten) {
     winkel.daten.kopfträger = "0";
     e = prüfen(winkel);
     EXPECT_FALSE(e.ok);
-    EXPECT_EQ(e.meldungstext, ", a, H4, Kopfträger");
+    EXPECT_EQ(e.meldungstext, "a, H4, Kopfträger");
     EXPECT_EQ(e.leeresfeld, 2);
 }
 
@@ -232,7 +254,7 @@ TEST_F(KrandatenprüfungTest, MassRows) {
     Prüfergebnis e = prüfen(p);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.meldung, 15);
-    EXPECT_EQ(e.meldungstext, ", 2");
+    EXPECT_EQ(e.meldungstext, "2");
     EXPECT_EQ(e.leeresfeld, -1);  // a mass row, no value box
 
     Krandatenprüfung strecke = vollständig();

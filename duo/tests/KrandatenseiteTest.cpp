@@ -241,8 +241,8 @@ TEST_F(Krandatenseite_, CheckRowsOfWheelBaseCapacityAndTrackGauge) {
     const Fall fälle[] = {
         {"R at R,max", "5000", "200", {"ZK 20t"}, 0, "", true, true, "ZKT2 450x300"},
         // A range finding refuses the accept: nothing written, the status entry as it was.
-        {"R above R,max", "5001", "200", {"ZK 20t"}, 15, ",  ZKT2 450x300: Rmax", false, false, ""},
-        {"R below R,min", "2499", "200", {"ZK 20t"}, 15, ",  ZKT2 450x300: Rmin", false, false, ""},
+        {"R above R,max", "5001", "200", {"ZK 20t"}, 15, "ZKT2 450x300: Rmax", false, false, ""},
+        {"R below R,min", "2499", "200", {"ZK 20t"}, 15, "ZKT2 450x300: Rmin", false, false, ""},
         {"capacity 199 kN", "4000", "199", {"ZK 20t"}, 28, "", true, true, "ZKT2 450x300"},
         {"two gauges", "4000", "400", {"ZK 20t", "ZK 10t"}, 170, "", false, false, ""},
     };

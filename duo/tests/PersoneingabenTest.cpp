@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -134,6 +135,22 @@ TEST(DuoFolgenUnterX, CraneDataTwoEmptiedOneRefused) {
 // Spiel typed again are all the Accept from the keyboard needs.
 TEST(DuoFolgenUnterX, CraneDataWheelBaseEmptiedKeepsTheEndCarriage) {
     kranleerfolge({"Krandaten(0)", "Krandaten(3)"}, {"R", "Spiel"});
+}
+
+// "asymm" ticked and R1 left empty: the refused Accept names R1 alone, leaves the asymmetry
+// ticked with R1 shown and gives R1 the focus; unticked again, Accept from the keyboard writes
+// what an unchanged Accept writes.
+TEST(DuoFolgenUnterX, CraneDataAsymmetryWithoutR1StaysTicked) {
+    test::Duoinstallation inst("Zweiträger");
+    inst.übergeben("Torvel");
+    ZProjekt haupt;
+    ASSERT_TRUE(haupt.laden());
+    QCheckBox* asymm = haupt.krandatenseite().AsymKT;
+    // A click on the box itself: the check box is wider than its caption.
+    const auto umschalten = [asymm](Person& p) { p.klicken(asymm, {8, asymm->height() / 2}); };
+    project::test::abweisungprüfen(haupt, inst.projekt(), {2}, umschalten,
+                                   common::messagetextlesen(15) + " R1", "Krandaten(1)", umschalten,
+                                   "Krandaten(5)");
 }
 
 // A single mass with a description alone: its girder counts 0, message 70 names the row and

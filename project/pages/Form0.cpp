@@ -14,6 +14,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/Checked.h"
+#include "core/Namensliste.h"
 #include "core/Zahltext.h"
 #include "platform/Control.h"
 #include "platform/Twips.h"
@@ -587,7 +588,7 @@ bool Form0::basisdatenprüfen(QWidget*& fehlend) {
     }
     std::string fehlt;
     const auto nennen = [&](QWidget* box, int label) {
-        fehlt += ", " + st(Basisdatenlabel[label]->text());
+        core::nennen(fehlt, st(Basisdatenlabel[label]->text()));
         if (!fehlend) fehlend = box;
     };
     for (int i = 2; i <= 9; ++i) {

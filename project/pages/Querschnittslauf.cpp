@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/Namensliste.h"
 #include "core/NumberFormat.h"
 #include "sectioncalc/Querschnittsauftrag.h"
 #include "sectionengine/Querschnittsausgabe.h"
@@ -104,8 +105,7 @@ void Wertausgabe::fehlt(const std::string& name) {
 
 void Wertausgabe::eintrag(const std::string& text) {
     ok_ = false;
-    if (!liste_.empty()) liste_ += ", ";
-    liste_ += text;
+    core::nennen(liste_, text);
 }
 
 namespace {

@@ -475,7 +475,7 @@ int16_t Tragwerksseite::smregel(float sm) { return sm > 0 ? 0 : 12; }
 bool Tragwerksseite::smvollständig(const common::Eingabeliste& liste) {
     const std::string fehlt = liste.fehlende();
     if (fehlt.empty()) return true;
-    common::messagemittextausgeben(meldungFehlend, fehlt.substr(2));
+    common::messagemittextausgeben(meldungFehlend, fehlt);
     liste.erstesfehlendes()->setFocus();
     return false;
 }

@@ -150,7 +150,7 @@ TEST_F(Form0Test, MissingValuesAreListedAndNothingIsStored) {
     ASSERT_TRUE(eingeben(8, "50"));
     const auto status = haupt.fertig;
     press(seite->Übernehmen);
-    EXPECT_EQ(meldungen(), std::vector<std::string>{"M15 , Lastkollektiv"});
+    EXPECT_EQ(meldungen(), std::vector<std::string>{"M15 Lastkollektiv"});
     // Named, so not written: no file, the status entry as it was, the page stays.
     EXPECT_FALSE(std::filesystem::exists(haupt.datei("Basisdaten")));
     EXPECT_EQ(haupt.fertig, status);

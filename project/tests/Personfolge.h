@@ -4,7 +4,9 @@
 // of what was refused.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRect>
@@ -13,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <string>
@@ -169,6 +172,13 @@ void leerfolgeprüfen(Hauptfenster& haupt, const std::filesystem::path& projekt,
     common::test::dateiengleich(projektdateien(projekt), nachher);
 }
 
+// The main window shown and a tab opened by the person's clicks on its buttons.
+template <class Hauptfenster>
+void taböffnen(Person& p, Hauptfenster& haupt, const std::vector<int16_t>& tasten) {
+    haupt.show();
+    for (int16_t taste : tasten) p.klicken(haupt.tastenreihe(taste));
+}
+
 // A mass row the crane-data check stops at, typed by a person into the cell `getippt`: Accept by
 // a click brings one message beginning with `kopf`, answered by its button, and writes nothing;
 // the cell editor then stands over the cell `ziel` with the focus. The person empties the typed
@@ -181,10 +191,7 @@ void massenhaltprüfen(Hauptfenster& haupt, const std::filesystem::path& projekt
                       const char* von) {
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
     Person p;
-    haupt.show();
-    const auto öffnen = [&] {
-        for (int16_t taste : tasten) p.klicken(haupt.tastenreihe(taste));
-    };
+    const auto öffnen = [&] { taböffnen(p, haupt, tasten); };
     öffnen();
     const auto vorher = projektdateien(projekt);
     ASSERT_TRUE(common::test::personzelleeingeben(p, getippt, text));
@@ -215,6 +222,81 @@ void massenhaltprüfen(Hauptfenster& haupt, const std::filesystem::path& projekt
     öffnen();
     p.klicken(übernahmetaste(haupt));
     common::test::dateiengleich(projektdateien(projekt), nachher);
+}
+
+// What a person sees of the controls of the shown windows: by name, whether each box, list, check
+// box, option and grid is shown, and its text, state or cells.
+inline std::map<std::string, std::string> seitenbild() {
+    std::map<std::string, std::string> bild;
+    for (QWidget* fenster : QApplication::topLevelWidgets()) {
+        if (!fenster->isVisible()) continue;
+        for (QWidget* w : fenster->findChildren<QWidget*>()) {
+            const std::string name = w->objectName().toStdString();
+            std::string zustand;
+            if (auto* box = qobject_cast<QLineEdit*>(w))
+                zustand = box->text().toStdString();
+            else if (auto* liste = qobject_cast<QComboBox*>(w))
+                zustand = liste->currentText().toStdString();
+            else if (auto* knopf = qobject_cast<QAbstractButton*>(w); knopf && knopf->isCheckable())
+                zustand = knopf->isChecked() ? "an" : "aus";
+            else if (auto* gitter = qobject_cast<platform::Grid*>(w))
+                for (int r = 0; r < gitter->Rows(); ++r)
+                    for (int c = 0; c < gitter->Cols(); ++c)
+                        zustand += gitter->TextMatrix(r, c) + "|";
+            else
+                continue;
+            if (name.empty() || w->objectName().startsWith("qt_")) continue;
+            bild[name] = (w->isVisible() ? "gezeigt " : "verborgen ") + zustand;
+        }
+    }
+    return bild;
+}
+
+// A refused Accept leaves the tab as the person left it. The tab opened by clicks on `tasten`,
+// one box typed again with its own value and accepted gives what an unchanged Accept writes.
+// Opened again, the person does `tun`; Accept by a click brings one message, `meldung` whole,
+// writes nothing, changes no control and gives the focus to the box `fokus`. The person then
+// does `beheben`: Accept from the keyboard, on from the box `von`, writes byte for byte what the
+// unchanged Accept wrote.
+template <class Hauptfenster>
+void abweisungprüfen(Hauptfenster& haupt, const std::filesystem::path& projekt,
+                     const std::vector<int16_t>& tasten, const std::function<void(Person&)>& tun,
+                     const std::string& meldung, const char* fokus,
+                     const std::function<void(Person&)>& beheben, const char* von) {
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    Person p;
+    const auto öffnen = [&] { taböffnen(p, haupt, tasten); };
+    öffnen();
+    QLineEdit* ab = common::test::gezeigt<QLineEdit>(von);
+    ASSERT_NE(ab, nullptr) << von;
+    common::test::personeingeben(p, ab, ab->text());
+    p.klicken(übernahmetaste(haupt));
+    const auto gespeichert = projektdateien(projekt);
+
+    öffnen();
+    tun(p);
+    const auto bild = seitenbild();
+    p.vergessen();
+    p.klicken(übernahmetaste(haupt));
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{meldung});
+    common::test::dateiengleich(projektdateien(projekt), gespeichert);
+    const auto danach = seitenbild();
+    for (const auto& [name, zustand] : bild) {
+        const auto z = danach.find(name);
+        EXPECT_EQ(z == danach.end() ? std::string("gone") : z->second, zustand) << name;
+    }
+    const QWidget* ziel = common::test::gezeigt<QLineEdit>(fokus);
+    ASSERT_NE(ziel, nullptr) << fokus << " not shown";
+    EXPECT_EQ(ziel->window()->focusWidget(), ziel) << "the focus is elsewhere than in " << fokus;
+
+    SCOPED_TRACE("mended, Accept from the keyboard");
+    beheben(p);
+    p.vergessen();
+    ab = common::test::gezeigt<QLineEdit>(von);
+    ASSERT_NE(ab, nullptr) << von;
+    common::test::personannehmentaste(p, ab, übernahmetaste(haupt));
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+    common::test::dateiengleich(projektdateien(projekt), gespeichert);
 }
 
 }  // namespace torvel::project::test

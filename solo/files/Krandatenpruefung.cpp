@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/Namensliste.h"
 #include "core/PathName.h"
 #include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"
@@ -90,7 +91,7 @@ std::optional<Lagefehler> massenprüfen(Massengrid& g, bool verteilt, float span
         const std::string titel = zeilentitel(g, r, verteilt ? "Mu" : "Mp");
         if (std::any_of(zeile.begin() + 2, zeile.end(),
                         [](const std::string& t) { return t.empty(); }))
-            lücken += ", " + titel;
+            core::nennen(lücken, titel);
         if (verteilt && core::textzuzahl(zeile[4]) > core::textzuzahl(zeile[5]))
             std::swap(zeile[4], zeile[5]);
         if (!innerhalb(zeile[4], spannweite)) return Lagefehler{titel, r, 4};
@@ -119,7 +120,7 @@ std::optional<fs::path> katzsatz(const Kranprojekt& p, const std::string& name) 
     return satz;
 }
 
-Krandatenbefund krandatenprüfen(Kranprojekt& p, Krandatenseite& s, const Kopftrordner& db,
+Krandatenbefund krandatenprüfen(const Kranprojekt& p, Krandatenseite& s, const Kopftrordner& db,
                                 const Prüftexte& texte, float spannweite, float tragfähigkeit) {
     Krandatenbefund b;
     const core::Krantyp typ = p.krantyp;
@@ -133,7 +134,6 @@ Krandatenbefund krandatenprüfen(Kranprojekt& p, Krandatenseite& s, const Kopftr
 
     for (const std::string& katze : s.KranKatzCombo)
         if (gewählt(katze) && katze == s.KopfträgerCombo) {
-            s.KopfträgerCombo = "0";
             melden(991);
             return b;
         }
@@ -141,9 +141,9 @@ Krandatenbefund krandatenprüfen(Kranprojekt& p, Krandatenseite& s, const Kopftr
         if (katze.empty()) katze = "0";
 
     std::string lücken;
-    // Names a required value box left empty; the first one named gets the focus.
+    // Names a value box to mend; the first one named gets the focus.
     const auto fehlt = [&](int i, const std::string& name) {
-        lücken += ", " + name;
+        core::nennen(lücken, name);
         if (b.leeresfeld < 0) b.leeresfeld = i;
     };
     if (leer(0)) fehlt(0, "R");
@@ -160,7 +160,7 @@ Krandatenbefund krandatenprüfen(Kranprojekt& p, Krandatenseite& s, const Kopftr
     }
     const auto& katzen = s.KranKatzCombo;
     if (std::all_of(katzen.begin(), katzen.end(), [](const std::string& k) { return k == "0"; }))
-        lücken += ", " + texte.Kranlabel2_0;
+        core::nennen(lücken, texte.Kranlabel2_0);
 
     if (katzen[0] == "0" && katzen[1] == "0") nachvorn(platz(s, 0), platz(s, 2));
     if (katzen[0] == "0" && katzen[1] != "0") nachvorn(platz(s, 0), platz(s, 1));
@@ -177,26 +177,19 @@ Krandatenbefund krandatenprüfen(Kranprojekt& p, Krandatenseite& s, const Kopftr
         }
         // An empty box is named missing only: the findings on the values need them.
         if (typ == core::Krantyp::einträgerWinkelkatze && !leer(0) && !leer(1) &&
-            !(zahl(1) < zahl(0))) {
-            lücken += ", R<=SR";
-            s.Krandaten[1].clear();
-        }
+            !(zahl(1) < zahl(0)))
+            fehlt(1, "R<=SR");
         const float R = zahl(0);
         if (!leer(0) && (R < bereich->rmin || R > bereich->rmax))
-            lücken += ",  " + kt + (R < bereich->rmin ? ": Rmin" : ": Rmax");
+            fehlt(0, kt + (R < bereich->rmin ? ": Rmin" : ": Rmax"));
     } else {
-        lücken += ", " + ohneEnde(texte.Kranlabel15, 1);
+        core::nennen(lücken, ohneEnde(texte.Kranlabel15, 1));
     }
 
     const int r1 = typ == core::Krantyp::einträgerUntergurtkatze ? 3
                    : typ == core::Krantyp::einträgerHängekran    ? 7
                                                                  : -1;
-    if (r1 >= 0 && p.KtAsymm && !leer(r1) && zahl(r1) == 0) {
-        lücken += ", R1 = 0";
-        s.Krandaten[static_cast<std::size_t>(r1)].clear();
-        s.AsymKt = false;
-        p.KtAsymm = false;
-    }
+    if (r1 >= 0 && p.KtAsymm && !leer(r1) && zahl(r1) == 0) fehlt(r1, "R1 = 0");
 
     // A refusal stores nothing and leaves the status entry as it was.
     for (const int g : {0, 1})

@@ -2,7 +2,8 @@
 // The check of the crane-data page before Krandaten is written: the inputs against each
 // other, against the span, against the wheel-base range of the end carriage's record and
 // the rated loads of the trolleys' records. It tidies the page on its way (trolleys move
-// up, a distributed mass's ends in order). Plain C++.
+// up, a distributed mass's ends in order), as it is stored; a refused page is not the one to
+// show. Plain C++.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -54,8 +55,8 @@ struct Krandatenbefund {
     bool ok = false;                          // false: nothing is stored
     std::optional<bool> eintrag2;             // entry 2 of the status vector, when it is set
     std::vector<Krandatenmeldung> meldungen;  // in the order they are shown
-    // The value box to mend: the first required one named empty, else S1 when the overhangs
-    // reach the span; -1: none.
+    // The value box to mend: the first one named, else S1 when the overhangs reach the span;
+    // -1: none.
     int leeresfeld = -1;
     // The mass cell off the span (grid, row, column); grid -1: none.
     struct Zelle {
@@ -63,8 +64,9 @@ struct Krandatenbefund {
     } fehlerzelle;
 };
 
-// Checks and tidies the page s: the span as the page shows it, the capacity of the base data.
-Krandatenbefund krandatenprüfen(Kranprojekt& p, Krandatenseite& s, const Kopftrordner& db,
+// Checks and tidies the page values s: the span as the page shows it, the capacity of the base
+// data.
+Krandatenbefund krandatenprüfen(const Kranprojekt& p, Krandatenseite& s, const Kopftrordner& db,
                                 const Prüftexte& texte, float spannweite, float tragfähigkeit);
 
 }  // namespace torvel::solo

@@ -600,8 +600,6 @@ bool Kranseite::übernehmen() {
                 : f_.z.tragfähigkeit;
         const Krandatenbefund b = krandatenprüfen(
             p, s, kopftrordner(), texte, common::textzuzahl(Spannweite->text()), tragfähigkeit);
-        projektzurück(p);
-        seitesetzen(s);
         for (const Krandatenmeldung& m : b.meldungen) {
             if (m.text.empty())
                 meldung(m.nummer);
@@ -609,6 +607,7 @@ bool Kranseite::übernehmen() {
                 common::messagemittextausgeben(m.nummer, m.text);
         }
         if (b.eintrag2) f_.fertigvektorout(2, *b.eintrag2 ? -1 : 0);
+        // A refused accept leaves the page as the person left it.
         if (!b.ok) {
             const auto& z = b.fehlerzelle;
             if (z.gitter >= 0)

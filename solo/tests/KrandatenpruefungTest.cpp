@@ -73,7 +73,7 @@ TEST(Krandatenpruefung, CasesOnSeedRecords) {
          150,
          false,
          std::nullopt,
-         {{15, ",  KT 300x200: Rmin"}},
+         {{15, "KT 300x200: Rmin"}},
          "KT 300x200"},
         // An emptied R is named missing only, not off the range.
         {"R emptied",
@@ -83,7 +83,7 @@ TEST(Krandatenpruefung, CasesOnSeedRecords) {
          150,
          false,
          std::nullopt,
-         {{15, ", R"}},
+         {{15, "R"}},
          "KT 300x200"},
         {"R above Rmax",
          0,
@@ -92,7 +92,7 @@ TEST(Krandatenpruefung, CasesOnSeedRecords) {
          150,
          false,
          std::nullopt,
-         {{15, ",  KT 300x200: Rmax"}},
+         {{15, "KT 300x200: Rmax"}},
          "KT 300x200"},
         {"R at the range ends",
          0,
@@ -173,7 +173,7 @@ TEST(Krandatenpruefung, CasesOnSeedRecords) {
          false,
          std::nullopt,
          {{991, ""}},
-         "0"},
+         "KT 300x200"},
         {"point mass off the span",
          0,
          [](Krandatenseite& s) {
@@ -233,7 +233,7 @@ TEST(Krandatenpruefung, CasesOnSeedRecords) {
          150,
          false,
          std::nullopt,
-         {{15, ",  HP HEB 300: Rmax"}},
+         {{15, "HP HEB 300: Rmax"}},
          "HP HEB 300"},
         {"gaps",
          0,
@@ -247,7 +247,7 @@ TEST(Krandatenpruefung, CasesOnSeedRecords) {
          150,
          false,
          std::nullopt,
-         {{15, ", R, Spiel, Puffer, P2, alfa, Katztyp, Kopfträge"}},
+         {{15, "R, Spiel, Puffer, P2, alfa, Katztyp, Kopfträge"}},
          "0"},
     };
     for (const Fall& f : fälle) {
@@ -264,7 +264,7 @@ TEST(Krandatenpruefung, CasesOnSeedRecords) {
     }
 }
 
-TEST(Krandatenpruefung, TidiesTrolleySlotsMassesAndZeroAsymmetry) {
+TEST(Krandatenpruefung, TidiesTrolleySlotsAndMassesAndNamesAZeroAsymmetry) {
     Prüfprojekt projekt(0);
     Krandatenseite s = vollständig();
     // T3 alone moves to T1 with its direction.
@@ -282,12 +282,12 @@ TEST(Krandatenpruefung, TidiesTrolleySlotsMassesAndZeroAsymmetry) {
     EXPECT_TRUE(s.RichtungsOption0[1]);
     EXPECT_EQ(s.Flexgrid[1].zelle[1][4], "1000");
     EXPECT_EQ(s.Flexgrid[1].zelle[1][5], "4000");
-    EXPECT_FALSE(s.AsymKt);
-    EXPECT_FALSE(projekt.p.KtAsymm);
-    EXPECT_EQ(s.Krandaten[3], "");
+    // A zero asymmetry refuses the accept: its box is the one to mend, as it stands.
+    EXPECT_TRUE(s.AsymKt);
+    EXPECT_EQ(s.Krandaten[3], "0");
     EXPECT_FALSE(b.ok);
-    EXPECT_EQ(b.meldungen, (Meldungen{{15, ", R1 = 0, Mp4"}}));
-    EXPECT_EQ(b.leeresfeld, -1);  // the unticked R1 box is hidden, a mass row is no box
+    EXPECT_EQ(b.meldungen, (Meldungen{{15, "R1 = 0, Mp4"}}));
+    EXPECT_EQ(b.leeresfeld, 3);
 
     // B moves to T1, then C to T2.
     Krandatenseite t = vollständig();
@@ -372,8 +372,9 @@ TEST(Krandatenpruefung, AngleTrolleyCraneNeedsSrBelowTheWheelBase) {
     s.Krandaten[3] = "800";   // H
     const Krandatenbefund b =
         krandatenprüfen(projekt.p, s, kopftrordner(seeddatenbank()), texte, 15000, 150);
-    EXPECT_EQ(b.meldungen, (Meldungen{{15, ", R<=SR"}}));
-    EXPECT_EQ(s.Krandaten[1], "");
+    EXPECT_EQ(b.meldungen, (Meldungen{{15, "R<=SR"}}));
+    EXPECT_EQ(s.Krandaten[1], "2500");
+    EXPECT_EQ(b.leeresfeld, 1);
     EXPECT_FALSE(b.ok);
     EXPECT_EQ(b.eintrag2, std::nullopt);
 
@@ -385,7 +386,7 @@ TEST(Krandatenpruefung, AngleTrolleyCraneNeedsSrBelowTheWheelBase) {
     leer.Krandaten[3] = "800";
     const Krandatenbefund c =
         krandatenprüfen(projekt.p, leer, kopftrordner(seeddatenbank()), texte, 15000, 150);
-    EXPECT_EQ(c.meldungen, (Meldungen{{15, ", R"}}));
+    EXPECT_EQ(c.meldungen, (Meldungen{{15, "R"}}));
     EXPECT_EQ(leer.Krandaten[1], "2000");
     EXPECT_EQ(leer.KopfträgerCombo, "KT 300x200");
     EXPECT_EQ(c.leeresfeld, 0);
@@ -400,7 +401,7 @@ TEST(Krandatenpruefung, TheFirstEmptyBoxNamedIsTheOneToFocus) {
         krandatenprüfen(projekt.p, s, kopftrordner(seeddatenbank()), texte, 15000, 150);
     EXPECT_FALSE(b.ok);
     EXPECT_EQ(b.eintrag2, std::nullopt);
-    EXPECT_EQ(b.meldungen, (Meldungen{{15, ", Spiel, Puffer"}}));
+    EXPECT_EQ(b.meldungen, (Meldungen{{15, "Spiel, Puffer"}}));
     EXPECT_EQ(b.leeresfeld, 2);
 }
 

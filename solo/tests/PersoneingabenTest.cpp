@@ -87,6 +87,23 @@ TEST_F(SoloFolgenUnterX, CraneDataWheelBaseEmptiedKeepsTheEndCarriage) {
                                    common::messagetextlesen(15), {}, nullptr, true);
 }
 
+// The angle-trolley crane with SR typed as long as its wheel base R of 3000: the refused Accept
+// names "R<=SR" alone, leaves SR as typed and gives it the focus; with SR's 1200 typed again,
+// Accept from the keyboard writes what an unchanged Accept writes.
+TEST(SoloWinkelkatzeUnterX, CraneDataSrNotBelowTheWheelBaseStaysAsTyped) {
+    test::Soloinstallation inst("Winkelkatzkran");
+    EProjekt haupt;
+    ASSERT_TRUE(haupt.laden());
+    const auto sr = [](const QString& text) {
+        return [text](Person& p) {
+            common::test::personeingeben(p, common::test::gezeigt<QLineEdit>("Krandaten(1)"), text);
+        };
+    };
+    project::test::abweisungprüfen(haupt, inst.projekt(), {2}, sr("3000"),
+                                   common::messagetextlesen(15) + " R<=SR", "Krandaten(1)",
+                                   sr("1200"), "Krandaten(5)");
+}
+
 // A single mass placed beyond the span of 16000: message 14 names the row and nothing is
 // written, the status entry included; the cell editor opens over the position cell.
 TEST_F(SoloFolgenUnterX, CraneDataMassBeyondTheSpanOpensItsCell) {

@@ -181,7 +181,7 @@ TEST_F(NeueSeiten, CraneTypesSwitchTheRailHeadThePClassAndTheRules) {
     };
     const Fall fälle[] = {
         {0, "P0", true, "", "RegelnET"},
-        {1, "P", true, ", Klasse P", "RegelnWK"},
+        {1, "P", true, "Klasse P", "RegelnWK"},
         {2, "P1", false, "", "RegelnET"},
     };
     for (const Fall& f : fälle) {
