@@ -308,6 +308,9 @@ void Querschnittsseite::ereignisseverbinden() {
         feldverbinden(StDick[r], "StDick", r);
     }
     for (int i = 0; i < 12; ++i) feldverbinden(hwert[i], "hwert", i);
+    // The partial factor comes with its quality class; typed anew, it is a number above 0.
+    eingaben_.eintragen(GammasmUG, [](float v) -> int16_t { return v > 0 ? 0 : 12; });
+    f_.connectEvents(GammasmUG, {.lostFocus = [this] { eingaben_.verlassen(GammasmUG); }});
     f_.connectEvents(Querschnitt, {.click = [this] { Querschnitt_Click(); }});
     f_.connectEvents(ComboUG, {.click = [this] { ComboUG_Click(); }});
     f_.connectEvents(HUGCheck, {.click = [this] { HUGCheck_Click(); }});

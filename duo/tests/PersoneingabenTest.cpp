@@ -579,5 +579,21 @@ INSTANTIATE_TEST_SUITE_P(Kranarten, DuoPersonUnterX,
                                            Projekttab{"HängeZ", "Haenge", {1, 11}}),
                          [](const auto& info) { return projekttabname(info.param); });
 
+// What the tabs above leave unmet: the number cells of the crane data and of girder 2's
+// connection, and the boxes and cells of the other samples' own pages (the suspension crane's
+// section with its partial factor, its connection and wheels, the two-cell section, the guide
+// rollers and their sc).
+INSTANTIATE_TEST_SUITE_P(Proben, DuoPersonUnterX,
+                         ::testing::Values(Projekttab{"Zweiträger", "Zellen", {2}, true},
+                                           Projekttab{"Zweiträger", "Zellen", {5, 52}, true},
+                                           Projekttab{"HängeZ", "Haenge", {5, 51}},
+                                           Projekttab{"HängeZ", "Haenge", {5, 52}, true},
+                                           Projekttab{"HängeZ", "Haenge", {1, 12}},
+                                           Projekttab{"HängeZ", "Haenge", {1, 13}},
+                                           Projekttab{"Zweizeller", "Zweizeller", {5, 51}},
+                                           Projekttab{"Zweiträger Rollen", "Rollen", {1, 12}},
+                                           Projekttab{"Zweiträger Rollen", "Rollen", {4, 41}}),
+                         [](const auto& info) { return projekttabname(info.param); });
+
 }  // namespace
 }  // namespace torvel::duo
