@@ -25,10 +25,6 @@ const std::optional<Girderdatei>* laufgirder(const Berichtsdateien* gelesen,
     return nullptr;
 }
 
-const project::Katzdateien* laufkatzen(const Berichtsdateien* gelesen) {
-    return gelesen ? &gelesen->katzdateien : nullptr;
-}
-
 }  // namespace
 
 bool Berichtsdateien::für(const std::filesystem::path& projekt,
@@ -153,16 +149,8 @@ std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelese
     return database::kopftrfelderlesen(datei);
 }
 
-std::optional<database::Katzdatensatz> katzsatz(const Berichtsdateien* gelesen,
-                                                const std::filesystem::path& datei,
-                                                database::Katzenart art) {
-    return project::katzsatz(laufkatzen(gelesen), datei, art);
-}
-
-std::optional<database::Katzfelder> katzfelder(const Berichtsdateien* gelesen,
-                                               const std::filesystem::path& datei,
-                                               database::Katzenart art) {
-    return project::katzfelder(laufkatzen(gelesen), datei, art);
+const project::Katzdateien* laufkatzen(const Berichtsdateien* gelesen) {
+    return gelesen ? &gelesen->katzdateien : nullptr;
 }
 
 std::optional<Girderdatei> girderdatei(const Berichtsdateien* gelesen,

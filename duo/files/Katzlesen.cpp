@@ -14,7 +14,8 @@ std::optional<Katzgruppe> katzlesen(const Datenbankordner& db, const Katzauftrag
     for (std::size_t k = 0; k < a.katzname.size(); ++k) {
         const std::string& name = a.katzname[k];
         if (!core::isSinglePathComponent(name)) return std::nullopt;
-        const auto satz = katzsatz(gelesen, db.katzordner(a.krantyp) / name, art);
+        const auto satz =
+            project::katzsatz(laufkatzen(gelesen), db.katzordner(a.krantyp) / name, art);
         if (!satz) return std::nullopt;
         const int16_t richtung = k < a.katzrichtung.size() ? a.katzrichtung[k] : 1;
         g.katzen.push_back(

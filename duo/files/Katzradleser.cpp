@@ -120,7 +120,7 @@ std::optional<Laufkatzwerte> katzelesen(const Berichtsdateien* dateien, const fs
                                         const std::string& name, core::Krantyp krantyp) {
     const auto pfad = satzpfad(ordner, name);
     if (!pfad) return std::nullopt;
-    const auto r = katzsatz(dateien, *pfad, katzenart(krantyp));
+    const auto r = project::katzsatz(laufkatzen(dateien), *pfad, katzenart(krantyp));
     if (!r) return std::nullopt;
     Laufkatzwerte k;
     k.D = r->maße[database::spalteD];

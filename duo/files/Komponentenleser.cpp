@@ -74,7 +74,8 @@ bool katzlesenpufferstop(const Datenbankordner& db, core::Krantyp krantyp,
                          const std::string& katzname, float& L1, float& L3,
                          const Berichtsdateien* gelesen) {
     const auto p = satzpfad(db.katzordner(krantyp), katzname);
-    const auto satz = p ? katzfelder(gelesen, *p, katzenart(krantyp)) : std::nullopt;
+    const auto satz =
+        p ? project::katzfelder(laufkatzen(gelesen), *p, katzenart(krantyp)) : std::nullopt;
     if (!satz) return false;
     core::Feldnahme f;
     const float l1 = f.zahl(satz->maß(0));

@@ -341,18 +341,21 @@ TEST(Berichtsdateien, TheRunsTrolleyRecordsAreParsedOnce) {
     EXPECT_EQ(lauf.katzdateien.dateien.at(zk20)->bytes, schaden);
     for (const fs::path& d : {zk10, zk20, ungenannt}) std::ofstream(d, std::ios::binary) << "0";
 
-    EXPECT_EQ(katzsatz(&lauf, zk10, art), zk10satz);
-    EXPECT_FALSE(katzsatz(nullptr, zk10, art));
-    EXPECT_FALSE(katzsatz(&lauf, zk20, art));
-    EXPECT_FALSE(katzsatz(&lauf, ungenannt, art));
-    EXPECT_EQ(katzsatz(&lauf, zk10, hänge),
+    EXPECT_EQ(project::katzsatz(laufkatzen(&lauf), zk10, art), zk10satz);
+    EXPECT_FALSE(project::katzsatz(laufkatzen(nullptr), zk10, art));
+    EXPECT_FALSE(project::katzsatz(laufkatzen(&lauf), zk20, art));
+    EXPECT_FALSE(project::katzsatz(laufkatzen(&lauf), ungenannt, art));
+    EXPECT_EQ(project::katzsatz(laufkatzen(&lauf), zk10, hänge),
               database::leseKatze(zk10, hänge, [&](const fs::path&) { return zk10bytes; }));
     const auto felder = [](const std::optional<database::Katzfelder>& f) {
         return f ? f->felder : std::vector<std::string>{"keine"};
     };
-    EXPECT_EQ(felder(katzfelder(&lauf, zk10, art)), core::bytefelder(*zk10bytes));
-    EXPECT_EQ(felder(katzfelder(&lauf, ungenannt, art)), std::vector<std::string>{"0"});
-    EXPECT_EQ(felder(katzfelder(nullptr, zk10, art)), std::vector<std::string>{"0"});
+    EXPECT_EQ(felder(project::katzfelder(laufkatzen(&lauf), zk10, art)),
+              core::bytefelder(*zk10bytes));
+    EXPECT_EQ(felder(project::katzfelder(laufkatzen(&lauf), ungenannt, art)),
+              std::vector<std::string>{"0"});
+    EXPECT_EQ(felder(project::katzfelder(laufkatzen(nullptr), zk10, art)),
+              std::vector<std::string>{"0"});
 
     // The proofs' trolley reader takes the run's records: ZK 10t alone reads, ZK 20t is none.
     Katzauftrag a;

@@ -399,7 +399,7 @@ bool katzelesen(const Kranbahnordner& o, size_t k, Kranbahndaten& d, Kranbahnwer
     const bool hängekatze = art == database::Katzenart::hängekran;
     const auto p = bericht::satzpfad(hängekatze ? o.pathdbZHKk : o.pathdbZk, d.katzname[k]);
     if (!p) return false;
-    const auto s = katzsatz(o.dateien, *p, art);
+    const auto s = project::katzsatz(laufkatzen(o.dateien), *p, art);
     if (!s) return false;
     d.katztyp[k] = s->anordnung;
     const float l1 = s->maße[0], l2 = s->maße[1], l3 = s->maße[2];

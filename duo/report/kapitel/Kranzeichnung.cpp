@@ -90,7 +90,9 @@ bool krandatenlesen(Kranmodell& m, const Kransatz& s) {
 bool katzelesen(Kranmodell::Katze& k, float& S, const fs::path& ordner,
                 const Berichtsdateien* gelesen) {
     const auto p = satzpfad(ordner, k.name);
-    const auto satz = p ? katzfelder(gelesen, *p, database::Katzenart::zweischienen) : std::nullopt;
+    const auto satz =
+        p ? project::katzfelder(laufkatzen(gelesen), *p, database::Katzenart::zweischienen)
+          : std::nullopt;
     if (!satz) return false;
     core::Feldnahme f;
     k.T = f.ganzzahl<int>(satz->anordnung());
