@@ -129,7 +129,8 @@ TEST(Berichtsdateien, TheCraneDataReadersTakeTheRunsFields) {
     EXPECT_EQ(geladen->wert[0], "1000");
     EXPECT_EQ(geladen->kopfträger, "ZKT2 450x300");
 
-    bericht::krandatenwertelesen(p.inst.projekt(), ktname, dateiflag, führung, r0, r1);
+    bericht::krandatenwertelesen(kransatzlesen(p.inst.projekt()), ktname, dateiflag, führung, r0,
+                                 r1);
     EXPECT_EQ(dateiflag, 0);
     bericht::katzenanzahllesen(p.inst.projekt(), anzahl, namen, minusY);
     EXPECT_EQ(anzahl, 0);
