@@ -12,6 +12,7 @@
 
 #include "common/Module2.h"
 #include "duo/pages/ZProjekt.h"
+#include "duo/tests/Duofolgen.h"
 #include "duo/tests/Duoinstallation.h"
 #include "project/tests/Berichtsdialogsuche.h"
 #include "project/tests/Personprobe.h"
@@ -21,12 +22,9 @@ namespace {
 
 using platform::test::Person;
 using project::test::berichtsdialog;
+using test::DuoFolgenUnterX;
 
-TEST(DuoFolgenUnterX, ReportWindowLogoSizeAndStartPage) {
-    test::Duoinstallation inst("Zweiträger");
-    inst.übergeben("Torvel");
-    ZProjekt haupt;
-    ASSERT_TRUE(haupt.laden());
+TEST_F(DuoFolgenUnterX, ReportWindowLogoSizeAndStartPage) {
     haupt.show();
     const auto dateien = [&] {
         std::map<std::string, std::string> d = project::test::projektdateien(inst.projekt());

@@ -18,6 +18,7 @@
 #include "duo/pages/Krandatenseite.h"
 #include "duo/pages/Optimierungsseite.h"
 #include "duo/pages/ZProjekt.h"
+#include "duo/tests/Duofolgen.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/Grid.h"
 #include "project/files/Antriebsdatei.h"
@@ -35,6 +36,7 @@ using common::test::personeingeben;
 using common::test::wertform;
 using platform::test::Person;
 using project::test::stressgeschichtefort;
+using test::DuoFolgenUnterX;
 
 // A box of the shown page by its name.
 QLineEdit* box(const char* name) {
@@ -43,46 +45,21 @@ QLineEdit* box(const char* name) {
     return b;
 }
 
-struct Abweisung {
-    const char* feld;
-    const char* eingabe;
-};
-
-// The sample Zweiträger handed over by the launcher and open in TorvelDuo's main window.
-class DuoFolgenUnterX : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        inst.übergeben("Torvel");
-        ASSERT_TRUE(haupt.laden());
-    }
-    // The window shown and the tab opened by the person's clicks on its buttons.
-    void öffnen(Person& p, const Tasten& tasten) {
-        haupt.show();
-        for (int16_t taste : tasten) p.klicken(haupt.tastenreihe(taste));
-    }
-    void folgeprüfen(const Tasten& tasten, std::initializer_list<Abweisung> folge,
-                     std::initializer_list<const char*> dateien);
-    void kranleerfolge(std::array<const char*, 2> leer, std::array<std::string, 2> namen);
-    void ermüdungleerfolge(const Tasten& tasten, std::array<const char*, 2> leer,
-                           project::test::Abweisung abgewiesen, std::array<std::string, 2> namen);
-
-    test::Duoinstallation inst{"Zweiträger"};
-    ZProjekt haupt;
-};
-
 // The tab opened by clicks, the texts typed into the boxes named in turn, each left by Tab: each
 // brings a message and leaves its box with the value it showed; Accept then keeps the files
 // named as they were but their head (editor and date).
-void DuoFolgenUnterX::folgeprüfen(const Tasten& tasten, std::initializer_list<Abweisung> folge,
-                                  std::initializer_list<const char*> dateien) {
+void folgeprüfen(ZProjekt& haupt, const std::filesystem::path& projekt, const Tasten& tasten,
+                 std::initializer_list<project::test::Abweisung> folge,
+                 std::initializer_list<const char*> dateien) {
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
     std::map<std::string, std::string> vorher;
-    for (const char* d : dateien) vorher[d] = test::ohnekopf(test::bytesOf(inst.projekt() / d));
+    for (const char* d : dateien) vorher[d] = test::ohnekopf(test::bytesOf(projekt / d));
     Person p;
     p.antworten(stressgeschichtefort());
-    öffnen(p, tasten);
+    haupt.show();
+    for (int16_t taste : tasten) p.klicken(haupt.tastenreihe(taste));
     std::map<QLineEdit*, std::string> werte;
-    for (const Abweisung& a : folge) {
+    for (const project::test::Abweisung& a : folge) {
         QLineEdit* b = box(a.feld);
         if (!b) return;
         if (!werte.count(b)) werte[b] = wertform(b->text());
@@ -96,12 +73,12 @@ void DuoFolgenUnterX::folgeprüfen(const Tasten& tasten, std::initializer_list<A
     p.vergessen();
     p.klicken(project::test::übernahmetaste(haupt));
     for (const char* d : dateien)
-        EXPECT_EQ(test::ohnekopf(test::bytesOf(inst.projekt() / d)), vorher[d]) << d;
+        EXPECT_EQ(test::ohnekopf(test::bytesOf(projekt / d)), vorher[d]) << d;
 }
 
 // Crane data: R, Spiel, H and P2 refused in turn; the end carriage stays in the project.
 TEST_F(DuoFolgenUnterX, CraneDataRSpielHAndP2) {
-    folgeprüfen({2},
+    folgeprüfen(haupt, inst.projekt(), {2},
                 {{"Krandaten(0)", "abc"},
                  {"Krandaten(3)", "1e999"},
                  {"Krandaten(2)", "nan"},
@@ -111,7 +88,7 @@ TEST_F(DuoFolgenUnterX, CraneDataRSpielHAndP2) {
 
 // Drives and buffers: the crane's centre of gravity (Schwerp.) refused after a buffer value.
 TEST_F(DuoFolgenUnterX, DrivesSchwerpunktAfterABufferValue) {
-    folgeprüfen({1, 11},
+    folgeprüfen(haupt, inst.projekt(), {1, 11},
                 {{"Antriebsdaten(24)", "1e999"},
                  {"Antriebsdaten(12)", "abc"},
                  {"Antriebsdaten(24)", "nan"}},
@@ -121,27 +98,28 @@ TEST_F(DuoFolgenUnterX, DrivesSchwerpunktAfterABufferValue) {
 // Fatigue, structure: two sm boxes refused in turn (the stress history's question answered
 // yes, as the whole-tab test does); Accept keeps the weld-detail file.
 TEST_F(DuoFolgenUnterX, StructureTwoSmBoxes) {
-    folgeprüfen({4, 42}, {{"SmWert(1)", "1e999"}, {"SmWert(2)", "abc"}}, {"Ermüdungsnahtdaten"});
+    folgeprüfen(haupt, inst.projekt(), {4, 42}, {{"SmWert(1)", "1e999"}, {"SmWert(2)", "abc"}},
+                {"Ermüdungsnahtdaten"});
 }
 
 // Two required crane-data boxes emptied and P2 refused: the refusal stops the write, the next
 // Accept names both emptied boxes in one message 15 and writes nothing either; with both typed
 // again Accept from the keyboard writes what an unchanged Accept writes.
-void DuoFolgenUnterX::kranleerfolge(std::array<const char*, 2> leer,
-                                    std::array<std::string, 2> namen) {
-    project::test::leerfolgeprüfen(haupt, inst.projekt(), {2}, leer, {"Krandaten(5)", "abc"},
+void kranleerfolge(ZProjekt& haupt, const std::filesystem::path& projekt,
+                   std::array<const char*, 2> leer, std::array<std::string, 2> namen) {
+    project::test::leerfolgeprüfen(haupt, projekt, {2}, leer, {"Krandaten(5)", "abc"},
                                    std::move(namen), common::messagetextlesen(15), {}, nullptr,
                                    true);
 }
 
 TEST_F(DuoFolgenUnterX, CraneDataTwoEmptiedOneRefused) {
-    kranleerfolge({"Krandaten(2)", "Krandaten(3)"}, {"H", "Spiel"});
+    kranleerfolge(haupt, inst.projekt(), {"Krandaten(2)", "Krandaten(3)"}, {"H", "Spiel"});
 }
 
 // With the wheel base R emptied the refused Accept leaves the end carriage chosen, so that R and
 // Spiel typed again are all the Accept from the keyboard needs.
 TEST_F(DuoFolgenUnterX, CraneDataWheelBaseEmptiedKeepsTheEndCarriage) {
-    kranleerfolge({"Krandaten(0)", "Krandaten(3)"}, {"R", "Spiel"});
+    kranleerfolge(haupt, inst.projekt(), {"Krandaten(0)", "Krandaten(3)"}, {"R", "Spiel"});
 }
 
 // A single mass with a description alone: its girder counts 0, message 70 names the row and
@@ -221,24 +199,24 @@ TEST_F(DuoFolgenUnterX, DrivesTwoEmptiedOneRefused) {
 
 // A fatigue page on the sample: two boxes emptied and a third refused; nothing is written until
 // both are typed again.
-void DuoFolgenUnterX::ermüdungleerfolge(const Tasten& tasten, std::array<const char*, 2> leer,
-                                        project::test::Abweisung abgewiesen,
-                                        std::array<std::string, 2> namen) {
-    project::test::leerfolgeprüfen(haupt, inst.projekt(), tasten, leer, abgewiesen,
-                                   std::move(namen), common::messagetextlesen(15),
-                                   stressgeschichtefort(), nullptr, true);
+void ermüdungleerfolge(ZProjekt& haupt, const std::filesystem::path& projekt, const Tasten& tasten,
+                       std::array<const char*, 2> leer, project::test::Abweisung abgewiesen,
+                       std::array<std::string, 2> namen) {
+    project::test::leerfolgeprüfen(haupt, projekt, tasten, leer, abgewiesen, std::move(namen),
+                                   common::messagetextlesen(15), stressgeschichtefort(), nullptr,
+                                   true);
 }
 
 // Wheels: the crane rail's and the trolley rail's sc, then the first trolley's.
 TEST_F(DuoFolgenUnterX, WheelsTwoScEmptiedOneRefused) {
-    ermüdungleerfolge({4, 41}, {"SmWert(5)", "SmWert(7)"}, {"SmWert(8)", "abc"},
-                      {"Schiene", "KSchiene"});
+    ermüdungleerfolge(haupt, inst.projekt(), {4, 41}, {"SmWert(5)", "SmWert(7)"},
+                      {"SmWert(8)", "abc"}, {"Schiene", "KSchiene"});
 }
 
 // Structure: sm of "Mitte" and "Schienenlast", then "Kopf".
 TEST_F(DuoFolgenUnterX, StructureTwoSmEmptiedOneRefused) {
-    ermüdungleerfolge({4, 42}, {"SmWert(1)", "SmWert(2)"}, {"SmWert(3)", "abc"},
-                      {"Mitte", "Schienenlast"});
+    ermüdungleerfolge(haupt, inst.projekt(), {4, 42}, {"SmWert(1)", "SmWert(2)"},
+                      {"SmWert(3)", "abc"}, {"Mitte", "Schienenlast"});
 }
 
 // The section of girder 1: the refusal stops the write; the view, which computes the section,
