@@ -82,6 +82,15 @@ function(torvel_xvfb_test name)
     TIMEOUT 900)
 endfunction()
 
+# torvel_person_test(<folder> <name> <filter>): a person's walk at a real X server, the test
+# <folder>_person_<name>: the folder's test program on the GoogleTest filter, on a screen of
+# 1600x1000x24, with the folder's label.
+function(torvel_person_test folder name filter)
+  torvel_xvfb_test(${folder}_person_${name} SCREEN 1600x1000x24
+    COMMAND $<TARGET_FILE:${folder}_tests> --gtest_filter=${filter}
+    LABELS ${folder}_tests)
+endfunction()
+
 # torvel_program(<target>): a program of exefiles/, built into build/exefiles
 # so that tests can lay out and start the real executables.
 function(torvel_program target)

@@ -1,141 +1,128 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "core/Querschnittscode.h"
 
 namespace torvel::core {
 namespace {
 
+// Whether a code lies in a band, named for the failure.
+using Band = std::pair<const char*, bool (*)(Querschnittscode)>;
+// A code and, in the order of the bands checked, whether each holds it.
+using Bandzeile = std::pair<int, std::vector<bool>>;
+
+void bänderprüfen(const std::vector<Band>& bänder, const std::vector<Bandzeile>& zeilen) {
+    for (const auto& [code, gilt] : zeilen) {
+        ASSERT_EQ(gilt.size(), bänder.size()) << code;
+        for (std::size_t i = 0; i < bänder.size(); ++i)
+            EXPECT_EQ(bänder[i].second(code), gilt[i]) << bänder[i].first << " " << code;
+    }
+}
+
 // Each family holds its band of codes and none beside it: the codes at both ends of each band
 // and those just outside.
 TEST(Querschnittscode, EachFamilyHoldsItsBandOfCodes) {
-    const struct {
-        int code;
-        bool untergurt, zweistege, gleichstege, hprofilOG, hprofil, zweiteSchiene, zweizeller,
-            walzsteg;
-    } fälle[] = {
-        {0, false, false, false, false, false, false, false, false},
-        {1, true, false, false, false, false, false, false, false},
-        {9, true, false, false, false, false, false, false, false},
-        {10, false, false, false, false, false, false, false, false},
-        {11, false, true, false, false, false, false, false, false},
-        {29, false, true, false, false, false, false, false, false},
-        {30, false, false, false, false, false, false, false, false},
-        {31, false, false, true, false, false, false, false, false},
-        {49, false, false, true, false, false, false, false, false},
-        {51, false, false, false, false, false, false, false, true},
-        {59, false, false, false, false, false, false, false, true},
-        {110, false, false, false, false, false, false, false, false},
-        {111, false, true, false, true, true, false, false, false},
-        {119, false, true, false, true, true, false, false, false},
-        {120, false, false, false, false, false, false, false, false},
-        {201, false, false, false, false, false, true, false, false},
-        {219, false, false, false, false, false, true, false, false},
-        {220, false, false, false, false, false, false, false, false},
-        {221, false, false, false, false, true, true, false, false},
-        {229, false, false, false, false, true, true, false, false},
-        {230, false, false, false, false, false, false, false, false},
-        {300, false, false, false, false, false, false, false, false},
-        {311, false, false, false, false, false, false, true, false},
-        {-11, false, false, false, false, false, false, false, false},
-    };
-    for (const auto& f : fälle) {
-        SCOPED_TRACE(f.code);
-        const Querschnittscode q = f.code;
-        EXPECT_EQ(untergurtkasten(q), f.untergurt);
-        EXPECT_EQ(zweistegig(q), f.zweistege);
-        EXPECT_EQ(gleichstegig(q), f.gleichstege);
-        EXPECT_EQ(hProfilObergurt(q), f.hprofilOG);
-        EXPECT_EQ(mitHProfil(q), f.hprofil);
-        EXPECT_EQ(mitZweiterSchiene(q), f.zweiteSchiene);
-        EXPECT_EQ(zweizellig(q), f.zweizeller);
-        EXPECT_EQ(gewalzterSteg(q), f.walzsteg);
-    }
+    bänderprüfen({{"untergurtkasten", untergurtkasten},
+                  {"zweistegig", zweistegig},
+                  {"gleichstegig", gleichstegig},
+                  {"hProfilObergurt", hProfilObergurt},
+                  {"mitHProfil", mitHProfil},
+                  {"mitZweiterSchiene", mitZweiterSchiene},
+                  {"zweizellig", zweizellig},
+                  {"gewalzterSteg", gewalzterSteg}},
+                 {{0, {false, false, false, false, false, false, false, false}},
+                  {1, {true, false, false, false, false, false, false, false}},
+                  {9, {true, false, false, false, false, false, false, false}},
+                  {10, {false, false, false, false, false, false, false, false}},
+                  {11, {false, true, false, false, false, false, false, false}},
+                  {29, {false, true, false, false, false, false, false, false}},
+                  {30, {false, false, false, false, false, false, false, false}},
+                  {31, {false, false, true, false, false, false, false, false}},
+                  {49, {false, false, true, false, false, false, false, false}},
+                  {51, {false, false, false, false, false, false, false, true}},
+                  {59, {false, false, false, false, false, false, false, true}},
+                  {110, {false, false, false, false, false, false, false, false}},
+                  {111, {false, true, false, true, true, false, false, false}},
+                  {119, {false, true, false, true, true, false, false, false}},
+                  {120, {false, false, false, false, false, false, false, false}},
+                  {201, {false, false, false, false, false, true, false, false}},
+                  {219, {false, false, false, false, false, true, false, false}},
+                  {220, {false, false, false, false, false, false, false, false}},
+                  {221, {false, false, false, false, true, true, false, false}},
+                  {229, {false, false, false, false, true, true, false, false}},
+                  {230, {false, false, false, false, false, false, false, false}},
+                  {300, {false, false, false, false, false, false, false, false}},
+                  {311, {false, false, false, false, false, false, true, false}},
+                  {-11, {false, false, false, false, false, false, false, false}}});
 }
 
 // The plain families and the forms beyond them: each code of the lists in exactly the bands it
 // belongs to; no section (0) only in the tests below 10 and below 30, which take it.
 TEST(Querschnittscode, PlainFamiliesAndTheFormsBeyondThem) {
-    const struct {
-        int code;
-        bool grund, blech, jenseits, walz, winkel, untergurtOderKeiner, einfach, eigeneStege;
-    } fälle[] = {
-        {-5, false, false, false, false, false, true, true, true},
-        {0, false, false, false, false, false, true, true, true},
-        {6, false, true, false, false, false, true, true, true},
-        {11, true, true, false, false, false, false, true, true},
-        {19, true, true, false, false, false, false, true, true},
-        {29, true, true, false, false, false, false, true, true},
-        {30, false, true, false, false, false, false, false, false},
-        {31, false, true, false, false, false, false, false, false},
-        {56, false, true, false, false, false, false, false, false},
-        {101, false, false, true, true, false, false, false, false},
-        {110, false, false, true, true, false, false, false, false},
-        {111, false, false, true, false, false, false, false, true},
-        {121, false, false, true, false, false, false, false, false},
-        {211, false, false, true, false, true, false, false, false},
-        {229, false, false, true, false, true, false, false, false},
-        {311, false, false, true, false, false, false, false, true},
-    };
-    for (const auto& f : fälle) {
-        SCOPED_TRACE(f.code);
-        const Querschnittscode q = f.code;
-        EXPECT_EQ(grundkasten(q), f.grund);
-        EXPECT_EQ(blechkasten(q), f.blech);
-        EXPECT_EQ(jenseitsBlechkasten(q), f.jenseits);
-        EXPECT_EQ(walzprofil(q), f.walz);
-        EXPECT_EQ(winkelkatzträger(q), f.winkel);
-        EXPECT_EQ(untergurtkastenOderKeiner(q), f.untergurtOderKeiner);
-        EXPECT_EQ(einfacherKasten(q), f.einfach);
-        EXPECT_EQ(eigeneStegdicken(q), f.eigeneStege);
-    }
+    bänderprüfen({{"grundkasten", grundkasten},
+                  {"blechkasten", blechkasten},
+                  {"jenseitsBlechkasten", jenseitsBlechkasten},
+                  {"walzprofil", walzprofil},
+                  {"winkelkatzträger", winkelkatzträger},
+                  {"untergurtkastenOderKeiner", untergurtkastenOderKeiner},
+                  {"einfacherKasten", einfacherKasten},
+                  {"eigeneStegdicken", eigeneStegdicken}},
+                 {{-5, {false, false, false, false, false, true, true, true}},
+                  {0, {false, false, false, false, false, true, true, true}},
+                  {6, {false, true, false, false, false, true, true, true}},
+                  {11, {true, true, false, false, false, false, true, true}},
+                  {19, {true, true, false, false, false, false, true, true}},
+                  {29, {true, true, false, false, false, false, true, true}},
+                  {30, {false, true, false, false, false, false, false, false}},
+                  {31, {false, true, false, false, false, false, false, false}},
+                  {56, {false, true, false, false, false, false, false, false}},
+                  {101, {false, false, true, true, false, false, false, false}},
+                  {110, {false, false, true, true, false, false, false, false}},
+                  {111, {false, false, true, false, false, false, false, true}},
+                  {121, {false, false, true, false, false, false, false, false}},
+                  {211, {false, false, true, false, true, false, false, false}},
+                  {229, {false, false, true, false, true, false, false, false}},
+                  {311, {false, false, true, false, false, false, false, true}}});
 }
 
 // The bands the proofs take between the families, at both ends and just outside: the codes 10,
 // 50, 60, 120, 200, 220 and 300 name no form and fall where each band's comparison puts them.
 TEST(Querschnittscode, BandsBetweenTheFamilies) {
-    const struct {
-        int code;
-        bool einzeln, überUntergurt, profilSchiene, hband, vorHband, unterWinkel, winkelform,
-            stegende;
-    } fälle[] = {
-        {0, true, false, false, false, true, true, false, false},
-        {9, true, false, false, false, true, true, false, false},
-        {10, true, false, false, false, true, true, false, false},
-        {11, true, true, false, false, true, true, false, false},
-        {49, true, true, false, false, true, true, false, false},
-        {50, true, true, false, false, true, true, false, true},
-        {51, true, true, false, false, true, true, false, false},
-        {60, true, true, false, false, true, true, false, true},
-        {61, true, true, false, false, true, true, false, false},
-        {102, true, true, false, false, true, true, false, false},
-        {103, true, true, true, false, true, true, false, false},
-        {109, true, true, false, false, true, true, false, false},
-        {110, true, true, false, true, false, true, false, false},
-        {119, true, true, false, true, false, true, false, false},
-        {120, true, true, false, true, false, true, false, false},
-        {121, true, true, false, false, false, true, false, false},
-        {199, true, true, false, false, false, true, false, false},
-        {200, true, true, false, false, false, false, false, false},
-        {201, true, true, false, false, false, false, true, false},
-        {220, true, true, false, false, false, false, true, false},
-        {229, true, true, false, false, false, false, true, false},
-        {230, true, true, false, false, false, false, false, false},
-        {299, true, true, false, false, false, false, false, false},
-        {300, false, true, false, false, false, false, false, false},
-        {311, false, true, false, false, false, false, false, false},
-    };
-    for (const auto& f : fälle) {
-        SCOPED_TRACE(f.code);
-        const Querschnittscode q = f.code;
-        EXPECT_EQ(einzellig(q), f.einzeln);
-        EXPECT_EQ(überUntergurtkästen(q), f.überUntergurt);
-        EXPECT_EQ(walzprofilMitSchiene(q), f.profilSchiene);
-        EXPECT_EQ(hProfilband(q), f.hband);
-        EXPECT_EQ(vorHProfilband(q), f.vorHband);
-        EXPECT_EQ(unterWinkelkatzträgern(q), f.unterWinkel);
-        EXPECT_EQ(winkelkatzform(q), f.winkelform);
-        EXPECT_EQ(walzstegbandende(q), f.stegende);
-    }
+    bänderprüfen({{"einzellig", einzellig},
+                  {"überUntergurtkästen", überUntergurtkästen},
+                  {"walzprofilMitSchiene", walzprofilMitSchiene},
+                  {"hProfilband", hProfilband},
+                  {"vorHProfilband", vorHProfilband},
+                  {"unterWinkelkatzträgern", unterWinkelkatzträgern},
+                  {"winkelkatzform", winkelkatzform},
+                  {"walzstegbandende", walzstegbandende}},
+                 {{0, {true, false, false, false, true, true, false, false}},
+                  {9, {true, false, false, false, true, true, false, false}},
+                  {10, {true, false, false, false, true, true, false, false}},
+                  {11, {true, true, false, false, true, true, false, false}},
+                  {49, {true, true, false, false, true, true, false, false}},
+                  {50, {true, true, false, false, true, true, false, true}},
+                  {51, {true, true, false, false, true, true, false, false}},
+                  {60, {true, true, false, false, true, true, false, true}},
+                  {61, {true, true, false, false, true, true, false, false}},
+                  {102, {true, true, false, false, true, true, false, false}},
+                  {103, {true, true, true, false, true, true, false, false}},
+                  {109, {true, true, false, false, true, true, false, false}},
+                  {110, {true, true, false, true, false, true, false, false}},
+                  {119, {true, true, false, true, false, true, false, false}},
+                  {120, {true, true, false, true, false, true, false, false}},
+                  {121, {true, true, false, false, false, true, false, false}},
+                  {199, {true, true, false, false, false, true, false, false}},
+                  {200, {true, true, false, false, false, false, false, false}},
+                  {201, {true, true, false, false, false, false, true, false}},
+                  {220, {true, true, false, false, false, false, true, false}},
+                  {229, {true, true, false, false, false, false, true, false}},
+                  {230, {true, true, false, false, false, false, false, false}},
+                  {299, {true, true, false, false, false, false, false, false}},
+                  {300, {false, true, false, false, false, false, false, false}},
+                  {311, {false, true, false, false, false, false, false, false}}});
     // No section yet: the code a record starts with.
     EXPECT_EQ(Querschnittscode{}.wert(), 0);
 }
@@ -145,80 +132,68 @@ TEST(Querschnittscode, BandsBetweenTheFamilies) {
 // two-web box of the lists, 110 the rolled H-profile alone, 120 the end of the top-chord band and
 // 210 the last angle-trolley code of the plate outstands.
 TEST(Querschnittscode, BandsOfTheFilesAndTheOptimisers) {
-    const struct {
-        int code;
-        bool überEinfach, zweistegK, hprofil, überHprofil, obergurtband, winkelblech, winkelsteg,
-            untergurtform, winkelprofil;
-    } fälle[] = {
-        {-1, false, false, false, false, false, false, false, false, false},
-        {0, false, false, false, false, false, false, false, false, false},
-        {1, false, false, false, false, false, false, false, true, false},
-        {6, false, false, false, false, false, false, false, true, false},
-        {7, false, false, false, false, false, false, false, false, false},
-        {10, false, false, false, false, false, false, false, false, false},
-        {11, false, true, false, false, false, false, false, false, false},
-        {19, false, true, false, false, false, false, false, false, false},
-        {20, false, false, false, false, false, false, false, false, false},
-        {29, false, false, false, false, false, false, false, false, false},
-        {30, false, false, false, false, false, false, false, false, false},
-        {31, true, false, false, false, false, false, false, false, false},
-        {109, true, false, false, false, false, false, false, false, false},
-        {110, true, false, true, false, false, false, false, false, false},
-        {111, true, false, false, true, true, false, false, false, false},
-        {119, true, false, false, true, true, false, false, false, false},
-        {120, true, false, false, true, true, false, false, false, false},
-        {121, true, false, false, true, false, false, false, false, false},
-        {200, true, false, false, true, false, false, false, false, false},
-        {201, true, false, false, true, false, true, false, false, false},
-        {210, true, false, false, true, false, true, false, false, false},
-        {211, true, false, false, true, false, false, true, false, false},
-        {219, true, false, false, true, false, false, true, false, false},
-        {220, true, false, false, true, false, false, false, false, false},
-        {221, true, false, false, true, false, false, false, false, true},
-        {229, true, false, false, true, false, false, false, false, true},
-        {230, true, false, false, true, false, false, false, false, false},
-        {311, true, false, false, true, false, false, false, false, false},
-        {-111, false, false, false, false, false, false, false, false, false},
-    };
-    for (const auto& f : fälle) {
-        SCOPED_TRACE(f.code);
-        const Querschnittscode q = f.code;
-        EXPECT_EQ(überEinfachenKästen(q), f.überEinfach);
-        EXPECT_EQ(zweistegkasten(q), f.zweistegK);
-        EXPECT_EQ(gewalztesHProfil(q), f.hprofil);
-        EXPECT_EQ(überGewalztemHProfil(q), f.überHprofil);
-        EXPECT_EQ(obergurtprofilband(q), f.obergurtband);
-        EXPECT_EQ(winkelkatzblechgurt(q), f.winkelblech);
-        EXPECT_EQ(winkelkatzzweisteg(q), f.winkelsteg);
-        EXPECT_EQ(untergurtkastenform(q), f.untergurtform);
-        EXPECT_EQ(winkelkatzHProfil(q), f.winkelprofil);
-    }
+    bänderprüfen({{"überEinfachenKästen", überEinfachenKästen},
+                  {"zweistegkasten", zweistegkasten},
+                  {"gewalztesHProfil", gewalztesHProfil},
+                  {"überGewalztemHProfil", überGewalztemHProfil},
+                  {"obergurtprofilband", obergurtprofilband},
+                  {"winkelkatzblechgurt", winkelkatzblechgurt},
+                  {"winkelkatzzweisteg", winkelkatzzweisteg},
+                  {"untergurtkastenform", untergurtkastenform},
+                  {"winkelkatzHProfil", winkelkatzHProfil}},
+                 {{-1, {false, false, false, false, false, false, false, false, false}},
+                  {0, {false, false, false, false, false, false, false, false, false}},
+                  {1, {false, false, false, false, false, false, false, true, false}},
+                  {6, {false, false, false, false, false, false, false, true, false}},
+                  {7, {false, false, false, false, false, false, false, false, false}},
+                  {10, {false, false, false, false, false, false, false, false, false}},
+                  {11, {false, true, false, false, false, false, false, false, false}},
+                  {19, {false, true, false, false, false, false, false, false, false}},
+                  {20, {false, false, false, false, false, false, false, false, false}},
+                  {29, {false, false, false, false, false, false, false, false, false}},
+                  {30, {false, false, false, false, false, false, false, false, false}},
+                  {31, {true, false, false, false, false, false, false, false, false}},
+                  {109, {true, false, false, false, false, false, false, false, false}},
+                  {110, {true, false, true, false, false, false, false, false, false}},
+                  {111, {true, false, false, true, true, false, false, false, false}},
+                  {119, {true, false, false, true, true, false, false, false, false}},
+                  {120, {true, false, false, true, true, false, false, false, false}},
+                  {121, {true, false, false, true, false, false, false, false, false}},
+                  {200, {true, false, false, true, false, false, false, false, false}},
+                  {201, {true, false, false, true, false, true, false, false, false}},
+                  {210, {true, false, false, true, false, true, false, false, false}},
+                  {211, {true, false, false, true, false, false, true, false, false}},
+                  {219, {true, false, false, true, false, false, true, false, false}},
+                  {220, {true, false, false, true, false, false, false, false, false}},
+                  {221, {true, false, false, true, false, false, false, false, true}},
+                  {229, {true, false, false, true, false, false, false, false, true}},
+                  {230, {true, false, false, true, false, false, false, false, false}},
+                  {311, {true, false, false, true, false, false, false, false, false}},
+                  {-111, {false, false, false, false, false, false, false, false, false}}});
 }
 
 // The open bands above and below a family's edge, at the edge and on both sides of it: 100, 120,
 // 200 and 220 name no form and fall where each comparison puts them.
 TEST(Querschnittscode, OpenBandsAtTheFamiliesEdges) {
-    const struct {
-        int code;
-        bool bisZweisteg, vorWalz, bisObergurt, abWinkel, abWinkelprofil;
-    } fälle[] = {
-        {-5, true, true, true, false, false},     {0, true, true, true, false, false},
-        {19, true, true, true, false, false},     {20, false, true, true, false, false},
-        {99, false, true, true, false, false},    {100, false, false, true, false, false},
-        {101, false, false, true, false, false},  {119, false, false, true, false, false},
-        {120, false, false, false, false, false}, {200, false, false, false, false, false},
-        {201, false, false, false, true, false},  {220, false, false, false, true, false},
-        {221, false, false, false, true, true},   {311, false, false, false, true, true},
-    };
-    for (const auto& f : fälle) {
-        SCOPED_TRACE(f.code);
-        const Querschnittscode q = f.code;
-        EXPECT_EQ(bisZweistegkästen(q), f.bisZweisteg);
-        EXPECT_EQ(vorWalzprofilen(q), f.vorWalz);
-        EXPECT_EQ(bisHProfilObergurt(q), f.bisObergurt);
-        EXPECT_EQ(abWinkelkatzträgern(q), f.abWinkel);
-        EXPECT_EQ(abWinkelkatzHProfil(q), f.abWinkelprofil);
-    }
+    bänderprüfen({{"bisZweistegkästen", bisZweistegkästen},
+                  {"vorWalzprofilen", vorWalzprofilen},
+                  {"bisHProfilObergurt", bisHProfilObergurt},
+                  {"abWinkelkatzträgern", abWinkelkatzträgern},
+                  {"abWinkelkatzHProfil", abWinkelkatzHProfil}},
+                 {{-5, {true, true, true, false, false}},
+                  {0, {true, true, true, false, false}},
+                  {19, {true, true, true, false, false}},
+                  {20, {false, true, true, false, false}},
+                  {99, {false, true, true, false, false}},
+                  {100, {false, false, true, false, false}},
+                  {101, {false, false, true, false, false}},
+                  {119, {false, false, true, false, false}},
+                  {120, {false, false, false, false, false}},
+                  {200, {false, false, false, false, false}},
+                  {201, {false, false, false, true, false}},
+                  {220, {false, false, false, true, false}},
+                  {221, {false, false, false, true, true}},
+                  {311, {false, false, false, true, true}}});
 }
 
 // A rolled top chord's form and a two-cell form take the plain box of their stiffeners; every

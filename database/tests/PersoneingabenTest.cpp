@@ -210,6 +210,9 @@ const Editorfall& editorfall(std::string_view name) {
     throw std::invalid_argument("no editor " + std::string(name));
 }
 
+// The files of a table folder by name.
+using Ablage = std::map<std::string, std::string>;
+
 // The installation with the section engine and the preview, the window shown, a person at it.
 class Storeperson {
   public:
@@ -250,13 +253,24 @@ class Storeperson {
         p.klicken(fenster().control<QPushButton>(fall_.befehl, fall_.befehlindex));
     }
 
-    std::map<std::string, std::string> gespeichert() const {
+    Ablage gespeichert() const {
         return common::test::ordnerinhalt(inst.daten() / "DATENBANK" / fall_.ablage);
+    }
+
+    // Each way of Accept, by a click and from the keyboard, in a new start of the program with
+    // the record opened: schritt gets the way and the files as the opening found them.
+    void jedeannahme(const std::function<void(bool maus, const Ablage& vorher)>& schritt) {
+        for (const bool maus : {true, false}) {
+            SCOPED_TRACE(maus ? "Accept by a click" : "Accept from the keyboard");
+            ASSERT_TRUE(starten());
+            ASSERT_NO_FATAL_FAILURE(öffnen());
+            ASSERT_NO_FATAL_FAILURE(schritt(maus, gespeichert()));
+        }
     }
 
     // The record opened, each box's and cell's own value typed again and accepted by a click:
     // what it writes is the measure.
-    std::map<std::string, std::string> unverändertübernehmen() {
+    Ablage unverändertübernehmen() {
         öffnen();
         for (QLineEdit* feld : common::test::zahlfelder()) personeingeben(p, feld, feld->text());
         for (const common::test::Zahlzelle& zelle : common::test::zahlzellen())
@@ -283,12 +297,7 @@ class Storeperson {
         } else {
             const std::vector<common::test::Zahlzelle> zellen = common::test::zahlzellen();
             ASSERT_FALSE(zellen.empty()) << "no box and no cell to start from";
-            zelleklicken(zellen.front());
-            for (int i = 0; i < 80 && QApplication::focusWidget() != fenster().Übernehmen; ++i)
-                p.taste("Tab", true);
-            ASSERT_EQ(QApplication::focusWidget(), fenster().Übernehmen)
-                << "Shift+Tab never reaches it";
-            p.taste("space");
+            common::test::personannehmentaste(p, zellen.front(), fenster().Übernehmen);
         }
         vorschauschließen();
     }
@@ -598,11 +607,7 @@ TEST_P(StoreLeerenUnterX, AcceptNamesEveryEmptiedRequiredBoxAndWritesOnlyOptiona
     ASSERT_TRUE(erwartet.count(l.datei)) << l.datei;
     erwartet[l.datei] = zeilenleeren(erwartet[l.datei], l.satzlänge, leerzeilen);
 
-    for (const bool maus : {true, false}) {
-        SCOPED_TRACE(maus ? "Accept by a click" : "Accept from the keyboard");
-        ASSERT_TRUE(s.starten());
-        s.öffnen();
-        const auto vorher = s.gespeichert();
+    s.jedeannahme([&](bool maus, const Ablage& vorher) {
         abweisen(s, l.folge->abweisungen);
         const auto box = [&s](const Leerung& g) {
             return s.fenster().control<QLineEdit>(g.feld, g.index);
@@ -636,7 +641,7 @@ TEST_P(StoreLeerenUnterX, AcceptNamesEveryEmptiedRequiredBoxAndWritesOnlyOptiona
         s.übernehmen(maus, letztes);
         EXPECT_EQ(s.p.meldungen(), std::vector<std::string>{});
         common::test::dateiengleich(s.gespeichert(), erwartet);
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Leeren, StoreLeerenUnterX,
@@ -672,11 +677,7 @@ TEST_P(StoreZelleUnterX, AcceptOpensTheEmptiedCellAndWritesNothing) {
     const Zellenleerung& z = GetParam();
     Storeperson s(editorfall(z.editor));
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
-    for (const bool maus : {true, false}) {
-        SCOPED_TRACE(maus ? "Accept by a click" : "Accept from the keyboard");
-        ASSERT_TRUE(s.starten());
-        s.öffnen();
-        const auto vorher = s.gespeichert();
+    s.jedeannahme([&](bool maus, const Ablage& vorher) {
         auto* gitter = s.fenster().control<platform::Grid>("Flexgrid", z.gitter);
         ASSERT_TRUE(gitter && gitter->isVisible());
         ASSERT_FALSE(gitter->TextMatrix(1, z.spalte).empty());
@@ -696,7 +697,7 @@ TEST_P(StoreZelleUnterX, AcceptOpensTheEmptiedCellAndWritesNothing) {
         EXPECT_TRUE(textfeld->isVisible());
         EXPECT_EQ(gitter->Col(), z.spalte);
         common::test::dateiengleich(s.gespeichert(), vorher);
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Zellen, StoreZelleUnterX, ::testing::ValuesIn(zellenleerungen),
@@ -843,11 +844,7 @@ TEST(StoreSchraubeUnterX, ARefusedBoltSizeHoldsTheFocusAndAcceptWritesNothing) {
 TEST(StorePufferUnterX, AFactorLeftAtZeroByTheCurveFrameIsRefusedAsATypedZeroIs) {
     Storeperson s(editorfall("buffer"));
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
-    for (const bool maus : {true, false}) {
-        SCOPED_TRACE(maus ? "Accept by a click" : "Accept from the keyboard");
-        ASSERT_TRUE(s.starten());
-        s.öffnen();
-        const auto vorher = s.gespeichert();
+    s.jedeannahme([&](bool maus, const Ablage& vorher) {
         const auto box = [&s](int i) { return s.fenster().control<QLineEdit>("Pufferdaten", i); };
         s.p.vergessen();
         s.p.klicken(s.fenster().control<QRadioButton>("Kranpuffer", 2));
@@ -873,7 +870,7 @@ TEST(StorePufferUnterX, AFactorLeftAtZeroByTheCurveFrameIsRefusedAsATypedZeroIs)
         ASSERT_TRUE(satz);
         EXPECT_EQ(satz->at(3), "2");
         EXPECT_EQ(satz->at(6), "0.7");
-    }
+    });
 }
 
 // The grade's name, its norm or both emptied by the person (a click into the first, then each
@@ -900,10 +897,7 @@ TEST_P(StoreWerkstoffUnterX, AcceptFocusesTheFirstMissingBoxAndTakesWhatIsTypedT
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
     ASSERT_TRUE(s.starten());
     const auto gespeichert = s.unverändertübernehmen();
-    for (const bool maus : {true, false}) {
-        SCOPED_TRACE(maus ? "Accept by a click" : "Accept from the keyboard");
-        ASSERT_TRUE(s.starten());
-        s.öffnen();
+    s.jedeannahme([&](bool maus, const Ablage&) {
         std::vector<QLineEdit*> boxen;
         std::map<QLineEdit*, QString> werte;
         for (const char* name : GetParam().boxen) {
@@ -931,7 +925,7 @@ TEST_P(StoreWerkstoffUnterX, AcceptFocusesTheFirstMissingBoxAndTakesWhatIsTypedT
         s.übernehmen(maus, nullptr);
         EXPECT_EQ(s.p.meldungen(), std::vector<std::string>{});
         common::test::dateiengleich(s.gespeichert(), gespeichert);
-    }
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(Namen, StoreWerkstoffUnterX, ::testing::ValuesIn(namensleerungen),

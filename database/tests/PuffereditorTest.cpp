@@ -174,6 +174,30 @@ TEST_F(PuffereditorTest, RefusalsOfTheSaveAndOfTheBoxes) {
     EXPECT_EQ(editor->Puffername->text(), "P*");
 }
 
+// A degressive record whose stored shape factor lies beyond its limits, loaded and changed:
+// Accept refuses the factor with the message a typed one draws, gives its box the focus and
+// writes nothing.
+TEST_F(PuffereditorTest, AStoredShapeFactorBeyondItsLimitsIsRefusedAtAccept) {
+    for (const char* xi : {"0.3", "1.5"}) {
+        SCOPED_TRACE(xi);
+        Satz schaden = degressiv;
+        schaden[pufferWerte + 2] = xi;
+        bedienung::press(fenster.tastenreihe(5));
+        test::writeBytes(datei, zeilen({linear, schaden}));
+        bedienung::press(fenster.tastenreihe(4));
+        wählen("EH 80");
+        editor->PFkommand[0]->click();
+        ASSERT_EQ(editor->Pufferdaten[2]->text(), xi);
+        eingeben(3, "12");
+        inst.dialoge.clear();
+        fenster.Übernehmen->click();
+        EXPECT_TRUE(gezeigt(35));
+        EXPECT_TRUE(editor->Pufferdaten[2]->hasFocus());
+        EXPECT_EQ(test::bytesOf(datei), zeilen({linear, schaden}));
+        fenster.Verwerfen->click();
+    }
+}
+
 TEST_F(PuffereditorTest, EditLoadsTheRecordAndAChangedCharacteristicIsSaved) {
     wählen("EH 80");
     EXPECT_TRUE(editor->Puffername->text().isEmpty());

@@ -33,10 +33,6 @@ void katzenlesen(Berichtsdateien& d, core::Krantyp krantyp, std::span<const std:
             d.katzdateien.lesen(d.katzordner / name);
 }
 
-const project::Katzdateien* laufkatzen(const Berichtsdateien* gelesen) {
-    return gelesen ? &gelesen->katzdateien : nullptr;
-}
-
 }  // namespace
 
 bool Berichtsdateien::für(const std::filesystem::path& projekt,
@@ -164,18 +160,6 @@ std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelese
     if (gelesen && !gelesen->kopfträgerdatei.empty() && datei == gelesen->kopfträgerdatei)
         return gelesen->kopfträgersatz;
     return database::kopftrfelderlesen(datei);
-}
-
-std::optional<database::Katzdatensatz> katzsatz(const Berichtsdateien* gelesen,
-                                                const std::filesystem::path& datei,
-                                                database::Katzenart art) {
-    return project::katzsatz(laufkatzen(gelesen), datei, art);
-}
-
-std::optional<database::Katzfelder> katzfelder(const Berichtsdateien* gelesen,
-                                               const std::filesystem::path& datei,
-                                               database::Katzenart art) {
-    return project::katzfelder(laufkatzen(gelesen), datei, art);
 }
 
 std::optional<Girderdatei> girderdatei(const Berichtsdateien* gelesen,

@@ -109,15 +109,6 @@ core::Bytequelle bytequelle(const Berichtsdateien* gelesen);
 // record read now (none when there is no such file or it cannot be read).
 std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,
                                                    const std::filesystem::path& datei);
-// The trolley record datei of the kind art, and its fields: the run's record when datei is a
-// trolley record it read, else the file read now (none when it cannot be read or, for the
-// record, is short or damaged).
-std::optional<database::Katzdatensatz> katzsatz(const Berichtsdateien* gelesen,
-                                                const std::filesystem::path& datei,
-                                                database::Katzenart art);
-std::optional<database::Katzfelder> katzfelder(const Berichtsdateien* gelesen,
-                                               const std::filesystem::path& datei,
-                                               database::Katzenart art);
 // The girder file datei: the run's record when datei is a girder file it read, else the file
 // read now (none when it cannot be read).
 std::optional<Girderdatei> girderdatei(const Berichtsdateien* gelesen,

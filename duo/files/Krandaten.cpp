@@ -116,6 +116,17 @@ Kopfträgerwahl sucheKtname(const Kransatz& satz) {
     return wahl;
 }
 
+std::optional<float> radstandlesen(const fs::path& pathakt, Krantyp krantyp) {
+    const bool hängend = core::mitHängekatze(krantyp);
+    if (krantyp != Krantyp::zweiträger && !hängend) return std::nullopt;
+    const Kransatz satz = kransatzlesen(pathakt);
+    if (!satz) return std::nullopt;
+    // Types 3 and 4: value 7, after the guide flags, the buffer stops and value 6.
+    if (!hängend) return zahl(core::Krandatensatz::feld(satz->kopf, erstewert + 1));
+    return satz->kopfträger ? zahl(core::Krandatensatz::feld(satz->schluss, p1p2feld + 2))
+                            : std::nullopt;
+}
+
 Krandatenlesung krandatenlesen(const fs::path& pathakt, const fs::path& katzordner) {
     return krandatenlesen(kransatzlesen(pathakt), katzordner);
 }

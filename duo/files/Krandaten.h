@@ -59,6 +59,11 @@ struct Kopfträgerwahl {
 Kopfträgerwahl sucheKtname(const std::filesystem::path& pathakt);
 Kopfträgerwahl sucheKtname(const Kransatz& satz);
 
+// R1, the second wheel base of an asymmetric end carriage, where the crane-data page keeps it:
+// value 1 for crane type 1, value 7 for types 3 and 4 (0 when empty). None for type 2, without
+// the file, or when the file ends before the value or holds no number there.
+std::optional<float> radstandlesen(const std::filesystem::path& pathakt, core::Krantyp krantyp);
+
 // Everything at once, with the added mass and the check that each named trolley has its
 // database record in katzordner.
 struct Krandatenlesung {

@@ -36,11 +36,6 @@ void katzenanzahllesen(const Kransatz& s, int16_t& anzahl, Katzennamen& namen,
     }
 }
 
-void krandatenwertelesen(const fs::path& pathakt, std::string& ktname, int16_t& dateiflag,
-                         int16_t& führungsflag, float& wert0, float& wert1) {
-    krandatenwertelesen(kransatzlesen(pathakt), ktname, dateiflag, führungsflag, wert0, wert1);
-}
-
 void krandatenwertelesen(const Kransatz& s, std::string& ktname, int16_t& dateiflag,
                          int16_t& führungsflag, float& wert0, float& wert1) {
     if (!s) {

@@ -26,8 +26,6 @@ void katzenanzahllesen(const Kransatz& s, int16_t& anzahl, Katzennamen& namen,
 
 // dateiflag := 0 only when the file is missing. Otherwise wert0 and wert1 (values 0 and 1),
 // the end-carriage name and führungsflag (1 when guided by rollers, else 0).
-void krandatenwertelesen(const std::filesystem::path& pathakt, std::string& ktname,
-                         int16_t& dateiflag, int16_t& führungsflag, float& wert0, float& wert1);
 void krandatenwertelesen(const Kransatz& s, std::string& ktname, int16_t& dateiflag,
                          int16_t& führungsflag, float& wert0, float& wert1);
 

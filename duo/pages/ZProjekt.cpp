@@ -388,16 +388,14 @@ void ZProjekt::ausgabeseitestart() {
     z.einleszustand = true;
     z.change = z.noentry = false;
     duo::Form1& bericht = seitenfenster(form1_);
-    // What the crane-data chapters take from the main window.
+    // What the crane-data chapters take from the main window. An R1 on file marks the end
+    // carriage asymmetric; an empty one leaves the mark as it was.
+    if (const auto radstand1 = radstandlesen(z.pathakt, kranform(z))) {
+        bericht.bericht.radstand1 = *radstand1;
+        if (*radstand1 != 0) KtAsymm = true;
+    }
     bericht.bericht.KtAsymm = KtAsymm;
     bericht.bericht.ktanschluss = ktanschluss;
-    if (KtAsymm) {
-        std::string ktname;
-        int16_t dateiflag = 1, führung = 0;
-        float radstand = 0;
-        bericht::krandatenwertelesen(z.pathakt, ktname, dateiflag, führung, radstand,
-                                     bericht.bericht.radstand1);
-    }
     bericht.show();
 }
 

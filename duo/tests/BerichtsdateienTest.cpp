@@ -129,7 +129,8 @@ TEST(Berichtsdateien, TheCraneDataReadersTakeTheRunsFields) {
     EXPECT_EQ(geladen->wert[0], "1000");
     EXPECT_EQ(geladen->kopfträger, "ZKT2 450x300");
 
-    bericht::krandatenwertelesen(p.inst.projekt(), ktname, dateiflag, führung, r0, r1);
+    bericht::krandatenwertelesen(kransatzlesen(p.inst.projekt()), ktname, dateiflag, führung, r0,
+                                 r1);
     EXPECT_EQ(dateiflag, 0);
     bericht::katzenanzahllesen(p.inst.projekt(), anzahl, namen, minusY);
     EXPECT_EQ(anzahl, 0);
@@ -341,18 +342,21 @@ TEST(Berichtsdateien, TheRunsTrolleyRecordsAreParsedOnce) {
     EXPECT_EQ(lauf.katzdateien.dateien.at(zk20)->bytes, schaden);
     for (const fs::path& d : {zk10, zk20, ungenannt}) std::ofstream(d, std::ios::binary) << "0";
 
-    EXPECT_EQ(katzsatz(&lauf, zk10, art), zk10satz);
-    EXPECT_FALSE(katzsatz(nullptr, zk10, art));
-    EXPECT_FALSE(katzsatz(&lauf, zk20, art));
-    EXPECT_FALSE(katzsatz(&lauf, ungenannt, art));
-    EXPECT_EQ(katzsatz(&lauf, zk10, hänge),
+    EXPECT_EQ(project::katzsatz(&lauf.katzdateien, zk10, art), zk10satz);
+    EXPECT_FALSE(project::katzsatz(nullptr, zk10, art));
+    EXPECT_FALSE(project::katzsatz(&lauf.katzdateien, zk20, art));
+    EXPECT_FALSE(project::katzsatz(&lauf.katzdateien, ungenannt, art));
+    EXPECT_EQ(project::katzsatz(&lauf.katzdateien, zk10, hänge),
               database::leseKatze(zk10, hänge, [&](const fs::path&) { return zk10bytes; }));
     const auto felder = [](const std::optional<database::Katzfelder>& f) {
         return f ? f->felder : std::vector<std::string>{"keine"};
     };
-    EXPECT_EQ(felder(katzfelder(&lauf, zk10, art)), core::bytefelder(*zk10bytes));
-    EXPECT_EQ(felder(katzfelder(&lauf, ungenannt, art)), std::vector<std::string>{"0"});
-    EXPECT_EQ(felder(katzfelder(nullptr, zk10, art)), std::vector<std::string>{"0"});
+    EXPECT_EQ(felder(project::katzfelder(&lauf.katzdateien, zk10, art)),
+              core::bytefelder(*zk10bytes));
+    EXPECT_EQ(felder(project::katzfelder(&lauf.katzdateien, ungenannt, art)),
+              std::vector<std::string>{"0"});
+    EXPECT_EQ(felder(project::katzfelder(nullptr, zk10, art)),
+              std::vector<std::string>{"0"});
 
     // The proofs' trolley reader takes the run's records: ZK 10t alone reads, ZK 20t is none.
     Katzauftrag a;

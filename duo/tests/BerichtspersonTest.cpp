@@ -3,17 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "duo/pages/ZProjekt.h"
+#include "duo/tests/Duofolgen.h"
 #include "duo/tests/Duoinstallation.h"
 #include "project/tests/Berichtsperson.h"
 
 namespace torvel::duo {
 namespace {
 
-TEST(DuoFolgenUnterX, ReportWindowLogoSizeAndStartPage) {
-    test::Duoinstallation inst("Zweiträger");
-    inst.übergeben("Torvel");
-    ZProjekt haupt;
-    ASSERT_TRUE(haupt.laden());
+using test::DuoFolgenUnterX;
+
+TEST_F(DuoFolgenUnterX, ReportWindowLogoSizeAndStartPage) {
     project::test::berichtsfensterprüfen(haupt, inst.projekt(), inst.daten() / "logoxy");
 }
 

@@ -102,7 +102,7 @@ TEST_F(Krandatenleser, LeadingValuesEndCarriageAndGuideFlag) {
         std::string kt;
         int16_t datei = 1, flag = 5;
         float w0 = -1, w1 = -1;
-        krandatenwertelesen(akt, kt, datei, flag, w0, w1);
+        krandatenwertelesen(kransatzlesen(akt), kt, datei, flag, w0, w1);
         EXPECT_EQ(datei, 1);
         EXPECT_EQ(flag, f.flag);
         EXPECT_FLOAT_EQ(w0, 4000);
@@ -160,7 +160,7 @@ TEST_F(Krandatenleser, MissingFileIsReportedAndChangesNothingElse) {
     EXPECT_EQ(minusY[0], 2);
     std::string kt = "x", puffer = "p";
     float w0 = 1, w1 = 2;
-    krandatenwertelesen(akt, kt, datei, flag, w0, w1);
+    krandatenwertelesen(kransatzlesen(akt), kt, datei, flag, w0, w1);
     EXPECT_EQ(datei, 0);
     EXPECT_EQ(flag, 4);
     EXPECT_EQ(kt, "x");
@@ -173,7 +173,7 @@ TEST_F(Krandatenleser, MissingFileIsReportedAndChangesNothingElse) {
     // A file that breaks off is read as far as it goes, never beyond.
     schreibe(akt / "Krandaten", "\"x\"\r\n1.1.2026\r\n4000\r\n");
     datei = 1;
-    krandatenwertelesen(akt, kt, datei, flag, w0, w1);
+    krandatenwertelesen(kransatzlesen(akt), kt, datei, flag, w0, w1);
     EXPECT_FLOAT_EQ(w0, 4000);
     EXPECT_EQ(datei, 1);
     EXPECT_FALSE(krandatenlesenausgabe(akt, db, core::Krantyp::zweiträger, a));

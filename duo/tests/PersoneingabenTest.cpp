@@ -19,6 +19,7 @@
 #include "duo/pages/Krandatenseite.h"
 #include "duo/pages/Optimierungsseite.h"
 #include "duo/pages/ZProjekt.h"
+#include "duo/tests/Duofolgen.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/Grid.h"
 #include "project/files/Antriebsdatei.h"
@@ -36,6 +37,7 @@ using common::test::personeingeben;
 using common::test::wertform;
 using platform::test::Person;
 using project::test::stressgeschichtefort;
+using test::DuoFolgenUnterX;
 
 // A box of the shown page by its name.
 QLineEdit* box(const char* name) {
@@ -44,28 +46,21 @@ QLineEdit* box(const char* name) {
     return b;
 }
 
-struct Abweisung {
-    const char* feld;
-    const char* eingabe;
-};
-
 // The tab opened by clicks, the texts typed into the boxes named in turn, each left by Tab: each
 // brings a message and leaves its box with the value it showed; Accept then keeps the files
 // named as they were but their head (editor and date).
-void folgeprüfen(test::Duoinstallation& inst, const Tasten& tasten,
-                 std::initializer_list<Abweisung> folge,
+void folgeprüfen(ZProjekt& haupt, const std::filesystem::path& projekt, const Tasten& tasten,
+                 std::initializer_list<project::test::Abweisung> folge,
                  std::initializer_list<const char*> dateien) {
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
-    ZProjekt haupt;
-    ASSERT_TRUE(haupt.laden());
     std::map<std::string, std::string> vorher;
-    for (const char* d : dateien) vorher[d] = test::ohnekopf(test::bytesOf(inst.projekt() / d));
+    for (const char* d : dateien) vorher[d] = test::ohnekopf(test::bytesOf(projekt / d));
     Person p;
     p.antworten(stressgeschichtefort());
     haupt.show();
     for (int16_t taste : tasten) p.klicken(haupt.tastenreihe(taste));
     std::map<QLineEdit*, std::string> werte;
-    for (const Abweisung& a : folge) {
+    for (const project::test::Abweisung& a : folge) {
         QLineEdit* b = box(a.feld);
         if (!b) return;
         if (!werte.count(b)) werte[b] = wertform(b->text());
@@ -79,14 +74,12 @@ void folgeprüfen(test::Duoinstallation& inst, const Tasten& tasten,
     p.vergessen();
     p.klicken(project::test::übernahmetaste(haupt));
     for (const char* d : dateien)
-        EXPECT_EQ(test::ohnekopf(test::bytesOf(inst.projekt() / d)), vorher[d]) << d;
+        EXPECT_EQ(test::ohnekopf(test::bytesOf(projekt / d)), vorher[d]) << d;
 }
 
 // Crane data: R, Spiel, H and P2 refused in turn; the end carriage stays in the project.
-TEST(DuoFolgenUnterX, CraneDataRSpielHAndP2) {
-    test::Duoinstallation inst("Zweiträger");
-    inst.übergeben("Torvel");
-    folgeprüfen(inst, {2},
+TEST_F(DuoFolgenUnterX, CraneDataRSpielHAndP2) {
+    folgeprüfen(haupt, inst.projekt(), {2},
                 {{"Krandaten(0)", "abc"},
                  {"Krandaten(3)", "1e999"},
                  {"Krandaten(2)", "nan"},
@@ -95,10 +88,8 @@ TEST(DuoFolgenUnterX, CraneDataRSpielHAndP2) {
 }
 
 // Drives and buffers: the crane's centre of gravity (Schwerp.) refused after a buffer value.
-TEST(DuoFolgenUnterX, DrivesSchwerpunktAfterABufferValue) {
-    test::Duoinstallation inst("Zweiträger");
-    inst.übergeben("Torvel");
-    folgeprüfen(inst, {1, 11},
+TEST_F(DuoFolgenUnterX, DrivesSchwerpunktAfterABufferValue) {
+    folgeprüfen(haupt, inst.projekt(), {1, 11},
                 {{"Antriebsdaten(24)", "1e999"},
                  {"Antriebsdaten(12)", "abc"},
                  {"Antriebsdaten(24)", "nan"}},
@@ -107,34 +98,29 @@ TEST(DuoFolgenUnterX, DrivesSchwerpunktAfterABufferValue) {
 
 // Fatigue, structure: two sm boxes refused in turn (the stress history's question answered
 // yes, as the whole-tab test does); Accept keeps the weld-detail file.
-TEST(DuoFolgenUnterX, StructureTwoSmBoxes) {
-    test::Duoinstallation inst("Zweiträger");
-    inst.übergeben("Torvel");
-    folgeprüfen(inst, {4, 42}, {{"SmWert(1)", "1e999"}, {"SmWert(2)", "abc"}},
+TEST_F(DuoFolgenUnterX, StructureTwoSmBoxes) {
+    folgeprüfen(haupt, inst.projekt(), {4, 42}, {{"SmWert(1)", "1e999"}, {"SmWert(2)", "abc"}},
                 {"Ermüdungsnahtdaten"});
 }
 
 // Two required crane-data boxes emptied and P2 refused: the refusal stops the write, the next
 // Accept names both emptied boxes in one message 15 and writes nothing either; with both typed
 // again Accept from the keyboard writes what an unchanged Accept writes.
-void kranleerfolge(std::array<const char*, 2> leer, std::array<std::string, 2> namen) {
-    test::Duoinstallation inst("Zweiträger");
-    inst.übergeben("Torvel");
-    ZProjekt haupt;
-    ASSERT_TRUE(haupt.laden());
-    project::test::leerfolgeprüfen(haupt, inst.projekt(), {2}, leer, {"Krandaten(5)", "abc"},
+void kranleerfolge(ZProjekt& haupt, const std::filesystem::path& projekt,
+                   std::array<const char*, 2> leer, std::array<std::string, 2> namen) {
+    project::test::leerfolgeprüfen(haupt, projekt, {2}, leer, {"Krandaten(5)", "abc"},
                                    std::move(namen), common::messagetextlesen(15), {}, nullptr,
                                    true);
 }
 
-TEST(DuoFolgenUnterX, CraneDataTwoEmptiedOneRefused) {
-    kranleerfolge({"Krandaten(2)", "Krandaten(3)"}, {"H", "Spiel"});
+TEST_F(DuoFolgenUnterX, CraneDataTwoEmptiedOneRefused) {
+    kranleerfolge(haupt, inst.projekt(), {"Krandaten(2)", "Krandaten(3)"}, {"H", "Spiel"});
 }
 
 // With the wheel base R emptied the refused Accept leaves the end carriage chosen, so that R and
 // Spiel typed again are all the Accept from the keyboard needs.
-TEST(DuoFolgenUnterX, CraneDataWheelBaseEmptiedKeepsTheEndCarriage) {
-    kranleerfolge({"Krandaten(0)", "Krandaten(3)"}, {"R", "Spiel"});
+TEST_F(DuoFolgenUnterX, CraneDataWheelBaseEmptiedKeepsTheEndCarriage) {
+    kranleerfolge(haupt, inst.projekt(), {"Krandaten(0)", "Krandaten(3)"}, {"R", "Spiel"});
 }
 
 // "asymm" ticked and R1 left empty: the refused Accept names R1 alone, leaves the asymmetry
@@ -155,11 +141,7 @@ TEST(DuoFolgenUnterX, CraneDataAsymmetryWithoutR1StaysTicked) {
 
 // A single mass with a description alone: its girder counts 0, message 70 names the row and
 // nothing is written, the status entry included; the cell editor opens over the girder cell.
-TEST(DuoFolgenUnterX, CraneDataMassRowWithoutGirderOpensItsCell) {
-    test::Duoinstallation inst("Zweiträger");
-    inst.übergeben("Torvel");
-    ZProjekt haupt;
-    ASSERT_TRUE(haupt.laden());
+TEST_F(DuoFolgenUnterX, CraneDataMassRowWithoutGirderOpensItsCell) {
     platform::Grid* einzeln = haupt.krandatenseite().Flexgrid[0];
     project::test::massenhaltprüfen(haupt, inst.projekt(), {2}, {einzeln, 1, 1}, "Kabine",
                                     {einzeln, 1, 2}, common::messagetextlesen(70) + " Mp1",
@@ -170,11 +152,7 @@ TEST(DuoFolgenUnterX, CraneDataMassRowWithoutGirderOpensItsCell) {
 // limit of 8000 thousand: the refusal gives the box its own 630 back and writes nothing, the
 // next Accept names both emptied boxes in one message 15 and writes nothing either; with both
 // typed again Accept from the keyboard writes what an unchanged Accept writes.
-TEST(DuoFolgenUnterX, BaseDataTwoEmptiedOneBeyondItsLimit) {
-    test::Duoinstallation inst("Zweiträger");
-    inst.übergeben("Torvel");
-    ZProjekt haupt;
-    ASSERT_TRUE(haupt.laden());
+TEST_F(DuoFolgenUnterX, BaseDataTwoEmptiedOneBeyondItsLimit) {
     project::test::leerfolgeprüfen(haupt, inst.projekt(), {0},
                                    {"Basisdatenwert(7)", "Basisdatenwert(8)"},
                                    {"Basisdatenwert(2)", "8001"}, {"Risiko", "Schienenkopf"},
@@ -184,11 +162,7 @@ TEST(DuoFolgenUnterX, BaseDataTwoEmptiedOneBeyondItsLimit) {
 // Base data stored with their classes: the working cycles and kQ emptied by a person come back
 // with message 12 each, each box with its own value; Accept by a click and from the keyboard
 // writes what an unchanged Accept writes.
-TEST(DuoFolgenUnterX, BaseDataClassedValuesComeBackWhenEmptied) {
-    test::Duoinstallation inst("Zweiträger");
-    inst.übergeben("Torvel");
-    ZProjekt haupt;
-    ASSERT_TRUE(haupt.laden());
+TEST_F(DuoFolgenUnterX, BaseDataClassedValuesComeBackWhenEmptied) {
     project::test::folgeprüfen(haupt, inst.projekt(), {0},
                                {{"Basisdatenwert(2)", ""}, {"Basisdatenwert(3)", ""}});
 }
@@ -198,15 +172,10 @@ TEST(DuoFolgenUnterX, BaseDataClassedValuesComeBackWhenEmptied) {
 // box stays empty, its own value since it was left so, and the other keeps its 5. Accept leaves
 // the page with nothing missing and stores the mass as an empty line, which the drives chapter
 // prints as no mass.
-TEST(DuoFolgenUnterX, DrivesBufferMassEmptiedStaysEmpty) {
-    test::Duoinstallation inst("Zweiträger");
-    inst.übergeben("Torvel");
+TEST_F(DuoFolgenUnterX, DrivesBufferMassEmptiedStaysEmpty) {
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
-    ZProjekt haupt;
-    ASSERT_TRUE(haupt.laden());
     Person p;
-    haupt.show();
-    for (int16_t taste : {1, 11}) p.klicken(haupt.tastenreihe(taste));
+    öffnen(p, {1, 11});
     QLineEdit* kran = box("Antriebsdaten(15)");
     QLineEdit* katze = box("Antriebsdaten(20)");
     ASSERT_TRUE(kran && katze);
@@ -238,11 +207,7 @@ TEST(DuoFolgenUnterX, DrivesBufferMassEmptiedStaysEmpty) {
 // Drives: the drive's mass and centre of gravity emptied, an emergency braking force refused;
 // the Accept that names both writes nothing either, and with both typed again Accept from the
 // keyboard writes what an unchanged Accept writes.
-TEST(DuoFolgenUnterX, DrivesTwoEmptiedOneRefused) {
-    test::Duoinstallation inst("Zweiträger");
-    inst.übergeben("Torvel");
-    ZProjekt haupt;
-    ASSERT_TRUE(haupt.laden());
+TEST_F(DuoFolgenUnterX, DrivesTwoEmptiedOneRefused) {
     project::test::leerfolgeprüfen(haupt, inst.projekt(), {1, 11},
                                    {"Antriebsdaten(23)", "Antriebsdaten(24)"},
                                    {"Antriebsdaten(10)", "1e999"}, {"Gewicht", "Schwerp."},
@@ -251,36 +216,29 @@ TEST(DuoFolgenUnterX, DrivesTwoEmptiedOneRefused) {
 
 // A fatigue page on the sample: two boxes emptied and a third refused; nothing is written until
 // both are typed again.
-void ermüdungleerfolge(const Tasten& tasten, std::array<const char*, 2> leer,
-                       project::test::Abweisung abgewiesen, std::array<std::string, 2> namen) {
-    test::Duoinstallation inst("Zweiträger");
-    inst.übergeben("Torvel");
-    ZProjekt haupt;
-    ASSERT_TRUE(haupt.laden());
-    project::test::leerfolgeprüfen(haupt, inst.projekt(), tasten, leer, abgewiesen,
-                                   std::move(namen), common::messagetextlesen(15),
-                                   stressgeschichtefort(), nullptr, true);
+void ermüdungleerfolge(ZProjekt& haupt, const std::filesystem::path& projekt, const Tasten& tasten,
+                       std::array<const char*, 2> leer, project::test::Abweisung abgewiesen,
+                       std::array<std::string, 2> namen) {
+    project::test::leerfolgeprüfen(haupt, projekt, tasten, leer, abgewiesen, std::move(namen),
+                                   common::messagetextlesen(15), stressgeschichtefort(), nullptr,
+                                   true);
 }
 
 // Wheels: the crane rail's and the trolley rail's sc, then the first trolley's.
-TEST(DuoFolgenUnterX, WheelsTwoScEmptiedOneRefused) {
-    ermüdungleerfolge({4, 41}, {"SmWert(5)", "SmWert(7)"}, {"SmWert(8)", "abc"},
-                      {"Schiene", "KSchiene"});
+TEST_F(DuoFolgenUnterX, WheelsTwoScEmptiedOneRefused) {
+    ermüdungleerfolge(haupt, inst.projekt(), {4, 41}, {"SmWert(5)", "SmWert(7)"},
+                      {"SmWert(8)", "abc"}, {"Schiene", "KSchiene"});
 }
 
 // Structure: sm of "Mitte" and "Schienenlast", then "Kopf".
-TEST(DuoFolgenUnterX, StructureTwoSmEmptiedOneRefused) {
-    ermüdungleerfolge({4, 42}, {"SmWert(1)", "SmWert(2)"}, {"SmWert(3)", "abc"},
-                      {"Mitte", "Schienenlast"});
+TEST_F(DuoFolgenUnterX, StructureTwoSmEmptiedOneRefused) {
+    ermüdungleerfolge(haupt, inst.projekt(), {4, 42}, {"SmWert(1)", "SmWert(2)"},
+                      {"SmWert(3)", "abc"}, {"Mitte", "Schienenlast"});
 }
 
 // The section of girder 1: the refusal stops the write; the view, which computes the section,
 // names both emptied dimensions in one message.
-TEST(DuoFolgenUnterX, SectionTwoEmptiedOneRefused) {
-    test::Duoinstallation inst("Zweiträger");
-    inst.übergeben("Torvel");
-    ZProjekt haupt;
-    ASSERT_TRUE(haupt.laden());
+TEST_F(DuoFolgenUnterX, SectionTwoEmptiedOneRefused) {
     project::test::leerfolgeprüfen(haupt, inst.projekt(), {5, 51}, {"Abmessung(0)", "Abmessung(1)"},
                                    {"Abmessung(4)", "nan"}, {"Obergurtbreite", "Obergurtdicke"},
                                    common::messagetextlesen(16), {}, "Ansichtstaste");
@@ -288,11 +246,7 @@ TEST(DuoFolgenUnterX, SectionTwoEmptiedOneRefused) {
 
 // Connection: its number boxes and then its cells (bolt coordinates and bolt table) refused in
 // turn; Accept by a click and from the keyboard keeps the files of an unchanged Accept.
-TEST(DuoFolgenUnterX, ConnectionBoxesAndCells) {
-    test::Duoinstallation inst("Zweiträger");
-    inst.übergeben("Torvel");
-    ZProjekt haupt;
-    ASSERT_TRUE(haupt.laden());
+TEST_F(DuoFolgenUnterX, ConnectionBoxesAndCells) {
     project::test::personprüfen(haupt, inst.projekt(), {5, 54}, true);
 }
 
@@ -363,17 +317,12 @@ TEST(DuoEndstabUnterX, RefusedCellsStandUntilAcceptFromTheKeyboardWhichWritesNot
 // Crane data: Spiel refused, left by Tab and by Enter, its message closed by Return. The key's
 // release comes to Spiel once the window is active again; it is no Enter of Spiel, so the focus
 // stays in the box the message named and what the person types goes there.
-TEST(DuoFolgenUnterX, CraneDataMessageClosedByReturnKeepsTheFocusInSpiel) {
-    test::Duoinstallation inst("Zweiträger");
-    inst.übergeben("Torvel");
+TEST_F(DuoFolgenUnterX, CraneDataMessageClosedByReturnKeepsTheFocusInSpiel) {
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
-    ZProjekt haupt;
-    ASSERT_TRUE(haupt.laden());
     Person p;
     p.fensterzurückgeben(true);
     p.antworten([](const QString&) { return Person::Antwort{"", false}; });
-    haupt.show();
-    p.klicken(haupt.tastenreihe(2));
+    öffnen(p, {2});
     QLineEdit* spiel = box("Krandaten(3)");
     QLineEdit* danach = box("Krandaten(4)");
     ASSERT_TRUE(spiel && danach);
@@ -452,7 +401,7 @@ TEST_P(DuoSeitenUnterX, ConnectionCountsMendedInNAfterNLoweredBelowM) {
 }
 
 // Mended in m instead: n = 2, m = 2 stored in girder 2's file as 2 + 2 / 100.
-TEST(DuoFolgenUnterX, ConnectionCountsMendedInMAfterNLoweredBelowM) {
+TEST_F(DuoFolgenUnterX, ConnectionCountsMendedInMAfterNLoweredBelowM) {
     zweizellerprüfen([](ZProjekt& haupt, const std::filesystem::path& projekt) {
         project::test::paarmitmmendenprüfen(haupt, projekt, {5, 54}, "KtAnschluss2", "2.02");
     });

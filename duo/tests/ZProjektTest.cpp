@@ -17,6 +17,7 @@
 #include "core/tests/Ordnerstand.h"
 #include "duo/files/Krandaten.h"
 #include "duo/pages/ZProjekt.h"
+#include "duo/report/Form1.h"
 #include "duo/report/kapitel/Anschlussausgabe.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "duo/tests/Duoinstallation.h"
@@ -674,6 +675,57 @@ TEST_F(ZProjektFenster, ClosingOnTheReportTabAsksNothing) {
     press(fenster.tastenreihe(6));
     EXPECT_TRUE(fenster.unload());
     EXPECT_TRUE(fragen(inst.dialoge).empty());
+}
+
+// The report tab hands the report R1 of an asymmetric end carriage where the crane-data page
+// keeps it: value 1 for crane type 1, value 7 for types 3 and 4, whose value 1 is the cantilever
+// S1 (type 3) or a dimension of its own (type 4). An R1 on file marks the end carriage
+// asymmetric, so that the crane-data chapter prints it; an empty one leaves the mark unset.
+TEST(ZProjektAusgabe, TheReportTakesR1WhereTheCraneDataPageKeepsIt) {
+    const struct {
+        const char* projekt;
+        core::Krantyp typ;  // type 4 is the sample Zweiträger with its second type flag set
+        const char *wert1, *wert7;
+        float radstand1;
+        bool asymm;
+    } fälle[] = {
+        {"Zweiträger", core::Krantyp::zweiträger, "450", "", 450, true},
+        {"Zweiträger", core::Krantyp::zweiträgerKopfträgerUnten, "300", "1500", 1500, true},
+        {"HängeZ", core::Krantyp::zweiträgerHängekran, "800", "1500", 1500, true},
+        {"HängeZ", core::Krantyp::zweiträgerHängekran, "800", "", 0, false},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(std::string(f.projekt) + " type " +
+                     std::to_string(core::krantypnummer(f.typ)) + " value 7 " + f.wert7);
+        Duoinstallation inst(f.projekt);
+        if (f.typ == core::Krantyp::zweiträgerKopfträgerUnten) {
+            const fs::path basis = inst.projekt() / "Basisdaten";
+            std::string text = bytesOf(basis);
+            const std::size_t typflag = text.find("#FALSE#");
+            ASSERT_NE(typflag, std::string::npos);
+            writeBytes(basis, text.replace(typflag, 7, "#TRUE#"));
+        }
+        auto d = krandatenladen(krandatenpfad(inst.projekt()));
+        ASSERT_TRUE(d);
+        d->wert[1] = f.wert1;
+        d->wert[7] = f.wert7;
+        ASSERT_TRUE(krandatenschreiben(krandatenpfad(inst.projekt()), *d));
+        // Straight to the report tab, and by the crane-data page, which marks the end carriage
+        // asymmetric from its R1 box.
+        for (const bool seite : {false, true}) {
+            SCOPED_TRACE(seite ? "by the crane-data page" : "straight");
+            inst.übergeben();
+            ZProjekt fenster;
+            ASSERT_TRUE(fenster.laden());
+            if (seite) press(fenster.tastenreihe(2));
+            press(fenster.tastenreihe(6));
+            ASSERT_TRUE(fenster.Form1());
+            ASSERT_EQ(fenster.z.krantyp, f.typ);
+            EXPECT_FLOAT_EQ(fenster.Form1()->bericht.radstand1, f.radstand1);
+            EXPECT_EQ(fenster.Form1()->bericht.KtAsymm, f.asymm);
+            EXPECT_EQ(fenster.KtAsymm, f.asymm);
+        }
+    }
 }
 
 // ------------------------------------------------------------------------------- records

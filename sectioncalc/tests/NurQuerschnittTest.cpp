@@ -70,6 +70,11 @@ struct Sektion {
     const char* profilgröße;
 };
 
+// The plate values that form 15 and the half-profile girder 113 share.
+const std::vector<std::pair<int, const char*>> kasten1200 = {
+    {0, "600"}, {1, "20"}, {2, "600"}, {3, "20"},  {4, "1200"},
+    {5, "10"},  {6, "8"},  {7, "500"}, {10, "50"}, {11, "60"}};
+
 const Sektion sektionen[] = {
     {"ohne_Schiene",
      0,
@@ -81,16 +86,7 @@ const Sektion sektionen[] = {
     {"ueber_Steg",
      1,
      15,
-     {{0, "600"},
-      {1, "20"},
-      {2, "600"},
-      {3, "20"},
-      {4, "1200"},
-      {5, "10"},
-      {6, "8"},
-      {7, "500"},
-      {10, "50"},
-      {11, "60"}},
+     kasten1200,
      {{0, "75"}, {1, "75"}, {2, "40"}, {3, "40"}},
      nullptr,
      nullptr},
@@ -137,22 +133,7 @@ const Sektion sektionen[] = {
      {{0, "80"}, {1, "60"}},
      nullptr,
      nullptr},
-    {"H_halb",
-     6,
-     113,
-     {{0, "600"},
-      {1, "20"},
-      {2, "600"},
-      {3, "20"},
-      {4, "1200"},
-      {5, "10"},
-      {6, "8"},
-      {7, "500"},
-      {10, "50"},
-      {11, "60"}},
-     {{0, "75"}, {1, "75"}},
-     "HEA",
-     "400"},
+    {"H_halb", 6, 113, kasten1200, {{0, "75"}, {1, "75"}}, "HEA", "400"},
     {"Zweizeller",
      7,
      313,

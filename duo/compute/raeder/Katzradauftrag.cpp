@@ -53,7 +53,8 @@ Katzradlesung katzradeingaben(const Katzradauftrag& a, const Datenbankordner& db
         z.radort1 = k.radort[1][1];
         z.radort2 = k.radort[2][1];
         // The record's loads as stored: the trolley's direction does not enter here.
-        const auto satz = katzsatz(&dateien, db.katzordner(a.krantyp) / kd.katzname[t], art);
+        const auto satz =
+            project::katzsatz(&dateien.katzdateien, db.katzordner(a.krantyp) / kd.katzname[t], art);
         if (!satz) return l;
         for (int c = 1; c <= 3; ++c)
             for (int w = 1; w <= 4; ++w) z.R[w][c] = satz->radlasten[4 * (c - 1) + w];

@@ -69,7 +69,7 @@ TEST_F(Beispielprojekt, AFractionalCodeIsTheCodeTheGirderWasReadBy) {
         SCOPED_TRACE(f.code);
         ersetze("Girder", vorher, f.code);
         vorher = f.code;
-        ASSERT_FALSE(statikdatenlesen(a, d));
+        ASSERT_FALSE(test::statikdatenjetzt(a, d));
         EXPECT_EQ(d.qtyp0[1].wert(), f.qtyp);
         EXPECT_EQ(d.innenschiene[1], f.innen);
     }
