@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "core/FileBytes.h"
 #include "project/files/Antriebsleser.h"
-#include "solo/files/Berichtsdateien.h"
 #include "solo/files/Kranradlasten.h"
 
 namespace torvel::solo {
@@ -16,10 +16,10 @@ namespace torvel::solo {
 // wheels 1 and 3, 2 wheels 2 and 4). fall 0 derives the accelerations read as 0,
 // beschleunigung and notverz from gesamtmasse + gesamtlastmasse. False for a missing or
 // short file or a value that is no number (nothing added), or a mass of 0 to divide by
-// (the masses and loads added, the derivations before it kept). The file from the report
-// run's read when given.
+// (the masses and loads added, the derivations before it kept). A file that is not a regular
+// file counts as missing before its bytes are taken.
 bool antriebslesen(const std::filesystem::path& filename, int16_t anzahlkatzen, float& gesamtmasse,
                    float gesamtlastmasse, Kranradlasten& kranradlast, int16_t fall,
-                   project::Antriebswerte& w, const Berichtsdateien* gelesen = nullptr);
+                   project::Antriebswerte& w, const core::Bytequelle& bytes = core::readFileBytes);
 
 }  // namespace torvel::solo

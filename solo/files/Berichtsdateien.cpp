@@ -174,17 +174,14 @@ std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelese
     return database::kopftrfelderlesen(datei, bytequelle(gelesen));
 }
 
-std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
-                                       const std::filesystem::path& datei) {
-    if (gelesen && datei == gelesen->girderdatei) return gelesen->girder;
-    return core::readFileBytes(datei);
+core::Bytequelle girderquelle(const Berichtsdateien& gelesen) {
+    return [pfad = gelesen.girderdatei, bytes = gelesen.girder](const fs::path& datei) {
+        return datei == pfad ? bytes : core::readFileBytes(datei);
+    };
 }
 
 core::Bytequelle girderquelle(const Berichtsdateien* gelesen) {
-    if (!gelesen) return core::readFileBytes;
-    return [pfad = gelesen->girderdatei, bytes = gelesen->girder](const fs::path& datei) {
-        return datei == pfad ? bytes : core::readFileBytes(datei);
-    };
+    return gelesen ? girderquelle(*gelesen) : core::readFileBytes;
 }
 
 std::optional<std::string> dateibytes(const Berichtsdateien* gelesen, const fs::path& datei) {
@@ -197,15 +194,18 @@ std::optional<std::string> dateibytes(const Berichtsdateien* gelesen, const fs::
     return core::readFileBytes(datei);
 }
 
-core::Bytequelle bytequelle(const Berichtsdateien* gelesen) {
-    if (!gelesen) return core::readFileBytes;
-    return [gelesen](const fs::path& datei) { return dateibytes(gelesen, datei); };
+core::Bytequelle bytequelle(const Berichtsdateien& gelesen) {
+    return [&gelesen](const fs::path& datei) { return dateibytes(&gelesen, datei); };
 }
 
-std::optional<std::string> regulärbytes(const Berichtsdateien* gelesen, const fs::path& datei) {
+core::Bytequelle bytequelle(const Berichtsdateien* gelesen) {
+    return gelesen ? bytequelle(*gelesen) : core::readFileBytes;
+}
+
+std::optional<std::string> regulärbytes(const core::Bytequelle& bytes, const fs::path& datei) {
     std::error_code ec;
     if (!fs::is_regular_file(datei, ec)) return std::nullopt;
-    return dateibytes(gelesen, datei);
+    return bytes(datei);
 }
 
 }  // namespace torvel::solo

@@ -93,12 +93,10 @@ std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien* gelesen, const Ko
 // record, or the suspension crane's), else read now.
 std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,
                                                    const std::filesystem::path& datei);
-// The bytes of datei: the run's read when datei is the Girder it read (project::girderpfad), else
-// the file read now.
-std::optional<std::string> girderbytes(const Berichtsdateien* gelesen,
-                                       const std::filesystem::path& datei);
-// girderbytes as a byte source that keeps its own copy of the run's read (none: every file
-// read now).
+// The bytes of the Girder the run read (project::girderpfad) when asked for that file, else of
+// the file read now; the source keeps its own copy of the run's read (none: every file read
+// now).
+core::Bytequelle girderquelle(const Berichtsdateien& gelesen);
 core::Bytequelle girderquelle(const Berichtsdateien* gelesen);
 
 // The first number of the run's records outside the range its use needs: the base data, the
@@ -111,10 +109,11 @@ std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d);
 std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
                                       const std::filesystem::path& datei);
 // The same as a source for the shared readers; it refers to gelesen, which outlives it.
+core::Bytequelle bytequelle(const Berichtsdateien& gelesen);
 core::Bytequelle bytequelle(const Berichtsdateien* gelesen);
-// dateibytes of a regular file (or a link to one), none for anything else, as the readers that
-// look before they read.
-std::optional<std::string> regulärbytes(const Berichtsdateien* gelesen,
+// The bytes of datei from bytes when it is a regular file (or a link to one), none for anything
+// else, as the readers that look before they read.
+std::optional<std::string> regulärbytes(const core::Bytequelle& bytes,
                                         const std::filesystem::path& datei);
 
 }  // namespace torvel::solo

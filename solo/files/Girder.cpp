@@ -13,7 +13,6 @@
 #include "core/Zahltext.h"
 #include "project/files/Girderpfad.h"
 #include "sectionengine/Querschnittsausgabe.h"
-#include "solo/files/Berichtsdateien.h"
 #include "statics/Schienenliste.h"
 
 namespace torvel::solo {
@@ -495,7 +494,7 @@ Girderschreiben girderschreiben(const fs::path& pathakt, const fs::path& pathben
 }
 
 Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d) {
-    const auto bytes = girderbytes(a.dateien, project::girderpfad(a.pathakt));
+    const auto bytes = a.girder(project::girderpfad(a.pathakt));
     if (!bytes) return Trägerlesestand::fehlt;
     core::Einträgerlesung geschweißt =
         core::einträgersatzlesen(*bytes, a.krantyp == core::Krantyp::einträgerWinkelkatze);
@@ -553,11 +552,11 @@ std::optional<core::Querschnittscode> girderfeldcode(const std::string& bytes) {
 }
 
 std::optional<Girderschiene> girderschienelesen(const fs::path& pathakt,
-                                                const Berichtsdateien* dateien) {
+                                                const core::Bytequelle& girder) {
     const fs::path pfad = project::girderpfad(pathakt);
     std::error_code fehler;
     if (!fs::is_regular_file(pfad, fehler)) return std::nullopt;
-    const auto bytes = girderbytes(dateien, pfad);
+    const auto bytes = girder(pfad);
     if (!bytes) return std::nullopt;
     Geschweißtleser g(core::einträgersatzlesen(*bytes, true));
     Trägerdaten d;
@@ -569,11 +568,11 @@ std::optional<Girderschiene> girderschienelesen(const fs::path& pathakt,
 
 std::optional<Metergewichtlesung> metergewichtlesen(const fs::path& pathakt,
                                                     const fs::path& pathtext, core::Krantyp krantyp,
-                                                    const Berichtsdateien* dateien) {
+                                                    const core::Bytequelle& girder) {
     const fs::path pfad = project::girderpfad(pathakt);
     std::error_code fehler;
     if (!fs::is_regular_file(pfad, fehler)) return std::nullopt;
-    const auto bytes = girderbytes(dateien, pfad);
+    const auto bytes = girder(pfad);
     if (!bytes) return std::nullopt;
     Trägerdaten d;
     Metergewichtlesung m;

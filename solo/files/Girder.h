@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/FileBytes.h"
 #include "core/Girdersatz.h"
 #include "core/Krantyp.h"
 #include "core/Querschnittscode.h"
@@ -125,14 +126,13 @@ struct Trägerdaten {
     std::array<std::string, 5> hwert;  // the H-profile boxes of an angle-trolley girder
 };
 
-struct Berichtsdateien;
 struct Trägerauftrag {
     std::filesystem::path pathakt, pathtext;
     core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     float span = 0, ktrbreite = 0;
     std::string heute;  // dd.mm.yyyy
-    // The report run's read of the project's files; none: the file is read here.
-    const Berichtsdateien* dateien = nullptr;
+    // How the girder file's bytes are taken (a report run gives its read of it).
+    core::Bytequelle girder = core::readFileBytes;
 };
 
 enum class Trägerlesestand {
@@ -151,9 +151,9 @@ Trägerlesestand trägerlesen(const Trägerauftrag& a, Trägerdaten& d);
 struct Girderschiene {
     float breite = 0, ogurtbreite = 0, stegdicke = 0, schottbreite = 0;
 };
-// dateien: the report run's read of the project's files (none: the file read now).
-std::optional<Girderschiene> girderschienelesen(const std::filesystem::path& pathakt,
-                                                const Berichtsdateien* dateien = nullptr);
+// The girder file's bytes from girder.
+std::optional<Girderschiene> girderschienelesen(
+    const std::filesystem::path& pathakt, const core::Bytequelle& girder = core::readFileBytes);
 
 // The section code of a girder file, its first record as stored, taken as the sequential
 // reader takes a whole number (blanks only around it); nothing when the file cannot be opened
@@ -178,11 +178,10 @@ struct Metergewichtlesung {
     // No γsm,UG: the proofs take the stored one through trägerlesen.
 };
 // Nothing when the project has no girder file or it is short or damaged. pathtext holds the
-// rail list; dateien is the report run's read of the project's files (none: the file read now).
-std::optional<Metergewichtlesung> metergewichtlesen(const std::filesystem::path& pathakt,
-                                                    const std::filesystem::path& pathtext,
-                                                    core::Krantyp krantyp,
-                                                    const Berichtsdateien* dateien = nullptr);
+// rail list; the girder file's bytes from girder.
+std::optional<Metergewichtlesung> metergewichtlesen(
+    const std::filesystem::path& pathakt, const std::filesystem::path& pathtext,
+    core::Krantyp krantyp, const core::Bytequelle& girder = core::readFileBytes);
 
 // Clearance check of an angle-trolley girder before its result sheet: q and o are the buffer-
 // stop measure and the orientation (1 parallel, 0 perpendicular) of the first trolley's record,

@@ -190,11 +190,11 @@ struct Schienenträger {
 // The rail read through the girder file's own layout, so the angle-trolley codes with a rolled
 // part (111 to 119 and 221 to 229) skip their five profile values; without a girder file the
 // rail is 50 wide.
-std::optional<Schienenträger> schienenträgerlesen(const fs::path& pathakt,
-                                                  const Berichtsdateien* gelesen = nullptr) {
+std::optional<Schienenträger> schienenträgerlesen(
+    const fs::path& pathakt, const core::Bytequelle& girder = core::readFileBytes) {
     Schienenträger t;
     if (!core::findNoCase(pathakt, "Girder")) return t;
-    const auto g = girderschienelesen(pathakt, gelesen);
+    const auto g = girderschienelesen(pathakt, girder);
     if (!g) return std::nullopt;
     t.breite = g->breite;
     t.G3 = g->ogurtbreite;
@@ -221,7 +221,7 @@ std::optional<Katzräder> DsglesenKa(const Datenbankpfade& db, const fs::path& p
     const project::Katzenwahl wahl = project::suchekatze(krandatensatz(gelesen, pathakt));
     Schienenträger träger;
     if (krantyp == core::Krantyp::einträgerWinkelkatze) {
-        const auto t = schienenträgerlesen(pathakt, gelesen);
+        const auto t = schienenträgerlesen(pathakt, girderquelle(gelesen));
         if (!t) return std::nullopt;
         träger = *t;
         r.breite = träger.breite;
@@ -288,10 +288,10 @@ Katzraddurchmesser DsglesenKa0(const Datenbankpfade& db, const fs::path& pathakt
 
 std::optional<float> schienenwerkstofflesen(const fs::path& pathakt, const fs::path& pathdbmaterial,
                                             int16_t& qtyp, std::string& werkstoff,
-                                            const Berichtsdateien* lauf) {
-    const auto girder = core::findNoCase(pathakt, "Girder");
-    if (!girder) return 0.0f;
-    const auto bytes = girderbytes(lauf, *girder);
+                                            const core::Bytequelle& girder) {
+    const auto datei = core::findNoCase(pathakt, "Girder");
+    if (!datei) return 0.0f;
+    const auto bytes = girder(*datei);
     if (!bytes) return std::nullopt;
     core::Einträgerlesung geschweißt = core::einträgersatzlesen(*bytes, false);
     const core::Girderkopf kopf = core::girderkopflesen(*bytes);
@@ -321,9 +321,9 @@ std::optional<float> schienenwerkstofflesen(const fs::path& pathakt, const fs::p
 }
 
 bool katzradlesen(const fs::path& pathakt, core::Krantyp krantyp, Katzradeingaben& e,
-                  const Berichtsdateien* gelesen) {
+                  const core::Bytequelle& bytes) {
     Katzraddaten d;
-    const Dateilesung lesung = katzradrücklesen(pathakt, krantyp, d, gelesen);
+    const Dateilesung lesung = katzradrücklesen(pathakt, krantyp, d, bytes);
     if (lesung.stand == Dateilesung::Stand::fehlt) return false;
     // Values up to the first bad line are taken; the rest keep what e held.
     const int gut = lesung.ok() ? 1000 : lesung.zeile - 1;

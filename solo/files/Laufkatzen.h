@@ -105,11 +105,11 @@ Katzraddurchmesser DsglesenKa0(const Datenbankpfade& db, const std::filesystem::
 // 0 and 2): 0.6 x its yield strength at 10 mm. Without the project's girder file 0, qtyp and
 // werkstoff unchanged. Nothing when the girder file is short or damaged, no material file
 // exists or it does not hold the material (qtyp and werkstoff then hold what was read). The
-// girder from the report run's read when given.
+// girder file's bytes from girder.
 std::optional<float> schienenwerkstofflesen(const std::filesystem::path& pathakt,
                                             const std::filesystem::path& pathdbmaterial,
                                             int16_t& qtyp, std::string& werkstoff,
-                                            const Berichtsdateien* lauf = nullptr);
+                                            const core::Bytequelle& girder = core::readFileBytes);
 
 // The trolley-wheel inputs of the wheels page (the project's Katzrad).
 struct Katzradeingaben {
@@ -127,8 +127,8 @@ struct Katzradeingaben {
     std::array<float, 3> radhärte{};
 };
 // False when the file is missing, ends early or holds a text where a number belongs; what
-// was read stays in e.
+// was read stays in e. The file's bytes from bytes.
 bool katzradlesen(const std::filesystem::path& pathakt, core::Krantyp krantyp, Katzradeingaben& e,
-                  const Berichtsdateien* gelesen = nullptr);
+                  const core::Bytequelle& bytes = core::readFileBytes);
 
 }  // namespace torvel::solo

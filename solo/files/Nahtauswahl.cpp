@@ -38,11 +38,11 @@ bool nahtangeboten(const Nahtfilter& f, int d) {
 }
 
 core::Querschnittscode qtyplesen(const std::filesystem::path& pathakt,
-                                 const Berichtsdateien* gelesen) {
+                                 const core::Bytequelle& girder) {
     std::error_code fehler;
     const auto datei = project::girderpfad(pathakt);
     if (!std::filesystem::is_regular_file(datei, fehler)) return 0;
-    const auto bytes = girderbytes(gelesen, datei);
+    const auto bytes = girder(datei);
     if (!bytes) return {};
     return girdercode(*bytes).value_or(0);
 }
@@ -62,12 +62,11 @@ void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& 
 }
 
 bool katzmaßelesenET(const std::filesystem::path& satz, float& laenge, float& bezug,
-                     const Berichtsdateien* gelesen) {
+                     const core::Bytequelle& bytes) {
     std::error_code fehler;
     if (!std::filesystem::is_regular_file(satz, fehler)) return false;
     // Both single-girder kinds store L1 to L4 at the same places.
-    const auto k =
-        database::katzfelderlesen(satz, database::Katzenart::einschienen, bytequelle(gelesen));
+    const auto k = database::katzfelderlesen(satz, database::Katzenart::einschienen, bytes);
     if (!k || !k->maß(3)) return false;
     laenge = zahl(*k->maß(0)) + zahl(*k->maß(1)) + zahl(*k->maß(2));
     bezug = zahl(*k->maß(3));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 
+#include "core/FileBytes.h"
 #include "core/Krantyp.h"
 #include "core/Querschnittscode.h"
 #include "solo/files/Krandatenpruefung.h"
@@ -22,21 +23,22 @@ bool nahtangeboten(const Nahtfilter& f, int naht);
 
 struct Berichtsdateien;
 
-// The first value of the project's Girder file; 0 when it is missing or unreadable. gelesen:
-// the report run's read of the project's files (none: the file read now).
+// The first value of the project's Girder file, its bytes from girder; 0 when it is missing or
+// unreadable.
 core::Querschnittscode qtyplesen(const std::filesystem::path& pathakt,
-                                 const Berichtsdateien* gelesen = nullptr);
+                                 const core::Bytequelle& girder = core::readFileBytes);
 
 // Connection kind and end-carriage kind of the crane data's end carriage: suspension cranes
-// 1 and 0; no end carriage named, 0 and 0. gelesen as for qtyplesen.
+// 1 and 0; no end carriage named, 0 and 0. gelesen: the report run's read of the project's
+// files (none: the files read now).
 void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& db,
                       core::Krantyp krantyp, Nahtfilter& f,
                       const Berichtsdateien* gelesen = nullptr);
 
 // Length along the girder (the first three geometry values) and reference point (the fourth)
-// of a single-girder trolley record; false when it cannot be read that far. The record from
-// the report run's read when given.
+// of a single-girder trolley record, its bytes from bytes; false when it cannot be read that
+// far.
 bool katzmaßelesenET(const std::filesystem::path& satz, float& laenge, float& bezug,
-                     const Berichtsdateien* gelesen = nullptr);
+                     const core::Bytequelle& bytes = core::readFileBytes);
 
 }  // namespace torvel::solo

@@ -53,10 +53,10 @@ bool kranradgang(Gang& g, project::Kranradkopf& kopf, Führungsrollensatz& r, co
 // The guide-roller block's texts as stored, as far as the file holds them; none without it.
 std::optional<Führungsrollensatz> führungsrollentexte(const fs::path& pathakt,
                                                       core::Krantyp krantyp, bool ohneKontaktzeile,
-                                                      const Berichtsdateien* gelesen) {
+                                                      const core::Bytequelle& bytes) {
     const auto f = core::findNoCase(pathakt, "Kranrad");
     if (!f) return std::nullopt;
-    project::Zeilentexte l(core::SeqReader::fromRead(dateibytes(gelesen, *f)));
+    project::Zeilentexte l(core::SeqReader::fromRead(bytes(*f)));
     if (!l.offen()) return std::nullopt;
     project::Kranradkopf kopf;
     Führungsrollensatz r;
@@ -106,11 +106,11 @@ bool katzradschreiben(const fs::path& pathakt, const Katzraddaten& d, core::Kran
 }
 
 Dateilesung kranradrücklesen(const fs::path& pathakt, core::Krantyp krantyp, bool ohneKontaktzeile,
-                             Kranraddaten& d, const Berichtsdateien* gelesen) {
+                             Kranraddaten& d, const core::Bytequelle& bytes) {
     d = Kranraddaten{};
     const auto f = core::findNoCase(pathakt, "Kranrad");
     if (!f) return {Dateilesung::Stand::fehlt, 0};
-    Leser l(core::SeqReader::fromRead(dateibytes(gelesen, *f)));
+    Leser l(core::SeqReader::fromRead(bytes(*f)));
     if (!l.offen()) return {Dateilesung::Stand::fehlt, 0};
     // A short or damaged guide-roller block leaves the wheel values read and no block.
     Führungsrollensatz r;
@@ -119,11 +119,11 @@ Dateilesung kranradrücklesen(const fs::path& pathakt, core::Krantyp krantyp, bo
 }
 
 Dateilesung katzradrücklesen(const fs::path& pathakt, core::Krantyp krantyp, Katzraddaten& d,
-                             const Berichtsdateien* gelesen) {
+                             const core::Bytequelle& bytes) {
     d = Katzraddaten{};
     const auto f = core::findNoCase(pathakt, "Katzrad");
     if (!f) return {Dateilesung::Stand::fehlt, 0};
-    Leser l(core::SeqReader::fromRead(dateibytes(gelesen, *f)));
+    Leser l(core::SeqReader::fromRead(bytes(*f)));
     if (!l.offen()) return {Dateilesung::Stand::fehlt, 0};
     Katzraddaten& n = d;
     project::katzradkopflesen(l, n, 4);
@@ -138,15 +138,15 @@ Dateilesung katzradrücklesen(const fs::path& pathakt, core::Krantyp krantyp, Ka
     return l.stand();
 }
 
-bool kranradlesen(const fs::path& pathakt, core::Krantyp krantyp, const Berichtsdateien* gelesen) {
-    return führungsrollentexte(pathakt, krantyp, false, gelesen).has_value();
+bool kranradlesen(const fs::path& pathakt, core::Krantyp krantyp, const core::Bytequelle& bytes) {
+    return führungsrollentexte(pathakt, krantyp, false, bytes).has_value();
 }
 
 std::optional<Führungsrollenwerte> führungsrollenlesen(const fs::path& pathakt,
                                                        core::Krantyp krantyp, bool ohneKontaktzeile,
-                                                       const Berichtsdateien* gelesen) {
+                                                       const core::Bytequelle& bytes) {
     // Dw and the count from a block cut short too, as far as it holds them.
-    const auto r = führungsrollentexte(pathakt, krantyp, ohneKontaktzeile, gelesen);
+    const auto r = führungsrollentexte(pathakt, krantyp, ohneKontaktzeile, bytes);
     if (!r) return std::nullopt;
     Führungsrollenwerte w;
     w.D = static_cast<float>(core::parseFileNumber(r->mass[1]).value_or(0));

@@ -10,10 +10,10 @@
 #include <optional>
 #include <string>
 
+#include "core/FileBytes.h"
 #include "core/Krantyp.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Raddateiteile.h"
-#include "solo/files/Berichtsdateien.h"
 
 namespace torvel::solo {
 
@@ -66,16 +66,16 @@ bool katzradschreiben(const std::filesystem::path& pathakt, const Katzraddaten& 
 // or outside its range its default (fehlerhaft, with the first bad line). The guide-roller block is
 // read when the file goes on after its two empty lines; ohneKontaktzeile: a suspension crane whose
 // end carriage is of a type below 2 (its block has no contact line).
-// Each reader here takes the file from the report run's read when given.
+// Each reader here takes the file from bytes (a report run gives its read of it).
 Dateilesung kranradrücklesen(const std::filesystem::path& pathakt, core::Krantyp krantyp,
                              bool ohneKontaktzeile, Kranraddaten& d,
-                             const Berichtsdateien* gelesen = nullptr);
+                             const core::Bytequelle& bytes = core::readFileBytes);
 Dateilesung katzradrücklesen(const std::filesystem::path& pathakt, core::Krantyp krantyp,
-                             Katzraddaten& d, const Berichtsdateien* gelesen = nullptr);
+                             Katzraddaten& d, const core::Bytequelle& bytes = core::readFileBytes);
 
 // True when Kranrad exists and holds data after its two empty lines.
 bool kranradlesen(const std::filesystem::path& pathakt, core::Krantyp krantyp,
-                  const Berichtsdateien* gelesen = nullptr);
+                  const core::Bytequelle& bytes = core::readFileBytes);
 
 // Roller diameter and number of guide rollers of the guide-roller block, as numbers; none
 // without the block. A count that is missing or no number above 0 counts one roller.
@@ -83,8 +83,8 @@ struct Führungsrollenwerte {
     float D = 0;
     float anzahl = 1;
 };
-std::optional<Führungsrollenwerte> führungsrollenlesen(const std::filesystem::path& pathakt,
-                                                       core::Krantyp krantyp, bool ohneKontaktzeile,
-                                                       const Berichtsdateien* gelesen = nullptr);
+std::optional<Führungsrollenwerte> führungsrollenlesen(
+    const std::filesystem::path& pathakt, core::Krantyp krantyp, bool ohneKontaktzeile,
+    const core::Bytequelle& bytes = core::readFileBytes);
 
 }  // namespace torvel::solo

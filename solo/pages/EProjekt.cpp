@@ -419,7 +419,8 @@ void EProjekt::berichtskapitelsetzen() {
     };
     p.ekatzdatenausgabe = [](Berichtszustand& b, const std::string& name, int16_t index,
                              int16_t richtung) {
-        ekatzdatenausgabe(b.projekt, 1, name, index, richtung, {}, b.dateien.get());
+        ekatzdatenausgabe(b.projekt, 1, name, index, richtung, {}, bytequelle(b.dateien.get()),
+                          girderquelle(b.dateien.get()));
     };
     p.KT1Datenausgabe = [](Berichtszustand& b, const std::string& name, int16_t fall3,
                            float radstand) {

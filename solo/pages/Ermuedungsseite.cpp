@@ -40,7 +40,7 @@ project::Tragwerksvariante Ermuedungsseite::variante(EProjekt& f, Ermuedungsseit
     };
     t.trägerlesen = [&f, &z, seite] {
         seite->filter.krantyp = z.krantyp;
-        seite->filter.qtyp = qtyplesen(z.pathakt, seite->berichtsdateien);
+        seite->filter.qtyp = qtyplesen(z.pathakt, girderquelle(seite->berichtsdateien));
         ktanschlusslesen(z.pathakt, {f.pathdbkt, f.pathdbHprofKt, f.pathdbhkt}, z.krantyp,
                          seite->filter, seite->berichtsdateien);
     };
@@ -90,7 +90,7 @@ project::Tragwerksvariante Ermuedungsseite::variante(EProjekt& f, Ermuedungsseit
         return z.krantyp == core::Krantyp::einträgerWinkelkatze ? f.pathdbwk : f.pathdbek;
     };
     v.katzmaße = [seite](const fs::path& satz, project::Katzmaße& m) {
-        return katzmaßelesenET(satz, m.laenge, m.bezug, seite->berichtsdateien);
+        return katzmaßelesenET(satz, m.laenge, m.bezug, bytequelle(seite->berichtsdateien));
     };
     return t;
 }

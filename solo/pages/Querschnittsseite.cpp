@@ -397,9 +397,8 @@ void Querschnittsseite::winkelkatzlayout(int16_t o) {
 
 bool Querschnittsseite::querschnittlesen(const fs::path& pfad, int16_t fall) {
     Querschnittseingaben s = eingaben();
-    const Querschnittsinhalt inhalt = solo::querschnittlesen(
-        pfad, s, heute(),
-        [this](const fs::path& datei) { return girderbytes(berichtsdateien, datei); });
+    const Querschnittsinhalt inhalt =
+        solo::querschnittlesen(pfad, s, heute(), girderquelle(berichtsdateien));
     qtyp = s.qtyp;
     // The choice runs before the stored values go in, so they replace its defaults.
     const int eintrag = Querschnitt->findData(qtyp.wert());

@@ -96,7 +96,7 @@ void Berichtsablauf::querschnitte() {
     }
     // The code is read in the output run and kept for the printer run.
     if (!z_.kapitelgedruckt[5]) {
-        const auto bytes = girderbytes(&dateien(), project::girderpfad(z_.projekt.pathakt));
+        const auto bytes = girderquelle(dateien())(project::girderpfad(z_.projekt.pathakt));
         const auto kopf = bytes ? std::optional(core::girderkopflesen(*bytes)) : std::nullopt;
         const auto typ = kopf && kopf->code
                              ? core::truncateTo<int16_t>(core::textzuzahl(*kopf->code))

@@ -252,10 +252,10 @@ std::vector<std::string> girderwerte(const Berichtsdateien* d, const fs::path& a
                                      int16_t krantyp) {
     std::vector<std::string> w;
     const auto zahl = [&w](double v) { w.push_back(std::to_string(v)); };
-    const int16_t qtyp = static_cast<int16_t>(qtyplesen(akt, d).wert());
+    const int16_t qtyp = static_cast<int16_t>(qtyplesen(akt, girderquelle(d)).wert());
     zahl(qtyp);
-    if (const auto m =
-            metergewichtlesen(akt, daten / "TEXTE", core::einträgerkrantyp(krantyp), d)) {
+    if (const auto m = metergewichtlesen(akt, daten / "TEXTE", core::einträgerkrantyp(krantyp),
+                                         girderquelle(d))) {
         for (double v : {double(m->qtyp.wert()), double(m->werte.Iy), double(m->werte.Iz),
                          double(m->werte.A), double(m->werte.Vd), double(m->werte.sd),
                          double(m->ys), double(m->zsmp), double(m->fybrnaht.value_or(-1))})
@@ -277,7 +277,7 @@ std::vector<std::string> girderwerte(const Berichtsdateien* d, const fs::path& a
         for (float v : {t->a, t->b, t->c, t->d}) zahl(v);
     else
         w.push_back("keine Dicken");
-    if (const auto r = girderschienelesen(akt, d))
+    if (const auto r = girderschienelesen(akt, girderquelle(d)))
         for (float v : {r->breite, r->ogurtbreite, r->stegdicke, r->schottbreite}) zahl(v);
     else
         w.push_back("keine Schiene");
@@ -379,16 +379,16 @@ std::vector<std::string> laufwerte(const Berichtsdateien* d, const fs::path& akt
     project::Antriebswerte aw;
     float masse = 1000;
     Kranradlasten last;
-    zahl(antriebslesen(akt / "Antriebsdaten", 1, masse, 5000, last, 0, aw, d));
+    zahl(antriebslesen(akt / "Antriebsdaten", 1, masse, 5000, last, 0, aw, quelle));
     for (float v : {masse, aw.vmax, aw.acc, aw.puffergewicht, aw.antriebsmasse, aw.beschleunigung,
                     aw.notverz, last(1, 0), last(2, 0)})
         zahl(v);
     Funktionseingabe f;
-    antriebswahllesen(akt / "Antriebsdaten", f, d);
+    antriebswahllesen(akt / "Antriebsdaten", f, quelle);
     zahl(f.lastführung);
     zahl(f.antriebsart1);
     float puffer = -1, antrieb = -1;
-    antriebTG(akt, puffer, antrieb, d);
+    antriebTG(akt, puffer, antrieb, quelle);
     zahl(puffer);
     zahl(antrieb);
 
@@ -404,20 +404,20 @@ std::vector<std::string> laufwerte(const Berichtsdateien* d, const fs::path& akt
         zahl(v);
 
     Kranraddaten kr;
-    lesung(kranradrücklesen(akt, core::einträgerkrantyp(krantyp), false, kr, d));
+    lesung(kranradrücklesen(akt, core::einträgerkrantyp(krantyp), false, kr, quelle));
     w.push_back(kranradtext(kr, core::einträgerkrantyp(krantyp)));
-    zahl(kranradlesen(akt, core::einträgerkrantyp(krantyp), d));
-    if (const auto r = führungsrollenlesen(akt, core::einträgerkrantyp(krantyp), false, d)) {
+    zahl(kranradlesen(akt, core::einträgerkrantyp(krantyp), quelle));
+    if (const auto r = führungsrollenlesen(akt, core::einträgerkrantyp(krantyp), false, quelle)) {
         zahl(r->D);
         zahl(r->anzahl);
     } else {
         w.push_back("keine Rollen");
     }
     Katzraddaten kz;
-    lesung(katzradrücklesen(akt, core::einträgerkrantyp(krantyp), kz, d));
+    lesung(katzradrücklesen(akt, core::einträgerkrantyp(krantyp), kz, quelle));
     w.push_back(katzradtext(kz, core::einträgerkrantyp(krantyp)));
     Katzradeingaben ke;
-    zahl(katzradlesen(akt, core::einträgerkrantyp(krantyp), ke, d));
+    zahl(katzradlesen(akt, core::einträgerkrantyp(krantyp), ke, quelle));
     w.push_back(ke.toleranzklasse + " " + ke.radtoleranz);
     for (float v : ke.radhärte) zahl(v);
 
@@ -433,10 +433,10 @@ std::vector<std::string> laufwerte(const Berichtsdateien* d, const fs::path& akt
             w.push_back("kein Satz");
         }
         float länge = -1, bezug = -1;
-        zahl(katzmaßelesenET(satz, länge, bezug, d));
+        zahl(katzmaßelesenET(satz, länge, bezug, quelle));
         zahl(länge);
         zahl(bezug);
-        if (const auto t = katzlesenTG(satz, d))
+        if (const auto t = katzlesenTG(satz, quelle))
             for (float v : {t->gewicht, t->gewichtlam, t->lx}) zahl(v);
         else
             w.push_back("kein Transport");

@@ -305,7 +305,7 @@ bool kranradwerte(const Ermüdungsauftrag& a, const Kopfträgerwahl& kt,
     t.Fur = c->Fschiene;
     t.Fug = c->Frolle;
     const Ermüdungslasteingaben& e = k.lasten;
-    t.rollen = e.führung != 0 && kranradlesen(a.pathakt, a.krantyp, a.dateien);
+    t.rollen = e.führung != 0 && kranradlesen(a.pathakt, a.krantyp, bytequelle(a.dateien));
     Kranradermüdungseingaben& r = t.eingaben;
     r.gamma = e.risikowert;
     r.führung = e.führung;
@@ -333,12 +333,13 @@ bool katzradwerte(const Ermüdungsauftrag& a, const fs::path& material, Ermüdun
     if (!räder) return false;
     Katzradeingaben ke;
     // A file that cannot be read leaves the strengths 0: each trolley prints message 246.
-    if (!katzradlesen(a.pathakt, a.krantyp, ke, a.dateien)) ke.radhärte = {};
+    if (!katzradlesen(a.pathakt, a.krantyp, ke, bytequelle(a.dateien))) ke.radhärte = {};
     float fr = ke.schienenhärte;
     if (a.krantyp != Krantyp::einträgerWinkelkatze) {
         int16_t qtyp = 0;
         std::string werkstoff;
-        fr = schienenwerkstofflesen(a.pathakt, material, qtyp, werkstoff, a.dateien).value_or(0);
+        fr = schienenwerkstofflesen(a.pathakt, material, qtyp, werkstoff, girderquelle(a.dateien))
+                 .value_or(0);
     }
     const float cg = core::textzuzahl(ke.radtoleranz);
     const float amax = e.verz > e.acc ? e.verz : e.acc;
@@ -448,9 +449,9 @@ Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdun
     if (!kopfträger(a, kd, summen.gesamtmasse, k)) return stand;
 
     Trägerdaten träger;
-    if (trägerlesen(
-            {a.pathakt, a.pathtext, a.krantyp, e.span, k.anschluss.ktrbreite, a.heute, a.dateien},
-            träger) != Trägerlesestand::gelesen)
+    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, k.anschluss.ktrbreite, a.heute,
+                     girderquelle(a.dateien)},
+                    träger) != Trägerlesestand::gelesen)
         return stand;
     trägerübernehmen(träger, k);
     summen.gesamtmasse += static_cast<float>(träger.metergewicht * e.span / 9.81);
@@ -463,7 +464,7 @@ Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdun
     Kranradlasten kranradlast;
     if (!vorhanden(antriebe) ||
         !antriebslesen(antriebe, static_cast<int16_t>(e.katzen.size()), summen.gesamtmasse,
-                       summen.gesamtlastmasse, kranradlast, 0, aw, &dateien))
+                       summen.gesamtlastmasse, kranradlast, 0, aw, bytequelle(dateien)))
         return stand;
     e.acc = aw.acc;
     e.verz = aw.verz;

@@ -99,7 +99,8 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
     if (!ktrbreite) return l;
 
     Trägerdaten träger;
-    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, *ktrbreite, a.heute, a.dateien},
+    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, *ktrbreite, a.heute,
+                     girderquelle(a.dateien)},
                     träger) != Trägerlesestand::gelesen)
         return l;
     e.metergewicht = static_cast<float>(träger.metergewicht);
@@ -123,7 +124,7 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
     Kranradlasten kranradlast;
     if (!fs::is_regular_file(antriebe, fehler) ||
         !antriebslesen(antriebe, static_cast<int16_t>(e.anzahlkatzen), summen.gesamtmasse,
-                       summen.gesamtlastmasse, kranradlast, 0, aw, a.dateien))
+                       summen.gesamtlastmasse, kranradlast, 0, aw, bytequelle(a.dateien)))
         return l;
     e.vmax = aw.vmax;
     e.vmaxka = aw.vmaxka;

@@ -222,7 +222,7 @@ void girderlesen(Lesung l, std::set<const void*> (*felder)(Lesung&), Lies lies) 
 Trägerwerte trägerdatei(const Kranbahnauftrag& a, Bahnlauf& w) {
     const fs::path datei = project::girderpfad(a.pathakt);
     if (!istdatei(datei)) abbrechen(Kranbahnstand::fehlerimmer);
-    const auto bytes = girderbytes(a.dateien, datei);
+    const auto bytes = girderquelle(a.dateien)(datei);
     if (!bytes) abbrechen();
     Trägerwerte g;
     const core::Girderkopf kopf = core::girderkopflesen(*bytes);
@@ -441,7 +441,9 @@ void kopfträgerzweit(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e
 
 void antriebe(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
     project::Antriebsdaten d;
-    if (!project::antriebsdatenlesen(regulärbytes(a.dateien, a.pathakt / "Antriebsdaten"), d).ok())
+    if (!project::antriebsdatenlesen(
+             regulärbytes(bytequelle(a.dateien), a.pathakt / "Antriebsdaten"), d)
+             .ok())
         abbrechen();
     w.antriebsindex = d.anordnung;
     w.starreführung = d.lastführung;

@@ -79,7 +79,7 @@ bool antriebswertelesen(const Katzradauftrag& a, int16_t anzahlkatzen,
     const fs::path antriebe = a.pathakt / "Antriebsdaten";
     return fs::is_regular_file(antriebe, fehler) &&
            antriebslesen(antriebe, anzahlkatzen, summen.gesamtmasse, summen.gesamtlastmasse,
-                         kranradlast, 0, aw, a.dateien);
+                         kranradlast, 0, aw, bytequelle(a.dateien));
 }
 
 Katzradlesung katzradspektrumlesen(const Katzradauftrag& a, float w3) {
@@ -101,7 +101,8 @@ Katzradlesung katzradspektrumlesen(const Katzradauftrag& a, float w3) {
     if (!ktrbreite) return l;
 
     Trägerdaten träger;
-    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, *ktrbreite, a.heute, a.dateien},
+    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, *ktrbreite, a.heute,
+                     girderquelle(a.dateien)},
                     träger) != Trägerlesestand::gelesen)
         return l;
     e.bu = träger.ugurtbreite;

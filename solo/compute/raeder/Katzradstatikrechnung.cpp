@@ -39,11 +39,12 @@ std::optional<Katzradwerte> katzradwertelesen(const Datenbankpfade& db, const fs
     auto r = DsglesenKa(db, pathakt, krantyp, 50, gelesen);
     if (!r || r->katzen.empty()) return std::nullopt;
     w.räder = *r;
-    if (!katzradlesen(pathakt, krantyp, w.rad, gelesen)) return std::nullopt;
+    if (!katzradlesen(pathakt, krantyp, w.rad, bytequelle(gelesen))) return std::nullopt;
     if (krantyp != Krantyp::einträgerWinkelkatze) {
         int16_t qtyp = 0;
         std::string werkstoff;
-        const auto sR = schienenwerkstofflesen(pathakt, pathdbmaterial, qtyp, werkstoff, gelesen);
+        const auto sR =
+            schienenwerkstofflesen(pathakt, pathdbmaterial, qtyp, werkstoff, girderquelle(gelesen));
         if (!sR) return std::nullopt;
         w.sR = *sR;
     } else {

@@ -119,8 +119,9 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
     e.ktanschluss = l.ktanschluss;
 
     Trägerdaten träger;
-    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, ktrbreite, a.heute, a.dateien},
-                    träger) != Trägerlesestand::gelesen)
+    if (trägerlesen(
+            {a.pathakt, a.pathtext, a.krantyp, e.span, ktrbreite, a.heute, girderquelle(a.dateien)},
+            träger) != Trägerlesestand::gelesen)
         return l;
     e.hTr = träger.trägerhöhe;
     e.tu = träger.ugurtdicke;
@@ -169,8 +170,8 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
     e.kranradzahl = kranradzahl;
     e.bahnanteil = bahnanteil;
     if (e.führung != 0)
-        if (const auto rollen =
-                führungsrollenlesen(a.pathakt, a.krantyp, ohneKontaktzeile, a.dateien)) {
+        if (const auto rollen = führungsrollenlesen(a.pathakt, a.krantyp, ohneKontaktzeile,
+                                                    bytequelle(a.dateien))) {
             e.rollenD = rollen->D;
             e.rollenzahl = rollen->anzahl;
         }
@@ -245,7 +246,7 @@ bool kranradermüdungseingabenlesen(const Kranbahnauftrag& a, Kranradermüdungse
     e.rollenzahl.reset();
     if (e.führung != 0)
         if (const auto rollen =
-                führungsrollenlesen(a.pathakt, a.krantyp, ohneKontaktzeile, a.dateien))
+                führungsrollenlesen(a.pathakt, a.krantyp, ohneKontaktzeile, bytequelle(a.dateien)))
             e.rollenzahl = rollen->anzahl;
     return true;
 }

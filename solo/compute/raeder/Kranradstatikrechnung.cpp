@@ -124,8 +124,9 @@ std::optional<Kranradsatz> kranradsatzlesen(const Datenbankpfade& db, const fs::
     s.radstand = kt.radstand;
     if (!Dsglesen(db, pathakt, kt.ktname, s.g, gelesen)) return std::nullopt;
     s.hkttyp = krantyp == Krantyp::einträgerHängekran ? hkttyp(db, kt.ktname, gelesen) : 0;
-    const Dateilesung l = kranradrücklesen(
-        pathakt, krantyp, krantyp == Krantyp::einträgerHängekran && s.hkttyp < 2, s.d, gelesen);
+    const Dateilesung l =
+        kranradrücklesen(pathakt, krantyp, krantyp == Krantyp::einträgerHängekran && s.hkttyp < 2,
+                         s.d, bytequelle(gelesen));
     if (l.stand == Dateilesung::Stand::fehlt || (!l.ok() && !s.d.führung)) return std::nullopt;
     return s;
 }

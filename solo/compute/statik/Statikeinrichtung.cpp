@@ -227,8 +227,8 @@ bool träger(const Statikauftrag& a, Statikkontext& k) {
     t.span = k.span;
     t.ktrbreite = k.kt.ktrbreite;
     t.heute = a.heute;
-    t.dateien = &a.dateien;
-    k.girderquelle = girderquelle(&a.dateien);
+    t.girder = girderquelle(a.dateien);
+    k.girderquelle = t.girder;
     Trägerdaten& d = k.träger;
     if (trägerlesen(t, d) != Trägerlesestand::gelesen) return false;
     k.qtyp = d.qtyp0;
@@ -351,7 +351,7 @@ Statikstand eingabeteil2(const Statikauftrag& a, Statikkontext& k) {
     if (!istdatei(antrieb)) return fehlen();
     project::Antriebswerte& w = k.antrieb;
     if (!antriebslesen(antrieb, k.anzahlkatzen, k.gesamtmasse, k.gesamtlastmasse, k.kranradlast, 0,
-                       w, &a.dateien))
+                       w, bytequelle(a.dateien)))
         return fehlen();
     k.acc = w.acc;
     k.verz = w.verz;

@@ -31,7 +31,7 @@ bool zahlen(const std::set<const void*>& gelesen,
 }
 
 std::optional<core::Querschnittscode> girdertyp(const Anschlussfenster& w) {
-    const auto bytes = girderbytes(w.dateien, project::girderpfad(w.pathakt));
+    const auto bytes = girderquelle(w.dateien)(project::girderpfad(w.pathakt));
     return bytes ? girdercode(*bytes) : std::nullopt;
 }
 
@@ -121,9 +121,7 @@ void AnschlussAusgabe(int16_t fall, Anschlussfenster& w) {
     f.nahthinweis = !ansicht;
     f.bytequelle = bytequelle(w.dateien);
     if (!ansicht && !w.v2025)
-        f.dicken = trägerdickenlesen(project::girderpfad(w.pathakt), [&w](const fs::path& girder) {
-            return girderbytes(w.dateien, girder);
-        });
+        f.dicken = trägerdickenlesen(project::girderpfad(w.pathakt), girderquelle(w.dateien));
     project::anschlussblatt(core::resolveNoCase(datei), f);
     if (ansicht) {
         std::error_code fehler;

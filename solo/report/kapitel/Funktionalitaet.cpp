@@ -177,8 +177,8 @@ std::optional<Funktionsergebnis> funktionswerte(const Funktionseingabe& e) {
     return r;
 }
 
-void antriebswahllesen(const fs::path& datei, Funktionseingabe& e, const Berichtsdateien* gelesen) {
-    const auto felder = project::antriebsfelderlesen(dateibytes(gelesen, datei));
+void antriebswahllesen(const fs::path& datei, Funktionseingabe& e, const core::Bytequelle& bytes) {
+    const auto felder = project::antriebsfelderlesen(bytes(datei));
     if (!felder) return;
     using S = project::Antriebsstelle;
     if (const std::string* f = felder->feld(S::lastführung))
@@ -261,7 +261,7 @@ std::optional<Funktionseingabe> eingabelesen(const Berichtszustand& z) {
     e.L = z.krantyp == core::Krantyp::einträgerHängekran ? span - e.k1 - e.k2 : span;
     for (const auto& m : k.punktmassen) e.punktmassen.push_back({m[0], m[2]});
     for (const auto& m : k.vertMassen) e.streckenmassen.push_back({m[0], m[2], m[3]});
-    antriebswahllesen(z.projekt.pathakt / "Antriebsdaten", e, z.dateien.get());
+    antriebswahllesen(z.projekt.pathakt / "Antriebsdaten", e, bytequelle(z.dateien.get()));
 
     const Datenbankpfade db = datenbankpfade(z);
     const auto breite = kopfträgerbreite(z, db, k.ktname, k.radstand);
@@ -293,8 +293,8 @@ std::optional<Funktionseingabe> eingabelesen(const Berichtszustand& z) {
             e.katzen.push_back(f);
         }
     }
-    const auto träger =
-        metergewichtlesen(z.projekt.pathakt, z.projekt.pathtext, z.krantyp, z.dateien.get());
+    const auto träger = metergewichtlesen(z.projekt.pathakt, z.projekt.pathtext, z.krantyp,
+                                          girderquelle(z.dateien.get()));
     if (!träger) return std::nullopt;
     e.Iy = träger->werte.Iy;
     e.Iz = träger->werte.Iz;

@@ -38,10 +38,10 @@ struct Funktionsergebnis {
     float fv = 0, fh = 0, fvgrenze = 0, fhgrenze = 0;
 };
 
-// Rigid load guidance and drive kind 1 from the project's drive file (the report run's read
-// when given); each stays as it was where the file ends before it.
+// Rigid load guidance and drive kind 1 from the project's drive file, its bytes from bytes;
+// each stays as it was where the file ends before it.
 void antriebswahllesen(const std::filesystem::path& datei, Funktionseingabe& e,
-                       const Berichtsdateien* gelesen = nullptr);
+                       const core::Bytequelle& bytes = core::readFileBytes);
 
 // Nothing when a value cannot be formed (no span or stiffness, a frequency that is not a
 // finite number).

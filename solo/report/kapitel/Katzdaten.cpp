@@ -28,7 +28,7 @@ std::optional<fs::path> berichtsatz(const fs::path& ordner, const std::string& n
 
 void ekatzdatenausgabe(project::Projektzustand& z, int16_t fall0, const std::string& kname,
                        int16_t katzindex, int16_t richtung, const std::string& datum,
-                       const Berichtsdateien* dateien) {
+                       const core::Bytequelle& bytes, const core::Bytequelle& girder) {
     const bool winkel = z.krantyp == core::Krantyp::einträgerWinkelkatze;
     const Datenbankpfade db(z.pathdb);
     const std::optional<fs::path> datei = berichtsatz(db.katzordner(z.krantyp), kname);
@@ -36,11 +36,10 @@ void ekatzdatenausgabe(project::Projektzustand& z, int16_t fall0, const std::str
     form.bericht = true;
     form.slot = katzindex;
     form.richtung = richtung;
-    form.bytequelle = bytequelle(dateien);
+    form.bytequelle = bytes;
     if (winkel && datei) {
-        form.höhe = [&z, dateien](const database::Katzdatensatz& k) {
-            return winkelkatzhöhe(z.pathakt, k.anordnung, k.werte[18], nullptr,
-                                  girderquelle(dateien));
+        form.höhe = [&z, &girder](const database::Katzdatensatz& k) {
+            return winkelkatzhöhe(z.pathakt, k.anordnung, k.werte[18], nullptr, girder);
         };
     }
     if (!database::ekatzseite(datei, winkel, kname, form)) return;

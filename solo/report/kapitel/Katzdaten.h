@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/FileBytes.h"
 #include "project/files/Krandatenfolge.h"
 #include "project/pages/Hauptfenster.h"
-#include "solo/files/Berichtsdateien.h"
 
 namespace torvel::solo {
 
@@ -22,10 +22,10 @@ std::optional<std::filesystem::path> berichtsatz(const std::filesystem::path& or
 // EKatze for crane types 0 and 2, WKatze with the height H from Girder for type 1. A record
 // or girder file that cannot be read, or a name that is not one path component, ends the
 // sheet with "Printererror"; the report goes on. fall0 0 sets z.projektname to the editor
-// and datum for the footer.
-// dateien: the report run's read of the project's files (none: Girder read now).
+// and datum for the footer. The record's bytes from bytes, Girder's from girder.
 void ekatzdatenausgabe(project::Projektzustand& z, int16_t fall0, const std::string& kname,
                        int16_t katzindex, int16_t richtung, const std::string& datum = {},
-                       const Berichtsdateien* dateien = nullptr);
+                       const core::Bytequelle& bytes = core::readFileBytes,
+                       const core::Bytequelle& girder = core::readFileBytes);
 
 }  // namespace torvel::solo

@@ -74,7 +74,7 @@ void Katzradseite::prinzipskizze(const Berichtszustand& z) {
         std::string werkstoff;
         // A material not found gives hardness 0: no proof past the factors.
         schienenhbw = schienenwerkstofflesen(z.projekt.pathakt, z.projekt.pathdb / "Material", qtyp,
-                                             werkstoff, z.dateien.get())
+                                             werkstoff, girderquelle(z.dateien.get()))
                           .value_or(0);
         schienenwerkstoff = werkstoff;
     } else {
@@ -211,7 +211,7 @@ void katzradkontaktausgabe(Berichtszustand& z) {
     const auto katzen = DsglesenKa(datenbankpfade(z), pathakt, z.krantyp, 0, z.dateien.get());
     if (!katzen) throw std::runtime_error("trolley records");
     s.katzen = *katzen;
-    if (!katzradrücklesen(pathakt, z.krantyp, s.rad, z.dateien.get()).ok())
+    if (!katzradrücklesen(pathakt, z.krantyp, s.rad, bytequelle(z.dateien.get())).ok())
         throw std::runtime_error("Katzrad");
     // The rail support counts only for the angle trolley's own rail.
     if (!s.winkel()) s.rad.lagerung = 1;

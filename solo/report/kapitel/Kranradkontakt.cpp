@@ -294,8 +294,8 @@ void kranradkontaktausgabe(Berichtszustand& z) {
     if (k.g.führungalt == 0 || k.führungsweite == 0) k.führungsweite = k.kt.radstand;
     if (k.hänge()) k.typHK = hkttyp(db, k.kt.ktname, z.dateien.get());
 
-    const Dateilesung l =
-        kranradrücklesen(pathakt, z.krantyp, k.hänge() && k.typHK < 2, k.d, z.dateien.get());
+    const Dateilesung l = kranradrücklesen(pathakt, z.krantyp, k.hänge() && k.typHK < 2, k.d,
+                                           bytequelle(z.dateien.get()));
     // The wheel block ends with the two material names; a damaged guide-roller block leaves
     // the rollers out.
     const int radzeilen = k.hänge() ? 19 : 18;

@@ -41,10 +41,10 @@ std::optional<fs::path> satz(const fs::path& ordner, const std::string& name) {
 }  // namespace
 
 void antriebTG(const fs::path& pathakt, float& gewichtPF, float& gewichtantr,
-               const Berichtsdateien* gelesen) {
+               const core::Bytequelle& bytes) {
     gewichtPF = 0;
     gewichtantr = 0;
-    const auto t = project::antriebtransportlesen(pathakt, bytequelle(gelesen));
+    const auto t = project::antriebtransportlesen(pathakt, bytes);
     if (!t) return;
     gewichtPF = t->gewichtPF;
     // No double-girder form: two drives, four for arrangement 0.
@@ -62,10 +62,9 @@ std::optional<Kopftrtransport> ktlesenETTG(const std::optional<database::Kopftrf
     return project::kastentransport(*s, 2 * s->o + radstand);
 }
 
-std::optional<Katztransport> katzlesenTG(const fs::path& datei, const Berichtsdateien* gelesen) {
+std::optional<Katztransport> katzlesenTG(const fs::path& datei, const core::Bytequelle& bytes) {
     // Both single-girder kinds store these items at the same places.
-    const auto k =
-        database::katzfelderlesen(datei, database::Katzenart::einschienen, bytequelle(gelesen));
+    const auto k = database::katzfelderlesen(datei, database::Katzenart::einschienen, bytes);
     if (!k || !k->wert(2)) return std::nullopt;
     const auto zahl = [](const std::string* feld) { return core::textzuzahl(*feld); };
     Katztransport t;
@@ -144,8 +143,9 @@ void transportgewichte(Berichtszustand& z) {
     // A missing end-carriage record leaves its values at 0.
     const Kopftrlesung kt = kopfträgerlesen(z, k).value_or(Kopftrlesung{});
     const float Lg = transportlänge(z.krantyp, kt.ktanschluss, span, kt.t.ktrbreite);
-    Trägerauftrag auftrag{z.projekt.pathakt, z.projekt.pathtext, z.krantyp,      span,
-                          span - Lg,         common::heute(),    z.dateien.get()};
+    Trägerauftrag auftrag{
+        z.projekt.pathakt, z.projekt.pathtext,           z.krantyp, span, span - Lg,
+        common::heute(),   girderquelle(z.dateien.get())};
     Trägerdaten träger;
     if (trägerlesen(auftrag, träger) != Trägerlesestand::gelesen) return fehlen(z);
     std::vector<Katztransport> katzen;
@@ -153,7 +153,7 @@ void transportgewichte(Berichtszustand& z) {
         z.krantyp == core::Krantyp::einträgerWinkelkatze ? z.pathdbwk : z.pathdbek;
     for (int16_t i = 0; i < k.anzahlkatzen; ++i) {
         const auto s = satz(katzordner, k.katzname[static_cast<size_t>(i)]);
-        const auto t = s ? katzlesenTG(*s, z.dateien.get()) : std::nullopt;
+        const auto t = s ? katzlesenTG(*s, bytequelle(z.dateien.get())) : std::nullopt;
         if (!t) return fehlen(z);
         katzen.push_back(*t);
     }
@@ -174,7 +174,7 @@ void transportgewichte(Berichtszustand& z) {
         Mg += Ma;
     }
     float gewichtPF = 0, gewichtantr = 0;
-    antriebTG(z.projekt.pathakt, gewichtPF, gewichtantr, z.dateien.get());
+    antriebTG(z.projekt.pathakt, gewichtPF, gewichtantr, bytequelle(z.dateien.get()));
     if (gewichtantr != 0) zeilen.push_back({common::drucktext(474), gewichtantr, {}, {}, {}});
     if (gewichtPF != 0) zeilen.push_back({common::drucktext(475), gewichtPF, {}, {}, {}});
     const Kopftrtransport& t = kt.t;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/FileBytes.h"
 #include "core/Krantyp.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "project/compute/Kopftraegertransport.h"
@@ -16,10 +17,10 @@ namespace torvel::solo {
 
 using project::Kopftrtransport;
 
-// Buffer and drive masses [kg]; both 0 without the project's drive data. The file from the
-// report run's read when given (katzlesenTG alike).
+// Buffer and drive masses [kg]; both 0 without the project's drive data. The file's bytes from
+// bytes (katzlesenTG alike).
 void antriebTG(const std::filesystem::path& pathakt, float& gewichtPF, float& gewichtantr,
-               const Berichtsdateien* gelesen = nullptr);
+               const core::Bytequelle& bytes = core::readFileBytes);
 
 // A box end carriage: lx = 2 o + radstand, lz = h + hc, mass 2 (m1 + m2) + lx A ρ, one
 // guide-roller set mf.
@@ -32,7 +33,7 @@ struct Katztransport {
     float gewicht = 0, gewichtlam = 0, lx = 0;
 };
 std::optional<Katztransport> katzlesenTG(const std::filesystem::path& datei,
-                                         const Berichtsdateien* gelesen = nullptr);
+                                         const core::Bytequelle& bytes = core::readFileBytes);
 
 // The girder's transport length: the span, less the end-carriage width where the girder
 // does not rest on the end carriage (connection other than B) and the crane is not a
