@@ -15,6 +15,7 @@
 #include "project/files/Girderpfad.h"
 #include "sectionengine/Querschnittsausgabe.h"
 #include "statics/Schienenliste.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::duo {
 
@@ -157,7 +158,7 @@ bool leseplattiert(const core::Girderlesung& lesung, core::Querschnittscode c,
         w.werkstoff[2] = w.werkstoff[3] = w.werkstoff[0];
         w.GammasmUG = s.gammasm;
     }
-    w.fybrnaht = (s.fy.empty() ? 235.0f : zahl(s.fy)) / 1.1f;
+    w.fybrnaht = statics::widerstandsgrenze(s.fy.empty() ? 235.0f : zahl(s.fy));
     w.ognaht0 = static_cast<int16_t>(s.durchgeschweißt);
     w.ognaht1 = static_cast<int16_t>(s.doppelkehlnaht);
     if (core::hProfilObergurt(c)) w.werkstoff[4] = s.htext[2];
