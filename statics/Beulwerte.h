@@ -4,6 +4,7 @@
 #include <concepts>
 
 #include "core/Querschnittscode.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::statics {
 
@@ -18,7 +19,7 @@ T beulabminderung(float lambda) {
 // Design limit fy·κ/1.1 of a panel with the reduction factor κ.
 template <std::floating_point T>
 T beulgrenze(float fy, T kappa) {
-    return T(fy) * kappa / T(1.1);
+    return widerstandsgrenze(T(fy) * kappa);
 }
 
 // Edge-stress ratio ψ = σ2/σ1; an unstressed reference edge is taken as uniform stress.

@@ -17,8 +17,7 @@ bool alleendlich(std::initializer_list<double> werte) {
 }  // namespace
 
 Naht2025 naht2025rechnen(float tau, float fy, float fw, float a, float t, float l, float F) {
-    return naht2025grenzrechnen(tau, static_cast<float>(static_cast<double>(fy) / 1.1), fw, a, t, l,
-                                F);
+    return naht2025grenzrechnen(tau, widerstandsgrenzerechnen(fy), fw, a, t, l, F);
 }
 
 Naht2025 naht2025grenzrechnen(float tau, float grenze, float fw, float a, float t, float l,
@@ -40,8 +39,7 @@ Naht2025 naht2025grenzrechnen(float tau, float grenze, float fw, float a, float 
 }
 
 Naht2025 stegnaht2025rechnen(float tau, float fy, float fw, float a, float t, float l, float F) {
-    return stegnaht2025grenzrechnen(tau, static_cast<float>(static_cast<double>(fy) / 1.1), fw, a,
-                                    t, l, F);
+    return stegnaht2025grenzrechnen(tau, widerstandsgrenzerechnen(fy), fw, a, t, l, F);
 }
 
 Naht2025 stegnaht2025grenzrechnen(float tau, float grenze, float fw, float a, float t, float l,
@@ -54,8 +52,8 @@ Naht2025 stegnaht2025grenzrechnen(float tau, float grenze, float fw, float a, fl
 
 Naht2025 profilnaht2025rechnen(float tau, float fy1, float fy2, float fw, float a, float t1,
                                float t2, float l, float F) {
-    const double f = std::min(fy1, fy2);
-    return profilnaht2025grenzrechnen(tau, static_cast<float>(f / 1.1), fw, a, t1, t2, l, F);
+    return profilnaht2025grenzrechnen(tau, widerstandsgrenzerechnen(std::min(fy1, fy2)), fw, a, t1,
+                                      t2, l, F);
 }
 
 Naht2025 profilnaht2025grenzrechnen(float tau, float grenze, float fw, float a, float t1, float t2,

@@ -1,7 +1,8 @@
 #pragma once
-// The equivalent stresses and the plate limit that the report proofs and the optimisers prove
-// alike; the templates compute in the caller's precision. Plain C++.
+// The equivalent stresses and the plate and weld limits that the report proofs and the
+// optimisers prove alike; the templates compute in the caller's precision. Plain C++.
 #include <cmath>
+#include <concepts>
 
 namespace torvel::statics {
 
@@ -44,8 +45,18 @@ T nahtverhältnis(T parallel, T schub) {
     return parallel * parallel + schub * schub;
 }
 
+// Limit stress by the general resistance factor γm = 1.1, fy / γm: the welds, the plates they
+// join, a buckled panel's fy·κ. A factor on fy goes into the argument, so that 0.6 fy / 1.1 is
+// rounded as (0.6 fy) / 1.1.
+template <std::floating_point T>
+T widerstandsgrenze(T fy) {
+    return fy / T(1.1);
+}
+
 // Design limit of a plate: fy / 1.045, computed in double.
 float grenzspannungrechnen(float fy);
+// fy / γm of a single-precision strength, computed in double.
+float widerstandsgrenzerechnen(float fy);
 // von Mises of single-precision stresses, computed in double.
 float vergleichsspannungrechnen(float sigma, float tau);
 

@@ -9,6 +9,8 @@ Girderdatei girderdateilesen(std::string bytes) {
     d.kopf = core::girderkopflesen(bytes);
     d.kasten = core::girdersatzlesen(bytes);
     d.walz = core::walzträgersatzlesen(bytes, true);
+    d.ogurtdicke.kasten = core::girderzahl(d.kasten.satz.TO);
+    d.ogurtdicke.walz = core::girderzahl(d.walz.satz.profil[3]);
     d.bytes = std::move(bytes);
     return d;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A girder file of the project (Girder, Girder2) read once: its bytes, its head and its records
-// by both layouts, the box's and the rolled girder's. Each reader takes the layout its own rule
-// for the code names, so that one reading serves every reader. Plain C++.
+// A girder file of the project (Girder, Girder2) read once: its bytes, its head, its records
+// by both layouts, the box's and the rolled girder's, and the values parsed for every reader.
+// Each reader takes the layout its own rule for the code names, so that one reading serves
+// every reader. Plain C++.
 #include <optional>
 #include <string>
 
@@ -15,6 +16,11 @@ struct Girderdatei {
     core::Girderkopf kopf;
     core::Girderlesung kasten;
     core::Walzträgerlesung walz;
+    // The top flange's thickness by each layout: the box's TO, the rolled profile's T; 0 when
+    // the record is missing or no number.
+    struct {
+        float kasten = 0, walz = 0;
+    } ogurtdicke;
 };
 
 Girderdatei girderdateilesen(std::string bytes);

@@ -15,6 +15,7 @@
 #include "project/files/Girderpfad.h"
 #include "sectionengine/Querschnittsausgabe.h"
 #include "statics/Schienenliste.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::duo {
 
@@ -58,15 +59,16 @@ void nachspannsetzen(const Lesung& lesung, const Trägerauftrag& a, Trägerwerte
 
 // A rolled girder by the one description of its file; false when it ends before the stiffener
 // values of the engine's results.
-bool lesegewalzt(const core::Walzträgerlesung& lesung, core::Querschnittscode c,
-                 const Trägerauftrag& a, Trägerwerte& w) {
+bool lesegewalzt(const Girderdatei& datei, core::Querschnittscode c, const Trägerauftrag& a,
+                 Trägerwerte& w) {
+    const core::Walzträgerlesung& lesung = datei.walz;
     if (lesung.stand < core::Girderstand::werte) return false;
     const core::Walzträgersatz& s = lesung.satz;
     const auto zahl = [](const std::string& t) { return core::girderzahl(t); };
     w.Trägerhöhe = zahl(s.profil[0]);
     w.ogurtbreite = zahl(s.profil[1]);
     w.stegdicke = zahl(s.profil[2]);
-    w.ogurtdicke = zahl(s.profil[3]);
+    w.ogurtdicke = datei.ogurtdicke.walz;
     w.ugurtbreite = w.ogurtbreite;
     w.ugurtdicke = w.ogurtdicke;
     float r = 0;
@@ -98,13 +100,14 @@ bool lesegewalzt(const core::Walzträgerlesung& lesung, core::Querschnittscode c
 }
 
 // A plated girder by the one description of its file.
-bool leseplattiert(const core::Girderlesung& lesung, core::Querschnittscode c,
-                   const Trägerauftrag& a, Trägerwerte& w) {
+bool leseplattiert(const Girderdatei& datei, core::Querschnittscode c, const Trägerauftrag& a,
+                   Trägerwerte& w) {
+    const core::Girderlesung& lesung = datei.kasten;
     if (lesung.stand < core::Girderstand::bearbeiter) return false;
     const core::Girdersatz& s = lesung.satz;
     const auto zahl = [](const std::string& t) { return core::girderzahl(t); };
+    w.ogurtdicke = datei.ogurtdicke.kasten;
     for (const auto& [ziel, t] : {std::pair{&w.ogurtbreite, &s.BO},
-                                  {&w.ogurtdicke, &s.TO},
                                   {&w.ugurtbreite, &s.BU},
                                   {&w.ugurtdicke, &s.TU},
                                   {&w.steghöhe, &s.HS},
@@ -157,7 +160,7 @@ bool leseplattiert(const core::Girderlesung& lesung, core::Querschnittscode c,
         w.werkstoff[2] = w.werkstoff[3] = w.werkstoff[0];
         w.GammasmUG = s.gammasm;
     }
-    w.fybrnaht = (s.fy.empty() ? 235.0f : zahl(s.fy)) / 1.1f;
+    w.fybrnaht = statics::widerstandsgrenze(s.fy.empty() ? 235.0f : zahl(s.fy));
     w.ognaht0 = static_cast<int16_t>(s.durchgeschweißt);
     w.ognaht1 = static_cast<int16_t>(s.doppelkehlnaht);
     if (core::hProfilObergurt(c)) w.werkstoff[4] = s.htext[2];
@@ -208,8 +211,8 @@ bool trägerlesen(const Trägerauftrag& a, const std::optional<Girderdatei>& dat
     neu.qtyp0 = *code;
     neu.stegwinkel = *winkel;
     const core::Querschnittscode c = std::abs(*code);
-    const bool gelesen = core::walzträgercode(c, true) ? lesegewalzt(datei->walz, c, a, neu)
-                                                       : leseplattiert(datei->kasten, c, a, neu);
+    const bool gelesen = core::walzträgercode(c, true) ? lesegewalzt(*datei, c, a, neu)
+                                                       : leseplattiert(*datei, c, a, neu);
     // Numbers that overflow the weights mark a damaged file.
     const auto endlich = [](float v) { return std::isfinite(v); };
     if (!gelesen || !endlich(neu.metergewicht) || !endlich(neu.mgwsch) ||

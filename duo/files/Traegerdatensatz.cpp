@@ -17,10 +17,14 @@ namespace {
 
 constexpr std::size_t maxpunkte = 17;
 
-void walzsetzen(Trägerdatensatz& d, const core::Walzträgersatz& s) {
+void walzsetzen(Trägerdatensatz& d, const Girderdatei& girder) {
+    const core::Walzträgersatz& s = girder.walz.satz;
     const auto zahl = [](const std::string& w) { return core::girderzahl(w); };
-    float* const profil[] = {&d.H, &d.B, &d.S, &d.T, &d.R};
-    for (std::size_t i = 0; i < 5; ++i) *profil[i] = zahl(s.profil[i]);
+    d.H = zahl(s.profil[0]);
+    d.B = zahl(s.profil[1]);
+    d.S = zahl(s.profil[2]);
+    d.T = girder.ogurtdicke.walz;
+    d.R = zahl(s.profil[4]);
     if (core::walzprofilMitSchiene(d.c)) {
         d.hr = zahl(s.schiene[0]);
         d.br = zahl(s.schiene[1]);
@@ -64,11 +68,12 @@ void steifensetzen(Trägerdatensatz& d, const core::Girdersatz& s) {
     }
 }
 
-void plattesetzen(Trägerdatensatz& d, const core::Girdersatz& s) {
+void plattesetzen(Trägerdatensatz& d, const Girderdatei& girder) {
+    const core::Girdersatz& s = girder.kasten.satz;
     const auto zahl = [](const std::string& w) { return core::girderzahl(w); };
     const core::Querschnittscode c = d.c;
+    d.TO = girder.ogurtdicke.kasten;
     for (const auto& [ziel, w] : {std::pair{&d.BO, &s.BO},
-                                  {&d.TO, &s.TO},
                                   {&d.BU, &s.BU},
                                   {&d.TU, &s.TU},
                                   {&d.HS, &s.HS},
@@ -210,16 +215,14 @@ std::optional<Trägerdatensatz> trägerdatensatzlesen(const std::optional<Girder
     // Both layouts by the one description of their file.
     const auto setzen = [&d](const auto& lesung, auto&& eingabe) {
         if (lesung.stand < core::Girderstand::bearbeiter) return false;
-        eingabe(lesung.satz);
+        eingabe();
         if (lesung.stand >= core::Girderstand::datum)
             if (const auto z = core::girderdatum(lesung.satz.datum)) d.datum = *z;
         ergebnissetzen(d, lesung.satz);
         return true;
     };
-    const bool gelesen =
-        d.gewalzt()
-            ? setzen(girder->walz, [&d](const core::Walzträgersatz& s) { walzsetzen(d, s); })
-            : setzen(girder->kasten, [&d](const core::Girdersatz& s) { plattesetzen(d, s); });
+    const bool gelesen = d.gewalzt() ? setzen(girder->walz, [&] { walzsetzen(d, *girder); })
+                                     : setzen(girder->kasten, [&] { plattesetzen(d, *girder); });
     if (!gelesen) return std::nullopt;
     schiene(pathtext, d);
     metergewicht(d);

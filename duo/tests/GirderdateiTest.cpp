@@ -12,6 +12,8 @@
 #include "core/tests/Girdersatzbeispiel.h"
 #include "core/tests/TempDir.h"
 #include "duo/compute/ermuedung/Tragwerksermuedung.h"
+#include "duo/compute/traeger/Traegerbefunde.h"
+#include "duo/files/Girderdatei.h"
 #include "duo/files/Katzradleser.h"
 #include "duo/files/Traeger.h"
 #include "duo/files/Traegerdatei.h"
@@ -277,6 +279,41 @@ TEST(Girderdatei, RolledGirderGoesBackIntoThePage) {
         EXPECT_EQ(seitentext(trägerdateilesen(girder, f.qtyp, 1)), mit(ganz, f.anders));
     }
     EXPECT_EQ(seitentext(trägerdateilesen(ordner / "fehlt", 102, 1)), "none");
+}
+
+// The top flange's thickness, record 4 of a box's file and 6 of a rolled one's, as the girder
+// values, the report's record and the stiffener check take it: blanks aside, 0 for a text or a
+// blank record.
+TEST(Girderdatei, EveryReaderTakesTheTopFlangeAsParsedOnce) {
+    const std::vector<std::string> kasten =
+        core::girdersatzzeilen(core::test::girdersatzbeispiel(12, "19.12.2026"));
+    const std::vector<std::string> walz = sätze(
+        "102|0|300|300|11|19|27|60|50|\"HEB\"|\"HEB 300\"|\"HEB 300, gewalzt\"|\"HEB 300\"|"
+        "\"S235JR , EN 10025-2\"|1|\"Jörg\"|\"19.12.2026\"|\"HT 1\"|102|0|1|2|3|4|5|6|7|8|9|1|0|0|"
+        "0|0|1|2|3|4|5|6|7");
+    const struct {
+        const char* text;
+        float dicke;
+    } fälle[] = {{"15", 15}, {" 1 5 ", 15}, {"12.5", 12.5f}, {"abc", 0}, {"", 0}};
+    const Trägerauftrag auftrag{{}, {}, 1, core::Krantyp::zweiträger, 10000, 2000, "20.12.2026"};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.text);
+        std::vector<std::string> k = kasten, r = walz;
+        k[3] = r[5] = f.text;
+        const auto box = girderdateilesen(girderdatei(k, {}));
+        const auto profil = girderdateilesen(girderdatei(r, {}));
+        for (const auto& girder : {box, profil}) {
+            Trägerwerte w;
+            ASSERT_TRUE(trägerlesen(auftrag, girder, w));
+            EXPECT_EQ(w.ogurtdicke, f.dicke);
+            const auto d = trägerdatensatzlesen(girder, {}, 20000101);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->gewalzt() ? d->T : d->TO, f.dicke);
+        }
+        const auto steifen = statik::steifendatenlesen(box, 12);
+        ASSERT_TRUE(steifen);
+        EXPECT_EQ(steifen->ogurtdicke, f.dicke);
+    }
 }
 
 }  // namespace

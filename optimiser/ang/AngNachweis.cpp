@@ -168,8 +168,8 @@ class Pruefung {
     bool untennaht7() {
         const auto& d = d_;
         const statics::Naht2025 n = statics::stegnaht2025grenzrechnen(
-            1000 * tau_[7], d.fysteg2 / 1.1f, d.fwnaht, nahtmindestens(d.anahtog), d.TS2,
-            d.naht7laenge, S_(7));
+            1000 * tau_[7], statics::widerstandsgrenze(d.fysteg2), d.fwnaht,
+            nahtmindestens(d.anahtog), d.TS2, d.naht7laenge, S_(7));
         if (!n.gültig) return p_(19, KEINE_ZAHL);
         return p_(19, (n.senkrecht - n.grenze) / n.grenze) ||
                p_(19, (n.sigmav - d.fwnaht) / d.fwnaht);
@@ -348,7 +348,7 @@ void nachweiswerte(const AngRegelwerte& r, const Auftragswertesatz& a, const Ent
     d.p4 = e.steifenwerte(1, 4);
     // With the report's wheel forces, the report's weld proof.
     d.naht2025 = a.winkelrad && a.nahtoption == 1 ? 1 : 0;
-    d.fwnaht = nahtgut(r, e.index) / solo::GAMMAM;
+    d.fwnaht = statics::widerstandsgrenze(nahtgut(r, e.index));
     d.nahtlaenge = 2 * e.TO + a.lastausbreitung;
 }
 

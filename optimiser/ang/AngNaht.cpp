@@ -54,16 +54,16 @@ bool NAHTDICKEN(const AngRegelwerte& r, const Auftragswertesatz& a, const Schnit
     // The weld joins the top flange and web 1: their materials.
     float fy = 0, faktor = 0;
     if (!WSTWERT(r, 2, bestindex(9), TO, BO, fy, faktor)) return false;
-    const float fA = fy / solo::GAMMAM;
+    const float fA = statics::widerstandsgrenze(fy);
     if (!WSTWERT(r, 3, bestindex(10), TS1, HS, fy, faktor)) return false;
-    const float fy1 = fy, fS1 = fy / solo::GAMMAM;
+    const float fy1 = fy, fS1 = statics::widerstandsgrenze(fy);
     const float fN = std::min(fS1, fA), fV = 0.6f * fN;
     float fU = std::min(fA, fS1);
     if (r.ugurtdurchgeschweisst == 0) fU = fU * 0.9f;
 
     float aS = 0, aE = 0;
     nahtgrenzen(r, a, TO, TU, TS1, TS2, anahtug, anahtog, aS, aE);
-    const float frdnaht = nahtgut(r, bestindex) / solo::GAMMAM;
+    const float frdnaht = statics::widerstandsgrenze(nahtgut(r, bestindex));
     const int m = a.imfreien != 0 ? 16 : 12;
     const float L = (2 * TO + a.lastausbreitung) * r.ausbreitungsfaktor;
 

@@ -55,7 +55,7 @@ void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, AngRe
                                         r.steifenlage, r.listenanfang, r.listenlaenge,
                                         r.listenwerte, Verbindungsplatz::NachLetztemWert);
 
-    liesNahtwerkstoff(g, r, solo::GAMMAM);
+    liesNahtwerkstoff(g, r);
 }
 
 namespace {
@@ -169,7 +169,7 @@ bool werkstoffwerte(const AngRegelwerte& r, const Laufkonstanten& c, const Entwu
     w.fyprofil = 0.0f;
     if (core::mitHProfil(r.querschnittstyp)) {
         w.frdprofilog = w.frdprofilsteg = grenzspannungrechnen(r.fyhprofil);
-        w.fyprofil = r.fyhprofil / solo::GAMMAM;
+        w.fyprofil = statics::widerstandsgrenze(r.fyhprofil);
     }
     const float fymin = w.fyog < w.fysteg ? w.fyog : w.fysteg;
     w.fymin06 = 0.6f * fymin;

@@ -13,6 +13,7 @@
 #include "core/Querschnittscode.h"
 #include "optimiser/common/Feld.h"
 #include "optimiser/common/Gruppen.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::optimiser {
 
@@ -120,13 +121,14 @@ inline void liesRegeln(Gruppenleser& g, Feld<float, 181>& R, bool mitTS2) {
     }
 }
 
-// Last and optional record: the weld material's yield strength, 235 when the file ends.
+// Last and optional record: the weld material's yield strength, 235 when the file ends, and
+// its limit fy / 1.1.
 template <class R>
-void liesNahtwerkstoff(Gruppenleser& g, R& r, float gammam) {
+void liesNahtwerkstoff(Gruppenleser& g, R& r) {
     r.fynaht = 235.0f;
     float fy = 0;
     if (g.liesWennDa("Nahtwerkstoff", fy)) r.fynaht = fy;
-    r.frdnaht = r.fynaht / gammam;
+    r.frdnaht = statics::widerstandsgrenze(r.fynaht);
 }
 
 // The rules' view of a candidate: variable 7 is AS, 8 the list `ts2liste` (0: none).

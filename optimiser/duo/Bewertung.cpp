@@ -420,11 +420,11 @@ bool werkstoffe(const Laufwerte& lw, const Auswahl& P, Kandidat& k) {
     k.GRENZSTEG1OBEN = k.GRENZSTEG1;
     if (core::hProfilObergurt(q))
         k.GRENZOGRAND = k.GRENZSTEG1OBEN = grenzspannungrechnen(r.HPROFILFY);
-    k.FYDSTEG1 = k.FYSTEG1 / 1.1f;
-    k.FYDSTEG2 = k.FYSTEG2 / 1.1f;
-    k.FYDOG = k.FYOG / 1.1f;
-    k.FYDUG = k.FYUG / 1.1f;
-    k.FYDPROFIL = core::hProfilObergurt(q) ? r.HPROFILFY / 1.1f : k.FYDOG;
+    k.FYDSTEG1 = statics::widerstandsgrenze(k.FYSTEG1);
+    k.FYDSTEG2 = statics::widerstandsgrenze(k.FYSTEG2);
+    k.FYDOG = statics::widerstandsgrenze(k.FYOG);
+    k.FYDUG = statics::widerstandsgrenze(k.FYUG);
+    k.FYDPROFIL = core::hProfilObergurt(q) ? statics::widerstandsgrenze(r.HPROFILFY) : k.FYDOG;
     const float mmin = std::min({k.GRENZSTEG1OBEN, k.FYDOG, k.FYDSTEG1});
     k.GRENZNAHTSCHUB = 0.6f * mmin;
     k.GRENZNAHTDRUCK = r.DOPPELKEHLNAHT == 0 ? mmin * 0.9f : mmin;

@@ -146,7 +146,9 @@ std::array<std::string, 4> werkstoffnamen(const Regelwerte& r, const Auswahl& B)
 float nahtgut(const Regelwerte& r, const Auswahl& B) {
     return schweissgut(r.NAHTFY, werkstoffnamen(r, B));
 }
-float nahtgrenze(const Regelwerte& r, const Auswahl& B) { return nahtgut(r, B) / 1.1f; }
+float nahtgrenze(const Regelwerte& r, const Auswahl& B) {
+    return statics::widerstandsgrenze(nahtgut(r, B));
+}
 
 }  // namespace
 
@@ -166,8 +168,8 @@ float NAHTDICKEN(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte& 
         start = std::min({start, k.TS1, r.HPROFIL(3)});
         mindest = std::min(r.HPROFIL(3), k.TS1) / 2.0f;
     }
-    const float fTO = fy(lw, 2, B(8), k.TO, k.BO) / 1.1f;
-    const float fTS1 = fy(lw, 3, B(10), k.TS1, k.STEGHOEHE) / 1.1f;
+    const float fTO = statics::widerstandsgrenze(fy(lw, 2, B(8), k.TO, k.BO));
+    const float fTS1 = statics::widerstandsgrenze(fy(lw, 3, B(10), k.TS1, k.STEGHOEHE));
     const float fpar = std::min(fTS1, fTO), ftau = 0.6f * fpar;
     const float fsenk = r.OGNAHTDURCH == 0 ? std::min(fTO, fTS1) * 0.9f : std::min(fTO, fTS1);
     const auto& U = k.SPANNUNGSKOEFF;
@@ -219,7 +221,7 @@ float NAHTDICKEN(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte& 
 float NAHTDICKENUG(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte& n) {
     const auto& r = lw.r;
     const auto& a = lw.a;
-    const float f = fy(lw, 3, B(10), k.TS1, k.STEGHOEHE) / 1.1f;
+    const float f = statics::widerstandsgrenze(fy(lw, 3, B(10), k.TS1, k.STEGHOEHE));
     float start = n.NAHTUG;
     if (a.NAHTFLAG == 0) {
         n.NAHTOG = std::min(n.NAHTOG, 0.7f * std::min(k.TO, k.TS1));

@@ -6,6 +6,7 @@
 #include "optimiser/common/Dickensuche.h"
 #include "optimiser/common/Nahtgut.h"
 #include "optimiser/solo/SoloNaht.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::optimiser::solo {
 
@@ -116,10 +117,10 @@ class Auswertung : public SoloBewertung {
             w.anahtog = nahtmindestens(std::min(e.TS1 / 2, w.anahtug));
         } else {
             Nahtregeln naht = naht_;
-            naht.frdnaht = w.fynaht / GAMMAM;
+            naht.frdnaht = statics::widerstandsgrenze(w.fynaht);
             NAHTDICKEN(*a_, k.schnittgroessenohnefaktoren, k.beschleunigung,
                        k.puffer.pufferverzoegerung, e.BU, e.AS, k.spannungspunkte, e.TO, e.TU,
-                       e.TS1, k.fysteg / GAMMAM, naht, w.anahtug, w.anahtog);
+                       e.TS1, statics::widerstandsgrenze(k.fysteg), naht, w.anahtug, w.anahtog);
         }
         w.bearbeiter = a_->bearbeiter;
         w.datum = a_->datum;

@@ -194,7 +194,7 @@ bool BEWERTE(const Bewertungsregeln& r, const Auftragswertesatz& a, const Entwur
     n.anahtog = r.anahtog;
     n.ugurtdurchgeschweisst = r.ugurtdurchgeschweisst;
     n.naht2025 = a.nahtoption;
-    n.fwnaht = static_cast<float>(double{nahtwerkstoff(r, e)} / 1.1);
+    n.fwnaht = statics::widerstandsgrenzerechnen(nahtwerkstoff(r, e));
     n.nahtlaenge = e.BU - e.AS - 2 * e.TS1 - 2 * a.radrandabstand;
     n.steifenlage1 = e.steifenwerte(1, 1);
     n.steifenlage2 = e.steifenwerte(1, 2);

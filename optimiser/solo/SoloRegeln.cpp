@@ -43,7 +43,7 @@ void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, SoloR
         liesSteifenteil(g, r.listenzahl, r.steifenlistenzahl, r.steifennummer, r.steifenlage,
                         r.listenanfang, r.listenlaenge, r.listenwerte);
 
-    liesNahtwerkstoff(g, r, GAMMAM);
+    liesNahtwerkstoff(g, r);
 }
 
 namespace {

@@ -16,6 +16,7 @@ namespace torvel::optimiser::solo {
 // the stiffener choices.
 using Indexvektor = Feld<int32_t, 14>;
 
+// γm of the factors a strength is multiplied by; a limit fy / γm is statics::widerstandsgrenze.
 inline constexpr float GAMMAM = 1.1f;
 
 struct SoloRegelwerte : Regelgrund<14> {

@@ -97,7 +97,9 @@ void maxima(const std::array<Suchwerte, 3>& suchen, Anschlusspunktprüfung& e) {
     }
 }
 
-float teile(double fy, double faktor) { return static_cast<float>(faktor * fy / 1.1); }
+float teile(double fy, double faktor) {
+    return static_cast<float>(statics::widerstandsgrenze(faktor * fy));
+}
 
 }  // namespace
 

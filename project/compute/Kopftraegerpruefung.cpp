@@ -214,8 +214,8 @@ Kopfträgernahtwerte kopfträgernahtverhältnis(const Kopfträgerprüfwerte& w, 
     if (!p || throat(w, *p) == 0) return n;
     n.geprüft = true;
     n.a = std::min(throat(w, *p), static_cast<float>(0.7 * std::min(p->t1, p->t2)));
-    n.tauR = static_cast<float>(0.6 * p->fyTau / 1.1);
-    n.sigmaR = static_cast<float>(p->fySigma / 1.1);
+    n.tauR = static_cast<float>(statics::widerstandsgrenze(0.6 * p->fyTau));
+    n.sigmaR = statics::widerstandsgrenzerechnen(p->fySigma);
     const float s = punktwert(w.sigma, i), t = punktwert(w.tau, i);
     n.gültig = n.a > 0 && p->t > 0 && n.tauR > 0 && n.sigmaR > 0 && alleendlich({s, t});
     if (n.gültig) {

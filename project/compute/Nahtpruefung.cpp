@@ -31,8 +31,8 @@ Nahtverhältnis verhältnis(float sigma, float tau, double f, float l, float F,
         return n;
     }
     n.tauw = static_cast<float>(std::abs(static_cast<double>(v.t) / n.aw * tau));
-    n.tauR = static_cast<float>(0.6 * f / 1.1);
-    n.sigmaR = static_cast<float>(f / 1.1);
+    n.tauR = static_cast<float>(statics::widerstandsgrenze(0.6 * f));
+    n.sigmaR = static_cast<float>(statics::widerstandsgrenze(f));
     n.sigmazR = v.wvoll ? n.sigmaR : static_cast<float>(0.9 * n.sigmaR);
     const double tq = static_cast<double>(n.tauw) / n.tauR,
                  sq = static_cast<double>(sigma) / n.sigmaR;

@@ -8,6 +8,7 @@
 #include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::project {
 
@@ -113,11 +114,11 @@ std::optional<Hängekopftrwerte> hktlesen(const std::optional<database::Kopftrfe
         // The weld strength stands in the first profile line.
         float fy = static_cast<float>(core::parseFileNumber(profil1).value_or(0));
         if (fy == 0) fy = 235;
-        h.fyktnaht = fy / 1.1f;
+        h.fyktnaht = statics::widerstandsgrenze(fy);
     }
     if (p == 2) {
         if (h.ktnaht[1] == 0) h.ktnaht[1] = 235;
-        h.fyktnaht = h.ktnaht[1] / 1.1f;
+        h.fyktnaht = statics::widerstandsgrenze(h.ktnaht[1]);
     }
 
     const auto s = database::satzquerschnittaus(satz, 32, p == 0 ? 6 : 8);
@@ -317,7 +318,7 @@ std::optional<Kastenkopftrsatz> kastenkopftrlesen(const std::optional<database::
         const auto fy = zahlvon(k->fy);
         if (!fy) return std::nullopt;
         w.Drad = v[11];
-        w.fyktnaht = (*fy == 0 ? 235.0f : *fy) / 1.1f;
+        w.fyktnaht = statics::widerstandsgrenze(*fy == 0 ? 235.0f : *fy);
     }
     w.werkstoffkt = k->werkstoff;
     w.ktnaht = {*naht1, *naht2};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "statics/Vergleichsspannung.h"
@@ -100,6 +101,35 @@ TEST(Vergleichsspannung, PlateLimit) {
     EXPECT_NEAR(grenzspannungrechnen(235), 224.8804f, 1e-3);
     EXPECT_NEAR(grenzspannungrechnen(355), 339.7129f, 1e-3);
     EXPECT_EQ(grenzspannungrechnen(0), 0.0f);
+}
+
+// By hand: 355 / 1.1 = 322.7273, 460 / 1.1 = 418.1818, 0.6 · 235 / 1.1 = 141 / 1.1 = 128.1818;
+// no strength, no limit; an infinite or missing strength stays so, for the callers' checks.
+TEST(Vergleichsspannung, ResistanceLimit) {
+    struct Grenze {
+        double fy, erwartet;
+    };
+    for (const Grenze& g : {Grenze{355, 322.7273}, Grenze{460, 418.1818},
+                            Grenze{0.6 * 235, 128.1818}, Grenze{0, 0}}) {
+        EXPECT_NEAR(widerstandsgrenze(g.fy), g.erwartet, 1e-4) << g.fy;
+        EXPECT_NEAR(widerstandsgrenze(static_cast<float>(g.fy)), g.erwartet, 1e-3) << g.fy;
+        EXPECT_NEAR(widerstandsgrenzerechnen(static_cast<float>(g.fy)), g.erwartet, 1e-3) << g.fy;
+    }
+    const float unendlich = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(widerstandsgrenze(unendlich), unendlich);
+    EXPECT_EQ(widerstandsgrenzerechnen(unendlich), unendlich);
+    EXPECT_TRUE(std::isnan(widerstandsgrenze(std::numeric_limits<float>::quiet_NaN())));
+    EXPECT_TRUE(std::isnan(widerstandsgrenzerechnen(std::numeric_limits<float>::quiet_NaN())));
+}
+
+// The two precisions keep the bits their callers store. By hand, 235 / 1.1 = 213.6363636;
+// the floats beside it are 213.636353 and 213.636368 (1/65536 apart). In double the quotient
+// rounds to the nearer, 213.636368; in single precision 1.1 is 1.10000002384 and 235 / it is
+// 213.6363592, nearer to 213.636353.
+TEST(Vergleichsspannung, ResistanceLimitInEachPrecision) {
+    EXPECT_EQ(widerstandsgrenzerechnen(235), 213.636368f);
+    EXPECT_EQ(static_cast<float>(widerstandsgrenze(235.0)), 213.636368f);
+    EXPECT_EQ(widerstandsgrenze(235.0f), 213.636353f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "duo/compute/statik/Statik.h"
 #include "project/compute/Antriebsbeschleunigung.h"
 #include "project/compute/Legendenfaktoren.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::duo::statik {
 
@@ -294,7 +295,7 @@ void Beweis::linien(Anschlussdurchgang& p) const {
     q.fyog = fy.fyog;
     q.fyug = fy.fyug;
     q.durchgeschweisst = {0, a_.durchgeschweißt[0], a_.durchgeschweißt[1]};
-    q.fdanschluss = static_cast<float>(a_.naht[2] / 1.1);
+    q.fdanschluss = statics::widerstandsgrenzerechnen(a_.naht[2]);
     project::nahtprüfen(p, q, &naht_.P, v2025_);
 }
 

@@ -15,6 +15,7 @@
 #include "project/files/Antriebsleser.h"
 #include "project/files/Kopftraegerleser.h"
 #include "project/files/Werkstoffwerte.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::duo::statik {
 
@@ -341,7 +342,7 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, const Berichtsdateien& gel
     project::anschlusslesen(a.pathakt, 1, ktanschluss, a.krantyp, d.anschluss1, a.texte.listentext,
                             project::zweiträgerlesen, bytes);
     d.summen.gesamtmasse = d.anschluss1.masse;
-    d.anschlussnaht[1] = static_cast<float>(d.anschluss1.naht[2] / 1.1);
+    d.anschlussnaht[1] = statics::widerstandsgrenzerechnen(d.anschluss1.naht[2]);
 
     if (!katzenlesen(a, gelesen, d)) return fehler(MELDUNG_EINGABEN);
 

@@ -30,7 +30,7 @@ std::optional<Steifendaten> steifendatenlesen(const std::optional<Girderdatei>& 
     const auto zahl = [](const std::string& t) { return core::girderzahl(t); };
     Steifendaten d;
     d.stegwinkel = zahl(s.winkel);
-    d.ogurtdicke = zahl(s.TO);
+    d.ogurtdicke = girder->ogurtdicke.kasten;
     d.steghöhe = zahl(s.HS);
     d.stegdicke = zahl(s.TS1);
     d.schottbreite = zahl(s.AS);

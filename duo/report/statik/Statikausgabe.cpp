@@ -31,6 +31,7 @@
 #include "project/compute/Nahtgrenzen.h"
 #include "project/compute/Nahtgruppe.h"
 #include "project/report/Berichtsinhalt.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::duo::statik {
 
@@ -181,7 +182,7 @@ void anschluss2(Berichtszustand& z, int16_t& deltasumme, Statikdaten& d, Anschlu
                                 common::combotextlesen, project::zweiträgerlesen, berichtsbytes(z));
         d.summen.gesamtmasse = t.anschluss.masse;
     }
-    d.anschlussnaht[2] = static_cast<float>(t.anschluss.naht[2] / 1.1);
+    d.anschlussnaht[2] = statics::widerstandsgrenzerechnen(t.anschluss.naht[2]);
     if (!z.projekt.V2025) nahtreduktion(z, d, t);
     schrauben(z, d, t, fehlertext0);
     if (d.anschluss != 1) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "statics/Vergleichsspannung.h"
+
 namespace torvel::solo::statik {
 
 namespace {
@@ -36,7 +38,7 @@ void nahtprüfen(const Anschlussnachweisdaten& d, Anschlusskombination& k) {
     p.interaktionsmaske = "#0.0##";
     p.fysteg1 = d.fy12, p.fyog = d.fy10, p.fyug = d.fy8;
     if (d.v2025)
-        p.fdanschluss = d.anschlussnaht[3] / 1.1f;
+        p.fdanschluss = statics::widerstandsgrenze(d.anschlussnaht[3]);
     else
         p.durchgeschweisst[1] = d.nahtart[1];
     project::nahtprüfen(k, p, d.nahtspannunggültig ? &d.nahtspannung : nullptr, d.v2025);

@@ -18,6 +18,7 @@
 #include "solo/files/Datensatzkopien.h"
 #include "solo/files/Krandaten.h"
 #include "solo/files/Laufkatzen.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::solo::statik {
 
@@ -280,7 +281,7 @@ Statikstand eingabeteil1(const Statikauftrag& a, Statikkontext& k) {
             k.ktanschluss = art->anschluss;
     project::anschlusslesen(a.pathakt, 1, k.ktanschluss, a.krantyp, k.anschluss, a.listentext,
                             project::einträgerlesen, bytequelle(&a.dateien));
-    k.anschlussnahtfestigkeit = static_cast<float>(k.anschluss.naht[2] / 1.1);
+    k.anschlussnahtfestigkeit = statics::widerstandsgrenzerechnen(k.anschluss.naht[2]);
     if (!katzen(a, k)) return fehlen();
     if (a.krantyp == Krantyp::einträgerWinkelkatze)
         k.hatpufferstop = katzlesenpufferstop(a.db, k.katzname[0], &a.dateien).has_value();
@@ -292,7 +293,7 @@ Statikstand eingabeteil1(const Statikauftrag& a, Statikkontext& k) {
 }
 
 void ableiten(Statikkontext& k) {
-    k.fybrnaht = static_cast<float>(k.fybrnaht / 1.1);
+    k.fybrnaht = statics::widerstandsgrenzerechnen(k.fybrnaht);
     k.L = k.krantyp == Krantyp::einträgerHängekran ? k.span - k.kragarm1 - k.kragarm2 : k.span;
     k.SR = k.radstand / 2;
     if (k.krantyp == Krantyp::einträgerUntergurtkatze && k.kragarm2 != 0) {

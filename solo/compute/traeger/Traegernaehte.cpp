@@ -5,6 +5,7 @@
 #include "core/Querschnittscode.h"
 #include "project/compute/Vergleichsgrenzen.h"
 #include "solo/compute/traeger/Traegerbemessung.h"
+#include "statics/Vergleichsspannung.h"
 
 namespace torvel::solo {
 
@@ -80,7 +81,8 @@ std::vector<project::Nahtblock> winkelnähte(const Statikkontext& k,
                                             const project::Punktspannungen& s, const Radkräfte& rk,
                                             float R) {
     const Trägerdaten& g = k.träger;
-    const auto fy12d = static_cast<float>(k.fy12 / 1.1), fy15d = static_cast<float>(k.fy15 / 1.1);
+    const float fy12d = statics::widerstandsgrenzerechnen(k.fy12),
+                fy15d = statics::widerstandsgrenzerechnen(k.fy15);
     const float sk = k.katzl11[static_cast<std::size_t>(std::lround(k.maßgebendekatze))];
     // The weld of point 7 under the wheel, printed under the block before it.
     const auto naht7 = [&](float länge) {
@@ -185,7 +187,7 @@ std::vector<project::Nahtblock> trägernähte(const Statikkontext& k,
     Stegnahtwerte2025 w;
     w.variante = 0;
     w.tau = s.τ;
-    w.sigmagrenz = static_cast<float>(k.fy12 / 1.1);
+    w.sigmagrenz = statics::widerstandsgrenzerechnen(k.fy12);
     w.kraft2 = rk.radkraft1;
     w.kraft6 = rk.radkraft2;
     w.nahtdicke = g.amassug;
