@@ -355,8 +355,7 @@ TEST(Berichtsdateien, TheRunsTrolleyRecordsAreParsedOnce) {
               core::bytefelder(*zk10bytes));
     EXPECT_EQ(felder(project::katzfelder(&lauf.katzdateien, ungenannt, art)),
               std::vector<std::string>{"0"});
-    EXPECT_EQ(felder(project::katzfelder(nullptr, zk10, art)),
-              std::vector<std::string>{"0"});
+    EXPECT_EQ(felder(project::katzfelder(nullptr, zk10, art)), std::vector<std::string>{"0"});
 
     // The proofs' trolley reader takes the run's records: ZK 10t alone reads, ZK 20t is none.
     Katzauftrag a;

@@ -3,6 +3,7 @@
 // the sequences a person walks at a real X server.
 #include <gtest/gtest.h>
 
+#include <QPushButton>
 #include <cstdint>
 #include <vector>
 
