@@ -126,11 +126,7 @@ TEST_F(DuoFolgenUnterX, CraneDataWheelBaseEmptiedKeepsTheEndCarriage) {
 // "asymm" ticked and R1 left empty: the refused Accept names R1 alone, leaves the asymmetry
 // ticked with R1 shown and gives R1 the focus; unticked again, Accept from the keyboard writes
 // what an unchanged Accept writes.
-TEST(DuoFolgenUnterX, CraneDataAsymmetryWithoutR1StaysTicked) {
-    test::Duoinstallation inst("Zweiträger");
-    inst.übergeben("Torvel");
-    ZProjekt haupt;
-    ASSERT_TRUE(haupt.laden());
+TEST_F(DuoFolgenUnterX, CraneDataAsymmetryWithoutR1StaysTicked) {
     QCheckBox* asymm = haupt.krandatenseite().AsymKT;
     // A click on the box itself: the check box is wider than its caption.
     const auto umschalten = [asymm](Person& p) { p.klicken(asymm, {8, asymm->height() / 2}); };
