@@ -248,11 +248,11 @@ TEST_F(DuoFolgenUnterX, ConnectionBoxesAndCells) {
 
 // The suspension crane's end-stop bar welded as a box (ts 10, tg 12, H 300, B 200). Its cells
 // take any text and Accept checks them: each kind of refused text typed into a cell in turn
-// (every cell meets each kind, in turn over the cells) stands there, and Accept from the
-// keyboard (Shift+Tab from the cell) shows message 2 and leaves the project's files byte for
-// byte as an unchanged Accept wrote them; the cell's value typed again, the next follows. Last,
-// Accept from the keyboard writes them again alike.
-TEST(DuoEndstabUnterX, RefusedCellsStandUntilAcceptFromTheKeyboardWhichWritesNothing) {
+// (every cell meets each kind, in turn over the cells) stands there, and Accept by a click and
+// then from the keyboard (Shift+Tab from the cell) each show message 2 and leave the project's
+// files byte for byte as an unchanged Accept wrote them; the cell's value typed again, the next
+// follows. Last, Accept by a click writes them again alike.
+TEST(DuoEndstabUnterX, RefusedCellsStandUntilAcceptByAClickOrFromTheKeyboardWhichWritesNothing) {
     test::Duoinstallation inst("HängeZ");
     inst.übergeben("Torvel");
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
@@ -284,6 +284,13 @@ TEST(DuoEndstabUnterX, RefusedCellsStandUntilAcceptFromTheKeyboardWhichWritesNot
     const auto gespeichert = project::test::projektdateien(inst.projekt());
     for (int16_t taste : {5, 56}) p.klicken(haupt.tastenreihe(taste));
     const std::string meldung2 = common::messagetextlesen(2);
+    // Message 2 shown and nothing written.
+    const auto abgewiesen = [&] {
+        EXPECT_TRUE(std::any_of(p.meldungen().begin(), p.meldungen().end(),
+                                [&](const std::string& m) { return m == meldung2; }))
+            << (p.meldungen().empty() ? std::string("no message") : p.meldungen().front());
+        common::test::dateiengleich(project::test::projektdateien(inst.projekt()), gespeichert);
+    };
     std::size_t schritt = 0;
     for (const char* eingabe : common::test::personeingaben) {
         for (std::size_t k = 0; k < zellen.size(); ++k, ++schritt) {
@@ -294,18 +301,25 @@ TEST(DuoEndstabUnterX, RefusedCellsStandUntilAcceptFromTheKeyboardWhichWritesNot
             p.vergessen();
             ASSERT_TRUE(common::test::personzelleeingeben(p, z, eingabe));
             EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
-            common::test::personannehmentaste(p, z, übernehmen);
-            EXPECT_TRUE(std::any_of(p.meldungen().begin(), p.meldungen().end(),
-                                    [&](const std::string& m) { return m == meldung2; }))
-                << (p.meldungen().empty() ? std::string("no message") : p.meldungen().front());
-            common::test::dateiengleich(project::test::projektdateien(inst.projekt()), gespeichert);
+            {
+                SCOPED_TRACE("Accept by a click");
+                p.klicken(übernehmen);
+                abgewiesen();
+            }
+            {
+                SCOPED_TRACE("Accept from the keyboard");
+                p.vergessen();
+                common::test::personannehmentaste(p, z, übernehmen);
+                abgewiesen();
+            }
+            EXPECT_EQ(text(z), QString::fromLatin1(eingabe)) << "the refused text went";
             // A click on the same cell at once would be a double click.
             QTest::qWait(QApplication::doubleClickInterval() + 50);
             common::test::personzelleeingeben(p, z, werte[std::size_t(z.spalte)]);
         }
     }
     p.vergessen();
-    common::test::personannehmentaste(p, zellen.back(), übernehmen);
+    p.klicken(übernehmen);
     EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
     common::test::dateiengleich(project::test::projektdateien(inst.projekt()), gespeichert);
 }
@@ -407,9 +421,18 @@ INSTANTIATE_TEST_SUITE_P(Weisen, DuoSeitenUnterX, ::testing::Bool(), [](const au
     return std::string(info.param ? "MitFenstermanager" : "OhneFenstermanager");
 });
 
-// The optimisation rule panel of a section form on the sample, opened by tab 3 (from the crane
-// data, so that a run's results go) and the form chosen from its list.
-class DuoOptimumUnterX : public ::testing::TestWithParam<int16_t> {
+// A section form of a sample project and the rail position whose list offers it (0, the
+// position the tab opens with, over the web; 1 middle of the top flange; 2 over half an
+// H-profile).
+struct Regelform {
+    const char* projekt;
+    std::size_t schienenort;
+    int16_t code;
+};
+
+// The optimisation rule panel of a section form, opened by tab 3 (from the crane data, so that
+// a run's results go), the rail position clicked and the form chosen from its list.
+class DuoOptimumUnterX : public ::testing::TestWithParam<Regelform> {
   protected:
     void SetUp() override {
         inst.übergeben("Torvel");
@@ -421,21 +444,24 @@ class DuoOptimumUnterX : public ::testing::TestWithParam<int16_t> {
     // them again.
     void öffnen(Person& p, bool ohnedateien) {
         const std::filesystem::path opt = inst.projekt() / "optimierung";
+        const int16_t code = GetParam().code;
         if (ohnedateien) {
-            std::filesystem::remove(project::regelwertepfad(opt, GetParam()));
-            std::filesystem::remove(project::regelwstwertepfad(opt, GetParam()));
+            std::filesystem::remove(project::regelwertepfad(opt, code));
+            std::filesystem::remove(project::regelwstwertepfad(opt, code));
         }
         p.klicken(haupt.tastenreihe(2));
         p.klicken(haupt.tastenreihe(3));
+        if (GetParam().schienenort != 0)
+            p.klicken(seite().SchienenortOption[GetParam().schienenort]);
         QComboBox* formen = seite().Querschnitt_Regeln;
-        ASSERT_TRUE(p.wählen(formen, formen->findData(GetParam())));
+        ASSERT_TRUE(p.wählen(formen, formen->findData(code)));
         ASSERT_TRUE(seite().Regelspeichercommand->isVisible());
     }
     std::map<std::string, std::string> dateien() const {
         return project::test::projektdateien(inst.projekt());
     }
 
-    test::Duoinstallation inst{"Zweiträger"};
+    test::Duoinstallation inst{GetParam().projekt};
     ZProjekt haupt;
 };
 
@@ -443,14 +469,50 @@ class DuoOptimumUnterX : public ::testing::TestWithParam<int16_t> {
 // value, and "Übernahme" by a click or from the keyboard writes the rule files as a panel
 // without the refused typing did.
 TEST_P(DuoOptimumUnterX, RefusedEntriesLeaveThePanelsBoxesAndRuleFilesAsTheyWere) {
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
     project::test::personseitenlauf(
         [this](Person& p) { öffnen(p, true); }, [this] { return seite().Regelspeichercommand; },
         [this] { return dateien(); }, {}, project::test::personketten());
+    // The Accept without refused typing wrote them, so that the walk compared written files.
+    const int16_t code = GetParam().code;
+    EXPECT_TRUE(std::filesystem::exists(inst.projekt() / ("QuRegel." + std::to_string(code))));
+    EXPECT_TRUE(
+        std::filesystem::exists(project::regelwertepfad(inst.projekt() / "optimierung", code)));
 }
+
+const auto formname = [](const auto& info) { return "Code" + std::to_string(info.param.code); };
+
+// One form of each layout of number boxes the panel takes; the forms in brackets show the same
+// boxes (stiffener heights STwert by the stiffeners St1 to St4 the form has; over the web
+// festwert 10 and AMassG(2), in the middle of the top flange the transverse stiffener spacing
+// instead; over half an H-profile no angle festwert 0; forms below 10 the suspension crane's
+// festwert 11 and no rail boxes). Form 15 the sample keeps optimiser files for; form 12's rule
+// file a refused "Übernahme" once wrote with empty lines.
+INSTANTIATE_TEST_SUITE_P(Formen, DuoOptimumUnterX,
+                         ::testing::Values(Regelform{"Zweiträger", 0, 11},
+                                           Regelform{"Zweiträger", 0, 12},  // (16)
+                                           Regelform{"Zweiträger", 0, 17},  // (13)
+                                           Regelform{"Zweiträger", 0, 18},  // (14)
+                                           Regelform{"Zweiträger", 0, 15},  // (19)
+                                           Regelform{"Zweiträger", 1, 36},  // (31)
+                                           Regelform{"Zweiträger", 1, 33},  // (37)
+                                           Regelform{"Zweiträger", 1, 39},  // (35)
+                                           Regelform{"Zweiträger", 2, 111},
+                                           Regelform{"Zweiträger", 2, 116},  // (112)
+                                           Regelform{"Zweiträger", 2, 113},  // (117)
+                                           Regelform{"Zweiträger", 2, 118},  // (114)
+                                           Regelform{"Zweiträger", 2, 115},  // (119)
+                                           Regelform{"HängeZ", 0, 1},        // (6)
+                                           Regelform{"HängeZ", 0, 3},        // (2)
+                                           Regelform{"HängeZ", 0, 5}),       // (4)
+                         formname);
+
+// The weld sizes on the panel of forms 15 and 12.
+class DuoNahtmassUnterX : public DuoOptimumUnterX {};
 
 // A weld size the panel requires emptied, after a refused text in another weld size:
 // "Übernahme" names it and writes no file, the form's rule set QuRegel among them.
-TEST_P(DuoOptimumUnterX, AnEmptiedWeldSizeStopsEveryFile) {
+TEST_P(DuoNahtmassUnterX, AnEmptiedWeldSizeStopsEveryFile) {
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
     Person p;
     öffnen(p, false);
@@ -475,10 +537,10 @@ TEST_P(DuoOptimumUnterX, AnEmptiedWeldSizeStopsEveryFile) {
     EXPECT_TRUE(seite().Regelspeichercommand->isVisible()) << "the panel closed";
 }
 
-// Form 15, whose optimiser files the sample keeps, and form 12, whose rule file a refused
-// "Übernahme" once wrote with empty lines.
-INSTANTIATE_TEST_SUITE_P(Formen, DuoOptimumUnterX, ::testing::Values(15, 12),
-                         [](const auto& info) { return "Code" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Formen, DuoNahtmassUnterX,
+                         ::testing::Values(Regelform{"Zweiträger", 0, 15},
+                                           Regelform{"Zweiträger", 0, 12}),
+                         formname);
 
 // A tab of a sample project, by the presses that open it.
 struct Projekttab {
