@@ -486,8 +486,8 @@ const auto formname = [](const auto& info) { return "Code" + std::to_string(info
 // boxes (stiffener heights STwert by the stiffeners St1 to St4 the form has; over the web
 // festwert 10 and AMassG(2), in the middle of the top flange the transverse stiffener spacing
 // instead; over half an H-profile no angle festwert 0; forms below 10 the suspension crane's
-// festwert 11 and no rail boxes). Form 15 the sample keeps optimiser files for; form 12's rule
-// file a refused "Übernahme" once wrote with empty lines.
+// festwert 11, neither rail boxes nor Zwischenbiegung). Form 15 the sample keeps optimiser files
+// for; form 12's rule file a refused "Übernahme" once wrote with empty lines.
 INSTANTIATE_TEST_SUITE_P(Formen, DuoOptimumUnterX,
                          ::testing::Values(Regelform{"Zweiträger", 0, 11},
                                            Regelform{"Zweiträger", 0, 12},  // (16)
