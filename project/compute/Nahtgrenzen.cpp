@@ -24,9 +24,10 @@ std::optional<Trägerdicken> trägerdicken(const core::Girderkopf& kopf, core::G
     const auto code = core::fieldInt16(*kopf.code);
     if (!code || !core::fieldFloat(*kopf.winkel)) return std::nullopt;
     // The sign only tells the rail's side.
-    const int c = std::abs(*code);
+    const core::Querschnittscode c = std::abs(*code);
     Trägerdicken d;
-    if (c == 102 || c == 103 || c == 110) {
+    // The rolled codes of either program: 103 is the double girder's.
+    if (core::walzträgercode(c, true)) {
         // Height, flange width, web, flange; each up to the flange a number.
         const core::Walzträgersatz& w = walz.satz;
         const std::set<const void*> gelesen = core::walzträgerfelder(walz);
@@ -43,11 +44,12 @@ std::optional<Trägerdicken> trägerdicken(const core::Girderkopf& kopf, core::G
     }
     // Top flange, bottom flange and the webs; the second web is stored above code 10 only.
     const core::Girdersatz& g = kasten.satz;
-    if (!core::girderfelder(kasten).count(c > 10 ? &g.TS2 : &g.TS1)) return std::nullopt;
+    if (!core::girderfelder(kasten).count(core::überUntergurtkästen(c) ? &g.TS2 : &g.TS1))
+        return std::nullopt;
     d.a = core::girderzahl(g.TO);
     d.b = core::girderzahl(g.TU);
     d.c = core::girderzahl(g.TS1);
-    d.d = c > 10 ? core::girderzahl(g.TS2) : d.c;
+    d.d = core::überUntergurtkästen(c) ? core::girderzahl(g.TS2) : d.c;
     return d;
 }
 

@@ -46,14 +46,21 @@ void gruppenangleichen(std::span<Vergleichsgruppe> g) {
 namespace {
 
 struct Punktrahmen {
-    int16_t c = 0, n = 0, e = 0;
+    core::Querschnittscode c;  // the plain form
+    int16_t n = 0, e = 0;
 };
 
+// The codes from the equal-web boxes to the rolled-web girders (31 to 99), whose last point
+// carries the secondary stress.
+bool mitSekundärpunkt(core::Querschnittscode c) {
+    return core::überEinfachenKästen(c) && core::vorWalzprofilen(c);
+}
+
 Punktrahmen rahmen(core::Querschnittscode qtyp, int16_t punktanzahl) {
-    Punktrahmen r{static_cast<int16_t>(core::grundform(qtyp).wert()), punktanzahl, 0};
+    Punktrahmen r{core::grundform(qtyp), punktanzahl, 0};
     if (core::hProfilObergurt(qtyp)) r.n = static_cast<int16_t>(punktanzahl - 2);
-    if (r.c > 15 && r.c < 30) r.e = static_cast<int16_t>(r.c - 6);
-    if (r.c > 30 || r.c < 10) r.e = r.n;
+    if (const int c = r.c.wert(); c > 15 && c < 30) r.e = static_cast<int16_t>(c - 6);
+    if (core::überEinfachenKästen(r.c) || core::untergurtkastenOderKeiner(r.c)) r.e = r.n;
     if (core::zweizellig(qtyp)) r.e = static_cast<int16_t>(r.n - 4);
     r.n = std::min<int16_t>(r.n, 20);
     return r;
@@ -90,7 +97,7 @@ std::array<bool, 21> auswahl(const Vergleichsspannungswerte& w, const Punktrahme
         g[k].nimm(fRd, svm, i);
     };
     for (int i = 1; i <= r.n; ++i) {
-        flag[i] = r.c > 30 && r.c < 100 && i == r.n;
+        flag[i] = mitSekundärpunkt(r.c) && i == r.n;
         const float svm = vergleichsspannungrechnen(punktwert(w.sigma, i), punktwert(w.tau, i));
         bool weiter = true;
         if (i == 1 || i == 5) {
@@ -140,7 +147,7 @@ Vergleichsbefund vergleichsbefund(const Vergleichsspannungswerte& w, bool nurMax
         std::fill(flag.begin() + 1, flag.begin() + r.n + 1, true);
     b.punkte.resize(static_cast<std::size_t>(r.n) + 1);
     b.gedruckt.assign(flag.begin(), flag.begin() + r.n + 1);
-    b.sekundär = r.c > 30 && r.c < 100;
+    b.sekundär = mitSekundärpunkt(r.c);
     for (int i = 1; i <= r.n; ++i) {
         if (!flag[i]) continue;
         const float s = punktwert(w.sigma, i), t = punktwert(w.tau, i);

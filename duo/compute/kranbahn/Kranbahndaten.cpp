@@ -270,12 +270,12 @@ bool trägerlesen(const Kranbahnordner& o, const fs::path& datei, size_t g, Kran
     const auto girder = girderdatei(o.dateien, datei);
     if (!girder) return false;
     const core::Girderkopf& kopf = girder->kopf;
-    const auto gespeichert = kopf.code ? core::fieldFloat(*kopf.code) : std::nullopt;
-    const auto code = gespeichert ? core::truncateTo<int16_t>(*gespeichert) : std::nullopt;
+    // Rounded, as the girder's values were read by it.
+    const auto code = kopf.code ? core::fieldInt16(*kopf.code) : std::nullopt;
     if (!code) return false;
-    const int c = std::abs(*code);
+    const core::Querschnittscode c = std::abs(*code);
     d.innenschiene[g] = *code >= 0;
-    d.querschnittstypen[g] = static_cast<int16_t>(c);
+    d.querschnittstypen[g] = c;
     if (core::walzträgercode(c, true)) return walzträgerlesen(o, *girder, g, d, w, mg);
     core::Girderlesung l = girder->kasten;
     const core::Girdersatz& s = l.satz;
@@ -289,8 +289,9 @@ bool trägerlesen(const Kranbahnordner& o, const fs::path& datei, size_t g, Kran
     d.trägerhöhe[g] = hw;
     d.trägerbreite[g] = bs;
     d.schienenversatz[g] = werte->second;
-    const bool schienemittragend = c > 10 && s.mittragend == 1;
-    const float hd = c > 300 ? zahl(s.zelle[2]) : 0, bd = c > 300 ? zahl(s.zelle[4]) : 0;
+    const bool schienemittragend = core::überUntergurtkästen(c) && s.mittragend == 1;
+    const bool zweizellig = core::zweizellig(c);
+    const float hd = zweizellig ? zahl(s.zelle[2]) : 0, bd = zweizellig ? zahl(s.zelle[4]) : 0;
     const float td = zahl(s.boxen[0]), schottabstand = zahl(s.boxen[1]);
     const float hr = zahl(s.boxen[2]), rc = zahl(s.boxen[3]);
     if (schottabstand == 0) return false;
@@ -299,7 +300,7 @@ bool trägerlesen(const Kranbahnordner& o, const fs::path& datei, size_t g, Kran
     if (!schienemittragend) A += rc < 0 ? schienenfläche(o.pathtext, rc) : hr * rc;
     const float nd = w.span / schottabstand + (core::hängekran(d.krantyp) ? 2 : 0);
     mg = hw * (hw * std::tan(d.stegwinkel[g] * gradbogen) + bs) * td * nd * dichte;
-    if (c > 300) mg += nd * td * bd * hd * dichte;
+    if (zweizellig) mg += nd * td * bd * hd * dichte;
     if (core::hängekran(d.krantyp)) {
         mg += w.span * A * dichte;
     } else {

@@ -235,7 +235,7 @@ bool brückengeometrie(Statikdaten& d, int16_t anschlussvariante) {
             core::zweizellig(q) ? (i == 1 ? zz.hauptzelle : -zz.hauptzelle) : 0.0f;
         double lage = 0, exz = 0;
         if (i == 1) {
-            if (core::grundkasten(q) && !d.innenschiene[i])
+            if (core::grundkasten(q) && !d.außenschiene[i])
                 lage = spur / 2 - ys + sb + sinh, exz = sb - ys + tanh;
             else if (core::grundkasten(q))
                 lage = spur / 2 - ys - sb - sinh, exz = -sb - ys - tanh;
@@ -244,7 +244,7 @@ bool brückengeometrie(Statikdaten& d, int16_t anschlussvariante) {
             else if (core::zweizellig(q))
                 lage = spur / 2 - ys + schiene, exz = schiene - ys;
         } else {
-            if (core::grundkasten(q) && !d.innenschiene[i])
+            if (core::grundkasten(q) && !d.außenschiene[i])
                 lage = spur / 2 + ys + sb + sinh, exz = -(sb + ys + tanh);
             else if (core::grundkasten(q))
                 lage = spur / 2 + ys - sb - sinh, exz = sb - ys - tanh;
@@ -358,7 +358,7 @@ Statikfehler statikdatenlesen(const Statikauftrag& a, const Berichtsdateien& gel
         d.girderdateien[i] = girderdatei(gelesen, trägerdateipfad(ta));
         if (!trägerlesen(ta, d.girderdateien[i], t)) return fehler(MELDUNG_EINGABEN);
         const int q = t.qtyp0.wert();
-        d.innenschiene[i] = q < 0;
+        d.außenschiene[i] = q < 0;
         d.qtyp0[i] = std::abs(q);
     }
 

@@ -76,7 +76,7 @@ struct Statikdaten {
     std::array<Trägerwerte, 3> träger;                        // b
     std::array<std::optional<Girderdatei>, 3> girderdateien;  // b, the files träger was read from
     std::array<core::Querschnittscode, 3> qtyp0{};            // b, positive
-    std::array<bool, 3> innenschiene{};                       // b
+    std::array<bool, 3> außenschiene{};  // b, the code stored negative: the rail over the outer web
     project::Antriebswerte antrieb;
     float fyktog = 0, fyktsteg = 0, fyktug = 0, fyktaussen = 0;
     std::array<Trägerstreckgrenzen, 3> fy;  // b

@@ -92,11 +92,11 @@ Radeinleitung radeinleitung(const Radeinleitungseingabe& e, const Trägerwerte& 
     const float nahtabstand = zahl(t.nahtabstand);
     if (core::hProfilObergurt(e.qtyp0)) {
         r.lw += t.hwerte[0][static_cast<size_t>(j)] + nahtabstand;
-    } else if (e.qtyp0 < 111 || e.qtyp0 > 120) {
-        if (e.quertyp >= 31 && e.quertyp <= 299) {
+    } else if (const core::Querschnittscode q = e.quertyp; !core::obergurtprofilband(e.qtyp0)) {
+        if (core::überEinfachenKästen(q) && core::einzellig(q)) {
             r.lw += t.schottbreite;
-        } else if (e.quertyp < 30 || e.quertyp > 300) {
-            r.lw += 2 * (e.quertyp < 30 ? t.ogurtdicke : t.To3);
+        } else if (core::einfacherKasten(q) || core::zweizellig(q)) {
+            r.lw += 2 * (core::einfacherKasten(q) ? t.ogurtdicke : t.To3);
             if (nahtabstand > 0)
                 r.lw += statik::vordatum636(t.qudatum) ? 2 * nahtabstand : nahtabstand;
         }
@@ -141,21 +141,22 @@ std::vector<int> detailpunkte(int16_t d, int16_t qtyp0, int16_t q, int16_t npu,
                               core::Krantyp krantyp) {
     switch (d) {
         case 1:
-            return qtyp0 < 110 ? std::vector<int>{3, 7} : std::vector<int>{npu};
+            return core::vorHProfilband(qtyp0) ? std::vector<int>{3, 7} : std::vector<int>{npu};
         case 2:
         case 18:
         case 21: {
-            std::vector<int> p = q == 103 ? std::vector<int>{4, 6} : std::vector<int>{4, 8};
-            if (q > 300) p.push_back(npu - 2);
+            std::vector<int> p =
+                core::walzprofilMitSchiene(q) ? std::vector<int>{4, 6} : std::vector<int>{4, 8};
+            if (core::zweizellig(q)) p.push_back(npu - 2);
             return p;
         }
         case 4:
             return {3, 7};
         case 5:
             if (core::hängekran(krantyp)) return {npu};
-            if (q <= 29) return {q - 6};
-            if (q < 300) return {npu};
-            if (q > 300) return {npu - 4};
+            if (core::einfacherKasten(q)) return {q - 6};
+            if (core::einzellig(q)) return {npu};
+            if (core::zweizellig(q)) return {npu - 4};
             return {};
         case 6:
         case 9:
@@ -172,8 +173,8 @@ std::vector<int> detailpunkte(int16_t d, int16_t qtyp0, int16_t q, int16_t npu,
         case 12:
             return {9, 10};
         case 17:
-            if (q < 300) return {3};
-            if (q > 300) return {npu - 3};
+            if (core::einzellig(q)) return {3};
+            if (core::zweizellig(q)) return {npu - 3};
             return {};
         default:
             return {};
@@ -192,7 +193,7 @@ float punktschwingbreite(const project::Spannungspunkte& e, const std::vector<in
 
 std::optional<float> radlastschwingbreite(const Radeinleitung& r, int16_t q, const Trägerwerte& t) {
     if (q == 300) return 0.0f;
-    const float dicke = q < 300 ? t.stegdicke : t.Ts3;
+    const float dicke = core::einzellig(q) ? t.stegdicke : t.Ts3;
     if (r.lw == 0 || dicke == 0) return std::nullopt;
     return r.FR / r.lw / dicke;
 }

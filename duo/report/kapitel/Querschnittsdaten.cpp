@@ -10,6 +10,7 @@
 #include "common/Systemformat.h"
 #include "core/Combodatei.h"
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "duo/files/Berichtsdateien.h"
 #include "duo/files/Komponentenleser.h"
 #include "duo/files/Traegerdatensatz.h"
@@ -55,7 +56,11 @@ sectioncalc::Steifenwerte steifen(const std::array<int16_t, 6>& werte) {
     return s;
 }
 
-bool plattenform(int c) { return (c > 30 && c < 110) || (c > 120 && c < 300); }
+// The plate forms the box drawing takes beside the boxes: 31 to 109 and 121 to 299.
+bool plattenform(core::Querschnittscode c) {
+    return (core::überEinfachenKästen(c) && core::vorHProfilband(c)) ||
+           (core::überGewalztemHProfil(c) && !core::obergurtprofilband(c) && core::einzellig(c));
+}
 
 // The values a box and a two-cell box drawing both take.
 template <class Q>
@@ -73,9 +78,9 @@ void kastenwerte(const Trägerdatensatz& d, Q& q) {
 }
 
 void kastenzeichnen(const Berichtszustand& z, const Trägerdatensatz& d, int16_t träger, float y0) {
-    const int c = d.c.wert();
+    const core::Querschnittscode c = d.c;
     if (!z.rufendeform) return;
-    if (c > 300) {
+    if (core::zweizellig(c)) {
         sectioncalc::Zweizellerquerschnitt q;
         kastenwerte(d, q);
         q.fall1 = träger;
@@ -87,7 +92,7 @@ void kastenzeichnen(const Berichtszustand& z, const Trägerdatensatz& d, int16_t
         z.rufendeform->zeichnequerschnitt01(q, y0 + 17, cy1);
         return;
     }
-    const bool kasten = c < 30 || (c > 110 && c < 120);
+    const bool kasten = core::einfacherKasten(c) || core::hProfilObergurt(c);
     if (!kasten && !plattenform(c)) return;
     sectioncalc::Kastenquerschnitt q;
     kastenwerte(d, q);
@@ -97,7 +102,7 @@ void kastenzeichnen(const Berichtszustand& z, const Trägerdatensatz& d, int16_t
     q.hst0 = d.HS;
     q.alfasteg0 = d.alfa;
     q.stindex = steifen(d.stindex);
-    if (c > 110 && c < 120) {
+    if (core::hProfilObergurt(c)) {
         // The H-profile part's sizes, as the section page's boxes would hold them.
         float* ziel[] = {&q.H, &q.B, &q.S, &q.T};
         for (std::size_t i = 0; i < 4; ++i) *ziel[i] = sectioncalc::rahmen::zahl(d.hw[i]);
@@ -109,14 +114,14 @@ void kastenzeichnen(const Berichtszustand& z, const Trägerdatensatz& d, int16_t
 }
 
 void wertezeilen(const Trägerdatensatz& d) {
-    const int c = d.c.wert();
+    const core::Querschnittscode c = d.c;
     if (d.alfa != 0) {
         if (!d.gewalzt()) zeile(drucktext(71));
         zeile();
     }
     zeile(drucktext(2) + " [mm]");
     zeile();
-    if (c != 103 && c < 300)
+    if (!core::walzprofilMitSchiene(c) && core::einzellig(c))
         druckewert(45, 0, d.alfa, drucktext(99) + " = ", project::gradeinheit());
     druckewert(45, 0, d.A, drucktext(4) + " = ", " [mm**2]");
     druckewert(45, 0, d.IY, "IY   = ", " [mm**4]");
@@ -142,7 +147,7 @@ void wertezeilen(const Trägerdatensatz& d) {
     a().setFontSize(12);
     zeile();
     druckewert(45, 0, d.metergewicht, drucktext(265), " [kg/m] ");
-    if (!d.gewalzt() && c > 10 && d.k == 0)
+    if (!d.gewalzt() && core::überUntergurtkästen(c) && d.k == 0)
         zeile(drucktext(9));
     else
         zeile();
@@ -165,14 +170,14 @@ void paar(const std::string& links, const std::string& rechts) {
 }
 
 void werkstoffe(const Trägerdatensatz& d) {
-    const int c = d.c.wert();
+    const core::Querschnittscode c = d.c;
     const auto& m = d.m;
-    if (c > 10) {
+    if (core::überUntergurtkästen(c)) {
         a().setFontSize(10);
         paar(werkstoff("TO", ":   ", m[0]), werkstoff("TU", ":   ", m[1]));
-        if (c < 30 || (c > 110 && c < 120) || c > 300) {
+        if (core::eigeneStegdicken(c)) {
             paar(werkstoff("TS1", ":  ", m[2]), werkstoff("TS2", ":  ", m[3]));
-            if (c > 110 && c < 120) {
+            if (core::hProfilObergurt(c)) {
                 a().setCurrentX(80);
                 zeile(werkstoff("H-Pr", ":  ", m[4]));
             }
@@ -180,8 +185,8 @@ void werkstoffe(const Trägerdatensatz& d) {
             zeile(werkstoff("TS ", ":  ", m[2]));
         }
     }
-    if (c > 300) paar(werkstoff("TO3", ":   ", m[7]), werkstoff("TS3", ":   ", m[8]));
-    if (c < 10) {
+    if (core::zweizellig(c)) paar(werkstoff("TO3", ":   ", m[7]), werkstoff("TS3", ":   ", m[8]));
+    if (core::untergurtkastenOderKeiner(c)) {
         zeile(drucktext(10) + "  :       " + m[2]);
         zeile(drucktext(10) + "  " + "TU" + ":  " + m[1]);
         if (d.TU >= 15) {
@@ -195,7 +200,7 @@ void werkstoffe(const Trägerdatensatz& d) {
 }
 
 void nähte(const Berichtszustand& z, const Trägerdatensatz& d) {
-    const int c = d.c.wert();
+    const core::Querschnittscode c = d.c;
     a().setFontSize(12);
     zeile();
     if (z.projekt.V2025)
@@ -205,29 +210,29 @@ void nähte(const Berichtszustand& z, const Trägerdatensatz& d) {
         zeile(drucktext(50));
     std::string W = d.durchgeschweißt == 1 ? drucktext(63) : drucktext(64);
     if (d.doppelkehlnaht == 1) {
-        if (c > 110 && c < 120)
+        if (core::hProfilObergurt(c))
             W = drucktext(246) + "; " + W;
         else
             W = W + "; " + drucktext(53);
     }
     const std::string naht = drucktext(51);
-    if (c < 10) druckewert(50, 0, d.a2, naht + " TS =", " [mm]");
-    if (c > 10 && c < 30) {
+    if (core::untergurtkastenOderKeiner(c)) druckewert(50, 0, d.a2, naht + " TS =", " [mm]");
+    if (core::grundkasten(c)) {
         druckewert(50, 0, d.a2, naht + " TS2 =", " [mm]");
         druckewert(50, 0, d.a1, naht + " TS1 =", " [mm], " + W);
     }
-    if (c > 300) {
+    if (core::zweizellig(c)) {
         druckewert(50, 0, d.a2, naht + " TS1,2 =", " [mm]");
         druckewert(50, 0, d.a1, naht + " TS3 =", " [mm], " + W);
     }
-    if (c > 110 && c < 120) {
+    if (core::hProfilObergurt(c)) {
         druckewert(50, 0, d.a2, naht + " TS2 =", " [mm]");
         druckewert(50, 0, d.a1, "H-Pr. - TS1 =", " [mm], " + W);
     }
-    if (c > 30 && c < 50) druckewert(45, 0, d.a1, naht + " =", " [mm], " + W);
-    if (c > 10) druckewert(50, 0, d.au, drucktext(52), " [mm] ");
-    if (c < 10) druckewert(50, 0, d.au, drucktext(52), " [mm], " + W);
-    if (d.e18 != 0 && ((c > 10 && c < 30) || c > 110)) {
+    if (core::gleichstegig(c)) druckewert(45, 0, d.a1, naht + " =", " [mm], " + W);
+    if (core::überUntergurtkästen(c)) druckewert(50, 0, d.au, drucktext(52), " [mm] ");
+    if (core::untergurtkastenOderKeiner(c)) druckewert(50, 0, d.au, drucktext(52), " [mm], " + W);
+    if (d.e18 != 0 && (core::grundkasten(c) || core::überGewalztemHProfil(c))) {
         if (d.datum < datum636)
             druckewert(95, 0, d.e18, drucktext(78) + " ", " [mm]");
         else
@@ -236,7 +241,7 @@ void nähte(const Berichtszustand& z, const Trägerdatensatz& d) {
 }
 
 void schotte(const Trägerdatensatz& d) {
-    const int c = d.c.wert();
+    const core::Querschnittscode c = d.c;
     zeile();
     zeile(drucktext(230));
     // Each value ends at its column or behind its label; the third moves to the next line
@@ -262,13 +267,13 @@ void schotte(const Trägerdatensatz& d) {
                                       einheit);
         weiter = std::max(weiter, a().CurrentY());
     };
-    if (d.e15 != 0 && ((c > 10 && c < 30) || c > 300))
+    if (d.e15 != 0 && (core::grundkasten(c) || core::zweizellig(c)))
         dritter(168, drucktext(233), " % ");
-    else if (c < 10)
+    else if (core::untergurtkastenOderKeiner(c))
         dritter(144, drucktext(243), " [mm] ");
     a().setCurrentY(weiter);
     a().setCurrentX(0);
-    if (c <= 30 || c >= 300) return;
+    if (!(core::überEinfachenKästen(c) && core::einzellig(c))) return;
     zeile();
     if (d.e15 < 100) {
         zeile(drucktext(234) + "  " + zahltext(d.e15) + "   [N/mm**2] ");
@@ -282,10 +287,11 @@ void schotte(const Trägerdatensatz& d) {
 }
 
 void spannungstabelle(const Trägerdatensatz& d) {
-    const int c = d.c.wert();
+    const core::Querschnittscode c = d.c;
     a().setCurrentY(a().CurrentY() + 5);
     a().setCurrentX(0);
-    const bool sechs = d.e15 == 0 || (c > 30 && c < 110) || c < 10 || d.gewalzt();
+    const bool sechs = d.e15 == 0 || (core::überEinfachenKästen(c) && core::vorHProfilband(c)) ||
+                       core::untergurtkastenOderKeiner(c) || d.gewalzt();
     const int spalten = sechs ? 6 : 7;
     zeile(drucktext(sechs ? 5 : 19));
     const float y1 = static_cast<float>(a().CurrentY()) + 1;
@@ -312,7 +318,7 @@ void spannungstabelle(const Trägerdatensatz& d) {
 }
 
 void seite(Berichtszustand& z, Trägerdatensatz& d, int16_t träger) {
-    const int c = d.c.wert();
+    const core::Querschnittscode c = d.c;
     zeile();
     zeile(d.name + " (" + std::to_string(träger) + ")");
     a().setFontSize(14);
@@ -336,7 +342,7 @@ void seite(Berichtszustand& z, Trägerdatensatz& d, int16_t träger) {
     zeile();
     wertezeilen(d);
     if (d.gewalzt()) {
-        if (c == 110 && d.m[1] != d.m[0])
+        if (core::gewalztesHProfil(c) && d.m[1] != d.m[0])
             zeile(drucktext(10) + " :  " + d.m[0] + " ;  " + drucktext(11) + " : " + d.m[1]);
         else
             zeile(drucktext(10) + " :  " + d.m[0]);
@@ -373,24 +379,25 @@ void trägerergebnisausgabe(Berichtszustand& z, int16_t träger) {
 void zeichnehprofilträger(const Berichtszustand& z, float& y, float B, float T, float S, float H,
                           float R, float hr, float br, float ZS, float& BU, float& TU, float HL,
                           float SU, float RU) {
-    const int16_t c = z.trägerqtyp;
+    const core::Querschnittscode c = z.trägerqtyp;
+    const bool mitSchiene = core::walzprofilMitSchiene(c);
     sectioncalc::Hprofilquerschnitt p;
-    p.qtyp = c;
+    p.qtyp = z.trägerqtyp;
     p.H = H, p.B = B, p.S = S, p.T = T, p.R = R;
-    p.hR = c == 103 ? hr : 0;
-    p.bR = c == 103 ? br : 0;
+    p.hR = mitSchiene ? hr : 0;
+    p.bR = mitSchiene ? br : 0;
     p.RU = RU, p.HU = HL, p.BU = BU, p.SU = SU, p.TU = TU;
-    p.schienemittragend = !(c == 103 && br < 0);
+    p.schienemittragend = !(mitSchiene && br < 0);
     p.ASchHP = p.schienemittragend ? "A-Sch" : "A" + core::numberTextSingle(-br);
     p.pathtext = z.projekt.pathtext;
     p.zs = ZS;
     p.apsi = 0;
-    const float tb = c == 110 ? TU : T;
+    const float tb = core::gewalztesHProfil(c) ? TU : T;
     const float hw = H - T - tb;
     float ynext = 0;
     sectioncalc::zeichnehprofil(p, y, ynext, {.bericht = true});
     // A section of no size is drawn not at all and leaves its sizes.
-    if (c != 110 && std::max(B, hw) > 0 && std::isfinite(std::max(B, hw))) {
+    if (!core::gewalztesHProfil(c) && std::max(B, hw) > 0 && std::isfinite(std::max(B, hw))) {
         BU = B;
         TU = T;
     }

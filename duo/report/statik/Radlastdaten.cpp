@@ -28,7 +28,7 @@ void stützzeile(float x, float y, const std::string& text, float wert) {
 }
 
 // The printed lines of the local flange stresses (crane types 3 and 4).
-void flanschzeilen(int16_t q, const project::Flanschspannungen& f) {
+void flanschzeilen(core::Querschnittscode q, const project::Flanschspannungen& f) {
     platform::DrawingOutput& a = common::ausgabe();
     const std::string punkt = common::drucktext(54);
     auto y = static_cast<float>(a.CurrentY());
@@ -39,7 +39,7 @@ void flanschzeilen(int16_t q, const project::Flanschspannungen& f) {
     y = static_cast<float>(a.CurrentY());
     stützzeile(20, y, punkt + " 0:  Sigma-X0 =  ", f.sigmax0);
     stützzeile(80, y, "Sigma-Y0 =  ", f.sigmay0);
-    if (q != 102 && q != 110)
+    if (!core::einfachesWalzprofil(q) && !core::gewalztesHProfil(q))
         stützzeile(20, static_cast<float>(a.CurrentY()), punkt + " 3:  Sigma-Z3 =  ", f.sigmaz3);
     else
         a.Print();
@@ -58,7 +58,7 @@ void radlastdatendrucken(const Radlastauftrag& a, const Radlastwerte& w) {
         zeichneradbild(2, 88, ybild);
     else if (q > 30 && q < 103)
         zeichneradbild(3, 88, ybild);
-    else if (q == 103)
+    else if (core::walzprofilMitSchiene(q))
         zeichneradbild(4, 98, ybild);
 
     o.setFontSize(13);
@@ -68,7 +68,7 @@ void radlastdatendrucken(const Radlastauftrag& a, const Radlastwerte& w) {
         o.PrintOnLine(common::drucktext(351));
     else if (q > 30 && q != 103)
         o.PrintOnLine(common::drucktext(352));
-    else if (q == 103)
+    else if (core::walzprofilMitSchiene(q))
         o.PrintOnLine(common::drucktext(353));
     o.Print();
     wertzeile("R(" + common::drucktext(42) + ") ", rad.G, " [kN]");

@@ -476,8 +476,9 @@ TEST(Kranbahnlasten, AchtRaeder) {
     EXPECT_NEAR(masse() - vorher, 400, 0.01);
 }
 
-// The girder code as the runway takes it: the fraction dropped, the sign the rail's side;
-// a text, a number beyond 16 bits or two fields spoil it.
+// The girder code as the runway takes it: rounded half to even, as the girder's values and the
+// statics read it (10.6 is the box 11 with its rail records, not 10 below the boxes), the sign
+// the rail's side; a text, a number beyond 16 bits or two fields spoil it.
 TEST(Kranbahnlasten, GirderCodeAsStored) {
     Achtrad t;
     const auto girder = zeilen(lies(t.akt() / "Girder"));
@@ -500,7 +501,13 @@ TEST(Kranbahnlasten, GirderCodeAsStored) {
     EXPECT_EQ(gut.substr(0, 3), "11+");
     EXPECT_EQ(lesen("-11").substr(0, 3), "11-");
     for (const char* code : {"x", "1E39", "70000", "a,b"}) EXPECT_EQ(lesen(code), "none") << code;
-    for (const auto& [code, wie] : {std::pair{"11.9", "11"}, {"", "0"}, {"1.7", "1"}})
+    for (const auto& [code, wie] : {std::pair{"11.9", "12"},
+                                    {"", "0"},
+                                    {"1.7", "2"},
+                                    {"10.6", "11"},
+                                    {"-10.6", "-11"},
+                                    {"11.5", "12"},
+                                    {"12.5", "12"}})
         EXPECT_EQ(lesen(code), lesen(wie)) << code;
 }
 

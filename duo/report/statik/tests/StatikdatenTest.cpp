@@ -29,7 +29,7 @@ TEST_F(Beispielprojekt, ChapterDataAndBridgeGeometryOfTheSampleCrane) {
     // zs 691.88892 from the engine's results, rail 50.
     const Trägerwerte& t = d.träger[1];
     EXPECT_EQ(d.qtyp0[1].wert(), 11);
-    EXPECT_FALSE(d.innenschiene[1]);
+    EXPECT_FALSE(d.außenschiene[1]);
     EXPECT_FLOAT_EQ(t.Trägerhöhe, 1236);
     // S235J2: 235 up to 16 mm, 225 above; the end carriage's S355J2 flange of 20 mm: 345.
     for (int i = 1; i <= 2; ++i) {
@@ -61,7 +61,7 @@ TEST_F(Beispielprojekt, AFractionalCodeIsTheCodeTheGirderWasReadBy) {
     const struct {
         const char* code;
         int qtyp;
-        bool innen;
+        bool außen;
     } fälle[] = {
         {"10.6", 11, false}, {"-10.6", 11, true}, {"11.5", 12, false}, {"12.5", 12, false}};
     std::string vorher = "11";
@@ -71,7 +71,7 @@ TEST_F(Beispielprojekt, AFractionalCodeIsTheCodeTheGirderWasReadBy) {
         vorher = f.code;
         ASSERT_FALSE(test::statikdatenjetzt(a, d));
         EXPECT_EQ(d.qtyp0[1].wert(), f.qtyp);
-        EXPECT_EQ(d.innenschiene[1], f.innen);
+        EXPECT_EQ(d.außenschiene[1], f.außen);
     }
 }
 
@@ -176,7 +176,7 @@ Statikdaten kran(int16_t typ, int16_t q, float ys) {
         t.schottbreite = 300, t.steghöhe = 1000, t.ugurtdicke = 20, t.stegdicke = 8;
         t.As3 = 100, t.steg2dicke = 10, t.Ts3 = 12, t.Hs3 = 600, t.To3 = 15;
         d.qtyp0[i] = q < 0 ? static_cast<int16_t>(-q) : q;
-        d.innenschiene[i] = q < 0;
+        d.außenschiene[i] = q < 0;
     }
     return d;
 }
