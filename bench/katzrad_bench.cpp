@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "duo/compute/raeder/Katzradrechnung.h"
+#include "duo/compute/raeder/Raeder.h"
 
 namespace {
 

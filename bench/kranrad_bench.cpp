@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "duo/compute/raeder/Kranradrechnung.h"
+#include "duo/compute/raeder/Raeder.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "core/Feldfolge.h"
 #include "core/FileBytes.h"
+#include "core/FileLookup.h"
+#include "core/Krandatensatz.h"
 #include "core/PathName.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
 #include "project/files/Girderpfad.h"
@@ -16,12 +18,11 @@ std::optional<std::string> girderbytes(const std::optional<Girderdatei>& girder)
     return girder ? std::optional(girder->bytes) : std::nullopt;
 }
 
-// The run's record of datei when it is a girder file the run read, else nullptr.
-const std::optional<Girderdatei>* laufgirder(const Berichtsdateien* gelesen,
+// gelesen's record of datei when it is a girder file gelesen read, else nullptr.
+const std::optional<Girderdatei>* laufgirder(const Berichtsdateien& gelesen,
                                              const std::filesystem::path& datei) {
-    if (gelesen)
-        for (const Laufgirder& g : girderdateien)
-            if (datei == gelesen->*g.pfad) return &(gelesen->*g.datei);
+    for (const Laufgirder& g : girderdateien)
+        if (datei == gelesen.*g.pfad) return &(gelesen.*g.datei);
     return nullptr;
 }
 
@@ -47,7 +48,9 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
     d.katzordner = db.katzordner(krantyp);
     const std::filesystem::path& katzordner = d.katzordner;
     d.basisdatenlesung = project::basisdatenlesen(pathakt / "Basisdaten", d.basisdaten);
-    d.kransatz = kransatzlesen(pathakt);
+    // Krandaten as the folder spells it, as the girder files are found.
+    d.kransatz = core::krandatensatzlesen(
+        core::findNoCase(pathakt, "Krandaten").value_or(krandatenpfad(pathakt)), krandatenblöcke);
     d.kran = krandatenlesen(d.kransatz, katzordner);
     for (const Laufgirder& g : girderdateien) {
         d.*g.pfad = project::girderpfad(pathakt, g.name);
@@ -74,6 +77,10 @@ Berichtsdateien katzdateienlesen(const Datenbankordner& db, core::Krantyp kranty
     d.katzordner = db.katzordner(krantyp);
     katzenlesen(d, krantyp, namen);
     return d;
+}
+
+std::optional<Basisdatenlesung> basisdatenlesen(const Berichtsdateien& d) {
+    return basisdatenlesen(d.basisdaten, d.basisdatenlesung);
 }
 
 std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d, core::Krantyp krantyp) {
@@ -131,72 +138,43 @@ std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d, core::
     return std::nullopt;
 }
 
-const Berichtsdateien* berichtsdateien(const Berichtsdateien* gelesen,
-                                       const std::filesystem::path& pathakt,
-                                       const std::filesystem::path& katzordner) {
-    return gelesen && gelesen->für(pathakt, katzordner) ? gelesen : nullptr;
-}
-
-std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
+std::optional<std::string> dateibytes(const Berichtsdateien& gelesen,
                                       const std::filesystem::path& datei) {
     if (const auto* girder = laufgirder(gelesen, datei)) return girderbytes(*girder);
-    if (gelesen) {
-        for (const auto& [name, feld] : projektdateien)
-            if (datei == gelesen->pathakt / name) return gelesen->*feld;
-        if (const auto* k = gelesen->katzdateien.finden(datei))
-            return *k ? std::optional((*k)->bytes) : std::nullopt;
-        if (!gelesen->kopfträgerdatei.empty() && datei == gelesen->kopfträgerdatei)
-            return gelesen->kopfträger;
-    }
+    for (const auto& [name, feld] : projektdateien)
+        if (datei == gelesen.pathakt / name) return gelesen.*feld;
+    if (const auto* k = gelesen.katzdateien.finden(datei))
+        return *k ? std::optional((*k)->bytes) : std::nullopt;
+    if (!gelesen.kopfträgerdatei.empty() && datei == gelesen.kopfträgerdatei)
+        return gelesen.kopfträger;
     return core::readFileBytes(datei);
 }
 
-core::Bytequelle bytequelle(const Berichtsdateien* gelesen) {
-    return [gelesen](const std::filesystem::path& datei) { return dateibytes(gelesen, datei); };
+core::Bytequelle bytequelle(const Berichtsdateien& gelesen) {
+    return [&gelesen](const std::filesystem::path& datei) { return dateibytes(gelesen, datei); };
 }
 
-std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,
+std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien& gelesen,
                                                    const std::filesystem::path& datei) {
-    if (gelesen && !gelesen->kopfträgerdatei.empty() && datei == gelesen->kopfträgerdatei)
-        return gelesen->kopfträgersatz;
+    if (!gelesen.kopfträgerdatei.empty() && datei == gelesen.kopfträgerdatei)
+        return gelesen.kopfträgersatz;
     return database::kopftrfelderlesen(datei);
 }
 
-std::optional<Girderdatei> girderdatei(const Berichtsdateien* gelesen,
+std::optional<Girderdatei> girderdatei(const Berichtsdateien& gelesen,
                                        const std::filesystem::path& datei) {
     if (const auto* girder = laufgirder(gelesen, datei)) return *girder;
     return girderdateilesen(core::readFileBytes(datei));
 }
 
-std::optional<project::Trägerdicken> trägerdicken(const Berichtsdateien* gelesen,
+std::optional<project::Trägerdicken> trägerdicken(const Berichtsdateien& gelesen,
                                                   const std::filesystem::path& datei) {
     const std::optional<Girderdatei> g = girderdatei(gelesen, datei);
     return g ? project::trägerdicken(g->kopf, g->kasten, g->walz) : std::nullopt;
 }
 
-project::Trägerdickenquelle trägerdickenquelle(const Berichtsdateien* gelesen) {
-    return [gelesen](const std::filesystem::path& datei) { return trägerdicken(gelesen, datei); };
-}
-
-std::optional<std::string> dateibytes(const Berichtsdateien& gelesen,
-                                      const std::filesystem::path& datei) {
-    return dateibytes(&gelesen, datei);
-}
-
-core::Bytequelle bytequelle(const Berichtsdateien& gelesen) { return bytequelle(&gelesen); }
-
-std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien& gelesen,
-                                                   const std::filesystem::path& datei) {
-    return kopftrfelder(&gelesen, datei);
-}
-
-std::optional<Girderdatei> girderdatei(const Berichtsdateien& gelesen,
-                                       const std::filesystem::path& datei) {
-    return girderdatei(&gelesen, datei);
-}
-
 project::Trägerdickenquelle trägerdickenquelle(const Berichtsdateien& gelesen) {
-    return trägerdickenquelle(&gelesen);
+    return [&gelesen](const std::filesystem::path& datei) { return trägerdicken(gelesen, datei); };
 }
 
 }  // namespace torvel::duo

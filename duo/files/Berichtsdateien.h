@@ -15,6 +15,7 @@
 #include "core/Krantyp.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrfelder.h"
+#include "duo/files/Basisdatenleser.h"
 #include "duo/files/Girderdatei.h"
 #include "duo/files/Krandaten.h"
 #include "duo/files/Nachschlagen.h"
@@ -87,45 +88,34 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
 // a caller outside a run that takes nothing else of the record.
 Berichtsdateien katzdateienlesen(const Datenbankordner& db, core::Krantyp krantyp,
                                  std::span<const std::string> namen);
-// The record handed down when it was read for this project and trolley folder; else none,
-// and the caller reads the file it needs itself.
-const Berichtsdateien* berichtsdateien(const Berichtsdateien* gelesen,
-                                       const std::filesystem::path& pathakt,
-                                       const std::filesystem::path& katzordner);
+// Basisdaten as the chapters' own reader gives them, of d's read of the file.
+std::optional<Basisdatenlesung> basisdatenlesen(const Berichtsdateien& d);
 
 // The first number of the run's records outside the range its use needs: the base data, the
 // crane data, the trolley records, the end-carriage record, the drive file, the girder files,
 // the connections and the wheel files, in that order.
 std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d, core::Krantyp krantyp);
 
-// The bytes of the file datei: the run's read when datei is a file it read (a girder file, a
+// Lookups in the project's files gelesen, read for a run or for one caller outside it.
+// The bytes of the file datei: gelesen's read when datei is a file it read (a girder file, a
 // project file of projektdateien, a trolley or the end-carriage record named), else the file
 // read now (none when it cannot be read).
-std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
-                                      const std::filesystem::path& datei);
-// The same as a source for the shared readers.
-core::Bytequelle bytequelle(const Berichtsdateien* gelesen);
-// The end-carriage record datei: the run's fields when datei is the record it read, else the
-// record read now (none when there is no such file or it cannot be read).
-std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,
-                                                   const std::filesystem::path& datei);
-// The girder file datei: the run's record when datei is a girder file it read, else the file
-// read now (none when it cannot be read).
-std::optional<Girderdatei> girderdatei(const Berichtsdateien* gelesen,
-                                       const std::filesystem::path& datei);
-// The same lookups in the project's files gelesen, read for a run or for one caller outside it.
 std::optional<std::string> dateibytes(const Berichtsdateien& gelesen,
                                       const std::filesystem::path& datei);
+// The same as a source for the shared readers; it refers to gelesen.
 core::Bytequelle bytequelle(const Berichtsdateien& gelesen);
+// The end-carriage record datei: gelesen's fields when datei is the record it read, else the
+// record read now (none when there is no such file or it cannot be read).
 std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien& gelesen,
                                                    const std::filesystem::path& datei);
+// The girder file datei: gelesen's record when datei is a girder file it read, else the file
+// read now (none when it cannot be read).
 std::optional<Girderdatei> girderdatei(const Berichtsdateien& gelesen,
                                        const std::filesystem::path& datei);
 // The plates of the girder file datei that limit the welds, of girderdatei's record.
-std::optional<project::Trägerdicken> trägerdicken(const Berichtsdateien* gelesen,
+std::optional<project::Trägerdicken> trägerdicken(const Berichtsdateien& gelesen,
                                                   const std::filesystem::path& datei);
-// The same as a source for the weld limits.
-project::Trägerdickenquelle trägerdickenquelle(const Berichtsdateien* gelesen);
+// The same as a source for the weld limits; it refers to gelesen.
 project::Trägerdickenquelle trägerdickenquelle(const Berichtsdateien& gelesen);
 
 }  // namespace torvel::duo

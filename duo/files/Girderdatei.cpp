@@ -7,6 +7,7 @@ namespace torvel::duo {
 Girderdatei girderdateilesen(std::string bytes) {
     Girderdatei d;
     d.kopf = core::girderkopflesen(bytes);
+    d.code = d.kopf.code ? core::girderfeldganz(*d.kopf.code) : std::nullopt;
     d.kasten = core::girdersatzlesen(bytes);
     d.walz = core::walzträgersatzlesen(bytes, true);
     d.ogurtdicke.kasten = core::girderzahl(d.kasten.satz.TO);

@@ -56,10 +56,8 @@ Schienenwerkstoff schienenwerkstoff(const std::optional<Girderdatei>& girder,
     Schienenwerkstoff s;
     s.girder = true;
     if (!girder) return s;
-    const core::Girderkopf& kopf = girder->kopf;
-    const auto code = kopf.code ? core::girderfeldganz(*kopf.code) : std::nullopt;
-    if (!code) return s;
-    s.qtyp = *code;
+    if (!girder->code) return s;
+    s.qtyp = *girder->code;
     const auto werkstoff = trägerwerkstoff(*girder, std::abs(s.qtyp.wert()));
     if (!werkstoff) return s;
     s.werkstoff = *werkstoff;

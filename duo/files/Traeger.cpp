@@ -200,13 +200,11 @@ fs::path trägerdateipfad(const Trägerauftrag& a) {
 bool trägerlesen(const Trägerauftrag& a, const std::optional<Girderdatei>& datei, Trägerwerte& w) {
     if (!datei) return false;
     const core::Girderkopf& kopf = datei->kopf;
-    if (!kopf.code || !kopf.winkel) return false;
-    const auto code0 = core::girderfeldzahl(*kopf.code);
-    const auto winkel = core::girderfeldzahl(*kopf.winkel);
-    if (!code0 || !winkel) return false;
+    if (!kopf.winkel) return false;
     // The section code is a 16-bit number wherever it goes on.
-    const auto code = core::roundTo<int16_t>(*code0);
-    if (!code) return false;
+    const std::optional<int16_t> code = datei->code;
+    const auto winkel = core::girderfeldzahl(*kopf.winkel);
+    if (!code || !winkel) return false;
     Trägerwerte neu = w;
     neu.qtyp0 = *code;
     neu.stegwinkel = *winkel;

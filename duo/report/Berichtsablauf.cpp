@@ -42,7 +42,7 @@ Kapitelprozeduren kapitelprozeduren() {
     p.krandatenwertelesen = [](Berichtszustand& z, std::string& name, bool& ok, int16_t& fall3,
                                float& r, float& r1) {
         int16_t dateiflag = 1;
-        bericht::krandatenwertelesen(berichtskransatz(z), name, dateiflag, fall3, r, r1);
+        bericht::krandatenwertelesen(laufdateien(z)->kransatz, name, dateiflag, fall3, r, r1);
         ok = dateiflag != 0;
     };
     p.KT1Datenausgabe = bericht::KT1Datenausgabe;
@@ -53,7 +53,7 @@ Kapitelprozeduren kapitelprozeduren() {
     p.ermüdungsnachweis = ermuedung::ermüdungsnachweis;
     p.katzenanzahllesen = [](Berichtszustand& z, Katzenslots& k) {
         std::array<int16_t, 3> minusY{};
-        bericht::katzenanzahllesen(berichtskransatz(z), k.anzahl, k.name, minusY);
+        bericht::katzenanzahllesen(laufdateien(z)->kransatz, k.anzahl, k.name, minusY);
         for (size_t i = 0; i < minusY.size(); ++i) k.minusY[i] = minusY[i] != 0;
     };
     p.HKTDatenausgabe = bericht::HKTDatenausgabe;

@@ -17,7 +17,8 @@ fs::path berichtskatzordner(const Berichtszustand& z) {
 }
 
 const Berichtsdateien* berichtsdateien(const Berichtszustand& z) {
-    return berichtsdateien(z.dateien.get(), z.projekt.pathakt, berichtskatzordner(z));
+    return z.dateien && z.dateien->für(z.projekt.pathakt, berichtskatzordner(z)) ? z.dateien.get()
+                                                                                 : nullptr;
 }
 
 std::shared_ptr<const Berichtsdateien> laufdateien(const Berichtszustand& z) {
@@ -26,7 +27,10 @@ std::shared_ptr<const Berichtsdateien> laufdateien(const Berichtszustand& z) {
         berichtsdateienlesen(z.projekt.pathakt, Datenbankordner(z.projekt.pathdb), z.kranform()));
 }
 
-core::Bytequelle berichtsbytes(const Berichtszustand& z) { return bytequelle(berichtsdateien(z)); }
+core::Bytequelle berichtsbytes(const Berichtszustand& z) {
+    return
+        [dateien = laufdateien(z)](const fs::path& datei) { return dateibytes(*dateien, datei); };
+}
 
 void girder2übernehmen(Berichtszustand& z, std::string bytes) {
     if (!berichtsdateien(z)) return;
@@ -34,37 +38,15 @@ void girder2übernehmen(Berichtszustand& z, std::string bytes) {
     z.dateien->girder2pfad = project::girderpfad(z.projekt.pathakt, "Girder2");
 }
 
-Kransatz berichtskransatz(const Berichtszustand& z) {
-    const Berichtsdateien* lauf = berichtsdateien(z);
-    return lauf ? lauf->kransatz : kransatzlesen(z.projekt.pathakt);
-}
-
-Krandatenlesung berichtskrandaten(const Berichtszustand& z) {
-    const Berichtsdateien* lauf = berichtsdateien(z);
-    return lauf ? lauf->kran : krandatenlesen(z.projekt.pathakt, berichtskatzordner(z));
-}
-
-std::optional<Basisdatenlesung> berichtsbasislesung(const Berichtszustand& z) {
-    const Berichtsdateien* lauf = berichtsdateien(z);
-    return lauf ? basisdatenlesen(lauf->basisdaten, lauf->basisdatenlesung)
-                : basisdatenlesen(z.projekt.pathakt);
-}
-
 bool bdlesenausgabe(Berichtszustand& z, Berichtsbasisdaten& b) {
-    const fs::path datei = z.projekt.pathakt / "Basisdaten";
-    project::Basisdaten gelesen;
-    project::Dateilesung lesung;
-    const Berichtsdateien* lauf = berichtsdateien(z);
-    if (lauf)
-        lesung = lauf->basisdatenlesung;
-    else
-        lesung = project::basisdatenlesen(datei, gelesen);
-    const project::Basisdaten& d = lauf ? lauf->basisdaten : gelesen;
+    const auto dateien = laufdateien(z);
+    const project::Dateilesung& lesung = dateien->basisdatenlesung;
     if (lesung.stand == project::Dateilesung::Stand::fehlt) {
-        common::messagemittextausgeben(100, datei.string());
+        common::messagemittextausgeben(100, (z.projekt.pathakt / "Basisdaten").string());
         return false;
     }
     if (!lesung.ok()) return false;
+    const project::Basisdaten& d = dateien->basisdaten;
     b.bearbeiter = d.bearbeiter;
     b.datum = d.datum;
     for (size_t i = 0; i < 2; ++i) b.typflag[i] = i < d.typbool.size() && d.typbool[i];

@@ -26,9 +26,7 @@ struct Berichtsbasisdaten {
 
 // The folder of the trolley records the report's crane data are checked against.
 std::filesystem::path berichtskatzordner(const Berichtszustand& z);
-// The run's files when they were read for the report's project and crane type, else none.
-
-// The whole file into b (the run's read of it when there is one); sets the crane type and, when the
+// The whole file into b, of laufdateien's read of it; sets the crane type and, when the
 // file has steps, both spectrum lists. Missing: message 100 with the path; missing or damaged:
 // false, nothing changed.
 bool bdlesenausgabe(Berichtszustand& z, Berichtsbasisdaten& b);

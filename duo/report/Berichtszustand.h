@@ -9,7 +9,6 @@
 
 #include "core/FileBytes.h"
 #include "core/Krantyp.h"
-#include "duo/files/Basisdatenleser.h"
 #include "duo/files/Berichtsdateien.h"
 #include "project/report/Berichtsgrundlage.h"
 
@@ -44,22 +43,17 @@ struct Berichtszustand : project::Berichtsgrundlage {
     std::shared_ptr<Berichtsdateien> dateien;
 };
 
-// The run's record when it was read for the report's project and crane type; else none.
+// The run's record when it was read for the report's project and crane type; else none: no
+// run is in progress, or a chapter changed the crane type and with it the trolley folder.
 const Berichtsdateien* berichtsdateien(const Berichtszustand& z);
-// The run's record; outside a run for the report's project and crane type, the project's
-// files read now, once for the caller.
+// The project's files as the chapters take them (crane data, base data, girders, ...): the
+// run's record; outside a run for the report's project and crane type, the files read now,
+// once for the caller.
 std::shared_ptr<const Berichtsdateien> laufdateien(const Berichtszustand& z);
-// How the chapters read a file: the run's read of it where the run holds it, else the file.
+// How the chapters read a file: from laufdateien's record, which the source holds.
 core::Bytequelle berichtsbytes(const Berichtszustand& z);
 // The run's record takes the bytes of Girder2 the run has just written (nothing outside a run
 // for this project).
 void girder2übernehmen(Berichtszustand& z, std::string bytes);
-
-// Krandaten's fields, and the file read with the crane type's trolleys: the run's read when
-// it was made for the report's project and crane type, else the file read now.
-Kransatz berichtskransatz(const Berichtszustand& z);
-Krandatenlesung berichtskrandaten(const Berichtszustand& z);
-// Basisdaten as the chapters' own reader gives them, from the run's read likewise.
-std::optional<Basisdatenlesung> berichtsbasislesung(const Berichtszustand& z);
 
 }  // namespace torvel::duo

@@ -22,7 +22,7 @@ bool lastzeile(Berichtszustand& z) {
     std::string q, l;
     bdlesendeckblatt(z, q, l);
     const float Q = core::textzuzahl(q), L = core::textzuzahl(l);
-    const project::Katzenwahl katzen = project::suchekatze(berichtskransatz(z));
+    const project::Katzenwahl katzen = project::suchekatze(laufdateien(z)->kransatz);
     const int n = katzen.anzahlkatzen;
     std::array<float, 3> t{};
     const bool hänge = core::mitHängekatze(z.kranform());

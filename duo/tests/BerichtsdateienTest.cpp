@@ -71,25 +71,46 @@ TEST(Berichtsdateien, HoldTheBaseAndCraneDataAsTheReadersGiveThem) {
     EXPECT_FLOAT_EQ(d.kran.wert0, 1000);
 }
 
+// Krandaten written where letter case is ignored is the run's crane data in any spelling, the
+// one lookup of it that the chapters and the runway loads take; the name as written wins.
+TEST(Berichtsdateien, CraneDataNamedInOtherLetterCaseAreTheRunsCraneData) {
+    for (const char* name : {"krandaten", "KRANDATEN"}) {
+        SCOPED_TRACE(name);
+        Berichtsprojekt p;
+        const fs::path akt = p.inst.projekt();
+        fs::rename(akt / "Krandaten", akt / name);
+        const Berichtsdateien d = berichtsdateienlesen(akt, p.db, core::Krantyp::zweiträger);
+        ASSERT_TRUE(d.kransatz);
+        ASSERT_TRUE(d.kran.gelesen);
+        EXPECT_FLOAT_EQ(d.kran.wert0, 1000);
+        EXPECT_EQ(d.kran.kopfträger, "ZKT2 450x300");
+
+        Krandaten anders;
+        anders.wert = {"3000", "200", "", "", "", "", "", ""};
+        for (Katzplatz& platz : anders.katze) platz = {"0", true, false};
+        anders.kopfträger = "0";
+        ASSERT_TRUE(krandatenschreiben(akt / "Krandaten", anders));
+        const Berichtsdateien beide = berichtsdateienlesen(akt, p.db, core::Krantyp::zweiträger);
+        EXPECT_FLOAT_EQ(beide.kran.wert0, 3000);
+    }
+}
+
 // A chapter takes the run's record when it was read for its project and trolley folder, even
-// after the files changed; for anything else it gets none and reads the files itself.
+// after the files changed; for anything else the files are read again.
 TEST(Berichtsdateien, TheRunsRecordServesOnlyTheProjectItWasReadFor) {
     Berichtsprojekt p;
     const Berichtsdateien lauf =
         berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger);
     fs::remove(p.inst.projekt() / "Krandaten");
     fs::remove(p.inst.projekt() / "Basisdaten");
-    EXPECT_EQ(berichtsdateien(&lauf, p.inst.projekt(), p.katzordner), &lauf);
+    EXPECT_TRUE(lauf.für(p.inst.projekt(), p.katzordner));
 
     struct Fall {
-        const Berichtsdateien* gelesen;
         fs::path projekt, katzordner;
     };
-    for (const Fall& f : {Fall{nullptr, p.inst.projekt(), p.katzordner},
-                          Fall{&lauf, p.inst.projekt(), p.inst.datenbank() / "ZHKatze"},
-                          Fall{&lauf, p.inst.daten() / "ZPROJEKTE" / "anderes", p.katzordner}})
-        EXPECT_EQ(berichtsdateien(f.gelesen, f.projekt, f.katzordner), nullptr)
-            << f.projekt << " " << f.katzordner;
+    for (const Fall& f : {Fall{p.inst.projekt(), p.inst.datenbank() / "ZHKatze"},
+                          Fall{p.inst.daten() / "ZPROJEKTE" / "anderes", p.katzordner}})
+        EXPECT_FALSE(lauf.für(f.projekt, f.katzordner)) << f.projekt << " " << f.katzordner;
 
     // Read again now, the files are gone.
     const Berichtsdateien neu =
@@ -157,16 +178,18 @@ TEST(Berichtsdateien, TheRunsGirderRecordsServeOnlyItsOwnGirder) {
     for (const fs::path& datei : {girder, girder2, anderes / "Girder"})
         std::ofstream(datei, std::ios::binary) << "12\r\n5\r\n";
 
-    const auto kopfcode = [](const Berichtsdateien* gelesen, const fs::path& datei) {
+    const auto kopfcode = [](const Berichtsdateien& gelesen, const fs::path& datei) {
         const auto g = girderdatei(gelesen, datei);
         return g ? g->kopf.code : std::nullopt;
     };
-    const std::tuple<const Berichtsdateien*, fs::path, const char*> fälle[] = {
-        {&lauf, girder, "101"},
-        {nullptr, girder, "12"},
-        {&lauf, girder2, "101"},
-        {nullptr, girder2, "12"},
-        {&lauf, anderes / "Girder", "12"}};
+    // A record that holds no file reads it now.
+    const Berichtsdateien keine;
+    const std::tuple<const Berichtsdateien&, fs::path, const char*> fälle[] = {
+        {lauf, girder, "101"},
+        {keine, girder, "12"},
+        {lauf, girder2, "101"},
+        {keine, girder2, "12"},
+        {lauf, anderes / "Girder", "12"}};
     for (const auto& [gelesen, datei, code] : fälle) {
         EXPECT_EQ(kopfcode(gelesen, datei), code) << datei;
         EXPECT_EQ(dateibytes(gelesen, datei), girderdatei(gelesen, datei)->bytes) << datei;
@@ -175,7 +198,7 @@ TEST(Berichtsdateien, TheRunsGirderRecordsServeOnlyItsOwnGirder) {
     // A project without Girder: the run holds none, and so does a later read.
     fs::remove(girder);
     EXPECT_FALSE(berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger).girder);
-    EXPECT_FALSE(girderdatei(nullptr, girder));
+    EXPECT_FALSE(girderdatei(Berichtsdateien{}, girder));
 }
 
 // A project written where letter case is ignored may hold its girder as girder or GIRDER: the
@@ -208,18 +231,18 @@ TEST(Berichtsdateien, AGirderNamedInOtherLetterCaseIsTheRunsGirder) {
             EXPECT_EQ(lauf.girder->bytes, ganz);
             test::writeBytes(akt / name, ganz.substr(0, ganz.find('\n') + 1));
             Trägerwerte w;
-            ASSERT_TRUE(trägerlesen(a, girderdatei(&lauf, trägerdateipfad(a)), w));
+            ASSERT_TRUE(trägerlesen(a, girderdatei(lauf, trägerdateipfad(a)), w));
             EXPECT_EQ(w.qtyp0.wert(), erwartet.qtyp0.wert());
             EXPECT_FLOAT_EQ(w.Trägerhöhe, erwartet.Trägerhöhe);
             EXPECT_FLOAT_EQ(w.afx, erwartet.afx);
             EXPECT_FLOAT_EQ(w.metergewicht, erwartet.metergewicht);
-            const auto imlauf = trägerdicken(&lauf, project::girderpfad(akt));
+            const auto imlauf = trägerdicken(lauf, project::girderpfad(akt));
             ASSERT_TRUE(imlauf);
             EXPECT_EQ((std::array{imlauf->a, imlauf->b, imlauf->c, imlauf->d}),
                       (std::array{dicken->a, dicken->b, dicken->c, dicken->d}));
 
             test::writeBytes(akt / "girder2", "alt\r\n");
-            const auto girder2 = girder2bilden(akt, bytequelle(&lauf));
+            const auto girder2 = girder2bilden(akt, bytequelle(lauf));
             ASSERT_TRUE(girder2);
             EXPECT_EQ(test::bytesOf(akt / "girder2"), *girder2);
             EXPECT_FALSE(fs::exists(akt / "Girder2"));
@@ -238,7 +261,7 @@ TEST(Berichtsdateien, TheSectionReaderTakesTheRunsGirder) {
         berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger);
     std::ofstream(girder, std::ios::binary) << "101\r\n0\r\n";
 
-    const auto imlauf = trägerdatensatzlesen(girderdatei(&lauf, girder), {}, 20000101);
+    const auto imlauf = trägerdatensatzlesen(girderdatei(lauf, girder), {}, 20000101);
     ASSERT_TRUE(imlauf);
     EXPECT_EQ(imlauf->c.wert(), 11);
     EXPECT_FLOAT_EQ(imlauf->alfa, 0);
@@ -271,12 +294,12 @@ TEST(Berichtsdateien, TheRunsDriveAndConnectionBytesServeOnlyTheirOwnFiles) {
         EXPECT_EQ(lauf.*feld, "Meier\r\n");
         for (const fs::path& d : dateien) std::ofstream(d, std::ios::binary) << "Huber\r\n";
 
-        EXPECT_EQ(dateibytes(&lauf, datei), "Meier\r\n");
-        EXPECT_EQ(bytequelle(&lauf)(datei), "Meier\r\n");
-        EXPECT_EQ(dateibytes(nullptr, datei), "Huber\r\n");
-        EXPECT_EQ(bytequelle(nullptr)(datei), "Huber\r\n");
-        EXPECT_EQ(dateibytes(&lauf, anderes / name), "Huber\r\n");
-        EXPECT_EQ(dateibytes(&lauf, p.inst.projekt() / "Zusatz"), "Huber\r\n");
+        EXPECT_EQ(dateibytes(lauf, datei), "Meier\r\n");
+        EXPECT_EQ(bytequelle(lauf)(datei), "Meier\r\n");
+        EXPECT_EQ(dateibytes(Berichtsdateien{}, datei), "Huber\r\n");
+        EXPECT_EQ(bytequelle(Berichtsdateien{})(datei), "Huber\r\n");
+        EXPECT_EQ(dateibytes(lauf, anderes / name), "Huber\r\n");
+        EXPECT_EQ(dateibytes(lauf, p.inst.projekt() / "Zusatz"), "Huber\r\n");
 
         fs::remove(datei);
         EXPECT_EQ(berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger).*feld,
@@ -300,18 +323,18 @@ TEST(Berichtsdateien, TheRunsTrolleyBytesServeOnlyTheNamedRecords) {
     EXPECT_EQ(lauf.katzdateien.dateien.size(), 2u);
     for (const fs::path& d : dateien) std::ofstream(d, std::ios::binary) << "Huber\r\n";
 
-    EXPECT_EQ(dateibytes(&lauf, zk10), "ZK 10t");
-    EXPECT_EQ(bytequelle(&lauf)(zk20), "ZK 20t");
-    EXPECT_EQ(dateibytes(nullptr, zk20), "Huber\r\n");
-    EXPECT_EQ(dateibytes(&lauf, ungenannt), "Huber\r\n");
-    EXPECT_EQ(dateibytes(&lauf, anderer), "Huber\r\n");
+    EXPECT_EQ(dateibytes(lauf, zk10), "ZK 10t");
+    EXPECT_EQ(bytequelle(lauf)(zk20), "ZK 20t");
+    EXPECT_EQ(dateibytes(Berichtsdateien{}, zk20), "Huber\r\n");
+    EXPECT_EQ(dateibytes(lauf, ungenannt), "Huber\r\n");
+    EXPECT_EQ(dateibytes(lauf, anderer), "Huber\r\n");
 
     fs::remove(zk20);
     const Berichtsdateien ohne =
         berichtsdateienlesen(p.inst.projekt(), p.db, core::Krantyp::zweiträger);
-    EXPECT_EQ(dateibytes(&ohne, zk20), std::nullopt);
+    EXPECT_EQ(dateibytes(ohne, zk20), std::nullopt);
     std::ofstream(zk20, std::ios::binary) << "neu";
-    EXPECT_EQ(dateibytes(&ohne, zk20), std::nullopt);
+    EXPECT_EQ(dateibytes(ohne, zk20), std::nullopt);
 }
 
 // The run parses each trolley record it holds once, for the kind of its folder: the readers
@@ -411,17 +434,17 @@ TEST(Berichtsdateien, TheRunsEndCarriageBytesServeOnlyTheRecordTheCraneTypeFinds
         std::ofstream(satz, std::ios::binary) << "Huber\r\n";
         for (const fs::path& a : andere) std::ofstream(a, std::ios::binary) << "Huber\r\n";
 
-        EXPECT_EQ(dateibytes(&lauf, satz), "Meier\r\n");
-        EXPECT_EQ(dateibytes(nullptr, satz), "Huber\r\n");
-        for (const fs::path& a : andere) EXPECT_EQ(dateibytes(&lauf, a), "Huber\r\n") << a;
+        EXPECT_EQ(dateibytes(lauf, satz), "Meier\r\n");
+        EXPECT_EQ(dateibytes(Berichtsdateien{}, satz), "Huber\r\n");
+        for (const fs::path& a : andere) EXPECT_EQ(dateibytes(lauf, a), "Huber\r\n") << a;
         // Its fields likewise, read once with the run.
         const auto felder = [](const std::optional<database::Kopftrfelder>& k) {
             return k ? k->felder : std::vector<std::string>{"keine"};
         };
-        EXPECT_EQ(felder(kopftrfelder(&lauf, satz)), std::vector<std::string>{"Meier"});
-        EXPECT_EQ(felder(kopftrfelder(nullptr, satz)), std::vector<std::string>{"Huber"});
+        EXPECT_EQ(felder(kopftrfelder(lauf, satz)), std::vector<std::string>{"Meier"});
+        EXPECT_EQ(felder(kopftrfelder(Berichtsdateien{}, satz)), std::vector<std::string>{"Huber"});
         for (const fs::path& a : andere)
-            EXPECT_EQ(felder(kopftrfelder(&lauf, a)), std::vector<std::string>{"Huber"}) << a;
+            EXPECT_EQ(felder(kopftrfelder(lauf, a)), std::vector<std::string>{"Huber"}) << a;
     }
 
     Berichtsprojekt p;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -67,7 +68,7 @@ TEST(Girderdatei, EveryReaderTakesTheCodeAtTheHeadByItsOwnRule) {
         {"rail over the outer web", {"-12"}, SIZE_MAX, -12, 12, 60, 12, false, -12, -12, true},
         {"blanks", {"  12  "}, SIZE_MAX, 12, 12, 60, 12, true, 12, 12, true},
         {"a blank within", {"1 2"}, SIZE_MAX, 0, 12, kein, 12, true, 12, 12, true},
-        {"half", {"11.5"}, SIZE_MAX, 12, 11, 60, 12, true, 12, 12, true},
+        {"half", {"11.5"}, SIZE_MAX, 12, 12, 60, 12, true, 12, 12, true},
         {"a fraction", {"12.4"}, SIZE_MAX, 12, 12, 60, 12, true, 12, 12, true},
         {"a text", {"abc"}, SIZE_MAX, 0, 0, kein, kein, true, kein, 0, false},
         {"beyond 16 bits", {"40000"}, SIZE_MAX, 0, 0, kein, kein, true, kein, 0, false},
@@ -85,11 +86,10 @@ TEST(Girderdatei, EveryReaderTakesTheCodeAtTheHeadByItsOwnRule) {
         const std::string bytes = girderdatei(satz, f.kopf, f.zeilen);
         test::writeBytes(girder, bytes);
         EXPECT_EQ(trägercode(girder), f.ermüdung);
-        EXPECT_EQ(bericht::trägercode(akt, dateien()), f.hängekopf);
+        EXPECT_EQ(bericht::trägercodebetrag(akt, dateien()), f.hängekopf);
         // The readers of the file parsed once, as a report run holds it, take the same.
         const Girderdatei einmal = girderdateilesen(bytes);
         EXPECT_EQ(trägercode(einmal), f.ermüdung);
-        EXPECT_EQ(bericht::trägercode(einmal), f.hängekopf);
         const bericht::Schienenwerkstoff stahl =
             bericht::schienenwerkstoff(einmal, ordner / "Material");
         EXPECT_EQ(stahl.qtyp.wert(), f.werkstoffcode);
@@ -117,12 +117,39 @@ TEST(Girderdatei, EveryReaderTakesTheCodeAtTheHeadByItsOwnRule) {
     }
     fs::remove(girder);
     EXPECT_EQ(trägercode(girder), 0);
-    EXPECT_EQ(bericht::trägercode(akt, dateien()), 0);
+    EXPECT_EQ(bericht::trägercodebetrag(akt, dateien()), 0);
     EXPECT_EQ(trägercode(std::optional<Girderdatei>()), 0);
-    EXPECT_EQ(bericht::trägercode(std::optional<Girderdatei>()), 0);
     EXPECT_FALSE(trägerschienelesen(girder));
     EXPECT_FALSE(trägerdatensatzlesen(girder, {}, 20000101));
     EXPECT_FALSE(bericht::schienenwerkstofflesen(akt, ordner / "Material", dateien()).girder);
+}
+
+// The suspension end carriage's sketch takes the code the girder's values were read by: a stored
+// fraction rounds half to even (10.6 is the box 11, not 10 below the boxes; 11.5 and 12.5 are
+// 12), its sign dropped; whole codes stay as they are.
+TEST(Girderdatei, TheSuspensionEndCarriageTakesTheCodeTheGirderWasReadBy) {
+    core::test::TempDir ordner;
+    const fs::path akt = ordner / "projekt";
+    fs::create_directories(akt);
+    const std::vector<std::string> satz =
+        core::girdersatzzeilen(core::test::girdersatzbeispiel(12, "19.12.2026"));
+    const struct {
+        const char* code;
+        int16_t betrag;
+    } fälle[] = {{"10.6", 11}, {"-10.6", 11}, {"11.5", 12}, {"12.5", 12},
+                 {"11", 11},   {"12", 12},    {"-12", 12},  {"13", 13}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.code);
+        test::writeBytes(akt / "Girder", girderdatei(satz, {f.code}));
+        const Berichtsdateien dateien =
+            berichtsdateienlesen(akt, Datenbankordner(ordner.path()), core::Krantyp::zweiträger);
+        EXPECT_EQ(bericht::trägercodebetrag(akt, dateien), f.betrag);
+        Trägerwerte w;
+        ASSERT_TRUE(
+            trägerlesen({akt, {}, 1, core::Krantyp::zweiträgerHängekran, 10000, 2000, "20.12.2026"},
+                        dateien.girder, w));
+        EXPECT_EQ(std::abs(w.qtyp0.wert()), f.betrag);
+    }
 }
 
 // The page's items of a rolled girder, one a line in a fixed order.

@@ -9,7 +9,6 @@
 #include <string>
 
 #include "core/Krantyp.h"
-#include "project/files/Datensatzabgleich.h"
 #include "project/files/Kopftraegerleser.h"
 #include "solo/files/Kranradlasten.h"
 

@@ -10,9 +10,7 @@
 
 #include "core/Krantyp.h"
 #include "project/report/Kapitellauf.h"
-// The run's record alone: the area's header brings in an enum with umlauts that moc, which reads
-// this header for Form1, cannot parse.
-#include "solo/compute/kranbahn/Kranbahnergebnis.h"
+#include "solo/compute/kranbahn/Kranbahn.h"
 #include "solo/report/Berichtszustand.h"
 
 namespace torvel::solo {

@@ -51,12 +51,7 @@ void allenrädern(Kranbahndaten& d, float m) {
 
 bool krandatenlesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w,
                     std::string& ktname) {
-    Kransatz s = o.dateien.kransatz;
-    if (!s) {
-        const auto p = bericht::satzpfad(o.pathakt, "Krandaten");
-        if (!p) return false;
-        s = core::krandatensatzlesen(*p, krandatenblöcke);
-    }
+    const Kransatz& s = o.dateien.kransatz;
     if (!s) return false;
     project::Krandatenwerte f;
     std::size_t wert = core::Krandatensatz::wertbeginn;

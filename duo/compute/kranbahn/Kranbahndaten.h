@@ -55,8 +55,7 @@ struct Kranbahnordner {
     // The main window's asymmetric end carriage.
     bool KtAsymm = false;
     float radstand1 = 0;
-    // The project's files of pathakt; Krandaten that they could not read is looked up in any
-    // letter case and read here.
+    // The project's files of pathakt.
     const Berichtsdateien& dateien;
 };
 

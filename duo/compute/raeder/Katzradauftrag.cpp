@@ -27,7 +27,7 @@ Katzradlesung katzradeingaben(const Katzradauftrag& a, const Datenbankordner& db
     summen.gesamtmasse += *mKT;
     Trägerwerte träger;
     const Trägerauftrag trägerauftrag{a.pathakt, a.pathtext, 1, a.krantyp, a.span, 0, a.heute};
-    if (!trägerlesen(trägerauftrag, girderdatei(&dateien, trägerdateipfad(trägerauftrag)), träger))
+    if (!trägerlesen(trägerauftrag, girderdatei(dateien, trägerdateipfad(trägerauftrag)), träger))
         return l;
     summen.gesamtmasse += a.span * 2 * (träger.metergewicht + träger.mgwsch) / 9.81f;
 

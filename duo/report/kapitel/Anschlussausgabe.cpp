@@ -40,7 +40,7 @@ int16_t kopfträgeranschluss(const Berichtszustand& z) {
     std::string ktname;
     int16_t dateiflag = 1, führung = 0;
     float r0 = 0, r1 = 0;
-    krandatenwertelesen(berichtskransatz(z), ktname, dateiflag, führung, r0, r1);
+    krandatenwertelesen(laufdateien(z)->kransatz, ktname, dateiflag, führung, r0, r1);
     int16_t anschluss = 0;
     if (dateiflag != 0)
         sucheKtAtyp(datenbank(z), z.kranform(), ktname, anschluss, berichtsbytes(z));
@@ -83,7 +83,7 @@ void AnschlussAusgabe(Berichtszustand& z, int16_t /*fall*/) {
         const fs::path girder = project::trägerpfad(akt, träger);
         if (vorhanden(girder)) {
             f.girder = girder;
-            f.dicken = trägerdicken(berichtsdateien(z), girder);
+            f.dicken = trägerdicken(*dateien, girder);
         }
         f.nahthinweis = f.girder.has_value();
         f.bytequelle = berichtsbytes(z);

@@ -131,7 +131,7 @@ void funktionalität(Berichtszustand& z) {
     bdlesendeckblatt(z, last, spantext);
     float L = core::textzuzahl(spantext);
     Krandatenausgabe k;
-    const bool gelesen = krandatenlesenausgabe(z.projekt.pathakt, berichtskrandaten(z), k);
+    const bool gelesen = krandatenlesenausgabe(z.projekt.pathakt, laufdateien(z)->kran, k);
     if (core::hängekran(typ)) L = L - k.wert1 - k.wert2;
     if (!gelesen) return unvollständig();
     const Antriebswahl antrieb = antriebswahl(z.projekt.pathakt, berichtsbytes(z));

@@ -1,7 +1,6 @@
-#include <cmath>
+#include <cstdlib>
 #include <utility>
 
-#include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrseiten.h"
 #include "duo/files/Komponentenleser.h"
 #include "duo/report/kapitel/Haengeseiten.h"
@@ -10,15 +9,12 @@
 
 namespace torvel::duo::bericht {
 
-int16_t trägercode(const std::filesystem::path& pathakt, const Berichtsdateien& gelesen) {
+int16_t trägercodebetrag(const std::filesystem::path& pathakt, const Berichtsdateien& gelesen) {
     const auto datei = satzpfad(pathakt, "Girder");
-    return datei ? trägercode(girderdatei(gelesen, *datei)) : int16_t{0};
-}
-
-int16_t trägercode(const std::optional<Girderdatei>& girder) {
-    if (!girder || !girder->kopf.code) return 0;
-    const float code = std::abs(core::textzuzahl(*girder->kopf.code));
-    return code < 32767 ? static_cast<int16_t>(code) : 0;
+    const auto girder = datei ? girderdatei(gelesen, *datei) : std::nullopt;
+    const int code = girder ? std::abs(girder->code.value_or(0)) : 0;
+    // -32768 has no amount within 16 bits.
+    return code <= 32767 ? static_cast<int16_t>(code) : int16_t{0};
 }
 
 void HKTDatenausgabe(Berichtszustand& z, const std::string& kname, int16_t fall3, float radstand) {
@@ -28,7 +24,8 @@ void HKTDatenausgabe(Berichtszustand& z, const std::string& kname, int16_t fall3
     form.psieinheit = project::gradeinheit();
     form.satzlesen = kopftrsatzquelle(z);
     database::hängekopftrblatt(satzpfad(datenbank(z).pathdbHKkt, kname), kname, fall3, radstand,
-                               form, {fall3, true, trägercode(z.projekt.pathakt, *laufdateien(z))});
+                               form,
+                               {fall3, true, trägercodebetrag(z.projekt.pathakt, *laufdateien(z))});
 }
 
 }  // namespace torvel::duo::bericht

@@ -20,10 +20,8 @@ void HKTDatenausgabe(Berichtszustand& z, const std::string& kname, int16_t fall3
 void endstabausgabe(Berichtszustand& z);
 void koppelausgabe(Berichtszustand& z);
 
-// The section code of the project's Girder without its sign; 0 without the file. Girder as
-// girderdatei gives it of the project's files gelesen.
-int16_t trägercode(const std::filesystem::path& pathakt, const Berichtsdateien& gelesen);
-// The same from the girder file as read (none: it cannot be read).
-int16_t trägercode(const std::optional<Girderdatei>& girder);
+// The section code of the project's Girder as its record holds it, without its sign; 0 without
+// the file or a code. Girder as girderdatei gives it of the project's files gelesen.
+int16_t trägercodebetrag(const std::filesystem::path& pathakt, const Berichtsdateien& gelesen);
 
 }  // namespace torvel::duo::bericht

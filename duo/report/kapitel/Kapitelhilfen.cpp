@@ -44,7 +44,7 @@ void rechtsbündig(float x, const std::string& text) {
 
 bool tragfähigkeitundspannweite(const Berichtszustand& z, std::string& tragfähigkeit,
                                 std::string& span) {
-    const auto b = berichtsbasislesung(z);
+    const auto b = basisdatenlesen(*laufdateien(z));
     if (!b) {
         common::messagemittextausgeben(100, basisdatenpfad(z.projekt.pathakt).string());
         return false;
@@ -58,8 +58,8 @@ Datenbankordner datenbank(const Berichtszustand& z) { return Datenbankordner(z.p
 
 std::function<std::optional<database::Kopftrfelder>(const std::filesystem::path&)> kopftrsatzquelle(
     const Berichtszustand& z) {
-    return [gelesen = berichtsdateien(z)](const std::filesystem::path& datei) {
-        return kopftrfelder(gelesen, datei);
+    return [gelesen = laufdateien(z)](const std::filesystem::path& datei) {
+        return kopftrfelder(*gelesen, datei);
     };
 }
 

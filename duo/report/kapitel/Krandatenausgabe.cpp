@@ -99,7 +99,7 @@ void kranskizze(Berichtszustand& z, int16_t anzahl) {
     std::string ktname;
     int16_t dateiflag = 1, führung = 0;
     float r0 = 0, r1 = 0;
-    krandatenwertelesen(berichtskransatz(z), ktname, dateiflag, führung, r0, r1);
+    krandatenwertelesen(laufdateien(z)->kransatz, ktname, dateiflag, führung, r0, r1);
     sucheKtAtyp(datenbank(z), z.kranform(), ktname, z.ktanschluss, berichtsbytes(z));
     a.setScaleTop(a.ScaleTop() - 20);
     a.setScaleLeft(common::skizzenrand);
@@ -221,7 +221,7 @@ void krandatenausgabe(Berichtszustand& z) {
     std::error_code fehler;
     if (!fs::is_regular_file(datei, fehler)) return;
     // A file that cannot be opened prints as an empty one.
-    const core::Krandatensatz s = berichtskransatz(z).value_or(core::Krandatensatz{});
+    const core::Krandatensatz s = laufdateien(z)->kransatz.value_or(core::Krandatensatz{});
     project::Krandatenwerte f;
     std::array<std::string, 4> k;
     for (std::size_t i = 0; i < k.size(); ++i)

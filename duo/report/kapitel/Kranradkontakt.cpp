@@ -268,7 +268,7 @@ bool kranradkontaktausgabe(Berichtszustand& z) {
     std::string ktname;
     int16_t krandaten = 1, rollen = 0;
     float radstand = 0, radstand2 = 0;
-    krandatenwertelesen(berichtskransatz(z), ktname, krandaten, rollen, radstand, radstand2);
+    krandatenwertelesen(laufdateien(z)->kransatz, ktname, krandaten, rollen, radstand, radstand2);
     if (krandaten == 0) {
         common::messageausgeben(180);
         return false;

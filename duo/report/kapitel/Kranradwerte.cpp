@@ -28,12 +28,12 @@ bool vorhanden(const fs::path& p) {
 
 void Dsglesen(Berichtszustand& z, const std::string& ktname, float radstand, Dsgwerte& w) {
     const fs::path& pathakt = z.projekt.pathakt;
-    if (const auto kd = krandatenladen(berichtskransatz(z))) {
+    if (const auto kd = krandatenladen(laufdateien(z)->kransatz)) {
         w.spurspielalt = core::textzuzahl(kd->wert[3]);
         w.führungalt = kd->führung[0] ? 0 : 1;
         w.krandaten = true;
     }
-    if (const auto b = berichtsbasislesung(z)) {
+    if (const auto b = basisdatenlesen(*laufdateien(z))) {
         z.krantyp = b->krantyp;
         w.kopfbreitealt = core::textzuzahl(b->textf[8]);
         w.basisdaten = true;

@@ -585,7 +585,8 @@ void zeichnekranausgabe(Berichtszustand& z) {
     // end carriage (the eight-wheel crane's) stay inside the footer frame.
     a.setScaleLeft(-18.5);
     stirnansicht(*m);
-    if (const auto b = berichtsbasislesung(z)) brückenansicht(*m, core::textzuzahl(b->textf[8]));
+    if (const auto b = basisdatenlesen(*laufdateien(z)))
+        brückenansicht(*m, core::textzuzahl(b->textf[8]));
     a.setScaleLeft(-20);
 }
 

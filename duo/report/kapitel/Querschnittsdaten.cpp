@@ -364,7 +364,7 @@ int32_t heute() {
 void trägerergebnisausgabe(Berichtszustand& z, int16_t träger) {
     // Girder2 as the chapter wrote it; Girder as the run read it.
     const auto d = trägerdatensatzlesen(
-        girderdatei(berichtsdateien(z), project::trägerpfad(z.projekt.pathakt, träger)),
+        girderdatei(*laufdateien(z), project::trägerpfad(z.projekt.pathakt, träger)),
         z.projekt.pathtext, heute());
     if (!d) throw std::runtime_error("girder file missing or short");
     z.trägerqtyp = d->c.wert();

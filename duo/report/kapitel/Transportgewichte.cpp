@@ -48,7 +48,7 @@ void transportgewichte(Berichtszustand& z) {
     bdlesendeckblatt(z, last, spantext);
     const float s = core::textzuzahl(spantext);
     Krandatenausgabe k;
-    krandatenlesenausgabe(z.projekt.pathakt, berichtskrandaten(z), k);
+    krandatenlesenausgabe(z.projekt.pathakt, laufdateien(z)->kran, k);
     const core::Bytequelle bytes = berichtsbytes(z);
     const Koppelwerte kp =
         typ == Krantyp::zweiträgerAchtrad ? koppel(z.projekt.pathakt, bytes) : Koppelwerte{};

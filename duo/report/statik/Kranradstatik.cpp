@@ -60,7 +60,7 @@ Kranradsatz kranradsatzlesen(Berichtszustand& z) {
     std::string ktname;
     int16_t krandaten = 1, rollen = 0;
     float radstand2 = 0;
-    bericht::krandatenwertelesen(berichtskransatz(z), ktname, krandaten, rollen, s.radstand,
+    bericht::krandatenwertelesen(laufdateien(z)->kransatz, ktname, krandaten, rollen, s.radstand,
                                  radstand2);
     bericht::Dsglesen(z, ktname, s.radstand, s.g);
     const Dateilesung l = duo::kranradlesen(core::resolveNoCase(pathakt / "Kranrad"), z.kranform(),

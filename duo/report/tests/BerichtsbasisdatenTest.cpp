@@ -181,13 +181,13 @@ TEST_F(BdlesenTest, TheProofsTakeTheRunsReadOfTheBaseData) {
     int16_t pklasse = 0;
     bdlesenermüdung(z, kq, pklasse);
     EXPECT_EQ(pklasse, 3);
-    ASSERT_TRUE(berichtsbasislesung(z));
-    EXPECT_EQ(berichtsbasislesung(z)->Ptext, "P3");
+    ASSERT_TRUE(basisdatenlesen(*laufdateien(z)));
+    EXPECT_EQ(basisdatenlesen(*laufdateien(z))->Ptext, "P3");
 
     // Crane type 3 takes its trolleys from another folder: the file as it is now.
     z.krantyp = core::Krantyp::zweiträgerHängekran;
-    ASSERT_TRUE(berichtsbasislesung(z));
-    EXPECT_EQ(berichtsbasislesung(z)->Ptext, "P5");
+    ASSERT_TRUE(basisdatenlesen(*laufdateien(z)));
+    EXPECT_EQ(basisdatenlesen(*laufdateien(z))->Ptext, "P5");
     bdlesenstatik(z, w);
     EXPECT_DOUBLE_EQ(w.span, 12000);
     z.krantyp = core::Krantyp::zweiträger;
@@ -216,14 +216,14 @@ TEST_F(BdlesenTest, TheChaptersTakeTheRunsReadOfTheCraneData) {
         std::string ktname;
         int16_t dateiflag = 1, führung = 0;
         float r0 = 0, r1 = 0;
-        bericht::krandatenwertelesen(berichtskransatz(z), ktname, dateiflag, führung, r0, r1);
+        bericht::krandatenwertelesen(laufdateien(z)->kransatz, ktname, dateiflag, führung, r0, r1);
         return std::pair{r0, ktname};
     };
     EXPECT_EQ(radstand(), std::pair(5000.0f, std::string("ZKT2 450x300")));
-    EXPECT_FLOAT_EQ(berichtskrandaten(z).wert0, 5000);
+    EXPECT_FLOAT_EQ(laufdateien(z)->kran.wert0, 5000);
     z.krantyp = core::Krantyp::zweiträgerHängekran;
     EXPECT_EQ(radstand(), std::pair(3000.0f, std::string("ZKT2 500x300 B")));
-    EXPECT_FLOAT_EQ(berichtskrandaten(z).wert0, 3000);
+    EXPECT_FLOAT_EQ(laufdateien(z)->kran.wert0, 3000);
 }
 
 // A chapter takes the run's record itself; outside a run, or for another project, it takes

@@ -532,6 +532,43 @@ TEST(Kranbahnlasten, Haengekran) {
             EXPECT_TRUE(std::isfinite(w.radlast[rad][zeile]));
 }
 
+// An asymmetric end carriage of the suspension crane (wheel base R = 5 000, R1 = 1 500): the
+// bridge hangs R1 from the carriage's first wheel and R - R1 = 3 500 from its second, that is
+// R/2 - R1 = 1 000 nearer the first wheel than on the symmetric carriage. A row's load S on the
+// carriage, whose resultant stands e from the symmetric carriage's middle towards wheel 1, gives
+// by moments about the second wheel S (R/2 + e) / R to wheel 1 there and S (R/2 + e + 1 000) / R
+// here: wheel 1 takes 1 000 / 5 000 S = 0.2 S more, wheel 2 as much less (moments about wheel 1),
+// and the two together still S. So in every trolley and lifted-load row (1 to 14), at both end
+// carriages (wheels 1 and 2, 3 and 4); the dead-load row also holds the carriage's own masses,
+// which stand on its wheels whatever the bridge does.
+TEST(Kranbahnlasten, AnAsymmetricEndCarriageSharesTheLoadByItsLevers) {
+    Kapiteltest t("HängeZ", 3);
+    const auto rechnen = [&](bool asymm) {
+        t.z.KtAsymm = asymm;
+        t.z.radstand1 = asymm ? 1500 : 0;
+        bool ok = false;
+        Kranbahnwerte w;
+        t.drucken([&](Berichtszustand& b) { Kranbahnlasten(b, ok, 0, w); });
+        EXPECT_TRUE(ok);
+        return w;
+    };
+    const Kranbahnwerte symm = rechnen(false), asymm = rechnen(true);
+    ASSERT_FLOAT_EQ(asymm.radstand, 5000);
+    ASSERT_FLOAT_EQ(asymm.radstand1, 1500);
+    int belastet = 0;
+    for (size_t zeile = 1; zeile <= 14; ++zeile)
+        for (size_t erstes : {1, 3}) {
+            SCOPED_TRACE("row " + std::to_string(zeile) + " wheel " + std::to_string(erstes));
+            const double S = symm.radlast[erstes][zeile] + symm.radlast[erstes + 1][zeile];
+            EXPECT_HAND(asymm.radlast[erstes][zeile], symm.radlast[erstes][zeile] + 0.2 * S);
+            EXPECT_HAND(asymm.radlast[erstes + 1][zeile],
+                        symm.radlast[erstes + 1][zeile] - 0.2 * S);
+            EXPECT_HAND(asymm.radlast[erstes][zeile] + asymm.radlast[erstes + 1][zeile], S);
+            if (S != 0) ++belastet;
+        }
+    EXPECT_GT(belastet, 0);
+}
+
 TEST(Kranbahnlasten, BerichtslaufKenntDasKapitel) {
     Beispiel t;
     const Kapitelprozeduren p = kapitelprozeduren();
