@@ -5,8 +5,6 @@
 #include <set>
 
 #include "core/Checked.h"
-#include "core/Feldwert.h"
-#include "core/Girderkopf.h"
 #include "core/Girdersatz.h"
 #include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
@@ -264,9 +262,8 @@ bool trägerlesen(const Kranbahnordner& o, const fs::path& datei, size_t g, Kran
                  const Kranbahnwerte& w, float& mg) {
     const auto girder = girderdatei(o.dateien, datei);
     if (!girder) return false;
-    const core::Girderkopf& kopf = girder->kopf;
-    // Rounded, as the girder's values were read by it.
-    const auto code = kopf.code ? core::fieldInt16(*kopf.code) : std::nullopt;
+    // The code the girder's values were read by.
+    const std::optional<int16_t> code = girder->code;
     if (!code) return false;
     const core::Querschnittscode c = std::abs(*code);
     d.innenschiene[g] = *code >= 0;
