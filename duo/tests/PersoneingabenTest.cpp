@@ -541,8 +541,9 @@ INSTANTIATE_TEST_SUITE_P(Proben, DuoPersonUnterX,
                          [](const auto& info) { return projekttabname(info.param); });
 
 // The pages with number boxes and cells, a refused box and a refused cell by turns: the crane
-// data, girder 1's connection of the double-girder crane and of the suspension crane (one box,
-// one grid).
+// data, girder 1's connection of the double-girder crane, of the suspension crane (one box, one
+// grid) and of the two-cell girder (three grids), where a refused cell of the second bolt rows
+// once let the count m lose its focus at its first key.
 class DuoFeldzellenUnterX : public ::testing::TestWithParam<Projekttab> {};
 
 TEST_P(DuoFeldzellenUnterX, BoxesAndCellsRefusedByTurnsLeaveEveryFileAsItWas) {
@@ -557,7 +558,8 @@ TEST_P(DuoFeldzellenUnterX, BoxesAndCellsRefusedByTurnsLeaveEveryFileAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Paare, DuoFeldzellenUnterX,
                          ::testing::Values(Projekttab{"Zweiträger", "", {2}},
                                            Projekttab{"Zweiträger", "", {5, 52}},
-                                           Projekttab{"HängeZ", "Haenge", {5, 52}}),
+                                           Projekttab{"HängeZ", "Haenge", {5, 52}},
+                                           Projekttab{"Zweizeller", "Zweizeller", {5, 52}}),
                          [](const auto& info) { return projekttabname(info.param); });
 
 }  // namespace
