@@ -92,6 +92,9 @@ void Zelleneditor::Flexgrid_Scroll(int index) {
         return;
     }
     z_.eingabeläuft = false;
+    // A hidden box has nothing to close: the focus stays where the person has it, in a box of the
+    // page whose typing lays the grid out anew, say.
+    if (textfeld_->isHidden()) return;
     g->setFocus();
     g->setFocusPolicy(Qt::ClickFocus);
     textfeld_->hide();

@@ -125,6 +125,63 @@ TEST(Paarfolge, CellsComeAsOftenAsAskedEachBetweenTwoOthers) {
     EXPECT_EQ(besuche[9], 2u);
 }
 
+// Boxes and grids as the pages have them: each box follows and comes before each cell of a grid
+// of up to eight cells and eight cells spread over a larger one (k * (n - 1) / 7); boxes and
+// cells by turns but where two of a kind meet odd numbers of the other. The steps: the edges
+// between the boxes and the paired cells, one more for each two of those that meet an odd number,
+// and one to begin.
+// - 5 boxes, grids of 45 and 54 (crane data): 16 cells paired, 80 edges, each cell meets 5 boxes,
+//   so 8 more edges between cells: 89 steps.
+// - 1 box, grids of 4 and 10 (a hanging crane's connection): 12 cells, 12 edges, each cell
+//   meets 1 box, 6 more: 19 steps.
+// - 6 boxes, grids of 4 and 10: 72 edges, every count even: 73 steps.
+// - 3 boxes, a grid of 3: 9 edges, all six meet 3: boxes 0-1, box 2 with cell 0, cells 1-2: 13.
+TEST(Paarfolge, BoxesAndCellsFollowEachOtherByTurns) {
+    struct Fall {
+        std::size_t felder;
+        std::vector<std::size_t> gitter;
+        std::size_t schritte;
+        std::size_t gleichartig;
+    };
+    const Fall fälle[] = {
+        {5, {45, 54}, 89, 8}, {1, {4, 10}, 19, 6}, {6, {4, 10}, 73, 0}, {3, {3}, 13, 2}};
+    int speicher[2] = {};
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.felder);
+        std::vector<Zahlzelle> zellen;
+        // The cells paired, by their number after the boxes.
+        std::set<std::size_t> gepaart;
+        for (std::size_t g = 0; g < fall.gitter.size(); ++g) {
+            const std::size_t n = fall.gitter[g], m = std::min<std::size_t>(n, 8);
+            for (std::size_t k = 0; k < m; ++k)
+                gepaart.insert(fall.felder + zellen.size() + k * (n - 1) / (m - 1));
+            for (std::size_t k = 0; k < n; ++k)
+                zellen.push_back({reinterpret_cast<platform::Grid*>(&speicher[g]), int(k), 1});
+        }
+        const std::vector<std::size_t> folge = feldzellenfolge(fall.felder, zellen);
+        EXPECT_EQ(folge.size(), fall.schritte);
+        EXPECT_EQ(folge.front(), 0u);
+        EXPECT_EQ(folge.back(), 0u);
+        std::set<std::pair<std::size_t, std::size_t>> paare;
+        std::size_t gleichartig = 0;
+        for (std::size_t i = 0; i + 1 < folge.size(); ++i) {
+            const std::size_t a = folge[i], b = folge[i + 1];
+            ASSERT_NE(a, b);
+            ASSERT_TRUE(a < fall.felder || gepaart.count(a)) << a;
+            if ((a < fall.felder) == (b < fall.felder))
+                ++gleichartig;
+            else
+                paare.insert(std::minmax(a, b));
+        }
+        EXPECT_EQ(gleichartig, fall.gleichartig);
+        for (std::size_t feld = 0; feld < fall.felder; ++feld)
+            for (std::size_t zelle : gepaart)
+                EXPECT_TRUE(paare.count({feld, zelle})) << feld << "," << zelle;
+    }
+    EXPECT_TRUE(feldzellenfolge(0, {{nullptr, 1, 1}}).empty());
+    EXPECT_TRUE(feldzellenfolge(2, {}).empty());
+}
+
 // Boxes as a page has them, without a display: a text that is no finite number brings a message
 // and the box's own value back, as does a number beyond its limits (or, in a box to be mended,
 // the number stays); any other is taken and is its own value from then on.

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -41,36 +42,69 @@ inline void eintippen(Person& p, const QString& text) {
 }
 
 // A click into the box, everything in it selected and the text typed; then the focus moves on by
-// Tab, or by a click into `weiter` when given. A box the click brought up (a question) leaves no
-// window active where no window manager gives it back: the person clicks the box again. False
-// when the box does not take the focus.
+// `gehen` (a key or a click where the person goes next). A box the click brought up (a question)
+// leaves no window active where no window manager gives it back: the person clicks the box
+// again. False when the box does not take the focus.
 inline bool personeingeben(Person& p, QLineEdit* feld, const QString& text,
-                           QWidget* weiter = nullptr) {
+                           const std::function<void()>& gehen) {
     p.klicken(feld);
     if (QApplication::focusWidget() != feld) p.klicken(feld);
     if (QApplication::focusWidget() != feld) return false;
     p.allesmarkieren();
     eintippen(p, text);
-    if (weiter && weiter->isVisible() && weiter->isEnabled())
-        p.klicken(weiter);
-    else
-        p.taste("Tab");
+    gehen();
     return true;
 }
 
-// The same into a grid cell: a click on the cell brings its edit box.
-inline bool personzelleeingeben(Person& p, const Zahlzelle& zelle, const QString& text) {
+// The same, the focus moved on by Tab, or by a click into `weiter` when given.
+inline bool personeingeben(Person& p, QLineEdit* feld, const QString& text,
+                           QWidget* weiter = nullptr) {
+    return personeingeben(p, feld, text, [&] {
+        if (weiter && weiter->isVisible() && weiter->isEnabled())
+            p.klicken(weiter);
+        else
+            p.taste("Tab");
+    });
+}
+
+// A click on the cell, scrolled into view; false where it is not shown.
+inline bool zelleklicken(Person& p, const Zahlzelle& zelle) {
     const QModelIndex index = zelle.gitter->model()->index(zelle.zeile, zelle.spalte);
     zelle.gitter->scrollTo(index);
     const QRect ort = zelle.gitter->visualRect(index);
     if (ort.isEmpty()) return false;
     p.klicken(zelle.gitter->viewport(), ort.center());
+    return true;
+}
+
+// The same into a grid cell: a click on the cell brings its edit box.
+inline bool personzelleeingeben(Person& p, const Zahlzelle& zelle, const QString& text) {
+    if (!zelleklicken(p, zelle)) return false;
     auto* box = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (!box || box->window() != zelle.gitter->window()) return false;
     p.allesmarkieren();
     eintippen(p, text);
     p.taste("Tab");
     return true;
+}
+
+// A closed walk from 0 over every edge of a connected graph whose every node has an even number
+// of edges (each edge given at both its ends).
+inline std::vector<std::size_t> geschlossenerweg(std::vector<std::multiset<std::size_t>> nachbarn) {
+    std::vector<std::size_t> weg, stapel{0};
+    while (!stapel.empty()) {
+        const std::size_t a = stapel.back();
+        if (nachbarn[a].empty()) {
+            weg.push_back(a);
+            stapel.pop_back();
+            continue;
+        }
+        const std::size_t b = *nachbarn[a].begin();
+        nachbarn[a].erase(nachbarn[a].begin());
+        nachbarn[b].erase(nachbarn[b].find(a));
+        stapel.push_back(b);
+    }
+    return weg;
 }
 
 // An order of n boxes in which every two of them follow each other at least once: a closed walk
@@ -95,20 +129,7 @@ inline std::vector<std::size_t> paarfolge(std::size_t n, std::size_t besuche = 0
         for (std::size_t a = 0; a < n; a += 2) verbinden(a, a + 1);
     for (std::size_t ring = 0; ring < mehr / 2; ++ring)
         for (std::size_t a = 0; a < n; ++a) verbinden(a, (a + 1) % n);
-    std::vector<std::size_t> weg, stapel{0};
-    while (!stapel.empty()) {
-        const std::size_t a = stapel.back();
-        if (nachbarn[a].empty()) {
-            weg.push_back(a);
-            stapel.pop_back();
-            continue;
-        }
-        const std::size_t b = *nachbarn[a].begin();
-        nachbarn[a].erase(nachbarn[a].begin());
-        nachbarn[b].erase(nachbarn[b].find(a));
-        stapel.push_back(b);
-    }
-    return weg;
+    return geschlossenerweg(std::move(nachbarn));
 }
 
 // The far side of außerhalb, for a box that takes that.
@@ -252,6 +273,68 @@ std::size_t personartenkette(Wer& p, std::size_t n, const std::vector<std::size_
     return std::size_t(std::count(versucht.begin(), versucht.end(), true));
 }
 
+// The boxes `felder`, then the cells `zellen`, as the links of a walk. A box is left by a click
+// into the next box or cell when one is given, else by Tab; a cell by Tab.
+inline Kettenglieder kettenglieder(Person& p, std::vector<QLineEdit*> felder,
+                                   std::vector<Zahlzelle> zellen) {
+    const std::size_t n = felder.size();
+    // The cell last clicked: a click on it again at once would be a double click.
+    auto zuletzt = std::make_shared<std::optional<std::size_t>>();
+    return {
+        .eingeben =
+            [&p, felder, zellen, n, zuletzt](std::size_t k, const QString& text,
+                                             std::optional<std::size_t> weiter) {
+                if (k >= n) {
+                    if (*zuletzt == k) QTest::qWait(QApplication::doubleClickInterval() + 50);
+                    *zuletzt = k;
+                    return personzelleeingeben(p, zellen[k - n], text);
+                }
+                *zuletzt = std::nullopt;
+                const bool genommen = personeingeben(p, felder[k], text, [&] {
+                    if (weiter && *weiter >= n) {
+                        if (zelleklicken(p, zellen[*weiter - n])) *zuletzt = *weiter;
+                        return;
+                    }
+                    QWidget* nächstes = weiter ? felder[*weiter] : nullptr;
+                    if (nächstes && nächstes->isVisible() && nächstes->isEnabled())
+                        p.klicken(nächstes);
+                    else
+                        p.taste("Tab");
+                });
+                if (!genommen)
+                    ADD_FAILURE() << felder[k]->objectName().toStdString() << " takes no focus";
+                return genommen;
+            },
+        .wert =
+            [felder, zellen, n](std::size_t k) {
+                if (k < n) return wertform(felder[k]->text());
+                const Zahlzelle& z = zellen[k - n];
+                return z.gitter->TextMatrix(z.zeile, z.spalte);
+            },
+        .erreichbar =
+            [felder, n](std::size_t k) {
+                return k >= n || (felder[k]->isVisible() && felder[k]->isEnabled());
+            },
+        .name =
+            [felder, zellen, n](std::size_t k) {
+                if (k < n)
+                    return felder[k]->window()->objectName().toStdString() + "/" +
+                           felder[k]->objectName().toStdString();
+                const Zahlzelle& z = zellen[k - n];
+                return z.gitter->objectName().toStdString() + " " + std::to_string(z.zeile) + "," +
+                       std::to_string(z.spalte);
+            },
+    };
+}
+
+// The boxes of `alle` the person can reach now.
+inline std::vector<QLineEdit*> erreichbarefelder(const std::vector<QLineEdit*>& alle) {
+    std::vector<QLineEdit*> felder;
+    for (QLineEdit* feld : alle)
+        if (feld->isVisible() && feld->isEnabled()) felder.push_back(feld);
+    return felder;
+}
+
 // The refused texts typed into the boxes (personartenkette) in an order where every two boxes
 // follow each other (`paarfolge`): every box the person can reach comes after every other box's
 // refusal, and every second one is entered while the first's message has only just closed. With
@@ -260,29 +343,10 @@ std::size_t personartenkette(Wer& p, std::size_t n, const std::vector<std::size_
 // say). Returns the boxes tried.
 inline std::size_t personkette(Person& p, const std::vector<QLineEdit*>& alle,
                                bool allearten = true) {
-    std::vector<QLineEdit*> felder;
-    for (QLineEdit* feld : alle)
-        if (feld->isVisible() && feld->isEnabled()) felder.push_back(feld);
-    const Kettenglieder glieder{
-        .eingeben =
-            [&](std::size_t k, const QString& text, std::optional<std::size_t> weiter) {
-                if (personeingeben(p, felder[k], text, weiter ? felder[*weiter] : nullptr))
-                    return true;
-                ADD_FAILURE() << felder[k]->objectName().toStdString() << " takes no focus";
-                return false;
-            },
-        .wert = [&](std::size_t k) { return wertform(felder[k]->text()); },
-        .erreichbar =
-            [&](std::size_t k) { return felder[k]->isVisible() && felder[k]->isEnabled(); },
-        .name =
-            [&](std::size_t k) {
-                return felder[k]->window()->objectName().toStdString() + "/" +
-                       felder[k]->objectName().toStdString();
-            },
-    };
+    const std::vector<QLineEdit*> felder = erreichbarefelder(alle);
     return personartenkette(p, felder.size(),
                             paarfolge(felder.size(), allearten ? std::size(personeingaben) : 0),
-                            glieder, allearten);
+                            kettenglieder(p, felder, {}), allearten);
 }
 
 // The order the cells are refused in: within each grid every two of its cells follow each other
@@ -324,29 +388,58 @@ inline std::vector<std::size_t> zellenfolge(const std::vector<Zahlzelle>& zellen
 // The same over the number cells, in the order of `zellenfolge`. Returns the cells tried.
 inline std::size_t personzellenkette(Person& p, bool allearten = true) {
     const std::vector<Zahlzelle> zellen = zahlzellen();
-    std::optional<std::size_t> zuletzt;
-    const Kettenglieder glieder{
-        .eingeben =
-            [&](std::size_t k, const QString& text, std::optional<std::size_t>) {
-                // A click on the same cell at once would be a double click.
-                if (zuletzt == k) QTest::qWait(QApplication::doubleClickInterval() + 50);
-                zuletzt = k;
-                return personzelleeingeben(p, zellen[k], text);
-            },
-        .wert =
-            [&](std::size_t k) {
-                return zellen[k].gitter->TextMatrix(zellen[k].zeile, zellen[k].spalte);
-            },
-        .erreichbar = [](std::size_t) { return true; },
-        .name =
-            [&](std::size_t k) {
-                return zellen[k].gitter->objectName().toStdString() + " " +
-                       std::to_string(zellen[k].zeile) + "," + std::to_string(zellen[k].spalte);
-            },
-    };
     return personartenkette(p, zellen.size(),
                             zellenfolge(zellen, 8, allearten ? std::size(personeingaben) : 0),
-                            glieder, allearten);
+                            kettenglieder(p, {}, zellen), allearten);
+}
+
+// An order of `felder` boxes (0 to felder - 1) and the cells (felder on) in which a box and a
+// cell follow each other by turns, and every box comes before and after each cell of a grid of
+// up to `paarzellen` cells, and of as many cells spread over a larger grid (as zellenfolge
+// spreads them): a closed walk from box 0 over the edges between them. Where boxes or cells
+// would meet an odd number of the others, two of them follow each other once more. Empty
+// without boxes or cells.
+inline std::vector<std::size_t> feldzellenfolge(std::size_t felder,
+                                                const std::vector<Zahlzelle>& zellen,
+                                                std::size_t paarzellen = 8) {
+    std::vector<std::size_t> gepaart;
+    for (std::size_t i = 0; i < zellen.size();) {
+        std::size_t ende = i;
+        while (ende < zellen.size() && zellen[ende].gitter == zellen[i].gitter) ++ende;
+        const std::size_t n = ende - i, m = std::min(n, paarzellen);
+        for (std::size_t k = 0; k < m; ++k)
+            gepaart.push_back(i + (m < 2 ? 0 : k * (n - 1) / (m - 1)));
+        i = ende;
+    }
+    if (!felder || gepaart.empty()) return {};
+    const std::size_t knoten = felder + gepaart.size();
+    std::vector<std::multiset<std::size_t>> nachbarn(knoten);
+    const auto verbinden = [&](std::size_t a, std::size_t b) {
+        nachbarn[a].insert(b);
+        nachbarn[b].insert(a);
+    };
+    for (std::size_t a = 0; a < felder; ++a)
+        for (std::size_t b = felder; b < knoten; ++b) verbinden(a, b);
+    std::vector<std::size_t> ungerade;
+    for (std::size_t a = 0; a < knoten; ++a)
+        if (nachbarn[a].size() % 2) ungerade.push_back(a);
+    for (std::size_t i = 0; i + 1 < ungerade.size(); i += 2)
+        verbinden(ungerade[i], ungerade[i + 1]);
+    std::vector<std::size_t> folge = geschlossenerweg(std::move(nachbarn));
+    for (std::size_t& k : folge)
+        if (k >= felder) k = felder + gepaart[k - felder];
+    return folge;
+}
+
+// The refused texts typed into the shown boxes of `alle` and the number cells by turns
+// (`feldzellenfolge`): each box comes after and before the refusal of each cell paired with it,
+// each visit of the kind its box or cell has met least. Returns the boxes and cells tried.
+inline std::size_t personfeldzellenkette(Person& p, const std::vector<QLineEdit*>& alle) {
+    const std::vector<QLineEdit*> felder = erreichbarefelder(alle);
+    const std::vector<Zahlzelle> zellen = zahlzellen();
+    return personartenkette(p, felder.size() + zellen.size(),
+                            feldzellenfolge(felder.size(), zellen),
+                            kettenglieder(p, felder, zellen), false);
 }
 
 // Two states of a folder compared file by file; a file that differs is named with its first
@@ -405,9 +498,7 @@ inline void personannehmentaste(Person& p, QWidget* von, QPushButton* taste) {
 // The same from a number cell: a click on it brings its edit box. Tab there moves on to the
 // next cell, so the person goes back to the button by Shift+Tab.
 inline void personannehmentaste(Person& p, const Zahlzelle& von, QPushButton* taste) {
-    const QModelIndex index = von.gitter->model()->index(von.zeile, von.spalte);
-    von.gitter->scrollTo(index);
-    p.klicken(von.gitter->viewport(), von.gitter->visualRect(index).center());
+    zelleklicken(p, von);
     persontabbistaste(p, von.gitter, taste, true);
 }
 

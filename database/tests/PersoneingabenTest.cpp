@@ -379,6 +379,32 @@ TEST_P(StorePersonUnterX, RefusedEntriesInAnActiveWindowLeaveEveryBoxCellAndReco
 INSTANTIATE_TEST_SUITE_P(Editoren, StorePersonUnterX, ::testing::ValuesIn(editorfälle()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The editors with number boxes and cells, one of each layout: a refused box and a refused cell
+// by turns, accepted by a click; in a new start the boxes in the other order, accepted from the
+// keyboard. Both times the record's folder is byte for byte as the unchanged Accept wrote it. (The
+// plate thickness takes no focus once a cell is entered: the record is changed.) On the lateral
+// connection a refused cell of the bolt rows once left its grid to take the focus out of the
+// count n at n's first key, which laid the grid out anew: n stood at that key's count, the
+// rows' other coordinates were gone, and no message came.
+class StoreFeldzellenUnterX : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(StoreFeldzellenUnterX, BoxesAndCellsRefusedByTurnsLeaveTheRecordAsItWas) {
+    Storeperson s(editorfall(GetParam()));
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    s.prüfen([&s](bool maus) -> QLineEdit* {
+        std::vector<QLineEdit*> felder = common::test::zahlfelder();
+        if (!maus) std::reverse(felder.begin(), felder.end());
+        EXPECT_GT(common::test::personfeldzellenkette(s.p, felder), 0u);
+        return felder.empty() ? nullptr : felder.back();
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Paare, StoreFeldzellenUnterX,
+                         ::testing::Values("trolley_suspension", "trolley_double_rail",
+                                           "end_carriage_box", "end_carriage_profile",
+                                           "end_carriage_suspension_1", "connection_lateral"),
+                         [](const auto& info) { return std::string(info.param); });
+
 struct Abweisung {
     const char* feld;
     int index;

@@ -602,5 +602,27 @@ INSTANTIATE_TEST_SUITE_P(Proben, DuoPersonUnterX,
                                            Projekttab{"Zweiträger Rollen", "Rollen", {4, 41}}),
                          [](const auto& info) { return projekttabname(info.param); });
 
+// The pages with number boxes and cells, a refused box and a refused cell by turns: the crane
+// data, girder 1's connection of the double-girder crane, of the suspension crane (one box, one
+// grid) and of the two-cell girder (three grids), where a refused cell of the second bolt rows
+// once let the count m lose its focus at its first key.
+class DuoFeldzellenUnterX : public ::testing::TestWithParam<Projekttab> {};
+
+TEST_P(DuoFeldzellenUnterX, BoxesAndCellsRefusedByTurnsLeaveEveryFileAsItWas) {
+    test::Duoinstallation inst(GetParam().projekt);
+    inst.übergeben("Torvel");
+    ZProjekt haupt;
+    ASSERT_TRUE(haupt.laden());
+    project::test::personlauf(haupt, inst.projekt(), GetParam().tasten, stressgeschichtefort(),
+                              project::test::personfeldzellenkette, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paare, DuoFeldzellenUnterX,
+                         ::testing::Values(Projekttab{"Zweiträger", "", {2}},
+                                           Projekttab{"Zweiträger", "", {5, 52}},
+                                           Projekttab{"HängeZ", "Haenge", {5, 52}},
+                                           Projekttab{"Zweizeller", "Zweizeller", {5, 52}}),
+                         [](const auto& info) { return projekttabname(info.param); });
+
 }  // namespace
 }  // namespace torvel::duo

@@ -91,6 +91,16 @@ inline std::function<QLineEdit*(Person&, bool maus)> personketten(bool zellen = 
     };
 }
 
+// The refused texts typed into the shown boxes and the number cells by turns, each box before
+// and after each cell paired with it (common::test::personfeldzellenkette), before an Accept by a
+// click; the boxes in the other order before one from the keyboard.
+inline QLineEdit* personfeldzellenkette(Person& p, bool maus) {
+    std::vector<QLineEdit*> felder = common::test::zahlfelder();
+    if (!maus) std::reverse(felder.begin(), felder.end());
+    EXPECT_GT(common::test::personfeldzellenkette(p, felder), 0u);
+    return felder.empty() ? nullptr : felder.back();
+}
+
 // The refused texts typed into the tab's boxes one after another (and into its cells, whose
 // values the unchanged Accept types again too), accepted by a click; then the same in the other
 // order, accepted from the keyboard.

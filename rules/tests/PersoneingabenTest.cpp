@@ -49,28 +49,48 @@ void öffnen(Person& p, Regeln& f, const Tafel& t) {
 // The weld a-measures: a text that is no finite number empties the box, as the page has it.
 bool nahtmass(const QLineEdit* feld) { return feld->objectName().startsWith("AMassG"); }
 
-// The a-measures refused in turn by each kind, one box after another: a text that is no finite
-// number empties the box after its message, as the page has it, and its value typed again is
-// taken; a measure its limit refuses gets the box's own value back. The others keep theirs.
-void nahtmasseprüfen(Person& p, const std::vector<QLineEdit*>& felder) {
-    std::map<const QLineEdit*, QString> werte;
-    for (QLineEdit* feld : felder) werte[feld] = feld->text();
-    for (const char* eingabe : common::test::personeingaben) {
-        const bool leert = eingabe != common::test::außerhalb;
-        for (QLineEdit* feld : felder) {
-            SCOPED_TRACE(feld->objectName().toStdString() + " " + eingabe);
-            p.vergessen();
-            ASSERT_TRUE(common::test::personeingeben(p, feld, eingabe));
-            EXPECT_EQ(p.meldungen().size(), 1u);
-            EXPECT_EQ(feld->text(), leert ? QString() : werte[feld]);
-            if (leert) {
-                p.vergessen();
-                common::test::personeingeben(p, feld, werte[feld]);
-                EXPECT_TRUE(p.meldungen().empty());
-            }
-            for (QLineEdit* anderes : felder) EXPECT_EQ(anderes->text(), werte[anderes]);
-        }
-    }
+// The refused texts typed into the panel's boxes, the a-measures among them, over every pair
+// (personartenkette over paarfolge, each box every kind): a text that is no finite number empties
+// an a-measure after its message, as the page has it, and the emptied box stands while the others
+// are refused; before its next refusal, and at the end, its value is typed again and taken. A
+// measure its limit refuses gets the box's own value back. Returns the boxes tried.
+std::size_t tafelkette(Person& p, const std::vector<QLineEdit*>& felder) {
+    std::vector<QString> werte;
+    for (const QLineEdit* feld : felder) werte.push_back(feld->text());
+    // The a-measures emptied by their last refusal.
+    std::vector<bool> geleert(felder.size(), false);
+    const auto nachtippen = [&](std::size_t k) {
+        p.vergessen();
+        common::test::personeingeben(p, felder[k], werte[k]);
+        EXPECT_EQ(p.meldungen(), std::vector<std::string>{})
+            << felder[k]->objectName().toStdString();
+        geleert[k] = false;
+    };
+    common::test::Kettenglieder g = common::test::kettenglieder(p, felder, {});
+    g.eingeben = [&, eingeben = g.eingeben](std::size_t k, const QString& text,
+                                            std::optional<std::size_t> weiter) {
+        if (geleert[k]) nachtippen(k);
+        p.vergessen();
+        if (!eingeben(k, text, weiter)) return false;
+        // Every kind but the one beyond the limits is no finite number.
+        geleert[k] = false;
+        for (const char* art : common::test::personeingaben)
+            if (nahtmass(felder[k]) && art != common::test::außerhalb && text == art)
+                geleert[k] = true;
+        return true;
+    };
+    // An emptied a-measure shows its own value when it is empty.
+    g.wert = [&, wert = g.wert](std::size_t k) {
+        if (!geleert[k]) return wert(k);
+        return felder[k]->text().isEmpty() ? common::test::wertform(werte[k])
+                                           : "not emptied: " + felder[k]->text().toStdString();
+    };
+    const std::size_t versucht = common::test::personartenkette(
+        p, felder.size(),
+        common::test::paarfolge(felder.size(), std::size(common::test::personeingaben)), g);
+    for (std::size_t k = 0; k < felder.size(); ++k)
+        if (geleert[k]) nachtippen(k);
+    return versucht;
 }
 
 // A panel, and whether the window is given back after each answered box, as a window manager
@@ -98,13 +118,11 @@ TEST_P(RegelnPersonUnterX, RefusedEntriesLeaveEveryBoxAndTheRulesAsTheyWere) {
     for (const bool maus : {true, false}) {
         SCOPED_TRACE(maus ? "Accept by a click" : "Accept from the keyboard");
         öffnen(p, f, t);
-        std::vector<QLineEdit*> felder, nahtmasse;
-        for (QLineEdit* feld : common::test::zahlfelder())
-            (nahtmass(feld) ? nahtmasse : felder).push_back(feld);
+        std::vector<QLineEdit*> felder =
+            common::test::erreichbarefelder(common::test::zahlfelder());
         ASSERT_FALSE(felder.empty());
         if (!maus) std::reverse(felder.begin(), felder.end());
-        EXPECT_EQ(common::test::personkette(p, felder), felder.size());
-        nahtmasseprüfen(p, nahtmasse);
+        EXPECT_EQ(tafelkette(p, felder), felder.size());
         p.vergessen();
         if (maus)
             p.klicken(f.Übernehmen);

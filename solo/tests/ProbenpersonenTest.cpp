@@ -44,5 +44,28 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(info.param.kurzname) + project::test::tabname(info.param.tasten);
     });
 
+// The pages with number boxes and cells, a refused box and a refused cell by turns: the crane
+// data and the connection of the sample, and the connection of the suspension crane and of the
+// angle trolley crane.
+class SoloFeldzellenUnterX : public ::testing::TestWithParam<Probentab> {};
+
+TEST_P(SoloFeldzellenUnterX, BoxesAndCellsRefusedByTurnsLeaveEveryFileAsItWas) {
+    test::Soloinstallation inst(GetParam().projekt);
+    EProjekt haupt;
+    ASSERT_TRUE(haupt.laden());
+    project::test::personlauf(haupt, inst.projekt(), GetParam().tasten,
+                              project::test::stressgeschichtefort(),
+                              project::test::personfeldzellenkette, true);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paare, SoloFeldzellenUnterX,
+    ::testing::Values(Probentab{"sample", "", {2}, true}, Probentab{"sample", "", {5, 52}, true},
+                      Probentab{"Hängekran", "Haengekran", {5, 52}, true},
+                      Probentab{"Winkelkatzkran", "Winkelkatzkran", {5, 52}, true}),
+    [](const auto& info) {
+        return std::string(info.param.kurzname) + project::test::tabname(info.param.tasten);
+    });
+
 }  // namespace
 }  // namespace torvel::solo
