@@ -99,4 +99,8 @@ bool walzträgercode(Querschnittscode q, bool zweiträger) {
     return c == 102 || c == 110 || (zweiträger && c == 103);
 }
 
+bool walzstegband(Querschnittscode q) { return zwischen(q, 49, 61); }
+bool walzprofilfamilie(Querschnittscode q) { return zwischen(q, 99, 201); }
+bool winkelkatzHProfilband(Querschnittscode q) { return zwischen(q, 219, 231); }
+
 }  // namespace torvel::core

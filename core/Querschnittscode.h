@@ -143,4 +143,14 @@ Querschnittscode grundform(Querschnittscode q);
 // girder's 103, a rail on the profile).
 bool walzträgercode(Querschnittscode q, bool zweiträger);
 
+// The rolled-web band, 50 to 60 with both ends: the rolled-web forms and the two ends, which name
+// no form.
+bool walzstegband(Querschnittscode q);
+// The band of the rolled profiles' hundred, 100 to 200 with both ends: the rolled profiles, the
+// rolled top chords and the codes up to the angle-trolley girders, which name no form.
+bool walzprofilfamilie(Querschnittscode q);
+// The band 220 to 230, both ends included: the angle-trolley forms with an H-profile (221 to
+// 229) and 220 and 230, which name no form.
+bool winkelkatzHProfilband(Querschnittscode q);
+
 }  // namespace torvel::core

@@ -306,5 +306,31 @@ TEST(Querschnittscode, RailPositionBandsAndTheFifthStiffener) {
     }
 }
 
+// The bands with both ends included, at each end and just outside: 50 to 60 around the
+// rolled-web forms, 100 to 200 of the rolled profiles' hundred, 220 to 230 around the angle
+// trolley's H-profile forms.
+TEST(Querschnittscode, BandsWithBothEnds) {
+    const struct {
+        int code;
+        bool walzsteg, walzfamilie, winkelHBand;
+    } fälle[] = {
+        {49, false, false, false},   {50, true, false, false},   {51, true, false, false},
+        {59, true, false, false},    {60, true, false, false},   {61, false, false, false},
+        {99, false, false, false},   {100, false, true, false},  {110, false, true, false},
+        {111, false, true, false},   {200, false, true, false},  {201, false, false, false},
+        {219, false, false, false},  {220, false, false, true},  {221, false, false, true},
+        {229, false, false, true},   {230, false, false, true},  {231, false, false, false},
+        {0, false, false, false},    {-55, false, false, false}, {-150, false, false, false},
+        {-225, false, false, false}, {320, false, false, false},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.code);
+        const Querschnittscode q = f.code;
+        EXPECT_EQ(walzstegband(q), f.walzsteg);
+        EXPECT_EQ(walzprofilfamilie(q), f.walzfamilie);
+        EXPECT_EQ(winkelkatzHProfilband(q), f.winkelHBand);
+    }
+}
+
 }  // namespace
 }  // namespace torvel::core

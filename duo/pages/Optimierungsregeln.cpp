@@ -40,7 +40,7 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // Page fixed value i and its place in the stored rule set of the form; the rail values,
 // which forms 1 to 9 do not have, go to places their rule sets do not store.
-int satzindex(int16_t q, int i) {
+int satzindex(core::Querschnittscode q, int i) {
     if (i == 12) return 16;
     if (core::untergurtkastenOderKeiner(q)) return i == 11 ? 7 : i == 7 ? 8 : i >= 8 ? i + 5 : i;
     return i <= 6 ? i : i + 1;
@@ -289,13 +289,13 @@ void Optimierungsregeln::schieneverbinden() {
 void Optimierungsregeln::formwählen(int16_t code) {
     formöffnen(code, 4, false, [this] {
         layout();
-        skizze([this] { drawings::zeichneprinzip(qtyp, false); });
+        skizze([this] { drawings::zeichneprinzip(qtyp.wert(), false); });
         laden();
     });
 }
 
 void Optimierungsregeln::layout() {
-    const int16_t q = qtyp;
+    const core::Querschnittscode q = qtyp;
     const auto zeigen = [this](std::initializer_list<std::pair<const char*, int>> namen, bool an) {
         for (auto [name, index] : namen) f_.findControl(name, index)->setVisible(an);
     };
@@ -346,7 +346,7 @@ void Optimierungsregeln::layout() {
                                       : "AS=BU-100-2*TS");
     if (et) setzetext("festwert", 4, "10");
     if (core::hProfilObergurt(q)) setzetext("festwert", 0, "0");
-    const rules::Steifenbelegung st = rules::steifenInGebrauch(q);
+    const rules::Steifenbelegung st = rules::steifenInGebrauch(q.wert());
     for (int i = 1; i <= 5; ++i) {
         zeigen({{"Steifenlabel", i}, {"StList", i}}, st[i]);
         if (i <= 4) zeigen({{"STwert", i}}, st[i]);
@@ -367,7 +367,7 @@ void Optimierungsregeln::laden() {
     satz.schienemittragend = false;
     satz.steifenhöhe = s.stwert;
     satz.zwischenbiegung = s.zwischenbiegung;
-    if (!rules::leseQuRegel(regelquelle(), qtyp, rules::Familie::Zweitr, satz)) return;
+    if (!rules::leseQuRegel(regelquelle(), qtyp.wert(), rules::Familie::Zweitr, satz)) return;
     regelnsetzen(satz);
     for (int i = 0; i <= 12; ++i) setzetext("festwert", i, satz.festwert[satzindex(qtyp, i)]);
     if (!p_.v2025) setzetext("festwert", 12, "235");
@@ -450,9 +450,9 @@ void Optimierungsregeln::schreibeQuRegel() {
     satz.quersteifenabstand = s.quersteifenabstand;
     satz.hprofilreihe = s.hprofilreihe;
     satz.hprofilgröße = s.hprofilgröße;
-    if (!rules::schreibeQuRegel(rules::quregelpfad(p_.pathakt, qtyp), qtyp, rules::Familie::Zweitr,
-                                satz))
-        common::messagemittextausgeben(102, "QuRegel." + std::to_string(qtyp));
+    if (!rules::schreibeQuRegel(rules::quregelpfad(p_.pathakt, qtyp.wert()), qtyp.wert(),
+                                rules::Familie::Zweitr, satz))
+        common::messagemittextausgeben(102, "QuRegel." + std::to_string(qtyp.wert()));
 }
 
 bool Optimierungsregeln::speichern() {

@@ -170,7 +170,7 @@ void Optimierungsseite::SchienenortOption_Click(int i) {
 
 void Optimierungsseite::Querschnitt_Regeln_Click() {
     // The changed rule set stays; the list shows its form again.
-    if (!formwechsel(InfoCommand13, regeln_->qtyp)) return;
+    if (!formwechsel(InfoCommand13, regeln_->qtyp.wert())) return;
     const auto code = static_cast<int16_t>(Querschnitt_Regeln->currentData().toInt());
     f_.qtyp = code;
     regeln_->formwählen(code);

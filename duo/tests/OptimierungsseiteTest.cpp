@@ -274,7 +274,7 @@ TEST_F(Optimum, RulesOfAFormSavedDiscardedAndRun) {
     bisfertig();
     EXPECT_EQ(protokoll(), (std::vector<std::string>{"15"}));
     EXPECT_EQ(text(s().kostenlabel[zeile(15)]), "1234.00");
-    EXPECT_EQ(r.qtyp, 15);
+    EXPECT_EQ(r.qtyp.wert(), 15);
 }
 
 // Choosing a rail position refills the forms of both lists; the help buttons of the rule

@@ -334,9 +334,8 @@ void Regelrahmen::nahtverbinden(int letzte, unsigned farbe, QWidget* weiter, int
     for (int i = 0; i <= letzte; ++i) {
         QLineEdit* b = box("AMassG", i);
         // A throat of 1 mm or less stays for its user to mend.
-        eingaben_.nachbesserneintragen(b, [meldung](float wert) -> int16_t {
-            return wert > mindestnaht ? 0 : meldung;
-        });
+        eingaben_.nachbesserneintragen(
+            b, [meldung](float wert) -> int16_t { return wert > mindestnaht ? 0 : meldung; });
         f_.connectEvents(b, {
                                 .change = [this] { geändert(); },
                                 .gotFocus = [this, b, farbe] { färben(b, farbe); },
@@ -537,7 +536,7 @@ bool Regelrahmen::ergebniszeigen(const Regeldateiergebnis& e) {
 
 void Regelrahmen::verwerfen() {
     std::error_code fehler;
-    fs::remove(regelwertepfad(p_.pathopt(), qtyp), fehler);
+    fs::remove(regelwertepfad(p_.pathopt(), qtyp.wert()), fehler);
     change = false;
     schließen();
 }
@@ -642,9 +641,9 @@ void Regelrahmen::formöffnen(int16_t code, int letzteliste, bool syntaxverberge
 }
 
 fs::path Regelrahmen::regelquelle() const {
-    const fs::path eigene = rules::quregelpfad(p_.pathakt, qtyp);
+    const fs::path eigene = rules::quregelpfad(p_.pathakt, qtyp.wert());
     std::error_code fehler;
-    return fs::exists(eigene, fehler) ? eigene : rules::quregelpfad(p_.pathdbregeln, qtyp);
+    return fs::exists(eigene, fehler) ? eigene : rules::quregelpfad(p_.pathdbregeln, qtyp.wert());
 }
 
 void Regelrahmen::regelnsetzen(const rules::Regelsatz& satz) {
@@ -706,7 +705,8 @@ void Regelrahmen::schieneübernehmen(const std::string& festwert, int hoch, int 
     setzetext(festwert, breit, (*schiene)[0]);
     setzetext(festwert, hoch, core::numberTextSingle(schienenwert(*schiene, 3)));
     schienentag_ = (*schiene)[6];
-    if (qtyp < 110) setzetext(festwert, 4, core::numberTextSingle(schienenwert(*schiene, 5) / 2));
+    if (core::vorHProfilband(qtyp))
+        setzetext(festwert, 4, core::numberTextSingle(schienenwert(*schiene, 5) / 2));
 }
 
 Regelumgebung Regelrahmen::regelumgebung() const {

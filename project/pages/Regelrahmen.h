@@ -15,6 +15,7 @@
 
 #include "common/Eingabe.h"
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "project/files/Regeldateien.h"
 #include "rules/QuRegel.h"
 #include "rules/Regelausdruck.h"
@@ -82,7 +83,7 @@ class Regelrahmen {
     bool einleszustand = false;
     // The "?" buttons of the frame.
     std::function<void(int16_t)> info;
-    int16_t qtyp = 0;
+    core::Querschnittscode qtyp;
 
   protected:
     // The program's checks of the dependency box and its rule language.

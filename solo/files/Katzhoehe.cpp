@@ -38,7 +38,8 @@ class BisSchiene {
 }  // namespace
 
 std::optional<float> winkelkatzhöhe(const std::filesystem::path& pathakt, int16_t anordnung,
-                                    float e2, int16_t* qtyp, const core::Bytequelle& quelle) {
+                                    float e2, core::Querschnittscode* qtyp,
+                                    const core::Bytequelle& quelle) {
     const auto datei = core::findNoCase(pathakt, "Girder");
     if (!datei) return 0.0f;
     auto bytes = quelle(*datei);
@@ -51,7 +52,7 @@ std::optional<float> winkelkatzhöhe(const std::filesystem::path& pathakt, int16
     if (!prüfung.gut()) return std::nullopt;
     const auto zahl = [](const std::string& feld) { return *core::fieldFloat(feld); };
     const core::Querschnittscode code = s.code;
-    if (qtyp) *qtyp = static_cast<int16_t>(code.wert());
+    if (qtyp) *qtyp = code;
 
     const float A0 = zahl(s.BO), A5 = zahl(s.TS1), A7 = zahl(s.AS);
     float H = 0;

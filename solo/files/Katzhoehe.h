@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/FileBytes.h"
+#include "core/Querschnittscode.h"
 
 namespace torvel::solo {
 
@@ -15,7 +16,7 @@ namespace torvel::solo {
 // 0; nothing when the file is short or holds text where a number belongs.
 // qtyp takes the file's section code; quelle gives the file's bytes.
 std::optional<float> winkelkatzhöhe(const std::filesystem::path& pathakt, int16_t anordnung,
-                                    float e2, int16_t* qtyp = nullptr,
+                                    float e2, core::Querschnittscode* qtyp = nullptr,
                                     const core::Bytequelle& quelle = core::readFileBytes);
 
 }  // namespace torvel::solo

@@ -287,7 +287,7 @@ Katzraddurchmesser DsglesenKa0(const Datenbankpfade& db, const fs::path& pathakt
 }
 
 std::optional<float> schienenwerkstofflesen(const fs::path& pathakt, const fs::path& pathdbmaterial,
-                                            int16_t& qtyp, std::string& werkstoff,
+                                            core::Querschnittscode& qtyp, std::string& werkstoff,
                                             const core::Bytequelle& girder) {
     const auto datei = core::findNoCase(pathakt, "Girder");
     if (!datei) return 0.0f;

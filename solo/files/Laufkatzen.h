@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "project/files/Katzsatz.h"
 #include "project/files/Krandatenfolge.h"
 #include "solo/files/Berichtsdateien.h"
@@ -108,7 +109,7 @@ Katzraddurchmesser DsglesenKa0(const Datenbankpfade& db, const std::filesystem::
 // girder file's bytes from girder.
 std::optional<float> schienenwerkstofflesen(const std::filesystem::path& pathakt,
                                             const std::filesystem::path& pathdbmaterial,
-                                            int16_t& qtyp, std::string& werkstoff,
+                                            core::Querschnittscode& qtyp, std::string& werkstoff,
                                             const core::Bytequelle& girder = core::readFileBytes);
 
 // The trolley-wheel inputs of the wheels page (the project's Katzrad).

@@ -99,7 +99,7 @@ Anschlussfenster Anschlussseite::fenster() const {
     w.v2025 = z.V2025;
     w.printersprache = z.printersprache;
     w.oberflächensprache = z.oberflächensprache;
-    w.qtyp = qtyp.wert();
+    w.qtyp = qtyp;
     w.ktanschluss = ktanschluss;
     return w;
 }
@@ -126,7 +126,7 @@ void Anschlussseite::anschlussstart() {
     }
     // The section type and the end carriage's connection type are found again on every entry.
     Anschlussfenster w = fenster();
-    w.qtyp = 0;
+    w.qtyp = {};
     switch (anschlusszugang(w, true)) {
         case Anschlusszugang::ohneträger:
             return;
@@ -170,7 +170,7 @@ void Anschlussseite::typlayout() {
     Anschlusslabel[9]->setText(eins ? "Y-" : "Z-");
     Flexgrid7->setFormatString(eins ? "BL|M|dh|dw|L2|Lk|Tc|" : "BL|HS|M|dh|dw|L2|Lk|Tc|");
     // Girders of section types 100 to 200 have no web connection weld.
-    const bool ohnesteg = ohnesteganschluss(qtyp.wert());
+    const bool ohnesteg = ohnesteganschluss(qtyp);
     zeigen({Anschlusslabel[7], Anschlussdaten[7]}, !eins && !ohnesteg);
     if (ohnesteg) Anschlussdaten[7]->clear();
     // The 2025 edition asks for the weld material instead of the full-penetration checks.
@@ -291,7 +291,7 @@ void Anschlussseite::SchraubOption_Click(int i) {
 
 project::KtAnschluss Anschlussseite::dateiinhalt() const {
     project::KtAnschluss a = dateigrundinhalt(!Anschlussdaten[1]->isHidden());
-    a.steganschlussleer = ohnesteganschluss(qtyp.wert());
+    a.steganschlussleer = ohnesteganschluss(qtyp);
     return a;
 }
 

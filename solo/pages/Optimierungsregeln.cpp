@@ -39,7 +39,7 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 bool gleichstege(core::Querschnittscode q) { return core::untergurtkastenOderKeiner(q); }
 bool zweizeller(core::Querschnittscode q) { return core::abWinkelkatzträgern(q); }
 
-rules::Familie familie(int16_t q) {
+rules::Familie familie(core::Querschnittscode q) {
     return gleichstege(q) ? rules::Familie::Eintr : rules::Familie::Wkatz;
 }
 
@@ -271,16 +271,16 @@ void Optimierungsregeln::formwählen(int16_t code) {
 
 void Optimierungsregeln::zeichnen() const {
     if (gleichstege(qtyp)) {
-        zeichneskizzeTS(qtyp, 0);
+        zeichneskizzeTS(qtyp.wert(), 0);
     } else if (zweizeller(qtyp)) {
-        sectioncalc::zeichneskizzewinkelkatze(qtyp, 0);
+        sectioncalc::zeichneskizzewinkelkatze(qtyp.wert(), 0);
     } else {
-        zeichneskizzeTS12(qtyp, 0);
+        zeichneskizzeTS12(qtyp.wert(), 0);
     }
 }
 
 void Optimierungsregeln::layout() {
-    const int16_t q = qtyp;
+    const core::Querschnittscode q = qtyp;
     const bool et = gleichstege(q), zelle = zweizeller(q), zweistege = !et && !zelle;
     anzeigen({{"alfaLabel", -1}, {"Festwert", 0}}, et);
     anzeigen({{"Schottlabel", 2}, {"Festwert", 7}}, !zelle);
@@ -329,7 +329,7 @@ void Optimierungsregeln::layout() {
         setzetext("Festwert", 15, "25");
         setzetext("Festwert", 4, "50");
     }
-    const rules::Steifenbelegung st = rules::steifenInGebrauch(q);
+    const rules::Steifenbelegung st = rules::steifenInGebrauch(q.wert());
     for (int i = 1; i <= 5; ++i) {
         anzeigen({{"Steifenlabel", i}, {"StList", i}}, st[i]);
         if (i <= 4) anzeigen({{"STwert", i}}, st[i]);
@@ -347,14 +347,14 @@ void Optimierungsregeln::laden() {
     satz.schiene = "A-Sch";
     satz.schienentag.clear();
     satz.festwert[16] = "235";
-    if (!rules::leseQuRegel(regelquelle(), qtyp, familie(qtyp), satz)) return;
+    if (!rules::leseQuRegel(regelquelle(), qtyp.wert(), familie(qtyp), satz)) return;
     setzetext("Datum", -1, satz.datum);
     setzetext("namebearbeiter", -1, satz.bearbeiter);
     regelnsetzen(satz);
     const bool et = gleichstege(qtyp), zelle = zweizeller(qtyp);
     for (int i = 0; i <= 10; ++i)
         if (!(i == 7 && !et) && !(i == 10 && et)) setzetext("Festwert", i, satz.festwert[i]);
-    listensetzen(satz, rules::letztewstliste(qtyp), !et);
+    listensetzen(satz, rules::letztewstliste(qtyp.wert()), !et);
     // The quality's Click shows its partial factor.
     const auto wähle = [this](const std::string& qualität) {
         auto* ugr = f_.control<QComboBox>("ComboUGR");
@@ -417,7 +417,7 @@ rules::Regelsatz Optimierungsregeln::regelsatz() const {
     satz.schiene = s.aschiene;
     satz.schienentag = s.aschienetag;
     satz.schienemittragend = s.mittragend;
-    for (int k = 0; k <= rules::letztewstliste(qtyp); ++k)
+    for (int k = 0; k <= rules::letztewstliste(qtyp.wert()); ++k)
         satz.werkstoffe[k] = project::gewählte(s.wstliste[k]);
     satz.steifenhöhe = s.stwert;
     for (int n = 1; n <= 5; ++n) satz.steifenprofile[n] = gewähltetexte("StList", n);
@@ -461,8 +461,9 @@ Regelseite Optimierungsregeln::seite() const {
 
 bool Optimierungsregeln::quregelschreiben() {
     setzetext("Datum", -1, common::heute());
-    const std::string name = "QuRegel." + std::to_string(qtyp);
-    if (rules::schreibeQuRegel(p_.pathakt / name, qtyp, familie(qtyp), regelsatz())) return true;
+    const std::string name = "QuRegel." + std::to_string(qtyp.wert());
+    if (rules::schreibeQuRegel(p_.pathakt / name, qtyp.wert(), familie(qtyp), regelsatz()))
+        return true;
     common::messagemittextausgeben(102, name);
     return false;
 }

@@ -7,8 +7,10 @@
 #include "common/Module2.h"
 #include "core/Checked.h"
 #include "core/Girderkopf.h"
+#include "core/Querschnittscode.h"
 #include "core/Zahltext.h"
 #include "project/files/Girderpfad.h"
+#include "solo/compute/traeger/Traegerbeulfelder.h"
 #include "solo/files/Girder.h"
 #include "solo/files/Krandaten.h"
 #include "solo/report/Berichtsdatenbank.h"
@@ -34,7 +36,7 @@ int fortschrittsgewicht(const Berichtsauswahl& w, core::Krantyp krantyp) {
     return n > 0 ? n : 1;
 }
 
-bool geschweisstesblatt(int16_t c) { return c < 100 || c > 200 || (c >= 111 && c <= 119); }
+bool geschweisstesblatt(core::Querschnittscode qtyp) { return !statik::gewalzterträger(qtyp); }
 
 Berichtsablauf::Berichtsablauf(Berichtszustand& z, common::Druckfenster& fenster,
                                const Berichtsauswahl& w, const Kapitelprozeduren& p)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "project/report/Kapitellauf.h"
 #include "solo/compute/kranbahn/Kranbahn.h"
 #include "solo/report/Berichtszustand.h"
@@ -52,7 +53,7 @@ Laufsperre laufsperre(const std::array<bool, 16>& box, const std::array<bool, 11
 int fortschrittsgewicht(const Berichtsauswahl& w, core::Krantyp krantyp);
 
 // The cross-section sheet by section-type code: true the welded sheet, false the rolled one.
-bool geschweisstesblatt(int16_t qtyp);
+bool geschweisstesblatt(core::Querschnittscode qtyp);
 
 class Berichtsablauf
     : public project::Kapitelschritte<Berichtszustand, Kapitelprozeduren, Kranbahnwerte> {

@@ -26,7 +26,9 @@ float zahl(const std::string& text) { return core::textzuzahl(text); }
 
 bool zwischen(int code, int von, int bis) { return code >= von && code <= bis; }
 // Angle-trolley box families on the sheet: above 10 and not from 50 to 60.
-bool winkelkatzfamilie(int code) { return code > 10 && !zwischen(code, 50, 60); }
+bool winkelkatzfamilie(core::Querschnittscode code) {
+    return core::überUntergurtkästen(code) && !core::walzstegband(code);
+}
 
 // A date of the form d.m.yyyy as yyyymmdd; 0 when the text is none.
 long datumszahl(const std::string& text) {
@@ -72,38 +74,39 @@ void blattüberschrift(const Blattdaten& d) {
     a().Print();
 }
 
-void kopf(const Blattdaten& d, int code, float& y0) {
+void kopf(const Blattdaten& d, core::Querschnittscode code, float& y0) {
     if (a().CurrentY() > 0) a().setCurrentY(0);
     blattüberschrift(d);
     y0 = static_cast<float>(a().CurrentY());
     for (const auto& [text, daten] : d.querschnitte)
-        if (daten == code) a().Print(t(240) + " " + text);
+        if (daten == code.wert()) a().Print(t(240) + " " + text);
 }
 
-float zeichnung(const Blattdaten& d, const project::Querschnittswerte& w, int code, float y0) {
+float zeichnung(const Blattdaten& d, const project::Querschnittswerte& w,
+                core::Querschnittscode code, float y0) {
     Steifenflags flags{};
     for (int k = 1; k <= 5; ++k) flags[k] = w.stvorhanden[k];
     float unten = 0;
-    if (code < 10) {
+    if (core::untergurtkastenOderKeiner(code)) {
         float y = y0 + 9;
         zeichnekastenpunkte(d, w, y, unten, flags, 1);
-    } else if (code > 10 && !zwischen(code, 50, 60) && code < 200) {
+    } else if (winkelkatzfamilie(code) && core::unterWinkelkatzträgern(code)) {
         float y = y0 + 16;
         zeichnekastenpunkte(d, w, y, unten, flags, 2);
-    } else if (zwischen(code, 51, 59)) {
+    } else if (core::gewalzterSteg(code)) {
         float y = y0 + 9;
         sectioncalc::zeichnekastenhprofilpunkte(querschnittsbild(d, w), y, unten,
-                                                static_cast<float>(code), flags);
-    } else if (code > 200) {
+                                                static_cast<float>(code.wert()), flags);
+    } else if (core::abWinkelkatzträgern(code)) {
         float y = y0 + 9;
         sectioncalc::zeichnewinkelkatzpunkte(querschnittsbild(d, w), y, unten,
-                                             static_cast<float>(code), flags);
+                                             static_cast<float>(code.wert()), flags);
     }
     return unten;
 }
 
-void querschnittswerte(const Blattdaten& d, const project::Querschnittswerte& w, int code,
-                       float y0) {
+void querschnittswerte(const Blattdaten& d, const project::Querschnittswerte& w,
+                       core::Querschnittscode code, float y0) {
     const auto& abm = d.seite.Abmessung;
     const float T = zahl(abm[3]);
     const float alpha = zahl(abm[14]);
@@ -112,7 +115,7 @@ void querschnittswerte(const Blattdaten& d, const project::Querschnittswerte& w,
     a().setCurrentY(y0 + 10);
     a().Print();
     if (alpha != 0) {
-        if (code != 1 && code != 11) a().Print(t(71));
+        if (code.wert() != 1 && code.wert() != 11) a().Print(t(71));
         a().Print();
         common::druckewerthinterlabel(45, 0, alpha, t(99) + " = ", project::gradeinheit());
         a().Print();
@@ -148,7 +151,7 @@ void zweispaltig(const std::string& links, const std::string& rechts) {
     a().Print(rechts);
 }
 
-void werkstoffe(const Blattdaten& d, int code) {
+void werkstoffe(const Blattdaten& d, core::Querschnittscode code) {
     const auto& m = d.seite.QuMatCombo;
     if (d.seite.krantyp != core::Krantyp::einträgerWinkelkatze) {
         a().Print(t(10) + ":    " + m[0]);
@@ -157,7 +160,7 @@ void werkstoffe(const Blattdaten& d, int code) {
         return;
     }
     a().setFontSize(10);
-    const bool mitProfil = zwischen(code, 111, 120) || zwischen(code, 220, 230);
+    const bool mitProfil = core::obergurtprofilband(code) || core::winkelkatzHProfilband(code);
     const bool einStahl =
         m[1] == m[0] && m[4] == m[0] && m[5] == m[0] && (!mitProfil || m[6] == m[0]);
     if (einStahl) {
@@ -166,17 +169,18 @@ void werkstoffe(const Blattdaten& d, int code) {
     }
     zweispaltig(t(10) + "  TU:    " + m[0], t(10) + "  TO:    " + m[1]);
     zweispaltig(t(10) + "  TS1:   " + m[4], t(10) + "  TS2:   " + m[5]);
-    if (zwischen(code, 111, 119) || zwischen(code, 221, 229)) a().Print(t(10) + "  H-Pr:  " + m[6]);
+    if (core::mitHProfil(code)) a().Print(t(10) + "  H-Pr:  " + m[6]);
 }
 
-void zgüte(const Blattdaten& d, int code) {
+void zgüte(const Blattdaten& d, core::Querschnittscode code) {
     const auto& abm = d.seite.Abmessung;
     a().setFontSize(12);
     int text = 0;
     if (d.seite.krantyp != core::Krantyp::einträgerWinkelkatze && zahl(abm[3]) >= 15 &&
-        !zwischen(code, 50, 59))
+        !zwischen(code.wert(), 50, 59))
         text = 235;
-    if (d.seite.krantyp == core::Krantyp::einträgerWinkelkatze && zahl(abm[1]) >= 15 && code < 200)
+    if (d.seite.krantyp == core::Krantyp::einträgerWinkelkatze && zahl(abm[1]) >= 15 &&
+        core::unterWinkelkatzträgern(code))
         text = 241;
     if (text == 0) return;
     const float y = static_cast<float>(a().CurrentY());
@@ -188,7 +192,7 @@ void zgüte(const Blattdaten& d, int code) {
     common::druckexy(x, y, " =  " + d.seite.GammasmUG);
 }
 
-void nähte(const Blattdaten& d, int code) {
+void nähte(const Blattdaten& d, core::Querschnittscode code) {
     const auto& abm = d.seite.Abmessung;
     a().Print();
     if (d.seite.v2025)
@@ -201,7 +205,7 @@ void nähte(const Blattdaten& d, int code) {
     if (d.seite.krantyp != core::Krantyp::einträgerWinkelkatze) {
         common::druckewerthinterlabel(45, 0, a12, t(51), " [mm] ");
         common::druckewerthinterlabel(45, 0, a13, t(52), " [mm], " + s);
-    } else if (code > 200) {
+    } else if (core::abWinkelkatzträgern(code)) {
         common::druckewerthinterlabel(45, 0, a12, t(358), " [mm], " + s);
         common::druckewerthinterlabel(45, 0, a13, t(359), " [mm] ");
     } else {
@@ -212,10 +216,10 @@ void nähte(const Blattdaten& d, int code) {
 
 // The angle-trolley weld of a rail that does not act: % from the date of the new rule on.
 // Returns true when it ran: from there on the sheet ignores errors.
-bool nahtreduktion(const Blattdaten& d, int code, std::string& qudatum) {
+bool nahtreduktion(const Blattdaten& d, core::Querschnittscode code, std::string& qudatum) {
     const float a6 = zahl(d.seite.Abmessung[6]);
     if (d.seite.krantyp != core::Krantyp::einträgerWinkelkatze || !(a6 > 0) ||
-        zwischen(code, 110, 120))
+        core::hProfilband(code))
         return false;
     qudatum = d.seite.datum;
     if (datumszahl(d.Datum) != 0) qudatum = d.Datum;
@@ -226,7 +230,7 @@ bool nahtreduktion(const Blattdaten& d, int code, std::string& qudatum) {
     return true;
 }
 
-void schotte(const Blattdaten& d, int code) {
+void schotte(const Blattdaten& d, core::Querschnittscode code) {
     const auto& abm = d.seite.Abmessung;
     a().Print();
     a().Print(t(230));
@@ -237,9 +241,9 @@ void schotte(const Blattdaten& d, int code) {
     a().setCurrentX(common::hinter(55, dicke));
     const double abstand = common::druckewerthinterlabel(90, 0, zahl(abm[9]), t(232), " [mm] ");
     a().setCurrentY(y);
-    if (code < 200) {
+    if (core::unterWinkelkatzträgern(code)) {
         a().setCurrentX(common::hinter(115, abstand));
-        if (code < 10)
+        if (core::untergurtkastenOderKeiner(code))
             common::druckewerthinterlabel(150, 0, zahl(abm[15]), t(233), " [mm] ");
         else if (winkelkatzfamilie(code))
             common::druckewerthinterlabel(150, 0, zahl(abm[18]), t(233), " [mm] ");
@@ -250,7 +254,8 @@ void schotte(const Blattdaten& d, int code) {
     }
 }
 
-void spannungstabelle(const Blattdaten& d, const project::Querschnittswerte& w, int code) {
+void spannungstabelle(const Blattdaten& d, const project::Querschnittswerte& w,
+                      core::Querschnittscode code) {
     const int c =
         d.seite.krantyp == core::Krantyp::einträgerWinkelkatze && zahl(d.seite.Abmessung[15]) != 0
             ? 7
@@ -263,7 +268,7 @@ void spannungstabelle(const Blattdaten& d, const project::Querschnittswerte& w, 
     common::druckexy(0, y1, "Pt.");
     for (int i = 1; i <= c; ++i) common::druckexy(abstand * i - 14, y1, titel[i - 1]);
     a().setFontSize(10);
-    const bool freieNamen = zwischen(code, 111, 119) || zwischen(code, 221, 229);
+    const bool freieNamen = core::mitHProfil(code);
     const int n = static_cast<int>(w.punkte.size());
     for (int i = 1; i <= n; ++i) {
         int nummer = i;
@@ -324,16 +329,16 @@ bool gedruckt(F&& drucke) {
 void zeichnekastenpunkte(const Blattdaten& d, const project::Querschnittswerte& w, float& y0,
                          float& ende, const Steifenflags& flags, int variante) {
     const auto& abm = d.seite.Abmessung;
-    const int code = w.code;
+    const core::Querschnittscode code = w.code;
     sectioncalc::Kastenquerschnitt q;
-    q.qtyp = static_cast<float>(code);
+    q.qtyp = static_cast<float>(code.wert());
     q.brog = zahl(abm[0]);
     q.dog = zahl(abm[1]);
     q.brug = zahl(abm[2]);
     q.dug = zahl(abm[3]);
     q.hst0 = zahl(abm[4]);
     q.dst1 = zahl(abm[5]);
-    q.dst2 = zahl(abm[code <= 10 ? 6 : 20]);
+    q.dst2 = zahl(abm[core::bisUntergurtbandende(code) ? 6 : 20]);
     q.abst = zahl(abm[7]);
     q.alfasteg0 = zahl(abm[14]);
     q.ASchieneT = d.seite.ASchiene;
@@ -345,7 +350,7 @@ void zeichnekastenpunkte(const Blattdaten& d, const project::Querschnittswerte& 
         q.hosch = s.höhe;
         q.bschfuss = s.fuß;
     }
-    if (zwischen(code, 111, 119)) {
+    if (core::hProfilObergurt(code)) {
         q.H = zahl(d.hwert[0]);
         q.B = zahl(d.hwert[1]);
         q.S = zahl(d.hwert[2]);
@@ -393,7 +398,7 @@ sectioncalc::Querschnittsbild querschnittsbild(const Blattdaten& d,
     return b;
 }
 
-float metermasse(const Blattdaten& d, int16_t qtyp, float A) {
+float metermasse(const Blattdaten& d, core::Querschnittscode qtyp, float A) {
     const auto& abm = d.seite.Abmessung;
     const float alpha = zahl(abm[14]) * 0.0174533f;
     const float hv = zahl(abm[4]) * std::cos(alpha);
@@ -403,7 +408,7 @@ float metermasse(const Blattdaten& d, int16_t qtyp, float A) {
     // another value.
     float shmass = 0;
     if (core::untergurtkastenOderKeiner(qtyp)) shmass = zahl(abm[15]);
-    if (zwischen(qtyp, 11, 19) || zwischen(qtyp, 111, 119)) shmass = zahl(abm[18]);
+    if (core::zweistegkasten(qtyp) || core::hProfilObergurt(qtyp)) shmass = zahl(abm[18]);
     const float abstand = zahl(abm[9]);
     if (abstand == 0) throw std::domain_error("no diaphragm spacing");
     const float md = zahl(abm[8]) * 7.85f / 1000 / abstand * (AS + bo) / 2 * (hv - shmass);
@@ -417,7 +422,7 @@ float metermasse(const Blattdaten& d, int16_t qtyp, float A) {
 
 void querschnittsblatt(const Blattdaten& d, const project::Querschnittswerte& w,
                        std::string& qudatum) {
-    const int code = w.code;
+    const core::Querschnittscode code = w.code;
     float y0 = 0;
     kopf(d, code, y0);
     const float unten = zeichnung(d, w, code, y0);
@@ -430,7 +435,7 @@ void querschnittsblatt(const Blattdaten& d, const project::Querschnittswerte& w,
     const bool ignorieren = nahtreduktion(d, code, qudatum);
     schritt(ignorieren, [&] { schotte(d, code); });
     float masse = 0;
-    schritt(ignorieren, [&] { masse = metermasse(d, static_cast<int16_t>(code), w.A); });
+    schritt(ignorieren, [&] { masse = metermasse(d, code, w.A); });
     schritt(ignorieren, [&] {
         a().Print();
         common::druckewerthinterlabel(45, 0, masse, t(239), " [kg/m] ");
@@ -486,7 +491,7 @@ sectioncalc::Hprofilquerschnitt profil(const Blattdaten& d, const project::Quers
 }  // namespace
 
 void profilblatt(const Blattdaten& d, const project::Querschnittswerte& w) {
-    const int code = w.code;
+    const core::Querschnittscode code = w.code;
     blattüberschrift(d);
     a().Print(d.seite.Typ);
     const float y0 = static_cast<float>(a().CurrentY());
@@ -521,7 +526,7 @@ void profilblatt(const Blattdaten& d, const project::Querschnittswerte& w) {
     a().Print();
     a().Print();
     a().Print(t(10) + ":    " + d.seite.QuMatCombo[2]);
-    if (code == 110) a().Print(t(11) + ":    " + d.seite.QuMatCombo[3]);
+    if (core::gewalztesHProfil(code)) a().Print(t(11) + ":    " + d.seite.QuMatCombo[3]);
     a().Print();
     a().Print();
     common::druckewerthinterlabel(45, 0, w.A * 7.85f / 1000, t(239), " [kg/m] ");

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Querschnittscode.h"
 #include "project/pages/Querschnittslauf.h"
 #include "sectioncalc/Querschnittsauftrag.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
@@ -55,7 +56,7 @@ sectioncalc::Querschnittsbild querschnittsbild(const Blattdaten& d,
 
 // Mass per metre [kg] of a box girder: diaphragms and the area, with a rail that does not act
 // added to it.
-float metermasse(const Blattdaten& d, int16_t qtyp, float A);
+float metermasse(const Blattdaten& d, core::Querschnittscode qtyp, float A);
 
 // The sheet itself on the current output object (an output already started). qudatum receives
 // the section's date where the angle-trolley weld line reads it. A failure of the output

@@ -157,7 +157,7 @@ TEST(Anschlussseite, EntryNeedsGirderAndEndCarriageButNotForASuspensionCrane) {
     // The section type comes from the girder file; the box end carriage is of type A.
     solo::test::writeBytes(w.pathakt / "Girder", "150\r\n");
     EXPECT_EQ(solo::anschlusszugang(w, true), Anschlusszugang::offen);
-    EXPECT_EQ(w.qtyp, 150);
+    EXPECT_EQ(w.qtyp.wert(), 150);
     EXPECT_NE(w.ktanschluss, 1);
     // An end carriage without its record is of type 1.
     fs::remove(db / "Kopftr" / "KT 300x200 S355");

@@ -282,9 +282,9 @@ std::vector<std::string> girderwerte(const Berichtsdateien* d, const fs::path& a
     else
         w.push_back("keine Schiene");
     for (int16_t anordnung : {0, 1}) {
-        int16_t code = -1;
+        core::Querschnittscode code = -1;
         zahl(winkelkatzhöhe(akt, anordnung, 5, &code, girderquelle(d)).value_or(-1));
-        zahl(code);
+        zahl(code.wert());
     }
     Querschnittseingaben q;
     const Querschnittsinhalt inhalt = querschnittlesen(girder, q, "01.01.2000", girderquelle(d));

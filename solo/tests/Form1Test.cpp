@@ -259,8 +259,11 @@ TEST_F(Form1Test, RepeatedTrolleysShiftTheLaterSlots) {
 }
 
 TEST_F(Form1Test, SectionCodeChoosesTheSheetInBothRuns) {
-    for (const auto& [code, geschweisst] : std::vector<std::pair<int16_t, bool>>{
-             {115, true}, {201, true}, {99, true}, {102, false}, {110, false}, {120, false}})
+    // The rolled sheet for 100 to 200 but the rolled top chords, 111 to 119.
+    const std::pair<int16_t, bool> blätter[] = {
+        {115, true},  {201, true},  {99, true},  {102, false}, {110, false},
+        {120, false}, {100, false}, {111, true}, {119, true},  {200, false}};
+    for (const auto& [code, geschweisst] : blätter)
         EXPECT_EQ(geschweisstesblatt(code), geschweisst) << code;
     status({0, 2, 5});
     project::test::schreibe(haupt.z.pathakt / "Girder", "102\r\n");

@@ -373,10 +373,10 @@ TEST_F(Girderleser, EveryRolledReaderTakesTheFieldsTheAcceptWrote) {
             EXPECT_FLOAT_EQ(std::stof(i.ergebniszeilen[2]), A);
 
             // The trolley runs on the lower flange: 0.6 x fy at 10 mm of its steel.
-            int16_t code = 0;
+            core::Querschnittscode code;
             std::string stahl;
             const auto hbw = schienenwerkstofflesen(akt, material, code, stahl);
-            EXPECT_EQ(code, qtyp);
+            EXPECT_EQ(code.wert(), qtyp);
             EXPECT_EQ(stahl, untenstahl);
             ASSERT_TRUE(hbw);
             EXPECT_FLOAT_EQ(*hbw, 0.6f * (qtyp == 110 ? 355 : 235));

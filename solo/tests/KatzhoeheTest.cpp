@@ -46,7 +46,8 @@ std::vector<Datei> dateien() {
 }
 
 std::optional<float> höhe(const core::test::TempDir& t, const Datei& f,
-                          const std::vector<std::string>& zeilen, int16_t* qtyp = nullptr) {
+                          const std::vector<std::string>& zeilen,
+                          core::Querschnittscode* qtyp = nullptr) {
     schreibe(t / "Girder", zeilentext(zeilen));
     return winkelkatzhöhe(t.path(), f.anordnung, 5, qtyp);
 }
@@ -56,9 +57,9 @@ TEST(Winkelkatzhoehe, GoodFilesAndEveryCut) {
     EXPECT_EQ(winkelkatzhöhe(t.path(), 0, 5), 0.0f);  // no girder file
     for (const Datei& f : dateien()) {
         SCOPED_TRACE(f.name);
-        int16_t qtyp = 0;
+        core::Querschnittscode qtyp;
         EXPECT_EQ(höhe(t, f, f.zeilen, &qtyp), f.H);
-        EXPECT_EQ(qtyp, std::stoi(f.zeilen[0]));
+        EXPECT_EQ(qtyp.wert(), std::stoi(f.zeilen[0]));
         for (std::size_t n = 0; n <= f.zeilen.size(); ++n) {
             SCOPED_TRACE(n);
             const std::vector<std::string> kurz(f.zeilen.begin(), f.zeilen.begin() + n);
@@ -66,7 +67,7 @@ TEST(Winkelkatzhoehe, GoodFilesAndEveryCut) {
             const auto h = höhe(t, f, kurz, &qtyp);
             if (n < f.bisR) {
                 EXPECT_FALSE(h);
-                EXPECT_EQ(qtyp, -1);
+                EXPECT_EQ(qtyp.wert(), -1);
             } else {
                 EXPECT_EQ(h, f.H);
             }

@@ -416,19 +416,19 @@ TEST_F(Schienenwerkstofflesen, MaterialOfTheGirderByCode) {
     for (const Fall& f : fälle) {
         fs::create_directories(t / f.name);
         schreibe(t / f.name / "Girder", zeilentext(f.girder));
-        int16_t qtyp = -1;
+        core::Querschnittscode qtyp = -1;
         std::string werkstoff;
         const auto wert = schienenwerkstofflesen(t / f.name, material, qtyp, werkstoff);
         ASSERT_TRUE(wert) << f.name;
         EXPECT_FLOAT_EQ(*wert, f.wert) << f.name;
-        EXPECT_EQ(qtyp, std::stoi(f.girder[0])) << f.name;
+        EXPECT_EQ(qtyp.wert(), std::stoi(f.girder[0])) << f.name;
     }
     // Without a girder file 0 and qtyp unchanged; a short one, an unknown material or no
     // material file are failures.
-    int16_t qtyp = 7;
+    core::Querschnittscode qtyp = 7;
     std::string werkstoff;
     EXPECT_EQ(schienenwerkstofflesen(t.path(), material, qtyp, werkstoff), 0.0f);
-    EXPECT_EQ(qtyp, 7);
+    EXPECT_EQ(qtyp.wert(), 7);
     schreibe(t / "box" / "Girder", zeilentext({"3", "0", "1"}));
     EXPECT_FALSE(schienenwerkstofflesen(t / "box", material, qtyp, werkstoff));
     auto fremd = kasten;
@@ -468,10 +468,10 @@ TEST_F(Schienenwerkstofflesen, CodeLineAndCutFiles) {
         std::vector<std::string> z = f.girder;
         z[0] = f.code;
         schreibe(t / "g" / "Girder", zeilentext(z));
-        int16_t qtyp = 7;
+        core::Querschnittscode qtyp = 7;
         std::string werkstoff;
         EXPECT_EQ(schienenwerkstofflesen(t / "g", material, qtyp, werkstoff), f.wert);
-        EXPECT_EQ(qtyp, f.qtyp);
+        EXPECT_EQ(qtyp.wert(), f.qtyp);
     }
     // Cut before the material that counts: a failure, qtyp taken once the code was read.
     for (const auto* g : {&std::as_const(kasten), &walz}) {
@@ -480,11 +480,11 @@ TEST_F(Schienenwerkstofflesen, CodeLineAndCutFiles) {
             SCOPED_TRACE(n);
             schreibe(t / "g" / "Girder",
                      zeilentext(std::vector<std::string>(g->begin(), g->begin() + n)));
-            int16_t qtyp = 7;
+            core::Querschnittscode qtyp = 7;
             std::string werkstoff;
             const auto wert = schienenwerkstofflesen(t / "g", material, qtyp, werkstoff);
             EXPECT_EQ(wert.has_value(), n >= bis);
-            EXPECT_EQ(qtyp, n == 0 ? 7 : std::stoi(g->front()));
+            EXPECT_EQ(qtyp.wert(), n == 0 ? 7 : std::stoi(g->front()));
         }
     }
 }

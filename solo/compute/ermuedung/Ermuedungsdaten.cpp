@@ -336,7 +336,7 @@ bool katzradwerte(const Ermüdungsauftrag& a, const fs::path& material, Ermüdun
     if (!katzradlesen(a.pathakt, a.krantyp, ke, bytequelle(a.dateien))) ke.radhärte = {};
     float fr = ke.schienenhärte;
     if (a.krantyp != Krantyp::einträgerWinkelkatze) {
-        int16_t qtyp = 0;
+        core::Querschnittscode qtyp;
         std::string werkstoff;
         fr = schienenwerkstofflesen(a.pathakt, material, qtyp, werkstoff, girderquelle(a.dateien))
                  .value_or(0);

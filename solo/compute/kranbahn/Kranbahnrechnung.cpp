@@ -201,7 +201,8 @@ void kopfträgererst(const core::Krandatensatz& k, const Kranbahnauftrag& a, Bah
 }
 
 struct Trägerwerte {
-    int16_t code = 0, k1 = -1;
+    core::Querschnittscode code;
+    int16_t k1 = -1;
     float h = 0, t = 0, A = 0, alpha = 0, b = 0, td = 0, sd = 0, hs = 0, ws = 0;
 };
 

@@ -41,7 +41,7 @@ std::optional<Katzradwerte> katzradwertelesen(const Datenbankpfade& db, const fs
     w.räder = *r;
     if (!katzradlesen(pathakt, krantyp, w.rad, bytequelle(gelesen))) return std::nullopt;
     if (krantyp != Krantyp::einträgerWinkelkatze) {
-        int16_t qtyp = 0;
+        core::Querschnittscode qtyp;
         std::string werkstoff;
         const auto sR =
             schienenwerkstofflesen(pathakt, pathdbmaterial, qtyp, werkstoff, girderquelle(gelesen));

@@ -28,8 +28,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool zwischen(int16_t c, int16_t von, int16_t bis) { return c >= von && c <= bis; }
-
 bool istdatei(const fs::path& p) {
     std::error_code f;
     return fs::is_regular_file(p, f);
@@ -261,7 +259,7 @@ bool nahtausreichend(const Statikkontext& k) {
     float a = 0.7f * k.t12;
     if (k.träger.doppelkehlnaht == 1) a *= 2;
     if (core::untergurtkastenOderKeiner(k.qtyp)) return !(a < k.träger.amassug);
-    if (core::grundkasten(k.qtyp) || zwischen(k.qtyp.wert(), 211, 219))
+    if (core::grundkasten(k.qtyp) || core::winkelkatzzweisteg(k.qtyp))
         return !(a < k.träger.amassog);
     return true;
 }

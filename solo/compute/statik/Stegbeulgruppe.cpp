@@ -54,7 +54,7 @@ class Stegbeulgruppe {
             if (art()[i] == 5) gurtsteife_ = true;
         }
         // These sections give both webs the same two stiffener positions.
-        if (q.wert() <= 10 || core::gewalzterSteg(q)) {
+        if (core::bisUntergurtbandende(q) || core::gewalzterSteg(q)) {
             pos_[4] = pos_[2];
             pos_[3] = pos_[2];
             pos_[2] = pos_[1];

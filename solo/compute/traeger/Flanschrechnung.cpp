@@ -14,8 +14,6 @@ using core::Krantyp;
 
 namespace {
 
-bool zwischen(int16_t c, int16_t von, int16_t bis) { return c >= von && c <= bis; }
-
 // The flange values per kN; the flag is set when the formulas' range is left. False when the
 // formulas cannot take the geometry (the values stay 0).
 bool flanschwerte(Statikkontext& k, const project::Flanschgeometrie& g, bool hprofil,
@@ -84,7 +82,7 @@ bool winkelflansch(Statikkontext& k) {
 }  // namespace
 
 bool flanschinausbreitung(core::Querschnittscode c) {
-    return core::vorHProfilband(c) || zwischen(c.wert(), 121, 219) || c.wert() > 230;
+    return !core::hProfilband(c) && !core::winkelkatzHProfilband(c);
 }
 
 Radpaar maßgebendesradpaar(const Statikkontext& k) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/Querschnittscode.h"
 #include "project/files/Girderpfad.h"
 #include "solo/compute/statik/Statik.h"
 #include "solo/files/Girder.h"
@@ -143,7 +144,7 @@ Wurzelbefund wurzelbefund(const Statikkontext& k, const Kragarmseite& e,
     if (z.gruppe == 1 && z.lfindex == 1)
         b.steifen = steifenprüfung(project::girderpfad(k.pathakt), k.qtyp, k.krantyp,
                                    b.spannungen.σ, k.girderquelle);
-    if (k.qtyp.wert() < 100 || k.qtyp.wert() > 200)
+    if (!core::walzprofilfamilie(k.qtyp))
         b.nähte = kragarmnähte(k, b.spannungen, z.kombizeile, e.wurzelradfaktor, z);
     b.beulen = trägerbeulen(k, b.spannungen.σ, R[static_cast<std::size_t>(z.kombizeile)]);
     return b;

@@ -20,14 +20,15 @@ double spannungsverhältnis(std::span<const float> sigma) {
 }
 
 int16_t stegtext(core::Querschnittscode q) {
-    if (core::untergurtkastenOderKeiner(q) || (q.wert() > 30 && core::vorHProfilband(q)))
+    if (core::untergurtkastenOderKeiner(q) ||
+        (core::überEinfachenKästen(q) && core::vorHProfilband(q)))
         return 402;
-    if (core::grundkasten(q) || q.wert() > 110) return 403;
+    if (core::grundkasten(q) || core::überGewalztemHProfil(q)) return 403;
     return 0;
 }
 
 int16_t steg2text(core::Querschnittscode q) {
-    if (!(core::einfacherKasten(q) || q.wert() > 110)) return 0;
+    if (!(core::einfacherKasten(q) || core::überGewalztemHProfil(q))) return 0;
     if (core::überUntergurtkästen(q)) return 404;
     if (core::untergurtkastenOderKeiner(q)) return 402;
     return 0;

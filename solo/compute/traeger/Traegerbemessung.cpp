@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Querschnittscode.h"
 #include "project/compute/Antriebsbeschleunigung.h"
 #include "project/files/Girderpfad.h"
 #include "solo/compute/analyse/Wind.h"
@@ -157,10 +158,11 @@ Vergleichswerte vergleichswerte(const Statikkontext& k, const project::Punktspan
 Trägervergleich trägervergleich(const Statikkontext& k, const project::Punktspannungen& s) {
     Trägervergleich v;
     v.grenze.assign(32, 0.0f);
-    v.geprüft = k.qtyp.wert() != 200;
+    // 200 names no form and is neither below the angle-trolley girders nor one of them.
+    v.geprüft = core::unterWinkelkatzträgern(k.qtyp) || core::abWinkelkatzträgern(k.qtyp);
     if (core::unterWinkelkatzträgern(k.qtyp))
         v.befund = vergleichsbefund1(vergleichswerte(k, s), k.nurmax, v.grenze);
-    else if (k.qtyp.wert() > 200)
+    else if (core::abWinkelkatzträgern(k.qtyp))
         v.befund = vergleichsbefund2(vergleichswerte(k, s), k.nurmax, v.grenze);
     return v;
 }

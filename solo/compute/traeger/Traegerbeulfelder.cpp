@@ -6,8 +6,7 @@
 namespace torvel::solo::statik {
 
 bool gewalzterträger(core::Querschnittscode qtyp) {
-    const int c = qtyp.wert();
-    return (c >= 100 && c <= 110) || (c >= 120 && c <= 200);
+    return core::walzprofilfamilie(qtyp) && !core::hProfilObergurt(qtyp);
 }
 
 Stegbeulwerte stegbeulwerte(const Statikkontext& k, float radkraft) {

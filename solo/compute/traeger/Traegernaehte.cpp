@@ -71,7 +71,7 @@ namespace {
 
 // Box codes: below 100 outside 50..60.
 bool kastencode(core::Querschnittscode c) {
-    return c.wert() < 100 && !core::gewalzterSteg(c) && !core::walzstegbandende(c);
+    return core::vorWalzprofilen(c) && !core::walzstegband(c);
 }
 
 // Codes with a rolled-profile part beside the web.
@@ -128,7 +128,7 @@ std::vector<project::Nahtblock> winkelnähte(const Statikkontext& k,
         w.kraft = R;
         w.fybrnaht = k.fybrnaht;
         std::vector<project::Nahtblock> n{profilnaht2025block(w)};
-        if (k.qtyp.wert() < 220) n.push_back(naht7(g.ogurtbreite + k.r2));
+        if (core::hProfilObergurt(k.qtyp)) n.push_back(naht7(g.ogurtbreite + k.r2));
         return n;
     }
     if (!k.v2025) {

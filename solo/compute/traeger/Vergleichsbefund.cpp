@@ -60,7 +60,7 @@ bool befundversagt(const Vergleichswerte& w, std::span<const float> grenzspannun
 
 int16_t punktS1(core::Querschnittscode qtyp, int16_t n) {
     const int c = qtyp.wert();
-    if (c == 3 || c == 5 || c == 6) return n;
+    if (core::untergurtkastenMitSt5(qtyp)) return n;
     if (c >= 16 && c <= 19) return static_cast<int16_t>(c - 6);
     if (c == 53 || c == 55 || c == 56) return static_cast<int16_t>(n - 1);
     if (c >= 116 && c <= 119) return static_cast<int16_t>(c - 106);
@@ -92,7 +92,7 @@ void grenzenbilden1(const Vergleichswerte& w, std::span<float> grenzspannung) {
         float g = rest;
         const bool s = S > 0 && i == S;
         if (core::walzprofil(q)) g = ug;
-        if (w.krantyp != Krantyp::einträgerWinkelkatze && q.wert() < 100) {
+        if (w.krantyp != Krantyp::einträgerWinkelkatze && core::vorWalzprofilen(q)) {
             if (i > 8) g = steg;
             if (i == 4 || i == 8 || s) g = og;
             if (i == 2 || i == 6) g = ugnaht;

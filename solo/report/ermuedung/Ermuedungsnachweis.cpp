@@ -379,8 +379,11 @@ void katzräder(Lauf& l, const Ermüdungskapitel& k, float yvorher) {
 }  // namespace
 
 bool detailgeprüft(const Ermüdungskapitel& k, int16_t d) {
-    const auto q = static_cast<int16_t>(k.lasten.quertyp.wert());
-    const int16_t m = q >= 111 && q <= 119 ? static_cast<int16_t>(q - 100) : q;
+    const core::Querschnittscode code = k.lasten.quertyp;
+    // The details' forms by number: the code, and for a rolled top chord its plain box's.
+    const auto q = static_cast<int16_t>(code.wert());
+    const auto m =
+        static_cast<int16_t>((core::hProfilObergurt(code) ? core::grundform(code) : code).wert());
     const core::Krantyp krantyp = k.lasten.krantyp;
     if (k.tabelle[static_cast<std::size_t>(d)][1] == 0) return false;
     if ((d >= 13 && d <= 15) && (k.anschlussnähteaus || k.lasten.ktanschluss == 1)) return false;
@@ -389,7 +392,9 @@ bool detailgeprüft(const Ermüdungskapitel& k, int16_t d) {
     if ((d == 5 || d == 12) && (m == 1 || m == 11 || q == 51 || q == 111 || q == 211)) return false;
     if (d == 5 && (q == 2 || q == 4 || (q >= 212 && q <= 215) || (m >= 11 && m <= 15)))
         return false;
-    if (krantyp == Krantyp::einträgerWinkelkatze && (d == 7 || (d == 23 && q > 200))) return false;
+    if (krantyp == Krantyp::einträgerWinkelkatze &&
+        (d == 7 || (d == 23 && core::abWinkelkatzträgern(code))))
+        return false;
     if (d == 16 && krantyp != Krantyp::einträgerHängekran && k.hprofilkopfträger) return false;
     return true;
 }

@@ -18,7 +18,7 @@ namespace torvel::solo {
 
 namespace fs = std::filesystem;
 
-bool ohnesteganschluss(int16_t qtyp) { return qtyp >= 100 && qtyp <= 200; }
+bool ohnesteganschluss(core::Querschnittscode qtyp) { return core::walzprofilfamilie(qtyp); }
 
 namespace {
 
@@ -81,13 +81,13 @@ std::optional<int16_t> anschlusstyp(const Anschlussfenster& w, bool hängekranfr
 }
 
 Anschlusszugang anschlusszugang(Anschlussfenster& w, bool hängekranfrei) {
-    if (w.qtyp == 0) {
+    if (core::keinQuerschnitt(w.qtyp)) {
         const auto code = girdertyp(w);
         if (!code) {
             common::messageausgeben(185);
             return Anschlusszugang::ohneträger;
         }
-        w.qtyp = static_cast<int16_t>(code->wert());
+        w.qtyp = *code;
     }
     const auto typ = anschlusstyp(w, hängekranfrei);
     if (!typ) {
@@ -111,7 +111,7 @@ void AnschlussAusgabe(int16_t fall, Anschlussfenster& w) {
     if (w.zeichnungen) f.zeichnungen = w.zeichnungen;
     f.krantyp = w.krantyp;
     f.ktanschluss = w.ktanschluss;
-    f.qtyp = w.qtyp;
+    f.qtyp = static_cast<int16_t>(w.qtyp.wert());
     f.v2025 = w.v2025;
     f.tcnurpositiv = true;
     f.tcabstand = true;

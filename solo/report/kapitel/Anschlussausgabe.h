@@ -10,6 +10,7 @@
 
 #include "core/FileBytes.h"
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "project/compute/Nahtgrenzen.h"
 #include "project/report/Anschlusszeichnungen.h"
 #include "solo/files/Berichtsdateien.h"
@@ -19,7 +20,7 @@ namespace torvel::solo {
 
 // Section types whose girder file leaves the web-connection weld of the connection file
 // empty.
-bool ohnesteganschluss(int16_t qtyp);
+bool ohnesteganschluss(core::Querschnittscode qtyp);
 
 // Top-flange and web thickness of a girder file: the 4th and the 8th value below section
 // type 100, the 6th and the 5th (the rolled profile's flange and web) from 100 on. Nothing
@@ -36,8 +37,8 @@ struct Anschlussfenster {
     std::string printersprache = "D", oberflächensprache = "D";
     // Other sketches than the program's own (solo::Anschlussskizzen); none set draws those.
     project::Anschlusszeichnungen* zeichnungen = nullptr;
-    int16_t qtyp = 0;         // read from the girder file while 0
-    int16_t ktanschluss = 1;  // set from the end carriage (1 for a suspension crane)
+    core::Querschnittscode qtyp;  // read from the girder file while none
+    int16_t ktanschluss = 1;      // set from the end carriage (1 for a suspension crane)
     // The report run's read of the project's files; none: the files are read here.
     const Berichtsdateien* dateien = nullptr;
 };
@@ -48,7 +49,7 @@ struct Anschlussfenster {
 std::optional<int16_t> anschlusstyp(const Anschlussfenster& w, bool hängekranfrei);
 
 // What the page and the sheet check first: the section type, read from the girder file while
-// qtyp is 0 (message 185 without that file), then ktanschluss (message 180 without an end
+// qtyp is none (message 185 without that file), then ktanschluss (message 180 without an end
 // carriage).
 enum class Anschlusszugang { offen, ohneträger, ohnekopfträger };
 Anschlusszugang anschlusszugang(Anschlussfenster& w, bool hängekranfrei);

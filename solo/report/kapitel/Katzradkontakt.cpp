@@ -70,7 +70,7 @@ void Katzradseite::prinzipskizze(const Berichtszustand& z) {
         if (kontakt() == 0) project::zeichnelinienprinzipHK(0);
         if (kontakt() == 1) project::zeichnepunktprinzipHK(0);
         // The trolley runs on the girder's flange: its material is the rail's.
-        int16_t qtyp = 0;
+        core::Querschnittscode qtyp;
         std::string werkstoff;
         // A material not found gives hardness 0: no proof past the factors.
         schienenhbw = schienenwerkstofflesen(z.projekt.pathakt, z.projekt.pathdb / "Material", qtyp,

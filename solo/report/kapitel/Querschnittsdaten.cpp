@@ -1,6 +1,7 @@
 #include "solo/report/kapitel/Querschnittsdaten.h"
 
 #include "common/Module2.h"
+#include "core/Querschnittscode.h"
 
 namespace torvel::solo {
 
@@ -39,8 +40,8 @@ Blattausgang trägerergebnishprofil(const Blattdaten& d,
 
 Blattausgang querschnittsdaten(const Blattdaten& d, const std::vector<std::string>& gespeichert) {
     const project::Querschnittswerte w = project::leseQuerschnittswerte(gespeichert, true);
-    return w.code == 102 || w.code == 110 ? trägerergebnishprofil(d, gespeichert)
-                                          : trägerergebnis0(d, gespeichert);
+    return core::walzträgercode(w.code, false) ? trägerergebnishprofil(d, gespeichert)
+                                               : trägerergebnis0(d, gespeichert);
 }
 
 }  // namespace torvel::solo

@@ -23,8 +23,6 @@ namespace {
 
 constexpr int textHauptträger = 360;
 
-bool zwischen(int16_t c, int16_t von, int16_t bis) { return c >= von && c <= bis; }
-
 void linie(float x1, float y1, float dx, float dy) { aus().Line(x1, y1, x1 + dx, y1 + dy); }
 void marke(float x, float y, const char* s) {
     aus().setCurrentX(x);
@@ -55,8 +53,7 @@ void flanschwerte(const Statikkontext& k, bool mitZ3) {
 }
 
 void unterflansch(const Statikkontext& k) {
-    const int16_t c = k.qtyp.wert();
-    const bool mittelsteg = zwischen(c, 50, 60) || c == 102 || c == 110;
+    const bool mittelsteg = core::walzstegband(k.qtyp) || core::walzträgercode(k.qtyp, false);
     project::zeichneflanschpunkte(!mittelsteg);
     aus().setFontSize(12);
     aus().Print();
@@ -80,7 +77,7 @@ void winkelflansch(const Statikkontext& k) {
         common::druckewertmittext(60, 38, 1, hoch, "h", "=", " [mm]");
     if (flanschinausbreitung(k.qtyp)) common::druckewertmittext(60, 38, 1, k.Lw, "L", "=", " [mm]");
     aus().setCurrentY(core::mitHProfil(k.qtyp) ? 100 : 85);
-    if (k.qtyp.wert() >= 200) return;
+    if (!core::unterWinkelkatzträgern(k.qtyp)) return;
     zeichneflanschpunkte2();
     aus().setFontSize(12);
     aus().Print(text(53));

@@ -7,6 +7,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "platform/Drawing.h"
 #include "project/report/Nachweisdruck.h"
 #include "solo/report/statik/Faktorlegende.h"
@@ -119,7 +120,7 @@ void seite(const Kragarmnachweisdaten& d, const Kombinationswerte& w, const Krag
             p.spannungen(T, z.kombizeile, z.gruppe == 1 && z.lfindex == 1, k->wurzel, ziel);
             zeile();
             umbruch(250);
-            if (d.qtyp.wert() < 100 || d.qtyp.wert() > 200)
+            if (!core::walzprofilfamilie(d.qtyp))
                 p.nähte(e.wurzelradfaktor, d.v2025, z, k->wurzel, ziel);
             zeile();
             umbruch(240);

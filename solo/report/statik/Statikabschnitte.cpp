@@ -7,6 +7,7 @@
 #include "common/Module2.h"
 #include "core/FileLookup.h"
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "solo/compute/anschluss/Anschluss.h"
 #include "solo/compute/statik/Statik.h"
 #include "solo/compute/traeger/Traeger.h"
@@ -98,7 +99,7 @@ Anschlussdaten anschlussdaten(const Statikkontext& k) {
     q.bi = g.schottbreite;
     q.alpha = g.stegwinkel;
     q.hg = k.krantyp != Krantyp::einträgerWinkelkatze ? k.h
-           : k.qtyp.wert() > 200                      ? g.steghöhe - g.steg2höhe
+           : core::abWinkelkatzträgern(k.qtyp)        ? g.steghöhe - g.steg2höhe
                                                       : 0;
     q.zc = n.zc;
     return d;

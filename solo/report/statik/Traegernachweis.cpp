@@ -8,6 +8,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "platform/Drawing.h"
 #include "project/compute/Punktspannung.h"
 #include "project/report/Beulnachweis.h"
@@ -188,9 +189,9 @@ void bemessungskräfte(const Statikkontext& k, const Kombinationsbeweis& b,
         schnittkraftzeileWK(y(), b.T, b.R[static_cast<std::size_t>(zeile)], zeile);
     a.Print();
     common::kopfumbruch(258);
-    if (k.krantyp != Krantyp::einträgerWinkelkatze || k.qtyp.wert() < 200)
+    if (k.krantyp != Krantyp::einträgerWinkelkatze || core::unterWinkelkatzträgern(k.qtyp))
         a.Print(text(48));
-    else if (k.qtyp.wert() > 200)
+    else if (core::abWinkelkatzträgern(k.qtyp))
         a.Print(text(3));
 }
 
@@ -233,7 +234,7 @@ void beweise(Trägerlauf& l, const Kombinationsbeweis& b, const Beweisrichtung& 
         }
         project::lokalzeilen(r.lokal, 3, ziel);
     }
-    if (k.krantyp == Krantyp::einträgerWinkelkatze && k.qtyp.wert() < 200) {
+    if (k.krantyp == Krantyp::einträgerWinkelkatze && core::unterWinkelkatzträgern(k.qtyp)) {
         a.setFontSize(10);
         a.setCurrentX(20);
         a.Print(text(300) + "  " + project::nachweismaske(rk.radkraft1, "###0.0##") + " [kN]");

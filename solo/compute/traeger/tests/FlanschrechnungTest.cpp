@@ -1,10 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "core/Krantyp.h"
 #include "solo/compute/traeger/Flanschrechnung.h"
 
 namespace torvel::solo::statik {
 namespace {
+
+// The wheel load spreads through the top flange for every code but the two H-profile bands,
+// 110 to 120 and 220 to 230, both ends included.
+TEST(Flanschrechnung, LoadSpreadsThroughTheFlangeOutsideTheHProfileBands) {
+    const std::pair<int, bool> fälle[] = {{11, true},   {109, true},  {110, false}, {115, false},
+                                          {120, false}, {121, true},  {219, true},  {220, false},
+                                          {225, false}, {230, false}, {231, true},  {311, true}};
+    for (const auto& [code, breitet] : fälle)
+        EXPECT_EQ(flanschinausbreitung(code), breitet) << code;
+}
 
 TEST(Flanschrechnung, UnderslungTrolleyFlangeByWheelPlace) {
     // Box flange b 500, a 380, web 6, flange 15, web 800, one trolley at x_K: per kN of wheel

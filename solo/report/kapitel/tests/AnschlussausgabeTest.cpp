@@ -238,7 +238,7 @@ TEST_F(Anschlussausgabe, MissingGirderEndCarriageOrFile) {
     // The section type is read from the girder file.
     solo::test::writeBytes(w.pathakt / "Girder", girder(102));
     drucken(satzA(), 2);
-    EXPECT_EQ(w.qtyp, 102);
+    EXPECT_EQ(w.qtyp.wert(), 102);
     // No view copy: text 176 alone, KtAnschluss kept.
     fs::remove(w.pathakt / "KtAnschluss0");
     rec->clear();

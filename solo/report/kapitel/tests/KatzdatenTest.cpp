@@ -233,10 +233,10 @@ TEST_F(KatzdatenTest, AngleTrolleyHeightFromTheGirder) {
     EXPECT_TRUE(text("H_max ="));
     EXPECT_TRUE(text("900.0"));
 
-    int16_t qtyp = 0;
+    core::Querschnittscode qtyp;
     test::writeBytes(z.pathakt / "Girder", girder(213, 800, 12, 15, 8, 600, 500, 60));
     EXPECT_FLOAT_EQ(winkelkatzhöhe(z.pathakt, 0, 0, &qtyp).value_or(-1), 579.5f);
-    EXPECT_EQ(qtyp, 213);
+    EXPECT_EQ(qtyp.wert(), 213);
 }
 
 TEST_F(KatzdatenTest, ZeroWheelDiameterLongTitleAndFooterText) {
