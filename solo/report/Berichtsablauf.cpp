@@ -5,10 +5,7 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
-#include "core/Checked.h"
-#include "core/Girderkopf.h"
 #include "core/Querschnittscode.h"
-#include "core/Zahltext.h"
 #include "project/files/Girderpfad.h"
 #include "solo/compute/traeger/Traegerbeulfelder.h"
 #include "solo/files/Girder.h"
@@ -99,15 +96,12 @@ void Berichtsablauf::querschnitte() {
     // The code is read in the output run and kept for the printer run.
     if (!z_.kapitelgedruckt[5]) {
         const auto bytes = girderquelle(dateien())(project::girderpfad(z_.projekt.pathakt));
-        const auto kopf = bytes ? std::optional(core::girderkopflesen(*bytes)) : std::nullopt;
-        const auto typ = kopf && kopf->code
-                             ? core::truncateTo<int16_t>(core::textzuzahl(*kopf->code))
-                             : std::nullopt;
+        const auto typ = bytes ? girdercode(*bytes) : std::nullopt;
         if (!typ) {
             z_.kapitelgedruckt[5] = 0;
             throw std::runtime_error("Girder");
         }
-        z_.trägerqtyp = *typ;
+        z_.trägerqtyp = static_cast<int16_t>(typ->wert());
     }
     const bool geschweisst = geschweisstesblatt(z_.trägerqtyp);
     if (geschweisst ? !p_.trägerergebnis0 : !p_.trägerergebnishprofil) return;

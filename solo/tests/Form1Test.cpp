@@ -283,6 +283,30 @@ TEST_F(Form1Test, SectionCodeChoosesTheSheetInBothRuns) {
     EXPECT_EQ(gerufen, (std::vector<std::string>{"H0", "H0"}));
 }
 
+// A stored code with a fraction chooses the sheet of the code the girder's values were read by,
+// rounded as every reader of the head rounds it: 99.6 is the rolled 100, 110.6 the rolled top
+// chord 111, whose sheet is the welded one.
+TEST_F(Form1Test, AFractionalCodeChoosesTheSheetOfTheCodeTheGirderWasReadBy) {
+    status({0, 2, 5});
+    öffnen();
+    std::vector<std::string> gerufen;
+    fenster->prozeduren.trägerergebnis0 = [&](Berichtszustand&, int16_t) {
+        gerufen.push_back("0");
+    };
+    fenster->prozeduren.trägerergebnishprofil = [&](Berichtszustand&, int16_t) {
+        gerufen.push_back("H");
+    };
+    const std::pair<const char*, const char*> fälle[] = {
+        {"99.6", "H"}, {"110.6", "0"}, {"-110.6", "0"}, {"109.4", "H"}};
+    for (const auto& [code, blatt] : fälle) {
+        SCOPED_TRACE(code);
+        gerufen.clear();
+        project::test::schreibe(haupt.z.pathakt / "Girder", std::string(code) + "\r\n");
+        ausgeben({5});
+        EXPECT_EQ(gerufen, std::vector<std::string>{blatt});
+    }
+}
+
 TEST_F(Form1Test, FailureSummaryShowsTwentyTwoDistinctLines) {
     status({0, 2, 5});
     öffnen();
