@@ -1,6 +1,7 @@
 #pragma once
 // The section-type code of a girder: its family and the forms within. The files store it as a
 // number (girder, rules and order files), which becomes a code where it is read.
+#include <array>
 #include <cstdint>
 
 namespace torvel::core {
@@ -142,5 +143,14 @@ Querschnittscode grundform(Querschnittscode q);
 // Whether a code of the program's girder file is a rolled profile's (102 and 110; the double
 // girder's 103, a rail on the profile).
 bool walzträgercode(Querschnittscode q, bool zweiträger);
+
+// The equal-web forms of the lists, with the rail over the middle of the top flange (31, 33, 35
+// to 37 and 39).
+bool gleichstegform(Querschnittscode q);
+// Which stiffeners St1 to St5 a form uses (index 0 unused): St1 and St3 on web 1 (on both
+// webs where they are equal), St2 and St4 on web 2 of the two-web forms, St5 in the middle of
+// the top flange.
+using Steifenbelegung = std::array<bool, 6>;
+Steifenbelegung steifenInGebrauch(Querschnittscode q);
 
 }  // namespace torvel::core
