@@ -102,5 +102,39 @@ bool walzträgercode(Querschnittscode q, bool zweiträger) {
 bool walzstegband(Querschnittscode q) { return zwischen(q, 49, 61); }
 bool walzprofilfamilie(Querschnittscode q) { return zwischen(q, 99, 201); }
 bool winkelkatzHProfilband(Querschnittscode q) { return zwischen(q, 219, 231); }
+bool gleichstegform(Querschnittscode q) {
+    const int c = q.wert();
+    return c == 31 || c == 33 || (c >= 35 && c <= 37) || c == 39;
+}
+
+Steifenbelegung steifenInGebrauch(Querschnittscode code) {
+    const int q = code.wert();
+    Steifenbelegung st{};
+    if (q < 10) {
+        st[1] = q >= 2 && q <= 5;
+        st[3] = q == 4 || q == 5;
+        st[5] = q == 3 || q == 5 || q == 6;
+        return st;
+    }
+    int m = 0;
+    if (q > 10 && q < 30) m = q;
+    if (q > 110 && q < 120) m = q - 100;
+    if (q > 200 && q < 220) m = q - 200;
+    if (q > 220 && q < 230) m = q - 210;
+    if (m != 0) {
+        st[1] = m > 11;
+        st[2] = m > 12 && m != 16;
+        st[3] = m == 14 || m == 15 || m == 18 || m == 19;
+        st[4] = m == 15 || m == 19;
+        st[5] = m > 15;
+        return st;
+    }
+    if (q > 30 && q < 200) {
+        st[1] = q == 33 || q == 35 || q > 36;
+        st[3] = q == 35 || q == 39;
+        st[5] = q > 35;
+    }
+    return st;
+}
 
 }  // namespace torvel::core

@@ -1,6 +1,7 @@
 #pragma once
 // The section-type code of a girder: its family and the forms within. The files store it as a
 // number (girder, rules and order files), which becomes a code where it is read.
+#include <array>
 #include <cstdint>
 
 namespace torvel::core {
@@ -152,5 +153,13 @@ bool walzprofilfamilie(Querschnittscode q);
 // The band 220 to 230, both ends included: the angle-trolley forms with an H-profile (221 to
 // 229) and 220 and 230, which name no form.
 bool winkelkatzHProfilband(Querschnittscode q);
+// The equal-web forms of the lists, with the rail over the middle of the top flange (31, 33, 35
+// to 37 and 39).
+bool gleichstegform(Querschnittscode q);
+// Which stiffeners St1 to St5 a form uses (index 0 unused): St1 and St3 on web 1 (on both
+// webs where they are equal), St2 and St4 on web 2 of the two-web forms, St5 in the middle of
+// the top flange.
+using Steifenbelegung = std::array<bool, 6>;
+Steifenbelegung steifenInGebrauch(Querschnittscode q);
 
 }  // namespace torvel::core

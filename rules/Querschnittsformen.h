@@ -1,9 +1,10 @@
 #pragma once
 // Section-type codes of the girder forms: which crane family offers them and what each code
 // band of a rule set holds.
-#include <array>
 #include <cstdint>
 #include <string>
+
+#include "core/Querschnittscode.h"
 
 namespace torvel::rules {
 
@@ -16,9 +17,9 @@ bool angeboten(Familie familie, int16_t qtyp);
 // Index of the last material list a form uses (1 to 4).
 int letztewstliste(int16_t qtyp);
 
-// Which stiffeners St1 to St5 a form uses (index 0 unused).
-using Steifenbelegung = std::array<bool, 6>;
-Steifenbelegung steifenInGebrauch(int16_t qtyp);
+// Which stiffeners St1 to St5 a form uses.
+using core::Steifenbelegung;
+using core::steifenInGebrauch;
 
 // The dependency rule a new rule set of the form starts with.
 std::string vorgabeabhängigkeitsregel(int16_t qtyp);

@@ -332,5 +332,61 @@ TEST(Querschnittscode, BandsWithBothEnds) {
     }
 }
 
+// The equal-web forms of the lists: 31, 33, 35 to 37 and 39, none of 30, 32, 34, 38 or 40.
+TEST(Querschnittscode, EqualWebFormsOfTheLists) {
+    for (int code = 28; code <= 51; ++code) {
+        const bool form =
+            code == 31 || code == 33 || code == 35 || code == 36 || code == 37 || code == 39;
+        EXPECT_EQ(gleichstegform(code), form) << code;
+    }
+    EXPECT_FALSE(gleichstegform(131));
+    EXPECT_FALSE(gleichstegform(-31));
+}
+
+// The stiffeners of the forms at each family's ends and just outside. In the families of nine
+// the last digit names them: 1 none, 2 St1, 3 St1 St2, 4 St1 to St3, 5 St1 to St4, and 6 to 9
+// are 2 to 5 with St5.
+TEST(Querschnittscode, StiffenersOfEachFormAtTheFamiliesEnds) {
+    auto st = [](std::initializer_list<int> nummern) {
+        Steifenbelegung b{};
+        for (const int n : nummern) b[n] = true;
+        return b;
+    };
+    const std::vector<std::pair<int, Steifenbelegung>> fälle = {
+        {0, st({})},
+        {1, st({})},
+        {2, st({1})},
+        {3, st({1, 5})},
+        {4, st({1, 3})},
+        {5, st({1, 3, 5})},
+        {6, st({5})},
+        {7, st({})},
+        {10, st({})},
+        {11, st({})},
+        {12, st({1})},
+        {13, st({1, 2})},
+        {16, st({1, 5})},
+        {19, st({1, 2, 3, 4, 5})},
+        {30, st({})},
+        {31, st({})},
+        {33, st({1})},
+        {35, st({1, 3})},
+        {36, st({5})},
+        {37, st({1, 5})},
+        {39, st({1, 3, 5})},
+        {111, st({})},
+        {119, st({1, 2, 3, 4, 5})},
+        {200, st({})},
+        {211, st({})},
+        {219, st({1, 2, 3, 4, 5})},
+        {220, st({})},
+        {221, st({})},
+        {229, st({1, 2, 3, 4, 5})},
+        {230, st({})},
+        {311, st({})},
+    };
+    for (const auto& [code, belegung] : fälle) EXPECT_EQ(steifenInGebrauch(code), belegung) << code;
+}
+
 }  // namespace
 }  // namespace torvel::core

@@ -15,7 +15,7 @@ Bewertungsregeln bewertungsregeln(const AngRegelwerte& r, const Auftragswertesat
     br.c = laufkonstanten(r, a.spannweite);
     br.g = {a.spannweite / r.zielbiegung1, a.spannweite / r.zielbiegung2, r.zielfrequenz1,
             r.zielfrequenz2};
-    br.uebergabetyp = r.querschnittstyp.wert();
+    br.uebergabetyp = r.querschnittstyp;
     return br;
 }
 

@@ -19,8 +19,8 @@ struct Bewertungsregeln {
     const AngRegelwerte* r = nullptr;
     const Auftragswertesatz* a = nullptr;
     Laufkonstanten c;
-    Gebrauchsgrenzen g;    // deflections in mm
-    int uebergabetyp = 0;  // the transfer file's case number: the stiffener layout
+    Gebrauchsgrenzen g;                   // deflections in mm
+    core::Querschnittscode uebergabetyp;  // the transfer file's code: the stiffener layout
 };
 Bewertungsregeln bewertungsregeln(const AngRegelwerte& r, const Auftragswertesatz& a);
 

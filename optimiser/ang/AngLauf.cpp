@@ -94,7 +94,7 @@ Ergebnis lauf(const Uebergabe& u) {
     }
     Bewertungsregeln br = bewertungsregeln(*r, *a);
     // The stiffener layout of the proofs follows the transfer file's case number.
-    br.uebergabetyp = u.QUERSCHNITTSTYP.wert();
+    br.uebergabetyp = u.QUERSCHNITTSTYP;
     Werkbank werkbank(arbeiterzahl());
     Auswerter aw(werkbank, [&] { return std::make_unique<AngKontext>(br); });
     Suchergebnis s = Suche::OPTIMIERE(*r, aw, 0.0f);

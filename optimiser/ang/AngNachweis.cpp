@@ -114,13 +114,13 @@ class Pruefung {
         // Top flange between the webs; with a top-flange stiffener its point is the middle
         // (two before the profile's points with an H-profile).
         {
-            const int d10 = d.uebergabetyp % 10;
+            const bool st5 = core::steifenInGebrauch(d.uebergabetyp)[5];
             const bool seite2 = s[4] > s[8];
-            if (d10 >= 1 && d10 <= 5) {
+            if (!st5) {
                 if (seite2 ? innen(10, d.fyog, d.asoben, d.TO, s[3], s[7], s[7])
                            : innen(10, d.fyog, d.asoben, d.TO, s[7], s[3], s[3]))
                     return true;
-            } else if (d10 >= 6) {
+            } else {
                 const int mitte = core::mitHProfil(q) ? n_ - 2 : n_;
                 const float b = d.asoben / 2;
                 if (seite2 ? innen(10, d.fyog, b, d.TO, s[7], s[mitte], s[7])
@@ -217,7 +217,7 @@ class Pruefung {
         const auto& d = d_;
         const float* s = sig_;
         const float h = d.HS2;
-        const int z = d.uebergabetyp % 10;
+        const int z = d.uebergabetyp.wert() % 10;
         // web 2
         if (z == 1 || z == 2 || z == 6) {
             if (steg2(h, s[7], s[6])) return true;
@@ -257,7 +257,7 @@ bool ermuedung(const Auftragswertesatz& a, float feldgewicht, float maxb, const 
     const float* D = s.D;
     const float Mz1 = s.Mz1, Mz2 = s.Mz2;
     const core::Querschnittscode q = d.querschnittstyp;
-    const int ziffer = d.uebergabetyp % 10;
+    const core::Steifenbelegung steifen = core::steifenInGebrauch(d.uebergabetyp);
     const float laenge = 2 * d.TO + d.lastausbreitung;
     return ermuedungsdetails(a, s, p, [&](int k, auto pruefe) {
         switch (k) {
@@ -268,13 +268,14 @@ bool ermuedung(const Auftragswertesatz& a, float feldgewicht, float maxb, const 
                                   : 1000 * rk.radkraftlf / (laenge * d.ausbreitungsfaktor * d.TS1));
             case 5: {
                 // The top-flange stiffener: the last point, before the profile's two.
-                if (ziffer < 6) return false;
+                if (!steifen[5]) return false;
                 const int n = core::mitHProfil(q) ? d.spannungspunktzahl - 2 : d.spannungspunktzahl;
                 return pruefe(4, 1000 * D[n < 1 ? 1 : (n > 15 ? 15 : n)]);
             }
             case 12:
-                if (ziffer == 2 || ziffer == 6) return pruefe(3, 1000 * D[9]);
-                return ziffer != 1 && pruefe(3, 1000 * mx(D[9], D[10]));
+                // The web stiffeners' welds: St1's at point 9, St2's at point 10.
+                if (!steifen[1]) return false;
+                return pruefe(3, 1000 * (steifen[2] ? mx(D[9], D[10]) : D[9]));
             case 17:
                 return pruefe(4, 1000 * D[3]);
             case 22:

@@ -18,7 +18,7 @@ struct Nachweiswerte {
     const section::Einheitsspannungen* spannungspunkte = nullptr;  // (value, point)
     int spannungspunktzahl = 0;
     core::Querschnittscode querschnittstyp;
-    int uebergabetyp = 0;
+    core::Querschnittscode uebergabetyp;
     float HS2 = 0, BO = 0, asoben = 0, TO = 0, TU = 0, TS1 = 0, TS2 = 0, schottabstand = 0;
     float frdug = 0, frdog = 0, frdsteg = 0, frdsteg2 = 0, fyog = 0, fysteg = 0, fysteg2 = 0;
     float fymin06 = 0, fymin09 = 0, frdog2 = 0, frdprofilsteg = 0, fyprofil = 0;

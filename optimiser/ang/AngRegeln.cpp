@@ -9,6 +9,7 @@
 #include "optimiser/common/Aufwand.h"
 #include "optimiser/common/Gruppen.h"
 #include "optimiser/common/RunFrame.h"
+#include "optimiser/common/Steifenplatz.h"
 #include "optimiser/common/Werkstoffsuche.h"
 #include "statics/Vergleichsspannung.h"
 
@@ -60,14 +61,11 @@ void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, AngRe
 
 namespace {
 
-// Slot of a stiffener target: St1 to St4 slots 12 to 15, St5 by the code's last digit
-// (6 to 9 give 13 to 16); 0 when the target has no effect for the code.
-int steifenslot(int code, int ziel) {
+// Slot of a stiffener target: St1 to St4 slots 12 to 15, St5 after the web stiffeners the form
+// uses; 0 when the target has no effect for the code.
+int steifenslot(core::Querschnittscode code, int ziel) {
     if (ziel >= 9 && ziel <= 12) return ziel + 3;
-    if (ziel == 13) {
-        const int d = code % 10;
-        if (d >= 6) return d + 7;
-    }
+    if (ziel == 13) return st5variable(code, 12);
     return 0;
 }
 
@@ -128,7 +126,7 @@ void GRNAM(const AngRegelwerte& r, const Indexvektor& index, float AS, Entwurf& 
     e.AS = AS;
     e.asoben = AS;
     e.steifenaufwand = 0.0f;
-    if (code % 10 == 1) return;
+    if (core::ohneSteifen(code)) return;
     for (int k = 1; k <= r.steifenlistenzahl; ++k) {
         const int slot = 11 + k;
         const int z = r.listenanfang(8 + k) + 4 * (index(slot) - 1);

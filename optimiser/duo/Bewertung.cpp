@@ -161,31 +161,14 @@ void QUERSCHNITTE(const Regelwerte& r, Kandidat& k) {
             K21STMMSA(km, s[1], s[2], s[3], SB, SH, TW, E, w, ZF, SA);
             n = 13;
             break;
-        case 11:
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-        case 16:
-        case 17:
-        case 18:
-        case 19:
-        case 111:
-        case 112:
-        case 113:
-        case 114:
-        case 115:
-        case 116:
-        case 117:
-        case 118:
-        case 119:
+        default:
+            // No routine: the outputs stay.
+            if (!core::zweistegkasten(q) && !core::hProfilObergurt(q)) return;
             n = kastenquerschnitt(q, km, s, SB, SH, TW, E, w, ZF, SA, A, P);
             break;
-        default:
-            return;  // no routine: the outputs stay
     }
-    // Codes 1, 2 and 4 are not handed the principal-axis angle.
-    if (q == 1 || q == 2 || q == 4) w.ALPHA = apsiVorher;
+    // The lower-flange boxes without St5 are not handed the principal-axis angle.
+    if (core::untergurtkasten(q) && !core::steifenInGebrauch(q)[5]) w.ALPHA = apsiVorher;
     k.Q = w;
     k.NPUNKTE = n;
 }

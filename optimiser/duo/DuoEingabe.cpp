@@ -12,10 +12,8 @@
 namespace torvel::optimiser::duo {
 
 bool bekannterQuerschnitt(core::Querschnittscode q) {
-    const int code = q.wert();
-    // The equal-web forms 31, 33, 35 to 37 and 39.
-    return core::untergurtkastenform(q) || core::zweistegkasten(q) || code == 31 || code == 33 ||
-           (code >= 35 && code <= 37) || code == 39 || core::hProfilObergurt(q);
+    return core::untergurtkastenform(q) || core::zweistegkasten(q) || core::gleichstegform(q) ||
+           core::hProfilObergurt(q);
 }
 
 namespace {

@@ -62,6 +62,13 @@ class Erzeuger {
     double cos_, sin_;
 };
 
+// The girder an additional load's code names, 1 or 2; 0 for a cantilever's or any other code.
+int lastträger(float code) {
+    if (code == 1.0f) return 1;
+    if (code == 2.0f) return 2;
+    return 0;
+}
+
 // Element number of a cantilever code (13 to 16), 0 for any other code.
 int kragarmelement(float code) {
     const int c = core::truncateTo<int>(code).value_or(0);
@@ -98,8 +105,7 @@ float LASTFALLERZEUGER(const Auftragswerte& a, const Regelwerte& r, Lastmatrix& 
     for (int i = 1; i <= nstr; ++i) {
         const float q = a.ZSTRLAST(i), ex = a.ZSTREXZ(i), x1 = a.ZSTRANF(i), x2 = a.ZSTREND(i);
         const float code = a.ZSTRTRAEGER(i);
-        if (code == 1.0f || code == 2.0f) {
-            const int g = code == 1.0f ? 1 : 2;
+        if (const int g = lastträger(code); g != 0) {
             STRECKENLASTVERTIKAL(e.traeger(1, g), SPW, XS, x1, x2, -q);
             STRECKENLASTTORSION(e.traeger(1, g), SPW, XS, x1, x2, -q * ex);
         } else if (const int el = kragarmelement(code); el != 0 && kragarme) {
@@ -112,8 +118,7 @@ float LASTFALLERZEUGER(const Auftragswerte& a, const Regelwerte& r, Lastmatrix& 
     for (int i = 1; i <= nein; ++i) {
         const float f = a.ZEINZLAST(i), ex = a.ZEINZEXZ(i), x = a.ZEINZORT(i);
         const float code = a.ZEINZTRAEGER(i);
-        if (code == 1.0f || code == 2.0f) {
-            const int g = code == 1.0f ? 1 : 2;
+        if (const int g = lastträger(code); g != 0) {
             EINZELLASTVERTIKAL(e.traeger(1, g), SPW, XS, x, -f);
             EINZELLASTTORSION(e.traeger(1, g), SPW, XS, x, -f * ex);
         } else if (const int el = kragarmelement(code); el != 0 && kragarme) {
@@ -161,8 +166,7 @@ float LASTFALLERZEUGER(const Auftragswerte& a, const Regelwerte& r, Lastmatrix& 
     for (int i = 1; i <= nstr; ++i) {
         const float q = a.ZSTRLAST(i), x1 = a.ZSTRANF(i), x2 = a.ZSTREND(i);
         const float h = hebelBasis - a.ZSTRTIEFE(i), code = a.ZSTRTRAEGER(i);
-        if (code == 1.0f || code == 2.0f) {
-            const int g = code == 1.0f ? 1 : 2;
+        if (const int g = lastträger(code); g != 0) {
             STRECKENLASTHORIZONTAL(e.traeger(5, g), SPW, XS, x1, x2, -q / G, HS);
             STRECKENLASTTORSION(e.traeger(5, g), SPW, XS, x1, x2, h * q / G);
         } else if (const int el = kragarmelement(code); el != 0 && kragarmAn(el)) {
@@ -174,8 +178,7 @@ float LASTFALLERZEUGER(const Auftragswerte& a, const Regelwerte& r, Lastmatrix& 
     for (int i = 1; i <= nein; ++i) {
         const float f = a.ZEINZLAST(i), x = a.ZEINZORT(i);
         const float h = hebelBasis - a.ZEINZTIEFE(i), code = a.ZEINZTRAEGER(i);
-        if (code == 1.0f || code == 2.0f) {
-            const int g = code == 1.0f ? 1 : 2;
+        if (const int g = lastträger(code); g != 0) {
             EINZELLASTHORIZONTAL(e.traeger(5, g), SPW, XS, x, -f / G, HS);
             EINZELLASTTORSION(e.traeger(5, g), SPW, XS, x, h * f / G);
         } else if (const int el = kragarmelement(code); el != 0 && kragarme) {

@@ -33,9 +33,22 @@ struct Spannungen {
     float maxAbsTau(int p) const { return std::max(std::abs(tau[1][p]), std::abs(tau[2][p])); }
 };
 
-bool eines(int q, std::initializer_list<int> liste) {
-    return std::find(liste.begin(), liste.end(), q) != liste.end();
+// The forms with a stress point in the middle of the top flange: St5 there, or the rail over
+// the middle.
+bool mitteOben(core::Querschnittscode q) {
+    return core::steifenInGebrauch(q)[5] || core::gleichstegig(q);
 }
+
+// The stiffeners on each web: St1 and St3 on web 1; St2 and St4 on web 2 of the two-web forms,
+// on the others web 2 takes web 1's.
+struct Stegsteifen {
+    int steg1 = 0, steg2 = 0;
+    explicit Stegsteifen(core::Querschnittscode q) {
+        const core::Steifenbelegung st = core::steifenInGebrauch(q);
+        steg1 = st[1] + st[3];
+        steg2 = core::zweistegig(q) ? st[2] + st[4] : steg1;
+    }
+};
 
 // Panel checks of one girder; the top panels of both webs are kept for the local check.
 struct Beulpruefung {
@@ -43,7 +56,9 @@ struct Beulpruefung {
     const Nachweisdaten& d;
     const Spannungen& st;
     Pruefer& p;
-    int g, q, qs, N;
+    int g;
+    core::Querschnittscode q;
+    int N;
 
     float hoehe1 = 0, grenze1 = 0, chi1 = 0, unten1 = 0;  // web-1 top panel
     float grenze2 = 0, chi2 = 0, unten2 = 0;              // web-2 top panel
@@ -84,7 +99,9 @@ struct Beulpruefung {
                 feld1(7, d.FYDOG, b2, d.TO, s(7), s(8));
             }
         }
-        if (eines(qs, {1, 6, 11, 31, 36})) {
+        const Stegsteifen steifen(q);
+        const bool zweisteg = core::zweistegig(q);
+        if (steifen.steg1 == 0) {
             feld0(9, d.FYDSTEG2, HS, d.TS2, s(7), s(6), &grenze2, &chi2);
             unten2 = s(6);
             feld0(8, d.FYDSTEG1, HS, d.TS1, s(3), s(2), &grenze1, &chi1);
@@ -92,38 +109,37 @@ struct Beulpruefung {
             unten1 = s(2);
         }
         const bool vollOhneSchiene = !(core::überEinfachenKästen(q) && r.SCHIENEMITTRAGEND == 1);
-        if (eines(qs, {1, 2, 4, 11, 12, 13, 14, 15, 31, 33, 35}) && vollOhneSchiene) {
+        if (!core::steifenInGebrauch(q)[5] && vollOhneSchiene) {
             if (s(4) >= s(8))
                 feld0(10, d.FYDOG, W, d.TO, s(7), s(3));
             else
                 feld0(10, d.FYDOG, W, d.TO, s(3), s(7));
         }
-        if (eines(qs, {3, 5, 6}) || qs >= 16) {
+        if (mitteOben(q)) {
             const int j = profil ? N - 2 : N;
             if (s(4) > s(8))
                 feld0(10, d.FYDOG, W / 2, d.TO, s(7), s(j));
             else
                 feld0(10, d.FYDOG, W / 2, d.TO, s(3), s(j));
         }
-        if (eines(qs, {2, 3, 12, 13, 16, 17, 33, 37})) {
+        if (steifen.steg1 == 1) {
             hoehe1 = (1 - S1 / 100) * HS;
             feld0(8, d.FYDSTEG1, hoehe1, d.TS1, s(3), s(9), &grenze1, &chi1);
             unten1 = s(9);
             if (s(9) < 0) feld0(8, d.FYDSTEG1, S1 / 100 * HS, d.TS1, s(9), s(2));
         }
-        if (eines(qs, {12, 16, 1, 6})) {
+        if (steifen.steg2 == 0 && steifen.steg1 > 0) {
             feld0(9, d.FYDSTEG2, HS, d.TS2, s(7), s(6), &grenze2, &chi2);
             unten2 = s(6);
         }
-        if (eines(qs, {2, 3, 13, 14, 17, 18, 33, 37})) {
-            const float S = qs >= 13 && qs <= 18 ? S2 : S1;
+        if (steifen.steg2 == 1) {
+            const float S = zweisteg ? S2 : S1;
             feld0(9, d.FYDSTEG2, (1 - S / 100) * HS, d.TS2, s(7), s(10), &grenze2, &chi2);
             unten2 = s(10);
             if (s(10) < 0) feld0(9, d.FYDSTEG2, S / 100 * HS, d.TS2, s(10), s(6));
         }
-        if (eines(qs, {4, 5, 14, 15, 18, 19, 35, 39})) {
-            const bool kasten = qs >= 14 && qs <= 19;
-            const float su = S1, sl = kasten ? S3 : S2;
+        if (steifen.steg1 == 2) {
+            const float su = S1, sl = zweisteg ? S3 : S2;
             const float b1 = (1 - su / 100) * HS, b2 = sl / 100 * HS;
             hoehe1 = b1;
             feld0(8, d.FYDSTEG1, b1, d.TS1, s(3), s(9), &grenze1, &chi1);
@@ -131,19 +147,18 @@ struct Beulpruefung {
             if (s(11) < 0) feld0(8, d.FYDSTEG1, b2, d.TS1, s(11), s(2));
             if (s(9) < 0) feld0(8, d.FYDSTEG1, HS - b1 - b2, d.TS1, s(9), s(11));
         }
-        if (eines(qs, {4, 5, 15, 19, 35, 39})) {
-            const bool kasten = qs == 15 || qs == 19;
-            const float su = kasten ? S2 : S1, sl = kasten ? S4 : S2;
+        if (steifen.steg2 == 2) {
+            const float su = zweisteg ? S2 : S1, sl = zweisteg ? S4 : S2;
             const float b1 = (1 - su / 100) * HS, b2 = sl / 100 * HS;
             feld0(9, d.FYDSTEG2, b1, d.TS2, s(7), s(10), &grenze2, &chi2);
             unten2 = s(10);
             if (s(12) < 0) feld0(9, d.FYDSTEG2, b2, d.TS2, s(12), s(6));
             if (s(10) < 0) feld0(9, d.FYDSTEG2, HS - b1 - b2, d.TS2, s(10), s(12));
         }
-        if (core::zweistegkasten(qs)) {
+        if (zweisteg) {
             const float c = art == Nachweisart::Suche ? Lg * r_ZUSATZFAKTOR : Lg;
             lokal(8, c, F7 / c / d.TS1, s(3), grenze1, chi1, unten1);
-        } else if (qs >= 31 && qs <= 39) {
+        } else if (core::gleichstegig(q)) {
             const float c = Lg + W;
             const float sy = 0.5f * F7 / c / d.TS1;
             lokal(8, c, sy, s(3), grenze1, chi2, unten1);
@@ -169,7 +184,7 @@ struct Beulpruefung {
 
 void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen& F,
               const Nachweisdaten& d, Nachweisart art, Pruefer& p) {
-    const int q = r.QUERSCHNITTSTYP.wert(), qs = core::grundform(q).wert();
+    const core::Querschnittscode q = r.QUERSCHNITTSTYP;
     const int N = d.NPUNKTE;
     const auto& C = *d.SPANNUNGSKOEFF;
     const bool endstufe = art == Nachweisart::Endstufe;
@@ -293,7 +308,7 @@ void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen
     }
     // 4: plate buckling, both girders
     for (int g = 1; g <= 2; ++g) {
-        Beulpruefung b{r, d, st, p, g, q, qs, N};
+        Beulpruefung b{r, d, st, p, g, q, N};
         b.r_ZUSATZFAKTOR = a.ZUSATZFAKTOR;
         b.laufen(g == 1 ? d.LASTLAENGE1 : d.LASTLAENGE2, F(g, 7), art);
     }
@@ -302,7 +317,9 @@ void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen
 void ERMUDNACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Lastfallschnitt& LF,
                    const Lfwahl& LFWAHL, float BESCHLMAX, const Nachweisdaten& d,
                    Feld<float, 3>& HUBFAKTOR, Nachweisart art, Pruefer& p) {
-    const int q = r.QUERSCHNITTSTYP.wert(), qs = core::grundform(q).wert();
+    const core::Querschnittscode q = r.QUERSCHNITTSTYP;
+    const bool zweisteg = core::zweistegig(q);
+    const core::Steifenbelegung steifen = core::steifenInGebrauch(q);
     const bool profil = core::hProfilObergurt(q);
     const int N = d.NPUNKTE;
     const auto& U = *d.SPANNUNGSKOEFF;
@@ -370,7 +387,7 @@ void ERMUDNACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Lastfallsc
                         pruefe(4, mx(7, 3));
                         break;
                     case 5:
-                        if (qs >= 16) pruefe(4, dd(profil ? N - 2 : N));
+                        if (mitteOben(q)) pruefe(4, dd(profil ? N - 2 : N));
                         break;
                     case 6:
                     case 9:
@@ -395,8 +412,11 @@ void ERMUDNACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Lastfallsc
                         pruefe(2, mx(6, 2));
                         break;
                     case 12:
-                        if (qs == 11) break;
-                        pruefe(3, qs > 12 && qs != 16 ? mx(10, 9) : dd(9));
+                        // The web stiffeners' welds: none on a two-web box without stiffeners;
+                        // web 2's at point 10 where it has one.
+                        if (zweisteg && !steifen[1]) break;
+                        pruefe(3,
+                               (zweisteg ? steifen[2] : core::gleichstegig(q)) ? mx(10, 9) : dd(9));
                         break;
                     case 17:
                         pruefe(4, dd(3));

@@ -2,6 +2,7 @@
 
 #include "core/Checked.h"
 #include "core/Querschnittscode.h"
+#include "optimiser/common/Steifenplatz.h"
 
 namespace torvel::optimiser::duo {
 
@@ -29,18 +30,13 @@ struct Regeln {
 // beyond any whole number.
 int variable(float feld) { return core::truncateTo<int>(feld).value_or(0); }
 
-// Candidate position set by a stiffener rule on variable t; 0 for none.
-int steifenposition(int code, int reduziert, int t) {
-    if (reduziert < 30) {
-        if (t >= 9 && t <= 12) return t + 3;
-        if (t == 13 && reduziert >= 16 && reduziert <= 19) return reduziert - 3;
-        return 0;
-    }
+// Candidate position set by a stiffener rule on variable t; 0 for none. The lower-flange boxes
+// give St5 none.
+int steifenposition(core::Querschnittscode q, int t) {
+    if (t == 13) return core::untergurtkasten(q) ? 0 : st5variable(q, 12);
+    if (core::einfacherKasten(core::grundform(q))) return t >= 9 && t <= 12 ? t + 3 : 0;
     if (t == 9) return 12;
     if (t == 11) return 13;
-    if (t == 13 && code == 36) return 12;
-    if (t == 13 && code == 37) return 13;
-    if (t == 13 && code == 39) return 14;
     return 0;
 }
 
@@ -48,8 +44,6 @@ int steifenposition(int code, int reduziert, int t) {
 
 void RESTRIKTION(const Regelwerte& r, Auswahl& AUSWAHL, float& AS, float& ASU, float& REGELOK) {
     const core::Querschnittscode q = r.QUERSCHNITTSTYP;
-    const int code = q.wert();
-    const int reduziert = core::hProfilObergurt(q) ? code - 100 : code;
     Regeln g{r, AUSWAHL};
     // Variable 14 in a condition or term stands for web 1 where web 2 is equal.
     auto term = [&](float feld) {
@@ -76,7 +70,7 @@ void RESTRIKTION(const Regelwerte& r, Auswahl& AUSWAHL, float& AS, float& ASU, f
                     REGELOK = 0.0f;
                     return;
                 }
-            } else if (const int p = steifenposition(code, reduziert, t); p != 0) {
+            } else if (const int p = steifenposition(q, t); p != 0) {
                 // A position beyond any whole number lies outside every list.
                 const auto position = core::truncateTo<int32_t>(grenze);
                 if (!position) {
@@ -100,7 +94,7 @@ void RESTRIKTION(const Regelwerte& r, Auswahl& AUSWAHL, float& AS, float& ASU, f
     }
 
     const float hs = g.wert(1), ts1 = g.wert(2), ts2 = g.wert(7);
-    if (reduziert < 30) {
+    if (core::einfacherKasten(core::grundform(q))) {
         float noetig = 2.0f * (r.TANWINKEL * hs + r.UEBERSTANDOG + ts1) + AS;
         if (core::hProfilObergurt(q))
             noetig = r.UEBERSTANDOG + AS + ts2 - (r.HPROFIL(2) + r.HPROFIL(3)) / 2.0f;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/Querschnittscode.h"
 #include "optimiser/common/Beulen.h"
 #include "optimiser/common/Ermuedungsdetails.h"
 #include "optimiser/common/Pruefform.h"
@@ -12,6 +13,9 @@
 namespace torvel::optimiser::solo {
 
 namespace {
+
+// The stress point of St5: after the corners 1 to 8, St1 and St3 take a point on each web.
+int st5punkt(const core::Steifenbelegung& st) { return 9 + 2 * (st[1] + st[3]); }
 
 constexpr float NAN_F = KEINE_ZAHL;
 using Strafe = optimiser::Strafe<Verletzung>;
@@ -121,25 +125,26 @@ class Pruefung {
         const auto& d = d_;
         const float* s = sig_;
         const bool seite2 = s[4] > s[8];
-        const int code = d.querschnittstyp.wert();
+        const core::Steifenbelegung st = core::steifenInGebrauch(d.querschnittstyp);
         const float b = (d.BO - d.asoben) / 2 - d.TS1;
         if (seite2 ? beul(14, true, d.fyog, b, d.TO, s[8], s[7])
                    : beul(14, true, d.fyog, b, d.TO, s[4], s[3]))
             return true;
-        if (code == 1 || code == 6)
+        if (!st[1])
             if (seite2 ? steg(d.HS, s[7], s[6]) : steg(d.HS, s[3], s[2])) return true;
-        if (code == 1 || code == 2 || code == 4)
+        if (!st[5])
             if (seite2 ? beul(10, false, d.fyog, d.asoben, d.TO, s[3], s[7])
                        : beul(10, false, d.fyog, d.asoben, d.TO, s[7], s[3]))
                 return true;
-        if (code == 3 || code == 5) {
-            const int st = code == 3 ? 11 : 13;
+        // The halves of the top flange beside St5; form 6, St5 alone, takes neither check.
+        if (st[5] && st[1]) {
+            const int p5 = st5punkt(st);
             const float bm = d.asoben / 2;
-            if (seite2 ? beul(10, false, d.fyog, bm, d.TO, s[7], s[st])
-                       : beul(10, false, d.fyog, bm, d.TO, s[3], s[st]))
+            if (seite2 ? beul(10, false, d.fyog, bm, d.TO, s[7], s[p5])
+                       : beul(10, false, d.fyog, bm, d.TO, s[3], s[p5]))
                 return true;
         }
-        if (code == 2 || code == 3) {
+        if (st[1] && !st[3]) {
             const float p = d.steifenlage1;
             const float bo = (1 - p / 100) * d.HS, bu = p / 100 * d.HS;
             if (seite2) {
@@ -150,7 +155,7 @@ class Pruefung {
                 if (s[9] < 0 && steg(bu, s[9], s[2])) return true;
             }
         }
-        if (code == 4 || code == 5) {
+        if (st[3]) {
             const float bo = (1 - d.steifenlage1 / 100) * d.HS, bu = d.steifenlage2 / 100 * d.HS;
             const float bm = d.HS - bo - bu;
             if (seite2) {
@@ -172,10 +177,10 @@ class Pruefung {
         const auto& d = d_;
         const float* s = sig_;
         const bool seite2 = s[1] > s[5];
-        const int code = d.querschnittstyp.wert();
-        if (code == 1 || code == 6)
+        const core::Steifenbelegung st = core::steifenInGebrauch(d.querschnittstyp);
+        if (!st[1])
             if (seite2 ? steg(d.HS, s[7], s[6]) : steg(d.HS, s[3], s[2])) return true;
-        if (code == 2 || code == 3) {
+        if (st[1] && !st[3]) {
             const float p = d.steifenlage1;
             const float bo = (1 - p / 100) * d.HS, bu = p / 100 * d.HS;
             if (seite2) {
@@ -186,7 +191,7 @@ class Pruefung {
                 if (steg(bu, s[2], s[9])) return true;
             }
         }
-        if (code == 4 || code == 5) {
+        if (st[3]) {
             const float bo = (1 - d.steifenlage1 / 100) * d.HS, bu = d.steifenlage2 / 100 * d.HS;
             const float bm = d.HS - bo - bu;
             if (seite2) {
@@ -214,15 +219,12 @@ bool ermuedung(const Auftragswertesatz& a, float feldgewicht, float maxb, const 
     const Ermuedungsspannen s = ermuedungsspannen(a, feldgewicht, maxb, E, 13, 0.0f);
     const float* D = s.D;
     const float Mz1 = s.Mz1, Mz2 = s.Mz2;
-    const int code = d.querschnittstyp.wert();
+    const core::Steifenbelegung st = core::steifenInGebrauch(d.querschnittstyp);
     const float L = 0.75f * a.ermuedungsradlast * d.ermsxrand;
     return ermuedungsdetails(a, s, p, [&](int k, auto pruefe) {
         switch (k) {
             case 5:
-                if (code == 6) return pruefe(4, 1000 * D[9]);
-                if (code == 3) return pruefe(4, 1000 * D[11]);
-                if (code == 5) return pruefe(4, 1000 * D[13]);
-                return false;
+                return st[5] && pruefe(4, 1000 * D[st5punkt(st)]);
             case 7: {
                 float X = 0;
                 for (int q : {2, 6}) {
@@ -235,7 +237,7 @@ bool ermuedung(const Auftragswertesatz& a, float feldgewicht, float maxb, const 
                 return pruefe(15, statics::zweiachsigevergleichsspannung(X1, Y));
             }
             case 12:
-                return code != 1 && code != 6 && pruefe(3, 1000 * mx(D[9], D[10]));
+                return st[1] && pruefe(3, 1000 * mx(D[9], D[10]));
             case 22:
                 return pruefe(1, mx(1000 * D[1] + L, 1000 * D[5] + L));
             default:

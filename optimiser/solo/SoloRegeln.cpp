@@ -3,26 +3,20 @@
 #include <cmath>
 #include <vector>
 
+#include "core/Querschnittscode.h"
 #include "optimiser/common/Gruppen.h"
 #include "optimiser/common/RunFrame.h"
+#include "optimiser/common/Steifenplatz.h"
 
 namespace torvel::optimiser::solo {
 
 bool bekannterSoloQuerschnitt(core::Querschnittscode q) { return core::untergurtkastenform(q); }
 
 int variablenzahl(core::Querschnittscode q) {
-    switch (q.wert()) {
-        case 1:
-            return 8;
-        case 2:
-        case 6:
-            return 9;
-        case 3:
-        case 4:
-            return 10;
-        default:
-            return 11;
-    }
+    // The eight variables every form has, then one for each stiffener it uses.
+    if (!bekannterSoloQuerschnitt(q)) return 11;
+    const core::Steifenbelegung st = core::steifenInGebrauch(q);
+    return 8 + st[1] + st[3] + st[5];
 }
 
 void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, SoloRegelwerte& r) {
@@ -48,15 +42,12 @@ void REGELWERTELESEN(core::ListInput& regeln, core::ListInput& werkstoffe, SoloR
 
 namespace {
 
-// Slot of a stiffener target; 0 when the target has no effect for the code.
-int steifenslot(int code, int ziel) {
+// Slot of a stiffener target: St1 slot 9, St3 slot 10, St5 after the web stiffeners the form
+// uses; 0 when the target has no effect for the code.
+int steifenslot(core::Querschnittscode code, int ziel) {
     if (ziel == 9) return 9;
     if (ziel == 11) return 10;
-    if (ziel == 13) {
-        if (code == 3) return 10;
-        if (code == 5) return 11;
-        if (code == 6) return 9;  // St5 is the only stiffener of this section
-    }
+    if (ziel == 13) return st5variable(code, 9);
     return 0;
 }
 
@@ -67,7 +58,7 @@ bool steifeImBereich(const SoloRegelwerte& r, const Indexvektor& index, int slot
 }  // namespace
 
 void RESTRIKTION(const SoloRegelwerte& r, Indexvektor& index, float& AS, float& restriktionok) {
-    const int code = r.querschnittstyp.wert();
+    const core::Querschnittscode code = r.querschnittstyp;
     const int slots = variablenzahl(code);
     Regelsweep<SoloRegelwerte, Indexvektor> s{r, index, AS};
     restriktionok = 1.0f;
@@ -91,7 +82,7 @@ void RESTRIKTION(const SoloRegelwerte& r, Indexvektor& index, float& AS, float& 
 }
 
 void GRNAM(const SoloRegelwerte& r, const Indexvektor& index, float AS, Entwurf& e) {
-    const int code = r.querschnittstyp.wert();
+    const core::Steifenbelegung st = core::steifenInGebrauch(r.querschnittstyp);
     e.index = index;
     e.HS = r.wert(1, index(1));
     e.TS1 = r.wert(2, index(2));
@@ -103,7 +94,6 @@ void GRNAM(const SoloRegelwerte& r, const Indexvektor& index, float AS, Entwurf&
     e.AS = AS;
     e.asoben = AS + 2.0f * e.steghoehe * r.tanstegwinkel;
     e.steifenaufwand = 0.0f;
-    if (code == 1) return;
 
     // Entry of stiffener slot `slot` into record k; returns its cost value.
     auto steife = [&](int slot) {
@@ -113,12 +103,14 @@ void GRNAM(const SoloRegelwerte& r, const Indexvektor& index, float AS, Entwurf&
         for (int j = 1; j <= 3; ++j) e.steifenwerte(j + 1, k) = r.listenwerte(z + j - 1);
         return r.listenwerte(z + 3);
     };
-    const float k1 = steife(9);
-    e.steifenaufwand = code == 6 ? k1 : 2.0f * k1;
-    if (code == 2 || code == 6) return;
-    const float k2 = steife(10);
-    e.steifenaufwand = e.steifenaufwand + (code == 3 ? k2 : 2.0f * k2);
-    if (code == 5) e.steifenaufwand = e.steifenaufwand + steife(11);
+    // St1 and St3 stand on both webs, St5 once on the top flange; their slots follow each
+    // other from 9.
+    int slot = 9;
+    for (const int nummer : {1, 3, 5}) {
+        if (!st[nummer]) continue;
+        const float kosten = steife(slot++);
+        e.steifenaufwand = e.steifenaufwand + (nummer == 5 ? kosten : 2.0f * kosten);
+    }
 }
 
 }  // namespace torvel::optimiser::solo

@@ -127,6 +127,24 @@ TEST(Restriktion, StiffenerRulesAndWebOneStandIn) {
     }
 }
 
+// A rule on St5 sets the candidate position after those of the web stiffeners the form uses,
+// from 12 on: 16 has St1 (13), 19 St1 to St4 (16), 116 and 119 as 16 and 19, 36 St5 alone
+// (12), 37 St1 (13), 39 St1 and St3 (14). Forms without St5 and the lower-flange boxes set
+// none.
+TEST(Restriktion, StFiveRuleSetsThePositionAfterTheWebStiffenersOfTheForm) {
+    const struct {
+        int code, position;
+    } fälle[] = {{16, 13}, {19, 16}, {116, 13}, {119, 16}, {36, 12}, {37, 13},
+                 {39, 14}, {15, 0},  {35, 0},   {3, 0},    {6, 0}};
+    for (const auto& c : fälle) {
+        Fall f(c.code, {HS, TS1, BO, TO, BU, TU, TS2});
+        f.regel(1, {1, 1, 0, 0, 13, 0, 0, 0, 2.7f});  // If HS>=0 then St5 type 2
+        f.pruefe();
+        for (int p = 12; p <= 16; ++p)
+            EXPECT_EQ(f.auswahl(p), p == c.position ? 2 : 1) << c.code << " position " << p;
+    }
+}
+
 // A stiffener position beyond any whole number lies in no list: the candidate fails its
 // rules. One that is a whole number is set as it stands.
 TEST(Restriktion, StiffenerPositionBeyondAnyWholeNumberFailsTheRules) {
