@@ -334,9 +334,8 @@ void Regelrahmen::nahtverbinden(int letzte, unsigned farbe, QWidget* weiter, int
     for (int i = 0; i <= letzte; ++i) {
         QLineEdit* b = box("AMassG", i);
         // A throat of 1 mm or less stays for its user to mend.
-        eingaben_.nachbesserneintragen(b, [meldung](float wert) -> int16_t {
-            return wert > mindestnaht ? 0 : meldung;
-        });
+        eingaben_.nachbesserneintragen(
+            b, [meldung](float wert) -> int16_t { return wert > mindestnaht ? 0 : meldung; });
         f_.connectEvents(b, {
                                 .change = [this] { geändert(); },
                                 .gotFocus = [this, b, farbe] { färben(b, farbe); },
@@ -548,16 +547,6 @@ void Regelrahmen::schließen() {
     auto* l = f_.control<QComboBox>("Querschnitt_Regeln");
     const QSignalBlocker sperre(l);
     l->setCurrentIndex(-1);
-}
-
-std::vector<int16_t> Regelrahmen::formenmitregeldatei() const {
-    std::vector<int16_t> formen;
-    const auto [von, bis] = formbereich();
-    for (int16_t q = von; q <= bis; ++q) {
-        std::error_code fehler;
-        if (fs::exists(regelwertepfad(p_.pathopt(), q), fehler)) formen.push_back(q);
-    }
-    return formen;
 }
 
 std::vector<platform::ControlSpec> Regelrahmen::regelzeilen(const std::string& ts) const {
