@@ -112,9 +112,17 @@ std::string kommazurück(std::string_view text) { return core::decodeCommas(text
 
 namespace {
 
-// The limits' message for a number text, 0 when there are none or they take it.
-int16_t regelmeldung(const Zahlregel& regel, std::string_view zahl) {
-    return regel ? regel(core::textzuzahl(zahl)) : 0;
+// What the limits say of a number text; nothing to say when there are none.
+Regelbefund regelbefund(const Zahlregel& regel, std::string_view zahl) {
+    return regel ? regel(core::textzuzahl(zahl)) : Regelbefund{};
+}
+
+// A refusal's message, with the text the limits add to it.
+void befundausgeben(const Regelbefund& befund) {
+    if (befund.zusatz.empty())
+        messageausgeben(befund.meldung);
+    else
+        messagemittextausgeben(befund.meldung, befund.zusatz);
 }
 
 }  // namespace
@@ -184,8 +192,8 @@ bool zahltippenprüfen(QLineEdit* feld, const Zahlregel& regel) {
     if (text.empty() || text == "+" || text == "-") return true;
     bool gut = prüfezahleingabe(text);
     if (gut) {
-        if (const int16_t meldung = regelmeldung(regel, text)) {
-            messageausgeben(meldung);
+        if (const Regelbefund befund = regelbefund(regel, text); befund.meldung) {
+            befundausgeben(befund);
             gut = false;
         }
     }
@@ -214,8 +222,9 @@ bool zahlfeldverlassen(QLineEdit* feld, const Zahlregel& regel, int16_t keinezah
     if (feld->text().isEmpty()) return true;
     bool gut = zahlfeldprüfen(feld, keinezahl);
     if (gut) {
-        if (const int16_t meldung = regelmeldung(regel, feld->text().toStdString())) {
-            messageausgeben(meldung);
+        if (const Regelbefund befund = regelbefund(regel, feld->text().toStdString());
+            befund.meldung) {
+            befundausgeben(befund);
             if (!nachbessern) wertzurück(feld);
             gut = false;
         }
@@ -238,8 +247,8 @@ QLineEdit* abgewiesenesfeld(const std::vector<Zahlfeld>& felder) {
             // Only a number with an exponent is written anew: the box keeps its decimal sign.
             if (zahl != core::entferneleerzeichen(core::kommazupunkt(eingabe)))
                 textsetzen(feld, QString::fromStdString(zahl));
-            if (const int16_t meldung = regelmeldung(z.regel, zahl)) {
-                messageausgeben(meldung);
+            if (const Regelbefund befund = regelbefund(z.regel, zahl); befund.meldung) {
+                befundausgeben(befund);
                 gut = false;
             }
         }
@@ -284,7 +293,7 @@ bool Eingabeliste::verlassen(QLineEdit* feld) const {
 
 int16_t Eingabeliste::meldung(const QLineEdit* feld, float wert) const {
     const Zahlfeld* z = eintrag(feld);
-    return z && z->regel ? z->regel(wert) : 0;
+    return z && z->regel ? z->regel(wert).meldung : 0;
 }
 
 QLineEdit* Eingabeliste::abgewiesen() const { return abgewiesenesfeld(felder_); }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/Zahlpruefung.h"
@@ -50,8 +51,17 @@ void textsetzen(QLineEdit* feld, const QString& text);
 // value back after message 1 (or keinezahl); a sign alone is refused here. What it takes is not
 // yet its own value: the caller's limits may still refuse it.
 bool zahlfeldprüfen(QLineEdit* feld, int16_t keinezahl = 1);
-// A box's own limits: 0 for a value it takes, else the number of the message that refuses it.
-using Zahlregel = std::function<int16_t(float)>;
+// What a box's limits say of a value: 0 when they take it, else the number of the message that
+// refuses it, with the text shown after that message (the limit passed), if any. A rule that
+// gives a number alone gives its message alone.
+struct Regelbefund {
+    Regelbefund(int16_t nummer = 0) : meldung(nummer) {}
+    Regelbefund(int16_t nummer, std::string text) : meldung(nummer), zusatz(std::move(text)) {}
+    int16_t meldung;
+    std::string zusatz;
+};
+// A box's own limits.
+using Zahlregel = std::function<Regelbefund(float)>;
 // The whole rule of a number box that is left: empty or a number the limits take passes, in the
 // file's form, and is the box's own value; any other text gets its message (keinezahl for one
 // that is no finite number), the box's own value back and the focus. With `nachbessern` a

@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 
 #include "common/Eingabe.h"
 #include "common/Fenster.h"
@@ -365,6 +366,55 @@ TEST_F(EingabeTest, AnEntryCarriesItsOwnMessageForATextThatIsNoNumber) {
         EXPECT_EQ(liste.abgewiesen(), naht) << eingabe;
         EXPECT_EQ(dialoge.texts(), std::vector<std::string>{"Wert unzulässig"}) << eingabe;
     }
+}
+
+// A rule may add a text to its message, the limit passed: leaving the box, the check while
+// typing and the check before writing show the message with that text, and only the check
+// before writing leaves the refused number in the box. A text that is no number still gets
+// message 1 alone.
+TEST_F(EingabeTest, ALimitsTextFollowsItsMessage) {
+    messagedateisetzen(ordner.schreibe(
+        "FensterMessages.D", "1,\"Bitte eine Zahl eingeben\"\n58,\"Position außerhalb\"\n"));
+    QWidget seite;
+    auto* lage = new QLineEdit("500", &seite);
+    const Zahlregel regel = [](float v) {
+        return v > 1000 ? Regelbefund{58, "> 1000"} : Regelbefund{};
+    };
+    Eingabeliste liste;
+    liste.eintragen(lage, regel);
+    seite.show();
+    const struct {
+        const char* prüfung;
+        std::function<bool()> nimmt;
+        const char* bleibt;  // the box's text after a refused number
+    } prüfungen[] = {
+        {"leaving", [&] { return liste.verlassen(lage); }, "500"},
+        {"leaving alone", [&] { return zahlfeldverlassen(lage, regel); }, "500"},
+        {"typing", [&] { return zahltippenprüfen(lage, regel); }, "500"},
+        {"writing", [&] { return liste.abgewiesen() == nullptr; }, "1200"},
+    };
+    for (const auto& p : prüfungen) {
+        SCOPED_TRACE(p.prüfung);
+        lage->setText("500");
+        dialoge.clear();
+        lage->selectAll();
+        QTest::keyClicks(lage, "1200");
+        EXPECT_FALSE(p.nimmt());
+        EXPECT_EQ(dialoge.texts(), std::vector<std::string>{"Position außerhalb > 1000"});
+        EXPECT_EQ(lage->text().toStdString(), p.bleibt);
+        EXPECT_EQ(eigenerwert(lage), "500");
+        dialoge.clear();
+        lage->setText("500");
+        lage->selectAll();
+        QTest::keyClicks(lage, "800");
+        EXPECT_TRUE(p.nimmt());
+        EXPECT_TRUE(dialoge.shown().empty());
+    }
+    dialoge.clear();
+    lage->selectAll();
+    QTest::keyClicks(lage, "abc");
+    EXPECT_FALSE(liste.verlassen(lage));
+    EXPECT_EQ(dialoge.texts(), std::vector<std::string>{"Bitte eine Zahl eingeben"});
 }
 
 // A box entered to mend keeps a number its limits refuse when it is left, and Accept still

@@ -58,7 +58,6 @@ class Optimierungsregeln : public project::Regelrahmen {
   private:
     rules::Prüfung abhängigkeitenprüfen(const std::string& text) const override;
     const rules::Regelsprache& regelsprache() const override { return duo::regelsprache(); }
-    std::pair<int16_t, int16_t> formbereich() const override { return {1, 119}; }
     void steuerelementeanlegen(const std::string& container);
     void ereignisseverbinden();
     void festwertverbinden(int i);

@@ -33,7 +33,7 @@ TEST_F(DuoSpannungsverlaufUnterX, RefusedEntriesThenAcceptWriteTheStressHistoryA
     project::test::stressgeschichtelauf(haupt, inst.projekt());
 }
 
-TEST_F(DuoSpannungsverlaufUnterX, AStartBeyondTheTravelStopsTheAcceptClickedAtOnce) {
+TEST_F(DuoSpannungsverlaufUnterX, APointBeyondTheTravelStopsTheAcceptClickedAtOnce) {
     project::test::stressgeschichteaußerhalbannehmen(haupt, inst.projekt());
 }
 

@@ -19,6 +19,7 @@
 #include "optimiser/duo/DuoEingabe.h"
 #include "platform/Form.h"
 #include "platform/tests/LayoutCheck.h"
+#include "project/tests/Dateitext.h"
 
 namespace torvel::duo {
 namespace {
@@ -176,7 +177,7 @@ TEST_F(Regelrahmen, SavingWritesTheRuleSetAndTheOptimiserFiles) {
     box("AMassG", 1)->clear();
     EXPECT_FALSE(rahmen->speichern());
     EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(123) + " \r\nNahtOG"));
-    EXPECT_TRUE(rahmen->formenmitregeldatei().empty());
+    EXPECT_TRUE(project::test::regelwerteformen(projekt.pathopt()).empty());
     EXPECT_TRUE(rahmen->offen());
     box("AMassG", 1)->setText("4");
     inst.dialoge.clear();
@@ -185,7 +186,7 @@ TEST_F(Regelrahmen, SavingWritesTheRuleSetAndTheOptimiserFiles) {
         << (inst.dialoge.shown().empty() ? std::string() : inst.dialoge.texts().front());
     EXPECT_FALSE(rahmen->offen());
     EXPECT_FALSE(rahmen->change);
-    EXPECT_EQ(rahmen->formenmitregeldatei(), (std::vector<int16_t>{15}));
+    EXPECT_EQ(project::test::regelwerteformen(projekt.pathopt()), (std::vector<int>{15}));
     EXPECT_TRUE(fs::exists(inst.projekt() / "QuRegel.15"));
 
     const fs::path opt = inst.projekt() / "optimierung";
@@ -209,7 +210,7 @@ TEST_F(Regelrahmen, SavingWritesTheRuleSetAndTheOptimiserFiles) {
 
     // Discarding takes the form out of the optimisation.
     rahmen->verwerfen();
-    EXPECT_TRUE(rahmen->formenmitregeldatei().empty());
+    EXPECT_TRUE(project::test::regelwerteformen(projekt.pathopt()).empty());
     EXPECT_TRUE(fs::exists(inst.projekt() / "QuRegel.15"));
 }
 
@@ -233,7 +234,7 @@ TEST_F(Regelrahmen, SavingWritesNoRefusedBendingLeftInItsBox) {
         EXPECT_TRUE(inst.dialoge.wasShown(Duoinstallation::text(f.meldung)))
             << testing::PrintToString(inst.dialoge.texts());
         EXPECT_FALSE(fs::exists(inst.projekt() / "QuRegel.15"));
-        EXPECT_TRUE(rahmen->formenmitregeldatei().empty());
+        EXPECT_TRUE(project::test::regelwerteformen(projekt.pathopt()).empty());
         feld->clear();
     }
 }

@@ -158,50 +158,5 @@ TEST(Querschnittspruefung, NavigationTargets) {
     for (const auto& f : fälle) EXPECT_EQ(feldziele(f.feld, f.sichtbar), f.ziele) << name(f.feld);
 }
 
-// Every input that reaches the engine record, and only those, calls for a new run.
-TEST(Querschnittspruefung, InputsThatEnterTheRecord) {
-    const struct {
-        Feld feld;
-        int16_t qtyp;
-        bool imSatz;
-    } fälle[] = {
-        {{Art::Stort, 0}, 15, true},
-        {{Art::StLang2, 4}, 5, true},
-        {{Art::StDick, 2}, 35, true},
-        {hw(2), 102, true},
-        {hw(6), 103, true},
-        {hw(9), 110, true},
-        {hw(3), 115, true},
-        {hw(6), 115, false},
-        {hw(2), 15, false},
-        {{Art::ASchiene, 0}, 15, true},
-        {{Art::Schienemittragend, 0}, 35, true},
-        {{Art::OrtsOption, 1}, 15, true},
-        {{Art::ASchHP, 0}, 103, true},
-        {{Art::SchienemittragendHP, 0}, 103, true},
-        {{Art::ASchHP, 0}, 102, false},
-        {{Art::Combo1, 1}, 102, true},
-        {{Art::Combo1, 8}, 103, true},
-        {{Art::Combo1, 0}, 110, true},
-        {{Art::Combo1, 3}, 113, true},
-        {{Art::Combo1, 3}, 15, false},
-        {{Art::HUGCheck, 0}, 102, true},
-        {{Art::Querschnitt, 0}, 15, true},
-        {abm(0), 15, true},
-        {abm(9), 35, true},
-        {abm(22), 313, true},
-        {abm(0), 102, false},
-        {abm(8), 15, false},
-        {abm(12), 15, false},
-        {abm(18), 15, false},
-        {{Art::QuMatCombo, 0}, 15, false},
-        {{Art::ogurtnaht, 0}, 15, false},
-        {{Art::Trägername, 0}, 15, false},
-        {{Art::Typ, 0}, 102, false},
-    };
-    for (const auto& f : fälle)
-        EXPECT_EQ(gehtInDenSatz(f.feld, f.qtyp), f.imSatz) << name(f.feld) << " " << f.qtyp;
-}
-
 }  // namespace
 }  // namespace torvel::duo

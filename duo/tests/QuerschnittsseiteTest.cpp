@@ -593,7 +593,7 @@ bool standinlauf(const fs::path& pathben, const Querschnittsseite& p, const Trä
     return true;
 }
 
-TEST_F(Querschnittsseiten, EveryInputOfTheRecordClearsTheComputedFlag) {
+TEST_F(Querschnittsseiten, InputsOfTheRecordClearTheComputedFlagOthersKeepIt) {
     öffnen(1, 51);
     typwählen(13);
     s().querschnittslauf = [](Trägerseite&, int16_t, bool) { return true; };
@@ -624,6 +624,22 @@ TEST_F(Querschnittsseiten, EveryInputOfTheRecordClearsTheComputedFlag) {
         ASSERT_TRUE(s().querschnittgerechnet);
         fall.ändern();
         EXPECT_FALSE(s().querschnittgerechnet);
+        EXPECT_TRUE(f.z.change);
+    }
+    // What the engine never reads marks the page changed and leaves the section computed.
+    typwählen(13);
+    const std::vector<Fall> außerhalb = {
+        {"girder name", [this] { QTest::keyClick(s().Trägername, Qt::Key_X); }},
+        {"steel grade", [this] { s().QuMatCombo[0]->setCurrentIndex(1); }},
+        {"flange weld", [this] { s().ogurtnaht[1]->click(); }},
+    };
+    for (const Fall& fall : außerhalb) {
+        SCOPED_TRACE(fall.name);
+        press(f.Ansichtstaste);
+        ASSERT_TRUE(s().querschnittgerechnet);
+        f.z.change = false;
+        fall.ändern();
+        EXPECT_TRUE(s().querschnittgerechnet);
         EXPECT_TRUE(f.z.change);
     }
 }

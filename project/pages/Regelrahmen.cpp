@@ -549,16 +549,6 @@ void Regelrahmen::schließen() {
     l->setCurrentIndex(-1);
 }
 
-std::vector<int16_t> Regelrahmen::formenmitregeldatei() const {
-    std::vector<int16_t> formen;
-    const auto [von, bis] = formbereich();
-    for (int16_t q = von; q <= bis; ++q) {
-        std::error_code fehler;
-        if (fs::exists(regelwertepfad(p_.pathopt(), q), fehler)) formen.push_back(q);
-    }
-    return formen;
-}
-
 std::vector<platform::ControlSpec> Regelrahmen::regelzeilen(const std::string& ts) const {
     using platform::ControlKind;
     constexpr int bh = 315, lh = 285;

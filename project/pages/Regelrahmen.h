@@ -70,8 +70,6 @@ class Regelrahmen {
     void verwerfen();
     // Hides the frame with its sketch and syntax examples and the save and discard buttons.
     void schließen();
-    // Section forms that take part in the optimisation: those with a rule file.
-    std::vector<int16_t> formenmitregeldatei() const;
 
     // Checks the rule box `selbst`; cancel is set when it is refused.
     void validate(bool& cancel, QWidget* selbst);
@@ -89,8 +87,6 @@ class Regelrahmen {
     // The program's checks of the dependency box and its rule language.
     virtual rules::Prüfung abhängigkeitenprüfen(const std::string& text) const = 0;
     virtual const rules::Regelsprache& regelsprache() const = 0;
-    // The codes the program's forms may have.
-    virtual std::pair<int16_t, int16_t> formbereich() const = 0;
     // The message that tells the stiffener table is missing.
     virtual int16_t steifendatenmeldung() const { return 8; }
 

@@ -149,9 +149,7 @@ void Spannungsverlaufseite::steuerelementeanlegen() {
 // (message 2); the take-over asks for all four.
 void Spannungsverlaufseite::eingabeneintragen() {
     for (int i = 0; i < 3; ++i)
-        eingaben_.eintragen(Katzkoordinaten[i], [this](float v) -> int16_t {
-            return grenzüberschritten(v).empty() ? 0 : 58;
-        });
+        eingaben_.eintragen(Katzkoordinaten[i], [this](float v) { return positionsregel(v); });
     eingaben_.eintragen(Katzkoordinaten[3], [this](float zyklen) -> int16_t {
         return prozent() && zyklen > 100 ? 2 : 0;
     });
@@ -299,23 +297,13 @@ void Spannungsverlaufseite::verbergen() { Frame_Spannungsverlauf->hide(); }
 
 // ------------------------------------------------------------------------------- take-over
 
-std::string Spannungsverlaufseite::grenzüberschritten(float position) const {
+common::Regelbefund Spannungsverlaufseite::positionsregel(float position) const {
     // A cycles value of exactly "0" deletes the motion at these positions, wherever they lie.
     if (Katzkoordinaten[3]->text() == QStringLiteral("0")) return {};
     const Katzgrenze g = kombinationsbereich();
-    if (position < g.unten) return "< " + common::zahlAlsText(g.unten);
-    if (position > g.oben) return "> " + common::zahlAlsText(g.oben);
+    if (position < g.unten) return {58, "< " + common::zahlAlsText(g.unten)};
+    if (position > g.oben) return {58, "> " + common::zahlAlsText(g.oben)};
     return {};
-}
-
-bool Spannungsverlaufseite::außerhalbgemeldet(int i) const {
-    const std::string text = st(Katzkoordinaten[i]->text());
-    if (i > 2 || text.empty()) return false;
-    const auto wert = common::zahlinnormalform(text);
-    const std::string grenze = wert ? grenzüberschritten(core::textzuzahl(*wert)) : "";
-    if (grenze.empty()) return false;
-    common::messagemittextausgeben(58, grenze);
-    return true;
 }
 
 bool Spannungsverlaufseite::eingabeabgewiesen() {
@@ -326,11 +314,6 @@ bool Spannungsverlaufseite::eingabeabgewiesen() {
                 fokus(Katzkoordinaten[i]);
                 return true;
             }
-    for (int i = 0; i < 3; ++i)
-        if (außerhalbgemeldet(i)) {
-            fokus(Katzkoordinaten[i]);
-            return true;
-        }
     return eingaben_.abgewiesen() != nullptr;
 }
 
@@ -436,13 +419,7 @@ void Spannungsverlaufseite::Katzkoordinaten_GotFocus(int i) {
 void Spannungsverlaufseite::Katzkoordinaten_LostFocus(int i) {
     färben(Katzkoordinaten[i], Eingabefarbe::weiß);
     if (i == 4 || z_.noentry) return;
-    QLineEdit* box = Katzkoordinaten[i];
-    if (!außerhalbgemeldet(i)) {
-        eingaben_.verlassen(box);
-        return;
-    }
-    common::wertzurück(box);
-    fokus(box);
+    eingaben_.verlassen(Katzkoordinaten[i]);
 }
 
 void Spannungsverlaufseite::Katzkoordinaten_KeyUp(int i, int& keyCode) {

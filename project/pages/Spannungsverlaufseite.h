@@ -121,10 +121,9 @@ class Spannungsverlaufseite {
     void listenhöhe();
     void boxenleeren();
     Katzgrenze kombinationsbereich() const;
-    // The limit a position passes, "< lo" or "> hi" of the combination's travel; empty within.
-    std::string grenzüberschritten(float position) const;
-    // Message 58 with that limit for a position box that holds a number beyond the travel.
-    bool außerhalbgemeldet(int i) const;
+    // The rule of a position box: beyond the combination's travel it is message 58 with the
+    // limit passed, "< lo" or "> hi".
+    common::Regelbefund positionsregel(float position) const;
     // The take-over's check of the four boxes: the first refused gets its message and the focus.
     bool eingabeabgewiesen();
     void fokus(QWidget* w);

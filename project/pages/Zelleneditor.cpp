@@ -149,7 +149,8 @@ void Zelleneditor::textfeld_Change() {
         // A sign alone counts as 0 where the limits refuse 0. The whole entry in this cell is
         // undone, not only the last key.
         const QString begonnen = textfeld_->text();
-        const int16_t meldung = grenzen && (begonnen == u"-" || begonnen == u"+") ? grenzen(0) : 0;
+        const int16_t meldung =
+            grenzen && (begonnen == u"-" || begonnen == u"+") ? grenzen(0).meldung : 0;
         if (meldung != 0) {
             common::messageausgeben(meldung);
             const QSignalBlocker still(textfeld_);

@@ -33,6 +33,11 @@ inline std::string untermeldung(const Spannungsverlaufseite& s) {
     return common::messagetextlesen(58) + " < " + common::zahlAlsText(s.katzgrenzen[0].unten);
 }
 
+// The same beyond its upper limit.
+inline std::string übermeldung(const Spannungsverlaufseite& s) {
+    return common::messagetextlesen(58) + " > " + common::zahlAlsText(s.katzgrenzen[0].oben);
+}
+
 // The fatigue page opened by its tabs where it is not open, then "Rechne", then the motion typed:
 // from the lower limit to the upper, a middle point and one cycle. The last box is left by a
 // click into the first: Tab would enter the small box beside it, which takes the motion into the
@@ -109,9 +114,9 @@ void stressgeschichtelauf(Hauptfenster& haupt, const std::filesystem::path& proj
         [] { return std::vector<QLineEdit*>{}; });
 }
 
-// A start point beyond the travel typed and Accept clicked at once: one message, 58 with the limit
-// passed; the box shows the start it held, nothing is written and the page stays open. Accept
-// clicked again takes the motion in.
+// A start point below the travel, then an end point above it, typed and Accept clicked at once:
+// one message each, 58 with the limit passed; the box shows the point it held, nothing is written
+// and the page stays open. Accept clicked again takes the motion in.
 template <class Hauptfenster>
 void stressgeschichteaußerhalbannehmen(Hauptfenster& haupt, const std::filesystem::path& projekt) {
     if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
@@ -119,18 +124,28 @@ void stressgeschichteaußerhalbannehmen(Hauptfenster& haupt, const std::filesyst
     Person p;
     spannungsverlauf::öffnen(p, haupt);
     Spannungsverlaufseite& s = haupt.ermüdungsseite().spannungsverlauf();
-    QLineEdit* start = s.Katzkoordinaten[0];
-    const QString eigen = start->text();
     const std::string vorher = lies(projekt / "katzwege");
-    p.klicken(start);
-    p.allesmarkieren();
-    p.tippen(common::test::außerhalb);
-    p.vergessen();
-    p.klicken(übernahmetaste(haupt));
-    EXPECT_EQ(p.meldungen(), std::vector<std::string>{spannungsverlauf::untermeldung(s)});
-    EXPECT_EQ(start->text(), eigen);
-    EXPECT_EQ(lies(projekt / "katzwege"), vorher);
-    EXPECT_TRUE(s.sichtbar()) << "the page was left";
+    const struct {
+        QLineEdit* feld;
+        const char* eingabe;
+        std::string meldung;
+    } fälle[] = {
+        {s.Katzkoordinaten[0], common::test::außerhalb, spannungsverlauf::untermeldung(s)},
+        {s.Katzkoordinaten[1], common::test::außerhalbdarüber, spannungsverlauf::übermeldung(s)},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.eingabe);
+        const QString eigen = f.feld->text();
+        p.klicken(f.feld);
+        p.allesmarkieren();
+        p.tippen(f.eingabe);
+        p.vergessen();
+        p.klicken(übernahmetaste(haupt));
+        EXPECT_EQ(p.meldungen(), std::vector<std::string>{f.meldung});
+        EXPECT_EQ(f.feld->text(), eigen);
+        EXPECT_EQ(lies(projekt / "katzwege"), vorher);
+        EXPECT_TRUE(s.sichtbar()) << "the page was left";
+    }
     p.vergessen();
     p.klicken(übernahmetaste(haupt));
     EXPECT_EQ(p.meldungen(), std::vector<std::string>{});

@@ -64,11 +64,6 @@ const rules::Regelsprache& Optimierungsregeln::regelsprache() const {
     return regeltabelle(p_.krantyp, qtyp).sprache;
 }
 
-std::pair<int16_t, int16_t> Optimierungsregeln::formbereich() const {
-    return p_.krantyp == core::Krantyp::einträgerWinkelkatze ? std::pair<int16_t, int16_t>{11, 229}
-                                                             : std::pair<int16_t, int16_t>{1, 10};
-}
-
 int16_t Optimierungsregeln::steifendatenmeldung() const { return keinesteifendaten; }
 
 void Optimierungsregeln::steuerelementeanlegen(const std::string& c) {

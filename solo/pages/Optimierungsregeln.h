@@ -44,7 +44,6 @@ class Optimierungsregeln : public project::Regelrahmen {
   private:
     rules::Prüfung abhängigkeitenprüfen(const std::string& text) const override;
     const rules::Regelsprache& regelsprache() const override;
-    std::pair<int16_t, int16_t> formbereich() const override;
     int16_t steifendatenmeldung() const override;
 
     void steuerelementeanlegen(const std::string& container);

@@ -22,6 +22,7 @@
 #include "optimiser/solo/SoloRegeln.h"
 #include "platform/Form.h"
 #include "platform/tests/LayoutCheck.h"
+#include "project/tests/Dateitext.h"
 #include "solo/pages/Optimierungsregeln.h"
 #include "solo/tests/Soloinstallation.h"
 
@@ -413,7 +414,8 @@ TEST_F(Regelpanel, SaveWritesTheProjectRuleSetAndTheOptimiserFiles) {
     ASSERT_TRUE(panel->speichern()) << inst->dialoge.texts().front();
     EXPECT_FALSE(panel->offen());
     EXPECT_FALSE(panel->change);
-    EXPECT_EQ(panel->formenmitregeldatei(), (std::vector<int16_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(project::test::regelwerteformen(projekt.pathopt()),
+              (std::vector<int>{1, 2, 3, 4, 5, 6}));
     const std::string stahl = liste("WstListe", 0)->item(0)->text().toStdString();
     const std::string st1 = ohnedatum(bytesOf(inst->projekt() / "QuRegel.3"));
     std::string soll =
@@ -432,12 +434,14 @@ TEST_F(Regelpanel, SaveWritesTheProjectRuleSetAndTheOptimiserFiles) {
     EXPECT_EQ(box("AMassG", 1)->text(), "5");
     panel->verwerfen();
     EXPECT_FALSE(panel->offen());
-    EXPECT_EQ(panel->formenmitregeldatei(), (std::vector<int16_t>{1, 2, 4, 5, 6}));
+    EXPECT_EQ(project::test::regelwerteformen(projekt.pathopt()),
+              (std::vector<int>{1, 2, 4, 5, 6}));
     EXPECT_TRUE(fs::exists(inst->projekt() / "QuRegel.3"));
     // Verwurf of a form without a rule file changes no file.
     panel->formwählen(7);
     panel->verwerfen();
-    EXPECT_EQ(panel->formenmitregeldatei(), (std::vector<int16_t>{1, 2, 4, 5, 6}));
+    EXPECT_EQ(project::test::regelwerteformen(projekt.pathopt()),
+              (std::vector<int>{1, 2, 4, 5, 6}));
     EXPECT_FALSE(fs::exists(inst->projekt() / "QuRegel.7"));
 }
 

@@ -207,7 +207,7 @@ TEST_F(SoloSpannungsverlaufUnterX, RefusedEntriesThenAcceptWriteTheStressHistory
     project::test::stressgeschichtelauf(haupt, inst.projekt());
 }
 
-TEST_F(SoloSpannungsverlaufUnterX, AStartBeyondTheTravelStopsTheAcceptClickedAtOnce) {
+TEST_F(SoloSpannungsverlaufUnterX, APointBeyondTheTravelStopsTheAcceptClickedAtOnce) {
     project::test::stressgeschichteaußerhalbannehmen(haupt, inst.projekt());
 }
 

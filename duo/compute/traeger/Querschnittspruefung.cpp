@@ -187,35 +187,4 @@ std::optional<Feldziele> feldziele(Feld feld, const Feldsichtbarkeit& sichtbar) 
     }
 }
 
-bool gehtInDenSatz(Feld feld, core::Querschnittscode qtyp) {
-    const bool hprofil = core::walzträgercode(qtyp, true);
-    const bool gurtprofil = core::hProfilObergurt(qtyp);
-    const int i = feld.index;
-    switch (feld.art) {
-        case Art::Querschnitt:
-        case Art::HUGCheck:
-            return true;
-        case Art::Abmessung:
-            return !hprofil && (i <= 7 || i == 9 || i == 10 || i == 11 || i == 14 || i == 15 ||
-                                i == 17 || (i >= 20 && i <= 24));
-        case Art::Stort:
-        case Art::StLang1:
-        case Art::StLang2:
-        case Art::StDick:
-        case Art::ASchiene:
-        case Art::Schienemittragend:
-        case Art::OrtsOption:
-            return !hprofil;
-        case Art::hwert:
-            return hprofil || (gurtprofil && i <= 4);
-        case Art::ASchHP:
-        case Art::SchienemittragendHP:
-            return core::walzprofilMitSchiene(qtyp);
-        case Art::Combo1:
-            return (hprofil && (i == 0 || i == 1 || i == 8)) || (gurtprofil && (i == 2 || i == 3));
-        default:
-            return false;
-    }
-}
-
 }  // namespace torvel::duo

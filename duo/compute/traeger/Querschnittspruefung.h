@@ -1,7 +1,6 @@
 #pragma once
 // The input boxes of the girder cross-section page without a window: the check made when a box is
-// left, its key-navigation targets, and which inputs reach the section engine's record (a
-// change to one of them means the section must be computed again before it is accepted). Plain C++.
+// left and its key-navigation targets. Plain C++.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -83,9 +82,5 @@ struct Feldziele {
 // Nothing for a control without targets (and for Abmessung(11) while neither box 17 nor 18 is
 // shown).
 std::optional<Feldziele> feldziele(Feld feld, const Feldsichtbarkeit& sichtbar);
-
-// True when the input reaches the engine record of section type qtyp (directly, or through
-// the values a list fills in): a change to it clears querschnittgerechnet.
-bool gehtInDenSatz(Feld feld, core::Querschnittscode qtyp);
 
 }  // namespace torvel::duo
