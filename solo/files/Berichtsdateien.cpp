@@ -129,48 +129,35 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const
     return d;
 }
 
-Berichtsdateien berichtsdateien(const Berichtsdateien* gelesen,
-                                const std::filesystem::path& pathakt, const Datenbankpfade& db,
-                                core::Krantyp krantyp) {
-    if (gelesen && gelesen->für(pathakt, katzordner(db, krantyp), krantyp)) return *gelesen;
-    return berichtsdateienlesen(pathakt, db, krantyp);
+std::shared_ptr<const Berichtsdateien> laufdateien(
+    const std::shared_ptr<const Berichtsdateien>& lauf, const fs::path& pathakt,
+    const Datenbankpfade& db, core::Krantyp krantyp) {
+    if (lauf && lauf->für(pathakt, katzordner(db, krantyp), krantyp)) return lauf;
+    return std::make_shared<const Berichtsdateien>(berichtsdateienlesen(pathakt, db, krantyp));
 }
 
-project::Dateilesung basisdatenlesen(const Berichtsdateien* gelesen,
-                                     const std::filesystem::path& pathakt, project::Basisdaten& b) {
-    if (!gelesen || gelesen->pathakt != pathakt)
-        return project::basisdatenlesen(pathakt / "Basisdaten", b, project::einträgerformat);
-    // As the reader: b stays as it was when the file could not be read.
-    if (gelesen->basisdatenlesung.ok()) b = gelesen->basisdaten;
-    return gelesen->basisdatenlesung;
+project::Dateilesung basisdatenlesen(const Berichtsdateien& gelesen, project::Basisdaten& b) {
+    if (gelesen.basisdatenlesung.ok()) b = gelesen.basisdaten;
+    return gelesen.basisdatenlesung;
 }
 
-std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
-                                                 const std::filesystem::path& pathakt) {
-    if (gelesen && gelesen->pathakt == pathakt) return gelesen->kransatz;
-    return krandatensatz(pathakt);
-}
-
-std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
-                                                 const fs::path& pathakt,
+std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien& gelesen,
                                                  core::Massenanzahl anzahl) {
-    if (!gelesen || gelesen->pathakt != pathakt)
-        return core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke, anzahl);
-    if (!gelesen->krandaten) return std::nullopt;
-    return core::krandatensatzaus(*gelesen->krandaten, krandatenblöcke, anzahl);
+    if (!gelesen.krandaten) return std::nullopt;
+    return core::krandatensatzaus(*gelesen.krandaten, krandatenblöcke, anzahl);
 }
 
-std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien* gelesen, const Kopftrordner& db,
+std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien& gelesen, const Kopftrordner& db,
                                         const std::string& ktname) {
-    if (gelesen && ktname == gelesen->kopfträger.ktname && db.pathdbkt == gelesen->pathdbkt &&
-        db.pathdbHprofKt == gelesen->pathdbHprofKt && db.pathdbhkt == gelesen->pathdbhkt)
-        return gelesen->ktart;
+    if (ktname == gelesen.kopfträger.ktname && db.pathdbkt == gelesen.pathdbkt &&
+        db.pathdbHprofKt == gelesen.pathdbHprofKt && db.pathdbhkt == gelesen.pathdbhkt)
+        return gelesen.ktart;
     return sucheKtAtyp(db, ktname);
 }
 
-std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,
-                                                   const std::filesystem::path& datei) {
-    if (gelesen && !gelesen->ktdatei.empty() && datei == gelesen->ktdatei) return gelesen->ktsatz;
+std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien& gelesen,
+                                                   const fs::path& datei) {
+    if (!gelesen.ktdatei.empty() && datei == gelesen.ktdatei) return gelesen.ktsatz;
     return database::kopftrfelderlesen(datei, bytequelle(gelesen));
 }
 
@@ -180,22 +167,56 @@ core::Bytequelle girderquelle(const Berichtsdateien& gelesen) {
     };
 }
 
-core::Bytequelle girderquelle(const Berichtsdateien* gelesen) {
-    return gelesen ? girderquelle(*gelesen) : core::readFileBytes;
-}
-
-std::optional<std::string> dateibytes(const Berichtsdateien* gelesen, const fs::path& datei) {
-    if (gelesen) {
-        if (const auto d = gelesen->dateien.find(datei); d != gelesen->dateien.end())
-            return d->second;
-        if (const auto* k = gelesen->katzdateien.finden(datei))
-            return *k ? std::optional((*k)->bytes) : std::nullopt;
-    }
+std::optional<std::string> dateibytes(const Berichtsdateien& gelesen, const fs::path& datei) {
+    if (const auto d = gelesen.dateien.find(datei); d != gelesen.dateien.end()) return d->second;
+    if (const auto* k = gelesen.katzdateien.finden(datei))
+        return *k ? std::optional((*k)->bytes) : std::nullopt;
     return core::readFileBytes(datei);
 }
 
 core::Bytequelle bytequelle(const Berichtsdateien& gelesen) {
-    return [&gelesen](const fs::path& datei) { return dateibytes(&gelesen, datei); };
+    return [&gelesen](const fs::path& datei) { return dateibytes(gelesen, datei); };
+}
+
+Berichtsdateien berichtsdateien(const Berichtsdateien* gelesen, const fs::path& pathakt,
+                                const Datenbankpfade& db, core::Krantyp krantyp) {
+    if (gelesen && gelesen->für(pathakt, katzordner(db, krantyp), krantyp)) return *gelesen;
+    return berichtsdateienlesen(pathakt, db, krantyp);
+}
+
+project::Dateilesung basisdatenlesen(const Berichtsdateien* gelesen, const fs::path& pathakt,
+                                     project::Basisdaten& b) {
+    if (!gelesen || gelesen->pathakt != pathakt)
+        return project::basisdatenlesen(pathakt / "Basisdaten", b, project::einträgerformat);
+    return basisdatenlesen(*gelesen, b);
+}
+
+std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
+                                                 const fs::path& pathakt) {
+    if (gelesen && gelesen->pathakt == pathakt) return gelesen->kransatz;
+    return krandatensatz(pathakt);
+}
+
+std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
+                                                 const fs::path& pathakt,
+                                                 core::Massenanzahl anzahl) {
+    if (!gelesen || gelesen->pathakt != pathakt)
+        return core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke, anzahl);
+    return krandatensatz(*gelesen, anzahl);
+}
+
+std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien* gelesen, const Kopftrordner& db,
+                                        const std::string& ktname) {
+    return gelesen ? sucheKtAtyp(*gelesen, db, ktname) : sucheKtAtyp(db, ktname);
+}
+
+std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,
+                                                   const fs::path& datei) {
+    return gelesen ? kopftrfelder(*gelesen, datei) : database::kopftrfelderlesen(datei);
+}
+
+core::Bytequelle girderquelle(const Berichtsdateien* gelesen) {
+    return gelesen ? girderquelle(*gelesen) : core::readFileBytes;
 }
 
 core::Bytequelle bytequelle(const Berichtsdateien* gelesen) {

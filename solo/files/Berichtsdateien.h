@@ -2,10 +2,11 @@
 // The project's files a report run's cover sheet, chapters and the pages they load take, read
 // once per run: the base data, the crane data with the trolleys and end carriage it names, and
 // the girder file. The run reads them before the first sheet that needs them and hands them
-// down; a chapter called on its own reads them itself. Plain C++.
+// down; a caller outside a run reads them once for itself (laufdateien). Plain C++.
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -70,47 +71,59 @@ struct Berichtsdateien {
 Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const Datenbankpfade& db,
                                      core::Krantyp krantyp);
 // The record handed down when it was read for this project, the trolley folder of db and
-// the crane type; else the files read now.
+// the crane type; else the files read now, once for the caller.
+std::shared_ptr<const Berichtsdateien> laufdateien(
+    const std::shared_ptr<const Berichtsdateien>& lauf, const std::filesystem::path& pathakt,
+    const Datenbankpfade& db, core::Krantyp krantyp);
+
+// Basisdaten into b as basisdatenlesen leaves it: b stays as it was when the file could not be
+// read.
+project::Dateilesung basisdatenlesen(const Berichtsdateien& gelesen, project::Basisdaten& b);
+// Krandaten in its blocks with the mass tables' counts taken by anzahl.
+std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien& gelesen,
+                                                 core::Massenanzahl anzahl);
+// The connection type of ktname in db: the record's when it looked the same up, else looked up
+// now (another end carriage than the crane data name).
+std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien& gelesen, const Kopftrordner& db,
+                                        const std::string& ktname);
+// The end-carriage record at datei: the record's when it read that file (the box or H-profile
+// record, or the suspension crane's), else read now.
+std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien& gelesen,
+                                                   const std::filesystem::path& datei);
+// The bytes of the Girder the run read (project::girderpfad) when asked for that file, else of
+// the file read now; the source keeps its own copy of the run's read.
+core::Bytequelle girderquelle(const Berichtsdateien& gelesen);
+
+// The same lookups in a record that may be missing or read for another project: then the file
+// read now.
 Berichtsdateien berichtsdateien(const Berichtsdateien* gelesen,
                                 const std::filesystem::path& pathakt, const Datenbankpfade& db,
                                 core::Krantyp krantyp);
-
-// The files that depend on the project folder alone (base data, crane data, girder): the
-// run's read when it was read for pathakt, else the file read now; b as basisdatenlesen
-// leaves it.
 project::Dateilesung basisdatenlesen(const Berichtsdateien* gelesen,
                                      const std::filesystem::path& pathakt, project::Basisdaten& b);
 std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
                                                  const std::filesystem::path& pathakt);
-// Krandaten in its blocks with the mass tables' counts taken by anzahl.
 std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
                                                  const std::filesystem::path& pathakt,
                                                  core::Massenanzahl anzahl);
-// The connection type of ktname in db: the run's when it looked the same up, else looked up now.
 std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien* gelesen, const Kopftrordner& db,
                                         const std::string& ktname);
-// The end-carriage record at datei: the run's when it read that file (the box or H-profile
-// record, or the suspension crane's), else read now.
 std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,
                                                    const std::filesystem::path& datei);
-// The bytes of the Girder the run read (project::girderpfad) when asked for that file, else of
-// the file read now; the source keeps its own copy of the run's read (none: every file read
-// now).
-core::Bytequelle girderquelle(const Berichtsdateien& gelesen);
 core::Bytequelle girderquelle(const Berichtsdateien* gelesen);
+core::Bytequelle bytequelle(const Berichtsdateien* gelesen);
 
 // The first number of the run's records outside the range its use needs: the base data, the
 // crane data, the trolley records, the end-carriage record (the suspension crane's too), the
 // drive file, the girder, the connection and the wheel files, in that order.
 std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d);
 
-// The bytes of datei: the run's read when it is a file of dateien or a trolley record of
+// The bytes of datei: the record's read when it is a file of dateien or a trolley record of
 // katzdateien, else the file read now.
-std::optional<std::string> dateibytes(const Berichtsdateien* gelesen,
+std::optional<std::string> dateibytes(const Berichtsdateien& gelesen,
                                       const std::filesystem::path& datei);
 // The same as a source for the shared readers; it refers to gelesen, which outlives it.
 core::Bytequelle bytequelle(const Berichtsdateien& gelesen);
-core::Bytequelle bytequelle(const Berichtsdateien* gelesen);
 // The bytes of datei from bytes when it is a regular file (or a link to one), none for anything
 // else, as the readers that look before they read.
 std::optional<std::string> regulärbytes(const core::Bytequelle& bytes,

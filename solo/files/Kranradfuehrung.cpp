@@ -8,11 +8,9 @@
 
 namespace torvel::solo {
 
-namespace fs = std::filesystem;
-
-bool Dsglesen(const Datenbankpfade& db, const fs::path& pathakt, const std::string& ktname,
-              Dsgwerte& w, const Berichtsdateien* gelesen) {
-    const auto kran = krandatensatz(gelesen, pathakt);
+bool Dsglesen(const Datenbankpfade& db, const Berichtsdateien& dateien, const std::string& ktname,
+              Dsgwerte& w) {
+    const auto& kran = dateien.kransatz;
     if (!kran) return false;
     project::Krandatenwerte f;
     const float radstand = f.zahl(kran->kopf, radstandfeld);
@@ -24,7 +22,7 @@ bool Dsglesen(const Datenbankpfade& db, const fs::path& pathakt, const std::stri
     w.führungalt = kt.fall3;
 
     project::Basisdaten b;
-    if (!basisdatenlesen(gelesen, pathakt, b).ok()) return false;
+    if (!basisdatenlesen(dateien, b).ok()) return false;
     if (const core::Krantyp typ = project::einträgertyp(b.typbool); typ != core::Krantyp::keiner)
         w.krantyp = typ;
     w.kopfbreitealt = core::textzuzahl(b.wert[8]);
@@ -33,7 +31,7 @@ bool Dsglesen(const Datenbankpfade& db, const fs::path& pathakt, const std::stri
     if (w.krantyp == core::Krantyp::einträgerHängekran) {
         if (!core::isSinglePathComponent(ktname)) return false;
         const auto h = project::hktlesen(db.pathdbhkt / ktname, radstand, w.führungalt, masse,
-                                         bytequelle(gelesen));
+                                         bytequelle(dateien));
         if (!h) return false;
         w.führungsweite = h->führungsweite;
         w.Dradalt = h->Drad;
@@ -44,12 +42,12 @@ bool Dsglesen(const Datenbankpfade& db, const fs::path& pathakt, const std::stri
     if (!satz) return false;
     if (satz->hprofil) {
         // The H-profile record is read without the wheel base: the guide width stays.
-        const auto h = project::HProfktlesenET(kopftrfelder(gelesen, satz->datei), 0, 0, masse);
+        const auto h = project::HProfktlesenET(kopftrfelder(dateien, satz->datei), 0, 0, masse);
         if (!h) return false;
         w.Dradalt = h->Drad;
         return true;
     }
-    const auto k = ktlesenET(kopftrfelder(gelesen, satz->datei), radstand, 0, masse);
+    const auto k = ktlesenET(kopftrfelder(dateien, satz->datei), radstand, 0, masse);
     if (!k) return false;
     w.führungsweite = k->führungsweite;
     w.Dradalt = k->Drad;

@@ -9,10 +9,9 @@
 
 namespace torvel::solo {
 
-// Reads Krandaten, Basisdaten (from the report run's read when given) and the end-carriage
-// record ktname into w. False when a file or the record is missing or short; what was read
-// stays in w.
-bool Dsglesen(const Datenbankpfade& db, const std::filesystem::path& pathakt,
-              const std::string& ktname, Dsgwerte& w, const Berichtsdateien* gelesen = nullptr);
+// The crane data, the base data and the end-carriage record ktname of the project's files
+// into w. False when a file or the record is missing or short; what was read stays in w.
+bool Dsglesen(const Datenbankpfade& db, const Berichtsdateien& dateien, const std::string& ktname,
+              Dsgwerte& w);
 
 }  // namespace torvel::solo

@@ -40,6 +40,7 @@
 #include "solo/pages/Querschnittsseite.h"
 #include "solo/pages/Raederseite.h"
 #include "solo/report/Basisdatenausgabe.h"
+#include "solo/report/Berichtsdatenbank.h"
 #include "solo/report/Deckblatt.h"
 #include "solo/report/Form1.h"
 #include "solo/report/kapitel/Anschlussausgabe.h"
@@ -383,7 +384,7 @@ void EProjekt::berichtskapitelsetzen() {
         d.pathdbek = pathdbek;
         d.pathdbwk = pathdbwk;
         d.bearbeiter = z.bearbeiter;
-        d.dateien = b.dateien.get();
+        d.dateien = laufdateien(b);
         deckblatt(d, ersteller, *b.infofenster);
     };
     p.basisdatenausgabe = basisdatenausgabe;
@@ -419,18 +420,19 @@ void EProjekt::berichtskapitelsetzen() {
     };
     p.ekatzdatenausgabe = [](Berichtszustand& b, const std::string& name, int16_t index,
                              int16_t richtung) {
-        ekatzdatenausgabe(b.projekt, 1, name, index, richtung, {}, bytequelle(b.dateien.get()),
-                          girderquelle(b.dateien.get()));
+        const auto dateien = laufdateien(b);
+        ekatzdatenausgabe(b.projekt, 1, name, index, richtung, {}, bytequelle(*dateien),
+                          girderquelle(*dateien));
     };
     p.KT1Datenausgabe = [](Berichtszustand& b, const std::string& name, int16_t fall3,
                            float radstand) {
         Kopftrblattziel ziel;
-        KT1Datenausgabe(b.projekt, 1, name, fall3, radstand, ziel, b.dateien.get());
+        KT1Datenausgabe(b.projekt, 1, name, fall3, radstand, ziel, *laufdateien(b));
     };
     p.HKTDatenausgabe = [](Berichtszustand& b, const std::string& name, int16_t fall3,
                            float radstand) {
         Kopftrblattziel ziel;
-        HKTDatenausgabe(b.projekt, name, fall3, radstand, ziel, b.dateien.get());
+        HKTDatenausgabe(b.projekt, name, fall3, radstand, ziel, *laufdateien(b));
     };
     // The static chapter.
     p.StatikNachweis = [this](Berichtszustand& b, int16_t& deltasumme, bool nurmax,

@@ -116,7 +116,7 @@ void Form4::radschienestart() {
         return;
     }
     Dsgwerte w;
-    const bool gelesen = Dsglesen(db, pathakt, kt.ktname, w);
+    const bool gelesen = Dsglesen(db, berichtsdateienlesen(pathakt, db, krantyp), kt.ktname, w);
     führung = gelesen ? w.führungalt : kt.fall3;
     if (gelesen) {
         setzen(0, zahltext(w.Dradalt));

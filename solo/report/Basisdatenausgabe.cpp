@@ -3,6 +3,7 @@
 #include "common/Module2.h"
 #include "project/files/Basisdatei.h"
 #include "project/report/Auftragsdaten.h"
+#include "solo/report/Berichtsdatenbank.h"
 
 namespace torvel::solo {
 
@@ -14,7 +15,7 @@ void basisdatenausgabe(Berichtszustand& z) {
     project::auftragstitel();
     const std::filesystem::path datei = z.projekt.pathakt / "Basisdaten";
     project::Basisdaten d;
-    const project::Dateilesung lesung = basisdatenlesen(z.dateien.get(), z.projekt.pathakt, d);
+    const project::Dateilesung lesung = basisdatenlesen(*laufdateien(z), d);
     project::Auftragswerte w;
     if (lesung.stand == project::Dateilesung::Stand::fehlt)
         common::messagemittextausgeben(meldungBasisdatenfehlen, datei.string());

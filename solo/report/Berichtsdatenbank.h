@@ -33,9 +33,10 @@ inline Datenbankpfade berichtsdatenbank(const Berichtszustand& z) {
     return berichtsdatenbank(z.projekt.pathdb, datenbankpfade(z));
 }
 
-// The run's files when they were read for the report's project and crane type, else read now.
-inline Berichtsdateien berichtsdateien(const Berichtszustand& z) {
-    return berichtsdateien(z.dateien.get(), z.projekt.pathakt, berichtsdatenbank(z), z.krantyp);
+// The run's record when it was read for the report's project, trolley folder and crane type;
+// else the project's files read now, once for the caller.
+inline std::shared_ptr<const Berichtsdateien> laufdateien(const Berichtszustand& z) {
+    return laufdateien(z.dateien, z.projekt.pathakt, berichtsdatenbank(z), z.krantyp);
 }
 
 }  // namespace torvel::solo

@@ -29,17 +29,16 @@ std::array<float, 2> endlängen(const Deckblattdaten& d) {
     p.pathdbwk = d.pathdbwk;
     p.krantyp = d.krantyp;
     Krandatenseite s;
-    krandatenset(p, s, krandatensatz(d.dateien, p.pathakt));
+    krandatenset(p, s, d.dateien->kransatz);
     return {core::textzuzahl(s.Krandaten[1]), core::textzuzahl(s.Krandaten[3])};
 }
 
 // False after message 21 when a named trolley record is missing.
 bool kranzeiledrucken(const Deckblattdaten& d, common::Infofenster& info) {
     std::string q, l;
-    bdlesendeckblatt(d.kopf.pathakt, q, l, d.dateien);
+    bdlesendeckblatt(*d.dateien, q, l);
     const float Q = core::textzuzahl(q), L = core::textzuzahl(l);
-    const project::Katzenwahl katzen =
-        project::suchekatze(krandatensatz(d.dateien, d.kopf.pathakt));
+    const project::Katzenwahl katzen = project::suchekatze(d.dateien->kransatz);
     const fs::path& ordner =
         d.krantyp == core::Krantyp::einträgerWinkelkatze ? d.pathdbwk : d.pathdbek;
     std::array<float, 3> c{};
@@ -49,7 +48,7 @@ bool kranzeiledrucken(const Deckblattdaten& d, common::Infofenster& info) {
         float last = 0;
         if (!project::katzlast(ordner, name,
                                database::katzplätze(katzenart(d.krantyp)).werte[3] + 1, last,
-                               bytequelle(d.dateien))) {
+                               bytequelle(*d.dateien))) {
             common::msgbx(info, common::messagetextlesen(21), 2);
             return false;
         }
@@ -64,10 +63,10 @@ bool kranzeiledrucken(const Deckblattdaten& d, common::Infofenster& info) {
 
 }  // namespace
 
-void bdlesendeckblatt(const fs::path& pathakt, std::string& tragfähigkeit, std::string& spannweite,
-                      const Berichtsdateien* gelesen) {
+void bdlesendeckblatt(const Berichtsdateien& gelesen, std::string& tragfähigkeit,
+                      std::string& spannweite) {
     project::Basisdaten b;
-    if (!basisdatenlesen(gelesen, pathakt, b).ok()) return;
+    if (!basisdatenlesen(gelesen, b).ok()) return;
     tragfähigkeit = b.wert[0];
     spannweite = b.wert[1];
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -26,14 +27,13 @@ struct Deckblattdaten {
     core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     std::filesystem::path pathdbek, pathdbwk;
     std::string bearbeiter;
-    // The report run's read of the project's files; none: the sheet reads them itself.
-    const Berichtsdateien* dateien = nullptr;
+    // The project's files: the report run's record, or read once for this sheet.
+    std::shared_ptr<const Berichtsdateien> dateien;
 };
 
-// Capacity and span as the project's base data store them (the report run's read when given);
-// both stay when it cannot be read.
-void bdlesendeckblatt(const std::filesystem::path& pathakt, std::string& tragfähigkeit,
-                      std::string& spannweite, const Berichtsdateien* gelesen = nullptr);
+// Capacity and span as the project's base data store them; both stay when it cannot be read.
+void bdlesendeckblatt(const Berichtsdateien& gelesen, std::string& tragfähigkeit,
+                      std::string& spannweite);
 
 // The crane line: type text, capacity, the trolleys' capacities when there are two or three,
 // span; for a suspension crane the span with its end lengths a + middle + b [m].

@@ -158,7 +158,8 @@ TEST_F(Antriebskapitel, SampleCraneWheelAgainstTheFormulas) {
     Antriebsdatenausgabe(z);
     Dsgwerte g;
     g.krantyp = core::Krantyp::einträgerUntergurtkatze;
-    ASSERT_TRUE(Dsglesen(db(), z.projekt.pathakt, "KT 300x200", g));
+    ASSERT_TRUE(
+        Dsglesen(db(), berichtsdateienlesen(z.projekt.pathakt, db(), g.krantyp), "KT 300x200", g));
     ASSERT_FLOAT_EQ(g.Dradalt, 200);
     ASSERT_FLOAT_EQ(g.kopfbreitealt, 65);
     const size_t a = index(t(440));
@@ -403,7 +404,8 @@ TEST_F(Antriebskapitel, SuspensionCraneWheelLoadAndGuideRollers) {
     Antriebsdatenausgabe(z);
     Dsgwerte g;
     g.krantyp = core::Krantyp::einträgerHängekran;
-    ASSERT_TRUE(Dsglesen(db(), z.projekt.pathakt, "HK HEB 240", g));
+    ASSERT_TRUE(
+        Dsglesen(db(), berichtsdateienlesen(z.projekt.pathakt, db(), g.krantyp), "HK HEB 240", g));
     const auto lasten = bahnlasten();
     double F = 0;
     for (int j = 1; j <= 4; ++j) F = std::max<double>(F, lasten.radlast[j][5]);

@@ -140,6 +140,37 @@ TEST(Berichtsdateien, TheRunsRecordServesOnlyTheProjectItWasReadFor) {
 // What the readers of Krandaten give that take the run's read, one text per item: its blocks
 // by the stored counts and by another count rule, the crane-data page filled from them, the
 // trolleys, the end carriage's connection as the structure page takes it.
+// A caller takes the run's record itself, not a copy, when it was read for the caller's
+// project, trolley folder and crane type; else the project's files are read for that caller,
+// once: a file removed after that read is still in it, and the next caller reads it anew.
+TEST(Berichtsdateien, TheCallersRecordIsTheRunsOrTheFilesReadOnce) {
+    Berichtsprojekt b;
+    const core::Krantyp typ = core::Krantyp::einträgerUntergurtkatze;
+    const std::shared_ptr<const Berichtsdateien> lauf =
+        laufdateien(nullptr, b.p.pathakt, b.p.db, typ);
+    ASSERT_TRUE(lauf);
+    EXPECT_FLOAT_EQ(lauf->kran.gesamtmasse, 700);
+    fs::remove(b.p.pathakt / "Krandaten");
+    EXPECT_TRUE(lauf->kran.ok);
+    EXPECT_FALSE(laufdateien(nullptr, b.p.pathakt, b.p.db, typ)->kran.ok);
+    EXPECT_EQ(laufdateien(lauf, b.p.pathakt, b.p.db, typ).get(), lauf.get());
+
+    Datenbankpfade andere = b.p.db;
+    andere.pathdbek = b.t / "anderswo";
+    const std::vector<std::tuple<const char*, fs::path, const Datenbankpfade*, core::Krantyp>>
+        fälle{{"anderes Projekt", b.t / "q", &b.p.db, typ},
+              {"anderer Katzordner", b.p.pathakt, &andere, typ},
+              {"anderer Krantyp", b.p.pathakt, &b.p.db, core::Krantyp::einträgerHängekran}};
+    for (const auto& [fall, projekt, db, krantyp] : fälle) {
+        SCOPED_TRACE(fall);
+        const auto neu = laufdateien(lauf, projekt, *db, krantyp);
+        ASSERT_TRUE(neu);
+        EXPECT_NE(neu.get(), lauf.get());
+        EXPECT_EQ(neu->pathakt, projekt);
+        EXPECT_FALSE(neu->kran.ok);
+    }
+}
+
 std::vector<std::string> kranwerte(const Berichtsdateien* d, const fs::path& akt,
                                    const Datenbankpfade& db) {
     std::vector<std::string> w;
@@ -576,7 +607,7 @@ TEST(Berichtsdateien, TheTrolleyReadersTakeTheRunsParsedRecord) {
         ASSERT_TRUE(gruppe);
         EXPECT_FLOAT_EQ(gruppe->katzen[0].katzmasse, 4321);
         EXPECT_FLOAT_EQ(summen.gesamtkatzmasse, 4321);
-        EXPECT_EQ(dateibytes(&lauf, datei), gehalten->bytes);
+        EXPECT_EQ(dateibytes(lauf, datei), gehalten->bytes);
     }
 }
 

@@ -26,6 +26,7 @@
 #include "project/tests/Testhauptfenster.h"
 #include "solo/pages/EProjekt.h"
 #include "solo/report/Basisdatenausgabe.h"
+#include "solo/report/Berichtsdatenbank.h"
 #include "solo/report/Deckblatt.h"
 #include "solo/report/Form1.h"
 #include "solo/report/kapitel/Funktionalitaet.h"
@@ -440,6 +441,7 @@ class Form1PdfTest : public Form1Test {
             d.kopf.projektname = b.projekt.projektname;
             d.pathdbek = b.pathdbek;
             d.pathdbwk = b.pathdbwk;
+            d.dateien = laufdateien(b);
             deckblatt(d, ersteller, *b.infofenster);
         };
         p.basisdatenausgabe = basisdatenausgabe;

@@ -278,6 +278,11 @@ TEST(Hktlesen, HKHEB240OfTheSuspensionSampleByHand) {
     EXPECT_NEAR(gesamt, 1358.07, 1e-2);
 }
 
+// The project's files of p as they are now.
+Berichtsdateien jetzt(const Kranprojektordner& p, core::Krantyp krantyp) {
+    return berichtsdateienlesen(p.pathakt, p.db, krantyp);
+}
+
 TEST(Dsglesen, BoxHProfileAndSuspensionEndCarriages) {
     core::test::TempDir t;
     {
@@ -285,7 +290,8 @@ TEST(Dsglesen, BoxHProfileAndSuspensionEndCarriages) {
         fs::copy(fs::path(TORVEL_SOURCE_DIR) / "data/EPROJEKTE/sample/Basisdaten", k.pathakt);
         Dsgwerte w;
         w.krantyp = core::Krantyp::einträgerHängekran;
-        ASSERT_TRUE(Dsglesen(k.db, k.pathakt, "KT 300x200", w));
+        ASSERT_TRUE(
+            Dsglesen(k.db, jetzt(k, core::Krantyp::einträgerUntergurtkatze), "KT 300x200", w));
         EXPECT_EQ(w.krantyp, core::Krantyp::einträgerUntergurtkatze);  // from the base data
         EXPECT_FLOAT_EQ(w.spurspielalt, 10);                           // "Spiel="
         EXPECT_FLOAT_EQ(w.kopfbreitealt, 65);                          // "Schienenkopf="
@@ -295,10 +301,11 @@ TEST(Dsglesen, BoxHProfileAndSuspensionEndCarriages) {
 
         // An H-profile end carriage gives its wheel and keeps the guide width.
         w.führungsweite = 1234;
-        ASSERT_TRUE(Dsglesen(k.db, k.pathakt, "HP HEB 300", w));
+        ASSERT_TRUE(
+            Dsglesen(k.db, jetzt(k, core::Krantyp::einträgerUntergurtkatze), "HP HEB 300", w));
         EXPECT_FLOAT_EQ(w.Dradalt, 250);
         EXPECT_FLOAT_EQ(w.führungsweite, 1234);
-        EXPECT_FALSE(Dsglesen(k.db, k.pathakt, "fehlt", w));
+        EXPECT_FALSE(Dsglesen(k.db, jetzt(k, core::Krantyp::einträgerUntergurtkatze), "fehlt", w));
     }
     Kranprojektordner h(t / "h", 2, "HK U 200 Platte", {"EK 5t", "0", "0"}, 0);
     schreibe(h.pathakt / "Basisdaten", [] {
@@ -309,7 +316,7 @@ TEST(Dsglesen, BoxHProfileAndSuspensionEndCarriages) {
         return project::test::zeilentext(z);
     }());
     Dsgwerte w;
-    ASSERT_TRUE(Dsglesen(h.db, h.pathakt, "HK U 200 Platte", w));
+    ASSERT_TRUE(Dsglesen(h.db, jetzt(h, core::Krantyp::einträgerHängekran), "HK U 200 Platte", w));
     EXPECT_EQ(w.krantyp, core::Krantyp::einträgerHängekran);
     EXPECT_EQ(w.führungalt, 0);
     EXPECT_FLOAT_EQ(w.führungsweite, 2500 + 2 * 150);
@@ -317,7 +324,7 @@ TEST(Dsglesen, BoxHProfileAndSuspensionEndCarriages) {
     EXPECT_FLOAT_EQ(w.ktl10, 500);
     // Without crane data: failure.
     fs::remove(krandatenpfad(h.pathakt));
-    EXPECT_FALSE(Dsglesen(h.db, h.pathakt, "HK U 200 Platte", w));
+    EXPECT_FALSE(Dsglesen(h.db, jetzt(h, core::Krantyp::einträgerHängekran), "HK U 200 Platte", w));
 }
 
 }  // namespace

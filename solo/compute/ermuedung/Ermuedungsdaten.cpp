@@ -294,10 +294,10 @@ void radsmc(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
 
 // The crane wheels' contact values and the inputs of their fatigue forces; false when the
 // wheel block or the runway loads cannot be formed.
-bool kranradwerte(const Ermüdungsauftrag& a, const Kopfträgerwahl& kt,
+bool kranradwerte(const Ermüdungsauftrag& a, const Berichtsdateien& dateien,
                   const project::Antriebswerte& aw, Ermüdungskapitel& k) {
     Kranradteil& t = k.kranrad;
-    const auto c = statik::kranradkontaktlesen(a.db, a.pathakt, a.krantyp, a.dateien);
+    const auto c = statik::kranradkontaktlesen(a.db, a.krantyp, dateien);
     if (!c) return false;
     t.f1 = c->faktor1;
     t.f2 = c->faktor2;
@@ -305,7 +305,7 @@ bool kranradwerte(const Ermüdungsauftrag& a, const Kopfträgerwahl& kt,
     t.Fur = c->Fschiene;
     t.Fug = c->Frolle;
     const Ermüdungslasteingaben& e = k.lasten;
-    t.rollen = e.führung != 0 && kranradlesen(a.pathakt, a.krantyp, bytequelle(a.dateien));
+    t.rollen = e.führung != 0 && kranradlesen(a.pathakt, a.krantyp, bytequelle(dateien));
     Kranradermüdungseingaben& r = t.eingaben;
     r.gamma = e.risikowert;
     r.führung = e.führung;
@@ -315,13 +315,12 @@ bool kranradwerte(const Ermüdungsauftrag& a, const Kopfträgerwahl& kt,
     r.antriebsindex = aw.antriebsindex;
     bool ohneKontaktzeile = false;
     if (a.krantyp == Krantyp::einträgerHängekran) {
-        ohneKontaktzeile =
-            kt.ok && core::isSinglePathComponent(kt.ktname) &&
-            database::satzkennung(kopftrfelder(a.dateien, a.db.pathdbhkt / kt.ktname)).value_or(0) <
-                2;
+        const Kopfträgerwahl& kt = dateien.kopfträger;
+        ohneKontaktzeile = kt.ok && core::isSinglePathComponent(kt.ktname) &&
+                           statik::hkttyp(a.db, kt.ktname, dateien) < 2;
     }
     t.kraft = kranradermüdungseingabenlesen(
-        {a.pathakt, a.pathtext, a.db, a.krantyp, e.ktanschluss, a.dateien}, r, ohneKontaktzeile);
+        {a.pathakt, a.pathtext, a.db, a.krantyp, e.ktanschluss, &dateien}, r, ohneKontaktzeile);
     return t.kraft;
 }
 
@@ -471,8 +470,7 @@ Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdun
     e.φK = aw.fi5kr > 0 ? aw.fi5kr : 2.0f;
 
     radsmc(a, k);
-    if (k.kranrad.kranrad && k.kranrad.smc && !kranradwerte(a, dateien.kopfträger, aw, k))
-        return stand;
+    if (k.kranrad.kranrad && k.kranrad.smc && !kranradwerte(a, dateien, aw, k)) return stand;
     if (k.katzrad.katzrad && k.kranrad.smc && !katzradwerte(a, a.materialordner, k)) return stand;
     stand.meldung = 0;
     return stand;

@@ -17,8 +17,6 @@ namespace torvel::solo::statik {
 
 using core::Krantyp;
 
-namespace fs = std::filesystem;
-
 namespace {
 
 float zahl(const std::string& s) { return core::textzuzahl(s); }
@@ -99,15 +97,13 @@ std::optional<Kranradkontakt> kranradkontakt(const Kranraddaten& d, const Dsgwer
     return Kranradkontakt{*w.faktor1, w.faktor2, w.Frad, w.Fschiene, w.Frolle};
 }
 
-namespace {
-
-// A suspension crane's end-carriage type: the guide-roller block of a type below 2 has no
-// contact line.
 int16_t hkttyp(const Datenbankpfade& db, const std::string& ktname,
-               const Berichtsdateien* gelesen) {
+               const Berichtsdateien& dateien) {
     if (!core::isSinglePathComponent(ktname)) return 0;
-    return database::satzkennung(kopftrfelder(gelesen, db.pathdbhkt / ktname)).value_or(0);
+    return database::satzkennung(kopftrfelder(dateien, db.pathdbhkt / ktname)).value_or(0);
 }
+
+namespace {
 
 // Crane data, end carriage and the project's Kranrad as the crane-wheel readers take them.
 struct Kranradsatz {
@@ -116,17 +112,17 @@ struct Kranradsatz {
     int16_t hkttyp = 0;
     float radstand = 0;
 };
-std::optional<Kranradsatz> kranradsatzlesen(const Datenbankpfade& db, const fs::path& pathakt,
-                                            core::Krantyp krantyp, const Berichtsdateien* gelesen) {
-    const Kopfträgerwahl kt = suchektname(krandatensatz(gelesen, pathakt));
+std::optional<Kranradsatz> kranradsatzlesen(const Datenbankpfade& db, core::Krantyp krantyp,
+                                            const Berichtsdateien& dateien) {
+    const Kopfträgerwahl& kt = dateien.kopfträger;
     if (!kt.ok) return std::nullopt;
     Kranradsatz s;
     s.radstand = kt.radstand;
-    if (!Dsglesen(db, pathakt, kt.ktname, s.g, gelesen)) return std::nullopt;
-    s.hkttyp = krantyp == Krantyp::einträgerHängekran ? hkttyp(db, kt.ktname, gelesen) : 0;
-    const Dateilesung l =
-        kranradrücklesen(pathakt, krantyp, krantyp == Krantyp::einträgerHängekran && s.hkttyp < 2,
-                         s.d, bytequelle(gelesen));
+    if (!Dsglesen(db, dateien, kt.ktname, s.g)) return std::nullopt;
+    s.hkttyp = krantyp == Krantyp::einträgerHängekran ? hkttyp(db, kt.ktname, dateien) : 0;
+    const Dateilesung l = kranradrücklesen(dateien.pathakt, krantyp,
+                                           krantyp == Krantyp::einträgerHängekran && s.hkttyp < 2,
+                                           s.d, bytequelle(dateien));
     if (l.stand == Dateilesung::Stand::fehlt || (!l.ok() && !s.d.führung)) return std::nullopt;
     return s;
 }
@@ -134,18 +130,16 @@ std::optional<Kranradsatz> kranradsatzlesen(const Datenbankpfade& db, const fs::
 }  // namespace
 
 std::optional<Kranradwiderstand> kranradwiderstandlesen(const Datenbankpfade& db,
-                                                        const fs::path& pathakt,
                                                         core::Krantyp krantyp,
-                                                        const Berichtsdateien* gelesen) {
-    const auto s = kranradsatzlesen(db, pathakt, krantyp, gelesen);
+                                                        const Berichtsdateien& dateien) {
+    const auto s = kranradsatzlesen(db, krantyp, dateien);
     if (!s) return std::nullopt;
     return kranradwiderstand(s->d, s->g, krantyp, s->hkttyp);
 }
 
-std::optional<Kranradkontakt> kranradkontaktlesen(const Datenbankpfade& db, const fs::path& pathakt,
-                                                  core::Krantyp krantyp,
-                                                  const Berichtsdateien* gelesen) {
-    const auto s = kranradsatzlesen(db, pathakt, krantyp, gelesen);
+std::optional<Kranradkontakt> kranradkontaktlesen(const Datenbankpfade& db, core::Krantyp krantyp,
+                                                  const Berichtsdateien& dateien) {
+    const auto s = kranradsatzlesen(db, krantyp, dateien);
     if (!s) return std::nullopt;
     return kranradkontakt(s->d, s->g, krantyp, s->radstand);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "core/Krantyp.h"
 #include "project/compute/Kranradpruefung.h"
@@ -43,21 +44,21 @@ struct Kranradkontakt {
 std::optional<Kranradkontakt> kranradkontakt(const Kranraddaten& d, const Dsgwerte& g,
                                              core::Krantyp krantyp, float radstand);
 
-// From the crane data, the end-carriage record and the project's Kranrad; crane and base data
-// from the report run's read when given. Nothing when a file or the record is missing or the
-// wheel block cannot be read whole.
+// A suspension crane's end-carriage type from its record: the guide-roller block of a type
+// below 2 has no contact line; 0 when the record is unreadable.
+int16_t hkttyp(const Datenbankpfade& db, const std::string& ktname, const Berichtsdateien& dateien);
+
+// From the crane data, the end-carriage record and Kranrad of the project's files. Nothing when
+// a file or the record is missing or the wheel block cannot be read whole.
 std::optional<Kranradwiderstand> kranradwiderstandlesen(const Datenbankpfade& db,
-                                                        const std::filesystem::path& pathakt,
                                                         core::Krantyp krantyp,
-                                                        const Berichtsdateien* gelesen = nullptr);
+                                                        const Berichtsdateien& dateien);
 
 // The crane wheels' contact values of the fatigue chapter from the same files. Nothing when
 // a file or the record is missing, the wheel block cannot be read or the skew reference
 // length is 0.
-std::optional<Kranradkontakt> kranradkontaktlesen(const Datenbankpfade& db,
-                                                  const std::filesystem::path& pathakt,
-                                                  core::Krantyp krantyp,
-                                                  const Berichtsdateien* gelesen = nullptr);
+std::optional<Kranradkontakt> kranradkontaktlesen(const Datenbankpfade& db, core::Krantyp krantyp,
+                                                  const Berichtsdateien& dateien);
 
 // Connection forces of one end carriage: load case 1..12, component 0..5.
 using Anschlusskräfte = std::array<std::array<float, 6>, 13>;

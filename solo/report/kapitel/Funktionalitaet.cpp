@@ -228,19 +228,20 @@ bool frequenzzeile(int16_t text, const std::string& label, float f, float grenze
 }
 
 // The end carriage's width for the trolley reader; nothing without its record.
-std::optional<float> kopfträgerbreite(const Berichtszustand& z, const Datenbankpfade& db,
-                                      const std::string& ktname, float radstand) {
+std::optional<float> kopfträgerbreite(const Berichtszustand& z, const Berichtsdateien& dateien,
+                                      const Datenbankpfade& db, const std::string& ktname,
+                                      float radstand) {
     if (z.krantyp == core::Krantyp::einträgerHängekran) return 0.0f;
     const auto satz = kopftrsatz(db, ktname);
     if (!satz) return std::nullopt;
     float masse = 0;
     if (satz->hprofil) {
         const auto w =
-            project::HProfktlesenET(kopftrfelder(z.dateien.get(), satz->datei), radstand, 0, masse);
+            project::HProfktlesenET(kopftrfelder(dateien, satz->datei), radstand, 0, masse);
         if (w) return w->ktrbreite;
         return std::nullopt;
     }
-    const auto w = ktlesenET(kopftrfelder(z.dateien.get(), satz->datei), radstand, 0, masse);
+    const auto w = ktlesenET(kopftrfelder(dateien, satz->datei), radstand, 0, masse);
     if (w) return w->ktrbreite;
     return std::nullopt;
 }
@@ -249,22 +250,23 @@ std::optional<float> kopfträgerbreite(const Berichtszustand& z, const Datenbank
 std::optional<Funktionseingabe> eingabelesen(const Berichtszustand& z) {
     Funktionseingabe e;
     e.krantyp = z.krantyp;
+    const auto dateien = laufdateien(z);
     std::string tragfähigkeit, spannweite;
-    bdlesendeckblatt(z.projekt.pathakt, tragfähigkeit, spannweite, z.dateien.get());
+    bdlesendeckblatt(*dateien, tragfähigkeit, spannweite);
     const float span = core::textzuzahl(spannweite);
     const Kranprojekt p = kranprojekt(z);
     Kranstatik k;
-    kranlesenstatikET(p, krandatensatz(z.dateien.get(), p.pathakt), k);
+    kranlesenstatikET(p, dateien->kransatz, k);
     if (!k.ok) return std::nullopt;
     e.k1 = k.kragarm1;
     e.k2 = k.kragarm2;
     e.L = z.krantyp == core::Krantyp::einträgerHängekran ? span - e.k1 - e.k2 : span;
     for (const auto& m : k.punktmassen) e.punktmassen.push_back({m[0], m[2]});
     for (const auto& m : k.vertMassen) e.streckenmassen.push_back({m[0], m[2], m[3]});
-    antriebswahllesen(z.projekt.pathakt / "Antriebsdaten", e, bytequelle(z.dateien.get()));
+    antriebswahllesen(z.projekt.pathakt / "Antriebsdaten", e, bytequelle(*dateien));
 
     const Datenbankpfade db = datenbankpfade(z);
-    const auto breite = kopfträgerbreite(z, db, k.ktname, k.radstand);
+    const auto breite = kopfträgerbreite(z, *dateien, db, k.ktname, k.radstand);
     if (!breite) return std::nullopt;
     if (k.anzahlkatzen > 0) {
         Katzauftrag auftrag;
@@ -278,7 +280,7 @@ std::optional<Funktionseingabe> eingabelesen(const Berichtszustand& z) {
         auftrag.ktrbreite = *breite;
         auftrag.pufferstoptxt = "0";
         project::Massensummen summen;
-        const auto gruppe = katzlesen(db, auftrag, summen, z.dateien.get());
+        const auto gruppe = katzlesen(db, auftrag, summen, dateien.get());
         if (!gruppe) return std::nullopt;
         for (const project::Katzwerte& w : gruppe->katzen) {
             Funktionskatze f;
@@ -293,8 +295,8 @@ std::optional<Funktionseingabe> eingabelesen(const Berichtszustand& z) {
             e.katzen.push_back(f);
         }
     }
-    const auto träger = metergewichtlesen(z.projekt.pathakt, z.projekt.pathtext, z.krantyp,
-                                          girderquelle(z.dateien.get()));
+    const auto träger =
+        metergewichtlesen(z.projekt.pathakt, z.projekt.pathtext, z.krantyp, girderquelle(*dateien));
     if (!träger) return std::nullopt;
     e.Iy = träger->werte.Iy;
     e.Iz = träger->werte.Iz;

@@ -15,12 +15,11 @@ namespace {
 
 // The single-girder page; the shear centre goes to ziel (H profile and suspension crane).
 database::Kopftrblattform blattform(const project::Projektzustand& z, Kopftrblattziel& ziel,
-                                    const Berichtsdateien* dateien) {
+                                    const Berichtsdateien& dateien) {
     database::Kopftrblattform f;
-    if (dateien)
-        f.satzlesen = [dateien](const std::filesystem::path& datei) {
-            return kopftrfelder(dateien, datei);
-        };
+    f.satzlesen = [&dateien](const std::filesystem::path& datei) {
+        return kopftrfelder(dateien, datei);
+    };
     f.ysmp = &ziel.ysmp;
     f.zsmp = &ziel.zsmp;
     f.ktform = 1;
@@ -38,7 +37,7 @@ database::Kopftrblattform blattform(const project::Projektzustand& z, Kopftrblat
 
 void KT1Datenausgabe(project::Projektzustand& z, int16_t fall, const std::string& kname,
                      int16_t fall3, float radstand, Kopftrblattziel& ziel,
-                     const Berichtsdateien* dateien) {
+                     const Berichtsdateien& dateien) {
     const Datenbankpfade db(z.pathdb);
     const auto datei = berichtsatz(db.pathdbkt, kname);
     if (!datei) return HProfKTDatenausgabe(z, kname, fall3, radstand, ziel, dateien);
@@ -51,14 +50,14 @@ void KT1Datenausgabe(project::Projektzustand& z, int16_t fall, const std::string
 }
 
 void HProfKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16_t fall3,
-                         float radstand, Kopftrblattziel& ziel, const Berichtsdateien* dateien) {
+                         float radstand, Kopftrblattziel& ziel, const Berichtsdateien& dateien) {
     const Datenbankpfade db(z.pathdb);
     database::hprofkopftrblatt(berichtsatz(db.pathdbHprofKt, kname), kname, fall3, radstand,
                                blattform(z, ziel, dateien));
 }
 
 void HKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16_t fall3,
-                     float radstand, Kopftrblattziel& ziel, const Berichtsdateien* dateien) {
+                     float radstand, Kopftrblattziel& ziel, const Berichtsdateien& dateien) {
     const Datenbankpfade db(z.pathdb);
     // The database editor's sketch: one girder, the crane's guide.
     database::hängekopftrblatt(berichtsatz(db.pathdbhkt, kname), kname, fall3, radstand,

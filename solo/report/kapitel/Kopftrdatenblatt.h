@@ -19,18 +19,16 @@ struct Kopftrblattziel {
 // The box record kname of Kopftr; without one the H-profile record of HProfKopftr. fall3 1
 // for guide rollers, radstand the crane's wheel base (0: the record's range). fall 0 sets
 // z.projektname for the footer. A fault ends the page with "Printererror"; the report goes on.
-// dateien: the report run's read of the records (none: each read now).
+// The records come through dateien, the project's files (the run's record or read once).
 void KT1Datenausgabe(project::Projektzustand& z, int16_t fall, const std::string& kname,
                      int16_t fall3, float radstand, Kopftrblattziel& ziel,
-                     const Berichtsdateien* dateien = nullptr);
+                     const Berichtsdateien& dateien);
 void HProfKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16_t fall3,
-                         float radstand, Kopftrblattziel& ziel,
-                         const Berichtsdateien* dateien = nullptr);
+                         float radstand, Kopftrblattziel& ziel, const Berichtsdateien& dateien);
 
 // The suspension-crane record kname of HKopftr in its position; the figure with the guide
 // rollers for fall3 1. ziel takes the record's shear centre, 0 when it has none.
 void HKTDatenausgabe(project::Projektzustand& z, const std::string& kname, int16_t fall3,
-                     float radstand, Kopftrblattziel& ziel,
-                     const Berichtsdateien* dateien = nullptr);
+                     float radstand, Kopftrblattziel& ziel, const Berichtsdateien& dateien);
 
 }  // namespace torvel::solo

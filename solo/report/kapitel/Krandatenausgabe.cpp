@@ -15,6 +15,7 @@
 #include "project/report/Berichtsinhalt.h"
 #include "solo/files/Datensatzkopien.h"
 #include "solo/files/Krandaten.h"
+#include "solo/report/Berichtsdatenbank.h"
 #include "solo/report/Deckblatt.h"
 #include "solo/report/Kranplan.h"
 
@@ -187,7 +188,7 @@ void führung(core::Krantyp krantyp, int g) {
 
 // The end carriage's name, then the tail: the guide flags, a number, the buffer stops, the
 // height correction.
-void kopfträger(Berichtszustand& z, const core::Krandatensatz& s) {
+void kopfträger(Berichtszustand& z, const Berichtsdateien& dateien, const core::Krandatensatz& s) {
     float y = 0;
     common::seitenumbruch(245, y);
     z.Hkorrektur = false;
@@ -210,8 +211,7 @@ void kopfträger(Berichtszustand& z, const core::Krandatensatz& s) {
     a().setCurrentY(a().CurrentY() + 5);
     a().Print(t(109) + " P1  =  " + p1 + " ;  P2 = " + p2 + " [mm]");
     if (z.krantyp == core::Krantyp::einträgerUntergurtkatze) {
-        if (const auto art =
-                sucheKtAtyp(z.dateien.get(), {z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, name))
+        if (const auto art = sucheKtAtyp(dateien, {z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, name))
             z.ktanschluss = art->anschluss;
         z.Hkorrektur = true;
     }
@@ -242,11 +242,12 @@ void skizze(const Berichtszustand& z, int16_t katzen) {
 
 void krandatenausgabeET(Berichtszustand& z) {
     kopf();
+    const auto dateien = laufdateien(z);
     std::string tragfähigkeit, spannweite;
-    bdlesendeckblatt(z.projekt.pathakt, tragfähigkeit, spannweite, z.dateien.get());
+    bdlesendeckblatt(*dateien, tragfähigkeit, spannweite);
     const Kranprojekt p = kranprojekt(z);
     Kranstatik w;
-    kranlesenstatikET(p, krandatensatz(z.dateien.get(), p.pathakt), w);
+    kranlesenstatikET(p, dateien->kransatz, w);
     if ((z.krantyp == core::Krantyp::einträgerUntergurtkatze && w.kragarm2 != 0) ||
         (z.krantyp == core::Krantyp::einträgerHängekran && w.Asymwert > 0))
         z.KtAsymm = true;
@@ -254,7 +255,7 @@ void krandatenausgabeET(Berichtszustand& z) {
     a().setCurrentY(70);
     const double y3 = a().CurrentY();
     a().Print(t(111) + "  " + spannweite + " [mm]");
-    const auto satz = krandatensatz(z.dateien.get(), z.projekt.pathakt, zeilenanzahl);
+    const auto satz = krandatensatz(*dateien, zeilenanzahl);
     if (!satz) return;
     const std::size_t w0 = core::Krandatensatz::wertbeginn;
     const std::string &radstand = feld(satz->kopf, w0), &wert4 = feld(satz->kopf, w0 + 1),
@@ -287,7 +288,7 @@ void krandatenausgabeET(Berichtszustand& z) {
     const int16_t gedruckt = katzen(*satz);
     punktmassen(*satz);
     streckenmassen(*satz);
-    kopfträger(z, *satz);
+    kopfträger(z, *dateien, *satz);
     skizze(z, gedruckt);
 }
 

@@ -18,6 +18,7 @@
 #include "project/report/Radkontaktblatt.h"
 #include "project/report/Radkontaktzeilen.h"
 #include "project/report/Radskizzen.h"
+#include "solo/compute/raeder/Kranradstatikrechnung.h"
 #include "solo/files/Datensatzkopien.h"
 #include "solo/files/Kopftraegerdaten.h"
 #include "solo/files/Krandaten.h"
@@ -56,24 +57,18 @@ std::optional<float> endlich(float v) {
     return v;
 }
 
-// The guide-roller type of a suspension crane's end carriage; 0 when its record is unreadable.
-int16_t hkttyp(const Datenbankpfade& db, const std::string& ktname,
-               const Berichtsdateien* gelesen) {
-    if (!core::isSinglePathComponent(ktname)) return 0;
-    return database::satzkennung(kopftrfelder(gelesen, db.pathdbhkt / ktname)).value_or(0);
-}
-
 // The end carriage's connection for the runway loads: the suspension crane and an end
 // carriage without connection record carry no connection mass of their own.
-int16_t anschlussfürbahn(const Berichtszustand& z, const std::string& ktname) {
+int16_t anschlussfürbahn(const Berichtszustand& z, const Berichtsdateien& dateien,
+                         const std::string& ktname) {
     if (z.krantyp == core::Krantyp::einträgerHängekran) return 1;
-    const auto art =
-        sucheKtAtyp(z.dateien.get(), {z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, ktname);
+    const auto art = sucheKtAtyp(dateien, {z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, ktname);
     return art ? art->anschluss : z.ktanschluss;
 }
 
 struct Kranradlage {
     const Berichtszustand& z;
+    const Berichtsdateien& dateien;
     Kranraddaten d;
     Dsgwerte g;
     bool dsg = false;  // end carriage and base data read
@@ -187,8 +182,8 @@ void kranradteil(Kranradlage& k) {
     auftrag.pathtext = k.z.projekt.pathtext;
     auftrag.db = datenbankpfade(k.z);
     auftrag.krantyp = k.krantyp();
-    auftrag.ktanschluss = anschlussfürbahn(k.z, k.kt.ktname);
-    auftrag.dateien = k.z.dateien.get();
+    auftrag.ktanschluss = anschlussfürbahn(k.z, k.dateien, k.kt.ktname);
+    auftrag.dateien = &k.dateien;
     bool ok = false;
     Kranbahnergebnis lasten;
     Kranbahnlasten(auftrag, ok, 3, lasten);
@@ -281,7 +276,8 @@ void führungsrollenteil(const Kranradlage& k) {
 void kranradkontaktausgabe(Berichtszustand& z) {
     const fs::path& pathakt = z.projekt.pathakt;
     if (!core::findNoCase(pathakt, "Kranrad")) return;
-    Kranradlage k{z, {}, {}, false, suchektname(krandatensatz(z.dateien.get(), pathakt))};
+    const auto dateien = laufdateien(z);
+    Kranradlage k{z, *dateien, {}, {}, false, dateien->kopfträger};
     // Without an end carriage there is nothing to prove the wheel with.
     if (!k.kt.ok) {
         common::messageausgeben(180);
@@ -289,13 +285,13 @@ void kranradkontaktausgabe(Berichtszustand& z) {
     }
     const Datenbankpfade db = datenbankpfade(z);
     k.g.krantyp = z.krantyp;
-    k.dsg = Dsglesen(db, pathakt, k.kt.ktname, k.g, z.dateien.get());
+    k.dsg = Dsglesen(db, *dateien, k.kt.ktname, k.g);
     k.führungsweite = k.g.führungsweite;
     if (k.g.führungalt == 0 || k.führungsweite == 0) k.führungsweite = k.kt.radstand;
-    if (k.hänge()) k.typHK = hkttyp(db, k.kt.ktname, z.dateien.get());
+    if (k.hänge()) k.typHK = statik::hkttyp(db, k.kt.ktname, *dateien);
 
-    const Dateilesung l = kranradrücklesen(pathakt, z.krantyp, k.hänge() && k.typHK < 2, k.d,
-                                           bytequelle(z.dateien.get()));
+    const Dateilesung l =
+        kranradrücklesen(pathakt, z.krantyp, k.hänge() && k.typHK < 2, k.d, bytequelle(*dateien));
     // The wheel block ends with the two material names; a damaged guide-roller block leaves
     // the rollers out.
     const int radzeilen = k.hänge() ? 19 : 18;

@@ -21,6 +21,7 @@
 #include "solo/files/Datensatzkopien.h"
 #include "solo/files/Girder.h"
 #include "solo/files/Krandaten.h"
+#include "solo/report/Berichtsdatenbank.h"
 #include "solo/report/Deckblatt.h"
 
 namespace torvel::solo {
@@ -86,23 +87,22 @@ struct Kopftrlesung {
     int16_t ktanschluss = 1;
 };
 
-std::optional<Kopftrlesung> kopfträgerlesen(const Berichtszustand& z, const Kranstatik& k) {
+std::optional<Kopftrlesung> kopfträgerlesen(const Berichtszustand& z,
+                                            const Berichtsdateien& dateien, const Kranstatik& k) {
     Kopftrlesung l;
     if (z.krantyp == core::Krantyp::einträgerHängekran) {
         const auto p = satz(z.pathdbhkt, k.ktname);
-        const auto t =
-            p ? project::ktlesenHKTTG(*p, k.radstand, k.führung, bytequelle(z.dateien.get()))
-              : std::nullopt;
+        const auto t = p ? project::ktlesenHKTTG(*p, k.radstand, k.führung, bytequelle(dateien))
+                         : std::nullopt;
         if (!t) return std::nullopt;
         l.t = *t;
         return l;
     }
     if (const auto p = satz(z.pathdbkt, k.ktname)) {
-        const auto t = ktlesenETTG(kopftrfelder(z.dateien.get(), *p), k.radstand);
+        const auto t = ktlesenETTG(kopftrfelder(dateien, *p), k.radstand);
         if (!t) return std::nullopt;
         l.t = *t;
-        const auto art =
-            sucheKtAtyp(z.dateien.get(), {z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, k.ktname);
+        const auto art = sucheKtAtyp(dateien, {z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, k.ktname);
         l.ktanschluss = art ? art->anschluss : 2;
         return l;
     }
@@ -133,19 +133,19 @@ void transportgewichte(Berichtszustand& z) {
     a.Print();
     a.setFontSize(14);
 
+    const auto dateien = laufdateien(z);
     std::string tragfähigkeit, spannweite;
-    bdlesendeckblatt(z.projekt.pathakt, tragfähigkeit, spannweite, z.dateien.get());
+    bdlesendeckblatt(*dateien, tragfähigkeit, spannweite);
     const float span = core::textzuzahl(spannweite);
     const Kranprojekt p = kranprojekt(z);
     Kranstatik k;
-    kranlesenstatikET(p, krandatensatz(z.dateien.get(), p.pathakt), k);
+    kranlesenstatikET(p, dateien->kransatz, k);
     if (!k.ok) return fehlen(z);
     // A missing end-carriage record leaves its values at 0.
-    const Kopftrlesung kt = kopfträgerlesen(z, k).value_or(Kopftrlesung{});
+    const Kopftrlesung kt = kopfträgerlesen(z, *dateien, k).value_or(Kopftrlesung{});
     const float Lg = transportlänge(z.krantyp, kt.ktanschluss, span, kt.t.ktrbreite);
-    Trägerauftrag auftrag{
-        z.projekt.pathakt, z.projekt.pathtext,           z.krantyp, span, span - Lg,
-        common::heute(),   girderquelle(z.dateien.get())};
+    Trägerauftrag auftrag{z.projekt.pathakt, z.projekt.pathtext,    z.krantyp, span, span - Lg,
+                          common::heute(),   girderquelle(*dateien)};
     Trägerdaten träger;
     if (trägerlesen(auftrag, träger) != Trägerlesestand::gelesen) return fehlen(z);
     std::vector<Katztransport> katzen;
@@ -153,16 +153,15 @@ void transportgewichte(Berichtszustand& z) {
         z.krantyp == core::Krantyp::einträgerWinkelkatze ? z.pathdbwk : z.pathdbek;
     for (int16_t i = 0; i < k.anzahlkatzen; ++i) {
         const auto s = satz(katzordner, k.katzname[static_cast<size_t>(i)]);
-        const auto t = s ? katzlesenTG(*s, bytequelle(z.dateien.get())) : std::nullopt;
+        const auto t = s ? katzlesenTG(*s, bytequelle(*dateien)) : std::nullopt;
         if (!t) return fehlen(z);
         katzen.push_back(*t);
     }
 
     std::vector<project::Transportzeile> zeilen;
-    const float mA =
-        z.krantyp != core::Krantyp::einträgerHängekran && kt.ktanschluss != 1
-            ? project::anschlussmasselesen(z.projekt.pathakt, bytequelle(z.dateien.get()))
-            : 0.0f;
+    const float mA = z.krantyp != core::Krantyp::einträgerHängekran && kt.ktanschluss != 1
+                         ? project::anschlussmasselesen(z.projekt.pathakt, bytequelle(*dateien))
+                         : 0.0f;
     float Mg = 2 * mA + static_cast<float>(träger.metergewicht) * Lg / 9.81f;
     zeilen.push_back({common::drucktext(360), Mg, Lg,
                       std::max(träger.ogurtbreite, träger.ugurtbreite), träger.trägerhöhe});
@@ -174,7 +173,7 @@ void transportgewichte(Berichtszustand& z) {
         Mg += Ma;
     }
     float gewichtPF = 0, gewichtantr = 0;
-    antriebTG(z.projekt.pathakt, gewichtPF, gewichtantr, bytequelle(z.dateien.get()));
+    antriebTG(z.projekt.pathakt, gewichtPF, gewichtantr, bytequelle(*dateien));
     if (gewichtantr != 0) zeilen.push_back({common::drucktext(474), gewichtantr, {}, {}, {}});
     if (gewichtPF != 0) zeilen.push_back({common::drucktext(475), gewichtPF, {}, {}, {}});
     const Kopftrtransport& t = kt.t;

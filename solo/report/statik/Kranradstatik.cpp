@@ -163,7 +163,7 @@ void Kranradstatik(const Kranbahnauftrag& a, Kranradstatikeingaben& e, Radnachwe
                                        drucktext(textNichterfüllt));
         ziel.nachweisnichterfüllt = true;
     };
-    const auto w = kranradwiderstandlesen(a.db, a.pathakt, e.krantyp, a.dateien);
+    const auto w = kranradwiderstandlesen(a.db, e.krantyp, *a.dateien);
     if (!w || !(w->FRdRad > 0)) return abbrechen(common::messagetextlesen(meldungUnvollständig));
     Kranbahnergebnis b;
     b.fi2 = fi2;

@@ -9,6 +9,7 @@
 #include "project/files/Basisdatei.h"
 #include "solo/files/Kopftraegerdaten.h"
 #include "solo/report/Basisdatenausgabe.h"
+#include "solo/report/Berichtsdatenbank.h"
 #include "solo/tests/Solodruckprobe.h"
 
 namespace torvel::solo {
@@ -140,8 +141,9 @@ TEST_F(BasisdatenausgabeTest, PrintsTheRunsReadOfTheFile) {
         b.wert[2] = "630";
         ASSERT_TRUE(project::basisdatenschreiben(ordner.path() / "Basisdaten", b,
                                                  project::einträgerformat));
-        z.dateien = std::make_shared<const Berichtsdateien>(berichtsdateienlesen(
-            ordner.path(), Datenbankpfade(ordner.path()), core::Krantyp::einträgerUntergurtkatze));
+        // Read as the run reads it: for the report's project, database and crane type.
+        z.dateien = std::make_shared<const Berichtsdateien>(
+            berichtsdateienlesen(z.projekt.pathakt, berichtsdatenbank(z), z.krantyp));
         if (entfernt) {
             std::filesystem::remove(ordner.path() / "Basisdaten");
         } else {

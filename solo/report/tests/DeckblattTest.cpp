@@ -77,9 +77,18 @@ class Deckblatt : public project::test::Druckprobe {
         s.KranKatzCombo = katzen;
         ASSERT_TRUE(krandatenspeichern(p, s, "17.12.2026"));
     }
-    void drucken(int16_t fall = 0) {
+    // The sheet from the run's record lauf; without one from the project's files read now.
+    void drucken(int16_t fall = 0, std::shared_ptr<const Berichtsdateien> lauf = nullptr) {
         r->clear();
+        d.dateien = lauf ? lauf : jetzt();
         deckblatt(d, fall, info);
+    }
+    std::shared_ptr<const Berichtsdateien> jetzt() const {
+        Datenbankpfade db(dir.path());
+        db.pathdbek = d.pathdbek;
+        db.pathdbwk = d.pathdbwk;
+        return std::make_shared<const Berichtsdateien>(
+            berichtsdateienlesen(d.kopf.pathakt, db, d.krantyp));
     }
     // Centred on x 85 in the size it was printed in.
     void zentriert(const std::string& text) const {
@@ -176,8 +185,8 @@ TEST_F(Deckblatt, MissingTrolleyRecordShowsMessage21AndEndsThePage) {
 
 // In a report run the crane line comes from the run's read of the base and crane data, and
 // gives what the files give: whole, cut after the trolleys and with end lengths that are no
-// numbers. The files changed after that read change nothing; the sheet on its own and a read of
-// another project take the files as they are now.
+// numbers. The files changed after that read change nothing; the files read now give the
+// change.
 TEST_F(Deckblatt, CraneLineFromTheRunsReadIsWhatTheFilesGive) {
     const auto gedruckt = [this] {
         std::vector<std::string> t;
@@ -199,26 +208,16 @@ TEST_F(Deckblatt, CraneLineFromTheRunsReadIsWhatTheFilesGive) {
         SCOPED_TRACE(fall);
         basisdaten("100", "24000");
         project::test::schreibe(krandatei, text);
-        d.dateien = nullptr;
         drucken();
         const std::vector<std::string> erwartet = gedruckt();
-        const Berichtsdateien lauf = berichtsdateienlesen(
-            d.kopf.pathakt, Datenbankpfade(dir.path()), core::Krantyp::einträgerHängekran);
+        const auto lauf = jetzt();
         basisdaten("50", "30000");
         fs::remove(krandatei);
 
-        d.dateien = &lauf;
-        drucken();
+        drucken(0, lauf);
         EXPECT_EQ(gedruckt(), erwartet);
-        d.dateien = nullptr;
         drucken();
-        const std::vector<std::string> jetzt = gedruckt();
-        EXPECT_NE(jetzt, erwartet);
-        Berichtsdateien anders = lauf;
-        anders.pathakt = dir / "EPROJEKTE" / "anders";
-        d.dateien = &anders;
-        drucken();
-        EXPECT_EQ(gedruckt(), jetzt);
+        EXPECT_NE(gedruckt(), erwartet);
     }
 }
 
@@ -273,6 +272,7 @@ TEST_F(Deckblatt, PrintsAsPdf) {
     const fs::path pdf = dir / "Deckblatt.pdf";
     common::druckerwählen("PDF", pdf);
     common::ausgabestart(297, false, fenster);
+    d.dateien = jetzt();
     deckblatt(d, 1, info);
     common::ausgabeende(false);
     common::druckersetzen(nullptr);

@@ -282,7 +282,7 @@ TEST_F(FunktionsbeispielTest, TakesTheRunsReadOfTheEndCarriageRecord) {
     const std::filesystem::path kopftr = ordner.path() / "Kopftr";
     std::filesystem::copy(z.pathdbkt, kopftr);
     z.pathdbkt = kopftr;
-    z.dateien = std::make_shared<const Berichtsdateien>(berichtsdateien(z));
+    z.dateien = laufdateien(z);
     std::ofstream(kopftr / "KT 300x200 S355", std::ios::trunc) << "\"KT\"\r\n";
     r->setCurrentY(0);
     funktionalität(z);

@@ -63,12 +63,21 @@ class KopftrdatenblattTest : public test::Datenblattprobe {
         änderung(satz);
         test::writeBytes(datei, zeilentext(satz));
     }
+    // The page from the run's record lauf; without one from the project's files read now.
     void drucken(const std::string& name, int16_t fall3, float radstand, int16_t fall = 1,
-                 const Berichtsdateien* dateien = nullptr) {
+                 const Berichtsdateien* lauf = nullptr) {
         r->clear();
         r->setScaleTop(0);
         r->setCurrentY(0);
-        KT1Datenausgabe(z, fall, name, fall3, radstand, ziel, dateien);
+        KT1Datenausgabe(z, fall, name, fall3, radstand, ziel,
+                        lauf ? *lauf : *jetzt(core::Krantyp::einträgerUntergurtkatze));
+    }
+    std::shared_ptr<const Berichtsdateien> jetzt(core::Krantyp krantyp) const {
+        return std::make_shared<const Berichtsdateien>(
+            berichtsdateienlesen(z.pathakt, Datenbankpfade(z.pathdb), krantyp));
+    }
+    void hängeblatt(const std::string& name, int16_t fall3) {
+        HKTDatenausgabe(z, name, fall3, 2500, ziel, *jetzt(core::Krantyp::einträgerHängekran));
     }
     // The texts of the page printed.
     std::vector<std::string> texte() const {
@@ -361,7 +370,7 @@ TEST_F(KopftrdatenblattTest, SuspensionPagesByPositionAndGuide) {
             r->setScaleTop(0);
             r->setCurrentY(0);
             ziel = {};
-            HKTDatenausgabe(z, f.name, fall3, 2500, ziel);
+            hängeblatt(f.name, fall3);
             EXPECT_TRUE(inst->dialoge.shown().empty());
             EXPECT_TRUE(text(t(30) + "   " + f.name));
             EXPECT_EQ(wertvon(t(38) + "    ="), f.masse);
@@ -388,7 +397,7 @@ TEST_F(KopftrdatenblattTest, SuspensionPagesByPositionAndGuide) {
     // The 2025 edition: the weld heading with text 89 and fy, the weld lines plain.
     z.V2025 = true;
     r->clear();
-    HKTDatenausgabe(z, "HK Kasten 300x250", 1, 2500, ziel);
+    hängeblatt("HK Kasten 300x250", 1);
     EXPECT_TRUE(text(t(46) + "   ;   " + t(89) + "  355.0 [N/mm**2] "));
     EXPECT_TRUE(text("    TO-TS: 4.0 [mm]  "));
 }
@@ -410,14 +419,14 @@ TEST_F(KopftrdatenblattTest, SuspensionFailures) {
         r->clear();
         r->setScaleTop(0);
         ziel.ysmp = 7;
-        HKTDatenausgabe(z, f.name, 1, 2500, ziel);
+        hängeblatt(f.name, 1);
         EXPECT_EQ(inst->dialoge.texts(), std::vector<std::string>{"Printererror"});
         EXPECT_TRUE(text(t(30) + "   " + f.name));
         EXPECT_EQ(r->findText(t(38), true) != nullptr, f.masse);
         EXPECT_FALSE(text(t(35)));
         EXPECT_DOUBLE_EQ(r->ScaleTop(), 0);
         // The report goes on.
-        HKTDatenausgabe(z, "HK HEB 240", 1, 2500, ziel);
+        hängeblatt("HK HEB 240", 1);
         EXPECT_EQ(inst->dialoge.texts().size(), 1u);
         EXPECT_TRUE(text(t(35)));
     }
