@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails, naming file and line, when a source includes a folder of a higher layer (or duo and
 # solo each other, or a sub-folder one above it inside a folder that gives its sub-folders
-# layers), when an include climbs by a relative "../" path, or when a top folder with a
-# CMakeLists.txt has no layer.
+# layers), when an include climbs by a relative "../" path, when a top folder with a
+# CMakeLists.txt has no layer, or when a compute area is reached past its own header.
 # check-layers.sh [SOURCE_DIR]; the layers are in scripts/layers.txt.
 set -euo pipefail
 src=$(realpath "${1:-$(dirname "$0")/..}")
@@ -76,5 +76,24 @@ for ordner in "${!schicht[@]}"; do
         fi
     done < <(grep -rnoE "${quellen[@]}" \
         '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"][A-Za-z0-9_]+/[^">]*' "$src/$ordner" || true)
+done
+
+# A compute area with a header of its own name (duo/compute/traeger/Traeger.h) is reached from
+# outside it through that header only; its tests may include the rest.
+for bereich in "$src"/*/compute/*/; do
+    bereich=${bereich%/}
+    name=$(basename "$bereich")
+    kopf="${name^}.h"
+    [[ -f "$bereich/$kopf" ]] || continue
+    relativbereich=${bereich#"$src"/}
+    while IFS=: read -r datei zeile text; do
+        relativ=${datei#"$src"/}
+        [[ "$relativ" == "$relativbereich"/* || "$relativ" == */tests/* ]] && continue
+        ziel=${text#*\"}
+        echo "$relativ:$zeile: includes ${ziel%\"}; name $relativbereich/$kopf instead"
+        fehler=1
+    done < <(grep -rnoE "${quellen[@]}" \
+        "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"$relativbereich/[^\"]+\"" "$src" |
+        grep -v ":[^:]*\"$relativbereich/$kopf\"\$" || true)
 done
 exit $fehler

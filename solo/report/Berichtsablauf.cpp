@@ -7,7 +7,7 @@
 #include "common/Module2.h"
 #include "core/Querschnittscode.h"
 #include "project/files/Girderpfad.h"
-#include "solo/compute/traeger/Traegerbeulfelder.h"
+#include "solo/compute/traeger/Traeger.h"
 #include "solo/files/Girder.h"
 #include "solo/files/Krandaten.h"
 #include "solo/report/Berichtsdatenbank.h"

@@ -18,7 +18,7 @@
 #include "project/report/Radkontaktblatt.h"
 #include "project/report/Radkontaktzeilen.h"
 #include "project/report/Radskizzen.h"
-#include "solo/compute/raeder/Kranradstatikrechnung.h"
+#include "solo/compute/raeder/Raeder.h"
 #include "solo/files/Datensatzkopien.h"
 #include "solo/files/Kopftraegerdaten.h"
 #include "solo/files/Krandaten.h"

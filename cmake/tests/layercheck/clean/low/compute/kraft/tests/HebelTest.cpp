@@ -1,0 +1,1 @@
+#include "low/compute/kraft/Hebel.h"
