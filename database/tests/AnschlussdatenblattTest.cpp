@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Module2.h"
+#include "database/Datenbank.h"
 #include "database/anschluss/Anschlussdaten.h"
 #include "database/anschluss/Anschlussdatenblatt.h"
 #include "database/tests/Testinstallation.h"

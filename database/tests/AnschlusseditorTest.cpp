@@ -13,6 +13,7 @@
 
 #include "common/Module2.h"
 #include "common/tests/Zahlfeldprobe.h"
+#include "database/Datenbank.h"
 #include "database/Zelleneditor.h"
 #include "database/Zellenregeln.h"
 #include "database/anschluss/Anschlusseditor.h"

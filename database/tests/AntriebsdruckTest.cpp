@@ -7,6 +7,7 @@
 #include <functional>
 #include <set>
 
+#include "database/Datenbank.h"
 #include "database/antriebe/Antriebseditor.h"
 #include "database/antriebe/Puffereditor.h"
 #include "database/tests/Dateien.h"

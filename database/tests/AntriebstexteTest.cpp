@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "common/Module2.h"
+#include "database/Datenbank.h"
 #include "database/antriebe/Antriebseditor.h"
 #include "database/antriebe/Puffereditor.h"
 #include "database/antriebe/Satzeditor.h"

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include "common/Module2.h"
+#include "database/Datenbank.h"
 #include "database/Zelleneditor.h"
 #include "database/kopftraeger/Haengeeditor.h"
 #include "database/tests/Dateien.h"

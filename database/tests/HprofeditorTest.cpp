@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "common/Module2.h"
+#include "database/Datenbank.h"
 #include "database/kopftraeger/Hprofeditor.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Kopftrtest.h"

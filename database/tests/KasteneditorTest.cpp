@@ -10,6 +10,7 @@
 #include <csignal>
 
 #include "common/Module2.h"
+#include "database/Datenbank.h"
 #include "database/kopftraeger/Kasteneditor.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Kopftrtest.h"

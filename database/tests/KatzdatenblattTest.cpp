@@ -5,6 +5,7 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "database/Datenbank.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/katzen/Katzdatenblatt.h"
 #include "database/tests/Testinstallation.h"

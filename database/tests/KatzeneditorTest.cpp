@@ -10,6 +10,7 @@
 #include <QTest>
 #include <set>
 
+#include "database/Datenbank.h"
 #include "database/Zelleneditor.h"
 #include "database/Zellenregeln.h"
 #include "database/antriebe/Satzeditor.h"

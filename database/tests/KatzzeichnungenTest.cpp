@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "common/Module1.h"
+#include "database/Datenbank.h"
 #include "database/katzen/Katzzeichnungen.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/RecorderOutput.h"

@@ -12,6 +12,7 @@
 #include "common/Module1.h"
 #include "common/Systemformat.h"
 #include "common/tests/Zahlfeldprobe.h"
+#include "database/Datenbank.h"
 #include "database/antriebe/Puffereditor.h"
 #include "database/antriebe/Pufferkennlinie.h"
 #include "database/tests/Testinstallation.h"

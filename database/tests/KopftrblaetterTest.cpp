@@ -6,6 +6,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/NumberFormat.h"
+#include "database/Datenbank.h"
 #include "database/kopftraeger/Kopftrblaetter.h"
 #include "database/kopftraeger/Kopftrlauf.h"
 #include "database/kopftraeger/Kopftrsaetze.h"

@@ -8,6 +8,7 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "database/Datenbank.h"
 #include "database/kopftraeger/Haengeeditor.h"
 #include "database/kopftraeger/Hprofeditor.h"
 #include "database/kopftraeger/Kasteneditor.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/SeqText.h"
+#include "database/Datenbank.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/tests/Bedienung.h"
 

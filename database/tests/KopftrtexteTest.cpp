@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "common/Module2.h"
+#include "database/Datenbank.h"
 #include "database/tests/Testinstallation.h"
 
 // The end-carriage frames take every caption from the language file, and their messages

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "database/Datenbank.h"
 #include "database/kopftraeger/Haengeeditor.h"
 #include "database/kopftraeger/Hprofeditor.h"
 #include "database/kopftraeger/Kasteneditor.h"

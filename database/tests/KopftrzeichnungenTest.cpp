@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "common/Module1.h"
+#include "database/Datenbank.h"
 #include "database/kopftraeger/Kopftrzeichnungen.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/RecorderOutput.h"

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "database/Datenbank.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/tests/Bedienung.h"

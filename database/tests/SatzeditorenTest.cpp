@@ -13,6 +13,7 @@
 #include "common/Module2.h"
 #include "common/tests/Zahlfeldprobe.h"
 #include "core/SeqText.h"
+#include "database/Datenbank.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Kopftrtest.h"
 #include "database/tests/Testinstallation.h"

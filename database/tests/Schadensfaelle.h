@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "database/Datenbank.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/tests/Bedienung.h"

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "common/Module1.h"
+#include "database/Datenbank.h"
 #include "database/Steifeneditor.h"
 #include "database/tests/Dateien.h"
 #include "database/tests/Satzdateien.h"

@@ -1,18 +1,21 @@
 #pragma once
-// A temporary installation for the window tests: exefiles as the current folder, the
-// data folder with the shipped language files and material tables, the hand-over file
-// of the launcher, scripted dialogs and a recorder as the printer.
+// A temporary installation for the window tests of a stand-alone program: exefiles as the
+// current folder, the data folder with the program's shipped language files and tables and the
+// shipped database, the hand-over file of the launcher, scripted dialogs and a recorder as the
+// printer.
 #include <QLineEdit>
 #include <QLocale>
+#include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "common/Handover.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "core/tests/TempDir.h"
-#include "database/Datenbank.h"
 #include "database/tests/Dateien.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -24,7 +27,10 @@ namespace fs = std::filesystem;
 
 class Testinstallation {
   public:
-    Testinstallation() : altordner_(fs::current_path()) {
+    // The files of TEXTE whose names begin with one of texte; by default the database editor's.
+    explicit Testinstallation(std::initializer_list<std::string_view> texte = {"Datenbank",
+                                                                               "Combo.", "Form"})
+        : altordner_(fs::current_path()) {
         platform::ensureApplication();
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         const fs::path quelle = fs::path(TORVEL_SOURCE_DIR) / "data";
@@ -32,10 +38,11 @@ class Testinstallation {
         fs::create_directories(daten() / "TEXTE");
         for (const auto& eintrag : fs::directory_iterator(quelle / "TEXTE")) {
             const std::string name = eintrag.path().filename().string();
-            if (name.rfind("Datenbank", 0) == 0 || name.rfind("Combo.", 0) == 0 ||
-                name.rfind("Form", 0) == 0) {
-                fs::copy_file(eintrag.path(), daten() / "TEXTE" / name);
-            }
+            for (const std::string_view anfang : texte)
+                if (name.starts_with(anfang)) {
+                    fs::copy_file(eintrag.path(), daten() / "TEXTE" / name);
+                    break;
+                }
         }
         // The question box has its own caption file; an empty one where it is not shipped yet.
         if (!fs::exists(daten() / "TEXTE" / "Form7.D"))
@@ -73,6 +80,7 @@ class Testinstallation {
     }
     // The text of a message of the window's German messages file.
     static std::string text(int16_t nummer) { return common::messagetextlesen(nummer); }
+    bool gezeigt(int16_t nummer) const { return dialoge.wasShown(text(nummer)); }
 
     platform::ScriptedDialogs dialoge;
     platform::RecorderOutput* drucker = nullptr;

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include "database/Datenbank.h"
 #include "database/Werkstoffeditor.h"
 #include "database/Zelleneditor.h"
 #include "database/Zellenregeln.h"

@@ -7,6 +7,7 @@
 
 #include "common/form5.h"
 #include "common/tests/Pdfdruck.h"
+#include "database/Datenbank.h"
 #include "database/Werkstoffeditor.h"
 #include "database/tests/Testinstallation.h"
 #include "platform/tests/Bedienung.h"

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "database/Blecheditor.h"
+#include "database/Datenbank.h"
 #include "database/Werkstoffeditor.h"
 #include "database/Zelleneditor.h"
 #include "database/Zellenregeln.h"

@@ -26,6 +26,19 @@ const std::optional<Girderdatei>* laufgirder(const Berichtsdateien& gelesen,
     return nullptr;
 }
 
+// The file gelesen read the project file p from.
+std::filesystem::path laufpfad(const Berichtsdateien& gelesen, const Laufdatei& p) {
+    return p.pfad ? gelesen.*p.pfad : gelesen.pathakt / p.name;
+}
+
+// The bytes the run read from pfad when pfad is the project file name as written, as the readers
+// that take that name find them: none for a file found in another letter case.
+std::optional<std::string> beimnamen(const Berichtsdateien& gelesen,
+                                     const std::optional<std::string>& bytes,
+                                     const std::filesystem::path& pfad, const char* name) {
+    return pfad == gelesen.pathakt / name ? bytes : std::nullopt;
+}
+
 // The trolley records namen of d.katzordner for the crane type ("0": no trolley).
 void katzenlesen(Berichtsdateien& d, core::Krantyp krantyp, std::span<const std::string> namen) {
     d.katzdateien.art = katzenart(krantyp);
@@ -56,7 +69,10 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt,
         d.*g.pfad = project::girderpfad(pathakt, g.name);
         d.*g.datei = girderdateilesen(core::readFileBytes(d.*g.pfad));
     }
-    for (const auto& [name, feld] : projektdateien) d.*feld = core::readFileBytes(pathakt / name);
+    for (const Laufdatei& p : projektdateien) {
+        if (p.pfad) d.*p.pfad = core::findNoCase(pathakt, p.name).value_or(pathakt / p.name);
+        d.*p.bytes = core::readFileBytes(laufpfad(d, p));
+    }
     katzenlesen(d, krantyp, d.kran.katzname);
     // "0": no end carriage.
     if (const std::string& name = d.kran.kopfträger;
@@ -110,7 +126,8 @@ std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d, core::
         return b;
     };
     if (auto f = prüfen(d.kopfträgerdatei, d.kopfträger, kopfträger)) return f;
-    if (auto f = prüfen("Antriebsdaten", d.antriebsdaten,
+    if (auto f = prüfen("Antriebsdaten",
+                        beimnamen(d, d.antriebsdaten, d.antriebsdatenpfad, "Antriebsdaten"),
                         [](std::size_t) { return project::antriebsbereiche(); }))
         return f;
     struct Projektdatei {
@@ -133,16 +150,17 @@ std::optional<project::Wertefehler> wertefehler(const Berichtsdateien& d, core::
     // of the frame.
     if (core::hängekran(krantyp) && d.endstab)
         if (auto f = project::zeilenwertefehler("Endstab", *d.endstab)) return f;
-    if (krantyp == Krantyp::zweiträgerAchtrad && d.koppel)
-        if (auto f = project::zeilenwertefehler("Koppel", *d.koppel)) return f;
+    if (const auto koppel = beimnamen(d, d.koppel, d.koppelpfad, "Koppel");
+        krantyp == Krantyp::zweiträgerAchtrad && koppel)
+        if (auto f = project::zeilenwertefehler("Koppel", *koppel)) return f;
     return std::nullopt;
 }
 
 std::optional<std::string> dateibytes(const Berichtsdateien& gelesen,
                                       const std::filesystem::path& datei) {
     if (const auto* girder = laufgirder(gelesen, datei)) return girderbytes(*girder);
-    for (const auto& [name, feld] : projektdateien)
-        if (datei == gelesen.pathakt / name) return gelesen.*feld;
+    for (const Laufdatei& p : projektdateien)
+        if (datei == laufpfad(gelesen, p)) return gelesen.*p.bytes;
     if (const auto* k = gelesen.katzdateien.finden(datei))
         return *k ? std::optional((*k)->bytes) : std::nullopt;
     if (!gelesen.kopfträgerdatei.empty() && datei == gelesen.kopfträgerdatei)

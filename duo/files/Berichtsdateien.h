@@ -9,7 +9,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <utility>
 
 #include "core/FileBytes.h"
 #include "core/Krantyp.h"
@@ -43,6 +42,9 @@ struct Berichtsdateien {
     // The bytes of the drive data, the connections, the wheel files and the strut files.
     std::optional<std::string> antriebsdaten, ktanschluss, ktanschluss2, kranrad, katzrad, endstab,
         koppel;
+    // The files Antriebsdaten and Koppel were read from: found in any letter case, as the runway
+    // loads take them.
+    std::filesystem::path antriebsdatenpfad, koppelpfad;
     // Each trolley record the crane data name, by its path in katzordner, read for the kind
     // of trolley of that folder.
     project::Katzdateien katzdateien;
@@ -67,16 +69,21 @@ struct Laufgirder {
 inline constexpr std::array<Laufgirder, 2> girderdateien{
     {{"Girder", &Berichtsdateien::girder, &Berichtsdateien::girderpfad},
      {"Girder2", &Berichtsdateien::girder2, &Berichtsdateien::girder2pfad}}};
-// The project files a run holds as bytes, each by its name in the project folder.
-inline constexpr std::array<std::pair<const char*, std::optional<std::string> Berichtsdateien::*>,
-                            7>
-    projektdateien{{{"Antriebsdaten", &Berichtsdateien::antriebsdaten},
-                    {"KtAnschluss", &Berichtsdateien::ktanschluss},
-                    {"KtAnschluss2", &Berichtsdateien::ktanschluss2},
-                    {"Kranrad", &Berichtsdateien::kranrad},
-                    {"Katzrad", &Berichtsdateien::katzrad},
-                    {"Endstab", &Berichtsdateien::endstab},
-                    {"Koppel", &Berichtsdateien::koppel}}};
+// The project files a run holds as bytes, each by its name in the project folder; an entry with
+// a path member is found in any letter case, and the record keeps there where it was read.
+struct Laufdatei {
+    const char* name;
+    std::optional<std::string> Berichtsdateien::*bytes;
+    std::filesystem::path Berichtsdateien::*pfad = nullptr;
+};
+inline constexpr std::array<Laufdatei, 7> projektdateien{
+    {{"Antriebsdaten", &Berichtsdateien::antriebsdaten, &Berichtsdateien::antriebsdatenpfad},
+     {"KtAnschluss", &Berichtsdateien::ktanschluss},
+     {"KtAnschluss2", &Berichtsdateien::ktanschluss2},
+     {"Kranrad", &Berichtsdateien::kranrad},
+     {"Katzrad", &Berichtsdateien::katzrad},
+     {"Endstab", &Berichtsdateien::endstab},
+     {"Koppel", &Berichtsdateien::koppel, &Berichtsdateien::koppelpfad}}};
 
 // Each file opened once: Basisdaten, Krandaten, the girder files, the project files held as
 // bytes (projektdateien),

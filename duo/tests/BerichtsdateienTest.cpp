@@ -307,6 +307,48 @@ TEST(Berichtsdateien, TheRunsDriveAndConnectionBytesServeOnlyTheirOwnFiles) {
     }
 }
 
+// Antriebsdaten and Koppel written where letter case is ignored are held as found, the file the
+// runway loads take; a reader that takes the name as written, and the range check before
+// printing, find no such file, as on disk.
+TEST(Berichtsdateien, DriveDataAndCouplingAreHeldAsFoundInAnyLetterCase) {
+    using Bytes = std::optional<std::string> Berichtsdateien::*;
+    using Pfad = fs::path Berichtsdateien::*;
+    const struct {
+        const char *name, *anders;
+        Bytes bytes;
+        Pfad pfad;
+    } fälle[] = {
+        {"Antriebsdaten", "ANTRIEBSDATEN", &Berichtsdateien::antriebsdaten,
+         &Berichtsdateien::antriebsdatenpfad},
+        {"Koppel", "koppel", &Berichtsdateien::koppel, &Berichtsdateien::koppelpfad},
+    };
+    // A number out of range wherever the check reads it.
+    const std::string falsch = "Meier\r\n1.1.2026\r\n1E30\r\n1E30\r\n";
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Berichtsprojekt p;
+        const fs::path akt = p.inst.projekt();
+        std::ofstream(akt / f.anders, std::ios::binary) << falsch;
+        const Berichtsdateien lauf =
+            berichtsdateienlesen(akt, p.db, core::Krantyp::zweiträgerAchtrad);
+        EXPECT_EQ(lauf.*f.pfad, akt / f.anders);
+        EXPECT_EQ(lauf.*f.bytes, falsch);
+        std::ofstream(akt / f.anders, std::ios::binary) << "Huber\r\n";
+        EXPECT_EQ(dateibytes(lauf, akt / f.anders), falsch);
+        EXPECT_EQ(dateibytes(lauf, akt / f.name), std::nullopt);
+        std::ofstream(akt / f.anders, std::ios::binary) << falsch;
+        EXPECT_FALSE(wertefehler(lauf, core::Krantyp::zweiträgerAchtrad));
+
+        fs::rename(akt / f.anders, akt / f.name);
+        const Berichtsdateien genau =
+            berichtsdateienlesen(akt, p.db, core::Krantyp::zweiträgerAchtrad);
+        EXPECT_EQ(genau.*f.pfad, akt / f.name);
+        const auto fehler = wertefehler(genau, core::Krantyp::zweiträgerAchtrad);
+        ASSERT_TRUE(fehler);
+        EXPECT_EQ(fehler->satz, f.name);
+    }
+}
+
 // The run holds the bytes of each trolley record the crane data name, and serves them for that
 // path only, even after the records changed: an unnamed record, the same name in another folder
 // or a call without the record read the file as it is now. A named record that is missing is

@@ -35,6 +35,7 @@
 #include "platform/tests/Combolisten.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/files/Katzwege.h"
+#include "project/files/Regeldateien.h"
 #include "rules/Nahtdaten.h"
 
 using torvel::platform::test::press;
@@ -61,7 +62,7 @@ class Optimum : public ::testing::Test {
     Optimierungsseite& s() { return f->optimierungsseite(); }
     void modus(int code, const std::string& m) {
         writeBytes(opt() / ("ersatz" + std::to_string(code) + ".modus"), m);
-        writeBytes(opt() / ("regelwerte" + std::to_string(code) + ".dat"), "x");
+        writeBytes(project::regelwertepfad(opt(), static_cast<int16_t>(code)), "x");
     }
     // Runs until no case is watched any more.
     void bisfertig() {

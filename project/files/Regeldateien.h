@@ -179,6 +179,7 @@ Regeldateiergebnis regeldateienspeichern(
     const std::function<bool(Regeldateiergebnis&, Regeldaten&)>& sammeln,
     const std::function<bool(const std::filesystem::path&, const Regeldaten&)>& schreiben);
 
+// The rule file and the material file of section code qtyp in the optimisation folder.
 std::filesystem::path regelwertepfad(const std::filesystem::path& pathopt, int16_t qtyp);
 std::filesystem::path regelwstwertepfad(const std::filesystem::path& pathopt, int16_t qtyp);
 

@@ -16,6 +16,7 @@
 #include "core/NumberFormat.h"
 #include "platform/Form.h"
 #include "platform/Twips.h"
+#include "project/files/Regeldateien.h"
 #include "project/pages/Hauptfenster.h"
 #include "project/pages/Seitenhilfen.h"
 
@@ -61,7 +62,9 @@ void optimierungslistefüllen(QListWidget& liste, const QString& kopf, const QCo
     int höhe = 10;
     for (int i = 0; i < formen.count(); ++i) {
         std::error_code ec;
-        if (!fs::is_regular_file(regeldatei(pathopt, formen.itemData(i).toInt()), ec)) continue;
+        if (!fs::is_regular_file(
+                regelwertepfad(pathopt, static_cast<int16_t>(formen.itemData(i).toInt())), ec))
+            continue;
         liste.addItem(formen.itemText(i));
         höhe += 400;
     }

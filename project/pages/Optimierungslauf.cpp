@@ -11,6 +11,7 @@
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
 #include "database/Werkstoffdaten.h"
+#include "project/files/Regeldateien.h"
 
 namespace torvel::project {
 
@@ -24,7 +25,7 @@ int16_t schienenversatz(core::Krantyp krantyp, int schienenort) {
 }
 
 fs::path regeldatei(const fs::path& pathopt, int code) {
-    return pathopt / ("regelwerte" + std::to_string(code) + ".dat");
+    return regelwertepfad(pathopt, static_cast<int16_t>(code));
 }
 
 namespace {
@@ -43,13 +44,13 @@ std::optional<int> nächsterfall(const fs::path& pathopt, int16_t versatz, int a
                                 std::optional<int> bis) {
     const int ende = bis ? std::min(ab + 10, *bis) : ab + 10;
     for (int k = ab; k <= ende; ++k)
-        if (gibtes(regeldatei(pathopt, versatz + k))) return k;
+        if (gibtes(regelwertepfad(pathopt, static_cast<int16_t>(versatz + k)))) return k;
     return std::nullopt;
 }
 
 bool regeldateienda(const fs::path& pathopt, int16_t versatz) {
     for (int k = 1; k <= 9; ++k)
-        if (gibtes(regeldatei(pathopt, versatz + k))) return true;
+        if (gibtes(regelwertepfad(pathopt, static_cast<int16_t>(versatz + k)))) return true;
     return false;
 }
 

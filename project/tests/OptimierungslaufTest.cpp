@@ -11,6 +11,7 @@
 #include "core/tests/Dateigrenze.h"
 #include "core/tests/TempDir.h"
 #include "platform/Process.h"
+#include "project/files/Regeldateien.h"
 #include "project/pages/Optimierungslauf.h"
 #include "project/tests/Dateitext.h"
 
@@ -37,7 +38,7 @@ TEST(Optimierungslauf, CasesTransferFileAndReturnLine) {
     const fs::path opt = t.path() / "mein projekt" / "optimierung";
     fs::create_directories(opt);
     EXPECT_FALSE(regeldateienda(opt, 10));
-    for (int code : {11, 13, 17, 31}) schreibe(regeldatei(opt, code), "x");
+    for (int code : {11, 13, 17, 31}) schreibe(regelwertepfad(opt, code), "x");
     schreibe(opt / "REGELWERTE5.dat", "x");  // found whatever its letter case
     EXPECT_TRUE(regeldateienda(opt, 10));
     EXPECT_EQ(nächsterfall(opt, 10, 1), 1);
@@ -122,7 +123,7 @@ class Lauf : public ::testing::Test {
     }
     void modus(int code, const std::string& m) {
         schreibe(o.pathopt / ("ersatz" + std::to_string(code) + ".modus"), m);
-        schreibe(regeldatei(o.pathopt, code), "x");
+        schreibe(regelwertepfad(o.pathopt, code), "x");
     }
     // Watches at 100 ms until the case ends; the time after the optimiser's exit.
     std::pair<Rückgabe, std::chrono::milliseconds> warte(Optimierungslauf& l) {
@@ -217,7 +218,7 @@ void regeln(const fs::path& opt, int code) {
     r += "0,20,8,2000\r\n500,800,2.5,3\r\n0,50,60\r\n4,10,5,0,5,0\r\n20\r\n";
     for (int k = 0; k < 4; ++k) r += "1\r\n\"S355J2\",7," + std::to_string(1 + 7 * k) + "\r\n";
     r += "0\r\n0\r\n355\r\n";
-    schreibe(regeldatei(opt, code), r);
+    schreibe(regelwertepfad(opt, code), r);
     std::string w;
     for (int k = 0; k < 4; ++k)
         for (int d : {8, 10, 12, 15, 20, 25, 30}) w += std::to_string(d) + ",355,0,1.15\r\n";

@@ -429,7 +429,7 @@ TEST_P(RegelnFolgenUnterX, RuleSetAcceptNamesEveryMissingBoxAndWritesNothingUnti
         p.klicken(f.Übernehmen);
         ASSERT_EQ(p.meldungen().size(), 1u);
         const std::string& meldung = p.meldungen()[0];
-        EXPECT_TRUE(meldung.starts_with(test::Testinstallation::text(s.meldung))) << meldung;
+        EXPECT_TRUE(meldung.starts_with(test::Regelinstallation::text(s.meldung))) << meldung;
         for (const char* name : s.namen)
             EXPECT_NE(meldung.find(name), std::string::npos) << name << ": " << meldung;
         EXPECT_EQ(meldung.find(s.nicht), std::string::npos) << s.nicht << ": " << meldung;

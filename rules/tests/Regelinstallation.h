@@ -1,26 +1,15 @@
 #pragma once
-// The rules editor in a temporary installation: the shipped texts and database, the hand-over
-// file, scripted dialogs and the printouts on a recorder; and the started editor.
+// The rules editor in a temporary installation (database::test::Testinstallation with the
+// editor's texts), and the started editor.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
 #include <vector>
 
-#include "common/Handover.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
-#include "core/tests/TempDir.h"
-#include "platform/Application.h"
-#include "platform/Dialogs.h"
-#include "platform/RecorderOutput.h"
+#include "database/tests/Testinstallation.h"
 #include "platform/tests/Bedienung.h"
 #include "rules/Regeln.h"
 
@@ -28,52 +17,10 @@ namespace torvel::rules::test {
 
 namespace fs = std::filesystem;
 
-class Testinstallation {
-  public:
-    Testinstallation() : altordner_(fs::current_path()) {
-        platform::ensureApplication();
-        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        const fs::path quelle = fs::path(TORVEL_SOURCE_DIR) / "data";
-        fs::create_directories(exefiles());
-        fs::create_directories(daten() / "TEXTE");
-        for (const auto& eintrag : fs::directory_iterator(quelle / "TEXTE")) {
-            const std::string name = eintrag.path().filename().string();
-            if (name.rfind("Regeln", 0) == 0 || name.rfind("Combo.", 0) == 0 ||
-                name == "ASchiene" || name.rfind("form5", 0) == 0)
-                fs::copy_file(eintrag.path(), daten() / "TEXTE" / name);
-        }
-        std::ofstream(daten() / "TEXTE" / "Form7.D", std::ios::binary) << "\"#1\"\r\n";
-        fs::copy(quelle / "DATENBANK", daten() / "DATENBANK", fs::copy_options::recursive);
-        übergeben();
-        fs::current_path(exefiles());
-        auto recorder = std::make_unique<platform::RecorderOutput>();
-        drucker = recorder.get();
-        common::druckersetzen(std::move(recorder));
-    }
-    ~Testinstallation() {
-        fs::current_path(altordner_);
-        QLocale::setDefault(QLocale::c());
-    }
-
-    fs::path installation() const { return ordner_.path() / "inst"; }
-    fs::path exefiles() const { return installation() / "exefiles"; }
-    fs::path daten() const { return installation() / "Daten"; }
+// The rules editor's installation: its texts, the rail table and the preview's captions.
+struct Regelinstallation : database::test::Testinstallation {
+    Regelinstallation() : Testinstallation({"Regeln", "Combo.", "ASchiene", "form5"}) {}
     fs::path regeln(const char* ordner) const { return daten() / "DATENBANK" / ordner; }
-
-    void übergeben(const std::string& benutzer = "Meier, Anna",
-                   const std::string& sprache = "D") const {
-        common::writeHandover(daten(), {benutzer, sprache, std::string("Projekt")},
-                              common::UserCommas::Hidden);
-    }
-    static std::string text(int16_t nummer) { return common::messagetextlesen(nummer); }
-    bool gezeigt(int16_t nummer) const { return dialoge.wasShown(text(nummer)); }
-
-    platform::ScriptedDialogs dialoge;
-    platform::RecorderOutput* drucker = nullptr;
-
-  private:
-    core::test::TempDir ordner_;
-    fs::path altordner_;
 };
 
 // A started editor with the printouts going to the recorder.
@@ -118,7 +65,7 @@ struct Editor {
         return nähte;
     }
 
-    Testinstallation inst;
+    Regelinstallation inst;
     Regeln fenster;
     bool geladen = false;
 };

@@ -41,11 +41,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using test::Editor;
-using test::Testinstallation;
+using test::Regelinstallation;
 using test::zeilen;
 
 TEST(RegelnStart, WithoutTheHandOverFileTheProgramEnds) {
-    Testinstallation inst;
+    Regelinstallation inst;
     fs::remove(inst.daten() / "inifile2");
     Regeln fenster;
     EXPECT_FALSE(fenster.laden());
@@ -57,7 +57,7 @@ TEST(RegelnStart, WithoutTheHandOverFileTheProgramEnds) {
 TEST(RegelnStart, AUserNameThatIsNotOneFolderIsRefused) {
     for (const char* name : {"../fremd", "a/b", "..", ""}) {
         SCOPED_TRACE(name);
-        Testinstallation inst;
+        Regelinstallation inst;
         inst.übergeben(name);
         Regeln fenster;
         EXPECT_FALSE(fenster.laden());
@@ -94,7 +94,7 @@ TEST(RegelnStart, EveryLanguageHasItsCaptionsMessagesAndPrintTexts) {
         const char* zurück;
     } fälle[] = {{"D", "Zurück"}, {"E", "Back"}, {"F", "Retour"}};
     for (const auto& f : fälle) {
-        Testinstallation inst;
+        Regelinstallation inst;
         inst.übergeben("Meier, Anna", f.sprache);
         std::ofstream(inst.daten() / "TEXTE" / (std::string("Form7.") + f.sprache),
                       std::ios::binary)
@@ -107,7 +107,7 @@ TEST(RegelnStart, EveryLanguageHasItsCaptionsMessagesAndPrintTexts) {
              {1,  2,  4,  5,  6,  7,  9,  10, 11, 12, 13,  14,  15,  16,  17,  18,   19,   20,  21,
               22, 23, 25, 26, 27, 28, 29, 30, 32, 33, 34,  35,  36,  37,  38,  39,   40,   49,  50,
               51, 53, 54, 55, 56, 64, 65, 70, 71, 72, 112, 990, 993, 994, 999, 1000, 1001, 1002}) {
-            EXPECT_EQ(Testinstallation::text(nummer).find("fehlt/"), std::string::npos)
+            EXPECT_EQ(Regelinstallation::text(nummer).find("fehlt/"), std::string::npos)
                 << f.sprache << nummer;
         }
         for (int nummer :
@@ -137,7 +137,7 @@ TEST(RegelnStart, DamagedMaterialTablesAreListedAsFarAsTheyReadAndReported) {
                  {"both", true, true, 2, 1}};
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.was);
-        Testinstallation inst;
+        Regelinstallation inst;
         const fs::path material = inst.daten() / "DATENBANK" / "Material";
         if (f.blechschaden)
             std::ofstream(material / "Blechdickendaten", std::ios::binary) << bleche;
@@ -145,9 +145,9 @@ TEST(RegelnStart, DamagedMaterialTablesAreListedAsFarAsTheyReadAndReported) {
         Regeln fenster;
         ASSERT_TRUE(fenster.laden());
         const auto bericht = [&](const char* tabelle) {
-            return Testinstallation::text(993) + " \r\n" +
+            return Regelinstallation::text(993) + " \r\n" +
                    (fenster.pathdbmaterial / tabelle).string() + "\r\n" +
-                   Testinstallation::text(994) + " 2";
+                   Regelinstallation::text(994) + " 2";
         };
         std::vector<std::string> berichte;
         if (f.blechschaden) berichte.push_back(bericht("Blechdickendaten"));
@@ -167,7 +167,7 @@ TEST(RegelnStart, SecondEditorGoesBackToTheLauncherAndTheFirstKeepsItsLocks) {
     Regeln zweites;
     EXPECT_FALSE(zweites.laden());
     const std::string sperre = (erstes.inst.regeln("RegelnET") / "handle.tmp").string();
-    EXPECT_TRUE(erstes.inst.dialoge.wasShown(Testinstallation::text(999) + " " + sperre));
+    EXPECT_TRUE(erstes.inst.dialoge.wasShown(Regelinstallation::text(999) + " " + sperre));
     EXPECT_EQ(zeilen(erstes.inst.daten() / "inifile2"),
               (std::vector<std::string>{"\"Meier?? Anna\"", "\"D\""}));
     platform::FileLock andere(sperre);
@@ -175,7 +175,7 @@ TEST(RegelnStart, SecondEditorGoesBackToTheLauncherAndTheFirstKeepsItsLocks) {
 }
 
 TEST(RegelnStart, LockLeftBehindByACrashIsTaken) {
-    Testinstallation inst;
+    Regelinstallation inst;
     std::ofstream(inst.regeln("RegelnET") / "handle.tmp") << "";
     Regeln fenster;
     EXPECT_TRUE(fenster.laden());
@@ -282,14 +282,14 @@ TEST(Querschnittsseite, ARefusedRuleSetIsNotWritten) {
     f.Dickenregel(2)->setText("6-12");
     f.Festwert(1)->setText("0");
     bedienung::press(f.Übernehmen);
-    EXPECT_EQ(e.inst.dialoge.texts(), std::vector<std::string>{Testinstallation::text(4)});
+    EXPECT_EQ(e.inst.dialoge.texts(), std::vector<std::string>{Regelinstallation::text(4)});
     EXPECT_EQ(zeilen(datei), vorher);
 
     e.inst.dialoge.clear();
     f.Festwert(1)->setText("500");
     f.Abhängigkeitsregel()->setText("TO=>TU");
     bedienung::press(f.Übernehmen);
-    EXPECT_TRUE(e.inst.dialoge.wasShown(Testinstallation::text(32) + " AS"));
+    EXPECT_TRUE(e.inst.dialoge.wasShown(Regelinstallation::text(32) + " AS"));
     EXPECT_EQ(zeilen(datei), vorher);
 }
 
@@ -369,9 +369,9 @@ TEST(Querschnittsseite, TheDependencyRuleShowsTheMessagesOfAllThreeChecks) {
     f.Dickenregel(2)->setFocus();
     QTest::qWait(20);
     EXPECT_EQ(e.inst.dialoge.texts(),
-              (std::vector<std::string>{Testinstallation::text(20) + " XX",
-                                        Testinstallation::text(32) + " AS",
-                                        Testinstallation::text(20) + " ST2"}));
+              (std::vector<std::string>{Regelinstallation::text(20) + " XX",
+                                        Regelinstallation::text(32) + " AS",
+                                        Regelinstallation::text(20) + " ST2"}));
     EXPECT_TRUE(regel->hasFocus());
     EXPECT_EQ(regel->text().toStdString(), "XX=5, ST2=1");
 
@@ -870,10 +870,10 @@ TEST(RegelnEnde, ClosingAsksFirstAndAgainForUnsavedEdits) {
     for (const auto& g : e.inst.dialoge.shown())
         if (g.kind == platform::ScriptedDialogs::Kind::Window) fragen.push_back(g.text);
     ASSERT_EQ(fragen.size(), 2u);
-    EXPECT_NE(fragen[0].find(Testinstallation::text(1000)), std::string::npos);
-    EXPECT_NE(
-        fragen[1].find(Testinstallation::text(10) + " (Querschnitt) " + Testinstallation::text(11)),
-        std::string::npos);
+    EXPECT_NE(fragen[0].find(Regelinstallation::text(1000)), std::string::npos);
+    EXPECT_NE(fragen[1].find(Regelinstallation::text(10) + " (Querschnitt) " +
+                             Regelinstallation::text(11)),
+              std::string::npos);
     e.inst.dialoge.queueAnswer(platform::vbYes);
     e.inst.dialoge.queueAnswer(platform::vbYes);
     EXPECT_TRUE(e.fenster.unload());
@@ -903,7 +903,7 @@ void jedeseite(Regeln& fenster, const std::function<void(Familie, int16_t)>& pr�
 class RegelnAnordnung : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RegelnAnordnung, NoControlCoversAnotherAndEveryCaptionFits) {
-    Testinstallation inst;
+    Regelinstallation inst;
     inst.übergeben("Meier, Anna", GetParam());
     Regeln fenster;
     ASSERT_TRUE(fenster.laden());
@@ -920,7 +920,7 @@ INSTANTIATE_TEST_SUITE_P(Sprachen, RegelnAnordnung, ::testing::Values("D", "E", 
 class RegelnSprache : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RegelnSprache, NoGermanTextIsShownOrPrintedWhereTheLanguageTranslatesIt) {
-    Testinstallation inst;
+    Regelinstallation inst;
     inst.übergeben("Meier, Anna", GetParam());
     Regeln fenster;
     ASSERT_TRUE(fenster.laden());

@@ -11,6 +11,7 @@
 
 #include "core/tests/TempDir.h"
 #include "platform/Process.h"
+#include "project/files/Regeldateien.h"
 #include "solo/pages/Optimierungsfaelle.h"
 #include "solo/tests/Soloinstallation.h"
 
@@ -101,7 +102,7 @@ class Solofaelle : public ::testing::Test {
     }
     void modus(int code, const std::string& m) {
         test::writeBytes(o.pathopt / ("ersatz" + std::to_string(code) + ".modus"), m);
-        test::writeBytes(project::regeldatei(o.pathopt, code), "x");
+        test::writeBytes(project::regelwertepfad(o.pathopt, code), "x");
     }
     // The codes and states of a whole run, case after case.
     std::vector<std::pair<int, int16_t>> lauf(int16_t krantyp, const Fallbereich& b) {

@@ -33,6 +33,7 @@
 #include "platform/RecorderOutput.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
+#include "project/files/Regeldateien.h"
 #include "project/pages/Optimierungslauf.h"
 #include "project/pages/Querschnittslauf.h"
 #include "solo/pages/EProjekt.h"
@@ -157,8 +158,8 @@ TEST_F(Optimum, UnderslungTrolleyFormsAndTheStartButton) {
     };
     for (const Fall& fall : {Fall{11, false}, Fall{10, true}, Fall{4, true}}) {
         SCOPED_TRACE(fall.code);
-        for (int n : {4, 10, 11}) fs::remove(project::regeldatei(opt(), n));
-        writeBytes(project::regeldatei(opt(), fall.code), "x");
+        for (int n : {4, 10, 11}) fs::remove(project::regelwertepfad(opt(), n));
+        writeBytes(project::regelwertepfad(opt(), fall.code), "x");
         bedienung::press(f->tastenreihe(5));
         bedienung::press(f->tastenreihe(3));
         EXPECT_EQ(sichtbar(s().OpStart), fall.zeigt);
@@ -225,22 +226,22 @@ TEST_F(Winkelkatze, FormsByStrutFlagAndRailPosition) {
         ASSERT_TRUE(sichtbar(s().ErgebnisCommand3));
         s().ErgebnisCommand3->click();
         EXPECT_EQ(codes(regeln), fall.hprofil);
-        for (int code : {fall.zeigt, gerechnet}) fs::remove(project::regeldatei(opt(), code));
+        for (int code : {fall.zeigt, gerechnet}) fs::remove(project::regelwertepfad(opt(), code));
         bedienung::press(f->tastenreihe(5));
         bedienung::press(f->tastenreihe(3));
         EXPECT_TRUE(s().SchienenortOption[1]->isChecked());
         EXPECT_EQ(codes(regeln), fall.steg);
         EXPECT_EQ(platform::test::layoutFaults(f.get()), std::vector<std::string>{});
 
-        writeBytes(project::regeldatei(opt(), fall.zeigtnicht), "x");
+        writeBytes(project::regelwertepfad(opt(), fall.zeigtnicht), "x");
         bedienung::press(f->tastenreihe(5));
         bedienung::press(f->tastenreihe(3));
         EXPECT_FALSE(sichtbar(s().OpStart));
-        writeBytes(project::regeldatei(opt(), fall.zeigt), "x");
+        writeBytes(project::regelwertepfad(opt(), fall.zeigt), "x");
         bedienung::press(f->tastenreihe(5));
         bedienung::press(f->tastenreihe(3));
         EXPECT_TRUE(sichtbar(s().OpStart));
-        for (int n : {fall.zeigt, fall.zeigtnicht}) fs::remove(project::regeldatei(opt(), n));
+        for (int n : {fall.zeigt, fall.zeigtnicht}) fs::remove(project::regelwertepfad(opt(), n));
         f.reset();
     }
 }
@@ -666,7 +667,7 @@ TEST_F(Winkelkatze, PanelAcceptListsTheFormAndDiscardRemovesItsRuleFile) {
     e.offen = [&] { return offen; };
     e.formwählen = [&](int16_t) { offen = true; };
     e.speichern = [&](int16_t qtyp) {
-        writeBytes(project::regeldatei(opt(), qtyp), "x");
+        writeBytes(project::regelwertepfad(opt(), qtyp), "x");
         return true;
     };
     e.schliessen = [&] { offen = false; };
@@ -698,7 +699,7 @@ TEST_F(Winkelkatze, PanelAcceptListsTheFormAndDiscardRemovesItsRuleFile) {
     s().Regellöschencommand->click();
     EXPECT_EQ(verworfen, 1);
     EXPECT_FALSE(offen);
-    EXPECT_FALSE(fs::exists(project::regeldatei(opt(), 213)));
+    EXPECT_FALSE(fs::exists(project::regelwertepfad(opt(), 213)));
     EXPECT_EQ(s().Optimierungsliste->count(), 1);
     EXPECT_FALSE(sichtbar(s().Optimierungsliste));
 }
@@ -976,8 +977,8 @@ TEST(OptimumSprachen, CaptionsFitInEveryLanguage) {
         for (int schiene : {1, 2}) {
             s.SchienenortOption[schiene]->click();
             for (int i = 0; i < s.Querschnitt_Regeln->count(); ++i)
-                writeBytes(project::regeldatei(inst.projekt() / "optimierung",
-                                               s.Querschnitt_Regeln->itemData(i).toInt()),
+                writeBytes(project::regelwertepfad(inst.projekt() / "optimierung",
+                                                   s.Querschnitt_Regeln->itemData(i).toInt()),
                            "x");
             s.optimierungslistefüllen();
             ASSERT_TRUE(s.Optimierungsliste->isVisible());

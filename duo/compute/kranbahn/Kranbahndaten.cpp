@@ -209,9 +209,7 @@ bool kopfträgerlesen(const Kranbahnordner& o, const std::string& ktname, Kranba
 }
 
 bool koppellesen(const Kranbahnordner& o, Kranbahndaten& d, const Kranbahnwerte& w) {
-    const auto p = bericht::satzpfad(o.pathakt, "Koppel");
-    if (!p) return false;
-    const std::optional<Stabdatei> k = stabdateilesen(*p, bytequelle(o.dateien));
+    const std::optional<Stabdatei> k = stabdateilesen(o.dateien.koppelpfad, bytequelle(o.dateien));
     if (!k) return false;
     const auto wert = [&](size_t i) { return core::textzuzahl(k->feld[i]); };
     const float Lk = wert(0);
@@ -336,10 +334,8 @@ bool trägerlesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w) {
 }
 
 bool antriebelesen(const Kranbahnordner& o, Kranbahndaten& d, Kranbahnwerte& w) {
-    const auto p = bericht::satzpfad(o.pathakt, "Antriebsdaten");
-    if (!p) return false;
     project::Antriebsdaten a;
-    if (!project::antriebsdatenlesen(dateibytes(o.dateien, *p), a).ok()) return false;
+    if (!project::antriebsdatenlesen(o.dateien.antriebsdaten, a).ok()) return false;
     d.antriebsoption = a.anordnung;
     if (!achträder(d) && d.antriebsoption == 3) d.antriebsoption = 0;
     if (achträder(d) && (d.antriebsoption == 1 || d.antriebsoption == 2)) d.antriebsoption = 0;

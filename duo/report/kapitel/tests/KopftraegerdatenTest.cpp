@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "database/Datenbank.h"
 #include "database/kopftraeger/Kopftrblaetter.h"
 #include "database/tests/Testinstallation.h"
 #include "duo/files/Berichtsdateien.h"

@@ -9,6 +9,7 @@
 #include <numeric>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "common/tests/Pdfdruck.h"
 #include "core/Zahltext.h"
@@ -430,6 +431,13 @@ struct Achtrad : Kapiteltest {
                 false,         0,
                 dateien};
     }
+    // The runway's reading stage on the files as they stand; false when one is missing.
+    bool lesen(Kranbahndaten& d, Kranbahnwerte& v) const {
+        d.krantyp = core::Krantyp::zweiträgerAchtrad;
+        v.span = 18000;
+        const Berichtsdateien gelesen = dateien();
+        return kranbahndatenlesen(ordner(gelesen), d, v);
+    }
 };
 
 TEST(Kranbahnlasten, AchtRaeder) {
@@ -462,11 +470,8 @@ TEST(Kranbahnlasten, AchtRaeder) {
     const fs::path satz = t.db() / "ZKopftr4" / "ZKT4 600x350";
     const auto masse = [&] {
         Kranbahndaten d;
-        d.krantyp = core::Krantyp::zweiträgerAchtrad;
         Kranbahnwerte v;
-        v.span = 18000;
-        const Berichtsdateien dateien = t.dateien();
-        EXPECT_TRUE(kranbahndatenlesen(t.ordner(dateien), d, v));
+        EXPECT_TRUE(t.lesen(d, v));
         return std::accumulate(d.radeigenmasse.begin(), d.radeigenmasse.end(), 0.0);
     };
     const double vorher = masse();
@@ -487,11 +492,8 @@ TEST(Kranbahnlasten, GirderCodeAsStored) {
         z[0] = code;
         schreibe(t.akt() / "Girder", zeilentext(z));
         Kranbahndaten d;
-        d.krantyp = core::Krantyp::zweiträgerAchtrad;
         Kranbahnwerte v;
-        v.span = 18000;
-        const Berichtsdateien dateien = t.dateien();
-        if (!kranbahndatenlesen(t.ordner(dateien), d, v)) return std::string("none");
+        if (!t.lesen(d, v)) return std::string("none");
         std::ostringstream text;
         text << std::hexfloat << d.querschnittstypen[1].wert() << (d.innenschiene[1] ? "+" : "-")
              << " " << d.trägerhöhe[1] << " " << d.schienenversatz[1] << " " << d.ktlast1[1][1];
@@ -509,6 +511,44 @@ TEST(Kranbahnlasten, GirderCodeAsStored) {
                                     {"11.5", "12"},
                                     {"12.5", "12"}})
         EXPECT_EQ(lesen(code), lesen(wie)) << code;
+}
+
+// Koppel and Antriebsdaten written where letter case is ignored are the runway's in any spelling,
+// taken from the run's record: the loads stay those of the files under their own names.
+TEST(Kranbahnlasten, CouplingAndDriveDataNamedInOtherLetterCase) {
+    Achtrad t;
+    const auto lasten = [&] {
+        Kranbahndaten d;
+        Kranbahnwerte v;
+        std::vector<float> werte;
+        if (!t.lesen(d, v)) return werte;
+        werte.assign(d.radeigenmasse.begin(), d.radeigenmasse.end());
+        werte.insert(werte.end(), {d.vkran, d.beschlkran, d.fmaxpuffer, v.fantr, v.fbrems,
+                                   static_cast<float>(d.antriebsoption)});
+        return werte;
+    };
+    const std::vector<float> vorher = lasten();
+    ASSERT_FALSE(vorher.empty());
+    // The drive data's crane speed, 40 m/min.
+    EXPECT_EQ(vorher[9], 40);
+    fs::rename(t.akt() / "Koppel", t.akt() / "koppel");
+    fs::rename(t.akt() / "Antriebsdaten", t.akt() / "ANTRIEBSDATEN");
+    EXPECT_EQ(lasten(), vorher);
+
+    // The coupling taken is the file so named: its rod 24 mm thick in place of 12 weighs
+    // (250 + 200) · 2 · 12 · 1 000 mm · 7.85e-6 kg/mm³ = 84.78 kg more. There is a coupling on
+    // each side; its inner wheels take it by the lever rule and the outer ones give the lever's
+    // share back, so the eight wheels carry 2 · 84.78 = 169.56 kg more.
+    auto k = zeilen(lies(t.akt() / "koppel"));
+    ASSERT_EQ(k[4], "\"12\"");
+    k[4] = "\"24\"";
+    schreibe(t.akt() / "koppel", zeilentext(k));
+    const std::vector<float> dicker = lasten();
+    ASSERT_FALSE(dicker.empty());
+    const auto summe = [](const std::vector<float>& w) {
+        return std::accumulate(w.begin(), w.begin() + 9, 0.0);
+    };
+    EXPECT_NEAR(summe(dicker) - summe(vorher), 169.56, 0.01);
 }
 
 TEST(Kranbahnlasten, Haengekran) {
