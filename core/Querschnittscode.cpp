@@ -1,5 +1,7 @@
 #include "core/Querschnittscode.h"
 
+#include <algorithm>
+
 namespace torvel::core {
 
 namespace {
@@ -105,6 +107,23 @@ bool winkelkatzHProfilband(Querschnittscode q) { return zwischen(q, 219, 231); }
 bool gleichstegform(Querschnittscode q) {
     const int c = q.wert();
     return c == 31 || c == 33 || (c >= 35 && c <= 37) || c == 39;
+}
+
+bool abGewalztemSteg(Querschnittscode q) { return q.wert() > 50; }
+bool walzstegformMitSt5(Querschnittscode q) {
+    return gewalzterSteg(q) && untergurtkastenMitSt5(q.wert() - 50);
+}
+bool bisEinfachesWalzprofil(Querschnittscode q) { return q.wert() <= 102; }
+bool walzprofilform(Querschnittscode q) {
+    const int c = q.wert();
+    return (c > 100 && c < 104) || c == 110;
+}
+bool überObergurtprofilband(Querschnittscode q) { return q.wert() > 120; }
+bool kastenformOhneSteifen(Querschnittscode q) {
+    if (!(untergurtkastenform(q) || zweistegkasten(q) || gleichstegform(q) || zweizellform(q)))
+        return false;
+    const Steifenbelegung st = steifenInGebrauch(grundform(q));
+    return std::none_of(st.begin() + 1, st.end(), [](bool steife) { return steife; });
 }
 
 Steifenbelegung steifenInGebrauch(Querschnittscode code) {

@@ -156,6 +156,21 @@ bool winkelkatzHProfilband(Querschnittscode q);
 // The equal-web forms of the lists, with the rail over the middle of the top flange (31, 33, 35
 // to 37 and 39).
 bool gleichstegform(Querschnittscode q);
+// The rolled-web girders and every code beyond them (above 50). Code 50 is not among them.
+bool abGewalztemSteg(Querschnittscode q);
+// The boxes on a rolled web with a top-flange stiffener St5 (53, 55 and 56), as the
+// lower-flange boxes 3, 5 and 6 they are built like.
+bool walzstegformMitSt5(Querschnittscode q);
+// Every code up to the plain rolled profile (102 and below), no section included.
+bool bisEinfachesWalzprofil(Querschnittscode q);
+// The rolled and open profiles of the lists (101, 102, 103 and 110); 104 to 109 name no form.
+bool walzprofilform(Querschnittscode q);
+// Every code above the top-chord band (above 120): the angle-trolley and two-cell girders and
+// the codes between, which name no form.
+bool überObergurtprofilband(Querschnittscode q);
+// The plate box forms of the lower-flange, two-web, equal-web and two-cell lists without a
+// stiffener: the first form of each, 1, 11, 31 and 311.
+bool kastenformOhneSteifen(Querschnittscode q);
 // Which stiffeners St1 to St5 a form uses (index 0 unused): St1 and St3 on web 1 (on both
 // webs where they are equal), St2 and St4 on web 2 of the two-web forms, St5 in the middle of
 // the top flange.

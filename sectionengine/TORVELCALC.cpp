@@ -13,6 +13,7 @@
 
 #include "core/FileLookup.h"
 #include "core/Fortran.h"
+#include "core/Querschnittscode.h"
 #include "sectionengine/Querschnittsausgabe.h"
 #include "sectionengine/TORVELCALCEFORM.h"
 #include "sectionengine/TORVELCALCEHFORM.h"
@@ -36,9 +37,13 @@ struct SolverAbbruch {};
 constexpr std::array<int, 6> STEIFEN_EFORM = {0, 1, 2, 2, 3, 1};
 // 11..19, 111..119, 211..219, 221..229, 311..319
 constexpr std::array<int, 9> STEIFEN_NEUN = {0, 1, 2, 3, 4, 2, 3, 4, 5};
-constexpr std::array<int, 6> CODES_MITTE = {31, 33, 35, 36, 37, 39};
-constexpr std::array<int, 6> STEIFEN_MITTE = {0, 1, 2, 1, 2, 3};
 constexpr std::array<int, 6> CODES_OFFEN = {101, 102, 103, 110, 120, 121};
+
+// The equal-web forms carry one stiffener record per stiffener in use.
+int gleichstegsteifen(core::Querschnittscode code) {
+    const core::Steifenbelegung st = core::steifenInGebrauch(code);
+    return static_cast<int>(std::count(st.begin() + 1, st.end(), true));
+}
 
 // The code as an exact whole number, or -1.
 int codeVon(float K) {
@@ -231,7 +236,7 @@ bool Leser::lesenUndRechnen() {
 }
 
 bool Leser::einzelkasten(int code) {
-    if (code < 1 || code > 6) return false;
+    if (!core::untergurtkastenform(code)) return false;
     const int n = STEIFEN_EFORM[code - 1];
     if (code != 1) {
         a_.ganz();
@@ -301,7 +306,7 @@ bool Leser::kastenAufHProfil(int code) {
 }
 
 bool Leser::schieneUeberSteg(int code) {
-    if (code < 11 || code > 19) return false;
+    if (!core::zweistegkasten(code)) return false;
     steifen(STEIFEN_NEUN[code - 11]);
     schlusspaar(true);
     neunGlieder(code - 10, l_.kasten, l_.R, KOSTMSA, K1STMSA, K2STMSA, K30STMSA, K4STMSA, K11STMSA,
@@ -311,9 +316,8 @@ bool Leser::schieneUeberSteg(int code) {
 }
 
 bool Leser::schieneMitte(int code) {
-    const auto* it = std::find(CODES_MITTE.begin(), CODES_MITTE.end(), code);
-    if (it == CODES_MITTE.end()) return false;
-    steifen(STEIFEN_MITTE[it - CODES_MITTE.begin()]);
+    if (!core::gleichstegform(code)) return false;
+    steifen(gleichstegsteifen(code));
     schlusspaar(false);
     const Kastenmasse& k = l_.kasten;
     const auto& R = l_.R;
@@ -344,7 +348,7 @@ bool Leser::schieneMitte(int code) {
 }
 
 bool Leser::halbesHProfil(int code) {
-    if (code < 111 || code > 119) return false;
+    if (!core::hProfilObergurt(code)) return false;
     steifen(STEIFEN_NEUN[code - 111]);
     schlusspaar(true);
     neunGlieder(code - 110, l_.kasten, l_.R, KOSTHPR, K1STHPR, K2STHPR, K30STHPR, K40STHPR,
@@ -354,7 +358,7 @@ bool Leser::halbesHProfil(int code) {
 }
 
 bool Leser::zweizeller(int code) {
-    if (code < 311 || code > 319) return false;
+    if (!core::zweizellform(code)) return false;
     steifen(STEIFEN_NEUN[code - 311]);
     schlusspaar(true);
     neunGlieder(code - 310, l_.kasten, l_.R, K2Z0ST, K2Z1ST, K2Z2ST, K2Z3ST, K2Z4ST, K2Z11ST,
@@ -378,7 +382,7 @@ void winkelkatzeRufen(int glied, Lauf& l, std::tuple<Glieder...> glieder, Profil
 }
 
 bool Leser::winkelkatze(int code) {
-    if (code < 211 || code > 219) return false;
+    if (!core::winkelkatzzweisteg(code)) return false;
     steifen(STEIFEN_NEUN[code - 211]);
     schlusspaar(true);
     winkelkatzeRufen(code - 210, l_,
@@ -388,7 +392,7 @@ bool Leser::winkelkatze(int code) {
 }
 
 bool Leser::winkelkatzeHProfil(int code) {
-    if (code < 221 || code > 229) return false;
+    if (!core::winkelkatzHProfil(code)) return false;
     steifen(STEIFEN_NEUN[code - 221]);
     schlusspaar(true);
     winkelkatzeRufen(code - 220, l_,
@@ -495,18 +499,20 @@ bool istSymmetrischOhnePsi(int code) {
 int stresspunkte(int code) {
     constexpr std::array<int, 6> eform = {8, 10, 11, 12, 13, 9};
     constexpr std::array<int, 9> neun = {8, 9, 10, 11, 12, 10, 11, 12, 13};
-    constexpr std::array<int, 6> mitte = {9, 11, 13, 9, 11, 13};
     constexpr std::array<int, 6> hprofil = {9, 11, 12, 13, 14, 10};
     constexpr std::array<int, 6> offenePunkte = {4, 6, 6, 7, 4, 4};
-    if (code >= 1 && code <= 6) return eform[code - 1];
-    if (code >= 11 && code <= 19) return neun[code - 11];
-    if (code >= 211 && code <= 219) return neun[code - 211];
-    if ((code >= 111 && code <= 119) || (code >= 221 && code <= 229))
-        return neun[code % 10 - 1] + 2;
-    if (code >= 311 && code <= 319) return neun[code - 311] + 4;
+    if (core::untergurtkastenform(code)) return eform[code - 1];
+    if (core::zweistegkasten(code)) return neun[code - 11];
+    if (core::winkelkatzzweisteg(code)) return neun[code - 211];
+    if (core::mitHProfil(code)) return neun[code % 10 - 1] + 2;
+    if (core::zweizellform(code)) return neun[code - 311] + 4;
     if (code >= 51 && code <= 56) return hprofil[code - 51];
-    for (std::size_t i = 0; i < CODES_MITTE.size(); ++i)
-        if (code == CODES_MITTE[i]) return mitte[i];
+    // The eight corners, the rail's middle and two for each web stiffener, St1 and St3 being
+    // on both webs.
+    if (core::gleichstegform(code)) {
+        const core::Steifenbelegung st = core::steifenInGebrauch(code);
+        return 9 + 2 * (st[1] + st[3]);
+    }
     for (std::size_t i = 0; i < CODES_OFFEN.size(); ++i)
         if (code == CODES_OFFEN[i]) return offenePunkte[i];
     return 0;

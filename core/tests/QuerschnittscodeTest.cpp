@@ -388,5 +388,48 @@ TEST(Querschnittscode, StiffenersOfEachFormAtTheFamiliesEnds) {
     for (const auto& [code, belegung] : fälle) EXPECT_EQ(steifenInGebrauch(code), belegung) << code;
 }
 
+// The bands and forms the proofs' per-form tables take: the rolled webs from 51 on, the boxes on
+// a rolled web with St5 (53, 55, 56), every code up to 102, the rolled and open profiles 101 to
+// 103 and 110, the codes above 120 and the unstiffened first forms 1, 11, 31 and 311; at both
+// ends of each and just outside.
+TEST(Querschnittscode, BandsAndFormsOfThePerFormTables) {
+    bänderprüfen({{"abGewalztemSteg", abGewalztemSteg},
+                  {"walzstegformMitSt5", walzstegformMitSt5},
+                  {"bisEinfachesWalzprofil", bisEinfachesWalzprofil},
+                  {"walzprofilform", walzprofilform},
+                  {"überObergurtprofilband", überObergurtprofilband},
+                  {"kastenformOhneSteifen", kastenformOhneSteifen}},
+                 {{-1, {false, false, true, false, false, false}},
+                  {0, {false, false, true, false, false, false}},
+                  {1, {false, false, true, false, false, true}},
+                  {2, {false, false, true, false, false, false}},
+                  {3, {false, false, true, false, false, false}},
+                  {11, {false, false, true, false, false, true}},
+                  {12, {false, false, true, false, false, false}},
+                  {31, {false, false, true, false, false, true}},
+                  {32, {false, false, true, false, false, false}},
+                  {50, {false, false, true, false, false, false}},
+                  {51, {true, false, true, false, false, false}},
+                  {52, {true, false, true, false, false, false}},
+                  {53, {true, true, true, false, false, false}},
+                  {54, {true, false, true, false, false, false}},
+                  {55, {true, true, true, false, false, false}},
+                  {56, {true, true, true, false, false, false}},
+                  {57, {true, false, true, false, false, false}},
+                  {100, {true, false, true, false, false, false}},
+                  {101, {true, false, true, true, false, false}},
+                  {102, {true, false, true, true, false, false}},
+                  {103, {true, false, false, true, false, false}},
+                  {104, {true, false, false, false, false, false}},
+                  {109, {true, false, false, false, false, false}},
+                  {110, {true, false, false, true, false, false}},
+                  {111, {true, false, false, false, false, false}},
+                  {120, {true, false, false, false, false, false}},
+                  {121, {true, false, false, false, true, false}},
+                  {211, {true, false, false, false, true, false}},
+                  {311, {true, false, false, false, true, true}},
+                  {312, {true, false, false, false, true, false}}});
+}
+
 }  // namespace
 }  // namespace torvel::core

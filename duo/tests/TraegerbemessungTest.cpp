@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "duo/compute/traeger/Traegerbefunde.h"
 #include "duo/compute/traeger/Traegerbemessung.h"
 #include "project/compute/Legendenfaktoren.h"
 
@@ -42,6 +43,16 @@ std::vector<int16_t> nummern(const Trägergruppenwerte& g) {
     std::vector<int16_t> n;
     for (const Trägerkombinationswerte& k : g.kombinationen) n.push_back(k.nummer);
     return n;
+}
+
+// The stiffener check is left out for the unstiffened first forms 1, 11 and 31, the rolled and
+// open profiles 101 to 103 and 110 and every code above 120; the rest is checked, the rolled top
+// chords and the codes 104 to 109 and 120, which name no form, among them.
+TEST(Steifenpruefung, LeftOutByTheForm) {
+    for (int q : {1, 11, 31, 101, 102, 103, 110, 121, 211, 311, 319})
+        EXPECT_TRUE(steifenprüfungentfällt(q)) << q;
+    for (int q : {0, 2, 6, 12, 19, 32, 33, 39, 51, 100, 104, 109, 111, 119, 120})
+        EXPECT_FALSE(steifenprüfungentfällt(q)) << q;
 }
 
 TEST_F(Traegerbemessung, CombinationsUnderRoofAndTheDeadLoadOfA1) {

@@ -1,5 +1,6 @@
 #include "optimiser/ang/AngNachweis.h"
 
+#include <array>
 #include <cmath>
 
 #include "core/Querschnittscode.h"
@@ -212,19 +213,19 @@ class Pruefung {
     bool steg1(float b, float s1, float s2) { return innen(8, d_.fysteg, b, d_.TS1, s1, s2, s1); }
     bool steg2(float b, float s1, float s2) { return innen(9, d_.fysteg2, b, d_.TS2, s1, s2, s1); }
 
-    // Web panels by the stiffener layout of the transfer code's last digit.
+    // Web panels by the stiffener layout of the transfer code.
     bool stege() {
         const auto& d = d_;
         const float* s = sig_;
         const float h = d.HS2;
-        const int z = d.uebergabetyp.wert() % 10;
+        const Stegfelder felder = stegfelder(d.uebergabetyp);
         // web 2
-        if (z == 1 || z == 2 || z == 6) {
+        if (felder.steg2 == 1) {
             if (steg2(h, s[7], s[6])) return true;
-        } else if (z == 3 || z == 4 || z == 7 || z == 8) {
+        } else if (felder.steg2 == 2) {
             if (steg2((1 - d.p2 / 100) * h, s[7], s[10])) return true;
             if (s[10] < 0 && steg2(d.p2 / 100 * h, s[10], s[6])) return true;
-        } else if (z == 5 || z == 9) {
+        } else if (felder.steg2 == 3) {
             if (steg2((1 - d.p2 / 100) * h, s[7], s[10])) return true;
             if (s[10] < 0) {
                 if (steg2((d.p2 - d.p4) / 100 * h, s[10], s[12])) return true;
@@ -232,10 +233,10 @@ class Pruefung {
             }
         }
         // web 1
-        if (z == 1) return radfeld(h, s[3], s[2]);
+        if (felder.steg1 == 1) return radfeld(h, s[3], s[2]);
         if (radfeld((1 - d.p1 / 100) * h, s[3], s[9])) return true;
         if (s[9] >= 0) return false;
-        if (z == 2 || z == 3 || z == 6) return steg1(d.p1 / 100 * h, s[9], s[2]);
+        if (felder.steg1 == 2) return steg1(d.p1 / 100 * h, s[9], s[2]);
         if (steg1((d.p1 - d.p3) / 100 * h, s[9], s[11])) return true;
         return s[11] < 0 && steg1(d.p3 / 100 * h, s[11], s[2]);
     }
@@ -295,6 +296,14 @@ bool ermuedung(const Auftragswertesatz& a, float feldgewicht, float maxb, const 
 }
 
 }  // namespace
+
+Stegfelder stegfelder(core::Querschnittscode uebergabetyp) {
+    // Index: the code's last digit.
+    static constexpr std::array<Stegfelder, 10> nachZiffer{
+        {{3, 0}, {1, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}, {2, 1}, {3, 2}, {3, 2}, {3, 3}}};
+    const int ziffer = uebergabetyp.wert() % 10;
+    return nachZiffer[static_cast<std::size_t>(ziffer > 0 ? ziffer : 0)];
+}
 
 void ERMUDNACHWEIS(const Auftragswertesatz& a, float feldgewicht, float maxbeschleunigung,
                    const Nachweiswerte& d, const Radkraefte& rk, Verletzung& verletzung) {

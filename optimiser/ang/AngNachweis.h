@@ -39,6 +39,14 @@ struct Nachweiswerte {
     float flanschgeometrie = 0, naht7laenge = 0;
 };
 
+// The panels the web proof takes on web 1 and on web 2, by the stiffener layout the transfer
+// code's last digit names; a code without one (0 or below) proves web 2 in none and web 1 in
+// three.
+struct Stegfelder {
+    int steg1 = 0, steg2 = 0;
+};
+Stegfelder stegfelder(core::Querschnittscode uebergabetyp);
+
 // Fills the design part of `d` from the rule values, the design, its limits and its section.
 void nachweiswerte(const AngRegelwerte& r, const Auftragswertesatz& a, const Entwurf& e,
                    const Werkstoffwerte& w, const section::Einheitsspannungen& E, int n,

@@ -89,7 +89,7 @@ Nahtverhältnis stegnahtverhältnisrechnen(float sigma, float tau, float fy, flo
 
 std::span<const int16_t> nahtpunkte(core::Querschnittscode qtyp, int16_t punktanzahl,
                                     int16_t (&puffer)[2]) {
-    if (qtyp.wert() > 30 && core::einzellig(qtyp)) {
+    if (core::überEinfachenKästen(qtyp) && core::einzellig(qtyp)) {
         puffer[0] = 3, puffer[1] = 7;
         return {puffer, 2};
     }

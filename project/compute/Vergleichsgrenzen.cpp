@@ -59,7 +59,9 @@ bool mitSekundärpunkt(core::Querschnittscode c) {
 Punktrahmen rahmen(core::Querschnittscode qtyp, int16_t punktanzahl) {
     Punktrahmen r{core::grundform(qtyp), punktanzahl, 0};
     if (core::hProfilObergurt(qtyp)) r.n = static_cast<int16_t>(punktanzahl - 2);
-    if (const int c = r.c.wert(); c > 15 && c < 30) r.e = static_cast<int16_t>(c - 6);
+    // The plain boxes with St5 take the top-flange limit at its point.
+    if (core::grundkasten(r.c) && core::steifenInGebrauch(r.c)[5])
+        r.e = static_cast<int16_t>(r.c.wert() - 6);
     if (core::überEinfachenKästen(r.c) || core::untergurtkastenOderKeiner(r.c)) r.e = r.n;
     if (core::zweizellig(qtyp)) r.e = static_cast<int16_t>(r.n - 4);
     r.n = std::min<int16_t>(r.n, 20);
@@ -105,7 +107,7 @@ std::array<bool, 21> auswahl(const Vergleichsspannungswerte& w, const Punktrahme
             weiter = false;
         } else if (i == 4 || i == 8 || i == r.e) {
             schritt(2, i, svm, grenzspannungrechnen(w.fyog));
-            if (q.wert() >= 111 && q.wert() <= 120 && i == 4)
+            if (core::obergurtprofilband(q) && i == 4)
                 flag[4] = true;
             else
                 weiter = false;

@@ -467,6 +467,17 @@ TEST_F(InProzess, EveryCodeComputesThroughTheDriver) {
     }
 }
 
+// The equal-web forms' stress points: the eight corners, the rail's middle and two for each of
+// St1 and St3, which stand on both webs: 31 → 9, 33 (St1) → 11, 35 (St1, St3) → 13, 36 (St5)
+// → 9, 37 (St1, St5) → 11, 39 → 13; 32, 34 and 38 name no form.
+TEST(Stresspunkte, EqualWebFormsByTheirWebStiffeners) {
+    const std::vector<std::pair<int, int>> fälle = {{30, 0}, {31, 9},  {32, 0}, {33, 11},
+                                                    {34, 0}, {35, 13}, {36, 9}, {37, 11},
+                                                    {38, 0}, {39, 13}, {40, 0}};
+    for (const auto& [code, punkte] : fälle)
+        EXPECT_EQ(torvel::section::stresspunkte(code), punkte) << code;
+}
+
 // Two threads run the engine at once on sections with other rolled profiles and other second
 // cells: each gets, byte for byte, what a lone run of its order gives.
 TEST(ParallelerLauf, TwoThreadsEachGetTheResultOfALoneRun) {

@@ -33,7 +33,7 @@ Anschlussspannungswerte anschlussspannungswerte(const Statikdaten& d, int16_t br
 Anschlussnahtergebnis anschlussnahtrechnung(const Anschlussspannungswerte& w) {
     Anschlussnahtergebnis e;
     e.naht = w.naht;
-    if (w.qtyp.wert() > 110) e.naht.ogurtbreite += w.profilwert;
+    if (core::überGewalztemHProfil(w.qtyp)) e.naht.ogurtbreite += w.profilwert;
     project::anschlussquerschnitt(e.naht, w.v2025, e.gruppe);
     // The main cell's group is on the safe side only where it proves something.
     e.hauptzellenhinweis = w.hauptzelle && e.gruppe.gültig;

@@ -4,6 +4,7 @@
 
 #include "core/Feldwert.h"
 #include "core/FileBytes.h"
+#include "core/Querschnittscode.h"
 #include "duo/files/Kastenkopftraeger.h"
 #include "duo/files/Katzlesen.h"
 #include "duo/files/Krandaten.h"
@@ -52,7 +53,8 @@ bool nahtangeboten(core::Krantyp krantyp, core::Querschnittscode qtyp, int16_t k
         return false;
     if (core::hängekran(krantyp)) {
         if (eins({3, 13, 14, 15, 17})) return false;
-        if (qtyp.wert() == 102 && eins({1, 4, 5, 6, 7, 9, 11, 12, 18, 19, 20})) return false;
+        if (core::einfachesWalzprofil(qtyp) && eins({1, 4, 5, 6, 7, 9, 11, 12, 18, 19, 20}))
+            return false;
     }
     return true;
 }

@@ -13,7 +13,7 @@ void trägerpunkte(core::Querschnittscode qtyp, const Tafel& tafel, float R, int
     for (int c = 0; c < komponenten; ++c) f[c] = tafel(zeile, c);
     const bool rinσ = core::zweistegig(qtyp) || core::zweizellig(qtyp);
     project::punktspannungen(f, C, n, rinσ ? R : 0.0, s);
-    if (qtyp.wert() > 30 && qtyp.wert() < 100 && n >= 1)
+    if (core::überEinfachenKästen(qtyp) && core::vorWalzprofilen(qtyp) && n >= 1)
         Rspannung = static_cast<float>(1000.0 * C[static_cast<std::size_t>(n - 1)][6] * R);
 }
 

@@ -313,7 +313,7 @@ int16_t nahtdickenprüfen(const Statikdaten& d) {
             if (t.amassug > faktor * t.stegdicke) return MELDUNG_NAHTDICKE;
         } else if (q.wert() <= 39) {
             if (t.amassog1 > faktor * t.stegdicke) return MELDUNG_NAHTDICKE;
-        } else if (q.wert() >= 311 && q.wert() <= 319) {
+        } else if (core::zweizellform(q)) {
             const float blech = t.To3 < t.Ts3 ? t.To3 : t.Ts3;
             if (t.amassog1 > faktor * blech) return MELDUNG_NAHTDICKE;
         }

@@ -90,8 +90,8 @@ Radlastwerte radlastwerte(const Radlastvorgabe& v) {
         rad.s = 1;
     }
     // 110 takes the diaphragm width, the band 111 to 120 does not.
-    if (!core::walzprofilMitSchiene(q) && q.wert() > 30 &&
-        (q.wert() < 111 || (q.wert() > 120 && core::einzellig(q))))
+    if (!core::walzprofilMitSchiene(q) && core::überEinfachenKästen(q) &&
+        (!core::überGewalztemHProfil(q) || (core::überObergurtprofilband(q) && core::einzellig(q))))
         rad.l = static_cast<float>(rad.l + t.schottbreite);
 
     const float nahtabstand = zahl(t.nahtabstand);

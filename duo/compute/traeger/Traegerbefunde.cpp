@@ -16,8 +16,8 @@ constexpr double schubmodul = 79461;
 }  // namespace
 
 bool steifenprüfungentfällt(core::Querschnittscode qtyp) {
-    const int q = qtyp.wert();
-    return q == 1 || q == 11 || q == 31 || q == 101 || q == 102 || q == 103 || q == 110 || q > 120;
+    return core::kastenformOhneSteifen(qtyp) || core::walzprofilform(qtyp) ||
+           core::überObergurtprofilband(qtyp);
 }
 
 std::optional<Steifendaten> steifendatenlesen(const std::optional<Girderdatei>& girder,

@@ -125,12 +125,25 @@ Trägersummen trägersummen(const rahmen::Trägertafel& T, int16_t j, const std:
     return S;
 }
 
+namespace {
+
+// The codes whose top-flange stiffener weld (detail 5) is left out: the equal-web forms without
+// St5; on a suspension crane the lower-flange boxes without it, with the trolley on top every
+// code below 16 and the two-cell codes 301 to 315.
+bool ohneObergurtsteifennaht(core::Querschnittscode q, core::Krantyp krantyp) {
+    if (core::gleichstegig(q) && !core::steifenInGebrauch(q)[5]) return true;
+    if (core::hängekran(krantyp))
+        return core::untergurtkastenform(q) && !core::steifenInGebrauch(q)[5];
+    const int c = q.wert();
+    return c < 16 || (c > 300 && c < 316);
+}
+
+}  // namespace
+
 bool nahtausgelassen(int16_t d, int16_t q, core::Krantyp krantyp) {
-    if ((q == 1 || q == 11 || q == 31 || q == 311) && (d == 5 || d == 12)) return true;
-    if (d == 5 && (q < 16 || (q >= 301 && q <= 315)) && !core::hängekran(krantyp)) return true;
-    if (d == 5 && (q == 2 || q == 4) && core::hängekran(krantyp)) return true;
-    if (d == 5 && q >= 31 && q <= 35) return true;
-    if (q == 102 || q == 103)
+    if (core::kastenformOhneSteifen(q) && (d == 5 || d == 12)) return true;
+    if (d == 5 && ohneObergurtsteifennaht(q, krantyp)) return true;
+    if (core::einfachesWalzprofil(q) || core::walzprofilMitSchiene(q))
         for (int16_t n : {1, 3, 4, 5, 6, 9, 10, 11, 12, 18, 19, 20})
             if (d == n) return true;
     // No trolley wheel on a rail: F_R and l_w are both 0.

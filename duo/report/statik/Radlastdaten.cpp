@@ -56,7 +56,7 @@ void radlastdatendrucken(const Radlastauftrag& a, const Radlastwerte& w) {
     const float ybild = static_cast<float>(o.CurrentY() - 8);
     if (core::zweistegig(q) || core::zweizellig(q))
         zeichneradbild(2, 88, ybild);
-    else if (q > 30 && q < 103)
+    else if (core::überEinfachenKästen(q) && core::bisEinfachesWalzprofil(q))
         zeichneradbild(3, 88, ybild);
     else if (core::walzprofilMitSchiene(q))
         zeichneradbild(4, 98, ybild);
@@ -66,7 +66,7 @@ void radlastdatendrucken(const Radlastauftrag& a, const Radlastwerte& w) {
     o.PrintOnLine(common::drucktext(350));
     if (core::einfacherKasten(q))
         o.PrintOnLine(common::drucktext(351));
-    else if (q > 30 && q != 103)
+    else if (core::überEinfachenKästen(q) && !core::walzprofilMitSchiene(q))
         o.PrintOnLine(common::drucktext(352));
     else if (core::walzprofilMitSchiene(q))
         o.PrintOnLine(common::drucktext(353));

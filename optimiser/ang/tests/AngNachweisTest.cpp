@@ -319,6 +319,25 @@ TEST(AngErmuedung, CombinedDetailUnderTheWheelAndItsPenaltyFormWithoutWheelData)
     EXPECT_EQ(ERMUDNACHWEIS1(*a, 0, 0, d, null), 0);
 }
 
+// The web proof's panels by the transfer code's last digit, as the digit tests named them: web 2
+// in one panel for 1, 2 and 6, in two for 3, 4, 7 and 8, in three for 5 and 9; web 1 in one for
+// 1, in two for 2, 3 and 6, in three for every other digit, 0 and the negative codes' included,
+// which prove no panel of web 2.
+TEST(AngNachweis, WebPanelsByTheLastDigitOfTheTransferCode) {
+    struct Fall {
+        int code, steg1, steg2;
+    } faelle[] = {
+        {11, 1, 1},  {12, 2, 1},  {13, 2, 2},  {14, 3, 2},  {15, 3, 3},  {16, 2, 1},  {17, 3, 2},
+        {18, 3, 2},  {19, 3, 3},  {117, 3, 2}, {211, 1, 1}, {216, 2, 1}, {217, 3, 2}, {219, 3, 3},
+        {223, 2, 2}, {227, 3, 2}, {210, 3, 0}, {220, 3, 0}, {0, 3, 0},   {-13, 3, 0},
+    };
+    for (const auto& f : faelle) {
+        const Stegfelder felder = stegfelder(f.code);
+        EXPECT_EQ(felder.steg1, f.steg1) << f.code;
+        EXPECT_EQ(felder.steg2, f.steg2) << f.code;
+    }
+}
+
 TEST(AngErmuedung, StiffenerDetailsByTheLastDigitOfTheTransferCode) {
     // 1000·1000·1e-4 = 100 N/mm² at the loaded point against 80: 0.25.
     struct Fall {

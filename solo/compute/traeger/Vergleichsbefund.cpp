@@ -59,18 +59,21 @@ bool befundversagt(const Vergleichswerte& w, std::span<const float> grenzspannun
 }  // namespace
 
 int16_t punktS1(core::Querschnittscode qtyp, int16_t n) {
-    const int c = qtyp.wert();
     if (core::untergurtkastenMitSt5(qtyp)) return n;
-    if (c >= 16 && c <= 19) return static_cast<int16_t>(c - 6);
-    if (c == 53 || c == 55 || c == 56) return static_cast<int16_t>(n - 1);
-    if (c >= 116 && c <= 119) return static_cast<int16_t>(c - 106);
+    // The two-web boxes' St5 point follows those of the web stiffeners.
+    if ((core::zweistegkasten(qtyp) || core::hProfilObergurt(qtyp)) &&
+        core::steifenInGebrauch(qtyp)[5])
+        return static_cast<int16_t>(core::grundform(qtyp).wert() - 6);
+    if (core::walzstegformMitSt5(qtyp)) return static_cast<int16_t>(n - 1);
     return 0;
 }
 
 int16_t punktS2(core::Querschnittscode qtyp, int16_t n) {
-    const int c = qtyp.wert();
-    if (c >= 217 && c <= 219) return n;
-    if (c >= 227 && c <= 229) return static_cast<int16_t>(n - 2);
+    // St5's point where web 2 is stiffened too: the last, before the H-profile's two.
+    const core::Steifenbelegung st = core::steifenInGebrauch(qtyp);
+    if (!st[2] || !st[5]) return 0;
+    if (core::winkelkatzzweisteg(qtyp)) return n;
+    if (core::winkelkatzHProfil(qtyp)) return static_cast<int16_t>(n - 2);
     return 0;
 }
 
@@ -98,7 +101,7 @@ void grenzenbilden1(const Vergleichswerte& w, std::span<float> grenzspannung) {
             if (i == 2 || i == 6) g = ugnaht;
             if (i == 1 || i == 5) g = ug;
             if (i == 3 || i == 7) g = steg;
-            if (i == n && q.wert() > 50) g = ug;
+            if (i == n && core::abGewalztemSteg(q)) g = ug;
         }
         if (w.krantyp == Krantyp::einträgerWinkelkatze && core::hProfilObergurt(q)) {
             if (i == n - 1 || eines(i, {2, 9, 11})) g = steg;

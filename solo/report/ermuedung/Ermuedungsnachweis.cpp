@@ -1,6 +1,7 @@
 #include "solo/report/ermuedung/Ermuedungsnachweis.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "common/Module1.h"
@@ -376,22 +377,39 @@ void katzräder(Lauf& l, const Ermüdungskapitel& k, float yvorher) {
     }
 }
 
+// The forms whose detail 7 the chapter leaves out: the boxes on a rolled web 51 to 55 and the
+// rolled profiles 101 and 102.
+bool ohneDetail7(core::Querschnittscode q) {
+    const int c = q.wert();
+    return (core::gewalzterSteg(q) && c < 56) ||
+           (core::walzprofil(q) && core::bisEinfachesWalzprofil(q));
+}
+
+// The forms whose stiffener welds (details 5 and 12) the chapter leaves out.
+bool ohneSteifennähte(core::Querschnittscode q) {
+    static constexpr std::array<int, 5> formen{1, 11, 51, 111, 211};
+    return std::ranges::find(formen, q.wert()) != formen.end();
+}
+
+// The forms of the lists without a top-flange stiffener St5, whose detail 5 the chapter leaves
+// out besides; the angle trolley's H-profile forms are proved.
+bool ohneSt5naht(core::Querschnittscode q) {
+    const bool form = core::untergurtkastenform(q) || core::zweistegkasten(q) ||
+                      core::hProfilObergurt(q) || core::winkelkatzzweisteg(q);
+    return form && !core::steifenInGebrauch(q)[5];
+}
+
 }  // namespace
 
 bool detailgeprüft(const Ermüdungskapitel& k, int16_t d) {
     const core::Querschnittscode code = k.lasten.quertyp;
-    // The details' forms by number: the code, and for a rolled top chord its plain box's.
-    const auto q = static_cast<int16_t>(code.wert());
-    const auto m =
-        static_cast<int16_t>((core::hProfilObergurt(code) ? core::grundform(code) : code).wert());
     const core::Krantyp krantyp = k.lasten.krantyp;
     if (k.tabelle[static_cast<std::size_t>(d)][1] == 0) return false;
     if ((d >= 13 && d <= 15) && (k.anschlussnähteaus || k.lasten.ktanschluss == 1)) return false;
     if (d == 30 && k.anschlussvariante == 4) return false;
-    if (d == 7 && ((q >= 101 && q <= 102) || (q >= 51 && q <= 55))) return false;
-    if ((d == 5 || d == 12) && (m == 1 || m == 11 || q == 51 || q == 111 || q == 211)) return false;
-    if (d == 5 && (q == 2 || q == 4 || (q >= 212 && q <= 215) || (m >= 11 && m <= 15)))
-        return false;
+    if (d == 7 && ohneDetail7(code)) return false;
+    if ((d == 5 || d == 12) && ohneSteifennähte(code)) return false;
+    if (d == 5 && ohneSt5naht(code)) return false;
     if (krantyp == Krantyp::einträgerWinkelkatze &&
         (d == 7 || (d == 23 && core::abWinkelkatzträgern(code))))
         return false;

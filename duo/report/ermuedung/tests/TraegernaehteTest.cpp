@@ -90,7 +90,16 @@ TEST(Traegernaehte, SectionRulesAndStressPointsOfTheDetails) {
                            Regel{5, 12, 3, false}, Regel{5, 2, 3, true}, Regel{5, 33, 3, true},
                            Regel{5, 305, 1, true}, Regel{1, 102, 1, true}, Regel{2, 103, 1, false},
                            Regel{7, 102, 1, false}, Regel{21, 102, 1, false},
-                           Regel{3, 11, 1, false}, Regel{3, 11, 3, true}, Regel{3, 11, 4, true}}) {
+                           Regel{3, 11, 1, false}, Regel{3, 11, 3, true}, Regel{3, 11, 4, true},
+                           // the unstiffened first forms leave out details 5 and 12
+                           Regel{12, 1, 3, true}, Regel{12, 311, 1, true}, Regel{12, 312, 1, false},
+                           Regel{12, 111, 1, false}, Regel{5, 1, 3, true},
+                           // detail 5 without St5: the equal-web forms to 35; with the trolley on
+                           // top every code below 16 and 301 to 315, on a suspension crane 2 and 4
+                           Regel{5, 35, 1, true}, Regel{5, 36, 1, false}, Regel{5, 35, 3, true},
+                           Regel{5, 6, 1, true}, Regel{5, 6, 3, false}, Regel{5, 4, 3, true},
+                           Regel{5, 15, 1, true}, Regel{5, 315, 1, true}, Regel{5, 316, 1, false},
+                           Regel{5, 115, 1, false}, Regel{5, 15, 3, false}}) {
         SCOPED_TRACE(testing::Message()
                      << "detail " << r.d << " code " << r.quertyp << " crane type " << r.krantyp);
         EXPECT_EQ(nahtausgelassen(r.d, r.quertyp, core::zweiträgerkrantyp(r.krantyp)), r.aus);

@@ -203,6 +203,33 @@ TEST(Ermuedungsdetails, WheelPressureOnTheWebByDateAndSection) {
     EXPECT_FALSE(trägerschwingbreite(3, d, Y, Y));
 }
 
+// The girder details each form leaves out, on a crane with the trolley on the bottom flange and
+// every detail in the table: detail 7 for the boxes on a rolled web 51 to 55 and the rolled
+// profiles 101 and 102; details 5 and 12 for 1, 11, 51, 111 and 211; detail 5 besides for the
+// forms without St5, 2, 4, 12 to 15, 112 to 115 and 212 to 215. The angle trolley's H-profile
+// forms keep both.
+TEST(Ermuedungsdetails, GirderDetailsLeftOutByTheForm) {
+    Ermüdungskapitel k;
+    for (auto& zeile : k.tabelle) zeile[1] = 1;
+    const auto geprüft = [&](int code, int16_t detail) {
+        k.lasten.quertyp = code;
+        return detailgeprüft(k, detail);
+    };
+    for (int code : {51, 55, 101, 102}) EXPECT_FALSE(geprüft(code, 7)) << code;
+    for (int code : {1, 11, 50, 56, 100, 103, 110, 111}) EXPECT_TRUE(geprüft(code, 7)) << code;
+    for (int code : {1, 11, 51, 111, 211}) {
+        EXPECT_FALSE(geprüft(code, 5)) << code;
+        EXPECT_FALSE(geprüft(code, 12)) << code;
+    }
+    for (int code : {2, 4, 12, 15, 112, 115, 212, 215}) {
+        EXPECT_FALSE(geprüft(code, 5)) << code;
+        EXPECT_TRUE(geprüft(code, 12)) << code;
+    }
+    for (int code : {3, 5, 6, 16, 52, 116, 216, 221, 225, 229})
+        EXPECT_TRUE(geprüft(code, 5)) << code;
+    for (int code : {2, 12, 52, 112, 212, 221}) EXPECT_TRUE(geprüft(code, 12)) << code;
+}
+
 TEST(Ermuedungsdetails, FlangeBendingAndPointRules) {
     Detaileingaben d;
     Kraftfeld Ymax{}, Ymin{};
