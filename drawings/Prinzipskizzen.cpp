@@ -31,65 +31,68 @@ void hkmarke(double y, double schraffurunten, double schraffuroben, double y1, d
 
 }  // namespace
 
-void zeichneprinzip(int16_t q, bool winkelkatze) {
+void zeichneprinzip(core::Querschnittscode q, bool winkelkatze) {
     if (winkelkatze) {
-        if (q > 200) {
-            zeichneskizzewinkelkatze(q, 0);
-        } else if (q < 200) {
+        if (core::abWinkelkatzträgern(q)) {
+            zeichneskizzewinkelkatze(q.wert(), 0);
+        } else if (core::unterWinkelkatzträgern(q)) {
             zeichneskizzeTS12(q, true);
         }
         return;
     }
-    if (q < 10) {
+    if (core::untergurtkastenOderKeiner(q)) {
         zeichneskizzeTS(q);
-    } else if ((q > 10 && q < 30) || (q > 110 && q < 120)) {
+    } else if (core::zweistegig(q)) {
         zeichneskizzeTS12(q, false);
-    } else if (q > 30 && q < 110) {
+    } else if (core::überEinfachenKästen(q) && core::vorHProfilband(q)) {
         zeichneskizzeTS(q);
     }
 }
 
-void zeichneskizzeTS(int16_t q) {
+void zeichneskizzeTS(core::Querschnittscode q) {
     const double schrift = a().FontSize();
     skizzenanfang();
     kastenbleche();
     kastenmaße(14, 7);
-    if (q < 10) zeichnemaßlinie(14, 52, 46, 52, "AS", 12);
-    if (q > 30) zeichnemaßlinie(14, 13, 46, 13, "AS", 12);
+    const bool untergurt = core::untergurtkastenOderKeiner(q);
+    const bool gleichstege = core::überEinfachenKästen(q);
+    if (untergurt) zeichnemaßlinie(14, 52, 46, 52, "AS", 12);
+    if (gleichstege) zeichnemaßlinie(14, 13, 46, 13, "AS", 12);
     stegneigung(48, 50, 52, 40, 51, 36);
-    if (q < 10) {
+    if (untergurt) {
         größe(8);
         linie(12, 10, 12, 3);
         zeichnemaßhilfslinien(8, 5.5f, 12, 5.5f, "U0", 2);
         größe(12);
         hkmarke(45, 45, 43, 45, 50, 3);
-    } else if (q > 30) {
+    } else if (gleichstege) {
         größe(8);
         zeichnemaßhilfslinien(5, 58, 12, 58, "UO", 0);
         linie(12, 50, 12, 59);
         größe(12);
     }
     // The codes of the box with a rolled-profile bottom show both pairs here.
-    const bool hprofilkasten = q >= 51 && q <= 56;
+    const bool hprofilkasten = q.wert() >= 51 && q.wert() <= 56;
     kastensteifen(
-        hprofilkasten ? Skizzensteifen{false, true, false, true} : kastensteifenNachCode(q), 50,
-        14);
+        hprofilkasten ? Skizzensteifen{false, true, false, true} : kastensteifenNachCode(q.wert()),
+        50, 14);
     strich(1);
-    if (q > 30) rechteck(27.5, 4, 5, 3);
+    if (gleichstege) rechteck(27.5, 4, 5, 3);
     größe(schrift);
 }
 
-void zeichneskizzeTS12(int16_t q, bool hk) {
+void zeichneskizzeTS12(core::Querschnittscode q, bool hk) {
     const double schrift = a().FontSize();
     skizzenanfang();
     achsenkreuzYZ(false);
     rechteck(12, 10, 2, 40);
-    zweistegoben(q);
+    zweistegoben(q.wert());
     zweistegunten(47, 20, 1);
     if (hk) hkmarke(15, 17, 15, 10, 15, 5);
     überstandUO();
     // The stiffeners the section engine expects for the code; codes outside 11 to 19 show all.
-    stegsteifen(steifenNachZiffer(q > 100 ? q - 100 : q), zweistegsteifen, 42.5f, 50, 10);
+    const int ziffer = core::jenseitsBlechkasten(q) ? q.wert() - 100 : q.wert();
+    stegsteifen(steifenNachZiffer(ziffer), zweistegsteifen, 42.5f, 50, 10);
     strich(1);
     größe(schrift);
 }

@@ -90,7 +90,7 @@ class Leser {
     std::optional<int> schaden_;
 };
 
-void schreibelisten(Schreiber& s, int16_t qtyp, const Regelsatz& satz) {
+void schreibelisten(Schreiber& s, core::Querschnittscode qtyp, const Regelsatz& satz) {
     const int letzte = letztewstliste(qtyp);
     s.zahl(letzte + 1);
     for (int j = 0; j <= letzte; ++j) {
@@ -114,7 +114,7 @@ void schreibelisten(Schreiber& s, int16_t qtyp, const Regelsatz& satz) {
 }
 
 // Lists, stiffeners: the ticked names replace those the page held.
-bool leselisten(Leser& l, int16_t qtyp, Regelsatz& satz) {
+bool leselisten(Leser& l, core::Querschnittscode qtyp, Regelsatz& satz) {
     int anzahl = 0;
     if (!l.zahl(anzahl)) return false;  // the count of lists is the form's own
     for (int j = 0; j <= letztewstliste(qtyp); ++j) {
@@ -155,8 +155,8 @@ bool leseobergurtnähte(Leser& l, bool festwert11lesen, Regelsatz& satz) {
 }
 
 // Up to 100 the intermediate deflection in %, above it the transverse stiffener spacing.
-void biegungOderAbstand(int16_t qtyp, const std::string& wert, Regelsatz& satz) {
-    if (qtyp < 30 || dateizahl(wert) <= 100) {
+void biegungOderAbstand(core::Querschnittscode qtyp, const std::string& wert, Regelsatz& satz) {
+    if (core::einfacherKasten(qtyp) || dateizahl(wert) <= 100) {
         satz.zwischenbiegung = wert;
     } else {
         satz.quersteifenabstand = wert;
@@ -191,7 +191,7 @@ void leseschweißgut(Leser& l, bool nurEines, Regelsatz& satz) {
     }
 }
 
-void leseET(Leser& l, int16_t qtyp, Regelsatz& satz) {
+void leseET(Leser& l, core::Querschnittscode qtyp, Regelsatz& satz) {
     if (!lesefestwerte(l, {0, 1, 2, 3, 4, 5, 6, 7, 8}, satz) || !leselisten(l, qtyp, satz) ||
         !l.text(satz.plattenqualitätUG) || !l.text(satz.amass[0]) ||
         !l.zustand(satz.ugurtdurchgeschweißt) || !l.text(satz.amass[1]) ||
@@ -200,7 +200,7 @@ void leseET(Leser& l, int16_t qtyp, Regelsatz& satz) {
     leseschweißgut(l, true, satz);
 }
 
-void leseZT(Leser& l, int16_t qtyp, Familie familie, Regelsatz& satz) {
+void leseZT(Leser& l, core::Querschnittscode qtyp, Familie familie, Regelsatz& satz) {
     if (!lesefestwerte(l, {0, 1, 2, 3, 4, 5, 6, 8, 9}, satz) || !leseschiene(l, satz) ||
         !leselisten(l, qtyp, satz) || !leseobergurtnähte(l, true, satz))
         return;
@@ -214,7 +214,7 @@ void leseZT(Leser& l, int16_t qtyp, Familie familie, Regelsatz& satz) {
     leseschweißgut(l, false, satz);
 }
 
-void leseWK(Leser& l, int16_t qtyp, Regelsatz& satz) {
+void leseWK(Leser& l, core::Querschnittscode qtyp, Regelsatz& satz) {
     if (!lesefestwerte(l, {0, 1, 2, 3, 4, 5, 6, 8, 9, 10}, satz) || !leselisten(l, qtyp, satz) ||
         !leseobergurtnähte(l, false, satz) || !l.text(satz.zwischenbiegung) || !l.übergehen() ||
         !lesefestwerte(l, {12, 13, 14}, satz))
@@ -224,28 +224,29 @@ void leseWK(Leser& l, int16_t qtyp, Regelsatz& satz) {
 }
 
 // Head, rules, then the part of the code band; a field missing or out of range ends it.
-void leseRegelsatz(Leser& l, int16_t qtyp, Familie familie, Regelsatz& satz) {
+void leseRegelsatz(Leser& l, core::Querschnittscode qtyp, Familie familie, Regelsatz& satz) {
     if (!(l.text(satz.datum) && l.text(satz.bearbeiter))) return;
     for (int i = 0; i < 3; ++i) {
         if (!(l.text(satz.breitenregel[i]) && l.text(satz.dickenregel[i]))) return;
     }
     if (!l.text(satz.abhängigkeitsregel)) return;
-    if (qtyp < 10) {
+    if (core::untergurtkastenOderKeiner(qtyp)) {
         leseET(l, qtyp, satz);
-    } else if (qtyp > 10 && qtyp < 200) {
+    } else if (core::überUntergurtkästen(qtyp) && core::unterWinkelkatzträgern(qtyp)) {
         leseZT(l, qtyp, familie, satz);
-    } else if (qtyp > 200) {
+    } else if (core::abWinkelkatzträgern(qtyp)) {
         leseWK(l, qtyp, satz);
     }
 }
 
 }  // namespace
 
-fs::path quregelpfad(const fs::path& regelordner, int16_t qtyp) {
-    return regelordner / ("QuRegel." + std::to_string(qtyp));
+fs::path quregelpfad(const fs::path& regelordner, core::Querschnittscode qtyp) {
+    return regelordner / ("QuRegel." + std::to_string(qtyp.wert()));
 }
 
-bool schreibeQuRegel(const fs::path& datei, int16_t qtyp, Familie familie, const Regelsatz& satz) {
+bool schreibeQuRegel(const fs::path& datei, core::Querschnittscode qtyp, Familie familie,
+                     const Regelsatz& satz) {
     Schreiber s(datei);
     s.roh().field(satz.datum).field(satz.bearbeiter);
     s.roh().endRecord();
@@ -254,7 +255,8 @@ bool schreibeQuRegel(const fs::path& datei, int16_t qtyp, Familie familie, const
         s.text(satz.dickenregel[i]);
     }
     s.text(satz.abhängigkeitsregel);
-    if (qtyp < 10) {
+    const bool untergurt = core::untergurtkastenOderKeiner(qtyp);
+    if (untergurt) {
         for (int i = 0; i <= 8; ++i) s.text(satz.festwert[i]);
     } else {
         for (int i : {0, 1, 2, 3, 4, 5, 6, 8, 9}) s.text(satz.festwert[i]);
@@ -267,13 +269,13 @@ bool schreibeQuRegel(const fs::path& datei, int16_t qtyp, Familie familie, const
         }
     }
     schreibelisten(s, qtyp, satz);
-    if (qtyp < 10) {
+    if (untergurt) {
         s.text(satz.plattenqualitätUG);
         s.text(satz.amass[0]);
         s.zustand(satz.ugurtdurchgeschweißt);
         s.text(satz.amass[1]);
         s.zustand(satz.ugurtdoppelkehlnaht);
-    } else if (qtyp > 10) {
+    } else if (core::überUntergurtkästen(qtyp)) {
         s.text(satz.amass[0]);
         s.text("0");
         s.text(satz.amass[1]);
@@ -287,7 +289,7 @@ bool schreibeQuRegel(const fs::path& datei, int16_t qtyp, Familie familie, const
         s.text(!satz.zwischenbiegung.empty() || wkatz ? satz.zwischenbiegung
                                                       : satz.quersteifenabstand);
         if (wkatz) s.text(satz.festwert[7]);
-        if (wkatz && qtyp < 200) s.text(satz.plattenqualitätOG);
+        if (wkatz && core::unterWinkelkatzträgern(qtyp)) s.text(satz.plattenqualitätOG);
     }
     if (core::mitZweiterSchiene(qtyp)) {
         for (int i : {12, 13, 14}) s.text(satz.festwert[i]);
@@ -300,7 +302,8 @@ bool schreibeQuRegel(const fs::path& datei, int16_t qtyp, Familie familie, const
     return s.schließen();
 }
 
-QuRegellesung leseQuRegel(const fs::path& datei, int16_t qtyp, Familie familie, Regelsatz& satz) {
+QuRegellesung leseQuRegel(const fs::path& datei, core::Querschnittscode qtyp, Familie familie,
+                          Regelsatz& satz) {
     std::error_code fehler;
     if (!fs::is_regular_file(datei, fehler)) return {};
     Leser l(datei);

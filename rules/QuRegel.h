@@ -44,12 +44,14 @@ struct Regelsatz {
     std::string hprofilgröße;
 };
 
-std::filesystem::path quregelpfad(const std::filesystem::path& regelordner, int16_t qtyp);
+// The file is named by the code's number.
+std::filesystem::path quregelpfad(const std::filesystem::path& regelordner,
+                                  core::Querschnittscode qtyp);
 
 // Writes the rule set through a temporary file that replaces the old one at the end; false
 // when it could not be written, which leaves the old file.
-bool schreibeQuRegel(const std::filesystem::path& datei, int16_t qtyp, Familie familie,
-                     const Regelsatz& satz);
+bool schreibeQuRegel(const std::filesystem::path& datei, core::Querschnittscode qtyp,
+                     Familie familie, const Regelsatz& satz);
 
 // What reading a rule set found: true when there was a file. A count, list number or state
 // beyond 16 bits is damage: the reading ends before it and names its field.
@@ -61,7 +63,7 @@ struct QuRegellesung {
 
 // Reads a stored rule set over the values the page holds: what the file has replaces them,
 // the rest stays. A file that ends early keeps what was read.
-QuRegellesung leseQuRegel(const std::filesystem::path& datei, int16_t qtyp, Familie familie,
-                          Regelsatz& satz);
+QuRegellesung leseQuRegel(const std::filesystem::path& datei, core::Querschnittscode qtyp,
+                          Familie familie, Regelsatz& satz);
 
 }  // namespace torvel::rules

@@ -16,30 +16,35 @@ const char* regelordner(Familie familie) {
     return "RegelnET";
 }
 
-bool angeboten(Familie familie, int16_t q) {
+bool angeboten(Familie familie, core::Querschnittscode q) {
     switch (familie) {
         case Familie::Eintr:
-            return q <= 10;
+            return core::bisUntergurtbandende(q);
         case Familie::Zweitr:
-            return (q > 10 && q < 50) || (q > 110 && q < 120);
+            return core::obenlaufkasten(q) || core::hProfilObergurt(q);
         case Familie::Wkatz:
-            return (q > 110 && q < 230) || (q > 10 && q < 30);
+            // The plain boxes and every code from the rolled top chords up to the angle
+            // trolley's H-profile forms.
+            return core::grundkasten(q) ||
+                   (core::überGewalztemHProfil(q) &&
+                    (!core::abWinkelkatzHProfil(q) || core::winkelkatzHProfil(q)));
     }
     return false;
 }
 
-int letztewstliste(int16_t q) {
-    if (q < 10) return 1;
+int letztewstliste(core::Querschnittscode q) {
+    if (core::untergurtkastenOderKeiner(q)) return 1;
     if (core::mitHProfil(q)) return 4;
-    if ((q > 10 && q < 30) || (q > 200 && q < 220)) return 3;
+    if (core::grundkasten(q) || core::winkelkatzblechgurt(q) || core::winkelkatzzweisteg(q))
+        return 3;
     return 2;
 }
 
-std::string vorgabeabhängigkeitsregel(int16_t q) {
-    if (q < 10) return "AS=BU-100-2*TS";
+std::string vorgabeabhängigkeitsregel(core::Querschnittscode q) {
+    if (core::untergurtkastenOderKeiner(q)) return "AS=BU-100-2*TS";
     if (core::zweistegig(q)) return "AS=BU-80";
-    if (q > 200) return "AS=BU-50-TS2";
-    if (q > 30 && q < 40) return "AS=BO-50-2*TS";
+    if (core::abWinkelkatzträgern(q)) return "AS=BU-50-TS2";
+    if (q.wert() > 30 && q.wert() < 40) return "AS=BO-50-2*TS";
     return "AS=BU-50-2*TS1";
 }
 

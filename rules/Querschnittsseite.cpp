@@ -296,13 +296,13 @@ void Regeln::festwert_KeyUp(int i, int& taste) {
             ziel = Festwert(1);
             break;
         case 4:
-            ziel = Festwert(qtyp > 200 ? 12 : 5);
+            ziel = Festwert(core::abWinkelkatzträgern(qtyp) ? 12 : 5);
             break;
         case 7:
             ziel = Abhängigkeitsregel();
             break;
         case 10:
-            ziel = Festwert(qtyp > 200 ? 13 : 2);
+            ziel = Festwert(core::abWinkelkatzträgern(qtyp) ? 13 : 2);
             break;
         case 12:
             ziel = Festwert(9);
@@ -357,7 +357,7 @@ void Regeln::nebeneingabenereignisse() {
                                        if (biegung->text().isEmpty()) return;
                                        cancel = !zahlfelder_.verlassen(biegung);
                                        if (cancel) return;
-                                       if (qtyp > 30) abstand->clear();
+                                       if (core::überEinfachenKästen(qtyp)) abstand->clear();
                                        färben(biegung, false);
                                    },
                                .keyPress = enterschlucken,
@@ -456,12 +456,13 @@ void Regeln::nebeneingabenereignisse() {
         connectEvents(findControl(name),
                       {.click = [this, n = nummer] { meldung(static_cast<int16_t>(n)); }});
     }
-    connectEvents(findControl("Infocommand7"), {.click = [this] {
-                      if (qtyp < 30 || qtyp > 200)
-                          meldung(70);
-                      else if (qtyp > 30 && qtyp < 200)
-                          meldung(71);
-                  }});
+    connectEvents(
+        findControl("Infocommand7"), {.click = [this] {
+            if (core::einfacherKasten(qtyp) || core::abWinkelkatzträgern(qtyp))
+                meldung(70);
+            else if (core::überEinfachenKästen(qtyp) && core::unterWinkelkatzträgern(qtyp))
+                meldung(71);
+        }});
 }
 
 void Regeln::steifennummerieren(int k) {
@@ -505,7 +506,8 @@ void Regeln::schienemittragend_Click() {
     if (familiegewählt(Familie::Eintr)) return;
     auto* box = control<QCheckBox>("schienemittragend");
     auto* combo = control<QComboBox>("ASchieneOP");
-    const bool mittragend = (familiegewählt(Familie::Wkatz) && qtyp > 200) || box->isChecked();
+    const bool mittragend =
+        (familiegewählt(Familie::Wkatz) && core::abWinkelkatzträgern(qtyp)) || box->isChecked();
     if (mittragend) {
         box->setChecked(true);
         combo->hide();
@@ -566,7 +568,7 @@ bool Regeln::querschnittsseiteverlassen() {
 }
 
 void Regeln::querschnittsseiteverwerfen() {
-    if (qtyp < 10) {
+    if (core::untergurtkastenOderKeiner(qtyp)) {
         for (int i = 0; i < 3; ++i) {
             BreitenRegel(i)->clear();
             Dickenregel(i)->clear();
@@ -620,7 +622,7 @@ void Regeln::Querschnitt_Click() {
     }
     if (change) {
         klicksperre = true;
-        Querschnitt->setCurrentIndex(Querschnitt->findData(qtyp));
+        Querschnitt->setCurrentIndex(Querschnitt->findData(qtyp.wert()));
         klicksperre = false;
         meldung(9);
         return;

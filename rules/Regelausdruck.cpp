@@ -3,25 +3,28 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/Querschnittscode.h"
 #include "core/Zahltext.h"
 
 namespace torvel::rules {
 
 namespace {
 
-// Where a section form knows TS, and where TS1 and TS2.
-bool kenntTS(int16_t qtyp) { return qtyp < 10 || (qtyp > 30 && qtyp < 50); }
-bool kenntTS12(int16_t qtyp) { return (qtyp >= 10 && qtyp <= 30) || qtyp >= 50; }
+// Where a section form knows TS (one web thickness), and where TS1 and TS2: every other code.
+bool kenntTS(core::Querschnittscode qtyp) {
+    return core::untergurtkastenOderKeiner(qtyp) || core::gleichstegig(qtyp);
+}
+bool kenntTS12(core::Querschnittscode qtyp) { return !kenntTS(qtyp); }
 // Forms whose right-hand sides do not count TS among their variable references.
-bool zähltTSnicht(int16_t qtyp) {
-    return (qtyp > 10 && qtyp < 30) || (qtyp > 110 && qtyp < 120) || qtyp > 200;
+bool zähltTSnicht(core::Querschnittscode qtyp) {
+    return core::zweistegig(qtyp) || core::abWinkelkatzträgern(qtyp);
 }
 
 bool beginntmit(std::string_view text, std::string_view anfang) {
     return text.substr(0, anfang.size()) == anfang;
 }
 
-bool kennt(std::string_view name, int16_t qtyp) {
+bool kennt(std::string_view name, core::Querschnittscode qtyp) {
     if (name == "TS") return kenntTS(qtyp);
     if (name == "TS1" || name == "TS2") return kenntTS12(qtyp);
     return true;
@@ -98,7 +101,7 @@ std::optional<Meldung> prüfeeintrag(std::string_view eintrag, Regelart regelart
 
 class Abhängigkeitsprüfung {
   public:
-    Abhängigkeitsprüfung(int16_t qtyp, const Regelsprache& sprache)
+    Abhängigkeitsprüfung(core::Querschnittscode qtyp, const Regelsprache& sprache)
         : qtyp_(qtyp), sprache_(sprache) {}
 
     Prüfung ergebnis;
@@ -147,7 +150,7 @@ class Abhängigkeitsprüfung {
                                       : name(v) == "TS" && zähltTSnicht(qtyp_))
                 continue;
             const int n = vorkommen(rechts, name(v), sprache_.allevorkommen);
-            if (n > 0 && sprache_.zweistegnamenprüfen && qtyp_ < 10 &&
+            if (n > 0 && sprache_.zweistegnamenprüfen && core::untergurtkastenOderKeiner(qtyp_) &&
                 (name(v) == "TS1" || name(v) == "TS2"))
                 return ablehnen(20, std::string(name(v)));
             summe += n;
@@ -229,7 +232,7 @@ class Abhängigkeitsprüfung {
         return anweisung(folge, v);
     }
 
-    int16_t qtyp_;
+    core::Querschnittscode qtyp_;
     const Regelsprache& sprache_;
 };
 
@@ -317,7 +320,7 @@ bool istregelzahl(std::string_view text) {
     return ziffer;
 }
 
-int suchevariable(std::string_view text, int16_t qtyp, const Regelsprache& sprache) {
+int suchevariable(std::string_view text, core::Querschnittscode qtyp, const Regelsprache& sprache) {
     for (std::size_t i = 0; i < sprache.variablen.size(); ++i) {
         const std::string_view name = sprache.variablen[i].name;
         const bool bekannt = kennt(name, qtyp);
@@ -355,7 +358,8 @@ Prüfung prüfebereichsregel(std::string_view text, Regelart art, const Regelspr
     return {};
 }
 
-Prüfung prüfeabhängigkeitsregel(std::string_view text, int16_t qtyp, const Regelsprache& sprache) {
+Prüfung prüfeabhängigkeitsregel(std::string_view text, core::Querschnittscode qtyp,
+                                const Regelsprache& sprache) {
     std::string regel = normalisiere(text, true);
     while (!regel.empty() && regel.back() == ',') regel.pop_back();
     Abhängigkeitsprüfung prüfung(qtyp, sprache);
@@ -366,13 +370,16 @@ Prüfung prüfeabhängigkeitsregel(std::string_view text, int16_t qtyp, const Re
     return prüfung.ergebnis;
 }
 
-Prüfung prüfezuweisungen(std::string_view text, int16_t qtyp) {
+Prüfung prüfezuweisungen(std::string_view text, core::Querschnittscode qtyp) {
     const Regelsprache& sprache = editorsprache();
     const std::string regel = normalisiere(text, true);
     const bool asgesetzt = regel.find("AS=") != std::string::npos;
     if (!asgesetzt) return abgelehnt(32, sprache, "AS");
     if (regel.find("UO=") != std::string::npos) return abgelehnt(33, sprache, "UO ,AS");
-    const bool mitBO = (qtyp >= 30 && qtyp <= 110) || (qtyp >= 120 && qtyp <= 200);
+    // The rail on the top flange: neither the plain boxes, the rolled top chords nor the
+    // angle trolleys.
+    const bool mitBO = !(core::einfacherKasten(qtyp) || core::hProfilObergurt(qtyp) ||
+                         core::abWinkelkatzträgern(qtyp));
     if (mitBO) {
         if (regel.find("BO", 2) == std::string::npos) return abgelehnt(39, sprache);
     } else if (regel.find("BU", 2) == std::string::npos) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Querschnittscode.h"
+
 namespace torvel::rules {
 
 // A numbered message of the window's messages file, with the text shown behind it after a
@@ -54,7 +56,7 @@ struct Regelsprache {
     bool folgezahlenprüfen = false;
     // A name a right side does not count for the section form (none: the editor's rule,
     // TS on the two-web and two-cell forms).
-    bool (*nichtgezählt)(std::string_view name, int16_t qtyp) = nullptr;
+    bool (*nichtgezählt)(std::string_view name, core::Querschnittscode qtyp) = nullptr;
 };
 // The rules editor's language: the table above.
 const Regelsprache& editorsprache();
@@ -70,7 +72,7 @@ bool istregelzahl(std::string_view text);
 
 // The first variable whose name begins the text (1 to 15, 0 none); TS, TS1 and TS2 only
 // where the section form knows them.
-int suchevariable(std::string_view text, int16_t qtyp,
+int suchevariable(std::string_view text, core::Querschnittscode qtyp,
                   const Regelsprache& sprache = editorsprache());
 // The operator the text begins with (0 none).
 int leseoperator(std::string_view text);
@@ -88,10 +90,10 @@ enum class Regelart { Breite = 1, Dicke = 2 };
 Prüfung prüfebereichsregel(std::string_view text, Regelart art,
                            const Regelsprache& sprache = editorsprache());
 // The grammar of a dependency rule.
-Prüfung prüfeabhängigkeitsregel(std::string_view text, int16_t qtyp,
+Prüfung prüfeabhängigkeitsregel(std::string_view text, core::Querschnittscode qtyp,
                                 const Regelsprache& sprache = editorsprache());
 // Which dimensions a dependency rule assigns: AS exactly once, never UO, and BU (or BO).
-Prüfung prüfezuweisungen(std::string_view text, int16_t qtyp);
+Prüfung prüfezuweisungen(std::string_view text, core::Querschnittscode qtyp);
 // The dependent distances of a project panel (the kind `abgeleitet`): of two such in the
 // table the later must be set and the earlier not besides it; each one set is set exactly
 // once without a condition; AS needs BU.

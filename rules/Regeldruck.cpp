@@ -91,7 +91,7 @@ void umbrechetext(std::string& text, int breite, std::string& rest) {
     }
 }
 
-void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
+void Regeln::regelsatzausgabe(core::Querschnittscode code, bool winkelkatze) {
     common::ausgabestart(295, testansicht, *this);
     seitenzähler = 0;
     anzahldrucke1 = 0;
@@ -112,7 +112,7 @@ void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
     a().Print(pt(1));
     a().setFontSize(14);
     a().Print();
-    a().Print(pt(12) + " " + common::combotextlesen(1, code));
+    a().Print(pt(12) + " " + common::combotextlesen(1, code.wert()));
     a().Print();
 
     const std::optional<std::vector<float>> blechdicken = leseblechdicken(pathdbmaterial);
@@ -142,10 +142,11 @@ void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
     if (core::mitHProfil(code)) a().Print(pt(28) + " " + feld("Combo1", 4) + feld("Combo1", 5));
     const std::string biegung = feld("Zwischenbiegung");
     const bool keinebiegung = biegung.empty() || biegung == "0";
-    if (code >= 10 && (code < 30 || (code > 110 && code < 120) || code > 200)) {
+    if (core::grundkastenband(code) || core::hProfilObergurt(code) ||
+        core::abWinkelkatzträgern(code)) {
         a().Print(keinebiegung ? pt(20) : pt(21) + "   " + kommastattpunkt(biegung) + " %");
     }
-    if (code > 30 && code < 50) {
+    if (core::gleichstegig(code)) {
         if (!keinebiegung) {
             a().Print(pt(23) + "  " + kommastattpunkt(biegung) + " [N/mm**2]");
         } else {
@@ -163,7 +164,7 @@ void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
         a().setCurrentY(y);
         a().setCurrentX(x);
     };
-    if (code >= 10) {
+    if (!core::untergurtkastenOderKeiner(code)) {
         const double y0 = a().CurrentY();
         a().Print(pt(15));
         const std::string schiene = feld("ASchieneOP");
@@ -179,7 +180,7 @@ void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
         if (!mittragend && !anteil.empty() && anteil != "0")
             a().Print(pt(25) + "  " + anteil + "  [%]");
     }
-    if (code > 200) {
+    if (core::abWinkelkatzträgern(code)) {
         const double y0 = a().CurrentY();
         nebeneinander(y0, 25);
         wertzeile(38, 52, 13, pt(16) + "2", "=", "  [mm];");
@@ -192,11 +193,12 @@ void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
         wertzeile(xzeichen, 85, index, bezeichnung, zeichen, einheit);
     };
     zeile(4, "UO", "=>", 60, "  [mm]");
-    if (code > 200) zeile(12, "UU", "=", 60, "  [mm]");
-    if (code < 10 || (winkelkatze && code < 30)) zeile(7, "HK", "=", 60, "  [mm]");
+    if (core::abWinkelkatzträgern(code)) zeile(12, "UU", "=", 60, "  [mm]");
+    if (core::untergurtkastenOderKeiner(code) || (winkelkatze && core::einfacherKasten(code)))
+        zeile(7, "HK", "=", 60, "  [mm]");
     zeile(5, pt(9), "=", 60, "  [mm]");
     zeile(6, pt(10), "=", 60, "  [mm]");
-    if (!winkelkatze && code < 200) zeile(0, pt(3), "=", 60, "  " + pt(27));
+    if (!winkelkatze && core::unterWinkelkatzträgern(code)) zeile(0, pt(3), "=", 60, "  " + pt(27));
     zeile(1, pt(4), feld("Ziellabel", 2) + "  ", 56, "  *Span ");
     zeile(8, pt(4), feld("Ziellabel", 7) + "  ", 56, "  *Span ");
     // The frequencies are lower bounds: printed with the editor's own "ν >".
@@ -207,8 +209,9 @@ void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
         const std::vector<std::string> gewählt = angekreuzt(WstListe(i));
         if (gewählt.empty()) continue;
         std::string kopf = feld("Wstlabel", i) + "  " + feld("Wstlabel", i + 5);
-        if (i == 0 && code < 10) kopf += "    ( = > 15 mm:  " + feld("ComboUGR") + " )";
-        if (i == 1 && winkelkatze && code < 200)
+        if (i == 0 && core::untergurtkastenOderKeiner(code))
+            kopf += "    ( = > 15 mm:  " + feld("ComboUGR") + " )";
+        if (i == 1 && winkelkatze && core::unterWinkelkatzträgern(code))
             kopf += "    ( = > 15 mm:  " + feld("ComboOGR") + " )";
         a().Print(kopf);
         einträgenebeneinander(gewählt, 5);
@@ -228,24 +231,26 @@ void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
     };
     const std::string schweißgut =
         pt(26) + "  " + Festwert(16)->text().toStdString() + " [N/mm**2]";
-    if (code < 10) {
+    if (core::untergurtkastenOderKeiner(code)) {
         naht("NahtLabel1", " =  ", 0, " [mm]; " + unten);
         naht("NahtLabel2", " =  ", 1, " [mm] ");
         a().Print(schweißgut);
-    } else if ((code > 10 && code < 30) || (code > 110 && code < 120)) {
+    } else if (core::zweistegig(code)) {
         naht("NahtLabel1", " =  ", 0, " [mm] ");
         naht("NahtLabel2", " =  ", 1, " [mm] ");
         naht("Nahtlabel3", "    =   ", 2, " [mm]; " + oben);
         a().Print(schweißgut);
-    } else if ((code > 30 && code < 110) || (code > 120 && code < 200)) {
+    } else if (core::überEinfachenKästen(code) && core::unterWinkelkatzträgern(code) &&
+               !core::hProfilband(code)) {
         naht("NahtLabel1", " =  ", 0, " [mm] ");
         naht("NahtLabel2", " =  ", 1, " [mm]; " + oben);
         a().Print(schweißgut);
-    } else if (code > 200) {
+    } else if (core::abWinkelkatzträgern(code)) {
         naht("NahtLabel2", " =  ", 1, " [mm] ");
         naht("Nahtlabel3", "    =   ", 2, " [mm]; " + oben);
         a().Print(schweißgut);
-    } else if (code == 30 || code == 110 || code == 120) {
+    } else if (core::gleichstegband(code) || core::hProfilband(code)) {
+        // 30, 110 and 120: the rest of the two bands took the branches above.
         naht("NahtLabel1", " =  ", 0, " [mm] ");
     }
     a().setCurrentY(a().CurrentY() + 2);
@@ -279,7 +284,7 @@ void Regeln::regelsatzausgabe(int16_t code, bool winkelkatze) {
 void Regeln::druckertaste() {
     const bool vorher = testansicht;
     testansicht = false;
-    if (qtyp != 10 && qtyp != 200) {
+    if (qtyp.wert() != 10 && qtyp.wert() != 200) {
         einleszustand = true;
         regelsatzlesen();
         einleszustand = false;

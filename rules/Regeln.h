@@ -69,7 +69,7 @@ class Regeln : public platform::Form,
     bool einleszustand = true;
     bool change = false;
     bool klicksperre = false;
-    int16_t qtyp = 0;
+    core::Querschnittscode qtyp;
     bool breitbild = false;
     int letztewstliste = 1;
     Nahttabelle ermüdungsspeicher{};
@@ -117,7 +117,7 @@ class Regeln : public platform::Form,
     bool Nahtbildgerahmt(int k) const { return bildrahmen_[k]; }
 
     // The printout of a rule set on the current output object.
-    void regelsatzausgabe(int16_t code, bool winkelkatze);
+    void regelsatzausgabe(core::Querschnittscode code, bool winkelkatze);
 
   protected:
     bool queryUnload(int unloadMode) override;

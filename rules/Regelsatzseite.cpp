@@ -79,9 +79,9 @@ void Regeln::seitevorbereiten() {
             {"Festwert", 13},
             {"Schienenlabel", 4},
             {"Festwert", 14}},
-           qtyp > 200);
+           core::abWinkelkatzträgern(qtyp));
     zeigen({{"Nahtabstlabel", 1}, {"Festwert", 11}}, false);
-    if (qtyp < 10) {
+    if (core::untergurtkastenOderKeiner(qtyp)) {
         zeigen({{"Festwert", 0},
                 {"ComboUGR", -1},
                 {"Infocommand5", -1},
@@ -121,7 +121,7 @@ void Regeln::seitevorbereiten() {
         beschriften("Syntaxregeln", 4, "If (BU=>400) then TS=>8");
         beschriften("Syntaxregeln", 6, "AS=BU-100-2*TS");
         Festwert(4)->setText(QStringLiteral("10"));
-    } else if (qtyp < 200) {
+    } else if (core::unterWinkelkatzträgern(qtyp)) {
         zeigen({{"Frame_Schiene", -1},
                 {"Ogurtsnahtregel", -1},
                 {"Ogurtnahtregel", -1},
@@ -244,7 +244,8 @@ void Regeln::steifenzeigen() {
     }
     if (belegung[3]) {
         STwert(1)->setText(QStringLiteral("75"));
-        STwert(2)->setText(qtyp < 10 ? QStringLiteral("50") : QStringLiteral("75"));
+        STwert(2)->setText(core::untergurtkastenOderKeiner(qtyp) ? QStringLiteral("50")
+                                                                 : QStringLiteral("75"));
     }
 }
 
@@ -384,9 +385,9 @@ bool Regeln::seiteprüfen() {
     const std::pair<QWidget*, std::string> nähte[] = {{amass(0), caption("NahtLabel1")},
                                                       {amass(1), caption("NahtLabel2")},
                                                       {amass(2), caption("Nahtlabel3")}};
-    if (qtyp < 200) pflicht.insert(pflicht.end(), {nähte[0], nähte[1]});
-    if (familiegewählt(Familie::Zweitr) && qtyp >= 10 && qtyp <= 29) pflicht.push_back(nähte[2]);
-    if (qtyp > 200 || (qtyp > 110 && qtyp < 120))
+    if (core::unterWinkelkatzträgern(qtyp)) pflicht.insert(pflicht.end(), {nähte[0], nähte[1]});
+    if (familiegewählt(Familie::Zweitr) && core::grundkastenband(qtyp)) pflicht.push_back(nähte[2]);
+    if (core::abWinkelkatzträgern(qtyp) || core::hProfilObergurt(qtyp))
         pflicht.insert(pflicht.end(), {nähte[1], nähte[2]});
     Mängelliste fehlend;
     for (const auto& [feld, name] : pflicht)
@@ -417,12 +418,13 @@ bool Regeln::seiteprüfen() {
     größerals(16, 1, caption("Nahtlabel4"));
     if (!familiegewählt(Familie::Eintr)) {
         std::vector<int> schiene{9, 10};
-        if (qtyp > 200) schiene.insert(schiene.end(), {13, 14});
+        if (core::abWinkelkatzträgern(qtyp)) schiene.insert(schiene.end(), {13, 14});
         for (int i : schiene) größerals(i, 1, caption("Schienenlabel", 0));
     }
-    if (!familiegewählt(Familie::Zweitr) && qtyp < 200) größerals(7, 1, "HK");
+    if (!familiegewählt(Familie::Zweitr) && core::unterWinkelkatzträgern(qtyp))
+        größerals(7, 1, "HK");
     größerals(4, 1, "UO");
-    if (qtyp > 200) größerals(12, 1, "UU");
+    if (core::abWinkelkatzträgern(qtyp)) größerals(12, 1, "UU");
     if (core::mitHProfil(qtyp)) {
         for (int i : {4, 5})
             if (text(findControl("Combo1", i)).empty())
@@ -448,7 +450,8 @@ void Regeln::regelfelderleeren() {
                             Dickenregel(2), Abhängigkeitsregel()})
         feld->clear();
     Festwert(0)->setText(QStringLiteral("0"));
-    Festwert(4)->setText(qtyp < 10 ? QStringLiteral("10") : QStringLiteral("50"));
+    Festwert(4)->setText(core::untergurtkastenOderKeiner(qtyp) ? QStringLiteral("10")
+                                                               : QStringLiteral("50"));
     Festwert(1)->setText(QStringLiteral("500"));
     // The frequency targets go back to their start values, horizontal 1.2 and vertical 2.2.
     Festwert(2)->setText(QStringLiteral("1.2"));

@@ -258,22 +258,26 @@ void reihenansicht(const Reihenansicht& a) {
 
 void zeichneanschluss() { reihenansicht({true, true, {20, 50, 21, 49, 33, 37}, 0, true}); }
 
-void zeichneanschluss(int16_t fall, int16_t fall1, int16_t qtyp) {
+void zeichneanschluss(int16_t fall, int16_t fall1, core::Querschnittscode qtyp) {
     zeichneanschluss(fall, fall1, qtyp, Anschlussskizzenform{});
 }
 
-void zeichneanschluss(int16_t fall, int16_t fall1, int16_t qtyp, const Anschlussskizzenform& form) {
+void zeichneanschluss(int16_t fall, int16_t fall1, core::Querschnittscode qtyp,
+                      const Anschlussskizzenform& form) {
     Reihenansicht a;
-    a.flansche = !form.flanschebis300 || qtyp < 300;
+    a.flansche = !form.flanschebis300 || core::einzellig(qtyp);
     a.innen = fall1 == 0;
     a.plattenkanten = form.plattenkanten;
-    const bool zweiStege =
-        form.stegenach100 ? qtyp < 100 : qtyp < 100 || (qtyp > 110 && qtyp < 300);
-    const bool einSteg = form.stegenach100 ? qtyp > 100 : qtyp > 100 && qtyp < 110;
+    const bool nach100 = form.stegenach100;
+    const bool zweiStege = core::vorWalzprofilen(qtyp) ||
+                           (!nach100 && core::überGewalztemHProfil(qtyp) && core::einzellig(qtyp));
+    // The double girder's rolled H-profile 110 draws no web.
+    const bool einSteg = nach100 ? core::jenseitsBlechkasten(qtyp)
+                                 : core::walzprofil(qtyp) && !core::gewalztesHProfil(qtyp);
     if (zweiStege) a.stege = {20, 50, 21, 49};
     if (einSteg) a.stege = {33, 37};
-    const bool sechsPunkte = form.stegenach100 ? qtyp > 100 : qtyp > 100 && qtyp < 300;
-    if (fall == 1 && qtyp < 100) a.punkte = 10;
+    const bool sechsPunkte = core::jenseitsBlechkasten(qtyp) && (nach100 || core::einzellig(qtyp));
+    if (fall == 1 && core::vorWalzprofilen(qtyp)) a.punkte = 10;
     if (fall == 1 && sechsPunkte) a.punkte = 6;
     reihenansicht(a);
 }

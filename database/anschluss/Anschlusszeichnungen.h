@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Querschnittscode.h"
+
 namespace torvel::database {
 
 // What a program's sketches draw otherwise than the double-girder program's and the
@@ -39,8 +41,9 @@ void zeichneanschluss();
 // The project programs' form: fall 1 names the section points P1 to P10, fall1 0 draws
 // the inner columns and BLm, the girder's section type qtyp decides flanges (below 300),
 // webs and section points.
-void zeichneanschluss(int16_t fall, int16_t fall1, int16_t qtyp);
-void zeichneanschluss(int16_t fall, int16_t fall1, int16_t qtyp, const Anschlussskizzenform& form);
+void zeichneanschluss(int16_t fall, int16_t fall1, core::Querschnittscode qtyp);
+void zeichneanschluss(int16_t fall, int16_t fall1, core::Querschnittscode qtyp,
+                      const Anschlussskizzenform& form);
 // Section through one bolt: variant 1 B, 2 A, 3 C, 4 D (the bolt alone); gewinde 1 screws
 // A or B into a tapped plate (C is always drawn with its nut).
 void zeichneanschluss1(int16_t variante, int16_t gewinde);

@@ -241,7 +241,7 @@ rules::Prüfung prüfeabhängigkeiten(std::string_view text, core::Querschnittsc
                                    int schienenort, const rules::Steifenauswahl& angekreuzt) {
     rules::Prüfung gesamt;
     for (const rules::Prüfung& p :
-         {rules::prüfeabhängigkeitsregel(text, static_cast<int16_t>(qtyp.wert()), regelsprache()),
+         {rules::prüfeabhängigkeitsregel(text, qtyp, regelsprache()),
           rules::prüfeASregel(text, schienenort == mitteOG, regelsprache()),
           rules::prüfesteifenregel(text, angekreuzt, regelsprache())}) {
         gesamt.ok = gesamt.ok && p.ok;

@@ -254,7 +254,7 @@ void Anschlussseite::skizze() {
     if (f_.ktanschluss == 1)
         database::zeichneanschlussB(richtung() == 2 ? 2 : 1, z_.oberflächensprache);
     else
-        database::zeichneanschluss(0, 0, f_.qtyp.wert());
+        database::zeichneanschluss(0, 0, f_.qtyp);
     Picture3->show();
     Picture3->raise();
 }

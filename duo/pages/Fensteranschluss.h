@@ -13,7 +13,7 @@ namespace torvel::duo {
 class Fensteranschluss : public project::Anschlusszeichnungen {
   public:
     explicit Fensteranschluss(core::Querschnittscode& qtyp) : qtyp_(qtyp) {}
-    void zeichneanschluss(int16_t fall, int16_t fall1, int16_t qtyp) override {
+    void zeichneanschluss(int16_t fall, int16_t fall1, core::Querschnittscode qtyp) override {
         qtyp_ = qtyp;
         database::zeichneanschluss(fall, fall1, qtyp);
     }

@@ -289,7 +289,7 @@ void Optimierungsregeln::schieneverbinden() {
 void Optimierungsregeln::formwählen(int16_t code) {
     formöffnen(code, 4, false, [this] {
         layout();
-        skizze([this] { drawings::zeichneprinzip(qtyp.wert(), false); });
+        skizze([this] { drawings::zeichneprinzip(qtyp, false); });
         laden();
     });
 }
@@ -367,7 +367,7 @@ void Optimierungsregeln::laden() {
     satz.schienemittragend = false;
     satz.steifenhöhe = s.stwert;
     satz.zwischenbiegung = s.zwischenbiegung;
-    if (!rules::leseQuRegel(regelquelle(), qtyp.wert(), rules::Familie::Zweitr, satz)) return;
+    if (!rules::leseQuRegel(regelquelle(), qtyp, rules::Familie::Zweitr, satz)) return;
     regelnsetzen(satz);
     for (int i = 0; i <= 12; ++i) setzetext("festwert", i, satz.festwert[satzindex(qtyp, i)]);
     if (!p_.v2025) setzetext("festwert", 12, "235");
@@ -450,8 +450,8 @@ void Optimierungsregeln::schreibeQuRegel() {
     satz.quersteifenabstand = s.quersteifenabstand;
     satz.hprofilreihe = s.hprofilreihe;
     satz.hprofilgröße = s.hprofilgröße;
-    if (!rules::schreibeQuRegel(rules::quregelpfad(p_.pathakt, qtyp.wert()), qtyp.wert(),
-                                rules::Familie::Zweitr, satz))
+    if (!rules::schreibeQuRegel(rules::quregelpfad(p_.pathakt, qtyp), qtyp, rules::Familie::Zweitr,
+                                satz))
         common::messagemittextausgeben(102, "QuRegel." + std::to_string(qtyp.wert()));
 }
 

@@ -67,7 +67,7 @@ TEST(Girderdatei, EveryReaderTakesTheCodeAtTheHeadByItsOwnRule) {
         {"good", ohne, SIZE_MAX, 12, 12, 60, 12, true, 12, 12, true},
         {"rail over the outer web", {"-12"}, SIZE_MAX, -12, 12, 60, 12, false, -12, -12, true},
         {"blanks", {"  12  "}, SIZE_MAX, 12, 12, 60, 12, true, 12, 12, true},
-        {"a blank within", {"1 2"}, SIZE_MAX, 0, 12, kein, 12, true, 12, 12, true},
+        {"a blank within", {"1 2"}, SIZE_MAX, 12, 12, kein, 12, true, 12, 12, true},
         {"half", {"11.5"}, SIZE_MAX, 12, 12, 60, 12, true, 12, 12, true},
         {"a fraction", {"12.4"}, SIZE_MAX, 12, 12, 60, 12, true, 12, 12, true},
         {"a text", {"abc"}, SIZE_MAX, 0, 0, kein, kein, true, kein, 0, false},
@@ -124,10 +124,12 @@ TEST(Girderdatei, EveryReaderTakesTheCodeAtTheHeadByItsOwnRule) {
     EXPECT_FALSE(bericht::schienenwerkstofflesen(akt, ordner / "Material", dateien()).girder);
 }
 
-// The suspension end carriage's sketch takes the code the girder's values were read by: a stored
-// fraction rounds half to even (10.6 is the box 11, not 10 below the boxes; 11.5 and 12.5 are
-// 12), its sign dropped; whole codes stay as they are.
-TEST(Girderdatei, TheSuspensionEndCarriageTakesTheCodeTheGirderWasReadBy) {
+// The suspension end carriage's sketch and the fatigue page take the code the girder's values
+// were read by: blanks anywhere dropped, a stored fraction rounded half to even in single
+// precision (10.6 is the box 11, not 10 below the boxes; 11.5 and 12.5 are 12; 12.50000001 is
+// 12.5 there, so 12, where a double would round to 13). The sketch drops the sign, the page keeps
+// it.
+TEST(Girderdatei, TheSuspensionEndCarriageAndTheFatiguePageTakeTheCodeTheGirderWasReadBy) {
     core::test::TempDir ordner;
     const fs::path akt = ordner / "projekt";
     fs::create_directories(akt);
@@ -135,20 +137,23 @@ TEST(Girderdatei, TheSuspensionEndCarriageTakesTheCodeTheGirderWasReadBy) {
         core::girdersatzzeilen(core::test::girdersatzbeispiel(12, "19.12.2026"));
     const struct {
         const char* code;
-        int16_t betrag;
-    } fälle[] = {{"10.6", 11}, {"-10.6", 11}, {"11.5", 12}, {"12.5", 12},
-                 {"11", 11},   {"12", 12},    {"-12", 12},  {"13", 13}};
+        int qtyp;
+    } fälle[] = {{"10.6", 11}, {"-10.6", -11}, {"11.5", 12},       {"12.5", 12},
+                 {"11", 11},   {"12", 12},     {"-12", -12},       {"13", 13},
+                 {"1 2", 12},  {" 1 2 ", 12},  {"12.50000001", 12}};
     for (const auto& f : fälle) {
         SCOPED_TRACE(f.code);
         test::writeBytes(akt / "Girder", girderdatei(satz, {f.code}));
         const Berichtsdateien dateien =
             berichtsdateienlesen(akt, Datenbankordner(ordner.path()), core::Krantyp::zweiträger);
-        EXPECT_EQ(bericht::trägercodebetrag(akt, dateien), f.betrag);
+        EXPECT_EQ(bericht::trägercodebetrag(akt, dateien), std::abs(f.qtyp));
+        EXPECT_EQ(trägercode(akt / "Girder"), f.qtyp);
+        EXPECT_EQ(trägercode(dateien.girder), f.qtyp);
         Trägerwerte w;
         ASSERT_TRUE(
             trägerlesen({akt, {}, 1, core::Krantyp::zweiträgerHängekran, 10000, 2000, "20.12.2026"},
                         dateien.girder, w));
-        EXPECT_EQ(std::abs(w.qtyp0.wert()), f.betrag);
+        EXPECT_EQ(w.qtyp0.wert(), f.qtyp);
     }
 }
 

@@ -631,9 +631,9 @@ void Regelrahmen::formöffnen(int16_t code, int letzteliste, bool syntaxverberge
 }
 
 fs::path Regelrahmen::regelquelle() const {
-    const fs::path eigene = rules::quregelpfad(p_.pathakt, qtyp.wert());
+    const fs::path eigene = rules::quregelpfad(p_.pathakt, qtyp);
     std::error_code fehler;
-    return fs::exists(eigene, fehler) ? eigene : rules::quregelpfad(p_.pathdbregeln, qtyp.wert());
+    return fs::exists(eigene, fehler) ? eigene : rules::quregelpfad(p_.pathdbregeln, qtyp);
 }
 
 void Regelrahmen::regelnsetzen(const rules::Regelsatz& satz) {

@@ -265,8 +265,7 @@ void nahtblock(Satz& s, const Anschlussblattform& f) {
     }
     if (!f.v2025 && (f.dicken || f.girder)) {
         if (const auto d = f.dicken ? f.dicken : trägerdickenlesen(*f.girder)) {
-            const bool doppel =
-                std::ranges::find(f.doppelstegcodes, f.qtyp) != f.doppelstegcodes.end();
+            const bool doppel = core::walzträgercode(f.qtyp, f.zweiträger);
             const Nahtmaße n = nahtbegrenzung({s.aF, s.aW}, *d, s.wc, doppel);
             s.aF = n.aF, s.aW = n.aW;
         } else if (f.unvollständigwerfen) {

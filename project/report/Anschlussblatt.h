@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "core/FileBytes.h"
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "project/compute/Nahtgrenzen.h"
 #include "project/report/Anschlusszeichnungen.h"
 
@@ -20,7 +20,8 @@ struct Anschlussblattform {
     std::string überschriftzusatz;  // behind the heading (" 2" for girder 2)
     std::string sprache = "D";      // labels of the direction sketch
     core::Krantyp krantyp = core::Krantyp::zweiträger;
-    int16_t ktanschluss = 0, qtyp = 0;
+    int16_t ktanschluss = 0;
+    core::Querschnittscode qtyp;
     bool v2025 = true;
     // Shift of the origin under which the section sketch is drawn [mm].
     float schnittversatz = 76;
@@ -43,8 +44,9 @@ struct Anschlussblattform {
     // 2012 edition: the plates as the caller read them from its own girder layout; they
     // take the place of girder.
     std::optional<Trägerdicken> dicken;
-    // Section types whose web welds are limited to 1.4 tW (else 0.7 tW).
-    std::vector<int16_t> doppelstegcodes = {102, 103, 110};
+    // Whose girder file it is: the rolled profiles' web welds are limited to 1.4 tW (else
+    // 0.7 tW), the double girder's rolled profile with a rail (103) among them.
+    bool zweiträger = true;
     // 2012 edition: the heading carries the note on the limited welds.
     bool nahthinweis = true;
     // How the connection file is read.

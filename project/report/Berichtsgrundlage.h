@@ -7,6 +7,7 @@
 
 #include "common/Fenster.h"
 #include "core/Krantyp.h"
+#include "core/Querschnittscode.h"
 #include "project/pages/Hauptfenster.h"
 #include "project/report/Berichtslauf.h"
 
@@ -22,7 +23,7 @@ struct Berichtsgrundlage : Berichtslauf {
     // The project's status flags from `fertig`.
     std::array<bool, 11> statusvektor{};
     // Section-type code last read from the girder file; 0 in a fresh window.
-    int16_t trägerqtyp = 0;
+    core::Querschnittscode trägerqtyp;
     // Logo box of the cover sheet [mm], as typed in the report window.
     std::array<std::string, 2> logoxy{"100", "14"};
     // The report window's information box; none: informations are not shown.

@@ -8,6 +8,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/report/Berichtsinhalt.h"
@@ -24,11 +25,11 @@ float zahl(const std::string& text) { return core::textzuzahl(text); }
 
 enum class Familie { F1, F2, F3, F4, F5 };
 
-Familie familie(int code) {
-    if (code < 10) return Familie::F1;
-    if (code < 30) return Familie::F2;
-    if (code < 110) return Familie::F3;
-    if (code < 120) return Familie::F4;
+Familie familie(core::Querschnittscode code) {
+    if (core::untergurtkastenOderKeiner(code)) return Familie::F1;
+    if (core::einfacherKasten(code)) return Familie::F2;
+    if (core::vorHProfilband(code)) return Familie::F3;
+    if (core::bisHProfilObergurt(code)) return Familie::F4;
     return Familie::F5;
 }
 
@@ -253,7 +254,7 @@ void trägerergebnis0(const Kastenblattwerte& w, const sectioncalc::Querschnitts
     const float y1 = static_cast<float>(a().CurrentY());
     for (const std::string& text : w.querschnittstexte) a().Print(t(240) + " " + text);
 
-    const int code = e.code;
+    const core::Querschnittscode code = e.code;
     const Familie f = familie(code);
     sectioncalc::Querschnittsbild bild = w.bild;
     bild.ys = e.ys;
@@ -263,14 +264,14 @@ void trägerergebnis0(const Kastenblattwerte& w, const sectioncalc::Querschnitts
     for (int k = 1; k <= 5; ++k) flags[k] = e.steifen[k];
     float ynext = y1;
     if (f == Familie::F5) {
-        sectioncalc::zeichnezweizeller(bild, y1 + 20, ynext, static_cast<float>(code), flags,
+        sectioncalc::zeichnezweizeller(bild, y1 + 20, ynext, static_cast<float>(code.wert()), flags,
                                        w.trägernummer);
     } else {
         float ystart = y1 + 12;
         int seite = 1;
         if (f != Familie::F3) seite = w.schieneinnen ? w.trägernummer : 3 - w.trägernummer;
-        sectioncalc::zeichnekastenpunkte(bild, ystart, ynext, static_cast<float>(code), flags,
-                                         static_cast<int16_t>(seite));
+        sectioncalc::zeichnekastenpunkte(bild, ystart, ynext, static_cast<float>(code.wert()),
+                                         flags, static_cast<int16_t>(seite));
     }
 
     querschnittswerte(w, e, f, y1);
@@ -317,18 +318,19 @@ void trägerergebnishprofil(const Hprofilblattwerte& w, const sectioncalc::Quers
     a().setCurrentY(a().CurrentY() + 25);
     if (a().CurrentY() < ynext) a().setCurrentY(ynext + 5);
     // The engine measures zs from the lower flange's mid-plane.
-    const float unten = e.code == 110 ? p.TU : p.T;
+    const core::Querschnittscode code = e.code;
+    const float unten = core::gewalztesHProfil(code) ? p.TU : p.T;
     a().Print(t(7));
     common::druckewert(45, 1, e.ys, "YS   = ", " [mm]");
     common::druckewert(45, 1, unten / 2 + e.zs, "ZS   = ", " [mm]");
-    if (p.schienemittragend && e.code == 103) {
+    if (p.schienemittragend && core::walzprofilMitSchiene(code)) {
         a().Print(t(278));
         common::druckewert(45, 1, e.ysmp, "YM   = ", " [mm]");
         common::druckewert(45, 1, unten / 2 + e.zsmp, "ZM   = ", " [mm]");
     }
     a().Print();
     a().Print();
-    if (e.code == 110 && w.material != w.materialUnten)
+    if (core::gewalztesHProfil(code) && w.material != w.materialUnten)
         a().Print(t(10) + ":    " + w.material + " ;  " + t(11) + ":    " + w.materialUnten);
     else
         a().Print(t(10) + ":    " + w.material);

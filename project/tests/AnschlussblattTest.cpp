@@ -37,7 +37,7 @@ class Blatt : public common::Druckfenster {
 // The main window's connection drawings as the database draws them.
 class Skizzen : public project::Anschlusszeichnungen {
   public:
-    void zeichneanschluss(int16_t fall, int16_t fall1, int16_t qtyp) override {
+    void zeichneanschluss(int16_t fall, int16_t fall1, core::Querschnittscode qtyp) override {
         database::zeichneanschluss(fall, fall1, qtyp);
     }
     void zeichneanschlussB(int16_t fall, const std::string& sprache) override {
@@ -304,6 +304,23 @@ TEST_F(Anschlussblatt, WeldsOfTheOldEditionAreLimitedByTheGirderPlates) {
     EXPECT_NE(text(t(50) + " (" + t(264) + ")"), nullptr);
     EXPECT_NE(text("7.0 [mm], " + t(63)), nullptr);
     EXPECT_NE(text("8.4 [mm], " + t(64)), nullptr);
+    // The rolled profiles of the girder file's program take 1.4 tW, the double girder's 103
+    // among them; every other code 0.7 tW: aW = min(10, 0.7·6) = 4.2.
+    const struct {
+        int qtyp;
+        bool zweiträger;
+        const char* steg;
+    } fälle[] = {{102, false, "8.4"}, {103, true, "8.4"}, {103, false, "4.2"},
+                 {110, false, "8.4"}, {110, true, "8.4"}, {11, true, "4.2"}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(testing::Message() << f.qtyp << (f.zweiträger ? " double" : " single"));
+        form.qtyp = f.qtyp;
+        form.zweiträger = f.zweiträger;
+        drucken(a, form);
+        EXPECT_NE(text(f.steg + std::string(" [mm], ") + t(64)), nullptr);
+    }
+    form.qtyp = 102;
+    form.zweiträger = true;
     // 2025: as entered.
     form.v2025 = true;
     drucken(satzA(), form);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
 
 #include "core/tests/TempDir.h"
 #include "database/Blechdickendaten.h"
@@ -45,9 +46,27 @@ TEST(Querschnittsformen, FamiliesAndBands) {
     const struct {
         int16_t qtyp;
         bool et, zt, wk;
-    } fälle[] = {{10, true, false, false},  {11, false, true, true},   {115, false, true, true},
-                 {35, false, true, false},  {150, false, false, true}, {215, false, false, true},
-                 {50, false, false, false}, {230, false, false, false}};
+    } fälle[] = {{10, true, false, false},
+                 {11, false, true, true},
+                 {115, false, true, true},
+                 {35, false, true, false},
+                 {150, false, false, true},
+                 {215, false, false, true},
+                 {50, false, false, false},
+                 {230, false, false, false},
+                 // The ends of each family's bands.
+                 {0, true, false, false},
+                 {9, true, false, false},
+                 {29, false, true, true},
+                 {30, false, true, false},
+                 {49, false, true, false},
+                 {110, false, false, false},
+                 {111, false, true, true},
+                 {119, false, true, true},
+                 {120, false, false, true},
+                 {200, false, false, true},
+                 {220, false, false, true},
+                 {229, false, false, true}};
     for (const auto& f : fälle) {
         EXPECT_EQ(angeboten(Familie::Eintr, f.qtyp), f.et) << f.qtyp;
         EXPECT_EQ(angeboten(Familie::Zweitr, f.qtyp), f.zt) << f.qtyp;
@@ -76,6 +95,27 @@ TEST(Querschnittsformen, FamiliesAndBands) {
     EXPECT_EQ(vorgabeabhängigkeitsregel(15), "AS=BU-80");
     EXPECT_EQ(vorgabeabhängigkeitsregel(3), "AS=BU-100-2*TS");
     EXPECT_EQ(vorgabeabhängigkeitsregel(215), "AS=BU-50-TS2");
+    // At the ends of the bands.
+    for (const auto& [qtyp, liste] : {std::pair{10, 2},
+                                      {29, 3},
+                                      {30, 2},
+                                      {201, 3},
+                                      {219, 3},
+                                      {220, 2},
+                                      {221, 4},
+                                      {229, 4},
+                                      {230, 2}})
+        EXPECT_EQ(letztewstliste(qtyp), liste) << qtyp;
+    for (const auto& [qtyp, regel] : {std::pair{30, "AS=BU-50-2*TS1"},
+                                      {31, "AS=BO-50-2*TS"},
+                                      {39, "AS=BO-50-2*TS"},
+                                      {40, "AS=BU-50-2*TS1"},
+                                      {200, "AS=BU-50-2*TS1"},
+                                      {201, "AS=BU-50-TS2"},
+                                      {9, "AS=BU-100-2*TS"},
+                                      {10, "AS=BU-50-2*TS1"},
+                                      {119, "AS=BU-80"}})
+        EXPECT_EQ(vorgabeabhängigkeitsregel(qtyp), regel) << qtyp;
 }
 
 }  // namespace

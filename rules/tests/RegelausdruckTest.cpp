@@ -101,6 +101,15 @@ TEST(Abhängigkeitsregel, WebThicknessNamesFollowTheSectionForm) {
     EXPECT_EQ(suchevariable("TS1=>8", 15), 14);
     EXPECT_EQ(suchevariable("ST3=1", 15), 11);
     EXPECT_EQ(suchevariable("XY", 15), 0);
+    // At the ends of the bands: TS below 10 and from 31 to 49, TS1 and TS2 everywhere else.
+    const struct {
+        int16_t qtyp;
+        int ts, ts1;
+    } bänder[] = {{9, 6, 6}, {10, 0, 14}, {30, 0, 14}, {31, 6, 6}, {49, 6, 6}, {50, 0, 14}};
+    for (const auto& b : bänder) {
+        EXPECT_EQ(suchevariable("TS=>8", b.qtyp), b.ts) << b.qtyp;
+        EXPECT_EQ(suchevariable("TS1=>8", b.qtyp), b.ts1) << b.qtyp;
+    }
 }
 
 TEST(Operatoren, LookupsByPositionAndTableOrder) {
@@ -134,6 +143,14 @@ TEST(Zuweisungen, AsExactlyOnceAndTheFlangeNamed) {
         {"AS=BU-50-2*TS", 35, 39, nullptr},
         {"AS=BO-50-2*TS", 35, 0, nullptr},
         {"AS=BO-50", 15, 38, nullptr},
+        // The rail on the top flange from 30 to 110 and from 120 to 200.
+        {"AS=BU-50", 30, 39, nullptr},
+        {"AS=BU-50", 110, 39, nullptr},
+        {"AS=BU-50", 120, 39, nullptr},
+        {"AS=BU-50", 200, 39, nullptr},
+        {"AS=BO-50", 29, 38, nullptr},
+        {"AS=BO-50", 119, 38, nullptr},
+        {"AS=BO-50", 201, 38, nullptr},
     };
     for (const auto& f : fälle) {
         erwarte(prüfezuweisungen(f.text, f.qtyp), {f.text, f.meldung, f.zusatz});

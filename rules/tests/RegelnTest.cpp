@@ -224,7 +224,7 @@ TEST(Querschnittsseite, ChoosingAFormReadsItsStoredRuleSet) {
     Editor e;
     e.form(Familie::Zweitr, 35);
     Regeln& f = e.fenster;
-    EXPECT_EQ(f.qtyp, 35);
+    EXPECT_EQ(f.qtyp.wert(), 35);
     EXPECT_EQ(f.Abhängigkeitsregel()->text().toStdString(),
               "AS=BO-50-2*TS, TO=>TU, If (HS=>1500) then TS=>8");
     EXPECT_EQ(f.BreitenRegel(0)->text().toStdString(), "400-1000(50)");

@@ -200,7 +200,7 @@ bool schreiberegelwerte(const fs::path& datei, const Regelseite& s, const Regeld
 
 namespace {
 // The two-cell panel's right sides do not count its first web.
-bool nichtgezählt(std::string_view name, int16_t qtyp) {
+bool nichtgezählt(std::string_view name, core::Querschnittscode qtyp) {
     return name == "TS1" && core::abWinkelkatzträgern(qtyp);
 }
 }  // namespace

@@ -400,7 +400,7 @@ void EProjekt::berichtskapitelsetzen() {
                            .v2025 = z.V2025,
                            .printersprache = z.printersprache,
                            .oberflächensprache = z.oberflächensprache,
-                           .dateien = b.dateien.get()};
+                           .dateien = b.dateien};
         AnschlussAusgabe(fall, w);
     };
     // The sheets print the result stored in Girder, loaded by querschnittsstart(1).

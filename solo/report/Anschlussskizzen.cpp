@@ -9,7 +9,7 @@
 
 namespace torvel::solo {
 
-void Anschlussskizzen::zeichneanschluss(int16_t fall, int16_t fall1, int16_t qtyp) {
+void Anschlussskizzen::zeichneanschluss(int16_t fall, int16_t fall1, core::Querschnittscode qtyp) {
     database::zeichneanschluss(fall, fall1, qtyp, database::einträgerskizzen);
 }
 
@@ -35,7 +35,7 @@ void bildziel(common::Druckfenster& f, platform::PictureBox& bild) {
 }  // namespace
 
 void ansichtzeichnen(common::Druckfenster& f, platform::PictureBox& Picture3, int16_t ktanschluss,
-                     int16_t richtung, const std::string& sprache, int16_t qtyp) {
+                     int16_t richtung, const std::string& sprache, core::Querschnittscode qtyp) {
     bildziel(f, Picture3);
     Anschlussskizzen skizzen;
     if (ktanschluss == 1)

@@ -23,7 +23,7 @@ namespace torvel::solo {
 // girder's section code comes with each bolt-row call.
 class Anschlussskizzen : public project::Anschlusszeichnungen {
   public:
-    void zeichneanschluss(int16_t fall, int16_t fall1, int16_t qtyp) override;
+    void zeichneanschluss(int16_t fall, int16_t fall1, core::Querschnittscode qtyp) override;
     void zeichneanschlussB(int16_t fall, const std::string& textsprache) override;
     void zeichneanschluss1(int16_t variante, int16_t variante1) override;
 };
@@ -33,7 +33,7 @@ class Anschlussskizzen : public project::Anschlusszeichnungen {
 // in sprache for ktanschluss 1, else the bolt rows of section code qtyp with the inner
 // columns and without points.
 void ansichtzeichnen(common::Druckfenster& f, platform::PictureBox& Picture3, int16_t ktanschluss,
-                     int16_t richtung, const std::string& sprache, int16_t qtyp);
+                     int16_t richtung, const std::string& sprache, core::Querschnittscode qtyp);
 // Connection page: the same for Picture4 and the section of variante with variante1
 // (0 "Mutter", 1 "Gewinde").
 void schnittzeichnen(common::Druckfenster& f, platform::PictureBox& Picture4, int16_t variante,

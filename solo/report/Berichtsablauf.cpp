@@ -101,7 +101,7 @@ void Berichtsablauf::querschnitte() {
             z_.kapitelgedruckt[5] = 0;
             throw std::runtime_error("Girder");
         }
-        z_.trägerqtyp = static_cast<int16_t>(typ->wert());
+        z_.trägerqtyp = *typ;
     }
     const bool geschweisst = geschweisstesblatt(z_.trägerqtyp);
     if (geschweisst ? !p_.trägerergebnis0 : !p_.trägerergebnishprofil) return;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/Feldwert.h"
 #include "core/FileBytes.h"
 #include "core/Querschnittscode.h"
 #include "duo/files/Kastenkopftraeger.h"
@@ -34,7 +33,7 @@ int trägercode(const fs::path& datei) {
 }
 
 int trägercode(const std::optional<Girderdatei>& girder) {
-    return girder && girder->kopf.code ? core::fieldInt16(*girder->kopf.code).value_or(0) : 0;
+    return girder ? girder->code.value_or(0) : 0;
 }
 
 bool nahtangeboten(core::Krantyp krantyp, core::Querschnittscode qtyp, int16_t ktanschluss,

@@ -23,7 +23,8 @@ namespace torvel::duo {
 // Section-type code of the page from the codes of girder 1 and 2 (0 for a missing file):
 // girder 2 wins, the rolled-profile code counts only when no other code is there.
 core::Querschnittscode qtypbestimmen(core::Krantyp krantyp, int t1, int t2);
-// The first item of a girder file; 0 when it is missing.
+// The section code of a girder file as the girder's values are read by it; 0 when the file is
+// missing or its code cannot be read.
 int trägercode(const std::filesystem::path& datei);
 // The same from the girder file as read (none: it cannot be read).
 int trägercode(const std::optional<Girderdatei>& girder);

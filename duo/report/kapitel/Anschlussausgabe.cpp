@@ -6,7 +6,6 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
-#include "core/Feldwert.h"
 #include "core/FileLookup.h"
 #include "core/Girderkopf.h"
 #include "duo/files/Krandatenleser.h"
@@ -27,13 +26,12 @@ bool vorhanden(const fs::path& datei) {
     return fs::exists(core::resolveNoCase(datei), fehler);
 }
 
-// The section type, the girder file's first value; Girder as the run read it.
-int16_t trägercode(const fs::path& girder, const Berichtsdateien& dateien) {
+// The section type as the girder's values are read by it; Girder as the run read it.
+core::Querschnittscode trägercode(const fs::path& girder, const Berichtsdateien& dateien) {
     const auto datei = girderdatei(dateien, girder);
-    const auto code =
-        datei && datei->kopf.code ? core::fieldInt16(*datei->kopf.code) : std::nullopt;
-    if (!code) throw std::runtime_error("girder file unreadable: " + girder.string());
-    return *code;
+    if (!datei || !datei->code)
+        throw std::runtime_error("girder file unreadable: " + girder.string());
+    return *datei->code;
 }
 
 int16_t kopfträgeranschluss(const Berichtszustand& z) {

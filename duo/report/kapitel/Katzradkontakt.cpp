@@ -80,7 +80,7 @@ void Kontaktseite::prinzipskizze() {
         const auto s =
             schienenwerkstofflesen(z.projekt.pathakt, z.projekt.pathdb / "Material", *dateien);
         if (s.girder) {
-            z.trägerqtyp = static_cast<int16_t>(s.qtyp.wert());
+            z.trägerqtyp = s.qtyp;
             rad.schienenwerkstoff = s.werkstoff;
         }
         rad.schienenhbw = s.hbw;

@@ -367,7 +367,7 @@ void trägerergebnisausgabe(Berichtszustand& z, int16_t träger) {
         girderdatei(*laufdateien(z), project::trägerpfad(z.projekt.pathakt, träger)),
         z.projekt.pathtext, heute());
     if (!d) throw std::runtime_error("girder file missing or short");
-    z.trägerqtyp = d->c.wert();
+    z.trägerqtyp = d->c;
     Trägerdatensatz satz = *d;
     auto& aus = a();
     if (aus.CurrentY() > 0) aus.setCurrentY(0);
@@ -382,7 +382,7 @@ void zeichnehprofilträger(const Berichtszustand& z, float& y, float B, float T,
     const core::Querschnittscode c = z.trägerqtyp;
     const bool mitSchiene = core::walzprofilMitSchiene(c);
     sectioncalc::Hprofilquerschnitt p;
-    p.qtyp = z.trägerqtyp;
+    p.qtyp = static_cast<float>(c.wert());
     p.H = H, p.B = B, p.S = S, p.T = T, p.R = R;
     p.hR = mitSchiene ? hr : 0;
     p.bR = mitSchiene ? br : 0;

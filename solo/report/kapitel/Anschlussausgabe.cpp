@@ -31,8 +31,8 @@ bool zahlen(const std::set<const void*>& gelesen,
 }
 
 std::optional<core::Querschnittscode> girdertyp(const Anschlussfenster& w) {
-    const auto bytes = girderquelle(w.dateien)(project::girderpfad(w.pathakt));
-    return bytes ? girdercode(*bytes) : std::nullopt;
+    const auto bytes = girderquelle(w.dateien.get())(project::girderpfad(w.pathakt));
+    return bytes ? girderfeldcode(*bytes) : std::nullopt;
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ std::optional<project::Trägerdicken> trägerdickenlesen(const fs::path& girder,
     const auto bytes = quelle(core::resolveNoCase(girder));
     if (!bytes) return std::nullopt;
     core::Einträgerlesung geschweißt = core::einträgersatzlesen(*bytes, false);
-    const auto code = girdercode(*bytes);
+    const auto code = girderfeldcode(*bytes);
     if (!code) return std::nullopt;
     const auto zahl = [](const std::string& feld) { return *core::fieldFloat(feld); };
     float tf = 0, tw = 0;
@@ -73,10 +73,10 @@ std::optional<project::Trägerdicken> trägerdickenlesen(const fs::path& girder,
 
 std::optional<int16_t> anschlusstyp(const Anschlussfenster& w, bool hängekranfrei) {
     if (hängekranfrei && w.krantyp == core::Krantyp::einträgerHängekran) return 1;
-    const Kopfträgerwahl kt = suchektname(krandatensatz(w.dateien, w.pathakt));
+    const Kopfträgerwahl kt = suchektname(krandatensatz(w.dateien.get(), w.pathakt));
     if (!kt.ok || kt.ktname.empty()) return std::nullopt;
     if (w.krantyp == core::Krantyp::einträgerHängekran) return 1;
-    const auto art = sucheKtAtyp(w.dateien, w.db, kt.ktname);
+    const auto art = sucheKtAtyp(w.dateien.get(), w.db, kt.ktname);
     return art ? art->anschluss : int16_t{1};
 }
 
@@ -111,17 +111,17 @@ void AnschlussAusgabe(int16_t fall, Anschlussfenster& w) {
     if (w.zeichnungen) f.zeichnungen = w.zeichnungen;
     f.krantyp = w.krantyp;
     f.ktanschluss = w.ktanschluss;
-    f.qtyp = static_cast<int16_t>(w.qtyp.wert());
+    f.qtyp = w.qtyp;
     f.v2025 = w.v2025;
     f.tcnurpositiv = true;
     f.tcabstand = true;
     f.nachrichtung = false;
     f.materialtext = 89;
-    f.doppelstegcodes = {102, 110};
+    f.zweiträger = false;
     f.nahthinweis = !ansicht;
-    f.bytequelle = bytequelle(w.dateien);
+    f.bytequelle = bytequelle(w.dateien.get());
     if (!ansicht && !w.v2025)
-        f.dicken = trägerdickenlesen(project::girderpfad(w.pathakt), girderquelle(w.dateien));
+        f.dicken = trägerdickenlesen(project::girderpfad(w.pathakt), girderquelle(w.dateien.get()));
     project::anschlussblatt(core::resolveNoCase(datei), f);
     if (ansicht) {
         std::error_code fehler;

@@ -5,6 +5,7 @@
 // section type first and prints through the shared sheet.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,8 +24,9 @@ namespace torvel::solo {
 bool ohnesteganschluss(core::Querschnittscode qtyp);
 
 // Top-flange and web thickness of a girder file: the 4th and the 8th value below section
-// type 100, the 6th and the 5th (the rolled profile's flange and web) from 100 on. Nothing
-// when the file is missing or ends before them. quelle gives the file's bytes.
+// type 100, the 6th and the 5th (the rolled profile's flange and web) from 100 on, the type
+// read as the girder's values are. Nothing when the file is missing or ends before them.
+// quelle gives the file's bytes.
 std::optional<project::Trägerdicken> trägerdickenlesen(
     const std::filesystem::path& girder, const core::Bytequelle& quelle = core::readFileBytes);
 
@@ -40,7 +42,7 @@ struct Anschlussfenster {
     core::Querschnittscode qtyp;  // read from the girder file while none
     int16_t ktanschluss = 1;      // set from the end carriage (1 for a suspension crane)
     // The report run's read of the project's files; none: the files are read here.
-    const Berichtsdateien* dateien = nullptr;
+    std::shared_ptr<const Berichtsdateien> dateien;
 };
 
 // The connection type of the project's end carriage: 1 for a suspension crane and for an end
@@ -48,9 +50,9 @@ struct Anschlussfenster {
 // hängekranfrei a suspension crane needs no end carriage (the page); the sheet asks for one.
 std::optional<int16_t> anschlusstyp(const Anschlussfenster& w, bool hängekranfrei);
 
-// What the page and the sheet check first: the section type, read from the girder file while
-// qtyp is none (message 185 without that file), then ktanschluss (message 180 without an end
-// carriage).
+// What the page and the sheet check first: the section type, read from the girder file as the
+// girder's values are while qtyp is none (message 185 without that file), then ktanschluss (message
+// 180 without an end carriage).
 enum class Anschlusszugang { offen, ohneträger, ohnekopfträger };
 Anschlusszugang anschlusszugang(Anschlussfenster& w, bool hängekranfrei);
 

@@ -37,8 +37,8 @@ struct Aufruf {
 
 class Zeichnungen : public project::Anschlusszeichnungen {
   public:
-    void zeichneanschluss(int16_t fall, int16_t fall1, int16_t qtyp) override {
-        merke({"zeichneanschluss", fall, fall1, std::to_string(qtyp)});
+    void zeichneanschluss(int16_t fall, int16_t fall1, core::Querschnittscode qtyp) override {
+        merke({"zeichneanschluss", fall, fall1, std::to_string(qtyp.wert())});
     }
     void zeichneanschlussB(int16_t fall, const std::string& sprache) override {
         merke({"zeichneanschlussB", fall, 0, sprache});
@@ -220,7 +220,7 @@ TEST(AnschlussAusgabe, SampleConnectionVariantAWithNut) {
     EXPECT_EQ(a[1].b, 0);
     EXPECT_EQ(a[1].links, -100);
     EXPECT_NEAR(a[0].oben - a[1].oben, 72 - 10, 1e-9);
-    EXPECT_EQ(l.z.trägerqtyp, 11);
+    EXPECT_EQ(l.z.trägerqtyp.wert(), 11);
 }
 
 TEST(AnschlussAusgabe, GroupScatterOfTheStoredForces) {
@@ -451,7 +451,14 @@ TEST(AnschlussAusgabe, TwoConnectionFilesAndTheirGirders) {
     ASSERT_EQ(a.size(), 4u);
     EXPECT_EQ(a[0].sprache, "11");
     EXPECT_EQ(a[2].sprache, "103");
-    EXPECT_EQ(l.z.trägerqtyp, 103);
+    EXPECT_EQ(l.z.trägerqtyp.wert(), 103);
+    // The code as the girder's values are read by it: blanks anywhere dropped (the 2025
+    // edition, whose welds print as stored).
+    l.z.projekt.V2025 = true;
+    schreibe(l.akt() / "Girder2", "10 3\r\n0\r\n300\r\n300\r\n11.5\r\n19\r\n0\r\n0\r\n");
+    l.drucken();
+    EXPECT_EQ(l.haupt.zeichnungen.aufrufe.at(2).sprache, "103");
+    EXPECT_EQ(l.z.trägerqtyp.wert(), 103);
 }
 
 TEST(AnschlussAusgabe, WeldedConnectionMissingFilesAndErrors) {

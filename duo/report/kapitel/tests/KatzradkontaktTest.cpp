@@ -274,7 +274,7 @@ TEST(Katzradkontakt, SuspensionCraneWorkedByHand) {
              "\"\""}));
     schreibe(t.akt() / "Girder", zeilentext(test::kastengirder(5, "S235J2 , EN 10025-2")));
     auto& r = t.drucken(kapitel);
-    EXPECT_EQ(t.z.trägerqtyp, 5);
+    EXPECT_EQ(t.z.trägerqtyp.wert(), 5);
     EXPECT_FALSE(text(r, "bh  = "));
     EXPECT_TRUE(text(r, "S235J2 , EN 10025-2"));
     EXPECT_TRUE(r.findText("141"));

@@ -261,7 +261,7 @@ TEST(Querschnittsdaten, BoxPageOfBothGirders) {
     t.z.rufendeform = &haupt;
     schreibe(t.akt() / "Girder", datei(kasten15()));
     const auto& r = t.drucken([](Berichtszustand& z) { trägerergebnisausgabe(z, 1); });
-    EXPECT_EQ(t.z.trägerqtyp, 15);
+    EXPECT_EQ(t.z.trägerqtyp.wert(), 15);
     const auto* titel = r.findText("HT 15 (1)");
     ASSERT_TRUE(titel);
     EXPECT_EQ(titel->fontSize, 20);

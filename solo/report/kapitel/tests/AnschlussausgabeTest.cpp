@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/Fenster.h"
@@ -41,7 +42,7 @@ class Skizzen : public project::Anschlusszeichnungen {
         std::string sprache;
         double links = 0, oben = 0;
     };
-    void zeichneanschluss(int16_t fall, int16_t fall1, int16_t) override {
+    void zeichneanschluss(int16_t fall, int16_t fall1, core::Querschnittscode) override {
         rufe.push_back({"zeichneanschluss", fall, fall1, {}, links(), oben()});
     }
     void zeichneanschlussB(int16_t fall, const std::string& sprache) override {
@@ -251,6 +252,23 @@ TEST_F(Anschlussausgabe, MissingGirderEndCarriageOrFile) {
     EXPECT_EQ(w.ktanschluss, 1);
 }
 
+// The sheet takes the section type the girder's values were read by: blanks anywhere dropped,
+// rounded half to even in single precision (4.50000001 is 4.5 there, so 4; as a double 5).
+TEST_F(Anschlussausgabe, TheSectionTypeIsReadAsTheGirdersValuesAre) {
+    const struct {
+        const char* code;
+        int qtyp;
+    } fälle[] = {{"1 02", 102}, {" 1 1 ", 11}, {"4.50000001", 4}, {"5.5", 6}};
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.code);
+        solo::test::writeBytes(w.pathakt / "Girder", std::string(f.code) + "\r\n1\r\n2\r\n");
+        w.qtyp = 0;
+        EXPECT_EQ(solo::anschlusszugang(w, false), solo::Anschlusszugang::offen);
+        EXPECT_EQ(w.qtyp.wert(), f.qtyp);
+        EXPECT_FALSE(inst.dialoge.wasShown(common::messagetextlesen(185)));
+    }
+}
+
 // The plates the welds are limited by: below code 100 the top flange and the web of a welded
 // girder, from 100 on the fifth and fourth value after the angle (a rolled profile's T and S).
 TEST(Traegerdickenlesen, GoodCutAndDamagedFiles) {
@@ -295,16 +313,20 @@ TEST(Traegerdickenlesen, GoodCutAndDamagedFiles) {
             EXPECT_TRUE(solo::trägerdickenlesen(girder));
         }
     }
-    // Whole codes of 16 bits, rounded.
+    // The code as the girder's values are read by it: whole codes of 16 bits, rounded, blanks
+    // anywhere dropped.
     std::vector<std::string> z = walz;
-    for (const char* code : {"70000", "101.6", "-32769", "10 2"}) {
-        z[0] = code;
+    const struct {
+        const char* code;
+        std::optional<float> flansch, steg;
+    } codes[] = {{"70000", {}, {}}, {"101.6", 19, 11}, {"-32769", {}, {}}, {"10 2", 19, 11}};
+    for (const auto& c : codes) {
+        SCOPED_TRACE(c.code);
+        z[0] = c.code;
         solo::test::writeBytes(girder, project::test::zeilentext(z));
         const auto d = solo::trägerdickenlesen(girder);
-        EXPECT_EQ(d.has_value(), std::string(code) == "101.6") << code;
-        if (d) {
-            EXPECT_EQ(d->a, 19);
-        }
+        EXPECT_EQ(d ? std::optional(d->a) : std::nullopt, c.flansch);
+        EXPECT_EQ(d ? std::optional(d->c) : std::nullopt, c.steg);
     }
 }
 
