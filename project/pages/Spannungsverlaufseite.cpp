@@ -184,6 +184,11 @@ void Spannungsverlaufseite::fokus(QWidget* w) {
 // ------------------------------------------------------------------------------- opening
 
 bool Spannungsverlaufseite::spannungsverlaufstart(int16_t modus) {
+    const auto öffnung = [this, modus] { return öffnen(modus); };
+    return v_.öffnen ? v_.öffnen(öffnung) : öffnung();
+}
+
+bool Spannungsverlaufseite::öffnen(int16_t modus) {
     const float L = v_.spannweite ? v_.spannweite() : 0;
     const Katzenwahl katzen = v_.katzen ? v_.katzen() : haupt_.suchekatze();
     const int n = std::clamp<int>(katzen.anzahlkatzen, 0, 3);

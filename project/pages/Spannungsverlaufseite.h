@@ -58,6 +58,10 @@ struct Spannungsverlaufvariante {
     // prepared: shown on the tabs 3, 41 and 42, else handed to berichtsfehler when set.
     bool meldung60still = false;
     std::function<void(int16_t meldung)> berichtsfehler;
+    // Runs one opening (spannungsverlaufstart): a variant whose values above come from one
+    // read of the project's files reads them here, for that opening alone. Unset, the opening
+    // runs as it is.
+    std::function<bool(const std::function<bool()>& öffnung)> öffnen;
 };
 
 // Length along the girder and reference point of a double-girder trolley record (lines 3 to
@@ -115,6 +119,8 @@ class Spannungsverlaufseite {
     std::array<QLabel*, 6> Spannungsverlauflabel{};
 
   private:
+    // The opening itself, inside the variant's öffnen.
+    bool öffnen(int16_t modus);
     void steuerelementeanlegen();
     void eingabeneintragen();
     void ereignisseverbinden();

@@ -197,14 +197,6 @@ std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
     return krandatensatz(pathakt);
 }
 
-std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
-                                                 const fs::path& pathakt,
-                                                 core::Massenanzahl anzahl) {
-    if (!gelesen || gelesen->pathakt != pathakt)
-        return core::krandatensatzlesen(krandatenpfad(pathakt), krandatenblöcke, anzahl);
-    return krandatensatz(*gelesen, anzahl);
-}
-
 std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien* gelesen, const Kopftrordner& db,
                                         const std::string& ktname) {
     return gelesen ? sucheKtAtyp(*gelesen, db, ktname) : sucheKtAtyp(db, ktname);

@@ -103,9 +103,6 @@ project::Dateilesung basisdatenlesen(const Berichtsdateien* gelesen,
                                      const std::filesystem::path& pathakt, project::Basisdaten& b);
 std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
                                                  const std::filesystem::path& pathakt);
-std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
-                                                 const std::filesystem::path& pathakt,
-                                                 core::Massenanzahl anzahl);
 std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien* gelesen, const Kopftrordner& db,
                                         const std::string& ktname);
 std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,

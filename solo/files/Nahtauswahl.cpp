@@ -47,13 +47,12 @@ core::Querschnittscode qtyplesen(const std::filesystem::path& pathakt,
     return girdercode(*bytes).value_or(0);
 }
 
-void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& db,
-                      core::Krantyp krantyp, Nahtfilter& f, const Berichtsdateien* gelesen) {
+void ktanschlusslesen(const Berichtsdateien& gelesen, const Kopftrordner& db, Nahtfilter& f) {
     f.ktanschluss = 1;
     f.ktart = 0;
-    if (krantyp == core::Krantyp::einträgerHängekran) return;
+    if (gelesen.krantyp == core::Krantyp::einträgerHängekran) return;
     f.ktanschluss = 0;
-    const Kopfträgerwahl kt = suchektname(krandatensatz(gelesen, pathakt));
+    const Kopfträgerwahl& kt = gelesen.kopfträger;
     if (!kt.ok) return;
     if (const auto art = sucheKtAtyp(gelesen, db, kt.ktname)) {
         f.ktanschluss = art->anschluss;

@@ -28,12 +28,9 @@ struct Berichtsdateien;
 core::Querschnittscode qtyplesen(const std::filesystem::path& pathakt,
                                  const core::Bytequelle& girder = core::readFileBytes);
 
-// Connection kind and end-carriage kind of the crane data's end carriage: suspension cranes
-// 1 and 0; no end carriage named, 0 and 0. gelesen: the report run's read of the project's
-// files (none: the files read now).
-void ktanschlusslesen(const std::filesystem::path& pathakt, const Kopftrordner& db,
-                      core::Krantyp krantyp, Nahtfilter& f,
-                      const Berichtsdateien* gelesen = nullptr);
+// Connection kind and end-carriage kind of the end carriage the crane data of gelesen name,
+// looked up in db: suspension cranes 1 and 0; no end carriage named, 0 and 0.
+void ktanschlusslesen(const Berichtsdateien& gelesen, const Kopftrordner& db, Nahtfilter& f);
 
 // Length along the girder (the first three geometry values) and reference point (the fourth)
 // of a single-girder trolley record, its bytes from bytes; false when it cannot be read that

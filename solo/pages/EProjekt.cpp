@@ -58,19 +58,17 @@ namespace torvel::solo {
 namespace fs = std::filesystem;
 using platform::ControlKind;
 
-namespace {
+Datenbankpfade EProjekt::seitendatenbank() const {
+    Datenbankpfade fenster;
+    fenster.pathdbkt = pathdbkt;
+    fenster.pathdbHprofKt = pathdbHprofKt;
+    fenster.pathdbhkt = pathdbhkt;
+    fenster.pathdbek = pathdbek;
+    fenster.pathdbwk = pathdbwk;
+    return berichtsdatenbank(z.pathdb, fenster);
+}
 
-// A page takes the report run's read of the project's files for the span of one call.
-template <class Seite>
-struct Laufdateien {
-    Laufdateien(Seite& seite, const Berichtsdateien* dateien) : s(seite) {
-        s.berichtsdateien = dateien;
-    }
-    ~Laufdateien() { s.berichtsdateien = nullptr; }
-    Laufdateien(const Laufdateien&) = delete;
-    Laufdateien& operator=(const Laufdateien&) = delete;
-    Seite& s;
-};
+namespace {
 
 using project::Platz;
 // The button row as the window's design places it; "Antriebe" ends where "Brücke" begins, so
@@ -405,17 +403,13 @@ void EProjekt::berichtskapitelsetzen() {
     };
     // The sheets print the result stored in Girder, loaded by querschnittsstart(1).
     p.querschnittsstart = [this](Berichtszustand& b, int16_t fall) {
-        const Laufdateien lauf(*querschnittsseite_, b.dateien.get());
-        querschnittsseite_->querschnittsstart(fall);
+        querschnittsseite_->querschnittsstart(fall, b.dateien);
     };
     p.trägerergebnis0 = [this](Berichtszustand&, int16_t) {
         querschnittsseite_->gespeichertesblatt();
     };
     p.trägerergebnishprofil = [this](Berichtszustand& b, int16_t) {
-        {
-            const Laufdateien lauf(*querschnittsseite_, b.dateien.get());
-            querschnittsseite_->querschnittsstart(1);
-        }
+        querschnittsseite_->querschnittsstart(1, b.dateien);
         querschnittsseite_->gespeichertesblatt();
     };
     p.ekatzdatenausgabe = [](Berichtszustand& b, const std::string& name, int16_t index,

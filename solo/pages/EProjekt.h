@@ -37,6 +37,10 @@ class EProjekt : public project::Projektfenster {
     EProjekt();
     ~EProjekt() override;
 
+    // The record folders the pages and the report read: the project's database with the
+    // window's folders.
+    Datenbankpfade seitendatenbank() const;
+
     // Hauptfenster
     project::Katzenwahl suchekatze() override { return solo::suchekatze(z.pathakt); }
     void seiteabgeschlossen(int16_t tab) override;

@@ -30,7 +30,7 @@ bool projektkopieren(const fs::path& von, const fs::path& nach) {
 }  // namespace
 
 std::optional<statik::Katzradbeweis> katzradprobe(statik::Statikauftrag a) {
-    a.dateien = berichtsdateienlesen(a.pathakt, a.db, a.krantyp);
+    a.dateien = laufdateien(nullptr, a.pathakt, a.db, a.krantyp);
     Statikkontext k;
     if (statik::eingabeteil1(a, k) || statik::eingabeteil2(a, k) || statik::kernvoraussetzungen(k))
         return std::nullopt;

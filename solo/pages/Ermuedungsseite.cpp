@@ -12,6 +12,7 @@
 #include "project/files/Katzsatz.h"
 #include "project/pages/Seitenhilfen.h"
 #include "solo/compute/ermuedung/Ermuedung.h"
+#include "solo/files/Berichtsdateien.h"
 #include "solo/files/Krandaten.h"
 #include "solo/pages/EProjekt.h"
 #include "solo/report/ermuedung/Ermuedungsnachweis.h"
@@ -28,6 +29,22 @@ bool basislesen(const fs::path& pathakt, project::Basisdaten& b) {
 
 }  // namespace
 
+std::shared_ptr<const Berichtsdateien> Ermuedungsseite::dateien() const {
+    return laufdateien(dateien_, f_.z.pathakt, f_.seitendatenbank(), f_.z.krantyp);
+}
+
+template <class Aktion>
+auto Ermuedungsseite::mitdateien(const std::shared_ptr<const Berichtsdateien>& lauf,
+                                 Aktion aktion) {
+    if (dateien_) return aktion();
+    dateien_ = laufdateien(lauf, f_.z.pathakt, f_.seitendatenbank(), f_.z.krantyp);
+    struct Freigabe {
+        std::shared_ptr<const Berichtsdateien>& d;
+        ~Freigabe() { d.reset(); }
+    } freigabe{dateien_};
+    return aktion();
+}
+
 project::Tragwerksvariante Ermuedungsseite::variante(EProjekt& f, Ermuedungsseite* seite) {
     project::Tragwerksvariante t;
     project::Projektzustand& z = f.z;
@@ -39,10 +56,10 @@ project::Tragwerksvariante Ermuedungsseite::variante(EProjekt& f, Ermuedungsseit
         return static_cast<bool>(f.fertigvektor[static_cast<std::size_t>(i)]);
     };
     t.trägerlesen = [&f, &z, seite] {
+        const auto dateien = seite->dateien();
         seite->filter.krantyp = z.krantyp;
-        seite->filter.qtyp = qtyplesen(z.pathakt, girderquelle(seite->berichtsdateien));
-        ktanschlusslesen(z.pathakt, {f.pathdbkt, f.pathdbHprofKt, f.pathdbhkt}, z.krantyp,
-                         seite->filter, seite->berichtsdateien);
+        seite->filter.qtyp = qtyplesen(z.pathakt, girderquelle(*dateien));
+        ktanschlusslesen(*dateien, {f.pathdbkt, f.pathdbHprofKt, f.pathdbhkt}, seite->filter);
     };
     t.angeboten = [seite](int naht) { return nahtangeboten(seite->filter, naht); };
     t.nahtdatenlesen = [seite] { return seite->nahtdatenlesen(); };
@@ -66,31 +83,33 @@ project::Tragwerksvariante Ermuedungsseite::variante(EProjekt& f, Ermuedungsseit
         else
             common::messageausgeben(m);
     };
-    v.spannweite = [&z, seite] {
+    v.öffnen = [seite](const std::function<bool()>& öffnung) {
+        return seite->mitdateien({}, öffnung);
+    };
+    v.spannweite = [seite] {
         project::Basisdaten b;
-        basisdatenlesen(seite->berichtsdateien, z.pathakt, b);
+        basisdatenlesen(*seite->dateien(), b);
         return core::textzuzahl(b.wert[1]);
     };
-    v.kollektivleer = [&z, seite] {
+    v.kollektivleer = [seite] {
         project::Basisdaten b;
-        basisdatenlesen(seite->berichtsdateien, z.pathakt, b);
+        basisdatenlesen(*seite->dateien(), b);
         return b.stufenlast.empty();
     };
     v.katzpuffer = [&f, &z, seite] {
         Kranstatik w;
         kranlesenstatikET({z.pathakt, f.pathdbek, f.pathdbwk, z.krantyp},
-                          krandatensatz(seite->berichtsdateien, z.pathakt), w);
+                          seite->dateien()->kransatz, w);
         const project::Endanschläge e = project::endanschläge(w.pufferstop);
         return std::array<float, 2>{e.links, e.rechts};
     };
-    v.katzen = [&z, seite] {
-        return project::suchekatze(krandatensatz(seite->berichtsdateien, z.pathakt));
-    };
+    v.katzen = [seite] { return seite->dateien()->katzen; };
     v.katzordner = [&f, &z] {
         return z.krantyp == core::Krantyp::einträgerWinkelkatze ? f.pathdbwk : f.pathdbek;
     };
     v.katzmaße = [seite](const fs::path& satz, project::Katzmaße& m) {
-        return katzmaßelesenET(satz, m.laenge, m.bezug, bytequelle(seite->berichtsdateien));
+        const auto dateien = seite->dateien();
+        return katzmaßelesenET(satz, m.laenge, m.bezug, bytequelle(*dateien));
     };
     return t;
 }
@@ -98,6 +117,10 @@ project::Tragwerksvariante Ermuedungsseite::variante(EProjekt& f, Ermuedungsseit
 Ermuedungsseite::Ermuedungsseite(EProjekt& fenster)
     : project::Tragwerksseite(fenster, fenster, variante(fenster, this)), f_(fenster) {
     smrechnung = [](Ermuedungsseite& s) { s.tragwerksmwerterechnen(); };
+}
+
+void Ermuedungsseite::starten() {
+    mitdateien({}, [this] { Tragwerksseite::starten(); });
 }
 
 void Ermuedungsseite::tragwerksmwerterechnen() {
@@ -112,7 +135,7 @@ void Ermuedungsseite::tragwerksmwerterechnen() {
     a.prozent = spannungsverlauf().prozent();
     a.überlagert = spannungsverlauf().überlagert();
     a.heute = common::heute();
-    a.dateien = berichtsdateien;
+    a.dateien = dateien();
     const Tragwerkslauf lauf = rechnetragwerksmwerte(a);
     if (lauf.werte.meldung != 0) {
         common::msgbx(*this, common::messagetextlesen(lauf.werte.meldung), 2);
@@ -148,9 +171,7 @@ void Ermuedungsseite::ermüdungsnachweis(Berichtszustand& b) {
     a.fertig = f_.fertigvektor;
     for (std::size_t i : {0u, 1u, 2u, 4u, 5u})
         if (i >= a.fertig.size() || !a.fertig[i]) return common::messageausgeben(15);
-    berichtsdateien = b.dateien.get();
-    berichtsstart(b);
-    berichtsdateien = nullptr;
+    mitdateien(b.dateien, [this, &b] { berichtsstart(b); });
     if (!ermüdungsnahtdatenschreiben()) return;
     a.pathakt = z.pathakt;
     a.pathtext = z.pathtext;
@@ -161,7 +182,7 @@ void Ermuedungsseite::ermüdungsnachweis(Berichtszustand& b) {
     a.v2025 = z.V2025;
     a.risikowert = f_.risikofaktor;  // read again at the report start
     a.heute = common::heute();
-    a.dateien = b.dateien.get();
+    a.dateien = laufdateien(b.dateien, a.pathakt, a.db, a.krantyp);
     a.listentext = common::combotextlesen;
     ermuedung::Ermüdungskapitel k;
     const ermuedung::Ermüdungsdatenstand s = ermuedung::ermüdungskapitellesen(a, k);

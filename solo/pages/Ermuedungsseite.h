@@ -4,6 +4,7 @@
 // numbers of its stress history.
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "common/Fenster.h"
 #include "project/pages/Tragwerksseite.h"
@@ -22,6 +23,8 @@ class Ermuedungsseite : public project::Tragwerksseite, public common::Infofenst
     // Button 4 "Ermüdung": the base data's risk coefficient read (message 177 from 1.2 on);
     // the caller then shows the sub-buttons 41 and 42.
     void ermüdungstart();
+    // The page entered, its readers taking one read of the project's files.
+    void starten() override;
 
     // The sm computation of the structure; by default the run from the project's files
     // (tragwerksmwerterechnen). Unset, the boxes keep their values.
@@ -32,9 +35,6 @@ class Ermuedungsseite : public project::Tragwerksseite, public common::Infofenst
     // A message of the stress history during a report run (60): set by the report's chapter
     // to enter it in the run's failure list; unset, it is shown.
     std::function<void(int16_t meldung)> berichtsfehler;
-    // The report run's read of the project's files while its chapter refreshes the page; none
-    // otherwise: the page reads the files itself.
-    const Berichtsdateien* berichtsdateien = nullptr;
     // The fatigue chapter's silent refresh of the page (tragwerkstart 1) during a report run:
     // a stress-history message enters the run's failure list.
     void berichtsstart(project::Berichtslauf& lauf);
@@ -48,8 +48,16 @@ class Ermuedungsseite : public project::Tragwerksseite, public common::Infofenst
   private:
     static project::Tragwerksvariante variante(EProjekt& fenster, Ermuedungsseite* seite);
     project::Nahtdatenladung nahtdatenlesen();
+    // The project's files of the action under way; outside one, read now for the caller.
+    std::shared_ptr<const Berichtsdateien> dateien() const;
+    // Runs one action with the project's files held for its span: the report run's read lauf
+    // when it was read for this project, else read once now. An action inside another takes
+    // the outer one's.
+    template <class Aktion>
+    auto mitdateien(const std::shared_ptr<const Berichtsdateien>& lauf, Aktion aktion);
 
     EProjekt& f_;
+    std::shared_ptr<const Berichtsdateien> dateien_;  // none between actions
 };
 
 }  // namespace torvel::solo

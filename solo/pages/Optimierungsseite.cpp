@@ -23,7 +23,6 @@
 #include "solo/pages/EProjekt.h"
 #include "solo/pages/Ergebnisprobe.h"
 #include "solo/pages/Querschnittsseite.h"
-#include "solo/report/Berichtsdatenbank.h"
 
 namespace torvel::solo {
 
@@ -389,18 +388,12 @@ std::optional<std::string> Optimierungsseite::nichtbewiesen(int code) {
     // Without a result file there is nothing to prove; view and take-over name it.
     const auto ergebnis = solo::ergebnisdatei(z_.pathopt, code);
     if (!ergebnis) return std::nullopt;
-    Datenbankpfade fenster;
-    fenster.pathdbkt = f_.pathdbkt;
-    fenster.pathdbHprofKt = f_.pathdbHprofKt;
-    fenster.pathdbhkt = f_.pathdbhkt;
-    fenster.pathdbek = f_.pathdbek;
-    fenster.pathdbwk = f_.pathdbwk;
     Ergebnisprobeauftrag a;
     statik::Statikauftrag& b = a.bericht;
     b.pathakt = z_.pathakt;
     b.pathtext = z_.pathtext;
     b.pathdbmaterial = z_.pathdb / "Material";
-    b.db = berichtsdatenbank(z_.pathdb, fenster);
+    b.db = f_.seitendatenbank();
     b.krantyp = z_.krantyp;
     b.v2025 = z_.V2025;
     b.heute = common::heute();

@@ -310,7 +310,8 @@ std::string Querschnittsseite::meldungstext(int16_t nummer) const {
 
 // ------------------------------------------------------------------------------- entry
 
-void Querschnittsseite::querschnittsstart(int16_t fall) {
+void Querschnittsseite::querschnittsstart(int16_t fall,
+                                          const std::shared_ptr<const Berichtsdateien>& lauf) {
     auto& z = f_.z;
     if (fall == 1) z.noentry = true;
     querschnittgerechnet = false;
@@ -320,6 +321,9 @@ void Querschnittsseite::querschnittsstart(int16_t fall) {
     oben(Combo1[6], 360);
     zeigen({Abmessungslabel[22], Abmessungslabel[29], Abmessungslabel[30], Abmessung[21]}, z.V2025);
     if (z.krantyp == core::Krantyp::keiner) z.krantyp = core::Krantyp::einträgerUntergurtkatze;
+    // The project's files read once for this entry, or the report run's read.
+    const Datenbankpfade db = f_.seitendatenbank();
+    const auto dateien = laufdateien(lauf, z.pathakt, db, z.krantyp);
 
     const fs::path combo =
         z.pathtext / ("Combo." + (fall == 1 ? z.printersprache : z.oberflächensprache));
@@ -331,17 +335,13 @@ void Querschnittsseite::querschnittsstart(int16_t fall) {
         Abmessungslabel[15]->show();
         zeigen({Abmessungslabel[25], Abmessungslabel[21], Infocommand10}, false);
     } else if (z.krantyp == core::Krantyp::einträgerWinkelkatze) {
-        const project::Katzenwahl katzen =
-            berichtsdateien ? project::suchekatze(krandatensatz(berichtsdateien, z.pathakt))
-                            : f_.suchekatze();
+        const project::Katzenwahl& katzen = dateien->katzen;
         if (katzen.anzahlkatzen == 0) {
             common::messageausgeben(57);
             f_.tastenreihe_Click(2);
             return;
         }
-        Datenbankpfade db;
-        db.pathdbwk = f_.pathdbwk;
-        const auto stop = katzlesenpufferstop(db, katzen.katzname[0], berichtsdateien);
+        const auto stop = katzlesenpufferstop(db, katzen.katzname[0], dateien.get());
         orientierung_ = stop ? stop->orientierung : -1;
         liste = querschnittsliste(combo, core::Krantyp::einträgerWinkelkatze, orientierung_);
         winkelkatzlayout(orientierung_);
@@ -357,7 +357,7 @@ void Querschnittsseite::querschnittsstart(int16_t fall) {
     Trägername->setText(LabelTrägername->text());
     std::error_code fehler;
     if (fs::is_regular_file(z.pathakt / "Girder", fehler))
-        querschnittlesen(z.pathakt / "Girder", fall);
+        querschnittlesen(z.pathakt / "Girder", fall, *dateien);
     z.noentry = false;
     if (fall == 1) return;
     Frame_Querschnittsdaten->show();
@@ -395,10 +395,11 @@ void Querschnittsseite::winkelkatzlayout(int16_t o) {
 
 // ------------------------------------------------------------------------------- girder file
 
-bool Querschnittsseite::querschnittlesen(const fs::path& pfad, int16_t fall) {
+bool Querschnittsseite::querschnittlesen(const fs::path& pfad, int16_t fall,
+                                         const Berichtsdateien& dateien) {
     Querschnittseingaben s = eingaben();
     const Querschnittsinhalt inhalt =
-        solo::querschnittlesen(pfad, s, heute(), girderquelle(berichtsdateien));
+        solo::querschnittlesen(pfad, s, heute(), girderquelle(dateien));
     qtyp = s.qtyp;
     // The choice runs before the stored values go in, so they replace its defaults.
     const int eintrag = Querschnitt->findData(qtyp.wert());

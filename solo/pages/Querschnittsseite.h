@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,12 +47,11 @@ class Querschnittsseite : public project::Querschnittsseitenbasis {
     bool übernahmeschreiben(const std::string& vorigername);
 
     // fall 0 enters the page; 1 loads the stored section for an output without showing it.
-    void querschnittsstart(int16_t fall);
-    // The report run's read of the project's files while its section chapter loads the page;
-    // none otherwise: the page reads the files itself.
-    const Berichtsdateien* berichtsdateien = nullptr;
+    // lauf: the report run's read of the project's files; none, the page reads them once.
+    void querschnittsstart(int16_t fall, const std::shared_ptr<const Berichtsdateien>& lauf = {});
     // False when the file is damaged (a message said so; the page keeps what was read).
-    bool querschnittlesen(const std::filesystem::path& pfad, int16_t fall);
+    bool querschnittlesen(const std::filesystem::path& pfad, int16_t fall,
+                          const Berichtsdateien& dateien);
     void querschnitt1verlassen(bool& abbruch);
     void querschnittleeren();
     void nahtmassbegrenzen();

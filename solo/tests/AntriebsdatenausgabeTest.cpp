@@ -95,7 +95,12 @@ class Antriebskapitel : public test::Solodruckprobe {
     }
     Datenbankpfade db() const { return Datenbankpfade(z.projekt.pathdb); }
     Kranbahnergebnis bahnlasten() const {
-        Kranbahnauftrag a{z.projekt.pathakt, z.projekt.pathtext, db(), z.krantyp, 0};
+        Kranbahnauftrag a{z.projekt.pathakt,
+                          z.projekt.pathtext,
+                          db(),
+                          z.krantyp,
+                          0,
+                          laufdateien(nullptr, z.projekt.pathakt, db(), z.krantyp)};
         if (z.krantyp == core::Krantyp::einträgerHängekran) a.ktanschluss = 1;
         bool ok = false;
         Kranbahnergebnis e;

@@ -171,31 +171,58 @@ TEST(Berichtsdateien, TheCallersRecordIsTheRunsOrTheFilesReadOnce) {
     }
 }
 
-std::vector<std::string> kranwerte(const Berichtsdateien* d, const fs::path& akt,
-                                   const Datenbankpfade& db) {
+std::vector<std::string> kranwerte(const Berichtsdateien& d, const Datenbankpfade& db) {
     std::vector<std::string> w;
     const auto blöcke = [&w](const std::optional<core::Krandatensatz>& satz) {
         if (!satz) return w.push_back("kein Satz");
         for (const std::string& f : satz->folge()) w.push_back(f);
         w.push_back(std::to_string(satz->danach.size()));
     };
-    blöcke(krandatensatz(d, akt));
+    blöcke(d.kransatz);
     // Each count stands for one row.
-    blöcke(krandatensatz(d, akt, [](std::string_view) -> std::optional<int> { return 1; }));
+    blöcke(krandatensatz(d, [](std::string_view) -> std::optional<int> { return 1; }));
     Kranprojekt p;
-    p.pathakt = akt;
+    p.pathakt = d.pathakt;
     Krandatenseite s;
-    krandatenset(p, s, krandatensatz(d, akt));
+    krandatenset(p, s, d.kransatz);
     w.insert(w.end(), s.Krandaten.begin(), s.Krandaten.end());
     w.insert(w.end(), s.KranKatzCombo.begin(), s.KranKatzCombo.end());
     w.push_back(s.KopfträgerCombo);
-    const project::Katzenwahl k = project::suchekatze(krandatensatz(d, akt));
+    w.push_back(std::to_string(d.katzen.anzahlkatzen));
+    w.insert(w.end(), std::begin(d.katzen.katzname), std::end(d.katzen.katzname));
+    Nahtfilter f;
+    ktanschlusslesen(d, {db.pathdbkt, db.pathdbHprofKt, db.pathdbhkt}, f);
+    w.push_back(std::to_string(f.ktanschluss) + " " + std::to_string(f.ktart));
+    return w;
+}
+
+// The same values from the readers of the file, the end carriage's connection looked up in
+// the record folders.
+std::vector<std::string> kranwerteausdatei(const fs::path& akt, const Datenbankpfade& db) {
+    std::vector<std::string> w;
+    const auto blöcke = [&w](const std::optional<core::Krandatensatz>& satz) {
+        if (!satz) return w.push_back("kein Satz");
+        for (const std::string& f : satz->folge()) w.push_back(f);
+        w.push_back(std::to_string(satz->danach.size()));
+    };
+    const std::optional<core::Krandatensatz> satz = krandatensatz(akt);
+    blöcke(satz);
+    blöcke(core::krandatensatzlesen(krandatenpfad(akt), krandatenblöcke,
+                                    [](std::string_view) -> std::optional<int> { return 1; }));
+    Kranprojekt p;
+    p.pathakt = akt;
+    Krandatenseite s;
+    krandatenset(p, s, satz);
+    w.insert(w.end(), s.Krandaten.begin(), s.Krandaten.end());
+    w.insert(w.end(), s.KranKatzCombo.begin(), s.KranKatzCombo.end());
+    w.push_back(s.KopfträgerCombo);
+    const project::Katzenwahl k = project::suchekatze(satz);
     w.push_back(std::to_string(k.anzahlkatzen));
     w.insert(w.end(), std::begin(k.katzname), std::end(k.katzname));
-    Nahtfilter f;
-    ktanschlusslesen(akt, {db.pathdbkt, db.pathdbHprofKt, db.pathdbhkt},
-                     core::Krantyp::einträgerUntergurtkatze, f, d);
-    w.push_back(std::to_string(f.ktanschluss) + " " + std::to_string(f.ktart));
+    const Kopfträgerwahl kt = suchektname(satz);
+    const auto art = kt.ok ? sucheKtAtyp({db.pathdbkt, db.pathdbHprofKt, db.pathdbhkt}, kt.ktname)
+                           : std::nullopt;
+    w.push_back(art ? std::to_string(art->anschluss) + " " + std::to_string(art->kttyp) : "0 0");
     return w;
 }
 
@@ -216,15 +243,16 @@ TEST(Berichtsdateien, CraneDataFromTheRunsReadIsWhatTheFileGives) {
     for (const auto& [name, ändern] : fälle) {
         SCOPED_TRACE(name);
         schreibe(krandaten, ändern(gespeichert));
-        const auto erwartet = kranwerte(nullptr, b.p.pathakt, b.p.db);
+        const auto erwartet = kranwerteausdatei(b.p.pathakt, b.p.db);
         const Berichtsdateien lauf =
             berichtsdateienlesen(b.p.pathakt, b.p.db, core::Krantyp::einträgerUntergurtkatze);
         fs::remove(krandaten);
-        EXPECT_EQ(kranwerte(&lauf, b.p.pathakt, b.p.db), erwartet);
-        EXPECT_NE(kranwerte(nullptr, b.p.pathakt, b.p.db), erwartet);
-        // Another project's crane data are its own: none here.
-        EXPECT_EQ(kranwerte(&lauf, b.t / "q", b.p.db), kranwerte(nullptr, b.t / "q", b.p.db));
-        EXPECT_FALSE(krandatensatz(&lauf, b.t / "q").has_value());
+        EXPECT_EQ(kranwerte(lauf, b.p.db), erwartet);
+        // Read again, the file is gone.
+        const Berichtsdateien neu =
+            berichtsdateienlesen(b.p.pathakt, b.p.db, core::Krantyp::einträgerUntergurtkatze);
+        EXPECT_EQ(kranwerte(neu, b.p.db), kranwerteausdatei(b.p.pathakt, b.p.db));
+        EXPECT_NE(kranwerte(neu, b.p.db), erwartet);
     }
 }
 
@@ -257,21 +285,19 @@ TEST(Berichtsdateien, ConnectionTypeFromTheRunsReadIsWhatTheLookupGives) {
         ASSERT_TRUE(satz);
         schreibe(satz->datei, ändern(lies(satz->datei)));
         const std::string erwartet = artwert(sucheKtAtyp(ordner, kt));
-        Nahtfilter ausdatei;
-        ktanschlusslesen(p.pathakt, ordner, core::Krantyp::einträgerUntergurtkatze, ausdatei);
-
         const Berichtsdateien lauf =
             berichtsdateienlesen(p.pathakt, p.db, core::Krantyp::einträgerUntergurtkatze);
         EXPECT_EQ(artwert(lauf.ktart), erwartet);
         fs::remove(satz->datei);
-        EXPECT_EQ(artwert(sucheKtAtyp(&lauf, ordner, kt)), erwartet);
+        EXPECT_EQ(artwert(sucheKtAtyp(lauf, ordner, kt)), erwartet);
+        // The structure page's filter: kinds 0 0 when the lookup gives none.
         Nahtfilter auslauf;
-        ktanschlusslesen(p.pathakt, ordner, core::Krantyp::einträgerUntergurtkatze, auslauf, &lauf);
-        EXPECT_EQ(auslauf.ktanschluss, ausdatei.ktanschluss);
-        EXPECT_EQ(auslauf.ktart, ausdatei.ktart);
+        ktanschlusslesen(lauf, ordner, auslauf);
+        EXPECT_EQ(artwert(Anschlussart{auslauf.ktanschluss, auslauf.ktart}),
+                  erwartet == "keine" ? "0 0" : erwartet);
         // Folders the run did not read: looked up there, where the record is gone.
         const Kopftrordner andere{t / "leer", t / "leer", p.db.pathdbhkt};
-        EXPECT_EQ(artwert(sucheKtAtyp(&lauf, andere, kt)), "keine");
+        EXPECT_EQ(artwert(sucheKtAtyp(lauf, andere, kt)), "keine");
     }
 }
 

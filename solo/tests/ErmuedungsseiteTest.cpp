@@ -20,6 +20,7 @@
 #include "project/pages/Spannungsverlaufseite.h"
 #include "rules/Nahtdaten.h"
 #include "solo/compute/ermuedung/Ermuedung.h"
+#include "solo/files/Berichtsdateien.h"
 #include "solo/files/Nahtauswahl.h"
 #include "solo/pages/EProjekt.h"
 #include "solo/pages/Ermuedungsseite.h"
@@ -137,8 +138,9 @@ TEST(Nahtauswahl, SamplesGiveSectionCodeAndConnection) {
         const fs::path db = inst.daten() / "DATENBANK";
         Nahtfilter n;
         EXPECT_EQ(qtyplesen(inst.projekt()).wert(), f.qtyp);
-        ktanschlusslesen(inst.projekt(), {db / "Kopftr", db / "HProfKopftr", db / "HKopftr"},
-                         core::einträgerkrantyp(f.krantyp), n);
+        const Berichtsdateien dateien = berichtsdateienlesen(inst.projekt(), Datenbankpfade(db),
+                                                             core::einträgerkrantyp(f.krantyp));
+        ktanschlusslesen(dateien, {db / "Kopftr", db / "HProfKopftr", db / "HKopftr"}, n);
         EXPECT_EQ(n.ktart, f.ktart);
         if (f.krantyp == 2)
             EXPECT_EQ(n.ktanschluss, 1);
@@ -605,6 +607,7 @@ TEST_F(Tragwerk_, EntryAndAcceptComputeTheSmValuesFromTheStoredHistory) {
     a.fahrten = ermuedung::fahrtlisten(*wege);
     a.prozent = wege->einheit == 1;
     a.überlagert = wege->überlagert;
+    a.dateien = laufdateien(nullptr, a.pathakt, a.db, a.krantyp);
     const Tragwerkslauf lauf = rechnetragwerksmwerte(a);
     ASSERT_TRUE(lauf.werte.gerechnet);
     for (int i = 1; i <= 3; ++i) {

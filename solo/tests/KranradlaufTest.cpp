@@ -29,6 +29,11 @@ using test::schreibe;
 // One cycle of trolley 1 standing at 4000 mm, loaded and empty.
 struct Probelauf : test::Radprobelauf {
     Probelauf() : Radprobelauf(project::Fahrtwerte{4000, 4000, 4000, 100}) {}
+    // The runway loads' request of the under-running crane, the project's files read now.
+    Kranbahnauftrag bahnauftrag() const {
+        const core::Krantyp typ = core::Krantyp::einträgerUntergurtkatze;
+        return {a.pathakt, a.pathtext, a.db, typ, 0, laufdateien(nullptr, a.pathakt, a.db, typ)};
+    }
 };
 
 // Krandaten with a wheel base of 0 (its third line): the runway loads fail.
@@ -83,10 +88,7 @@ TEST(Kranradlauf, GathersTheSampleInputsFromItsFiles) {
     // Rows 0 and 5 and the guide moments are those of the silent runway-load run.
     Kranbahnergebnis bahn;
     Kranbahndruckwerte d;
-    ASSERT_EQ(kranbahnrechnen({p.a.pathakt, p.a.pathtext, p.a.db,
-                               torvel::core::Krantyp::einträgerUntergurtkatze, 0},
-                              bahn, d),
-              Kranbahnstand::gerechnet);
+    ASSERT_EQ(kranbahnrechnen(p.bahnauftrag(), bahn, d), Kranbahnstand::gerechnet);
     for (std::size_t i = 1; i <= 4; ++i) {
         EXPECT_FLOAT_EQ(e.radlast0[i], bahn.radlast[i][0]) << i;
         EXPECT_FLOAT_EQ(e.radlast5[i], bahn.radlast[i][5]) << i;
@@ -118,10 +120,7 @@ TEST(Kranradlauf, ARolledGirderWeighsItsAreaWithOrWithoutALowerProfile) {
         Probelauf p;
         std::ofstream(p.a.pathakt / "Girder", std::ios::binary | std::ios::trunc) << girder(unten);
         Kranbahndruckwerte d;
-        ASSERT_EQ(kranbahnrechnen({p.a.pathakt, p.a.pathtext, p.a.db,
-                                   torvel::core::Krantyp::einträgerUntergurtkatze, 0},
-                                  bahn[unten], d),
-                  Kranbahnstand::gerechnet)
+        ASSERT_EQ(kranbahnrechnen(p.bahnauftrag(), bahn[unten], d), Kranbahnstand::gerechnet)
             << unten;
     }
     for (std::size_t i = 1; i <= 4; ++i)
@@ -289,8 +288,7 @@ TEST(Kranradlauf, FatigueReferenceForcesFromTheRunwayLoads) {
     rad.führung = Führungsrollensatz{};
     rad.führung->mass = {"300", "125", "40", "5", "50", "", "", "2"};
     ASSERT_TRUE(kranradschreiben(p.a.pathakt, rad, core::Krantyp::einträgerUntergurtkatze));
-    const Kranbahnauftrag bahnauftrag{p.a.pathakt, p.a.pathtext, p.a.db,
-                                      torvel::core::Krantyp::einträgerUntergurtkatze, 0};
+    const Kranbahnauftrag bahnauftrag = p.bahnauftrag();
     Kranbahnergebnis bahn;
     Kranbahndruckwerte d;
     ASSERT_EQ(kranbahnrechnen(bahnauftrag, bahn, d), Kranbahnstand::gerechnet);
@@ -303,8 +301,8 @@ TEST(Kranradlauf, FatigueReferenceForcesFromTheRunwayLoads) {
     e.führungsweite = 2740;
     e.acc = 0.2f;
     // As the fatigue chapter forms them: the inputs read, then the forces.
-    const auto rechnen = [&bahnauftrag](Kranradermüdungseingaben x) {
-        return kranradermüdungseingabenlesen(bahnauftrag, x, false)
+    const auto rechnen = [&p](Kranradermüdungseingaben x) {
+        return kranradermüdungseingabenlesen(p.bahnauftrag(), x, false)
                    ? std::optional(Kranradermüdung(x))
                    : std::nullopt;
     };

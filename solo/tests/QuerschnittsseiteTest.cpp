@@ -19,6 +19,7 @@
 #include "platform/RecorderOutput.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
+#include "solo/files/Kopftraegerdaten.h"
 #include "solo/pages/EProjekt.h"
 #include "solo/pages/Querschnittsseite.h"
 #include "solo/tests/Soloinstallation.h"
@@ -323,6 +324,24 @@ TEST_F(Querschnittsseite_, OutputModeLoadsTheShippedSectionWithoutShowingIt) {
     ASSERT_FALSE(s().ergebniszeilen.empty());
     EXPECT_EQ(s().ergebniszeilen.front(), "0.50000000E+01");
     EXPECT_TRUE(inst.dialoge.texts().empty());
+}
+
+// Handed the report run's read, the page loads the girder as the run read it; without one it
+// reads the file as it is now.
+TEST_F(Querschnittsseite_, OutputModeTakesTheRunsReadOfTheGirder) {
+    fenster = std::make_unique<EProjekt>();
+    ASSERT_TRUE(fenster->laden());
+    const auto lauf =
+        laufdateien(nullptr, fenster->z.pathakt, fenster->seitendatenbank(), fenster->z.krantyp);
+    const fs::path girder = fenster->z.pathakt / "Girder";
+    std::string bytes = bytesOf(girder);
+    // The third value, the top flange width, 450 in the sample.
+    ASSERT_EQ(bytes.substr(0, 11), "5\r\n0\r\n450\r\n");
+    writeBytes(girder, bytes.replace(6, 3, "460"));
+    s().querschnittsstart(1, lauf);
+    EXPECT_EQ(s().Abmessung[0]->text(), "450");
+    s().querschnittsstart(1);
+    EXPECT_EQ(s().Abmessung[0]->text(), "460");
 }
 
 // The view button prints the box sheet from the page's one engine run: code 1 of the hand

@@ -379,6 +379,12 @@ struct Probelauf {
     }
 };
 
+// The request with the project's files read now, as the page reads them for one computation.
+Tragwerksauftrag gelesen(Tragwerksauftrag a) {
+    a.dateien = laufdateien(nullptr, a.pathakt, a.db, a.krantyp);
+    return a;
+}
+
 // What each sample's files hold: base data (span, cycles, kQ, crane path, P class), crane
 // data (overhangs), drives (crane 40, 40, 20 m/min; 0.2, 0.2, 0.15 m/s²) and the trolleys.
 TEST(Tragwerksermuedung, GathersTheInputsOfTheSamples) {
@@ -440,7 +446,7 @@ TEST(Tragwerksermuedung, GathersTheInputsOfTheSamples) {
         Probelauf p(f.projekt, f.krantyp);
         p.a.fahrten[0] = {f.zeile};
         if (f.katzen == 2) p.a.fahrten[3] = {{5000, 11000, 5000, 40}};
-        const Tragwerkslesung l = tragwerkseingaben(p.a);
+        const Tragwerkslesung l = tragwerkseingaben(gelesen(p.a));
         ASSERT_TRUE(l.eingaben) << f.projekt;
         const Ermuedungseingaben& e = *l.eingaben;
         EXPECT_EQ(e.bauart, project::Trägerbauart::einträger);
@@ -469,7 +475,7 @@ TEST(Tragwerksermuedung, GathersTheInputsOfTheSamples) {
         EXPECT_FLOAT_EQ(e.kh, t.ehs[0][5]) << f.projekt;
         EXPECT_NE(e.kv, 0) << f.projekt;
 
-        const Tragwerkslauf lauf = rechnetragwerksmwerte(p.a);
+        const Tragwerkslauf lauf = rechnetragwerksmwerte(gelesen(p.a));
         ASSERT_TRUE(lauf.werte.gerechnet) << f.projekt << " " << lauf.werte.meldung;
         for (std::size_t i = 0; i < 3; ++i) {
             EXPECT_GT(lauf.werte.sm[i], 0) << f.projekt << " " << i;
@@ -484,12 +490,12 @@ TEST(Tragwerksermuedung, GathersTheInputsOfTheSamples) {
 TEST(Tragwerksermuedung, SecondOverhangOfAnUnderslungCraneIsDropped) {
     Probelauf p("sample", 0);
     p.a.fahrten[0] = {{3000, 12000, 3000, 100}};
-    const Tragwerkslauf ohne = rechnetragwerksmwerte(p.a);
+    const Tragwerkslauf ohne = rechnetragwerksmwerte(gelesen(p.a));
     auto zeilen = project::test::zeilen(project::test::lies(p.a.pathakt / "Krandaten"));
     ASSERT_EQ(zeilen.at(31), "");  // the second overhang, after the guide flags
     zeilen.at(31) = "300";
     project::test::schreibe(p.a.pathakt / "Krandaten", project::test::zeilentext(zeilen));
-    const Tragwerkslauf mit = rechnetragwerksmwerte(p.a);
+    const Tragwerkslauf mit = rechnetragwerksmwerte(gelesen(p.a));
     EXPECT_TRUE(mit.ktAsymm);
     EXPECT_FALSE(ohne.ktAsymm);
     ASSERT_TRUE(mit.werte.gerechnet);
@@ -522,9 +528,27 @@ TEST(Tragwerksermuedung, StopsOfTheRun) {
         Probelauf p("sample", 0);
         p.a.fahrten[0] = {{3000, 12000, 3000, 100}};
         f.setzen(p.a);
-        const Tragwerkslauf lauf = rechnetragwerksmwerte(p.a);
+        const Tragwerkslauf lauf = rechnetragwerksmwerte(gelesen(p.a));
         EXPECT_EQ(lauf.werte.meldung, f.meldung) << f.fall;
         EXPECT_FALSE(lauf.werte.gerechnet) << f.fall;
+    }
+}
+
+// The run takes the project's base data, crane data and girder as they were read: each removed
+// after the read leaves the values as they were.
+TEST(Tragwerksermuedung, TakesTheProjectFilesAsTheyWereRead) {
+    for (const char* datei : {"Basisdaten", "Krandaten", "Girder"}) {
+        Probelauf p("sample", 0);
+        p.a.fahrten[0] = {{3000, 12000, 3000, 100}};
+        const Tragwerksauftrag a = gelesen(p.a);
+        const Tragwerkslauf vorher = rechnetragwerksmwerte(a);
+        ASSERT_TRUE(vorher.werte.gerechnet);
+        ASSERT_TRUE(fs::remove(a.pathakt / datei)) << datei;
+        const Tragwerkslauf nachher = rechnetragwerksmwerte(a);
+        EXPECT_TRUE(nachher.werte.gerechnet) << datei;
+        EXPECT_EQ(nachher.werte.SmWert, vorher.werte.SmWert) << datei;
+        // Read again, the file is missing.
+        EXPECT_EQ(rechnetragwerksmwerte(gelesen(p.a)).werte.meldung, 21) << datei;
     }
 }
 
@@ -542,7 +566,7 @@ TEST(Tragwerksermuedung, StressHistoryFromKatzwege) {
     ASSERT_EQ(p.a.fahrten[3].size(), 2u);
     EXPECT_EQ(p.a.fahrten[3][1], (project::Fahrtwerte{4000, 12000, 4000, 2}));
     EXPECT_TRUE(p.a.fahrten[1].empty());
-    const Tragwerkslauf aus = rechnetragwerksmwerte(p.a);
+    const Tragwerkslauf aus = rechnetragwerksmwerte(gelesen(p.a));
     ASSERT_TRUE(aus.werte.gerechnet);
 
     Probelauf q("sample", 0);
@@ -550,7 +574,7 @@ TEST(Tragwerksermuedung, StressHistoryFromKatzwege) {
     q.a.überlagert = true;
     q.a.fahrten[0] = {{3000, 12000, 3000, 6}};
     q.a.fahrten[3] = {{5000, 11000, 5000, 4}, {4000, 12000, 4000, 2}};
-    EXPECT_EQ(rechnetragwerksmwerte(q.a).werte.SmWert, aus.werte.SmWert);
+    EXPECT_EQ(rechnetragwerksmwerte(gelesen(q.a)).werte.SmWert, aus.werte.SmWert);
 }
 
 }  // namespace

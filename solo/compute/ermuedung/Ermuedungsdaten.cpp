@@ -131,7 +131,7 @@ bool kopfträger(const Ermüdungsauftrag& a, const Kranstatik& kd, float& gesamt
     if (a.krantyp == Krantyp::einträgerHängekran) {
         if (!core::isSinglePathComponent(kd.ktname)) return false;
         const auto h = project::hktlesen(a.db.pathdbhkt / kd.ktname, kd.radstand, führung,
-                                         gesamtmasse, bytequelle(a.dateien));
+                                         gesamtmasse, bytequelle(*a.dateien));
         if (!h) return false;
         e.ktanschluss = 1;
         e.kthöhe = h->kthöhe;
@@ -154,13 +154,13 @@ bool kopfträger(const Ermüdungsauftrag& a, const Kranstatik& kd, float& gesamt
     if (!satz) return false;
     k.hprofilkopfträger = satz->hprofil;
     if (satz->hprofil) {
-        const auto h = project::HProfktlesenET(kopftrfelder(a.dateien, satz->datei), kd.radstand,
+        const auto h = project::HProfktlesenET(kopftrfelder(*a.dateien, satz->datei), kd.radstand,
                                                führung, gesamtmasse);
         if (h) standkopfträger(*h, k);
         return h.has_value();
     }
     const auto h =
-        ktlesenET(kopftrfelder(a.dateien, satz->datei), kd.radstand, führung, gesamtmasse);
+        ktlesenET(kopftrfelder(*a.dateien, satz->datei), kd.radstand, führung, gesamtmasse);
     if (h) standkopfträger(*h, k);
     return h.has_value();
 }
@@ -171,7 +171,7 @@ bool anschluss(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
     const Ermüdungslasteingaben& e = k.lasten;
     project::Anschlusswerte w;
     if (!project::anschlusslesen(a.pathakt, 1, e.ktanschluss, a.krantyp, w, a.listentext,
-                                 project::einträgerlesen, bytequelle(a.dateien)))
+                                 project::einträgerlesen, bytequelle(*a.dateien)))
         return false;
     k.anschlussvariante = w.variante;
     k.anschlussnähteaus = w.nahtnachweis == 1;
@@ -241,13 +241,13 @@ bool katzen(const Ermüdungsauftrag& a, const Kranstatik& kd, float ktrbreite,
         kd, a.krantyp, e.span,
         a.krantyp == Krantyp::einträgerHängekran ? e.span - e.kragarm1 - e.kragarm2 : e.span,
         ktrbreite);
-    const auto gruppe = katzlesen(a.db, ka, summen, a.dateien);
+    const auto gruppe = katzlesen(a.db, ka, summen, a.dateien.get());
     if (!gruppe || gruppe->katzen.empty()) return false;
     katzenübernehmen(*gruppe, k);
     // L11 of the last trolley, 0 when not positive.
     k.details.L11 = std::max(0.0f, gruppe->katzen.back().katzraddm);
     if (a.krantyp == Krantyp::einträgerWinkelkatze) {
-        const auto p = katzlesenpufferstop(a.db, ka.katzname.front(), a.dateien);
+        const auto p = katzlesenpufferstop(a.db, ka.katzname.front(), a.dateien.get());
         e.pufferstop = p && p->orientierung == 1;
         if (e.pufferstop)
             for (Ermüdungskatze& katze : e.katzen) flanschbiegung(e, katze.F, true, 2, katze);
@@ -269,7 +269,7 @@ void radsmc(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
     r.krantyp = a.krantyp;
     r.fertig = a.fertig;
     r.heute = a.heute;
-    r.dateien = a.dateien;
+    r.dateien = a.dateien.get();
     if (k.wege) {
         r.prozent = k.wege->einheit == 1;
         r.fahrten = fahrtlisten(*k.wege);
@@ -294,8 +294,9 @@ void radsmc(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
 
 // The crane wheels' contact values and the inputs of their fatigue forces; false when the
 // wheel block or the runway loads cannot be formed.
-bool kranradwerte(const Ermüdungsauftrag& a, const Berichtsdateien& dateien,
-                  const project::Antriebswerte& aw, Ermüdungskapitel& k) {
+bool kranradwerte(const Ermüdungsauftrag& a, const project::Antriebswerte& aw,
+                  Ermüdungskapitel& k) {
+    const Berichtsdateien& dateien = *a.dateien;
     Kranradteil& t = k.kranrad;
     const auto c = statik::kranradkontaktlesen(a.db, a.krantyp, dateien);
     if (!c) return false;
@@ -320,7 +321,7 @@ bool kranradwerte(const Ermüdungsauftrag& a, const Berichtsdateien& dateien,
                            statik::hkttyp(a.db, kt.ktname, dateien) < 2;
     }
     t.kraft = kranradermüdungseingabenlesen(
-        {a.pathakt, a.pathtext, a.db, a.krantyp, e.ktanschluss, &dateien}, r, ohneKontaktzeile);
+        {a.pathakt, a.pathtext, a.db, a.krantyp, e.ktanschluss, a.dateien}, r, ohneKontaktzeile);
     return t.kraft;
 }
 
@@ -328,16 +329,16 @@ bool kranradwerte(const Ermüdungsauftrag& a, const Berichtsdateien& dateien,
 // design force. False when the trolley records cannot be read.
 bool katzradwerte(const Ermüdungsauftrag& a, const fs::path& material, Ermüdungskapitel& k) {
     const Ermüdungslasteingaben& e = k.lasten;
-    const auto räder = DsglesenKa(a.db, a.pathakt, a.krantyp, 0, a.dateien);
+    const auto räder = DsglesenKa(a.db, a.pathakt, a.krantyp, 0, a.dateien.get());
     if (!räder) return false;
     Katzradeingaben ke;
     // A file that cannot be read leaves the strengths 0: each trolley prints message 246.
-    if (!katzradlesen(a.pathakt, a.krantyp, ke, bytequelle(a.dateien))) ke.radhärte = {};
+    if (!katzradlesen(a.pathakt, a.krantyp, ke, bytequelle(*a.dateien))) ke.radhärte = {};
     float fr = ke.schienenhärte;
     if (a.krantyp != Krantyp::einträgerWinkelkatze) {
         core::Querschnittscode qtyp;
         std::string werkstoff;
-        fr = schienenwerkstofflesen(a.pathakt, material, qtyp, werkstoff, girderquelle(a.dateien))
+        fr = schienenwerkstofflesen(a.pathakt, material, qtyp, werkstoff, girderquelle(*a.dateien))
                  .value_or(0);
     }
     const float cg = core::textzuzahl(ke.radtoleranz);
@@ -437,7 +438,7 @@ Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdun
     e.krantyp = a.krantyp;
     e.risikowert = a.risikowert;
     k.details.krantyp = a.krantyp;
-    const Berichtsdateien dateien = berichtsdateien(a.dateien, a.pathakt, a.db, a.krantyp);
+    const Berichtsdateien& dateien = *a.dateien;
     if (!basisdaten(dateien, k)) return stand;
 
     const Kranstatik& kd = dateien.kran;
@@ -449,7 +450,7 @@ Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdun
 
     Trägerdaten träger;
     if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, k.anschluss.ktrbreite, a.heute,
-                     girderquelle(a.dateien)},
+                     girderquelle(*a.dateien)},
                     träger) != Trägerlesestand::gelesen)
         return stand;
     trägerübernehmen(träger, k);
@@ -470,7 +471,7 @@ Ermüdungsdatenstand ermüdungskapitellesen(const Ermüdungsauftrag& a, Ermüdun
     e.φK = aw.fi5kr > 0 ? aw.fi5kr : 2.0f;
 
     radsmc(a, k);
-    if (k.kranrad.kranrad && k.kranrad.smc && !kranradwerte(a, dateien, aw, k)) return stand;
+    if (k.kranrad.kranrad && k.kranrad.smc && !kranradwerte(a, aw, k)) return stand;
     if (k.katzrad.katzrad && k.kranrad.smc && !katzradwerte(a, a.materialordner, k)) return stand;
     stand.meldung = 0;
     return stand;

@@ -4,6 +4,7 @@
 // factors, trolleys with their flange bending, drives. No window.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,8 @@ struct Ermüdungsauftrag {
     bool v2025 = true;
     float risikowert = 1;
     std::string heute;  // dd.mm.yyyy
-    // Base and crane data as the report run read them; none or another project's: read here.
-    const Berichtsdateien* dateien = nullptr;
+    // The project's files as the report run read them; never null.
+    std::shared_ptr<const Berichtsdateien> dateien;
     project::Listentext listentext;  // the program's combo texts (the connection's factors)
 };
 

@@ -40,25 +40,25 @@ std::optional<float> kopfträgerbreite(const Tragwerksauftrag& a, const Kranstat
     if (a.krantyp == Krantyp::einträgerHängekran) {
         if (!core::isSinglePathComponent(kd.ktname)) return std::nullopt;
         const auto h = project::hktlesen(a.db.pathdbhkt / kd.ktname, kd.radstand, führung,
-                                         gesamtmasse, bytequelle(a.dateien));
+                                         gesamtmasse, bytequelle(*a.dateien));
         return h ? std::optional<float>(h->ktrbreite) : std::nullopt;
     }
     const auto satz = kopftrsatz(a.db, kd.ktname);
     if (!satz) return std::nullopt;
     if (satz->hprofil) {
-        const auto h = project::HProfktlesenET(kopftrfelder(a.dateien, satz->datei), kd.radstand,
+        const auto h = project::HProfktlesenET(kopftrfelder(*a.dateien, satz->datei), kd.radstand,
                                                führung, gesamtmasse);
         return h ? std::optional<float>(h->ktrbreite) : std::nullopt;
     }
     const auto k =
-        ktlesenET(kopftrfelder(a.dateien, satz->datei), kd.radstand, führung, gesamtmasse);
+        ktlesenET(kopftrfelder(*a.dateien, satz->datei), kd.radstand, führung, gesamtmasse);
     return k ? std::optional<float>(k->ktrbreite) : std::nullopt;
 }
 
 // The base values: capacity, span, cycles, kQ, crane path, P class and the collective.
 bool basiswerte(const Tragwerksauftrag& a, project::Ermuedungseingaben& e) {
     project::Basisdaten b;
-    if (!basisdatenlesen(a.dateien, a.pathakt, b).ok()) return false;
+    if (!basisdatenlesen(*a.dateien, b).ok()) return false;
     e.tragfähigkeit = core::textzuzahl(b.wert[0]);
     e.span = core::textzuzahl(b.wert[1]);
     e.arbeitsspiele = core::textzuzahl(b.wert[2]);
@@ -85,8 +85,7 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
     e.krantyp = a.krantyp;
     if (!basiswerte(a, e)) return l;
 
-    const Kranstatik kd =
-        kranstatiklesen(a.pathakt, a.db, a.krantyp, krandatensatz(a.dateien, a.pathakt));
+    const Kranstatik kd = kranstatiklesen(a.pathakt, a.db, a.krantyp, a.dateien->kransatz);
     if (!kd.ok) return l;
     e.c1 = kd.kragarm1;
     e.c2 = kd.kragarm2;
@@ -100,7 +99,7 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
 
     Trägerdaten träger;
     if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, *ktrbreite, a.heute,
-                     girderquelle(a.dateien)},
+                     girderquelle(*a.dateien)},
                     träger) != Trägerlesestand::gelesen)
         return l;
     e.metergewicht = static_cast<float>(träger.metergewicht);
@@ -111,7 +110,7 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
     }
 
     const Katzauftrag ka = katzauftrag(kd, a.krantyp, e.span, lage.L, *ktrbreite);
-    const auto gruppe = katzlesen(a.db, ka, summen, a.dateien);
+    const auto gruppe = katzlesen(a.db, ka, summen, a.dateien.get());
     if (!gruppe) return l;
     e.anzahlkatzen = static_cast<int>(gruppe->katzen.size());
     // The two-wheel value is the record's L10.
@@ -124,7 +123,7 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
     Kranradlasten kranradlast;
     if (!fs::is_regular_file(antriebe, fehler) ||
         !antriebslesen(antriebe, static_cast<int16_t>(e.anzahlkatzen), summen.gesamtmasse,
-                       summen.gesamtlastmasse, kranradlast, 0, aw, bytequelle(a.dateien)))
+                       summen.gesamtlastmasse, kranradlast, 0, aw, bytequelle(*a.dateien)))
         return l;
     e.vmax = aw.vmax;
     e.vmaxka = aw.vmaxka;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,8 +30,8 @@ struct Tragwerksauftrag {
     bool prozent = false;  // cycles in per cent, else a day
     bool überlagert = false;
     std::string heute;  // dd.mm.yyyy
-    // The report run's read of the project's files; none: the files are read here.
-    const Berichtsdateien* dateien = nullptr;
+    // The project's files as the calling page read them for this run; never null.
+    std::shared_ptr<const Berichtsdateien> dateien;
 };
 
 // The inputs of the computation, or message 21 when a file or record it needs is missing or

@@ -102,9 +102,8 @@ struct Satz {
 
 // The crane-data file; missing, it ends the run.
 core::Krandatensatz krandatensatz(const Kranbahnauftrag& a) {
-    std::optional<core::Krandatensatz> satz = krandatensatz(a.dateien, a.pathakt);
-    if (!satz) abbrechen();
-    return std::move(*satz);
+    if (!a.dateien->kransatz) abbrechen();
+    return *a.dateien->kransatz;
 }
 
 // An item of the file; one the file does not hold, or of the wrong kind, ends the run.
@@ -159,13 +158,13 @@ struct Bahnlauf {
 
 void basisdaten(const Kranbahnauftrag& a, Bahnlauf& w) {
     project::Basisdaten b;
-    basisdatenlesen(a.dateien, a.pathakt, b);
+    basisdatenlesen(*a.dateien, b);
     w.spannweite = core::textzuzahl(b.wert[1]);
     w.schienenkopf = core::textzuzahl(b.wert[8]);
     w.mue0 = core::textzuzahl(b.wert[9]);
     w.ktanschlussmasse = 0;
     if (a.krantyp != Krantyp::einträgerHängekran && a.ktanschluss != 1)
-        w.ktanschlussmasse = project::anschlussmasselesen(a.pathakt, bytequelle(a.dateien));
+        w.ktanschlussmasse = project::anschlussmasselesen(a.pathakt, bytequelle(*a.dateien));
 }
 
 void krandatenerst(const core::Krandatensatz& k, const Kranbahnauftrag& a, Bahnlauf& w,
@@ -182,7 +181,7 @@ void krandatenerst(const core::Krandatensatz& k, const Kranbahnauftrag& a, Bahnl
 void kopfträgererst(const core::Krandatensatz& k, const Kranbahnauftrag& a, Bahnlauf& w) {
     const auto satz = kopftrsatz(a.db, suchektname(k).ktname);
     if (!satz) abbrechen(Kranbahnstand::fehlerimmer);
-    Satz s(kopftrfelder(a.dateien, satz->datei));
+    Satz s(kopftrfelder(*a.dateien, satz->datei));
     s.texte(2);
     if (!satz->hprofil) {
         w.anschlussart = s.ganz();
@@ -223,7 +222,7 @@ void girderlesen(Lesung l, std::set<const void*> (*felder)(Lesung&), Lies lies) 
 Trägerwerte trägerdatei(const Kranbahnauftrag& a, Bahnlauf& w) {
     const fs::path datei = project::girderpfad(a.pathakt);
     if (!istdatei(datei)) abbrechen(Kranbahnstand::fehlerimmer);
-    const auto bytes = girderquelle(a.dateien)(datei);
+    const auto bytes = girderquelle(*a.dateien)(datei);
     if (!bytes) abbrechen();
     Trägerwerte g;
     const core::Girderkopf kopf = core::girderkopflesen(*bytes);
@@ -391,7 +390,7 @@ void kopfträgerzweit(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e
         datei = satz->datei;
     }
     if (datei.empty()) abbrechen(Kranbahnstand::fehlerimmer);
-    Satz s(kopftrfelder(a.dateien, datei));
+    Satz s(kopftrfelder(*a.dateien, datei));
     s.texte(2);
     w.kttyp = s.ganz();
     w.anschlussart = w.kttyp;
@@ -443,7 +442,7 @@ void kopfträgerzweit(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e
 void antriebe(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
     project::Antriebsdaten d;
     if (!project::antriebsdatenlesen(
-             regulärbytes(bytequelle(a.dateien), a.pathakt / "Antriebsdaten"), d)
+             regulärbytes(bytequelle(*a.dateien), a.pathakt / "Antriebsdaten"), d)
              .ok())
         abbrechen();
     w.antriebsindex = d.anordnung;
@@ -487,7 +486,7 @@ void katzenlesen(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
     for (size_t f = 0; f < static_cast<size_t>(w.anzahlkatzen) && f < 3; ++f) {
         if (w.katzname[f] == "0") continue;
         if (!core::isSinglePathComponent(w.katzname[f])) abbrechen();
-        const auto k = katzsatz(a.db, a.krantyp, w.katzname[f], a.dateien);
+        const auto k = katzsatz(a.db, a.krantyp, w.katzname[f], a.dateien.get());
         if (!k) abbrechen();
         w.achsabstand1[f] = k->maße[0];
         w.katzlänge[f] = k->maße[0] + k->maße[1] + k->maße[2];

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 #include "core/Krantyp.h"
 #include "solo/compute/kranbahn/Kranbahnergebnis.h"
@@ -21,8 +22,8 @@ struct Kranbahnauftrag {
     Datenbankpfade db;
     core::Krantyp krantyp = core::Krantyp::einträgerUntergurtkatze;
     int16_t ktanschluss = 0;  // 1: no connection mass
-    // The report run's read of the project's files; none: the files are read here.
-    const Berichtsdateien* dateien = nullptr;
+    // The project's files as the report run or the calling page read them; never null.
+    std::shared_ptr<const Berichtsdateien> dateien;
 };
 
 // What the printout shows besides the results.

@@ -156,8 +156,10 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
     // and the guide moments. A failed run computes nothing here either.
     Kranbahnergebnis bahn;
     Kranbahndruckwerte druck;
-    if (kranbahnrechnen({a.pathakt, a.pathtext, a.db, a.krantyp, l.ktanschluss, a.dateien}, bahn,
-                        druck) != Kranbahnstand::gerechnet)
+    if (kranbahnrechnen({a.pathakt, a.pathtext, a.db, a.krantyp, l.ktanschluss,
+                         std::make_shared<const Berichtsdateien>(
+                             berichtsdateien(a.dateien, a.pathakt, a.db, a.krantyp))},
+                        bahn, druck) != Kranbahnstand::gerechnet)
         return l;
     for (std::size_t i = 1; i <= 4; ++i) {
         e.radlast0[i] = bahn.radlast[i][0];
@@ -246,7 +248,7 @@ bool kranradermüdungseingabenlesen(const Kranbahnauftrag& a, Kranradermüdungse
     e.rollenzahl.reset();
     if (e.führung != 0)
         if (const auto rollen =
-                führungsrollenlesen(a.pathakt, a.krantyp, ohneKontaktzeile, bytequelle(a.dateien)))
+                führungsrollenlesen(a.pathakt, a.krantyp, ohneKontaktzeile, bytequelle(*a.dateien)))
             e.rollenzahl = rollen->anzahl;
     return true;
 }

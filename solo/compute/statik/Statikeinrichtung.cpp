@@ -36,7 +36,7 @@ bool istdatei(const fs::path& p) {
 Statikstand fehlen() { return {meldungDatenfehlen, {}}; }
 
 void basisdaten(const Statikauftrag& a, Statikkontext& k) {
-    const project::Basisdaten& b = a.dateien.basisdaten;
+    const project::Basisdaten& b = a.dateien->basisdaten;
     std::array<std::string, 18> wert;
     std::copy(b.wert.begin(), b.wert.end(), wert.begin());
     project::Statikbasiswerte w;
@@ -58,7 +58,7 @@ void basisdaten(const Statikauftrag& a, Statikkontext& k) {
 }
 
 bool krandaten(const Statikauftrag& a, Statikkontext& k) {
-    const Kranstatik& w = a.dateien.kran;
+    const Kranstatik& w = a.dateien->kran;
     if (!w.ok) return false;
     k.kragarm1 = w.kragarm1;
     k.kragarm2 = w.kragarm2;
@@ -105,7 +105,7 @@ bool kopfträger(const Statikauftrag& a, Statikkontext& k) {
         if (!core::isSinglePathComponent(k.ktname)) return false;
         k.ktanschluss = 1;
         const auto w = project::hktlesen(a.db.pathdbhkt / k.ktname, k.radstand, k.führung,
-                                         k.gesamtmasse, bytequelle(&a.dateien));
+                                         k.gesamtmasse, bytequelle(*a.dateien));
         if (!w) return false;
         kopfträgergemeinsam(*w, kt);
         kt.werkstoffkt1 = w->werkstoffkt1;
@@ -129,7 +129,7 @@ bool kopfträger(const Statikauftrag& a, Statikkontext& k) {
     if (!satz) return false;
     kt.hprofil = satz->hprofil;
     if (satz->hprofil) {
-        const auto w = project::HProfktlesenET(kopftrfelder(&a.dateien, satz->datei), k.radstand,
+        const auto w = project::HProfktlesenET(kopftrfelder(*a.dateien, satz->datei), k.radstand,
                                                k.führung, k.gesamtmasse);
         if (!w) return false;
         kopfträgergemeinsam(*w, kt);
@@ -143,7 +143,7 @@ bool kopfträger(const Statikauftrag& a, Statikkontext& k) {
         return true;
     }
     const auto w =
-        ktlesenET(kopftrfelder(&a.dateien, satz->datei), k.radstand, k.führung, k.gesamtmasse);
+        ktlesenET(kopftrfelder(*a.dateien, satz->datei), k.radstand, k.führung, k.gesamtmasse);
     if (!w) return false;
     kopfträgergemeinsam(*w, kt);
     kt.stegaussenkt = w->stegaussenkt;
@@ -181,7 +181,7 @@ bool katzen(const Statikauftrag& a, Statikkontext& k) {
     ka.ktrbreite = k.kt.ktrbreite;
     ka.pufferstoptxt = k.pufferstop;
     project::Massensummen summen{k.gesamtmasse, k.gesamtlastmasse, k.gesamtkatzmasse};
-    const auto g = katzlesen(a.db, ka, summen, &a.dateien);
+    const auto g = katzlesen(a.db, ka, summen, a.dateien.get());
     if (!g) return false;
     k.gesamtmasse = summen.gesamtmasse;
     k.gesamtlastmasse = summen.gesamtlastmasse;
@@ -226,7 +226,7 @@ bool träger(const Statikauftrag& a, Statikkontext& k) {
     t.span = k.span;
     t.ktrbreite = k.kt.ktrbreite;
     t.heute = a.heute;
-    t.girder = girderquelle(a.dateien);
+    t.girder = girderquelle(*a.dateien);
     k.girderquelle = t.girder;
     Trägerdaten& d = k.träger;
     if (trägerlesen(t, d) != Trägerlesestand::gelesen) return false;
@@ -275,14 +275,14 @@ Statikstand eingabeteil1(const Statikauftrag& a, Statikkontext& k) {
     // connection file and the frame read it, so preview and print agree.
     if (a.krantyp == Krantyp::einträgerUntergurtkatze)
         if (const auto art = sucheKtAtyp(
-                &a.dateien, {a.db.pathdbkt, a.db.pathdbHprofKt, a.db.pathdbhkt}, k.ktname))
+                *a.dateien, {a.db.pathdbkt, a.db.pathdbHprofKt, a.db.pathdbhkt}, k.ktname))
             k.ktanschluss = art->anschluss;
     project::anschlusslesen(a.pathakt, 1, k.ktanschluss, a.krantyp, k.anschluss, a.listentext,
-                            project::einträgerlesen, bytequelle(&a.dateien));
+                            project::einträgerlesen, bytequelle(*a.dateien));
     k.anschlussnahtfestigkeit = statics::widerstandsgrenzerechnen(k.anschluss.naht[2]);
     if (!katzen(a, k)) return fehlen();
     if (a.krantyp == Krantyp::einträgerWinkelkatze)
-        k.hatpufferstop = katzlesenpufferstop(a.db, k.katzname[0], &a.dateien).has_value();
+        k.hatpufferstop = katzlesenpufferstop(a.db, k.katzname[0], a.dateien.get()).has_value();
     if (!kopfträgerda(a, k)) return fehlen();
     if (!träger(a, k)) return fehlen();
     if (!radpassung(k)) return {meldungRadpassung, {}};
@@ -350,7 +350,7 @@ Statikstand eingabeteil2(const Statikauftrag& a, Statikkontext& k) {
     if (!istdatei(antrieb)) return fehlen();
     project::Antriebswerte& w = k.antrieb;
     if (!antriebslesen(antrieb, k.anzahlkatzen, k.gesamtmasse, k.gesamtlastmasse, k.kranradlast, 0,
-                       w, bytequelle(a.dateien)))
+                       w, bytequelle(*a.dateien)))
         return fehlen();
     k.acc = w.acc;
     k.verz = w.verz;

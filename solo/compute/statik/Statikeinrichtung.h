@@ -5,6 +5,7 @@
 // nothing.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/Krantyp.h"
@@ -22,8 +23,9 @@ struct Statikauftrag {
     bool v2025 = true;
     std::string heute;                 // dd.mm.yyyy
     std::array<std::string, 4> hwert;  // the rail boxes of the section page; empty: the file's
-    Berichtsdateien dateien;           // base and crane data as the report run read them
-    project::Listentext listentext;    // the program's combo texts (the connection's factors)
+    // The project's files as the report run read them; never null.
+    std::shared_ptr<const Berichtsdateien> dateien;
+    project::Listentext listentext;  // the program's combo texts (the connection's factors)
 };
 
 // How a step of the set-up ends: the data-missing exit (message 21), message 265 (the wheels

@@ -68,7 +68,7 @@ int16_t anschlussfürbahn(const Berichtszustand& z, const Berichtsdateien& datei
 
 struct Kranradlage {
     const Berichtszustand& z;
-    const Berichtsdateien& dateien;
+    const std::shared_ptr<const Berichtsdateien> dateien;
     Kranraddaten d;
     Dsgwerte g;
     bool dsg = false;  // end carriage and base data read
@@ -182,8 +182,8 @@ void kranradteil(Kranradlage& k) {
     auftrag.pathtext = k.z.projekt.pathtext;
     auftrag.db = datenbankpfade(k.z);
     auftrag.krantyp = k.krantyp();
-    auftrag.ktanschluss = anschlussfürbahn(k.z, k.dateien, k.kt.ktname);
-    auftrag.dateien = &k.dateien;
+    auftrag.ktanschluss = anschlussfürbahn(k.z, *k.dateien, k.kt.ktname);
+    auftrag.dateien = k.dateien;
     bool ok = false;
     Kranbahnergebnis lasten;
     Kranbahnlasten(auftrag, ok, 3, lasten);
@@ -277,7 +277,7 @@ void kranradkontaktausgabe(Berichtszustand& z) {
     const fs::path& pathakt = z.projekt.pathakt;
     if (!core::findNoCase(pathakt, "Kranrad")) return;
     const auto dateien = laufdateien(z);
-    Kranradlage k{z, *dateien, {}, {}, false, dateien->kopfträger};
+    Kranradlage k{z, dateien, {}, {}, false, dateien->kopfträger};
     // Without an end carriage there is nothing to prove the wheel with.
     if (!k.kt.ok) {
         common::messageausgeben(180);

@@ -3,6 +3,7 @@
 #include "core/Krantyp.h"
 #include "solo/files/Datensatzkopien.h"
 #include "solo/files/Krandaten.h"
+#include "solo/report/Berichtsdatenbank.h"
 #include "solo/report/kranbahn/Kranbahnlasten.h"
 #include "solo/report/kranbahn/KranbahnlastenEC.h"
 
@@ -18,13 +19,13 @@ Kranbahnauftrag kranbahnauftrag(const Berichtszustand& z) {
     a.db.pathdbek = z.pathdbek;
     a.db.pathdbwk = z.pathdbwk;
     a.krantyp = z.krantyp;
-    a.dateien = z.dateien.get();
+    a.dateien = laufdateien(z);
     // The connection kind of the chosen end carriage; C (no flags) counts its plates.
     a.ktanschluss = 2;
-    const Kopfträgerwahl kt = suchektname(krandatensatz(a.dateien, a.pathakt));
+    const Kopfträgerwahl& kt = a.dateien->kopfträger;
     if (kt.ok)
         if (const auto art =
-                sucheKtAtyp(a.dateien, {z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, kt.ktname))
+                sucheKtAtyp(*a.dateien, {z.pathdbkt, z.pathdbHprofKt, z.pathdbhkt}, kt.ktname))
             a.ktanschluss = art->anschluss;
     return a;
 }

@@ -46,7 +46,7 @@ void schrift(double größe) {
 
 project::Bahnlastbasis basis(const Kranbahnauftrag& a) {
     project::Basisdaten b;
-    basisdatenlesen(a.dateien, a.pathakt, b);
+    basisdatenlesen(*a.dateien, b);
     return project::bahnlastbasis(b.wert, std::to_string(b.stufenlast.size()), b.utext, b.qtext);
 }
 
@@ -229,7 +229,7 @@ class Kapitel {
             p.pathakt = a_.pathakt;
             p.krantyp = a_.krantyp;
             Krandatenseite s;
-            krandatenset(p, s, krandatensatz(a_.dateien, p.pathakt));
+            krandatenset(p, s, a_.dateien->kransatz);
             L -= core::textzuzahl(s.Krandaten[1]) + core::textzuzahl(s.Krandaten[3]);
         }
         return L;

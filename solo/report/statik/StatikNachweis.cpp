@@ -44,7 +44,7 @@ Statikauftrag auftrag(const Berichtszustand& z) {
     a.pathdbmaterial = z.projekt.pathdb / "Material";
     a.db = berichtsdatenbank(z);
     a.krantyp = z.krantyp;
-    a.dateien = *laufdateien(z);
+    a.dateien = laufdateien(z);
     a.v2025 = z.projekt.V2025;
     a.heute = common::heute();
     a.listentext = common::combotextlesen;

@@ -197,7 +197,7 @@ Katzradstatikeingaben katzradstatikeingaben(const Statikkontext& k) {
 void radnachweise(Statikkontext& k, const Statikauftrag& a, project::Berichtslauf& lauf,
                   int16_t& deltasumme) {
     if (core::findNoCase(k.pathakt, "Kranrad")) {
-        Kranbahnauftrag b{a.pathakt, a.pathtext, a.db, k.krantyp, k.ktanschluss, &a.dateien};
+        Kranbahnauftrag b{a.pathakt, a.pathtext, a.db, k.krantyp, k.ktanschluss, a.dateien};
         Kranradstatikeingaben e = kranradstatikeingaben(k);
         Radnachweisziel ziel{&lauf, deltasumme, false};
         Kranradstatik(b, e, ziel, k.fi2, k.fi3);
@@ -209,7 +209,7 @@ void radnachweise(Statikkontext& k, const Statikauftrag& a, project::Berichtslau
         statikinhalt(lauf, deltasumme, "  " + common::drucktext(478));
         Radnachweisziel ziel{&lauf, deltasumme, false};
         Katzradstatik(a.db, a.pathakt, a.pathdbmaterial, katzradstatikeingaben(k), ziel,
-                      &a.dateien);
+                      a.dateien.get());
         deltasumme = ziel.deltasumme;
     }
 }

@@ -45,6 +45,12 @@ struct Probe {
         common::combodateisetzen(inst.daten() / "TEXTE" / "Combo.D");
         a.listentext = common::combotextlesen;
     }
+    // The request with the project's files read now, as the report run reads them.
+    Ermüdungsauftrag gelesen() const {
+        Ermüdungsauftrag b = a;
+        b.dateien = laufdateien(nullptr, a.pathakt, a.db, a.krantyp);
+        return b;
+    }
 };
 
 // What the samples' files hold: crane data, end carriage, girder, connection, trolleys and
@@ -58,7 +64,7 @@ TEST(Ermuedungsdaten, FillsTheWheelPartOfTheSuspensionCrane) {
     Probe p("Hängekran", 2);
     p.a.materialordner = p.inst.daten() / "DATENBANK" / "Material";
     Ermüdungskapitel k;
-    ASSERT_EQ(ermüdungskapitellesen(p.a, k).meldung, 0);
+    ASSERT_EQ(ermüdungskapitellesen(p.gelesen(), k).meldung, 0);
     const Kranradteil& r = k.kranrad;
     ASSERT_TRUE(r.kranrad);
     ASSERT_TRUE(r.smc);
@@ -122,7 +128,7 @@ TEST(Ermuedungsdaten, RecomputedKranradSmcKeepsItsEditor) {
         text.replace(0, text.find("\r\n"), "Jörg Weiß");
         test::writeBytes(datei, text);
         Ermüdungskapitel k;
-        ASSERT_EQ(ermüdungskapitellesen(p.a, k).meldung, 0);
+        ASSERT_EQ(ermüdungskapitellesen(p.gelesen(), k).meldung, 0);
         const project::Radsmclesung l = project::Radsmcrücklesen(p.a.pathakt);
         ASSERT_TRUE(l.ok);
         EXPECT_EQ(l.bearbeiter, "Jörg Weiß");
@@ -135,7 +141,7 @@ TEST(Ermuedungsdaten, WithoutKranradSmcNoWheelProof) {
     Probe p("Winkelkatzkran", 1);
     fs::remove(p.a.pathakt / "KranradSmc");
     Ermüdungskapitel k;
-    ASSERT_EQ(ermüdungskapitellesen(p.a, k).meldung, 0);
+    ASSERT_EQ(ermüdungskapitellesen(p.gelesen(), k).meldung, 0);
     EXPECT_TRUE(k.kranrad.kranrad);
     EXPECT_FALSE(k.kranrad.smc);
     EXPECT_TRUE(k.katzrad.katzen.empty());
@@ -161,7 +167,7 @@ TEST(Ermuedungsdaten, ReadsTheSamples) {
     for (const Fall& f : fälle) {
         Probe p(f.projekt, f.krantyp);
         Ermüdungskapitel k;
-        const Ermüdungsdatenstand s = ermüdungskapitellesen(p.a, k);
+        const Ermüdungsdatenstand s = ermüdungskapitellesen(p.gelesen(), k);
         ASSERT_EQ(s.meldung, 0) << f.projekt;
         EXPECT_FALSE(s.still);
         const Ermüdungslasteingaben& e = k.lasten;
@@ -186,7 +192,7 @@ TEST(Ermuedungsdaten, ReadsTheSamples) {
     }
     Probe p("sample", 0);
     Ermüdungskapitel k;
-    ASSERT_EQ(ermüdungskapitellesen(p.a, k).meldung, 0);
+    ASSERT_EQ(ermüdungskapitellesen(p.gelesen(), k).meldung, 0);
     EXPECT_EQ(k.kollektiv.size(), 3u);
     EXPECT_FLOAT_EQ(k.kqwert, 0.2415f);
     // M24, Φn = cS / (cS + cP) = 1 056 996 / (1 056 996 + 8 461 301) = 0.1110489; the bolt
@@ -212,7 +218,7 @@ TEST(Ermuedungsdaten, ReadsTheSamples) {
 TEST(Ermuedungsdaten, SampleTrolleysStandOnTheFlangeOutstand) {
     Probe p("sample", 0);
     Ermüdungskapitel k;
-    ASSERT_EQ(ermüdungskapitellesen(p.a, k).meldung, 0);
+    ASSERT_EQ(ermüdungskapitellesen(p.gelesen(), k).meldung, 0);
     const Ermüdungslasteingaben& e = k.lasten;
     ASSERT_EQ(e.katzen.size(), 2u);
     EXPECT_FLOAT_EQ(e.katzen[0].L9, 30);
@@ -247,7 +253,7 @@ TEST(Ermuedungsdaten, AngleTrolleySupportsGiveWheelCountAndDistance) {
     z.insert(z.begin() + 32, {"3.6", "50"});
     project::test::schreibe(satz, project::test::zeilentext(z));
     Ermüdungskapitel k;
-    ASSERT_EQ(ermüdungskapitellesen(p.a, k).meldung, 0);
+    ASSERT_EQ(ermüdungskapitellesen(p.gelesen(), k).meldung, 0);
     const Ermüdungslasteingaben& e = k.lasten;
     ASSERT_TRUE(e.pufferstop);
     const Ermüdungskatze& t = e.katzen.at(0);
@@ -270,18 +276,18 @@ TEST(Ermuedungsdaten, GatesOnStatusAndFiles) {
         Probe p("Hängekran", 2);
         p.a.fertig[flag] = false;
         Ermüdungskapitel k;
-        EXPECT_EQ(ermüdungskapitellesen(p.a, k).meldung, flag == 3 ? 0 : 15) << flag;
+        EXPECT_EQ(ermüdungskapitellesen(p.gelesen(), k).meldung, flag == 3 ? 0 : 15) << flag;
     }
     for (const char* datei : {"Antriebsdaten", "Krandaten", "KtAnschluss"}) {
         Probe p("Hängekran", 2);
         fs::remove(p.a.pathakt / datei);
         Ermüdungskapitel k;
-        EXPECT_EQ(ermüdungskapitellesen(p.a, k).meldung, 21) << datei;
+        EXPECT_EQ(ermüdungskapitellesen(p.gelesen(), k).meldung, 21) << datei;
     }
     Probe p("Hängekran", 2);
     fs::remove_all(p.a.db.pathdbhkt);
     Ermüdungskapitel k;
-    EXPECT_EQ(ermüdungskapitellesen(p.a, k).meldung, 21);
+    EXPECT_EQ(ermüdungskapitellesen(p.gelesen(), k).meldung, 21);
 }
 
 // The weld group of the connection's published example (α 0, flanges 300 x 20, h 1000, clear
@@ -330,11 +336,11 @@ TEST(Ermuedungsdaten, WeldGroupThatCannotBeFormedLeavesTheWeldsWithoutRange) {
     project::Anschlusslesung l = project::anschlussdatenlesen(datei);
     ASSERT_NE(l.stand, project::Anschlussstand::keiner);
     Ermüdungskapitel k;
-    ASSERT_EQ(ermüdungskapitellesen(p.a, k).meldung, 0);
+    ASSERT_EQ(ermüdungskapitellesen(p.gelesen(), k).meldung, 0);
     ASSERT_FALSE(k.anschluss.nahtgruppefehlt);
     l.datei.stegnaht = "0";
     ASSERT_TRUE(project::anschlussschreiben(datei, l.datei));
-    ASSERT_EQ(ermüdungskapitellesen(p.a, k).meldung, 0);
+    ASSERT_EQ(ermüdungskapitellesen(p.gelesen(), k).meldung, 0);
     EXPECT_TRUE(k.anschluss.nahtgruppefehlt);
     Kraftfeld Ymax{}, Ymin{};
     Ymax[2][1] = 50, Ymin[2][1] = 30, Ymax[5][1] = 30000;

@@ -44,9 +44,10 @@ struct Bahnprojekt {
     fs::path wurzel;
     fs::path pathakt = wurzel / "EPROJEKTE" / "p";
     Datenbankpfade db{wurzel / "DATENBANK"};
-    Kranbahnauftrag auftrag;
+    core::Krantyp krantyp;
 
-    explicit Bahnprojekt(const fs::path& w, int16_t krantyp = 0) : wurzel(w) {
+    explicit Bahnprojekt(const fs::path& w, int16_t typ = 0)
+        : wurzel(w), krantyp(core::einträgerkrantyp(typ)) {
         fs::create_directories(pathakt);
         fs::create_directories(db.pathdbkt);
         fs::create_directories(db.pathdbek);
@@ -54,13 +55,17 @@ struct Bahnprojekt {
         fs::create_directories(db.pathdbhkt);
         fs::create_directories(wurzel / "TEXTE");
         fs::copy_file(daten / "TEXTE" / "ASchiene", wurzel / "TEXTE" / "ASchiene");
-        auftrag = {pathakt, wurzel / "TEXTE", db, torvel::core::einträgerkrantyp(krantyp), 0};
         basisdaten(12000);
         krandaten();
         girder102();
         kopftr();
         katze("T1", {"400", "1200", "400", "1000", "800", "900"}, {"3", "2", "10", "8", "7", "11"});
         antriebe();
+    }
+    // The request with the project's files as they are now, read once as a page reads them.
+    Kranbahnauftrag auftrag() const {
+        return {
+            pathakt, wurzel / "TEXTE", db, krantyp, 0, laufdateien(nullptr, pathakt, db, krantyp)};
     }
     void basisdaten(float span) {
         const std::string b = lies(daten / "EPROJEKTE" / "sample" / "Basisdaten");
@@ -184,7 +189,7 @@ TEST_F(Kranbahnlastentest, KranMitUntergurtkatzeVonHand) {
     Kranbahnergebnis e;
     bool ok = false;
     const double oben = r->ScaleTop();
-    Kranbahnlasten(p.auftrag, ok, 0, e);
+    Kranbahnlasten(p.auftrag(), ok, 0, e);
     ASSERT_TRUE(ok);
     EXPECT_EQ(r->ScaleTop(), oben);
     const float soll[5][7] = {
@@ -299,9 +304,9 @@ TEST_F(Kranbahnlastentest, EurocodeBeideDurchgaengeVonHand) {
     Bahnprojekt p(tmp);
     Kranbahnergebnis e;
     bool ok = false;
-    Kranbahnlasten(p.auftrag, ok, 2, e);
+    Kranbahnlasten(p.auftrag(), ok, 2, e);
     ASSERT_TRUE(ok);
-    KranbahnlastenEC(p.auftrag, 0, 1, e);
+    KranbahnlastenEC(p.auftrag(), 0, 1, e);
     for (const char* s : {"S5", "C4", "14.08", "8.34", "12.30", "16.23", "5.00", "18.44", "14.38",
                           "9.15", "3.00", "2.85", "6.46", "5.30", "2.24", "5.01"})
         EXPECT_TRUE(gedruckt(s)) << s;
@@ -313,7 +318,7 @@ TEST_F(Kranbahnlastentest, EurocodeBeideDurchgaengeVonHand) {
     EXPECT_FALSE(r->findText("R1 = ", true));
     keinunendlich();
     r->clear();
-    KranbahnlastenEC(p.auftrag, 1, 1, e);
+    KranbahnlastenEC(p.auftrag(), 1, 1, e);
     for (const char* s :
          {"15.49", "19.47", "7.50", "23.05", "17.98", "13.73", "4.50", "4.27", "9.69", "5.30"})
         EXPECT_TRUE(gedruckt(s)) << s;
@@ -330,12 +335,12 @@ TEST_F(Kranbahnlastentest, HakenlastUeberFuenfProzent) {
     schreibe(p.db.pathdbek / "T1", mitZeilen(lies(p.db.pathdbek / "T1"), 17, {"1000"}));
     Kranbahnergebnis e;
     bool ok = false;
-    Kranbahnlasten(p.auftrag, ok, 0, e);
+    Kranbahnlasten(p.auftrag(), ok, 0, e);
     ASSERT_TRUE(ok);
     EXPECT_FLOAT_EQ(e.LAMFaktorMW, 0.1f);
     EXPECT_TRUE(gedruckt(t(481)));
     r->clear();
-    KranbahnlastenEC(p.auftrag, 1, 1, e);
+    KranbahnlastenEC(p.auftrag(), 1, 1, e);
     EXPECT_TRUE(gedruckt("    " + t(482)));
     EXPECT_TRUE(gedruckt(t(483)));
     EXPECT_TRUE(gedruckt("17.11"));
@@ -347,13 +352,13 @@ TEST_F(Kranbahnlastentest, NurRechnenGleicheWerteOhneAusgabe) {
     Bahnprojekt p(tmp);
     Kranbahnergebnis gedruckt0, still;
     bool ok = false;
-    Kranbahnlasten(p.auftrag, ok, 0, gedruckt0);
+    Kranbahnlasten(p.auftrag(), ok, 0, gedruckt0);
     ASSERT_TRUE(ok);
     for (int16_t fall : {2, 3}) {
         r->clear();
         r->setScaleTop(7);
         r->setCurrentY(33);
-        Kranbahnlasten(p.auftrag, ok, fall, still);
+        Kranbahnlasten(p.auftrag(), ok, fall, still);
         EXPECT_TRUE(ok);
         EXPECT_TRUE(r->ops().empty());
         EXPECT_EQ(r->ScaleTop(), 7);
@@ -390,7 +395,7 @@ TEST_F(Kranbahnlastentest, FehlendeDateiMeldung21) {
             platform::ScriptedDialogs d;
             Kranbahnergebnis e;
             bool ok = true;
-            Kranbahnlasten(p.auftrag, ok, fall, e);
+            Kranbahnlasten(p.auftrag(), ok, fall, e);
             EXPECT_FALSE(ok) << n << " " << fall;
             const bool meldung = f.immer || fall == 0;
             ASSERT_EQ(d.texts().size(), meldung ? 1u : 0u) << n << " " << fall;
@@ -402,20 +407,20 @@ TEST_F(Kranbahnlastentest, FehlendeDateiMeldung21) {
 }
 
 // Handed the report run's read, the computation takes crane data, base data and girder from
-// it: files damaged after the read change nothing; without the read they end the run.
+// it: files damaged after the read change nothing; read after the damage they end the run.
 TEST_F(Kranbahnlastentest, TakesTheRunsReadOfTheProjectFiles) {
     Bahnprojekt p(tmp);
     Kranbahnergebnis vorher;
     bool ok = false;
-    Kranbahnlasten(p.auftrag, ok, 3, vorher);
+    Kranbahnlasten(p.auftrag(), ok, 3, vorher);
     ASSERT_TRUE(ok);
     const Berichtsdateien lauf =
         berichtsdateienlesen(p.pathakt, p.db, core::Krantyp::einträgerUntergurtkatze);
     for (const char* datei : {"Krandaten", "Basisdaten", "Girder"})
         schreibe(p.pathakt / datei, "\"x\"\r\n");
 
-    Kranbahnauftrag a = p.auftrag;
-    a.dateien = &lauf;
+    Kranbahnauftrag a = p.auftrag();
+    a.dateien = std::make_shared<const Berichtsdateien>(lauf);
     Kranbahnergebnis e;
     Kranbahnlasten(a, ok, 3, e);
     ASSERT_TRUE(ok);
@@ -424,8 +429,7 @@ TEST_F(Kranbahnlastentest, TakesTheRunsReadOfTheProjectFiles) {
     EXPECT_EQ(e.Mdreh, vorher.Mdreh);
     EXPECT_EQ(e.ykraft1, vorher.ykraft1);
 
-    a.dateien = nullptr;
-    Kranbahnlasten(a, ok, 3, e);
+    Kranbahnlasten(p.auftrag(), ok, 3, e);
     EXPECT_FALSE(ok);
     EXPECT_TRUE(dialoge.shown().empty());
 }
@@ -448,7 +452,7 @@ TEST_F(Kranbahnlastentest, GirderCodeRecord) {
         platform::ScriptedDialogs d;
         Kranbahnergebnis e;
         bool ok = !f.ok;
-        Kranbahnlasten(p.auftrag, ok, 2, e);
+        Kranbahnlasten(p.auftrag(), ok, 2, e);
         EXPECT_EQ(ok, f.ok);
     }
 }
@@ -482,7 +486,7 @@ TEST_F(Kranbahnlastentest, GekuerzteOderBeschaedigteKopftraegerBeendenDenLauf) {
             platform::ScriptedDialogs d;
             Kranbahnergebnis e;
             bool ok = true;
-            Kranbahnlasten(p.auftrag, ok, 3, e);
+            Kranbahnlasten(p.auftrag(), ok, 3, e);
             if (!ok) return std::nullopt;
             std::string werte = std::to_string(e.führungsmass);
             for (const auto& rad : e.radlast)
@@ -529,7 +533,7 @@ TEST_F(Kranbahnlastentest, BeschaedigteKrandatenMeldung21) {
         platform::ScriptedDialogs d;
         Kranbahnergebnis e;
         bool ok = true;
-        Kranbahnlasten(p.auftrag, ok, 0, e);
+        Kranbahnlasten(p.auftrag(), ok, 0, e);
         EXPECT_FALSE(ok) << f.was;
         ASSERT_EQ(d.texts().size(), 1u) << f.was;
         EXPECT_EQ(d.texts()[0], common::messagetextlesen(21)) << f.was;
@@ -562,7 +566,7 @@ TEST_F(Kranbahnlastentest, NullteilerBeendenDenLauf) {
             r->clear();
             Kranbahnergebnis e;
             bool ok = true;
-            Kranbahnlasten(p.auftrag, ok, modus, e);
+            Kranbahnlasten(p.auftrag(), ok, modus, e);
             EXPECT_FALSE(ok) << fall << " " << modus;
             EXPECT_EQ(d.texts().size(), modus == 0 ? 1u : 0u) << fall;
             EXPECT_FALSE(gedruckt(t(13))) << fall;
@@ -581,7 +585,7 @@ TEST_F(Kranbahnlastentest, Haengekran) {
     p.krandaten("HK", "+", "90", "1500", "T1", {"#TRUE#", "#FALSE#", "#FALSE#"}, "0", "1000");
     Kranbahnergebnis e;
     bool ok = false;
-    Kranbahnlasten(p.auftrag, ok, 0, e);
+    Kranbahnlasten(p.auftrag(), ok, 0, e);
     ASSERT_TRUE(ok);
     EXPECT_FLOAT_EQ(e.hakenanfahrmass[1], 75);
     EXPECT_FLOAT_EQ(e.hakenanfahrmass[2], 275);
@@ -629,7 +633,7 @@ TEST_F(Kranbahnlastentest, WinkelkatzeMitListenschiene) {
         p.krandaten("KT", "+", "1000");
         Kranbahnergebnis e;
         bool ok = false;
-        Kranbahnlasten(p.auftrag, ok, 2, e);
+        Kranbahnlasten(p.auftrag(), ok, 2, e);
         EXPECT_TRUE(ok) << ws;
         return e;
     };
@@ -745,9 +749,11 @@ TEST_F(Kranbahnlastentest, BeispielprojekteRechnen) {
         fs::copy(daten / "EPROJEKTE" / b.ordner, tmp / "EPROJEKTE" / b.ordner,
                  fs::copy_options::recursive);
         fs::copy(quelle, tmp / "DATENBANK", fs::copy_options::recursive);
-        const Kranbahnauftrag a{tmp / "EPROJEKTE" / b.ordner, daten / "TEXTE",
-                                Datenbankpfade(tmp / "DATENBANK"),
-                                torvel::core::einträgerkrantyp(b.krantyp), 0};
+        const fs::path akt = tmp / "EPROJEKTE" / b.ordner;
+        const Datenbankpfade db(tmp / "DATENBANK");
+        const core::Krantyp krantyp = core::einträgerkrantyp(b.krantyp);
+        const Kranbahnauftrag a{
+            akt, daten / "TEXTE", db, krantyp, 0, laufdateien(nullptr, akt, db, krantyp)};
         r->clear();
         Kranbahnergebnis e;
         bool ok = false;
@@ -773,9 +779,12 @@ TEST_F(Kranbahnlastentest, BeispielAlsPdf) {
     fs::copy(daten / "EPROJEKTE" / "sample", tmp / "EPROJEKTE" / "sample",
              fs::copy_options::recursive);
     fs::copy(quelle, tmp / "DATENBANK", fs::copy_options::recursive);
-    const Kranbahnauftrag a{tmp / "EPROJEKTE" / "sample", daten / "TEXTE",
-                            Datenbankpfade(tmp / "DATENBANK"),
-                            torvel::core::Krantyp::einträgerUntergurtkatze, 0};
+    const fs::path akt = tmp / "EPROJEKTE" / "sample";
+    const Datenbankpfade db(tmp / "DATENBANK");
+    const Kranbahnauftrag a{
+        akt, daten / "TEXTE",
+        db,  core::Krantyp::einträgerUntergurtkatze,
+        0,   laufdateien(nullptr, akt, db, core::Krantyp::einträgerUntergurtkatze)};
     const fs::path pdf = tmp / "Kranbahn.pdf";
     common::druckersetzen(
         std::make_unique<platform::PrinterOutput>(platform::pdfPrinterName, pdf.string()));

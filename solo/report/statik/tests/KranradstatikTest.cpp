@@ -388,28 +388,31 @@ class Kranradstatiktest : public Kranradausgabetest {
         fs::copy(daten / "EPROJEKTE" / ordner, tmp / "EPROJEKTE" / ordner,
                  fs::copy_options::recursive);
         fs::copy(daten / "DATENBANK", tmp / "DATENBANK", fs::copy_options::recursive);
-        auftrag = {tmp / "EPROJEKTE" / ordner, daten / "TEXTE", Datenbankpfade(tmp / "DATENBANK"),
-                   torvel::core::einträgerkrantyp(krantyp), 2};
-        dateien = jetzt();
-        auftrag.dateien = &dateien;
+        auftrag.pathakt = tmp / "EPROJEKTE" / ordner;
+        auftrag.pathtext = daten / "TEXTE";
+        auftrag.db = Datenbankpfade(tmp / "DATENBANK");
+        auftrag.krantyp = torvel::core::einträgerkrantyp(krantyp);
+        auftrag.ktanschluss = 2;
+        lesen();
     }
     // The project's files as they are now.
     Berichtsdateien jetzt() const {
         return berichtsdateienlesen(auftrag.pathakt, auftrag.db, auftrag.krantyp);
     }
+    // The request takes them.
+    void lesen() { auftrag.dateien = std::make_shared<const Berichtsdateien>(jetzt()); }
     void TearDown() override {
         fs::remove_all(tmp);
         Kranradausgabetest::TearDown();
     }
     Kranbahnauftrag auftrag;
-    Berichtsdateien dateien;
 };
 
 // The sample: contact force from its files, runway loads computed silently, every group
 // printed; with a cast-iron wheel the rail term keeps nu 0.3.
 TEST_F(Kranradstatiktest, BeispielUndGusseisen) {
     const auto w = statik::kranradwiderstandlesen(
-        auftrag.db, torvel::core::Krantyp::einträgerUntergurtkatze, dateien);
+        auftrag.db, torvel::core::Krantyp::einträgerUntergurtkatze, *auftrag.dateien);
     ASSERT_TRUE(w);
     EXPECT_GT(w->FRdRad, 0);
     Kranradstatikeingaben e;
@@ -439,10 +442,11 @@ TEST_F(Kranradstatiktest, BeispielUndGusseisen) {
                 handkraft(260, 200, 55, 0.3, 191500, 0.85, 0.85), 0.01);
     EXPECT_NEAR(handkraft(260, 200, 55, 0.3, 191500, 0.85, 0.85), 357.27, 0.01);
     // The record read before the change keeps the steel wheel.
-    EXPECT_FLOAT_EQ(statik::kranradwiderstandlesen(
-                        auftrag.db, torvel::core::Krantyp::einträgerUntergurtkatze, dateien)
-                        ->FRdRad,
-                    w->FRdRad);
+    EXPECT_FLOAT_EQ(
+        statik::kranradwiderstandlesen(auftrag.db, torvel::core::Krantyp::einträgerUntergurtkatze,
+                                       *auftrag.dateien)
+            ->FRdRad,
+        w->FRdRad);
 }
 
 // Without drive data the runway loads fail: the heading, message 21 in red, one failure line
@@ -452,7 +456,7 @@ TEST_F(Kranradstatiktest, OhneBahnlastenKeinNachweis) {
     Kranradstatikeingaben e;
     auto z = ziel();
     std::array<float, 3> fi2{}, fi3{};
-    dateien = jetzt();  // the files as the test left them
+    lesen();  // the files as the test left them
     statik::Kranradstatik(auftrag, e, z, fi2, fi3);
     EXPECT_TRUE(gedruckt(t(440)));
     const auto rote = rot();
@@ -500,7 +504,7 @@ TEST_F(Kranradstatiktest, BeispieleAlsPdfUndVersagendeKopie) {
         e.fi2c = {1.1f, 0, 0};
         auto z = ziel();
         std::array<float, 3> fi2{}, fi3{};
-        dateien = jetzt();  // the files as the test left them
+        lesen();  // the files as the test left them
         statik::Kranradstatik(auftrag, e, z, fi2, fi3);
         statik::Katzradstatikeingaben k;
         k.krantyp = torvel::core::einträgerkrantyp(b.krantyp);

@@ -654,7 +654,7 @@ class Statikbeispiel : public test::Solodruckprobe {
         a.pathdbmaterial = z.projekt.pathdb / "Material";
         a.db = Datenbankpfade(z.projekt.pathdb);
         a.krantyp = z.krantyp;
-        a.dateien = berichtsdateienlesen(a.pathakt, a.db, z.krantyp);
+        a.dateien = laufdateien(nullptr, a.pathakt, a.db, z.krantyp);
         a.listentext = common::combotextlesen;
         return a;
     }
