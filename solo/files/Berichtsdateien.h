@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/FileBytes.h"
@@ -75,6 +76,14 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const
 std::shared_ptr<const Berichtsdateien> laufdateien(
     const std::shared_ptr<const Berichtsdateien>& lauf, const std::filesystem::path& pathakt,
     const Datenbankpfade& db, core::Krantyp krantyp);
+
+// For a caller outside a run that takes only trolleys: the trolley records namen of the crane
+// type's folder of db, read as the run reads them; or the crane data of pathakt and the
+// trolley records they name (the girder, not held, is read when asked for).
+Berichtsdateien katzdateienlesen(const Datenbankpfade& db, core::Krantyp krantyp,
+                                 std::span<const std::string> namen);
+Berichtsdateien katzdateienlesen(const std::filesystem::path& pathakt, const Datenbankpfade& db,
+                                 core::Krantyp krantyp);
 
 // Basisdaten into b as basisdatenlesen leaves it: b stays as it was when the file could not be
 // read.

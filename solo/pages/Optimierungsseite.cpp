@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <span>
 #include <system_error>
 
 #include "common/Module1.h"
@@ -145,7 +146,9 @@ int Optimierungsseite::strebe() const {
     if (katzen.anzahlkatzen == 0) return -1;
     Datenbankpfade db;
     db.pathdbwk = f_.pathdbwk;
-    const auto stop = katzlesenpufferstop(db, katzen.katzname[0]);
+    const auto stop = katzlesenpufferstop(
+        db, katzen.katzname[0],
+        katzdateienlesen(db, core::Krantyp::einträgerWinkelkatze, std::span(katzen.katzname, 1)));
     return stop ? stop->orientierung : -1;
 }
 

@@ -269,7 +269,8 @@ void radsmc(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
     r.krantyp = a.krantyp;
     r.fertig = a.fertig;
     r.heute = a.heute;
-    r.dateien = a.dateien;
+    // The chapter's record, not owned: it outlives the run.
+    r.dateien = std::shared_ptr<const Berichtsdateien>(std::shared_ptr<void>(), a.dateien);
     if (k.wege) {
         r.prozent = k.wege->einheit == 1;
         r.fahrten = fahrtlisten(*k.wege);
