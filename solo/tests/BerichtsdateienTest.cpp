@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 
 #include "core/tests/TempDir.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
@@ -597,13 +598,13 @@ TEST(Berichtsdateien, TheTrolleyReadersTakeTheRunsParsedRecord) {
         gehalten->satz->werte[1] = 4321;  // W1, the trolley's own mass
         schreibe(datei, "x\r\n");
 
-        const auto satz = katzsatz(b.db, typ, name, &lauf);
+        const auto satz = katzsatz(b.db, typ, name, lauf);
         ASSERT_TRUE(satz);
         EXPECT_FLOAT_EQ(satz->werte[1], 4321);
-        EXPECT_FALSE(katzsatz(b.db, typ, name));
+        EXPECT_FALSE(katzsatz(b.db, typ, name, katzdateienlesen(b.db, typ, std::span(&name, 1))));
         Katzauftrag a{typ, {name}, {1}, 10000, 10000, 300, "500"};
         project::Massensummen summen;
-        const auto gruppe = katzlesen(b.db, a, summen, &lauf);
+        const auto gruppe = katzlesen(b.db, a, summen, lauf);
         ASSERT_TRUE(gruppe);
         EXPECT_FLOAT_EQ(gruppe->katzen[0].katzmasse, 4321);
         EXPECT_FLOAT_EQ(summen.gesamtkatzmasse, 4321);

@@ -180,16 +180,17 @@ TEST(Katzlesen, ThePartsExampleOnGirderAndSuspensionCrane) {
 }
 
 TEST(Katzlesen, TwoTrolleysLargestWheelAndHookPositions) {
+    const auto auftrag = [](std::vector<std::string> namen) {
+        return Katzauftrag{core::Krantyp::einträgerUntergurtkatze,
+                           std::move(namen),
+                           {1, 1},
+                           15000,
+                           15000,
+                           200,
+                           "300"};
+    };
     project::Massensummen summen;
-    auto g = gruppelesen(seed,
-                         {core::Krantyp::einträgerUntergurtkatze,
-                          {"EK 5t", "EK 10t Schwinge"},
-                          {1, 1},
-                          15000,
-                          15000,
-                          200,
-                          "300"},
-                         summen);
+    auto g = gruppelesen(seed, auftrag({"EK 5t", "EK 10t Schwinge"}), summen);
     ASSERT_TRUE(g);
     EXPECT_FLOAT_EQ(g->katzraddm, 200);  // 160 and 200
     const auto& a = g->katzen.at(0);
@@ -206,15 +207,7 @@ TEST(Katzlesen, TwoTrolleysLargestWheelAndHookPositions) {
     EXPECT_FLOAT_EQ(last(a, 6, 3), 4.949145f);
     EXPECT_FLOAT_EQ(last(b, 3, 3), 39.8286f);
     summen = {};
-    g = gruppelesen(seed,
-                    {core::Krantyp::einträgerUntergurtkatze,
-                     {"EK 10t Schwinge", "EK 5t"},
-                     {1, 1},
-                     15000,
-                     15000,
-                     200,
-                     "300"},
-                    summen);
+    g = gruppelesen(seed, auftrag({"EK 10t Schwinge", "EK 5t"}), summen);
     ASSERT_TRUE(g);
     EXPECT_FLOAT_EQ(g->katzraddm, 200);
 }
