@@ -42,9 +42,7 @@ std::optional<std::string> beimnamen(const Berichtsdateien& gelesen,
 // The trolley records namen of d.katzordner for the crane type ("0": no trolley).
 void katzenlesen(Berichtsdateien& d, core::Krantyp krantyp, std::span<const std::string> namen) {
     d.katzdateien.art = katzenart(krantyp);
-    for (const std::string& name : namen)
-        if (name != "0" && core::isSinglePathComponent(name))
-            d.katzdateien.lesen(d.katzordner / name);
+    d.katzdateien.lesen(d.katzordner, namen);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/FileBytes.h"
+#include "core/PathName.h"
 
 namespace torvel::project {
 
@@ -26,6 +27,11 @@ void Katzdateien::lesen(const std::filesystem::path& datei) {
     auto bytes = core::readFileBytes(datei);
     dateien.emplace(datei,
                     bytes ? std::optional(katzdateilesen(std::move(*bytes), art)) : std::nullopt);
+}
+
+void Katzdateien::lesen(const std::filesystem::path& ordner, std::span<const std::string> namen) {
+    for (const std::string& name : namen)
+        if (name != "0" && core::isSinglePathComponent(name)) lesen(ordner / name);
 }
 
 const std::optional<Katzdatei>* Katzdateien::finden(const std::filesystem::path& datei) const {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "database/katzen/Katzdaten.h"
@@ -25,6 +26,9 @@ struct Katzdateien {
 
     // Reads datei for art unless it is held already.
     void lesen(const std::filesystem::path& datei);
+    // Reads each record namen name in ordner; "0" and a name that is not one path component
+    // name none.
+    void lesen(const std::filesystem::path& ordner, std::span<const std::string> namen);
     // The read of datei; nullptr when it is not one held.
     const std::optional<Katzdatei>* finden(const std::filesystem::path& datei) const;
 };

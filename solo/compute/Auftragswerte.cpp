@@ -716,11 +716,12 @@ std::optional<Auftragseingaben> auftragswertesammeln(const Auftragsprojekt& p,
     ka.ktrbreite = e.bk;
     ka.pufferstoptxt = kd.pufferstop;
     project::Massensummen summen{e.totmasse, 0, 0};
-    const auto gruppe = katzlesen(p.db, ka, summen);
+    const Berichtsdateien katzen = katzdateienlesen(p.db, p.krantyp, ka.katzname);
+    const auto gruppe = katzlesen(p.db, ka, summen, katzen);
     if (!gruppe) {
         // The trolley reader refuses a record without hoisted mass: name it.
         for (std::size_t i = 0; i < ka.katzname.size() && !meldung; ++i) {
-            const auto satz = katzsatz(p.db, p.krantyp, ka.katzname[i]);
+            const auto satz = katzsatz(p.db, p.krantyp, ka.katzname[i], katzen);
             if (satz && satz->werte[2] + satz->werte[3] == 0) meldung = katzennull("W2 + W3", i);
         }
         return std::nullopt;
@@ -731,7 +732,7 @@ std::optional<Auftragseingaben> auftragswertesammeln(const Auftragsprojekt& p,
     for (std::size_t i = 0; i < e.katzen.size(); ++i)
         e.streben.push_back({gruppe->stanzahl[i], gruppe->absti[i]});
     if (p.krantyp == Krantyp::einträgerWinkelkatze) {
-        const auto stop = katzlesenpufferstop(p.db, ka.katzname.front());
+        const auto stop = katzlesenpufferstop(p.db, ka.katzname.front(), katzen);
         if (!stop) return std::nullopt;
         e.art = stop->orientierung;
     }

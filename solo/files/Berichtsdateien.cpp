@@ -1,5 +1,7 @@
 #include "solo/files/Berichtsdateien.h"
 
+#include <algorithm>
+
 #include "core/Feldfolge.h"
 #include "core/FileBytes.h"
 #include "core/Girdersatz.h"
@@ -31,6 +33,28 @@ std::vector<project::Bereich> girderbereiche(const std::string& bytes, core::Kra
         s != stellen.stelle.end() && s->second < b.size())
         b[s->second] = project::Bereich::teiler;
     return b;
+}
+
+// Krandaten of d.pathakt, its fields and the trolleys they name.
+void krandatenlesen(Berichtsdateien& d) {
+    d.krandaten = core::krandatenbytes(krandatenpfad(d.pathakt));
+    if (d.krandaten) d.kransatz = core::krandatensatzaus(*d.krandaten, krandatenblöcke);
+    d.katzen = project::suchekatze(d.kransatz);
+}
+
+// The first trolleys named, at most three.
+std::span<const std::string> katzennamen(const project::Katzenwahl& k) {
+    return std::span(k.katzname)
+        .first(static_cast<std::size_t>(std::clamp<int16_t>(k.anzahlkatzen, 0, 3)));
+}
+
+// The trolley records namen of the crane type's folder of db, for its kind of trolley.
+void katzenlesen(Berichtsdateien& d, const Datenbankpfade& db, core::Krantyp krantyp,
+                 std::span<const std::string> namen) {
+    d.katzordner = katzordner(db, krantyp);
+    d.krantyp = krantyp;
+    d.katzdateien.art = katzenart(krantyp);
+    d.katzdateien.lesen(d.katzordner, namen);
 }
 
 }  // namespace
@@ -91,15 +115,11 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const
                                      core::Krantyp krantyp) {
     Berichtsdateien d;
     d.pathakt = pathakt;
-    d.katzordner = katzordner(db, krantyp);
-    d.krantyp = krantyp;
     d.basisdatenlesung =
         project::basisdatenlesen(pathakt / "Basisdaten", d.basisdaten, project::einträgerformat);
-    d.krandaten = core::krandatenbytes(krandatenpfad(pathakt));
-    if (d.krandaten) d.kransatz = core::krandatensatzaus(*d.krandaten, krandatenblöcke);
+    krandatenlesen(d);
     d.kran = kranstatiklesen(pathakt, db, krantyp, d.kransatz);
     d.kopfträger = suchektname(d.kransatz);
-    d.katzen = project::suchekatze(d.kransatz);
     d.pathdbkt = db.pathdbkt;
     d.pathdbHprofKt = db.pathdbHprofKt;
     d.pathdbhkt = db.pathdbhkt;
@@ -117,12 +137,7 @@ Berichtsdateien berichtsdateienlesen(const std::filesystem::path& pathakt, const
     };
     for (const char* name : {"Antriebsdaten", "KtAnschluss", "Kranrad", "Katzrad"})
         lesen(pathakt / name);
-    d.katzdateien.art = katzenart(krantyp);
-    const int16_t n = std::min<int16_t>(d.katzen.anzahlkatzen, 3);
-    for (int16_t j = 0; j < n; ++j)
-        if (const std::string& name = d.katzen.katzname[j];
-            name != "0" && core::isSinglePathComponent(name))
-            d.katzdateien.lesen(d.katzordner / name);
+    katzenlesen(d, db, krantyp, katzennamen(d.katzen));
     if (krantyp == core::Krantyp::einträgerHängekran &&
         core::isSinglePathComponent(d.kopfträger.ktname))
         lesen(db.pathdbhkt / d.kopfträger.ktname);
@@ -134,6 +149,22 @@ std::shared_ptr<const Berichtsdateien> laufdateien(
     const Datenbankpfade& db, core::Krantyp krantyp) {
     if (lauf && lauf->für(pathakt, katzordner(db, krantyp), krantyp)) return lauf;
     return std::make_shared<const Berichtsdateien>(berichtsdateienlesen(pathakt, db, krantyp));
+}
+
+Berichtsdateien katzdateienlesen(const Datenbankpfade& db, core::Krantyp krantyp,
+                                 std::span<const std::string> namen) {
+    Berichtsdateien d;
+    katzenlesen(d, db, krantyp, namen);
+    return d;
+}
+
+Berichtsdateien katzdateienlesen(const fs::path& pathakt, const Datenbankpfade& db,
+                                 core::Krantyp krantyp) {
+    Berichtsdateien d;
+    d.pathakt = pathakt;
+    krandatenlesen(d);
+    katzenlesen(d, db, krantyp, katzennamen(d.katzen));
+    return d;
 }
 
 project::Dateilesung basisdatenlesen(const Berichtsdateien& gelesen, project::Basisdaten& b) {
@@ -176,43 +207,6 @@ std::optional<std::string> dateibytes(const Berichtsdateien& gelesen, const fs::
 
 core::Bytequelle bytequelle(const Berichtsdateien& gelesen) {
     return [&gelesen](const fs::path& datei) { return dateibytes(gelesen, datei); };
-}
-
-Berichtsdateien berichtsdateien(const Berichtsdateien* gelesen, const fs::path& pathakt,
-                                const Datenbankpfade& db, core::Krantyp krantyp) {
-    if (gelesen && gelesen->für(pathakt, katzordner(db, krantyp), krantyp)) return *gelesen;
-    return berichtsdateienlesen(pathakt, db, krantyp);
-}
-
-project::Dateilesung basisdatenlesen(const Berichtsdateien* gelesen, const fs::path& pathakt,
-                                     project::Basisdaten& b) {
-    if (!gelesen || gelesen->pathakt != pathakt)
-        return project::basisdatenlesen(pathakt / "Basisdaten", b, project::einträgerformat);
-    return basisdatenlesen(*gelesen, b);
-}
-
-std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
-                                                 const fs::path& pathakt) {
-    if (gelesen && gelesen->pathakt == pathakt) return gelesen->kransatz;
-    return krandatensatz(pathakt);
-}
-
-std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien* gelesen, const Kopftrordner& db,
-                                        const std::string& ktname) {
-    return gelesen ? sucheKtAtyp(*gelesen, db, ktname) : sucheKtAtyp(db, ktname);
-}
-
-std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,
-                                                   const fs::path& datei) {
-    return gelesen ? kopftrfelder(*gelesen, datei) : database::kopftrfelderlesen(datei);
-}
-
-core::Bytequelle girderquelle(const Berichtsdateien* gelesen) {
-    return gelesen ? girderquelle(*gelesen) : core::readFileBytes;
-}
-
-core::Bytequelle bytequelle(const Berichtsdateien* gelesen) {
-    return gelesen ? bytequelle(*gelesen) : core::readFileBytes;
 }
 
 std::optional<std::string> regulärbytes(const core::Bytequelle& bytes, const fs::path& datei) {

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "core/FileBytes.h"
@@ -76,6 +77,14 @@ std::shared_ptr<const Berichtsdateien> laufdateien(
     const std::shared_ptr<const Berichtsdateien>& lauf, const std::filesystem::path& pathakt,
     const Datenbankpfade& db, core::Krantyp krantyp);
 
+// For a caller outside a run that takes only trolleys: the trolley records namen of the crane
+// type's folder of db, read as the run reads them; or the crane data of pathakt and the
+// trolley records they name (the girder, not held, is read when asked for).
+Berichtsdateien katzdateienlesen(const Datenbankpfade& db, core::Krantyp krantyp,
+                                 std::span<const std::string> namen);
+Berichtsdateien katzdateienlesen(const std::filesystem::path& pathakt, const Datenbankpfade& db,
+                                 core::Krantyp krantyp);
+
 // Basisdaten into b as basisdatenlesen leaves it: b stays as it was when the file could not be
 // read.
 project::Dateilesung basisdatenlesen(const Berichtsdateien& gelesen, project::Basisdaten& b);
@@ -93,22 +102,6 @@ std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien& gelese
 // The bytes of the Girder the run read (project::girderpfad) when asked for that file, else of
 // the file read now; the source keeps its own copy of the run's read.
 core::Bytequelle girderquelle(const Berichtsdateien& gelesen);
-
-// The same lookups in a record that may be missing or read for another project: then the file
-// read now.
-Berichtsdateien berichtsdateien(const Berichtsdateien* gelesen,
-                                const std::filesystem::path& pathakt, const Datenbankpfade& db,
-                                core::Krantyp krantyp);
-project::Dateilesung basisdatenlesen(const Berichtsdateien* gelesen,
-                                     const std::filesystem::path& pathakt, project::Basisdaten& b);
-std::optional<core::Krandatensatz> krandatensatz(const Berichtsdateien* gelesen,
-                                                 const std::filesystem::path& pathakt);
-std::optional<Anschlussart> sucheKtAtyp(const Berichtsdateien* gelesen, const Kopftrordner& db,
-                                        const std::string& ktname);
-std::optional<database::Kopftrfelder> kopftrfelder(const Berichtsdateien* gelesen,
-                                                   const std::filesystem::path& datei);
-core::Bytequelle girderquelle(const Berichtsdateien* gelesen);
-core::Bytequelle bytequelle(const Berichtsdateien* gelesen);
 
 // The first number of the run's records outside the range its use needs: the base data, the
 // crane data, the trolley records, the end-carriage record (the suspension crane's too), the

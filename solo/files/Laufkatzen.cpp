@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "core/Feldwert.h"
 #include "core/FileLookup.h"
@@ -29,10 +30,10 @@ using project::Katzwerte;
 
 std::optional<database::Katzdatensatz> katzsatz(const Datenbankpfade& db, core::Krantyp krantyp,
                                                 const std::string& name,
-                                                const Berichtsdateien* gelesen) {
+                                                const Berichtsdateien& gelesen) {
     if (!core::isSinglePathComponent(name)) return std::nullopt;
-    return project::katzsatz(gelesen ? &gelesen->katzdateien : nullptr,
-                             db.katzordner(krantyp) / name, katzenart(krantyp));
+    return project::katzsatz(&gelesen.katzdateien, db.katzordner(krantyp) / name,
+                             katzenart(krantyp));
 }
 
 namespace {
@@ -130,7 +131,7 @@ bool grösstesmoment(Katzgruppe& g, float stützweite) {
 }  // namespace
 
 std::optional<Katzgruppe> katzlesen(const Datenbankpfade& db, const Katzauftrag& a,
-                                    project::Massensummen& summen, const Berichtsdateien* gelesen) {
+                                    project::Massensummen& summen, const Berichtsdateien& gelesen) {
     if (a.katzname.empty() || a.katzname.size() > 3) return std::nullopt;
     project::Massensummen neu = summen;
     Katzgruppe g;
@@ -169,7 +170,7 @@ Katzradmaße katzradmaße(const Katzgruppe& g, std::size_t t) {
 }
 
 std::optional<Pufferstop> katzlesenpufferstop(const Datenbankpfade& db, const std::string& katzname,
-                                              const Berichtsdateien* gelesen) {
+                                              const Berichtsdateien& gelesen) {
     const auto satz = katzsatz(db, core::Krantyp::einträgerWinkelkatze, katzname, gelesen);
     if (!satz) return std::nullopt;
     Pufferstop p;
@@ -213,15 +214,14 @@ float grösstelast(const Katzrad& k) {
 
 }  // namespace
 
-std::optional<Katzräder> DsglesenKa(const Datenbankpfade& db, const fs::path& pathakt,
-                                    core::Krantyp krantyp, float breite,
-                                    const Berichtsdateien* gelesen) {
+std::optional<Katzräder> DsglesenKa(const Datenbankpfade& db, core::Krantyp krantyp, float breite,
+                                    const Berichtsdateien& gelesen) {
     Katzräder r;
     r.breite = breite;
-    const project::Katzenwahl wahl = project::suchekatze(krandatensatz(gelesen, pathakt));
+    const project::Katzenwahl& wahl = gelesen.katzen;
     Schienenträger träger;
     if (krantyp == core::Krantyp::einträgerWinkelkatze) {
-        const auto t = schienenträgerlesen(pathakt, girderquelle(gelesen));
+        const auto t = schienenträgerlesen(gelesen.pathakt, girderquelle(gelesen));
         if (!t) return std::nullopt;
         träger = *t;
         r.breite = träger.breite;
@@ -264,7 +264,8 @@ std::optional<Katzräder> DsglesenKa(const Datenbankpfade& db, const fs::path& p
 Katzraddurchmesser DsglesenKa0(const Datenbankpfade& db, const fs::path& pathakt,
                                core::Krantyp krantyp) {
     Katzraddurchmesser r;
-    r.wahl = suchekatze(pathakt);
+    const Berichtsdateien katzen = katzdateienlesen(pathakt, db, krantyp);
+    r.wahl = katzen.katzen;
     if (krantyp == core::Krantyp::einträgerWinkelkatze) {
         if (const auto t = schienenträgerlesen(pathakt))
             r.breite = t->breite;
@@ -274,7 +275,7 @@ Katzraddurchmesser DsglesenKa0(const Datenbankpfade& db, const fs::path& pathakt
     const int16_t n = std::min<int16_t>(r.wahl.anzahlkatzen, 3);
     for (int16_t j = 0; j < n; ++j) {
         const std::string& name = r.wahl.katzname[j];
-        const auto satz = katzsatz(db, krantyp, name);
+        const auto satz = katzsatz(db, krantyp, name, katzen);
         if (!satz) {
             r.fehlt.push_back(db.katzordner(krantyp) / name);
             continue;
@@ -284,6 +285,14 @@ Katzraddurchmesser DsglesenKa0(const Datenbankpfade& db, const fs::path& pathakt
         if (krantyp != core::Krantyp::einträgerWinkelkatze && D == 0) D = 100;
     }
     return r;
+}
+
+std::optional<Pufferstop> ersterpufferstop(const Datenbankpfade& db,
+                                           const project::Katzenwahl& katzen) {
+    if (katzen.anzahlkatzen == 0) return std::nullopt;
+    return katzlesenpufferstop(
+        db, katzen.katzname[0],
+        katzdateienlesen(db, core::Krantyp::einträgerWinkelkatze, std::span(katzen.katzname, 1)));
 }
 
 std::optional<float> schienenwerkstofflesen(const fs::path& pathakt, const fs::path& pathdbmaterial,

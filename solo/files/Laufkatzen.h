@@ -49,19 +49,19 @@ struct Katzradmaße {
     float abstand = 0;
 };
 Katzradmaße katzradmaße(const Katzgruppe& g, std::size_t t);
-// The trolley record of the crane type; nothing when the name is not one path component or
-// the record is missing or short. The record from the report run's read when given.
+// The trolley record of the crane type, from gelesen when it holds it (katzdateienlesen for a
+// caller outside a run); nothing when the name is not one path component or the record is
+// missing or short.
 std::optional<database::Katzdatensatz> katzsatz(const Datenbankpfade& db, core::Krantyp krantyp,
                                                 const std::string& name,
-                                                const Berichtsdateien* gelesen = nullptr);
+                                                const Berichtsdateien& gelesen);
 
 // Nothing when a name is not one path component, a record is missing or short, a hoist
 // mass is 0, the design loads sum to 0, or there are no or more than three trolleys; summen
 // then unchanged. Otherwise the trolleys' masses are added to summen and gesamtmasse grows by
-// the whole of gesamtkatzmasse. The records from the report run's read when given.
+// the whole of gesamtkatzmasse. The records as katzsatz takes them.
 std::optional<Katzgruppe> katzlesen(const Datenbankpfade& db, const Katzauftrag& a,
-                                    project::Massensummen& summen,
-                                    const Berichtsdateien* gelesen = nullptr);
+                                    project::Massensummen& summen, const Berichtsdateien& gelesen);
 
 // The buffer-stop measure of an angle trolley: H_max, plus Absti when oriented "Parallel".
 struct Pufferstop {
@@ -69,7 +69,10 @@ struct Pufferstop {
     float pufferstopmass = 0;
 };
 std::optional<Pufferstop> katzlesenpufferstop(const Datenbankpfade& db, const std::string& katzname,
-                                              const Berichtsdateien* gelesen = nullptr);
+                                              const Berichtsdateien& gelesen);
+// The same of the first trolley katzen name, its record read now; none without a trolley.
+std::optional<Pufferstop> ersterpufferstop(const Datenbankpfade& db,
+                                           const project::Katzenwahl& katzen);
 
 // The trolley wheels: radlast[row 1..6][side 1, 2] of each trolley.
 struct Katzrad {
@@ -82,12 +85,11 @@ struct Katzräder {
     float breite = 0;    // crane type 1: width of the rail on the girder
     float AbstandH = 0;  // angle trolleys with a horizontal wheel pair
 };
-// The trolleys of Krandaten (the report run's read when given); for crane type 1 the rail width
-// of the project's Girder (50 without it). Nothing when a record or the girder file is short, a
-// record is missing, or AbstandH is 0 where the loads divide by it.
-std::optional<Katzräder> DsglesenKa(const Datenbankpfade& db, const std::filesystem::path& pathakt,
-                                    core::Krantyp krantyp, float breite,
-                                    const Berichtsdateien* gelesen = nullptr);
+// The trolleys of gelesen's crane data; for crane type 1 the rail width of its project's Girder
+// (50 without it). Nothing when a record or the girder file is short, a record is missing, or
+// AbstandH is 0 where the loads divide by it.
+std::optional<Katzräder> DsglesenKa(const Datenbankpfade& db, core::Krantyp krantyp, float breite,
+                                    const Berichtsdateien& gelesen);
 
 // What the wheels page shows of the trolleys: names, wheel diameters (crane types 0 and 2: 0
 // read as 100) and, for crane type 1, the rail width of the project's Girder (50 without it).

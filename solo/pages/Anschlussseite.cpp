@@ -27,6 +27,7 @@
 #include "project/pages/Anschlusseingaben.h"
 #include "project/pages/Seitenhilfen.h"
 #include "project/pages/Zelleneditor.h"
+#include "solo/files/Kopftraegerdaten.h"
 #include "solo/pages/EProjekt.h"
 #include "solo/pages/Kranseite.h"
 #include "solo/report/Anschlussskizzen.h"
@@ -101,6 +102,7 @@ Anschlussfenster Anschlussseite::fenster() const {
     w.oberflächensprache = z.oberflächensprache;
     w.qtyp = qtyp;
     w.ktanschluss = ktanschluss;
+    w.dateien = laufdateien(nullptr, z.pathakt, f_.seitendatenbank(), z.krantyp);
     return w;
 }
 

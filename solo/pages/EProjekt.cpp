@@ -195,7 +195,10 @@ bool EProjekt::startdatenabgleichen() {
     if (!kopieredbdateien()) return false;
     // A stored connection that no longer fits the end carriage goes.
     const solo::Anschlussfenster anschluss{
-        .pathakt = z.pathakt, .db = {pathdbkt, pathdbHprofKt, pathdbhkt}, .krantyp = z.krantyp};
+        .pathakt = z.pathakt,
+        .db = {pathdbkt, pathdbHprofKt, pathdbhkt},
+        .krantyp = z.krantyp,
+        .dateien = laufdateien(nullptr, z.pathakt, seitendatenbank(), z.krantyp)};
     if (solo::prüfeanschlusstyp(anschluss, fertigvektor)) fertigvektorout(4, 0);
     return true;
 }
@@ -398,7 +401,7 @@ void EProjekt::berichtskapitelsetzen() {
                            .v2025 = z.V2025,
                            .printersprache = z.printersprache,
                            .oberflächensprache = z.oberflächensprache,
-                           .dateien = b.dateien};
+                           .dateien = laufdateien(b)};
         AnschlussAusgabe(fall, w);
     };
     // The sheets print the result stored in Girder, loaded by querschnittsstart(1).

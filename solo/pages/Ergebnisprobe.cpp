@@ -38,7 +38,7 @@ std::optional<statik::Katzradbeweis> katzradprobe(statik::Statikauftrag a) {
     // trolley-wheel proof reads.
     statik::stellungwählen(k);
     statik::trägerbemessung(k);
-    const auto w = statik::katzradwertelesen(a.db, a.pathakt, a.pathdbmaterial, a.krantyp);
+    const auto w = statik::katzradwertelesen(a.db, a.pathdbmaterial, a.krantyp, *a.dateien);
     if (!w) return std::nullopt;
     return statik::katzradbeweis(statik::katzradstatikeingaben(k), *w);
 }

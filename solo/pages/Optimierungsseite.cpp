@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <span>
 #include <system_error>
 
 #include "common/Module1.h"
@@ -140,11 +141,9 @@ int Optimierungsseite::schienenort() const { return SchienenortOption[2]->isChec
 bool Optimierungsseite::paneloffen() const { return regeleditor.offen && regeleditor.offen(); }
 
 int Optimierungsseite::strebe() const {
-    const project::Katzenwahl katzen = f_.suchekatze();
-    if (katzen.anzahlkatzen == 0) return -1;
     Datenbankpfade db;
     db.pathdbwk = f_.pathdbwk;
-    const auto stop = katzlesenpufferstop(db, katzen.katzname[0]);
+    const auto stop = ersterpufferstop(db, f_.suchekatze());
     return stop ? stop->orientierung : -1;
 }
 

@@ -341,7 +341,7 @@ void Querschnittsseite::querschnittsstart(int16_t fall,
             f_.tastenreihe_Click(2);
             return;
         }
-        const auto stop = katzlesenpufferstop(db, katzen.katzname[0], dateien.get());
+        const auto stop = katzlesenpufferstop(db, katzen.katzname[0], *dateien);
         orientierung_ = stop ? stop->orientierung : -1;
         liste = querschnittsliste(combo, core::Krantyp::einträgerWinkelkatze, orientierung_);
         winkelkatzlayout(orientierung_);
@@ -784,11 +784,9 @@ std::optional<Querschnittseingaben> Querschnittsseite::rechnen() {
     nahtmassbegrenzen();
     Querschnittseingaben s = eingaben();
     if (z.krantyp == core::Krantyp::einträgerWinkelkatze) {
-        const project::Katzenwahl katzen = f_.suchekatze();
         Datenbankpfade db;
         db.pathdbwk = f_.pathdbwk;
-        const auto stop =
-            katzen.anzahlkatzen > 0 ? katzlesenpufferstop(db, katzen.katzname[0]) : std::nullopt;
+        const auto stop = ersterpufferstop(db, f_.suchekatze());
         if (stop) {
             const auto profil = project::profillesen(z.pathtext, s.Combo1[2], s.Combo1[3]);
             const float b = profil ? core::textzuzahl((*profil)[1]) : 0.0f;

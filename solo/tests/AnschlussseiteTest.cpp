@@ -32,6 +32,7 @@
 #include "project/files/Anschlussdatei.h"
 #include "project/pages/Zelleneditor.h"
 #include "project/tests/Anschlussbilder.h"
+#include "solo/files/Kopftraegerdaten.h"
 #include "solo/pages/Anschlussseite.h"
 #include "solo/pages/EProjekt.h"
 #include "solo/pages/Kranseite.h"
@@ -42,6 +43,13 @@ using namespace torvel;
 using solo::test::Soloinstallation;
 
 namespace {
+
+// The project's files read for one action, as the page reads them before each.
+solo::Anschlussfenster& gelesen(solo::Anschlussfenster& w) {
+    w.dateien = solo::laufdateien(nullptr, w.pathakt,
+                                  solo::Datenbankpfade(w.db.pathdbkt.parent_path()), w.krantyp);
+    return w;
+}
 
 // Replaces line 3 (the variant code) of a file written with CR LF.
 void codesetzen(const fs::path& datei, const std::string& code) {
@@ -98,7 +106,7 @@ TEST(Anschlussseite, StoredConnectionMustFitEndCarriage) {
         const fs::path datei = w.pathakt / "KtAnschluss";
         if (f.code) codesetzen(datei, f.code);
         if (f.ohnekopfträgersatz) fs::remove(db / "Kopftr" / "KT 300x200 S355");
-        EXPECT_EQ(solo::prüfeanschlusstyp(w, f.fertig), f.gelöscht);
+        EXPECT_EQ(solo::prüfeanschlusstyp(gelesen(w), f.fertig), f.gelöscht);
         EXPECT_EQ(fs::exists(datei), !f.gelöscht);
         EXPECT_EQ(inst.dialoge.wasShown(common::messagetextlesen(992)), f.gelöscht);
     }
@@ -113,13 +121,13 @@ TEST(Anschlussseite, StartCheckEndsQuietly) {
     w.db = {db / "Kopftr", db / "HProfKopftr", db / "HKopftr"};
     // A damaged code line, then no file at all, then no crane data.
     solo::test::writeBytes(w.pathakt / "KtAnschluss", "Administrator\r\n18.12.2026\r\nx\r\n");
-    EXPECT_FALSE(solo::prüfeanschlusstyp(w, flags({2, 4})));
+    EXPECT_FALSE(solo::prüfeanschlusstyp(gelesen(w), flags({2, 4})));
     EXPECT_TRUE(fs::exists(w.pathakt / "KtAnschluss"));
     fs::remove(w.pathakt / "KtAnschluss");
-    EXPECT_FALSE(solo::prüfeanschlusstyp(w, flags({2, 4})));
+    EXPECT_FALSE(solo::prüfeanschlusstyp(gelesen(w), flags({2, 4})));
     solo::test::writeBytes(w.pathakt / "KtAnschluss", "A\r\nB\r\n2.1\r\n1\r\n");
     fs::remove(w.pathakt / "Krandaten");
-    EXPECT_FALSE(solo::prüfeanschlusstyp(w, flags({2, 4})));
+    EXPECT_FALSE(solo::prüfeanschlusstyp(gelesen(w), flags({2, 4})));
     EXPECT_TRUE(fs::exists(w.pathakt / "KtAnschluss"));
     EXPECT_FALSE(inst.dialoge.wasShown(common::messagetextlesen(992)));
 }
@@ -152,27 +160,27 @@ TEST(Anschlussseite, EntryNeedsGirderAndEndCarriageButNotForASuspensionCrane) {
     w.db = {db / "Kopftr", db / "HProfKopftr", db / "HKopftr"};
     using solo::Anschlusszugang;
     fs::remove(w.pathakt / "Girder");
-    EXPECT_EQ(solo::anschlusszugang(w, true), Anschlusszugang::ohneträger);
+    EXPECT_EQ(solo::anschlusszugang(gelesen(w), true), Anschlusszugang::ohneträger);
     EXPECT_TRUE(inst.dialoge.wasShown(common::messagetextlesen(185)));
     // The section type comes from the girder file; the box end carriage is of type A.
     solo::test::writeBytes(w.pathakt / "Girder", "150\r\n");
-    EXPECT_EQ(solo::anschlusszugang(w, true), Anschlusszugang::offen);
+    EXPECT_EQ(solo::anschlusszugang(gelesen(w), true), Anschlusszugang::offen);
     EXPECT_EQ(w.qtyp.wert(), 150);
     EXPECT_NE(w.ktanschluss, 1);
     // An end carriage without its record is of type 1.
     fs::remove(db / "Kopftr" / "KT 300x200 S355");
-    EXPECT_EQ(solo::anschlusszugang(w, true), Anschlusszugang::offen);
+    EXPECT_EQ(solo::anschlusszugang(gelesen(w), true), Anschlusszugang::offen);
     EXPECT_EQ(w.ktanschluss, 1);
     // No end carriage: 180; a suspension crane opens the page as type 1 all the same, while
     // the sheet still asks for one.
     fs::remove(w.pathakt / "Krandaten");
     w.ktanschluss = 0;
-    EXPECT_EQ(solo::anschlusszugang(w, true), Anschlusszugang::ohnekopfträger);
+    EXPECT_EQ(solo::anschlusszugang(gelesen(w), true), Anschlusszugang::ohnekopfträger);
     EXPECT_TRUE(inst.dialoge.wasShown(common::messagetextlesen(180)));
     w.krantyp = core::Krantyp::einträgerHängekran;
-    EXPECT_EQ(solo::anschlusszugang(w, true), Anschlusszugang::offen);
+    EXPECT_EQ(solo::anschlusszugang(gelesen(w), true), Anschlusszugang::offen);
     EXPECT_EQ(w.ktanschluss, 1);
-    EXPECT_EQ(solo::anschlusszugang(w, false), Anschlusszugang::ohnekopfträger);
+    EXPECT_EQ(solo::anschlusszugang(gelesen(w), false), Anschlusszugang::ohnekopfträger);
 }
 
 // ------------------------------------------------------------------------------- the page

@@ -204,8 +204,8 @@ TEST_F(Antriebskapitel, SampleCraneWheelAgainstTheFormulas) {
 // wheel's hardness 210 < 213 governs FRd.
 TEST_F(Antriebskapitel, SampleTrolleyWheelsAgainstTheFormulas) {
     Antriebsdatenausgabe(z);
-    const auto katzen =
-        DsglesenKa(db(), z.projekt.pathakt, core::Krantyp::einträgerUntergurtkatze, 0);
+    const core::Krantyp typ = core::Krantyp::einträgerUntergurtkatze;
+    const auto katzen = DsglesenKa(db(), typ, 0, katzdateienlesen(z.projekt.pathakt, db(), typ));
     ASSERT_TRUE(katzen);
     ASSERT_EQ(katzen->katzen.size(), 2u);
     struct Rad {

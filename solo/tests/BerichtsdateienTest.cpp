@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <span>
 
 #include "core/tests/TempDir.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
@@ -107,13 +108,13 @@ TEST(Berichtsdateien, HoldTheBaseAndCraneDataAsTheReadersGiveThem) {
 // crane type, even after the files changed; for anything else it reads the files itself.
 TEST(Berichtsdateien, TheRunsRecordServesOnlyTheProjectItWasReadFor) {
     Berichtsprojekt b;
-    const Berichtsdateien lauf =
-        berichtsdateienlesen(b.p.pathakt, b.p.db, core::Krantyp::einträgerUntergurtkatze);
+    const auto lauf = std::make_shared<const Berichtsdateien>(
+        berichtsdateienlesen(b.p.pathakt, b.p.db, core::Krantyp::einträgerUntergurtkatze));
     fs::remove(b.p.pathakt / "Krandaten");
     fs::remove(b.p.pathakt / "Basisdaten");
 
     const Berichtsdateien übergeben =
-        berichtsdateien(&lauf, b.p.pathakt, b.p.db, core::Krantyp::einträgerUntergurtkatze);
+        *laufdateien(lauf, b.p.pathakt, b.p.db, core::Krantyp::einträgerUntergurtkatze);
     EXPECT_TRUE(übergeben.kran.ok);
     EXPECT_FLOAT_EQ(übergeben.kran.gesamtmasse, 700);
     EXPECT_TRUE(übergeben.basisdatenlesung.ok());
@@ -121,16 +122,16 @@ TEST(Berichtsdateien, TheRunsRecordServesOnlyTheProjectItWasReadFor) {
     Datenbankpfade andere = b.p.db;
     andere.pathdbek = b.t / "anderswo";
     struct Fall {
-        const Berichtsdateien* gelesen;
+        std::shared_ptr<const Berichtsdateien> gelesen;
         fs::path projekt;
         const Datenbankpfade* db;
         int16_t krantyp;
     };
     for (const Fall& f :
-         {Fall{nullptr, b.p.pathakt, &b.p.db, 0}, Fall{&lauf, b.p.pathakt, &b.p.db, 2},
-          Fall{&lauf, b.p.pathakt, &andere, 0}, Fall{&lauf, b.t / "q", &b.p.db, 0}}) {
+         {Fall{nullptr, b.p.pathakt, &b.p.db, 0}, Fall{lauf, b.p.pathakt, &b.p.db, 2},
+          Fall{lauf, b.p.pathakt, &andere, 0}, Fall{lauf, b.t / "q", &b.p.db, 0}}) {
         const Berichtsdateien neu =
-            berichtsdateien(f.gelesen, f.projekt, *f.db, core::einträgerkrantyp(f.krantyp));
+            *laufdateien(f.gelesen, f.projekt, *f.db, core::einträgerkrantyp(f.krantyp));
         EXPECT_FALSE(neu.kran.ok) << f.projekt << " " << f.krantyp;
         EXPECT_EQ(neu.basisdatenlesung.stand, project::Dateilesung::Stand::fehlt);
         EXPECT_EQ(neu.katzen.anzahlkatzen, 0);
@@ -305,14 +306,14 @@ TEST(Berichtsdateien, ConnectionTypeFromTheRunsReadIsWhatTheLookupGives) {
 // code of the structure page, the functionality chapter's mass values, the stiffener check's
 // data, the connection sheet's plate thicknesses, the trolley wheels' rail, the angle trolley's
 // height and the section page's inputs.
-std::vector<std::string> girderwerte(const Berichtsdateien* d, const fs::path& akt,
+std::vector<std::string> girderwerte(const core::Bytequelle& girderbytes, const fs::path& akt,
                                      int16_t krantyp) {
     std::vector<std::string> w;
     const auto zahl = [&w](double v) { w.push_back(std::to_string(v)); };
-    const int16_t qtyp = static_cast<int16_t>(qtyplesen(akt, girderquelle(d)).wert());
+    const int16_t qtyp = static_cast<int16_t>(qtyplesen(akt, girderbytes).wert());
     zahl(qtyp);
-    if (const auto m = metergewichtlesen(akt, daten / "TEXTE", core::einträgerkrantyp(krantyp),
-                                         girderquelle(d))) {
+    if (const auto m =
+            metergewichtlesen(akt, daten / "TEXTE", core::einträgerkrantyp(krantyp), girderbytes)) {
         for (double v : {double(m->qtyp.wert()), double(m->werte.Iy), double(m->werte.Iz),
                          double(m->werte.A), double(m->werte.Vd), double(m->werte.sd),
                          double(m->ys), double(m->zsmp), double(m->fybrnaht.value_or(-1))})
@@ -322,7 +323,7 @@ std::vector<std::string> girderwerte(const Berichtsdateien* d, const fs::path& a
     }
     const fs::path girder = project::girderpfad(akt);
     if (const auto s =
-            steifendatenlesen(girder, qtyp, core::einträgerkrantyp(krantyp), girderquelle(d))) {
+            steifendatenlesen(girder, qtyp, core::einträgerkrantyp(krantyp), girderbytes)) {
         for (float v : {s->ogurtdicke, s->steghöhe, s->stegdicke, s->schottabstand}) zahl(v);
         zahl(s->anzahl);
         for (const auto& steife : s->steifen)
@@ -330,21 +331,21 @@ std::vector<std::string> girderwerte(const Berichtsdateien* d, const fs::path& a
     } else {
         w.push_back("keine Steifen");
     }
-    if (const auto t = trägerdickenlesen(girder, girderquelle(d)))
+    if (const auto t = trägerdickenlesen(girder, girderbytes))
         for (float v : {t->a, t->b, t->c, t->d}) zahl(v);
     else
         w.push_back("keine Dicken");
-    if (const auto r = girderschienelesen(akt, girderquelle(d)))
+    if (const auto r = girderschienelesen(akt, girderbytes))
         for (float v : {r->breite, r->ogurtbreite, r->stegdicke, r->schottbreite}) zahl(v);
     else
         w.push_back("keine Schiene");
     for (int16_t anordnung : {0, 1}) {
         core::Querschnittscode code = -1;
-        zahl(winkelkatzhöhe(akt, anordnung, 5, &code, girderquelle(d)).value_or(-1));
+        zahl(winkelkatzhöhe(akt, anordnung, 5, &code, girderbytes).value_or(-1));
         zahl(code.wert());
     }
     Querschnittseingaben q;
-    const Querschnittsinhalt inhalt = querschnittlesen(girder, q, "01.01.2000", girderquelle(d));
+    const Querschnittsinhalt inhalt = querschnittlesen(girder, q, "01.01.2000", girderbytes);
     zahl(static_cast<int>(inhalt.stand));
     zahl(q.qtyp.wert());
     w.insert(w.end(), q.Abmessung.begin(), q.Abmessung.end());
@@ -381,15 +382,15 @@ TEST(Berichtsdateien, GirderReadersGiveFromTheRunsReadWhatTheFileGives) {
         if (std::string(fall) == "kurz") text = ersteZeilen(ganz, 12);
         if (std::string(fall) == "Maß") text = zeileersetzt(ganz, 3, "breit");
         schreibe(akt / "Girder", text);
-        const auto erwartet = girderwerte(nullptr, akt, krantyp);
+        const auto erwartet = girderwerte(core::readFileBytes, akt, krantyp);
         schreibe(anderes / "Girder", lies(daten / "EPROJEKTE" / "sample" / "Girder"));
-        const auto anderswerte = girderwerte(nullptr, anderes, krantyp);
+        const auto anderswerte = girderwerte(core::readFileBytes, anderes, krantyp);
 
         const Berichtsdateien lauf = berichtsdateienlesen(akt, db, core::einträgerkrantyp(krantyp));
         schreibe(akt / "Girder", ersteZeilen(ganz, 2));
-        EXPECT_EQ(girderwerte(&lauf, akt, krantyp), erwartet);
-        EXPECT_NE(girderwerte(nullptr, akt, krantyp), erwartet);
-        EXPECT_EQ(girderwerte(&lauf, anderes, krantyp), anderswerte);
+        EXPECT_EQ(girderwerte(girderquelle(lauf), akt, krantyp), erwartet);
+        EXPECT_NE(girderwerte(core::readFileBytes, akt, krantyp), erwartet);
+        EXPECT_EQ(girderwerte(girderquelle(lauf), anderes, krantyp), anderswerte);
     }
 }
 
@@ -407,7 +408,7 @@ TEST(Berichtsdateien, AGirderNamedInOtherLetterCaseIsTheRunsGirder) {
             const Datenbankpfade db(t / "DATENBANK");
             const std::string ganz = lies(daten / "EPROJEKTE" / beispiel / "Girder");
             schreibe(akt / "Girder", ganz);
-            const auto erwartet = girderwerte(nullptr, akt, krantyp);
+            const auto erwartet = girderwerte(core::readFileBytes, akt, krantyp);
             fs::remove(akt / "Girder");
             schreibe(akt / name, ganz);
             EXPECT_EQ(project::girderpfad(akt), akt / name);
@@ -416,14 +417,14 @@ TEST(Berichtsdateien, AGirderNamedInOtherLetterCaseIsTheRunsGirder) {
                 berichtsdateienlesen(akt, db, core::einträgerkrantyp(krantyp));
             EXPECT_EQ(lauf.girder, ganz);
             schreibe(akt / name, ersteZeilen(ganz, 2));
-            EXPECT_EQ(girderwerte(&lauf, akt, krantyp), erwartet);
+            EXPECT_EQ(girderwerte(girderquelle(lauf), akt, krantyp), erwartet);
         }
 }
 
 // What the chapters' readers of the drive data, the connection, the wheel files, the trolley
 // records and the suspension crane's end-carriage record give that take the run's read, one
 // text per value.
-std::vector<std::string> laufwerte(const Berichtsdateien* d, const fs::path& akt,
+std::vector<std::string> laufwerte(const Berichtsdateien& d, const fs::path& akt,
                                    const Datenbankpfade& db, int16_t krantyp) {
     std::vector<std::string> w;
     const auto zahl = [&w](double v) { w.push_back(std::to_string(v)); };
@@ -527,6 +528,12 @@ std::vector<std::string> laufwerte(const Berichtsdateien* d, const fs::path& akt
     return w;
 }
 
+// The same of the files as they are now: a record read now.
+std::vector<std::string> jetzt(const fs::path& akt, const Datenbankpfade& db, int16_t krantyp) {
+    return laufwerte(berichtsdateienlesen(akt, db, core::einträgerkrantyp(krantyp)), akt, db,
+                     krantyp);
+}
+
 // The sample project p (and a copy q) below a copy of the seed database.
 struct Laufprojekt {
     core::test::TempDir t;
@@ -577,8 +584,8 @@ TEST(Berichtsdateien, DriveWheelTrolleyAndEndCarriageReadersGiveFromTheRunsReadW
             ASSERT_TRUE(fs::is_regular_file(pfad));
             const std::string gespeichert = lies(pfad);
             schreibe(pfad, ändern(gespeichert));
-            const auto erwartet = laufwerte(nullptr, b.akt, b.db, fall.krantyp);
-            const auto anderswerte = laufwerte(nullptr, b.anderes, b.anderedb, fall.krantyp);
+            const auto erwartet = jetzt(b.akt, b.db, fall.krantyp);
+            const auto anderswerte = jetzt(b.anderes, b.anderedb, fall.krantyp);
 
             const Berichtsdateien lauf =
                 berichtsdateienlesen(b.akt, b.db, core::einträgerkrantyp(fall.krantyp));
@@ -587,17 +594,17 @@ TEST(Berichtsdateien, DriveWheelTrolleyAndEndCarriageReadersGiveFromTheRunsReadW
             const std::string danach =
                 std::string(name) == "ganz" ? ersteZeilen(gespeichert, 1) : gespeichert;
             schreibe(pfad, danach);
-            EXPECT_EQ(laufwerte(&lauf, b.akt, b.db, fall.krantyp), erwartet);
-            EXPECT_NE(laufwerte(nullptr, b.akt, b.db, fall.krantyp), erwartet);
-            EXPECT_EQ(laufwerte(&lauf, b.anderes, b.anderedb, fall.krantyp), anderswerte);
+            EXPECT_EQ(laufwerte(lauf, b.akt, b.db, fall.krantyp), erwartet);
+            EXPECT_NE(jetzt(b.akt, b.db, fall.krantyp), erwartet);
+            EXPECT_EQ(laufwerte(lauf, b.anderes, b.anderedb, fall.krantyp), anderswerte);
             // The other folders' files changed after the run's read are read as they are now.
             const std::string anderer = datei.starts_with("DB/")
                                             ? (b.t / "DB2" / datei.substr(3)).string()
                                             : (b.anderes / datei).string();
             schreibe(anderer, ersteZeilen(gespeichert, 1));
-            EXPECT_EQ(laufwerte(&lauf, b.anderes, b.anderedb, fall.krantyp),
-                      laufwerte(nullptr, b.anderes, b.anderedb, fall.krantyp));
-            EXPECT_NE(laufwerte(&lauf, b.anderes, b.anderedb, fall.krantyp), anderswerte);
+            EXPECT_EQ(laufwerte(lauf, b.anderes, b.anderedb, fall.krantyp),
+                      jetzt(b.anderes, b.anderedb, fall.krantyp));
+            EXPECT_NE(laufwerte(lauf, b.anderes, b.anderedb, fall.krantyp), anderswerte);
         }
     }
 }
@@ -623,13 +630,13 @@ TEST(Berichtsdateien, TheTrolleyReadersTakeTheRunsParsedRecord) {
         gehalten->satz->werte[1] = 4321;  // W1, the trolley's own mass
         schreibe(datei, "x\r\n");
 
-        const auto satz = katzsatz(b.db, typ, name, &lauf);
+        const auto satz = katzsatz(b.db, typ, name, lauf);
         ASSERT_TRUE(satz);
         EXPECT_FLOAT_EQ(satz->werte[1], 4321);
-        EXPECT_FALSE(katzsatz(b.db, typ, name));
+        EXPECT_FALSE(katzsatz(b.db, typ, name, katzdateienlesen(b.db, typ, std::span(&name, 1))));
         Katzauftrag a{typ, {name}, {1}, 10000, 10000, 300, "500"};
         project::Massensummen summen;
-        const auto gruppe = katzlesen(b.db, a, summen, &lauf);
+        const auto gruppe = katzlesen(b.db, a, summen, lauf);
         ASSERT_TRUE(gruppe);
         EXPECT_FLOAT_EQ(gruppe->katzen[0].katzmasse, 4321);
         EXPECT_FLOAT_EQ(summen.gesamtkatzmasse, 4321);
@@ -645,14 +652,14 @@ TEST(Berichtsdateien, AFileMissingAtTheRunsReadStaysMissingForItsReaders) {
         Laufprojekt b("sample");
         const std::string gespeichert = lies(b.akt / datei);
         fs::remove(b.akt / datei);
-        const auto erwartet = laufwerte(nullptr, b.akt, b.db, 0);
+        const auto erwartet = jetzt(b.akt, b.db, 0);
         const Berichtsdateien lauf =
             berichtsdateienlesen(b.akt, b.db, core::Krantyp::einträgerUntergurtkatze);
         ASSERT_TRUE(lauf.dateien.contains(b.akt / datei));
         EXPECT_FALSE(lauf.dateien.at(b.akt / datei));
         schreibe(b.akt / datei, gespeichert);
-        EXPECT_EQ(laufwerte(&lauf, b.akt, b.db, 0), erwartet);
-        EXPECT_NE(laufwerte(nullptr, b.akt, b.db, 0), erwartet);
+        EXPECT_EQ(laufwerte(lauf, b.akt, b.db, 0), erwartet);
+        EXPECT_NE(jetzt(b.akt, b.db, 0), erwartet);
     }
 }
 

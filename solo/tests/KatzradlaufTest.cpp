@@ -7,10 +7,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "project/files/KranradSmc.h"
 #include "solo/compute/raeder/Raeder.h"
+#include "solo/files/Berichtsdateien.h"
 #include "solo/files/Raddaten.h"
 #include "solo/tests/Radprobelauf.h"
 
@@ -70,6 +72,25 @@ TEST(Katzradlauf, GathersTheSampleInputsFromItsFiles) {
     EXPECT_FLOAT_EQ(k.R[1][3], 23.3478f);
     EXPECT_FLOAT_EQ(k.R[2][3], 26.0946f);
     EXPECT_FLOAT_EQ(e.katzen[1].Q, 5000);
+}
+
+// A record handed in (the report run's) gives the trolleys' masses and their wheels alike: the
+// trolley records spoilt after its read change nothing. Without it the run reads the files as
+// they are now, and the spoilt records stop it.
+TEST(Katzradlauf, TakesTheTrolleysAndTheirWheelsFromTheRecordHandedIn) {
+    Probelauf p;
+    p.a.dateien = std::make_shared<const Berichtsdateien>(
+        berichtsdateienlesen(p.a.pathakt, p.a.db, p.a.krantyp));
+    for (const char* name : {"EK 10t Schwinge", "EK 5t"}) schreibe(p.a.db.pathdbek / name, "x\r\n");
+    const Katzradlesung l = katzradspektrumlesen(p.a, 2);
+    ASSERT_TRUE(l.eingaben) << l.meldung;
+    EXPECT_EQ(l.eingaben->anzahlkatzen, 2);
+    // "EK 10t Schwinge" as in the sample: W1 1100, D 200, row 1 of load case 1.
+    EXPECT_FLOAT_EQ(l.eingaben->katzen[0].mT, 1100);
+    EXPECT_FLOAT_EQ(l.eingaben->katzen[0].D, 200);
+    EXPECT_FLOAT_EQ(l.eingaben->katzen[0].R[1][1], 3.447125f);
+    p.a.dateien = nullptr;
+    EXPECT_EQ(katzradspektrumlesen(p.a, 2).meldung, 21);
 }
 
 // Trolley 1 ("EK 10t Schwinge") runs 5000 -> 5600 loaded and back to 5300 empty, 100 % of

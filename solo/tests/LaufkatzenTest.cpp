@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "core/tests/TempDir.h"
 #include "project/tests/Dateitext.h"
+#include "solo/files/Berichtsdateien.h"
+#include "solo/files/Krandaten.h"
 #include "solo/files/Laufkatzen.h"
 #include "solo/tests/Kranprojektordner.h"
 
@@ -51,9 +55,23 @@ Katzauftrag ek5t(int16_t richtung) {
             "300.250"};
 }
 
+// The readers as a caller outside a run calls them: on the trolleys-only record of the names
+// or of the project's crane data, read first.
+std::optional<Katzgruppe> gruppelesen(const Datenbankpfade& db, const Katzauftrag& a,
+                                      project::Massensummen& summen) {
+    return katzlesen(db, a, summen, katzdateienlesen(db, a.krantyp, a.katzname));
+}
+std::optional<Pufferstop> pufferstoplesen(const Datenbankpfade& db, const std::string& name) {
+    const core::Krantyp typ = core::Krantyp::einträgerWinkelkatze;
+    return katzlesenpufferstop(db, name, katzdateienlesen(db, typ, std::span(&name, 1)));
+}
+std::optional<Katzräder> räderlesen(const Kranprojektordner& p, core::Krantyp typ, float breite) {
+    return DsglesenKa(p.db, typ, breite, katzdateienlesen(p.pathakt, p.db, typ));
+}
+
 TEST(Katzlesen, EK5tOnTheGirderByHand) {
     project::Massensummen summen{1000, 10, 20};
-    const auto g = katzlesen(seed, ek5t(1), summen);
+    const auto g = gruppelesen(seed, ek5t(1), summen);
     ASSERT_TRUE(g);
     const project::Katzwerte& k = g->katzen.at(0);
     // Masses 650 own, 45 + 5000 hoisted; gesamtmasse grows by all of gesamtkatzmasse.
@@ -103,7 +121,7 @@ TEST(Katzlesen, EK5tOnTheGirderByHand) {
 
 TEST(Katzlesen, EK5tTurnedRunsTheOtherWay) {
     project::Massensummen summen;
-    const auto g = katzlesen(seed, ek5t(2), summen);
+    const auto g = gruppelesen(seed, ek5t(2), summen);
     ASSERT_TRUE(g);
     const project::Katzwerte& k = g->katzen.at(0);
     // Wheels at 2100 - 1800 = 300 and 2100 - 300 = 1800 from the first end, then + 400.
@@ -137,7 +155,7 @@ TEST(Katzlesen, ThePartsExampleOnGirderAndSuspensionCrane) {
             {38, "5"}});
     project::Massensummen summen;
     Katzauftrag a{core::Krantyp::einträgerUntergurtkatze, {"T"}, {1}, 20000, 20000, 400, "300.300"};
-    auto g = katzlesen(o.db, a, summen);
+    auto g = gruppelesen(o.db, a, summen);
     ASSERT_TRUE(g);
     const project::Katzwerte* k = &g->katzen.at(0);
     EXPECT_FLOAT_EQ(ort(*k, 1, 1), 1000);  // 200 + 300 + 500
@@ -152,7 +170,7 @@ TEST(Katzlesen, ThePartsExampleOnGirderAndSuspensionCrane) {
     // Suspension crane: no end-carriage half width; span 20000, stützweite 18000.
     a.krantyp = core::Krantyp::einträgerHängekran;
     a.stützweite = 18000;
-    g = katzlesen(o.db, a, summen);
+    g = gruppelesen(o.db, a, summen);
     ASSERT_TRUE(g);
     k = &g->katzen.at(0);
     EXPECT_FLOAT_EQ(ort(*k, 1, 1), 800);
@@ -162,16 +180,17 @@ TEST(Katzlesen, ThePartsExampleOnGirderAndSuspensionCrane) {
 }
 
 TEST(Katzlesen, TwoTrolleysLargestWheelAndHookPositions) {
+    const auto auftrag = [](std::vector<std::string> namen) {
+        return Katzauftrag{core::Krantyp::einträgerUntergurtkatze,
+                           std::move(namen),
+                           {1, 1},
+                           15000,
+                           15000,
+                           200,
+                           "300"};
+    };
     project::Massensummen summen;
-    auto g = katzlesen(seed,
-                       {core::Krantyp::einträgerUntergurtkatze,
-                        {"EK 5t", "EK 10t Schwinge"},
-                        {1, 1},
-                        15000,
-                        15000,
-                        200,
-                        "300"},
-                       summen);
+    auto g = gruppelesen(seed, auftrag({"EK 5t", "EK 10t Schwinge"}), summen);
     ASSERT_TRUE(g);
     EXPECT_FLOAT_EQ(g->katzraddm, 200);  // 160 and 200
     const auto& a = g->katzen.at(0);
@@ -188,15 +207,7 @@ TEST(Katzlesen, TwoTrolleysLargestWheelAndHookPositions) {
     EXPECT_FLOAT_EQ(last(a, 6, 3), 4.949145f);
     EXPECT_FLOAT_EQ(last(b, 3, 3), 39.8286f);
     summen = {};
-    g = katzlesen(seed,
-                  {core::Krantyp::einträgerUntergurtkatze,
-                   {"EK 10t Schwinge", "EK 5t"},
-                   {1, 1},
-                   15000,
-                   15000,
-                   200,
-                   "300"},
-                  summen);
+    g = gruppelesen(seed, auftrag({"EK 10t Schwinge", "EK 5t"}), summen);
     ASSERT_TRUE(g);
     EXPECT_FLOAT_EQ(g->katzraddm, 200);
 }
@@ -220,19 +231,19 @@ TEST(Katzlesen, BadInputIsAFailureAndLeavesTheSums) {
         project::Massensummen summen{1, 2, 3};
         Katzauftrag a{
             core::Krantyp::einträgerUntergurtkatze, namen, {1, 1, 1, 1}, 15000, 15000, 200, "300"};
-        EXPECT_FALSE(katzlesen(o.db, a, summen)) << (namen.empty() ? "" : namen[0]);
+        EXPECT_FALSE(gruppelesen(o.db, a, summen)) << (namen.empty() ? "" : namen[0]);
         EXPECT_FLOAT_EQ(summen.gesamtmasse, 1);
         EXPECT_FLOAT_EQ(summen.gesamtlastmasse, 2);
         EXPECT_FLOAT_EQ(summen.gesamtkatzmasse, 3);
     }
     project::Massensummen summen;
     core::test::TempDir leer;
-    EXPECT_FALSE(katzlesen(Datenbankpfade(leer / "DATENBANK"), ek5t(1), summen));
+    EXPECT_FALSE(gruppelesen(Datenbankpfade(leer / "DATENBANK"), ek5t(1), summen));
 }
 
 TEST(Katzlesenpufferstop, SenkrechtAndParallel) {
     Katzenordner o;
-    auto p = katzlesenpufferstop(seed, "WK 5t");
+    auto p = pufferstoplesen(seed, "WK 5t");
     ASSERT_TRUE(p);
     EXPECT_EQ(p->orientierung, 0);
     EXPECT_FLOAT_EQ(p->pufferstopmass, 900);  // H_max alone
@@ -241,12 +252,12 @@ TEST(Katzlesenpufferstop, SenkrechtAndParallel) {
     z[30] = "1";
     z.insert(z.begin() + 32, {"2", "150"});
     schreibe(o.db.pathdbwk / "P", zeilentext(z));
-    p = katzlesenpufferstop(o.db, "P");
+    p = pufferstoplesen(o.db, "P");
     ASSERT_TRUE(p);
     EXPECT_EQ(p->orientierung, 1);
     EXPECT_FLOAT_EQ(p->pufferstopmass, 900 + 150);
-    EXPECT_FALSE(katzlesenpufferstop(o.db, "fehlt"));
-    EXPECT_FALSE(katzlesenpufferstop(o.db, "../WKatze/WK 5t"));
+    EXPECT_FALSE(pufferstoplesen(o.db, "fehlt"));
+    EXPECT_FALSE(pufferstoplesen(o.db, "../WKatze/WK 5t"));
 }
 
 // What the proofs take of each trolley's wheels: the record's L9 (the seed trolleys' wheels 25
@@ -276,7 +287,7 @@ TEST(Katzradmasse, L9AndTheAngleTrolleysSupports) {
         SCOPED_TRACE(f.namen.front());
         project::Massensummen summen;
         const std::vector<int16_t> richtung(f.namen.size(), 1);
-        const auto g = katzlesen(
+        const auto g = gruppelesen(
             o.db, {core::einträgerkrantyp(f.krantyp), f.namen, richtung, 14000, 14000, 250, "300"},
             summen);
         ASSERT_TRUE(g);
@@ -299,7 +310,7 @@ TEST(DsglesenKa, SingleRailTrolleys) {
         SCOPED_TRACE(slots[0] + ", " + slots[1] + ", " + slots[2]);
         core::test::TempDir t;
         Kranprojektordner p(t / "p", 0, "KT 300x200", {slots[0], slots[1], slots[2]});
-        const auto r = DsglesenKa(p.db, p.pathakt, core::Krantyp::einträgerUntergurtkatze, 77);
+        const auto r = räderlesen(p, core::Krantyp::einträgerUntergurtkatze, 77);
         ASSERT_TRUE(r);
         EXPECT_FLOAT_EQ(r->breite, 77);  // unchanged for crane types 0 and 2
         EXPECT_FLOAT_EQ(r->AbstandH, 0);
@@ -325,7 +336,7 @@ TEST(DsglesenKa, AngleTrolleysRailWidthAndHorizontalWheels) {
     z.insert(z.begin() + 32, {"2", "150"});
     schreibe(p.db.pathdbwk / "P", zeilentext(z));
     // Without a girder file the rail is 50 wide.
-    auto r = DsglesenKa(p.db, p.pathakt, core::Krantyp::einträgerWinkelkatze, 0);
+    auto r = räderlesen(p, core::Krantyp::einträgerWinkelkatze, 0);
     ASSERT_TRUE(r);
     EXPECT_FLOAT_EQ(r->breite, 50);
     // A girder with G3 300, G8 8, G9 280, a load-bearing rail and its page values: the rail
@@ -337,7 +348,7 @@ TEST(DsglesenKa, AngleTrolleysRailWidthAndHorizontalWheels) {
                            "\"S355\"", "\"R\"", "\"R\"", "0",  "0",  "\"x\"", "\"1\"", "0"});
     };
     schreibe(p.pathakt / "Girder", girder("280", "-60"));
-    r = DsglesenKa(p.db, p.pathakt, core::Krantyp::einträgerWinkelkatze, 0);
+    r = räderlesen(p, core::Krantyp::einträgerWinkelkatze, 0);
     ASSERT_TRUE(r);
     EXPECT_FLOAT_EQ(r->breite, 60);
     // WK 5t "Senkrecht": side 1: 5.518125 + max(37.11859, 24.74573).
@@ -354,7 +365,7 @@ TEST(DsglesenKa, AngleTrolleysRailWidthAndHorizontalWheels) {
     schreibe(p.pathakt / "Girder", girder("0", "60"));
     z[33] = "154";  // Absti: (300 - 0) / 2 + 0 + 4 - 154 = 0
     schreibe(p.db.pathdbwk / "P", zeilentext(z));
-    EXPECT_FALSE(DsglesenKa(p.db, p.pathakt, core::Krantyp::einträgerWinkelkatze, 0));
+    EXPECT_FALSE(räderlesen(p, core::Krantyp::einträgerWinkelkatze, 0));
     // Code 221 stores five profile values after the rail flag; the rail width still comes
     // from its own line.
     schreibe(
@@ -366,13 +377,53 @@ TEST(DsglesenKa, AngleTrolleysRailWidthAndHorizontalWheels) {
                     "0",   "0",  "\"HEB\"", "\"300\"", "\"S235\""}));
     z[33] = "150";
     schreibe(p.db.pathdbwk / "P", zeilentext(z));
-    r = DsglesenKa(p.db, p.pathakt, core::Krantyp::einträgerWinkelkatze, 0);
+    r = räderlesen(p, core::Krantyp::einträgerWinkelkatze, 0);
     ASSERT_TRUE(r);
     EXPECT_FLOAT_EQ(r->breite, 65);
     EXPECT_FLOAT_EQ(r->AbstandH, 144);
     // A short girder file is a failure.
     schreibe(p.pathakt / "Girder", zeilentext({"1", "0", "300"}));
-    EXPECT_FALSE(DsglesenKa(p.db, p.pathakt, core::Krantyp::einträgerWinkelkatze, 0));
+    EXPECT_FALSE(räderlesen(p, core::Krantyp::einträgerWinkelkatze, 0));
+}
+
+// The trolleys-only record of a caller outside a run holds the crane data's trolleys and each
+// record they name, read once: the files removed after the read change nothing. Of names
+// given, "0" and a name with a folder in it are not read, a name twice is read once and a
+// missing record is held as none.
+TEST(Katzdateienlesen, TheCraneDatasTrolleysReadOnce) {
+    core::test::TempDir t;
+    Kranprojektordner p(t / "p", 0, "KT 300x200", {"0", "EK 5t", "EK 10t Schwinge"});
+    const core::Krantyp typ = core::Krantyp::einträgerUntergurtkatze;
+    const Berichtsdateien d = katzdateienlesen(p.pathakt, p.db, typ);
+    EXPECT_EQ(d.katzen.anzahlkatzen, 2);
+    std::vector<fs::path> gehalten;
+    for (const auto& [datei, k] : d.katzdateien.dateien) {
+        gehalten.push_back(datei);
+        EXPECT_TRUE(k && k->satz) << datei;
+    }
+    EXPECT_EQ(gehalten,
+              (std::vector<fs::path>{p.db.pathdbek / "EK 10t Schwinge", p.db.pathdbek / "EK 5t"}));
+    fs::remove(krandatenpfad(p.pathakt));
+    fs::remove_all(p.db.pathdbek);
+    const auto r = DsglesenKa(p.db, typ, 77, d);
+    ASSERT_TRUE(r);
+    ASSERT_EQ(r->katzen.size(), 2u);
+    EXPECT_EQ(r->katzen[0].katzname, "EK 5t");
+    EXPECT_FLOAT_EQ(r->katzen[0].Dka, 160);
+    EXPECT_FLOAT_EQ(r->katzen[1].Dka, 200);
+    // Read now, the project names no trolley.
+    const auto jetzt = räderlesen(p, typ, 77);
+    ASSERT_TRUE(jetzt);
+    EXPECT_TRUE(jetzt->katzen.empty());
+
+    const std::vector<std::string> namen{"0", "../EKatze/EK 5t", "EK 5t", "EK 5t", "fehlt"};
+    const Berichtsdateien n = katzdateienlesen(seed, typ, namen);
+    gehalten.clear();
+    for (const auto& [datei, k] : n.katzdateien.dateien) gehalten.push_back(datei);
+    EXPECT_EQ(gehalten, (std::vector<fs::path>{seed.pathdbek / "EK 5t", seed.pathdbek / "fehlt"}));
+    EXPECT_FALSE(n.katzdateien.dateien.at(seed.pathdbek / "fehlt"));
+    ASSERT_TRUE(katzsatz(seed, typ, "EK 5t", n));
+    EXPECT_FLOAT_EQ(katzsatz(seed, typ, "EK 5t", n)->maße[database::spalteD], 160);
 }
 
 // The material file and girders of both kinds.

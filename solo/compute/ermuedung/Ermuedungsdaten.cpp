@@ -241,13 +241,13 @@ bool katzen(const Ermüdungsauftrag& a, const Kranstatik& kd, float ktrbreite,
         kd, a.krantyp, e.span,
         a.krantyp == Krantyp::einträgerHängekran ? e.span - e.kragarm1 - e.kragarm2 : e.span,
         ktrbreite);
-    const auto gruppe = katzlesen(a.db, ka, summen, a.dateien.get());
+    const auto gruppe = katzlesen(a.db, ka, summen, *a.dateien);
     if (!gruppe || gruppe->katzen.empty()) return false;
     katzenübernehmen(*gruppe, k);
     // L11 of the last trolley, 0 when not positive.
     k.details.L11 = std::max(0.0f, gruppe->katzen.back().katzraddm);
     if (a.krantyp == Krantyp::einträgerWinkelkatze) {
-        const auto p = katzlesenpufferstop(a.db, ka.katzname.front(), a.dateien.get());
+        const auto p = katzlesenpufferstop(a.db, ka.katzname.front(), *a.dateien);
         e.pufferstop = p && p->orientierung == 1;
         if (e.pufferstop)
             for (Ermüdungskatze& katze : e.katzen) flanschbiegung(e, katze.F, true, 2, katze);
@@ -269,7 +269,7 @@ void radsmc(const Ermüdungsauftrag& a, Ermüdungskapitel& k) {
     r.krantyp = a.krantyp;
     r.fertig = a.fertig;
     r.heute = a.heute;
-    r.dateien = a.dateien.get();
+    r.dateien = a.dateien;
     if (k.wege) {
         r.prozent = k.wege->einheit == 1;
         r.fahrten = fahrtlisten(*k.wege);
@@ -329,7 +329,7 @@ bool kranradwerte(const Ermüdungsauftrag& a, const project::Antriebswerte& aw,
 // design force. False when the trolley records cannot be read.
 bool katzradwerte(const Ermüdungsauftrag& a, const fs::path& material, Ermüdungskapitel& k) {
     const Ermüdungslasteingaben& e = k.lasten;
-    const auto räder = DsglesenKa(a.db, a.pathakt, a.krantyp, 0, a.dateien.get());
+    const auto räder = DsglesenKa(a.db, a.krantyp, 0, *a.dateien);
     if (!räder) return false;
     Katzradeingaben ke;
     // A file that cannot be read leaves the strengths 0: each trolley prints message 246.

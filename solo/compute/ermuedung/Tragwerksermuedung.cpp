@@ -110,7 +110,7 @@ Tragwerkslesung tragwerkseingaben(const Tragwerksauftrag& a) {
     }
 
     const Katzauftrag ka = katzauftrag(kd, a.krantyp, e.span, lage.L, *ktrbreite);
-    const auto gruppe = katzlesen(a.db, ka, summen, a.dateien.get());
+    const auto gruppe = katzlesen(a.db, ka, summen, *a.dateien);
     if (!gruppe) return l;
     e.anzahlkatzen = static_cast<int>(gruppe->katzen.size());
     // The two-wheel value is the record's L10.

@@ -486,7 +486,7 @@ void katzenlesen(const Kranbahnauftrag& a, Bahnlauf& w, Kranbahnergebnis& e) {
     for (size_t f = 0; f < static_cast<size_t>(w.anzahlkatzen) && f < 3; ++f) {
         if (w.katzname[f] == "0") continue;
         if (!core::isSinglePathComponent(w.katzname[f])) abbrechen();
-        const auto k = katzsatz(a.db, a.krantyp, w.katzname[f], a.dateien.get());
+        const auto k = katzsatz(a.db, a.krantyp, w.katzname[f], *a.dateien);
         if (!k) abbrechen();
         w.achsabstand1[f] = k->maße[0];
         w.katzlänge[f] = k->maße[0] + k->maße[1] + k->maße[2];

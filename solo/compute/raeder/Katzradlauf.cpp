@@ -23,13 +23,14 @@ namespace fs = std::filesystem;
 namespace {
 
 // The end carriage's width, or nothing when its record is missing or damaged.
-std::optional<float> kopfträgerbreite(const Katzradauftrag& a, const Kranstatik& kd,
-                                      float& gesamtmasse, bool& hängekopfträger) {
+std::optional<float> kopfträgerbreite(const Katzradauftrag& a, const Berichtsdateien& gelesen,
+                                      const Kranstatik& kd, float& gesamtmasse,
+                                      bool& hängekopfträger) {
     const float führung = static_cast<float>(std::max<int16_t>(kd.führung, 0));
     if (a.krantyp == Krantyp::einträgerHängekran) {
         if (kd.ktname.empty() || fs::path(kd.ktname).has_parent_path()) return std::nullopt;
         const auto h = project::hktlesen(a.db.pathdbhkt / kd.ktname, kd.radstand, führung,
-                                         gesamtmasse, bytequelle(a.dateien));
+                                         gesamtmasse, bytequelle(gelesen));
         if (!h) return std::nullopt;
         hängekopfträger = true;
         return h->ktrbreite;
@@ -37,13 +38,12 @@ std::optional<float> kopfträgerbreite(const Katzradauftrag& a, const Kranstatik
     const auto satz = kopftrsatz(a.db, kd.ktname);
     if (!satz) return std::nullopt;
     if (satz->hprofil) {
-        const auto h = project::HProfktlesenET(kopftrfelder(a.dateien, satz->datei), kd.radstand,
+        const auto h = project::HProfktlesenET(kopftrfelder(gelesen, satz->datei), kd.radstand,
                                                führung, gesamtmasse);
         if (!h) return std::nullopt;
         return h->ktrbreite;
     }
-    const auto k =
-        ktlesenET(kopftrfelder(a.dateien, satz->datei), kd.radstand, führung, gesamtmasse);
+    const auto k = ktlesenET(kopftrfelder(gelesen, satz->datei), kd.radstand, führung, gesamtmasse);
     if (!k) return std::nullopt;
     return k->ktrbreite;
 }
@@ -51,9 +51,9 @@ std::optional<float> kopfträgerbreite(const Katzradauftrag& a, const Kranstatik
 }  // namespace
 
 template <class Eingaben>
-bool basiswertelesen(const Katzradauftrag& a, Eingaben& e) {
+bool basiswertelesen(const Berichtsdateien& gelesen, Eingaben& e) {
     project::Basisdaten b;
-    if (!basisdatenlesen(a.dateien, a.pathakt, b).ok()) return false;
+    if (!basisdatenlesen(gelesen, b).ok()) return false;
     e.tragfähigkeit = core::textzuzahl(b.wert[0]);
     e.span = core::textzuzahl(b.wert[1]);
     e.csumme = core::textzuzahl(b.wert[2]);
@@ -64,56 +64,60 @@ bool basiswertelesen(const Katzradauftrag& a, Eingaben& e) {
                                  core::textzuzahl(b.stufenanteil[j]));
     return true;
 }
-template bool basiswertelesen(const Katzradauftrag&, Katzradspektrumeingaben&);
-template bool basiswertelesen(const Katzradauftrag&, Kranradspektrumeingaben&);
+template bool basiswertelesen(const Berichtsdateien&, Katzradspektrumeingaben&);
+template bool basiswertelesen(const Berichtsdateien&, Kranradspektrumeingaben&);
 
-std::optional<Katzgruppe> katzgruppelesen(const Katzradauftrag& a, const Kranstatik& kd, float span,
-                                          float ktrbreite, project::Massensummen& summen) {
-    return katzlesen(a.db, katzauftrag(kd, a.krantyp, span, span, ktrbreite), summen, a.dateien);
+std::optional<Katzgruppe> katzgruppelesen(const Katzradauftrag& a, const Berichtsdateien& gelesen,
+                                          const Kranstatik& kd, float span, float ktrbreite,
+                                          project::Massensummen& summen) {
+    return katzlesen(a.db, katzauftrag(kd, a.krantyp, span, span, ktrbreite), summen, gelesen);
 }
 
-bool antriebswertelesen(const Katzradauftrag& a, int16_t anzahlkatzen,
-                        project::Massensummen& summen, project::Antriebswerte& aw) {
+bool antriebswertelesen(const Katzradauftrag& a, const Berichtsdateien& gelesen,
+                        int16_t anzahlkatzen, project::Massensummen& summen,
+                        project::Antriebswerte& aw) {
     Kranradlasten kranradlast;
     std::error_code fehler;
     const fs::path antriebe = a.pathakt / "Antriebsdaten";
     return fs::is_regular_file(antriebe, fehler) &&
            antriebslesen(antriebe, anzahlkatzen, summen.gesamtmasse, summen.gesamtlastmasse,
-                         kranradlast, 0, aw, bytequelle(a.dateien));
+                         kranradlast, 0, aw, bytequelle(gelesen));
 }
 
 Katzradlesung katzradspektrumlesen(const Katzradauftrag& a, float w3) {
     Katzradlesung l;
     // Every failure below stops the run with message 21 and nothing computed.
     l.meldung = 21;
+    const auto dateien = laufdateien(a.dateien, a.pathakt, a.db, a.krantyp);
+    const Berichtsdateien& gelesen = *dateien;
     Katzradspektrumeingaben e;
-    if (!basiswertelesen(a, e)) return l;
+    if (!basiswertelesen(gelesen, e)) return l;
     e.krantyp = a.krantyp;
 
-    const Kranstatik kd =
-        kranstatiklesen(a.pathakt, a.db, a.krantyp, krandatensatz(a.dateien, a.pathakt));
+    const Kranstatik kd = kranstatiklesen(a.pathakt, a.db, a.krantyp, gelesen.kransatz);
     // A named trolley without its record fails here.
     if (!kd.ok || kd.anzahlkatzen < 1) return l;
 
     project::Massensummen summen;
     summen.gesamtmasse = kd.gesamtmasse;
-    const auto ktrbreite = kopfträgerbreite(a, kd, summen.gesamtmasse, l.hängekopfträger);
+    const auto ktrbreite = kopfträgerbreite(a, gelesen, kd, summen.gesamtmasse, l.hängekopfträger);
     if (!ktrbreite) return l;
 
     Trägerdaten träger;
-    if (trägerlesen({a.pathakt, a.pathtext, a.krantyp, e.span, *ktrbreite, a.heute,
-                     girderquelle(a.dateien)},
-                    träger) != Trägerlesestand::gelesen)
+    if (trägerlesen(
+            {a.pathakt, a.pathtext, a.krantyp, e.span, *ktrbreite, a.heute, girderquelle(gelesen)},
+            träger) != Trägerlesestand::gelesen)
         return l;
     e.bu = träger.ugurtbreite;
 
-    const auto gruppe = katzgruppelesen(a, kd, e.span, *ktrbreite, summen);
+    const auto gruppe = katzgruppelesen(a, gelesen, kd, e.span, *ktrbreite, summen);
     if (!gruppe) return l;
-    const auto räder = DsglesenKa(a.db, a.pathakt, a.krantyp, 0);
+    const auto räder = DsglesenKa(a.db, a.krantyp, 0, gelesen);
     if (!räder || räder->katzen.size() != gruppe->katzen.size()) return l;
 
     project::Antriebswerte aw;
-    if (!antriebswertelesen(a, static_cast<int16_t>(gruppe->katzen.size()), summen, aw)) return l;
+    if (!antriebswertelesen(a, gelesen, static_cast<int16_t>(gruppe->katzen.size()), summen, aw))
+        return l;
     e.vK = aw.vmax;
     e.aK = aw.acc;
     e.vT = aw.vmaxka;

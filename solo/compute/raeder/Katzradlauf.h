@@ -5,6 +5,7 @@
 // project's KranradSmc. No window.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -29,21 +30,25 @@ struct Katzradauftrag {
     bool prozent = false;  // cycles in per cent, else a day
     project::Fahrtlisten fahrten;
     std::string heute;  // dd.mm.yyyy
-    // The report run's read of the project's files; none: the files are read here.
-    const Berichtsdateien* dateien = nullptr;
+    // The report run's read of the project's files; none or another project's: each run reads
+    // them once for itself (laufdateien).
+    std::shared_ptr<const Berichtsdateien> dateien;
 };
 
-// The readers both wheel runs share besides the crane data: the named trolleys' records (their
-// masses added to summen) and the drive file (false when it is missing or cannot be read).
-std::optional<Katzgruppe> katzgruppelesen(const Katzradauftrag& a, const Kranstatik& kd, float span,
-                                          float ktrbreite, project::Massensummen& summen);
-bool antriebswertelesen(const Katzradauftrag& a, int16_t anzahlkatzen,
-                        project::Massensummen& summen, project::Antriebswerte& aw);
+// The readers both wheel runs share besides the crane data, each of the project's files read
+// (gelesen): the named trolleys' records (their masses added to summen) and the drive file
+// (false when it is missing or cannot be read).
+std::optional<Katzgruppe> katzgruppelesen(const Katzradauftrag& a, const Berichtsdateien& gelesen,
+                                          const Kranstatik& kd, float span, float ktrbreite,
+                                          project::Massensummen& summen);
+bool antriebswertelesen(const Katzradauftrag& a, const Berichtsdateien& gelesen,
+                        int16_t anzahlkatzen, project::Massensummen& summen,
+                        project::Antriebswerte& aw);
 
 // The base values both wheel spectra take: capacity, span, cycles in thousands, kQ, crane path
 // and the load collective; false when Basisdaten cannot be read.
 template <class Eingaben>
-bool basiswertelesen(const Katzradauftrag& a, Eingaben& e);
+bool basiswertelesen(const Berichtsdateien& gelesen, Eingaben& e);
 
 // The inputs of the spectra, or message 21 when a file or record they need is missing or
 // damaged (crane data or a trolley record, end carriage, girder, drives, base data).

@@ -32,11 +32,12 @@ bool gleichekatze(const Katzradwerte& w, int i, int j) {
 
 }  // namespace
 
-std::optional<Katzradwerte> katzradwertelesen(const Datenbankpfade& db, const fs::path& pathakt,
+std::optional<Katzradwerte> katzradwertelesen(const Datenbankpfade& db,
                                               const fs::path& pathdbmaterial, core::Krantyp krantyp,
-                                              const Berichtsdateien* gelesen) {
+                                              const Berichtsdateien& gelesen) {
+    const fs::path& pathakt = gelesen.pathakt;
     Katzradwerte w;
-    auto r = DsglesenKa(db, pathakt, krantyp, 50, gelesen);
+    auto r = DsglesenKa(db, krantyp, 50, gelesen);
     if (!r || r->katzen.empty()) return std::nullopt;
     w.räder = *r;
     if (!katzradlesen(pathakt, krantyp, w.rad, bytequelle(gelesen))) return std::nullopt;

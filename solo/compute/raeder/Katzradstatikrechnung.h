@@ -36,18 +36,17 @@ struct Katzradstatikeingaben {
     float gammarisk = 1;
 };
 
-// What the proof reads: trolleys and wheel loads, the wheels page's Katzrad and the strength
-// value of the running surface (girder material, crane types 0 and 2).
+// What the proof reads of gelesen's project: trolleys and wheel loads, the wheels page's Katzrad
+// and the strength value of the running surface (girder material, crane types 0 and 2).
 struct Katzradwerte {
     Katzräder räder;
     Katzradeingaben rad;
     float sR = 0;
 };
 std::optional<Katzradwerte> katzradwertelesen(const Datenbankpfade& db,
-                                              const std::filesystem::path& pathakt,
                                               const std::filesystem::path& pathdbmaterial,
                                               core::Krantyp krantyp,
-                                              const Berichtsdateien* gelesen = nullptr);
+                                              const Berichtsdateien& gelesen);
 
 // Which trolley's proof covers trolley k: k itself, 0 when equal to the first, 1 when the third
 // equals the second (same record, wheel material, W unless point contact, b_r, r3w).

@@ -42,14 +42,15 @@ void kopfträgermaße(const Satz& k, Kranradspektrumeingaben& e) {
 
 // The end carriage into the inputs; false when its record is missing or damaged. The guide
 // block of a suspension crane whose end carriage is of a type below 2 has no contact line.
-bool kopfträgerlesen(const Kranradauftrag& a, const Kranstatik& kd, Kranradspektrumeingaben& e,
-                     float& ktrbreite, int16_t& ktanschluss, bool& ohneKontaktzeile) {
+bool kopfträgerlesen(const Kranradauftrag& a, const Berichtsdateien& gelesen, const Kranstatik& kd,
+                     Kranradspektrumeingaben& e, float& ktrbreite, int16_t& ktanschluss,
+                     bool& ohneKontaktzeile) {
     const float führung = static_cast<float>(std::max<int16_t>(kd.führung, 0));
     if (a.krantyp == Krantyp::einträgerHängekran) {
         if (!core::isSinglePathComponent(kd.ktname)) return false;
         const fs::path datei = a.db.pathdbhkt / kd.ktname;
         const auto h =
-            project::hktlesen(datei, kd.radstand, führung, e.gesamtmasse, bytequelle(a.dateien));
+            project::hktlesen(datei, kd.radstand, führung, e.gesamtmasse, bytequelle(gelesen));
         if (!h) return false;
         e.kopfträger = Kopfträgerart::hänge;
         e.bF = h->führungsweite;
@@ -61,13 +62,13 @@ bool kopfträgerlesen(const Kranradauftrag& a, const Kranstatik& kd, Kranradspek
         e.LK = h->ktlänge;
         ktrbreite = h->ktrbreite;
         ktanschluss = 1;
-        ohneKontaktzeile = database::satzkennung(kopftrfelder(a.dateien, datei)).value_or(0) < 2;
+        ohneKontaktzeile = database::satzkennung(kopftrfelder(gelesen, datei)).value_or(0) < 2;
         return true;
     }
     const auto satz = kopftrsatz(a.db, kd.ktname);
     if (!satz) return false;
     if (satz->hprofil) {
-        const auto h = project::HProfktlesenET(kopftrfelder(a.dateien, satz->datei), kd.radstand,
+        const auto h = project::HProfktlesenET(kopftrfelder(gelesen, satz->datei), kd.radstand,
                                                führung, e.gesamtmasse);
         if (!h) return false;
         e.kopfträger = Kopfträgerart::hprofil;
@@ -77,7 +78,7 @@ bool kopfträgerlesen(const Kranradauftrag& a, const Kranstatik& kd, Kranradspek
         return true;
     }
     const auto k =
-        ktlesenET(kopftrfelder(a.dateien, satz->datei), kd.radstand, führung, e.gesamtmasse);
+        ktlesenET(kopftrfelder(gelesen, satz->datei), kd.radstand, führung, e.gesamtmasse);
     if (!k) return false;
     e.kopfträger = Kopfträgerart::kasten;
     kopfträgermaße(*k, e);
@@ -103,24 +104,25 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
     Kranradlesung l;
     // Every failure below stops the run with message 21 and nothing computed.
     l.meldung = 21;
+    const auto dateien = laufdateien(a.dateien, a.pathakt, a.db, a.krantyp);
+    const Berichtsdateien& gelesen = *dateien;
     Kranradspektrumeingaben e;
-    if (!basiswertelesen(a, e)) return l;
+    if (!basiswertelesen(gelesen, e)) return l;
     e.krantyp = a.krantyp;
 
-    const Kranstatik kd =
-        kranstatiklesen(a.pathakt, a.db, a.krantyp, krandatensatz(a.dateien, a.pathakt));
+    const Kranstatik kd = kranstatiklesen(a.pathakt, a.db, a.krantyp, gelesen.kransatz);
     // A named trolley without its record fails here, before the masses and the guide option.
     if (!kd.ok || kd.anzahlkatzen < 1) return l;
     kranwertelesen(kd, e);
 
     float ktrbreite = 0;
     bool ohneKontaktzeile = false;
-    if (!kopfträgerlesen(a, kd, e, ktrbreite, l.ktanschluss, ohneKontaktzeile)) return l;
+    if (!kopfträgerlesen(a, gelesen, kd, e, ktrbreite, l.ktanschluss, ohneKontaktzeile)) return l;
     e.ktanschluss = l.ktanschluss;
 
     Trägerdaten träger;
     if (trägerlesen(
-            {a.pathakt, a.pathtext, a.krantyp, e.span, ktrbreite, a.heute, girderquelle(a.dateien)},
+            {a.pathakt, a.pathtext, a.krantyp, e.span, ktrbreite, a.heute, girderquelle(gelesen)},
             träger) != Trägerlesestand::gelesen)
         return l;
     e.hTr = träger.trägerhöhe;
@@ -131,7 +133,7 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
 
     project::Massensummen summen;
     summen.gesamtmasse = e.gesamtmasse;
-    const auto gruppe = katzgruppelesen(a, kd, e.span, ktrbreite, summen);
+    const auto gruppe = katzgruppelesen(a, gelesen, kd, e.span, ktrbreite, summen);
     if (!gruppe) return l;
     e.anzahlkatzen = static_cast<int16_t>(std::min<std::size_t>(gruppe->katzen.size(), 3));
     for (int t = 0; t < e.anzahlkatzen; ++t) {
@@ -141,7 +143,7 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
     }
 
     project::Antriebswerte aw;
-    if (!antriebswertelesen(a, e.anzahlkatzen, summen, aw)) return l;
+    if (!antriebswertelesen(a, gelesen, e.anzahlkatzen, summen, aw)) return l;
     e.gesamtmasse = summen.gesamtmasse;
     e.vK = aw.vmax;
     e.aKplus = aw.acc;
@@ -156,10 +158,8 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
     // and the guide moments. A failed run computes nothing here either.
     Kranbahnergebnis bahn;
     Kranbahndruckwerte druck;
-    if (kranbahnrechnen({a.pathakt, a.pathtext, a.db, a.krantyp, l.ktanschluss,
-                         std::make_shared<const Berichtsdateien>(
-                             berichtsdateien(a.dateien, a.pathakt, a.db, a.krantyp))},
-                        bahn, druck) != Kranbahnstand::gerechnet)
+    if (kranbahnrechnen({a.pathakt, a.pathtext, a.db, a.krantyp, l.ktanschluss, dateien}, bahn,
+                        druck) != Kranbahnstand::gerechnet)
         return l;
     for (std::size_t i = 1; i <= 4; ++i) {
         e.radlast0[i] = bahn.radlast[i][0];
@@ -172,8 +172,8 @@ Kranradlesung kranradspektrumlesen(const Kranradauftrag& a, float kranradzahl, f
     e.kranradzahl = kranradzahl;
     e.bahnanteil = bahnanteil;
     if (e.führung != 0)
-        if (const auto rollen = führungsrollenlesen(a.pathakt, a.krantyp, ohneKontaktzeile,
-                                                    bytequelle(a.dateien))) {
+        if (const auto rollen =
+                führungsrollenlesen(a.pathakt, a.krantyp, ohneKontaktzeile, bytequelle(gelesen))) {
             e.rollenD = rollen->D;
             e.rollenzahl = rollen->anzahl;
         }

@@ -181,7 +181,7 @@ bool katzen(const Statikauftrag& a, Statikkontext& k) {
     ka.ktrbreite = k.kt.ktrbreite;
     ka.pufferstoptxt = k.pufferstop;
     project::Massensummen summen{k.gesamtmasse, k.gesamtlastmasse, k.gesamtkatzmasse};
-    const auto g = katzlesen(a.db, ka, summen, a.dateien.get());
+    const auto g = katzlesen(a.db, ka, summen, *a.dateien);
     if (!g) return false;
     k.gesamtmasse = summen.gesamtmasse;
     k.gesamtlastmasse = summen.gesamtlastmasse;
@@ -282,7 +282,7 @@ Statikstand eingabeteil1(const Statikauftrag& a, Statikkontext& k) {
     k.anschlussnahtfestigkeit = statics::widerstandsgrenzerechnen(k.anschluss.naht[2]);
     if (!katzen(a, k)) return fehlen();
     if (a.krantyp == Krantyp::einträgerWinkelkatze)
-        k.hatpufferstop = katzlesenpufferstop(a.db, k.katzname[0], a.dateien.get()).has_value();
+        k.hatpufferstop = katzlesenpufferstop(a.db, k.katzname[0], *a.dateien).has_value();
     if (!kopfträgerda(a, k)) return fehlen();
     if (!träger(a, k)) return fehlen();
     if (!radpassung(k)) return {meldungRadpassung, {}};

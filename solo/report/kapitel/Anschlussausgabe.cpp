@@ -31,7 +31,7 @@ bool zahlen(const std::set<const void*>& gelesen,
 }
 
 std::optional<core::Querschnittscode> girdertyp(const Anschlussfenster& w) {
-    const auto bytes = girderquelle(w.dateien.get())(project::girderpfad(w.pathakt));
+    const auto bytes = girderquelle(*w.dateien)(project::girderpfad(w.pathakt));
     return bytes ? girderfeldcode(*bytes) : std::nullopt;
 }
 
@@ -73,10 +73,10 @@ std::optional<project::Trägerdicken> trägerdickenlesen(const fs::path& girder,
 
 std::optional<int16_t> anschlusstyp(const Anschlussfenster& w, bool hängekranfrei) {
     if (hängekranfrei && w.krantyp == core::Krantyp::einträgerHängekran) return 1;
-    const Kopfträgerwahl kt = suchektname(krandatensatz(w.dateien.get(), w.pathakt));
+    const Kopfträgerwahl kt = suchektname(w.dateien->kransatz);
     if (!kt.ok || kt.ktname.empty()) return std::nullopt;
     if (w.krantyp == core::Krantyp::einträgerHängekran) return 1;
-    const auto art = sucheKtAtyp(w.dateien.get(), w.db, kt.ktname);
+    const auto art = sucheKtAtyp(*w.dateien, w.db, kt.ktname);
     return art ? art->anschluss : int16_t{1};
 }
 
@@ -119,9 +119,9 @@ void AnschlussAusgabe(int16_t fall, Anschlussfenster& w) {
     f.materialtext = 89;
     f.zweiträger = false;
     f.nahthinweis = !ansicht;
-    f.bytequelle = bytequelle(w.dateien.get());
+    f.bytequelle = bytequelle(*w.dateien);
     if (!ansicht && !w.v2025)
-        f.dicken = trägerdickenlesen(project::girderpfad(w.pathakt), girderquelle(w.dateien.get()));
+        f.dicken = trägerdickenlesen(project::girderpfad(w.pathakt), girderquelle(*w.dateien));
     project::anschlussblatt(core::resolveNoCase(datei), f);
     if (ansicht) {
         std::error_code fehler;

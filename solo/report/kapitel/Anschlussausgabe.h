@@ -41,7 +41,7 @@ struct Anschlussfenster {
     project::Anschlusszeichnungen* zeichnungen = nullptr;
     core::Querschnittscode qtyp;  // read from the girder file while none
     int16_t ktanschluss = 1;      // set from the end carriage (1 for a suspension crane)
-    // The report run's read of the project's files; none: the files are read here.
+    // The project's files as read for this run or action (laufdateien); never none.
     std::shared_ptr<const Berichtsdateien> dateien;
 };
 

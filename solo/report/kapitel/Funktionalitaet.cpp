@@ -280,7 +280,7 @@ std::optional<Funktionseingabe> eingabelesen(const Berichtszustand& z) {
         auftrag.ktrbreite = *breite;
         auftrag.pufferstoptxt = "0";
         project::Massensummen summen;
-        const auto gruppe = katzlesen(db, auftrag, summen, dateien.get());
+        const auto gruppe = katzlesen(db, auftrag, summen, *dateien);
         if (!gruppe) return std::nullopt;
         for (const project::Katzwerte& w : gruppe->katzen) {
             Funktionskatze f;

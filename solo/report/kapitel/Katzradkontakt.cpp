@@ -54,14 +54,14 @@ struct Katzradseite {
     int16_t kontakt() const { return rad.kontakt - 4; }
     int16_t sauberkeit() const { return rad.sauberkeit - 2; }
     bool winkel() const { return krantyp == core::Krantyp::einträgerWinkelkatze; }
-    void prinzipskizze(const Berichtszustand& z);
+    void prinzipskizze(const Berichtszustand& z, const Berichtsdateien& dateien);
     void schienenblock() const;
     // False when the chapter ends in this block (rail hardness 0); a wheel or rail without
     // hardness enters the run's failure list.
     bool katzblock(std::size_t i, double& start, project::Berichtslauf& lauf) const;
 };
 
-void Katzradseite::prinzipskizze(const Berichtszustand& z) {
+void Katzradseite::prinzipskizze(const Berichtszustand& z, const Berichtsdateien& dateien) {
     auto& a = ausgabe();
     a.setFontSize(10);
     a.setScaleTop(a.ScaleTop() - 17);
@@ -74,7 +74,7 @@ void Katzradseite::prinzipskizze(const Berichtszustand& z) {
         std::string werkstoff;
         // A material not found gives hardness 0: no proof past the factors.
         schienenhbw = schienenwerkstofflesen(z.projekt.pathakt, z.projekt.pathdb / "Material", qtyp,
-                                             werkstoff, girderquelle(z.dateien.get()))
+                                             werkstoff, girderquelle(dateien))
                           .value_or(0);
         schienenwerkstoff = werkstoff;
     } else {
@@ -208,10 +208,11 @@ void katzradkontaktausgabe(Berichtszustand& z) {
     if (!core::findNoCase(pathakt, "Katzrad")) return;
     Katzradseite s;
     s.krantyp = z.krantyp;
-    const auto katzen = DsglesenKa(datenbankpfade(z), pathakt, z.krantyp, 0, z.dateien.get());
+    const auto dateien = laufdateien(z);
+    const auto katzen = DsglesenKa(datenbankpfade(z), z.krantyp, 0, *dateien);
     if (!katzen) throw std::runtime_error("trolley records");
     s.katzen = *katzen;
-    if (!katzradrücklesen(pathakt, z.krantyp, s.rad, bytequelle(z.dateien.get())).ok())
+    if (!katzradrücklesen(pathakt, z.krantyp, s.rad, bytequelle(*dateien)).ok())
         throw std::runtime_error("Katzrad");
     // The rail support counts only for the angle trolley's own rail.
     if (!s.winkel()) s.rad.lagerung = 1;
@@ -224,7 +225,7 @@ void katzradkontaktausgabe(Berichtszustand& z) {
     a.setCurrentY(0);
     a.Print();
     a.Print(drucktext(478));
-    s.prinzipskizze(z);
+    s.prinzipskizze(z, *dateien);
     s.schienenblock();
     double start = a.CurrentY();
     for (std::size_t i = 0; i < s.katzen.katzen.size() && i < 3; ++i)

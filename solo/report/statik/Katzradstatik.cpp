@@ -204,11 +204,10 @@ void katzradstatikausgabe(const Katzradstatikeingaben& e, const std::optional<Ka
         ziel.lauf->fehlereintragen(drucktext(textÜberschrift) + ": " + drucktext(textNichterfüllt));
 }
 
-void Katzradstatik(const Datenbankpfade& db, const fs::path& pathakt,
-                   const fs::path& pathdbmaterial, const Katzradstatikeingaben& e,
-                   Radnachweisziel& ziel, const Berichtsdateien* gelesen) {
-    katzradstatikausgabe(e, katzradwertelesen(db, pathakt, pathdbmaterial, e.krantyp, gelesen),
-                         ziel);
+void Katzradstatik(const Datenbankpfade& db, const fs::path& pathdbmaterial,
+                   const Katzradstatikeingaben& e, Radnachweisziel& ziel,
+                   const Berichtsdateien& gelesen) {
+    katzradstatikausgabe(e, katzradwertelesen(db, pathdbmaterial, e.krantyp, gelesen), ziel);
 }
 
 }  // namespace torvel::solo::statik

@@ -15,9 +15,9 @@ namespace torvel::solo::statik {
 void katzradstatikausgabe(const Katzradstatikeingaben& e, const std::optional<Katzradwerte>& w,
                           Radnachweisziel& ziel);
 
-// Crane data and girder from the report run's read when given.
-void Katzradstatik(const Datenbankpfade& db, const std::filesystem::path& pathakt,
-                   const std::filesystem::path& pathdbmaterial, const Katzradstatikeingaben& e,
-                   Radnachweisziel& ziel, const Berichtsdateien* gelesen = nullptr);
+// The proof of gelesen's project.
+void Katzradstatik(const Datenbankpfade& db, const std::filesystem::path& pathdbmaterial,
+                   const Katzradstatikeingaben& e, Radnachweisziel& ziel,
+                   const Berichtsdateien& gelesen);
 
 }  // namespace torvel::solo::statik

@@ -208,8 +208,7 @@ void radnachweise(Statikkontext& k, const Statikauftrag& a, project::Berichtslau
         common::seitenumbruch(15, y);
         statikinhalt(lauf, deltasumme, "  " + common::drucktext(478));
         Radnachweisziel ziel{&lauf, deltasumme, false};
-        Katzradstatik(a.db, a.pathakt, a.pathdbmaterial, katzradstatikeingaben(k), ziel,
-                      a.dateien.get());
+        Katzradstatik(a.db, a.pathdbmaterial, katzradstatikeingaben(k), ziel, *a.dateien);
         deltasumme = ziel.deltasumme;
     }
 }

@@ -18,6 +18,7 @@
 #include "project/compute/Anschlussschrauben.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/tests/Dateitext.h"
+#include "solo/files/Kopftraegerdaten.h"
 #include "solo/report/kapitel/Anschlussausgabe.h"
 #include "solo/tests/Soloinstallation.h"
 
@@ -27,6 +28,13 @@ using project::KtAnschluss;
 using solo::test::Soloinstallation;
 
 namespace {
+
+// The project's files read for one action, as the page reads them before each.
+solo::Anschlussfenster& gelesen(solo::Anschlussfenster& w) {
+    w.dateien = solo::laufdateien(nullptr, w.pathakt,
+                                  solo::Datenbankpfade(w.db.pathdbkt.parent_path()), w.krantyp);
+    return w;
+}
 
 class Blatt : public common::Druckfenster {
   public:
@@ -124,7 +132,7 @@ class Anschlussausgabe : public testing::Test {
         rec->clear();
         skizzen.rufe.clear();
         common::ausgabe().setScaleTop(0);
-        solo::AnschlussAusgabe(fall, w);
+        solo::AnschlussAusgabe(fall, gelesen(w));
     }
     bool gedruckt(const std::string& s, bool teil = false) const {
         return rec->findText(s, teil) != nullptr;
@@ -243,7 +251,7 @@ TEST_F(Anschlussausgabe, MissingGirderEndCarriageOrFile) {
     // No view copy: text 176 alone, KtAnschluss kept.
     fs::remove(w.pathakt / "KtAnschluss0");
     rec->clear();
-    solo::AnschlussAusgabe(1, w);
+    solo::AnschlussAusgabe(1, gelesen(w));
     EXPECT_TRUE(gedruckt(t(176)));
     EXPECT_TRUE(fs::exists(w.pathakt / "KtAnschluss"));
     // The suspension crane is of type 1 whatever its end carriage.
@@ -263,7 +271,7 @@ TEST_F(Anschlussausgabe, TheSectionTypeIsReadAsTheGirdersValuesAre) {
         SCOPED_TRACE(f.code);
         solo::test::writeBytes(w.pathakt / "Girder", std::string(f.code) + "\r\n1\r\n2\r\n");
         w.qtyp = 0;
-        EXPECT_EQ(solo::anschlusszugang(w, false), solo::Anschlusszugang::offen);
+        EXPECT_EQ(solo::anschlusszugang(gelesen(w), false), solo::Anschlusszugang::offen);
         EXPECT_EQ(w.qtyp.wert(), f.qtyp);
         EXPECT_FALSE(inst.dialoge.wasShown(common::messagetextlesen(185)));
     }
@@ -336,7 +344,7 @@ TEST_F(Anschlussausgabe, ReportSheetPrintsAsPdf) {
     common::druckersetzen(
         std::make_unique<platform::PrinterOutput>(platform::pdfPrinterName, pdf.string()));
     common::ausgabestart(4200, false, blatt);
-    solo::AnschlussAusgabe(2, w);
+    solo::AnschlussAusgabe(2, gelesen(w));
     common::ausgabeende(false);
     ASSERT_TRUE(fs::exists(pdf));
     QProcess leser;

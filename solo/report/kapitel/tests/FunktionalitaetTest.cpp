@@ -346,7 +346,8 @@ TEST_F(FunktionsbeispielTest, UnderslungSampleAgainstTheFormulasByHand) {
     auftrag.ktrbreite = kt->ktrbreite;
     auftrag.pufferstoptxt = "0";
     project::Massensummen summen;
-    const auto gruppe = katzlesen(db, auftrag, summen);
+    const auto gruppe =
+        katzlesen(db, auftrag, summen, katzdateienlesen(db, auftrag.krantyp, auftrag.katzname));
     ASSERT_TRUE(gruppe);
     ASSERT_EQ(gruppe->katzen.size(), 2u);
     double d1 = dq, dd = 0, dp = 0, lam = 0;

@@ -512,7 +512,7 @@ TEST_F(Kranradstatiktest, BeispieleAlsPdfUndVersagendeKopie) {
         k.ugurtbreite = 300;
         k.acc = 0.3f;
         k.verz = 0.4f;
-        statik::Katzradstatik(auftrag.db, auftrag.pathakt, tmp / "DATENBANK" / "Material", k, z);
+        statik::Katzradstatik(auftrag.db, tmp / "DATENBANK" / "Material", k, z, *auftrag.dateien);
         common::ausgabeende(false);
         ASSERT_TRUE(fs::exists(pdf)) << b.ordner;
         const std::string text = common::test::pdftext(pdf);
