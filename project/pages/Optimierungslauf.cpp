@@ -24,10 +24,6 @@ int16_t schienenversatz(core::Krantyp krantyp, int schienenort) {
     return 10;
 }
 
-fs::path regeldatei(const fs::path& pathopt, int code) {
-    return regelwertepfad(pathopt, static_cast<int16_t>(code));
-}
-
 namespace {
 
 bool gibtes(const fs::path& datei) {

@@ -34,9 +34,6 @@ inline constexpr int16_t ohneRückgabe = -9;
 // 0 ("Schiene über Steg") 10, 1 30, 2 110.
 int16_t schienenversatz(core::Krantyp krantyp, int schienenort);
 
-// The older name of project::regelwertepfad, still called by TorvelSolo's optimisation page.
-std::filesystem::path regeldatei(const std::filesystem::path& pathopt, int code);
-
 // The first case k from `ab` to `ab` + 10, and to `bis` at most, with a rule file for code
 // versatz + k.
 std::optional<int> nächsterfall(const std::filesystem::path& pathopt, int16_t versatz, int ab,

@@ -17,6 +17,7 @@
 #include "core/Querschnittscode.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
+#include "project/files/Regeldateien.h"
 #include "project/pages/Seitenhilfen.h"
 #include "solo/compute/Auftragswerte.h"
 #include "solo/files/Kopftraegerdaten.h"
@@ -63,7 +64,8 @@ bool schienenform(int index, int strebe, core::Querschnittscode code) {
 bool regelwerteda(const fs::path& pathopt, int von, int bis) {
     for (int n = von; n <= bis; ++n) {
         std::error_code ec;
-        if (fs::is_regular_file(project::regeldatei(pathopt, n), ec)) return true;
+        if (fs::is_regular_file(project::regelwertepfad(pathopt, static_cast<int16_t>(n)), ec))
+            return true;
     }
     return false;
 }
@@ -297,7 +299,7 @@ void Optimierungsseite::Regelspeichercommand_Click() {
 
 void Optimierungsseite::Regellöschencommand_Click() {
     std::error_code ec;
-    fs::remove(project::regeldatei(z_.pathopt, qtyp.wert()), ec);
+    fs::remove(project::regelwertepfad(z_.pathopt, static_cast<int16_t>(qtyp.wert())), ec);
     if (regeleditor.verwerfen) regeleditor.verwerfen();
     z_.change = false;
     panelschliessen();
