@@ -5,14 +5,18 @@
 #include "common/Module2.h"
 #include "core/FileLookup.h"
 #include "database/anschluss/Anschlussdaten.h"
+#include "solo/files/Datensatzkopien.h"
+#include "solo/files/Krandaten.h"
 
 namespace torvel::solo {
 
-bool prüfeanschlusstyp(const Anschlussfenster& w, const std::vector<bool>& fertig) {
+bool prüfeanschlusstyp(const std::filesystem::path& pathakt, const Kopftrordner& db,
+                       core::Krantyp krantyp, const std::vector<bool>& fertig) {
     if (fertig.size() <= 4 || !fertig[2] || !fertig[4]) return false;
-    const auto typ = anschlusstyp(w, true);
+    const auto typ = anschlusstyp(krantyp, true, krandatensatz(pathakt),
+                                  [&db](const std::string& kt) { return sucheKtAtyp(db, kt); });
     if (!typ) return false;
-    const auto datei = core::resolveNoCase(w.pathakt / "KtAnschluss");
+    const auto datei = core::resolveNoCase(pathakt / "KtAnschluss");
     const database::Anschlusslesung l = database::leseAnschluss(datei);
     if (l.stand < database::Lesestand::code) return false;
     const database::Anschlusscode& c = l.satz.code;

@@ -14,7 +14,9 @@ namespace torvel::solo {
 // KtAnschluss laid out by direction for an end carriage of another type, or the other way
 // round, gives message 992 and is deleted: true, and the caller empties the page and clears
 // entry 4. Welded connections always fit; anything unreadable ends the check quietly.
-bool prüfeanschlusstyp(const Anschlussfenster& w, const std::vector<bool>& fertig);
+// It runs at every start, so it reads only the crane data and the end carriage's record.
+bool prüfeanschlusstyp(const std::filesystem::path& pathakt, const Kopftrordner& db,
+                       core::Krantyp krantyp, const std::vector<bool>& fertig);
 
 // The records of the connection database the page offers: those laid out by direction for
 // ktanschluss 1, those at the side otherwise; a suspension crane is not offered a

@@ -194,12 +194,9 @@ project::Berichtsdialog* EProjekt::berichtsseite() const { return form1_.get(); 
 bool EProjekt::startdatenabgleichen() {
     if (!kopieredbdateien()) return false;
     // A stored connection that no longer fits the end carriage goes.
-    const solo::Anschlussfenster anschluss{
-        .pathakt = z.pathakt,
-        .db = {pathdbkt, pathdbHprofKt, pathdbhkt},
-        .krantyp = z.krantyp,
-        .dateien = laufdateien(nullptr, z.pathakt, seitendatenbank(), z.krantyp)};
-    if (solo::prüfeanschlusstyp(anschluss, fertigvektor)) fertigvektorout(4, 0);
+    if (solo::prüfeanschlusstyp(z.pathakt, {pathdbkt, pathdbHprofKt, pathdbhkt}, z.krantyp,
+                                fertigvektor))
+        fertigvektorout(4, 0);
     return true;
 }
 

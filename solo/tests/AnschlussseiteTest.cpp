@@ -106,7 +106,7 @@ TEST(Anschlussseite, StoredConnectionMustFitEndCarriage) {
         const fs::path datei = w.pathakt / "KtAnschluss";
         if (f.code) codesetzen(datei, f.code);
         if (f.ohnekopfträgersatz) fs::remove(db / "Kopftr" / "KT 300x200 S355");
-        EXPECT_EQ(solo::prüfeanschlusstyp(gelesen(w), f.fertig), f.gelöscht);
+        EXPECT_EQ(solo::prüfeanschlusstyp(w.pathakt, w.db, w.krantyp, f.fertig), f.gelöscht);
         EXPECT_EQ(fs::exists(datei), !f.gelöscht);
         EXPECT_EQ(inst.dialoge.wasShown(common::messagetextlesen(992)), f.gelöscht);
     }
@@ -121,13 +121,13 @@ TEST(Anschlussseite, StartCheckEndsQuietly) {
     w.db = {db / "Kopftr", db / "HProfKopftr", db / "HKopftr"};
     // A damaged code line, then no file at all, then no crane data.
     solo::test::writeBytes(w.pathakt / "KtAnschluss", "Administrator\r\n18.12.2026\r\nx\r\n");
-    EXPECT_FALSE(solo::prüfeanschlusstyp(gelesen(w), flags({2, 4})));
+    EXPECT_FALSE(solo::prüfeanschlusstyp(w.pathakt, w.db, w.krantyp, flags({2, 4})));
     EXPECT_TRUE(fs::exists(w.pathakt / "KtAnschluss"));
     fs::remove(w.pathakt / "KtAnschluss");
-    EXPECT_FALSE(solo::prüfeanschlusstyp(gelesen(w), flags({2, 4})));
+    EXPECT_FALSE(solo::prüfeanschlusstyp(w.pathakt, w.db, w.krantyp, flags({2, 4})));
     solo::test::writeBytes(w.pathakt / "KtAnschluss", "A\r\nB\r\n2.1\r\n1\r\n");
     fs::remove(w.pathakt / "Krandaten");
-    EXPECT_FALSE(solo::prüfeanschlusstyp(gelesen(w), flags({2, 4})));
+    EXPECT_FALSE(solo::prüfeanschlusstyp(w.pathakt, w.db, w.krantyp, flags({2, 4})));
     EXPECT_TRUE(fs::exists(w.pathakt / "KtAnschluss"));
     EXPECT_FALSE(inst.dialoge.wasShown(common::messagetextlesen(992)));
 }

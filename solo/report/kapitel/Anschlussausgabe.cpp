@@ -71,13 +71,20 @@ std::optional<project::Trägerdicken> trägerdickenlesen(const fs::path& girder,
     return project::Trägerdicken{tf, tf, tw, tw};
 }
 
-std::optional<int16_t> anschlusstyp(const Anschlussfenster& w, bool hängekranfrei) {
-    if (hängekranfrei && w.krantyp == core::Krantyp::einträgerHängekran) return 1;
-    const Kopfträgerwahl kt = suchektname(w.dateien->kransatz);
+std::optional<int16_t> anschlusstyp(
+    core::Krantyp krantyp, bool hängekranfrei, const std::optional<core::Krandatensatz>& kransatz,
+    const std::function<std::optional<Anschlussart>(const std::string& ktname)>& art) {
+    if (hängekranfrei && krantyp == core::Krantyp::einträgerHängekran) return 1;
+    const Kopfträgerwahl kt = suchektname(kransatz);
     if (!kt.ok || kt.ktname.empty()) return std::nullopt;
-    if (w.krantyp == core::Krantyp::einträgerHängekran) return 1;
-    const auto art = sucheKtAtyp(*w.dateien, w.db, kt.ktname);
-    return art ? art->anschluss : int16_t{1};
+    if (krantyp == core::Krantyp::einträgerHängekran) return 1;
+    const auto a = art(kt.ktname);
+    return a ? a->anschluss : int16_t{1};
+}
+
+std::optional<int16_t> anschlusstyp(const Anschlussfenster& w, bool hängekranfrei) {
+    return anschlusstyp(w.krantyp, hängekranfrei, w.dateien->kransatz,
+                        [&w](const std::string& kt) { return sucheKtAtyp(*w.dateien, w.db, kt); });
 }
 
 Anschlusszugang anschlusszugang(Anschlussfenster& w, bool hängekranfrei) {

@@ -5,6 +5,7 @@
 // section type first and prints through the shared sheet.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,6 +50,10 @@ struct Anschlussfenster {
 // carriage without its record; nothing when the project names no end carriage. With
 // hängekranfrei a suspension crane needs no end carriage (the page); the sheet asks for one.
 std::optional<int16_t> anschlusstyp(const Anschlussfenster& w, bool hängekranfrei);
+// The same from the crane data kransatz, the end carriage's connection type looked up by art.
+std::optional<int16_t> anschlusstyp(
+    core::Krantyp krantyp, bool hängekranfrei, const std::optional<core::Krandatensatz>& kransatz,
+    const std::function<std::optional<Anschlussart>(const std::string& ktname)>& art);
 
 // What the page and the sheet check first: the section type, read from the girder file as the
 // girder's values are while qtyp is none (message 185 without that file), then ktanschluss (message
