@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Bereichsbefund.h"
 #include "common/Fenster.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
@@ -115,14 +116,6 @@ namespace {
 // What the limits say of a number text; nothing to say when there are none.
 Regelbefund regelbefund(const Zahlregel& regel, std::string_view zahl) {
     return regel ? regel(core::textzuzahl(zahl)) : Regelbefund{};
-}
-
-// A refusal's message, with the text the limits add to it.
-void befundausgeben(const Regelbefund& befund) {
-    if (befund.zusatz.empty())
-        messageausgeben(befund.meldung);
-    else
-        messagemittextausgeben(befund.meldung, befund.zusatz);
 }
 
 }  // namespace

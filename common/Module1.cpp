@@ -16,6 +16,7 @@
 #include "common/Fenster.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "common/Umbruch.h"
 #include "common/form5.h"
 #include "core/NumberFormat.h"
 #include "platform/Control.h"
@@ -24,6 +25,7 @@
 #include "platform/Leftovers.h"
 #include "platform/PictureBox.h"
 #include "platform/PrinterOutput.h"
+#include "platform/RecorderOutput.h"
 
 namespace fs = std::filesystem;
 using torvel::platform::DrawingOutput;
@@ -50,6 +52,7 @@ struct Ausgabezustand {
     QPointer<QWidget> fortschrittsform;
     std::unique_ptr<DrawingOutput> drucker;
     bool druckfehlergemeldet = false;
+    int blockhalte = 0;  // open Blockhalt scopes
     std::string gewählterdrucker;
     fs::path pdfordner;
 };
@@ -353,19 +356,128 @@ double hinter(double x, double ende) { return std::max(x, ende + textabstand); }
 
 double rahmenende() { return rahmenbreite + körperrand + ausgabe().ScaleLeft(); }
 
+namespace {
+
+// The drawing state a sketch starts from, carried over to another output.
+void zustandübernehmen(const DrawingOutput& von, DrawingOutput& nach) {
+    nach.setScaleLeft(von.ScaleLeft());
+    nach.setScaleTop(von.ScaleTop());
+    nach.setScaleFactor(von.ScaleFactor());
+    nach.setCurrentX(von.CurrentX());
+    nach.setCurrentY(von.CurrentY());
+    nach.setFontName(von.FontName());
+    nach.setFontSize(von.FontSize());
+    nach.setFontBold(von.FontBold());
+    nach.setFontItalic(von.FontItalic());
+    nach.setFontUnderline(von.FontUnderline());
+    nach.setForeColor(von.ForeColor());
+    nach.setFillStyle(von.FillStyle());
+    nach.setDrawWidth(von.DrawWidth());
+    nach.setDrawStyle(von.DrawStyle());
+}
+
+// Where a sketch's ink lies on the page: its left end and top, how far it moves right to begin
+// at the margin and the factor that then keeps its right end inside the frame (a label keeps
+// its width when the sketch shrinks).
+struct Skizzenmaß {
+    double links = 0, oben = 0, faktor = 1, verschiebung = 0;
+    bool leer = true;
+};
+
+Skizzenmaß skizzenmaß(platform::RecorderOutput& r) {
+    using K = platform::DrawOp::Kind;
+    struct Stück {
+        double ende, breite;  // right end of a stroke or anchor of a label, the label's width
+    };
+    std::vector<Stück> stücke;
+    Skizzenmaß m;
+    m.links = m.oben = std::numeric_limits<double>::max();
+    for (const platform::DrawOp& op : r.ops()) {
+        double x0 = std::min(op.pageX, op.pageX2), x1 = std::max(op.pageX, op.pageX2);
+        double y0 = std::min(op.pageY, op.pageY2);
+        double w = 0;
+        if (op.kind == K::Text) {
+            r.setFontName(op.fontName);
+            r.setFontSize(op.fontSize);
+            r.setFontBold(op.bold);
+            r.setFontItalic(op.italic);
+            x0 = x1 = op.pageX;
+            y0 = op.pageY;
+            w = r.TextWidth(op.text);
+        } else if (op.kind == K::Arc) {
+            x0 = op.pageX - op.rx, x1 = op.pageX + op.rx, y0 = op.pageY - op.ry;
+        } else if (op.kind != K::Line && op.kind != K::Box && op.kind != K::Picture) {
+            continue;
+        }
+        m.leer = false;
+        m.links = std::min(m.links, x0);
+        m.oben = std::min(m.oben, y0);
+        stücke.push_back({x1, w});
+    }
+    // Begins at the margin at the earliest and ends at the frame's right end at the latest.
+    const double anfang = std::max(m.links, körperrand);
+    const double breite = körperrand + rahmenbreite - anfang;
+    for (const Stück& s : stücke)
+        if (s.ende + s.breite - m.links > breite && s.ende > m.links && s.breite < breite)
+            m.faktor = std::min(m.faktor, (breite - s.breite) / (s.ende - m.links));
+    m.verschiebung = anfang - m.links;
+    return m;
+}
+
+}  // namespace
+
+double skizzeamrand(const std::function<void()>& zeichne) {
+    Ausgabezustand& z = zustand();
+    DrawingOutput& a = ausgabe();
+    platform::RecorderOutput probe(a.TwipsPerPixel(), a.PageWidth(), a.PageHeight());
+    zustandübernehmen(a, probe);
+    z.ausgabe = &probe;
+    try {
+        zeichne();
+    } catch (...) {
+        z.ausgabe = &a;
+        throw;
+    }
+    z.ausgabe = &a;
+    const double links = a.ScaleLeft(), oben = a.ScaleTop();
+    const double endeX = probe.CurrentX(), endeY = probe.CurrentY();
+    const Skizzenmaß m = skizzenmaß(probe);
+    if (m.leer || a.ScaleFactor() != 1) {
+        zeichne();
+        return 1;
+    }
+    // The page x of the sketch as measured is p = x - links; moved by v and shrunk by f about
+    // its left end l and top: l + v + (p - l) f = (x - (links + l - (l + v) / f)) f.
+    const double f = m.faktor;
+    a.setScaleFactor(f);
+    a.setScaleLeft(links + m.links - (m.links + m.verschiebung) / f);
+    a.setScaleTop(oben + m.oben - m.oben / f);
+    zeichne();
+    a.setScaleFactor(1);
+    a.setScaleLeft(links);
+    a.setScaleTop(oben);
+    a.setCurrentX(endeX);
+    a.setCurrentY(endeY);
+    return f;
+}
+
 double vorrahmen(double x, const std::string& text) {
     return std::min(x, rahmenende() - textabstand - ausgabe().TextWidth(text));
 }
 
-void druckeumbrochen(const std::string& text) {
+void druckeumbrochen(const std::string& text) { druckeumbrochen(text, rahmenende()); }
+
+void druckeumbrochen(const std::string& text, double ende) {
     DrawingOutput& a = ausgabe();
+    const double x = a.CurrentX();
     std::string zeile;
     std::size_t a0 = 0;
     while (a0 <= text.size()) {
         std::size_t e = text.find(' ', a0 + 1);
         if (e == std::string::npos) e = text.size();
         const std::string wort = text.substr(a0, e - a0);
-        if (!zeile.empty() && a.TextWidth(zeile + wort) > rahmenende()) {
+        if (!zeile.empty() && x + a.TextWidth(zeile + wort) > ende) {
+            a.setCurrentX(x);
             a.Print(zeile);
             zeile = wort.substr(wort.find_first_not_of(' ') == std::string::npos
                                     ? wort.size()
@@ -376,6 +488,7 @@ void druckeumbrochen(const std::string& text) {
         if (e == text.size()) break;
         a0 = e;
     }
+    a.setCurrentX(x);
     a.Print(zeile);
 }
 
@@ -476,6 +589,7 @@ void druckewertbeix(float xtext, float xzahl, int16_t code, float wert, const st
 void seitenumbruch(int16_t grenze, float& y) {
     DrawingOutput& a = ausgabe();
     if (!(a.CurrentY() > grenze)) return;
+    if (zustand().blockhalte > 0 && a.CurrentY() + a.TextHeight() <= körperende) return;
     y = static_cast<float>(a.CurrentY());
     const double größe = a.FontSize();
     const bool fett = a.FontBold();
@@ -507,6 +621,27 @@ void kopfumbruch(int16_t grenze) {
 void schlussumbruch(int zeilen) {
     DrawingOutput& a = ausgabe();
     if (a.CurrentY() + zeilen * a.TextHeight() <= körperende) return;
+    float y = 0;
+    seitenumbruch(0, y);
+}
+
+Blockhalt::Blockhalt(double höhe) {
+    DrawingOutput& a = ausgabe();
+    if (höhe <= 0 || höhe > körperende - form().randoben - a.TextHeight()) return;
+    if (a.CurrentY() + höhe > körperende) {
+        float y = 0;
+        seitenumbruch(0, y);
+    }
+    hält_ = true;
+    ++zustand().blockhalte;
+}
+
+Blockhalt::~Blockhalt() {
+    if (hält_) --zustand().blockhalte;
+}
+
+void vorletzterblock(double höhe, double grenze) {
+    if (höhe <= 0 || ausgabe().CurrentY() + höhe <= grenze) return;
     float y = 0;
     seitenumbruch(0, y);
 }

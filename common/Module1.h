@@ -3,6 +3,7 @@
 // page breaks, footer and number printing.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,6 +58,12 @@ void druckeumbrochen(const std::string& text);
 // ScaleLeft of a sketch as wide as the page: its x = 0 lies 6.5 mm right of the page's left edge,
 // so that it ends inside the footer frame.
 inline constexpr double skizzenrand = -6.5;
+// Draws a sketch (zeichne draws it at the current origin) inside the footer frame's width: one
+// that would begin left of the body's margin moved right to begin there, and one that would
+// then reach past the frame shrunk about its left end and top (fonts keep their size). Returns
+// the factor it was shrunk by (1: not shrunk). Origin and scale are as before afterwards, the
+// current position where the sketch left it in the coordinates it was drawn in.
+double skizzeamrand(const std::function<void()>& zeichne);
 // The gap (mm) a text keeps to the one it follows on its line.
 inline constexpr double textabstand = 1.0;
 // Where a text meant to start at x goes behind a text that ends at ende: at x, or textabstand

@@ -113,6 +113,7 @@ bool abGewalztemSteg(Querschnittscode q) { return q.wert() > 50; }
 bool walzstegformMitSt5(Querschnittscode q) {
     return gewalzterSteg(q) && untergurtkastenMitSt5(q.wert() - 50);
 }
+bool hProfilkastenform(Querschnittscode q) { return zwischen(q, 50, 57); }
 bool bisEinfachesWalzprofil(Querschnittscode q) { return q.wert() <= 102; }
 bool walzprofilform(Querschnittscode q) {
     const int c = q.wert();

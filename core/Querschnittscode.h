@@ -161,6 +161,9 @@ bool abGewalztemSteg(Querschnittscode q);
 // The boxes on a rolled web with a top-flange stiffener St5 (53, 55 and 56), as the
 // lower-flange boxes 3, 5 and 6 they are built like.
 bool walzstegformMitSt5(Querschnittscode q);
+// The boxes standing on a rolled H-profile (51 to 56), built as the lower-flange box forms 1 to
+// 6 of the lists.
+bool hProfilkastenform(Querschnittscode q);
 // Every code up to the plain rolled profile (102 and below), no section included.
 bool bisEinfachesWalzprofil(Querschnittscode q);
 // The rolled and open profiles of the lists (101, 102, 103 and 110); 104 to 109 name no form.

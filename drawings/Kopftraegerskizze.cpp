@@ -63,7 +63,7 @@ void kastenseitenansicht(Zeichner& z, int16_t ktform, bool loch, bool rollen) {
     z.text(31, 30, "OS");
     if (rechtsende) z.puffer(90, 95, 15, 86, 12);
     z.puffer(5, 10, 15, 3, 10);
-    z.text(81, 18, "Mr");
+    z.text(82.5, 18, "Mr");  // right of the wheel centre's mark (78 to 82)
     z.hinweis(8, 9, 10, 11, 2, 5, "Mk");
     if (rollen) z.hinweis(7, 30, 5, 32, 2, 31.5, "Mf");
 
@@ -235,7 +235,7 @@ void hprofräderhöhe(Zeichner& z, bool rollen) {
     z.text(39, 30, "OS");
     z.puffer(90, 95, 15, 86, 12);
     z.puffer(5, 10, 15, 3, 10);
-    z.text(81, 18, "Mr");
+    z.text(82.5, 18, "Mr");  // right of the wheel centre's mark (78 to 82)
     z.text(22, 13, "Mk");
     if (rollen) z.hinweis(7, 30, 5, 32, 2, 31.5, "Mf");
     z.haar();

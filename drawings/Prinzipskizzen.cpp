@@ -72,7 +72,7 @@ void zeichneskizzeTS(core::Querschnittscode q) {
         größe(12);
     }
     // The codes of the box with a rolled-profile bottom show both pairs here.
-    const bool hprofilkasten = q.wert() >= 51 && q.wert() <= 56;
+    const bool hprofilkasten = core::hProfilkastenform(q);
     kastensteifen(
         hprofilkasten ? Skizzensteifen{false, true, false, true} : kastensteifenNachCode(q.wert()),
         50, 14);

@@ -179,6 +179,10 @@ void TORVEL::steuerelementeAnlegen() {
     PWCheckbox = control<QCheckBox>("PWCheckbox");
     Weiterleitframe = control<QGroupBox>("Weiterleitframe");
     Projektname = control<QLineEdit>("Projektname");
+    // The one place a new project begins: said where its name is typed.
+    Projektname->setToolTip(QStringLiteral(
+        "Neues Projekt: Namen hier eingeben, Einträgerkran oder Zweiträgerkran wählen, Auswahl "
+        "leer lassen und Bearbeite drücken."));
     Option1[0] = control<QRadioButton>("Option1", 0);
     Option1[1] = control<QRadioButton>("Option1", 1);
     Projektcombo = control<QComboBox>("Projektcombo");
@@ -270,7 +274,7 @@ void TORVEL::ereignisseVerbinden() {
                                     [this] { Projektcombo_GotFocus(); }));
 
     eingabe(
-        Passwort2, [this] { Passwort2_LostFocus(); }, [this](int) { Passwort2_KeyUp(); });
+        Passwort2, [this] { Passwort2_LostFocus(); }, [this](int code) { Passwort2_KeyUp(code); });
     eingabe(
         Username, [this] { Username_LostFocus(); }, [this](int code) { Username_KeyUp(code); });
     eingabe(
@@ -654,8 +658,9 @@ void TORVEL::Passwort1_LostFocus() {
     }
 }
 
-void TORVEL::Passwort2_KeyUp() {
-    if (Passwort2->text() == Passwort1->text()) Passwort2_LostFocus();
+// Enter confirms the repeat as leaving the box does: a repeat that differs is said at once.
+void TORVEL::Passwort2_KeyUp(int keyCode) {
+    if (keyCode == 13 || Passwort2->text() == Passwort1->text()) Passwort2_LostFocus();
 }
 
 void TORVEL::Passwort2_LostFocus() {
@@ -668,6 +673,14 @@ void TORVEL::Passwort2_LostFocus() {
         fokus(Passwort1);
         return;
     }
+    // A first box left without its own check (its click's message) holds a short one too.
+    if (Passwort1->text().size() <= 5) {
+        common::messageausgeben(3);
+        Passwort1->clear();
+        Passwort2->clear();
+        fokus(Passwort1);
+        return;
+    }
     neuesPasswortÜbernehmen();
 }
 
@@ -675,6 +688,7 @@ void TORVEL::neuesPasswortÜbernehmen() {
     const std::string user = text(Bearbeitercombo);
     const std::string passwort = text(Passwort1);
     const bool ersteNutzung = !Benutzerdatei(path0 / "inifile1").existiert();
+    std::string angelegt;  // the new user stored with this password
     if (ersteNutzung && user == kAdministrator &&
         !benutzerdatei([](const Benutzerdatei& d) { d.anlegen(); }))
         return;
@@ -690,6 +704,7 @@ void TORVEL::neuesPasswortÜbernehmen() {
                 [&](const Benutzerdatei& d) { d.hinzufügen(neu, passworthash(passwort)); });
             if (ok) sortiertEinfügen(Bearbeitercombo, neu, 1);
             Username->clear();
+            if (ok) angelegt = neu;
         } else {
             ok = benutzerdatei(
                 [&](const Benutzerdatei& d) { d.passwortsetzen(user, passworthash(passwort)); });
@@ -720,6 +735,12 @@ void TORVEL::neuesPasswortÜbernehmen() {
         comboTextSetzen(Bearbeitercombo, user);
     }
     rechteZeigen();
+    // Said, and the focus where the next name is typed: an Enter meant for the password must
+    // not press a button of the row.
+    if (!angelegt.empty()) {
+        common::messagemittextausgeben(10, angelegt);
+        fokus(Username);
+    }
 }
 
 void TORVEL::PWchange_Click() {

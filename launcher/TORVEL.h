@@ -64,7 +64,7 @@ class TORVEL : public platform::Form, public common::Eingabefenster, public comm
     void Bearbeitercombo_Click();
     void Passwort1_Click();
     void Passwort1_LostFocus();
-    void Passwort2_KeyUp();
+    void Passwort2_KeyUp(int keyCode);
     void Passwort2_LostFocus();
     void PWchange_Click();
     void NeuerUser_Click();

@@ -64,12 +64,13 @@ double DrawingOutput::TextWidth(const std::string& text) const {
     const QFont font = qtFont(textStyle());
     double widest = 0;
     for (const QString& line : linesOf(shown)) widest = std::max(widest, textWidthMm(font, line));
-    return widest;
+    return widest / scaleFactor_;
 }
 
 // One line of the font, line spacing included, per line of the text.
 double DrawingOutput::TextHeight(const std::string& text) const {
-    return textMetrics(qtFont(textStyle())).lineHeight * double(linesOf(text).size());
+    return textMetrics(qtFont(textStyle())).lineHeight * double(linesOf(text).size()) /
+           scaleFactor_;
 }
 
 void DrawingOutput::Print(const std::string& text) { printText(text, true); }
@@ -78,7 +79,7 @@ void DrawingOutput::PrintOnLine(const std::string& text) { printText(text, false
 void DrawingOutput::printText(const std::string& text, bool endLine) {
     const TextStyle style = textStyle();
     const QFont font = qtFont(style);
-    const double lineHeight = textMetrics(font).lineHeight;
+    const double lineHeight = textMetrics(font).lineHeight / scaleFactor_;
     const QStringList lines = linesOf(isSymbolFont(fontName_) ? symbolToGreek(text) : text);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) {
@@ -92,7 +93,7 @@ void DrawingOutput::printText(const std::string& text, bool endLine) {
         currentX_ = 0;
         currentY_ += lineHeight;
     } else {
-        currentX_ += textWidthMm(font, lines.back());
+        currentX_ += textWidthMm(font, lines.back()) / scaleFactor_;
     }
 }
 
@@ -115,8 +116,9 @@ void DrawingOutput::FilledBox(double x1, double y1, double x2, double y2) {
 }
 
 void DrawingOutput::Circle(double x, double y, double radius, double aspect) {
-    const double rx = aspect > 1 ? radius / aspect : radius;
-    const double ry = aspect < 1 ? radius * aspect : radius;
+    const double r = radius * scaleFactor_;
+    const double rx = aspect > 1 ? r / aspect : r;
+    const double ry = aspect < 1 ? r * aspect : r;
     drawArc(pageX(x), pageY(y), rx, ry, 0, 2 * std::numbers::pi, false, false, pen(), fill());
     currentX_ = x;
     currentY_ = y;
@@ -124,8 +126,9 @@ void DrawingOutput::Circle(double x, double y, double radius, double aspect) {
 
 void DrawingOutput::Arc(double x, double y, double radius, double start, double end,
                         double aspect) {
-    const double rx = aspect > 1 ? radius / aspect : radius;
-    const double ry = aspect < 1 ? radius * aspect : radius;
+    const double r = radius * scaleFactor_;
+    const double rx = aspect > 1 ? r / aspect : r;
+    const double ry = aspect < 1 ? r * aspect : r;
     const double from = std::abs(start);
     double span = std::abs(end) - from;
     if (span <= 0) span += 2 * std::numbers::pi;
@@ -144,8 +147,8 @@ void DrawingOutput::paintPicture(const QImage& image, double x, double y, double
     auto naturalMm = [](int pixels, int dotsPerMeter) {
         return dotsPerMeter > 0 ? pixels * 1000.0 / dotsPerMeter : pixels * 25.4 / 96.0;
     };
-    if (width <= 0) width = naturalMm(image.width(), image.dotsPerMeterX());
-    if (height <= 0) height = naturalMm(image.height(), image.dotsPerMeterY());
+    width = width > 0 ? width * scaleFactor_ : naturalMm(image.width(), image.dotsPerMeterX());
+    height = height > 0 ? height * scaleFactor_ : naturalMm(image.height(), image.dotsPerMeterY());
     drawImage(pageX(x), pageY(y), width, height, image, source);
 }
 

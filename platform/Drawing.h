@@ -46,6 +46,10 @@ class DrawingOutput {
     double ScaleTop() const { return scaleTop_; }
     void setScaleLeft(double mm) { scaleLeft_ = mm; }
     void setScaleTop(double mm) { scaleTop_ = mm; }
+    // Millimetres on the page per unit of the coordinates (1 unless a drawing is shrunk);
+    // fonts keep their size, text sizes are given in the units.
+    double ScaleFactor() const { return scaleFactor_; }
+    void setScaleFactor(double mmPerUnit) { scaleFactor_ = mmPerUnit > 0 ? mmPerUnit : 1; }
     double CurrentX() const { return currentX_; }
     double CurrentY() const { return currentY_; }
     void setCurrentX(double x) { currentX_ = x; }
@@ -152,8 +156,8 @@ class DrawingOutput {
     virtual void drawImage(double x, double y, double width, double height, const QImage& image,
                            const std::string& source) = 0;
 
-    double pageX(double x) const { return x - scaleLeft_; }
-    double pageY(double y) const { return y - scaleTop_; }
+    double pageX(double x) const { return (x - scaleLeft_) * scaleFactor_; }
+    double pageY(double y) const { return (y - scaleTop_) * scaleFactor_; }
     TextStyle textStyle() const;
     Pen pen() const { return {foreColor_, drawWidth_, drawStyle_}; }
     Brush fill() const { return {fillStyle_ == vbFSSolid, fillColor_}; }
@@ -164,6 +168,7 @@ class DrawingOutput {
   private:
     double scaleLeft_ = 0;
     double scaleTop_ = 0;
+    double scaleFactor_ = 1;
     double currentX_ = 0;
     double currentY_ = 0;
     std::string fontName_ = "Times New Roman";

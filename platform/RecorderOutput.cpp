@@ -43,10 +43,10 @@ DrawOp& RecorderOutput::add(DrawOp::Kind kind, double pageX, double pageY, doubl
     op.pageY = pageY;
     op.pageX2 = pageX2;
     op.pageY2 = pageY2;
-    op.x = pageX + ScaleLeft();
-    op.y = pageY + ScaleTop();
-    op.x2 = pageX2 + ScaleLeft();
-    op.y2 = pageY2 + ScaleTop();
+    op.x = pageX / ScaleFactor() + ScaleLeft();
+    op.y = pageY / ScaleFactor() + ScaleTop();
+    op.x2 = pageX2 / ScaleFactor() + ScaleLeft();
+    op.y2 = pageY2 / ScaleFactor() + ScaleTop();
     op.color = ForeColor();
     op.drawWidth = DrawWidth();
     op.drawStyle = DrawStyle();

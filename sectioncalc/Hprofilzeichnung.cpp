@@ -6,6 +6,7 @@
 #include "common/Module1.h"
 #include "common/Module3.h"
 #include "core/Checked.h"
+#include "core/Querschnittscode.h"
 #include "platform/Drawing.h"
 #include "sectioncalc/Hprofilquerschnitt.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
@@ -34,7 +35,7 @@ std::string drucktext(float wert, bool mitBlank) {
 void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext,
                     const Hprofilvariante& v) {
     const int code = core::roundAwayTo<int>(p.qtyp).value_or(0);
-    const bool untergurt = code == 110;
+    const bool untergurt = core::gewalztesHProfil(code);
     const bool bericht = v.bericht;
     const bool blank = v.zweiträger;
     const float H = p.H, B = p.B, S = p.S, T = p.T, R = p.R;
@@ -46,8 +47,8 @@ void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext,
     const float hw = untergurt ? H - T - TU : H - 2 * T;
     // railh places the profile below the rail, kopfh and railw draw the rail.
     float railh = p.hR, kopfh = p.hR, railw = p.bR, fuß = 0;
-    const bool listenschiene =
-        (v.zweiträger || bericht) && code == 103 && !p.schienemittragend && p.ASchHP != "A-Sch";
+    const bool listenschiene = (v.zweiträger || bericht) && core::walzprofilMitSchiene(code) &&
+                               !p.schienemittragend && p.ASchHP != "A-Sch";
     if (listenschiene) {
         std::array<std::string, 8> werte;
         leseASchiene(p.pathtext, p.ASchHP, werte);
@@ -61,11 +62,11 @@ void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext,
         const float hk = k / 2;
         const float xc = 135;
         float y0 = ytop;
-        if (code == 103) {
+        if (core::walzprofilMitSchiene(code)) {
             y0 += railh * k;
             ytop = y0;
         }
-        ynext = y0 + (T + H + TU) * k + 5 + (code == 103 ? railh * k / 2 : 0);
+        ynext = y0 + (T + H + TU) * k + 5 + (core::walzprofilMitSchiene(code) ? railh * k / 2 : 0);
         strich(2);
         box(xc - hk * B, y0, B * k, T * k);
         if (untergurt) {
@@ -95,7 +96,7 @@ void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext,
             box(xc - hk * railw, y0 - kopfh * k, railw * k, kopfh * k / 2);
             box(xc - hk * fuß, y0, fuß * k, -1);
             box(xc - 0.5f, y0 - 1, 1, -(kopfh * k / 2 - 1));
-        } else if (code == 103 && (!bericht || (railw > 0 && railh > 0))) {
+        } else if (core::walzprofilMitSchiene(code) && (!bericht || (railw > 0 && railh > 0))) {
             box(xc - hk * railw, y0, railw * k, -railh * k);
         }
 
@@ -150,7 +151,7 @@ void zeichnehprofil(const Hprofilquerschnitt& p, float& ytop, float& ynext,
         if (untergurt || !bericht) common::zeichnemaßaußen(xc - 0.8f * hk * B, y0 + T * k, T, k, 2);
         if (untergurt || bericht)
             common::zeichnemaßaußen(xc - 0.8f * hk * BU, y0 + (hw + T) * k, TU, k, 4);
-        if (code == 103) {
+        if (core::walzprofilMitSchiene(code)) {
             const bool listentext = listenschiene && bericht;
             linie(xc, y0 - hk * kopfh, -hk * railw - 3, -2);
             const std::string schiene =

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/Module3.h"
+#include "core/Querschnittscode.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
 #include "sectioncalc/Zeichnungsrahmen.h"
 
@@ -14,9 +15,11 @@ using namespace rahmen;
 void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unten, float code,
                          const Steifenflags& flags) {
     const int ganzcode = static_cast<int>(code);
-    const bool halb = ganzcode >= 111 && ganzcode <= 119;
+    const bool halb = core::hProfilObergurt(ganzcode);
     const int K = halb ? ganzcode - 100 : ganzcode;
-    Eingaben e = lies(bild, flags, Schienenart::Liste, K < 11 || (K > 30 && K < 200));
+    Eingaben e = lies(bild, flags, Schienenart::Liste,
+                      core::bisUntergurtbandende(K) ||
+                          (core::überEinfachenKästen(K) && core::unterWinkelkatzträgern(K)));
     const float alpha = zahl(bild.felder.abmessung[14]);
     const float H = zahl(bild.felder.hwert[0]);
     const float B = zahl(bild.felder.hwert[1]);
@@ -29,8 +32,8 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
         const float BOs = halb ? e.BO + B : e.BO;
         const float s = maßstab(std::max(BOs, e.BU), Hs);
         const float x0 = 135;
-        const bool rechteckschiene = K > 30;
-        if (K > 10) start += e.SH * s + 5;
+        const bool rechteckschiene = core::überEinfachenKästen(K);
+        if (core::überUntergurtkästen(K)) start += e.SH * s + 5;
         const float y0 = start;
         const float yb = y0 + (e.TO + Hs + e.TU) * s;
         unten = yb + 5;
@@ -64,7 +67,7 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
         }
         box(x0 - e.BU * s / 2, y0 + (e.TO + Hs) * s, e.BU * s, e.TU * s);
 
-        if (K > 10 && K < 30)
+        if (core::grundkasten(K))
             schiene(e, s, x0 + (ASs + e.TS1) * s / 2, y0, false);
         else if (rechteckschiene)
             schiene(e, s, x0, y0, true);
@@ -90,7 +93,7 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
             linie(x0 + e.BU * s / 2, yb + 7, 0, -7);
             common::zeichnemaßwert(x0 - e.AS * s / 2, y0 + 0.88f * e.HS * s, e.AS, s, 1);
         }
-        const float hr = K > 10 ? e.SH * s / 2 : 0;
+        const float hr = core::überUntergurtkästen(K) ? e.SH * s / 2 : 0;
         const float yt = y0 - 6 - hr;
         if (halb || BOs != e.BU) {
             const float xt = halb ? xc + B * s / 2 - BOs * s : x0 - BOs * s / 2;
@@ -106,7 +109,7 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
         common::zeichnemaßaußen(x0 - e.AS * s / 4, y0 + (e.TO + Hs) * s, e.TU, s, 4);
 
         const float ylabel = y0 - e.SH * s / 2 - 5.5f;
-        if (K > 10 && K < 30) {
+        if (core::grundkasten(K)) {
             linie(x0 + ASs * s / 2, y0 - e.SH * s / 2, -e.SB * s / 2 - 3, -2);
             textbis(x0 + (ASs - e.SB) * s / 2 - 0.5f, ylabel, schienentext(e, false));
         } else if (rechteckschiene) {
@@ -161,7 +164,7 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
             if (!e.art[k]) continue;
             if (k == 5) {
                 schrift(8);
-                linie(x0, y0, 2, K < 30 ? -2 : 2);
+                linie(x0, y0, 2, core::einfacherKasten(K) ? -2 : 2);
                 int nummer = 0;
                 switch (K) {
                     case 6:
@@ -180,7 +183,7 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
                         nummer = K >= 16 && K <= 19 ? K - 6 : 0;
                 }
                 if (nummer > 0) {
-                    if (K < 30)
+                    if (core::einfacherKasten(K))
                         text(x0 + 2, y0 - 4, "P" + std::to_string(nummer));
                     else
                         text(x0 + 3, y0 + 1, "P" + std::to_string(nummer));
@@ -200,7 +203,7 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
                 const float xm = steg1 ? x0 + ASs * s / 2 - 3 : x0 - ASs * s / 2 + 3;
                 common::zeichnemaßwert(xm, yvon, wert, s, 2);
                 belegt.push_back(common::maßwertfeld(xm, yvon, wert, s, 2));
-            } else if (steg1 || K > 9) {
+            } else if (steg1 || !core::untergurtkastenOderKeiner(K)) {
                 const float seite = steg1 ? 1.0f : -1.0f;
                 const float xo = x0 + seite * (breitest * s / 2 + 1);
                 if (obere)
@@ -215,7 +218,7 @@ void zeichnekastenpunkte(const Querschnittsbild& bild, float& start, float& unte
             if (steg1)
                 steifengröße(e, k, x0 + e.AS * s / 2 + dk(k) - e.L1[k] * s - 0.5f, yk(k) - 1, true,
                              &belegt);
-            else if (K > 9)
+            else if (!core::untergurtkastenOderKeiner(K))
                 steifengröße(e, k, x0 - e.AS * s / 2 - dk(k) + e.L1[k] * s + 0.5f, yk(k) - 1, false,
                              &belegt);
         }

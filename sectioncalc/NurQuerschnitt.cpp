@@ -25,6 +25,7 @@
 #include "core/Checked.h"
 #include "core/NumberFormat.h"
 #include "core/PathName.h"
+#include "core/Querschnittscode.h"
 #include "core/Zahltext.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
@@ -783,21 +784,25 @@ void NurQuerschnitt::Querschnitt_Click() {
 
     qtyp = static_cast<int16_t>(Querschnitt->currentData().toInt());
     const int q = qtyp;
-    if (zwischen(q, 100, 120) || zwischen(q, 220, 300)) {
+    const bool mitProfil = core::walzprofil(q) || core::hProfilObergurt(q) ||
+                           (core::winkelkatzträger(q) && core::abWinkelkatzHProfil(q));
+    if (mitProfil) {
         stegwinkelzeigen(false);
         zeigen(findControl("Schienenframe"), true);
     }
-    if (zwischen(q, 50, 60) || zwischen(q, 100, 120) || zwischen(q, 220, 300)) {
+    if (core::gewalzterSteg(q) || mitProfil) {
         zeigen(Abmessungslabel(19), true);
         zeigen(Combo1(2), true);
         zeigen(Combo1(3), true);
     }
-    if ((q < 10 || zwischen(q, 30, 40) || zwischen(q, 50, 59)) && q != 1 && q != 31 && q != 51) {
+    if ((core::untergurtkastenOderKeiner(q) || zwischen(q, 30, 40) || core::walzstegform(q)) &&
+        q != 1 && q != 31 && q != 51) {
         const bool mitteOG =
             q == 3 || q == 5 || q == 6 || q == 53 || q == 55 || q == 56 || (q >= 36 && q <= 49);
         steifenzeilenzeigen(kastenzeilen(q), false, mitteOG);
     }
-    if (zwischen(q, 10, 50) || zwischen(q, 100, 120) || q > 300) {
+    if (core::obenlaufkasten(q) || core::walzprofil(q) || core::hProfilObergurt(q) ||
+        core::zweizellig(q)) {
         if (q < 30 || q > 40) {
             zeigen(Abmessung(6), true);
             zeigen(Abmessungslabel(6), true);
@@ -806,15 +811,15 @@ void NurQuerschnitt::Querschnitt_Click() {
         }
         zeigen(findControl("Schienenframe"), true);
         if (zwischen(q, 11, 30) || zwischen(q, 111, 120) || zwischen(q, 311, 320))
-            steifenzeilenzeigen(ziffernzeilen(q), q < 300, false);
-        if (q > 300) {
+            steifenzeilenzeigen(ziffernzeilen(q), core::einzellig(q), false);
+        if (core::zweizellig(q)) {
             stegwinkelzeigen(false);
             zeigen(findControl("StegLabel5"), false);
             zeigen(stegLabel4, false);
             zeigen(findControl("Zell2_Frame"), true);
         }
     }
-    if (zwischen(q, 200, 300)) {
+    if (core::winkelkatzträger(q)) {
         stegwinkelzeigen(false);
         oben(Abmessungslabel(4), 2500);
         oben(Abmessungslabel(5), 2500);
@@ -843,11 +848,11 @@ void NurQuerschnitt::Querschnitt_Click() {
     Picture1->output().Cls();
     zeigen(Picture1, true);
     Picture1->raise();
-    if (q < 10 || zwischen(q, 30, 50)) zeichneskizzekasten(qtyp);
-    if (zwischen(q, 50, 60)) zeichneskizzekastenhprofil(qtyp);
-    if (zwischen(q, 10, 30) || zwischen(q, 110, 120)) zeichneskizzekastenzweistege(qtyp);
-    if (zwischen(q, 310, 320)) zeichneskizzekastenüberstand(qtyp);
-    if (zwischen(q, 200, 300)) zeichneskizzewinkelkatze(qtyp, 1);
+    if (core::untergurtkastenOderKeiner(q) || core::gleichstegig(q)) zeichneskizzekasten(qtyp);
+    if (core::gewalzterSteg(q)) zeichneskizzekastenhprofil(qtyp);
+    if (core::zweistegig(q)) zeichneskizzekastenzweistege(qtyp);
+    if (core::zweizellform(q)) zeichneskizzekastenüberstand(qtyp);
+    if (core::winkelkatzträger(q)) zeichneskizzewinkelkatze(qtyp, 1);
     Picture1->update();
 
     Stort(4)->setText(QStringLiteral("50"));
@@ -1180,14 +1185,14 @@ void NurQuerschnitt::querschnittsblatt(const Querschnittsergebnis& e) {
         const Querschnittsbild b = bild();
         float start = y0 + 9;
         float yd = y0;
-        if (code > 300) {
+        if (core::zweizellig(code)) {
             start = y0 + 20;
             zeichnequerschnittpunkte(b, start, yd, code, flags);
-        } else if (zwischen(code, 200, 300)) {
+        } else if (core::winkelkatzträger(code)) {
             zeichnewinkelkatzpunkte(b, start, yd, code, flags);
-        } else if (zwischen(code, 50, 60)) {
+        } else if (core::gewalzterSteg(code)) {
             zeichnekastenhprofilpunkte(b, start, yd, code, flags);
-        } else if (code < 200 && !(code >= 50 && code <= 60)) {
+        } else if (core::unterWinkelkatzträgern(code) && !core::walzstegband(code)) {
             zeichnekastenpunkte(b, start, yd, code, flags);
         }
         a.setFontSize(12);
@@ -1202,19 +1207,20 @@ void NurQuerschnitt::querschnittsblatt(const Querschnittsergebnis& e) {
         }
         a.Print(common::drucktext(2) + " in [mm], " + common::drucktext(3) + " in [kN/mm**2]");
         a.Print();
-        if (code < 300)
+        if (core::einzellig(code))
             common::druckewert(45, 0, winkel, common::drucktext(13) + " = ",
                                " [" + common::drucktext(15) + "]");
         flächenwerte(e);
         a.Print(common::drucktext(6));
         common::druckewert(45, 0, e.AY, "AY   = ", " [mm**2]");
         common::druckewert(45, 0, e.AZ, "AZ   = ", " [mm**2]");
-        a.Print(common::drucktext(code < 300 ? 7 : 10));
+        a.Print(common::drucktext(core::einzellig(code) ? 7 : 10));
         mittelpunkte(TU);
         if (std::fabs(apsi) > 0.0001f)
             common::druckewert(45, 2, apsi * 57.2958f, common::drucktext(8) + "=",
                                " " + common::drucktext(15));
-        if (code > 10 && !Schienemittragend->isChecked()) a.Print(common::drucktext(9));
+        if (core::überUntergurtkästen(code) && !Schienemittragend->isChecked())
+            a.Print(common::drucktext(9));
         a.setCurrentY(std::max(a.CurrentY() + 5, static_cast<double>(yd) + 5));
         blattschluss(e);
     } catch (const std::exception&) {

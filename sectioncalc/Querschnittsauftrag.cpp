@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/NumberFormat.h"
+#include "core/Querschnittscode.h"
 #include "sectioncalc/Tabellen.h"
 
 namespace torvel::sectioncalc {
@@ -25,8 +26,6 @@ std::string punkt(std::string text) {
     std::replace(text.begin(), text.end(), ',', '.');
     return text;
 }
-
-bool zwischen(int16_t wert, int unten, int oben) { return wert > unten && wert < oben; }
 
 // Collects the lines and the names of the missing values, as querschnittswertausgabe does.
 class Auftragszeilen {
@@ -71,20 +70,21 @@ Querschnittsauftrag rechnequerschnitt(Querschnittseingabe& e, int16_t spiegel,
         a.ok = false;
     };
     const int16_t q = e.qtyp;
-    if (q == 0) {
+    if (core::keinQuerschnitt(q)) {
         fehler(2);
         return a;
     }
     const int16_t K = q;
-    const bool winkelkatze = zwischen(q, 200, 300);
-    const bool mitProfil = zwischen(q, 110, 120) || zwischen(q, 220, 300);
+    const bool winkelkatze = core::winkelkatzträger(q);
+    const bool mitProfil =
+        core::hProfilObergurt(q) || (winkelkatze && core::abWinkelkatzHProfil(q));
     const bool profilgewählt = !e.profilserie.empty() && !e.profilgröße.empty();
     if (mitProfil && !profilgewählt) {
         a.ok = false;
         a.fehlliste = meldung2 + "\r\n" + lab[19];
         return a;
     }
-    if (zwischen(K, 50, 60)) {
+    if (core::gewalzterSteg(K)) {
         if (profilgewählt) {
             abm[2] = e.hwert[1];
             abm[3] = e.hwert[3];
@@ -109,7 +109,7 @@ Querschnittsauftrag rechnequerschnitt(Querschnittseingabe& e, int16_t spiegel,
     }
     z.wert(abm[7], e.option == 2 ? lab[8] : lab[7]);
 
-    const bool mitWeiterenWerten = zwischen(K, 10, 50) || K > 60;
+    const bool mitWeiterenWerten = core::obenlaufkasten(K) || K > 60;
     if (mitWeiterenWerten) {
         if (!winkelkatze) {
             z.wert(abm[6].empty() ? abm[5] : abm[6]);
@@ -136,7 +136,7 @@ Querschnittsauftrag rechnequerschnitt(Querschnittseingabe& e, int16_t spiegel,
         leseASchiene(pathtext, e.aschiene, schiene);
         return zahl(schiene[5]);
     };
-    if (q > 300 && !e.schienemittragend && e.aschiene != keineSchiene) {
+    if (core::zweizellig(q) && !e.schienemittragend && e.aschiene != keineSchiene) {
         if (!(schienenbreite() / 2 < v(20) - v(24) - v(23) / 2)) fehler(25);
     }
 
@@ -152,7 +152,7 @@ Querschnittsauftrag rechnequerschnitt(Querschnittseingabe& e, int16_t spiegel,
             if (e.steifen[4].sichtbar && B > v(7)) fehler(28);
         }
         for (int i = 0; i <= 4; ++i) z.wert(e.hwert[i], e.hlabel[i]);
-    } else if (q > 300) {
+    } else if (core::zweizellig(q)) {
         for (int i = 20; i <= 24; ++i) z.wert(abm[i], lab[i]);
     }
 
@@ -181,9 +181,9 @@ Querschnittsauftrag rechnequerschnitt(Querschnittseingabe& e, int16_t spiegel,
     const float sinus = std::sin(winkel * GRAD);
     if (e.aschiene != keineSchiene) {
         const float w = schienenbreite();
-        if (q < 100) {
+        if (core::vorWalzprofilen(q)) {
             if (!((v(0) - v(7)) / 2 - v(5) - sinus * v(4) > w / 2)) fehler(25);
-        } else if (q > 100 && q < 300) {
+        } else if (core::jenseitsBlechkasten(q) && core::einzellig(q)) {
             if (!(w < B)) fehler(25);
         }
     }
@@ -195,7 +195,7 @@ Querschnittsauftrag rechnequerschnitt(Querschnittseingabe& e, int16_t spiegel,
     if (e.option == 4) {
         if (q <= 219) {
             if (!(v(4) > v(13))) fehler(21);
-        } else if (q > 220) {
+        } else if (core::abWinkelkatzHProfil(q)) {
             if (!(B / 2 + v(4) > v(13))) fehler(21);
             if (2 * v(5) + v(7) > B / 2 + v(0)) fehler(20);
         }
@@ -216,13 +216,13 @@ Querschnittsauftrag rechnequerschnitt(Querschnittseingabe& e, int16_t spiegel,
         fehler(20);
     }
 
-    if (zwischen(K, 50, 59)) {
+    if (core::walzstegform(K)) {
         z.wert(e.hwert[0], e.hlabel[0]);
         z.wert(e.hwert[2], e.hlabel[2]);
         z.wert(e.hwert[4], e.hlabel[4]);
     }
 
-    if (q > 300) {
+    if (core::zweizellig(q)) {
         if (v(24) + v(23) > v(20)) fehler(30);
         if (!(v(22) < v(4))) fehler(31);
         if (v(7) + v(24) + v(5) + v(6) + v(23) > v(2)) fehler(33);
@@ -258,9 +258,9 @@ Profilauftrag profilauftrag(const Profileingabe& e) {
     a.zeilen.push_back(std::to_string(code));
     a.zeilen.push_back("0");
     for (int i = 0; i <= 4; ++i) wert(i);
-    if (code == 110)
+    if (core::gewalztesHProfil(code))
         for (int i = 7; i <= 11; ++i) wert(i);
-    if (code == 103) {
+    if (core::walzprofilMitSchiene(code)) {
         wert(5);
         wert(6);
     }

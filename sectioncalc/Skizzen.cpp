@@ -4,6 +4,7 @@
 
 #include "common/Module1.h"
 #include "common/Module3.h"
+#include "core/Querschnittscode.h"
 #include "drawings/Querschnittsskizzen.h"
 #include "drawings/Skizzenstift.h"
 #include "platform/Drawing.h"
@@ -28,16 +29,16 @@ void kastenskizze(int16_t code, float yAS) {
     zeichnemaßlinie(14, yAS, 46, yAS, "AS", 12);
     drawings::stegneigung(48, 50, 52, 40, 51, 36);
     drawings::kastensteifen(drawings::kastensteifenNachCode(code), 50, 15);
-    if (code >= 31) rechteck(27.5f, 4, 32.5f, 7);
+    if (core::überEinfachenKästen(code)) rechteck(27.5f, 4, 32.5f, 7);
 }
 
 // The box with webs TS1 and TS2, the rail over TS1; above 100 the half profile on TS1.
 void zweistegskizze(int16_t code) {
-    const int n = code >= 101 ? code - 100 : code;
+    const int n = core::jenseitsBlechkasten(code) ? code - 100 : code;
     drawings::zweistegoben(code);
     rechteck(12, 10, 14, 50);
     drawings::zweistegunten(17, 17, 2);
-    if (code < 100) drawings::stegneigung(48, 50, 52, 40, 51, 36);
+    if (core::vorWalzprofilen(code)) drawings::stegneigung(48, 50, 52, 40, 51, 36);
     drawings::stegsteifen(drawings::steifenNachZiffer(n), drawings::zweistegsteifen, 42.5f, 50, 10);
 }
 
@@ -83,21 +84,21 @@ void dreistegskizze(int16_t code) {
 
 void zeichneskizzekasten(int16_t code) {
     drawings::skizzenanfang();
-    kastenskizze(code, code >= 31 ? 14 : 52);
+    kastenskizze(code, core::überEinfachenKästen(code) ? 14 : 52);
 }
 
 void zeichneskizzeTS(int16_t qtyp, int16_t fall, int16_t regelskizze) {
     drawings::skizzenanfang();
     drawings::achsenkreuzYZ(fall == 1);
     kastenskizze(qtyp, 13);
-    if (qtyp < 10) {
+    if (core::untergurtkastenOderKeiner(qtyp)) {
         linie(14, 44, 22, 44);
         bogen(14, 50, 6, 0, 1.57f);
         zeichnemaßhilfslinien(20, 44, 20, 50, "HK", 3);
         linie(12, 10, 12, 3);
         zeichnemaßhilfslinien(8, 5.5f, 12, 5.5f, "U0", 2);
     }
-    if (qtyp > 10 && regelskizze == 1) {
+    if (core::überUntergurtkästen(qtyp) && regelskizze == 1) {
         a().setFontSize(10);
         zeichnemaßhilfslinien(5, 58, 12, 58, "UO", 0);
         linie(12, 50, 12, 59);

@@ -270,7 +270,7 @@ bool Leser::einzelkasten(int code) {
 }
 
 bool Leser::kastenAufHProfil(int code) {
-    if (code < 51 || code > 56) return false;
+    if (!core::hProfilkastenform(code)) return false;
     a_.ganz();
     steifen(STEIFEN_EFORM[code - 51]);
     const float H = a_.wert();
@@ -506,7 +506,7 @@ int stresspunkte(int code) {
     if (core::winkelkatzzweisteg(code)) return neun[code - 211];
     if (core::mitHProfil(code)) return neun[code % 10 - 1] + 2;
     if (core::zweizellform(code)) return neun[code - 311] + 4;
-    if (code >= 51 && code <= 56) return hprofil[code - 51];
+    if (core::hProfilkastenform(code)) return hprofil[code - 51];
     // The eight corners, the rail's middle and two for each web stiffener, St1 and St3 being
     // on both webs.
     if (core::gleichstegform(code)) {

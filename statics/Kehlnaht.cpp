@@ -16,6 +16,16 @@ bool alleendlich(std::initializer_list<double> werte) {
 
 }  // namespace
 
+std::span<const int16_t> nahtpunkte(core::Querschnittscode qtyp, int16_t punktanzahl,
+                                    int16_t (&puffer)[2]) {
+    if (core::überEinfachenKästen(qtyp) && core::einzellig(qtyp)) {
+        puffer[0] = 3, puffer[1] = 7;
+        return {puffer, 2};
+    }
+    puffer[0] = core::zweizellig(qtyp) ? static_cast<int16_t>(punktanzahl - 3) : int16_t{3};
+    return {puffer, 1};
+}
+
 Naht2025 naht2025rechnen(float tau, float fy, float fw, float a, float t, float l, float F) {
     return naht2025grenzrechnen(tau, widerstandsgrenzerechnen(fy), fw, a, t, l, F);
 }

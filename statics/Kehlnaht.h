@@ -1,9 +1,19 @@
 #pragma once
 // Fillet welds of the 2025 edition at their given throat: the stresses perpendicular and
 // parallel to the weld axis, the equivalent weld stress and the limits, as the girder proofs
-// of the reports and the optimisers prove them. Plain C++.
+// of the reports and the optimisers prove them, and the points they are proved at. Plain C++.
+
+#include <cstdint>
+#include <span>
+
+#include "core/Querschnittscode.h"
 
 namespace torvel::statics {
+
+// The points a box or two-cell section proves its top-flange welds at: 3 and 7 on the one-cell
+// forms with the rail over the middle, the third web's top on the two-cell ones, else 3.
+std::span<const int16_t> nahtpunkte(core::Querschnittscode qtyp, int16_t punktanzahl,
+                                    int16_t (&puffer)[2]);
 
 struct Naht2025 {
     bool gültig = false;

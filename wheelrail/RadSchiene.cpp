@@ -607,7 +607,7 @@ void RadSchiene::nachweisausgabe() {
         const double zeile = a.CurrentY();
         common::druckexy(10, zeile, common::drucktext(name));
         common::druckexy(30, zeile, t(QuMatCombo(liste)));
-        common::druckexy(100, zeile, "HBW= " + box(härte) + "  [N/mm**2]");
+        common::druckexy(100, zeile, "HBW= " + box(härte));
         a.setFontName("Symbol");
         common::druckexy(152, zeile - 0.6, "n=");
         a.setFontName("Times New Roman");

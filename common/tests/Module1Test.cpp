@@ -12,6 +12,7 @@
 #include "common/Fenster.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "common/Umbruch.h"
 #include "common/form5.h"
 #include "common/tests/Pdfdruck.h"
 #include "common/tests/Testordner.h"
@@ -66,6 +67,55 @@ class Module1Test : public ::testing::Test {
     Bericht bericht{ordner.pfad()};
     RecorderOutput* drucker_ = nullptr;
 };
+
+// A block kept on one page: one that would not end above 268 starts a new page; one that does
+// holds off the break tests at 258 inside it until a line would pass 268, so that its last
+// lines stay with it. A block taller than a page, or of no height, breaks as its lines need.
+TEST_F(Module1Test, BlockKeptWholeOnItsPage) {
+    ausgabestart(297, false, bericht);
+    ausgabe().setFontSize(10);
+    const double z = ausgabe().TextHeight();
+    struct Fall {
+        double ab, höhe;
+        int zeilen;
+        int erste, letzte;  // pages of the block's first and last line
+    };
+    // The 15th line of 16 from 258 - 14.5 z passes 258: a break before the 16th, unless held.
+    const double knapp = 258 - 14.5 * z;
+    for (const Fall& f : {Fall{230, 40, 8, 2, 2}, Fall{knapp, 16 * z, 16, 1, 1},
+                          Fall{knapp, 0, 16, 1, 2}, Fall{200, 300, 20, 1, 2}}) {
+        drucker_->clear();
+        ausgabe().setCurrentY(f.ab);
+        {
+            const Blockhalt halt(f.höhe);
+            druckezeilen(f.zeilen);
+        }
+        std::vector<DrawOp> zeilen;
+        for (const DrawOp& op : drucker_->opsOf(DrawOp::Kind::Text))
+            if (op.text.rfind("Zeile", 0) == 0) zeilen.push_back(op);
+        ASSERT_EQ(zeilen.size(), static_cast<std::size_t>(f.zeilen)) << f.ab;
+        EXPECT_EQ(zeilen.front().page, f.erste) << f.ab << " " << f.höhe;
+        EXPECT_EQ(zeilen.back().page, f.letzte) << f.ab << " " << f.höhe;
+        for (const DrawOp& op : zeilen) EXPECT_LE(op.y + z, 268 + 1e-9) << op.text;
+    }
+}
+
+// The last block but one of a chapter goes on to a new page where the last, as high as the one
+// before, would start below the test at 230 and stand alone there; unknown height breaks nothing.
+TEST_F(Module1Test, LastBlockButOneGoesAlongWhereTheLastWouldStandAlone) {
+    ausgabestart(297, false, bericht);
+    struct Fall {
+        double ab, höhe;
+        int seite;
+    };
+    for (const Fall& f : {Fall{200, 40, 2}, Fall{190, 40, 1}, Fall{250, 0, 1}}) {
+        drucker_->clear();
+        ausgabe().setCurrentY(f.ab);
+        vorletzterblock(f.höhe, 230);
+        ausgabe().Print("Block");
+        EXPECT_EQ(drucker_->findText("Block")->page, f.seite) << f.ab << " " << f.höhe;
+    }
+}
 
 TEST_F(Module1Test, TwoPagesOnThePrinterWithFootersAndTheBreakWhereItIsDue) {
     ausgabestart(297, false, bericht);
@@ -145,6 +195,69 @@ TEST_F(Module1Test, FooterStandsAtTheBodysMarginWhateverOriginThePageSet) {
     for (const DrawOp& op : drucker_->opsOf(DrawOp::Kind::Text))
         if (op.text == "Weiter") weiter.push_back(op.pageX);
     EXPECT_EQ(weiter, (std::vector<double>{20, 18, 22, 0}));
+}
+
+// A sketch of a line from x 0 to 190, a circle and a label, drawn at ScaleLeft -6.5 and 20 mm
+// down: the page's text margin is at 20 mm, the footer frame ends at 195 mm.
+void breiteskizze() {
+    platform::DrawingOutput& a = ausgabe();
+    a.setFontSize(12);
+    a.Line(0, 30, 190, 30);
+    a.Circle(100, 40, 5);
+    a.setCurrentX(170);
+    a.setCurrentY(50);
+    a.Print("R1");
+}
+
+TEST_F(Module1Test, SketchesBeginAtTheTextMarginAndEndInsideTheFrame) {
+    ausgabestart(297, false, bericht);
+    platform::DrawingOutput& a = ausgabe();
+    a.setScaleLeft(-6.5);
+    a.setScaleTop(-20);
+    a.setCurrentY(77);
+    const double labelbreite = [&] {
+        a.setFontSize(12);
+        return a.TextWidth("R1");
+    }();
+    // Unshrunk the line spans 6.5 to 196.5 mm, the label ends at 176.5 mm + its width.
+    // The line needs f = (195 - 20) / 190 = 0.92105; the label at 170: (175 - w) / 170, less.
+    const double f = skizzeamrand(breiteskizze);
+    EXPECT_NEAR(f, 175.0 / 190, 1e-9);
+    // opsOf hands out a copy: each op is kept by value.
+    DrawOp linie = drucker_->opsOf(DrawOp::Kind::Line).back();
+    EXPECT_NEAR(linie.pageX, 20, 1e-9);
+    EXPECT_NEAR(linie.pageX2, 195, 1e-9);
+    // The top stays where it was drawn (the line at y 30 + 20), the circle shrinks with it.
+    EXPECT_NEAR(linie.pageY, 50, 1e-9);
+    const DrawOp kreis = drucker_->opsOf(DrawOp::Kind::Arc).back();
+    EXPECT_NEAR(kreis.pageX, 20 + 100 * f, 1e-9);
+    EXPECT_NEAR(kreis.pageY, 50 + 10 * f, 1e-9);
+    EXPECT_NEAR(kreis.rx, 5 * f, 1e-9);
+    const DrawOp* label = drucker_->findText("R1");
+    ASSERT_TRUE(label);
+    EXPECT_NEAR(label->pageX, 20 + 170 * f, 1e-9);
+    EXPECT_LE(label->pageX + labelbreite, 195 + 1e-9);
+    EXPECT_DOUBLE_EQ(label->fontSize, 12);
+    // Origin and scale as before, the position where the sketch left it: below its label.
+    EXPECT_DOUBLE_EQ(a.ScaleLeft(), -6.5);
+    EXPECT_DOUBLE_EQ(a.ScaleTop(), -20);
+    EXPECT_DOUBLE_EQ(a.ScaleFactor(), 1);
+    EXPECT_NEAR(a.CurrentY(), 50 + a.TextHeight(), 1e-9);
+    EXPECT_DOUBLE_EQ(a.CurrentX(), 0);
+
+    // A sketch that fits, right of the margin, is drawn where it is.
+    a.setScaleLeft(-100);
+    EXPECT_DOUBLE_EQ(skizzeamrand([] { ausgabe().Line(0, 0, 50, 0); }), 1);
+    linie = drucker_->opsOf(DrawOp::Kind::Line).back();
+    EXPECT_DOUBLE_EQ(linie.pageX, 100);
+    EXPECT_DOUBLE_EQ(linie.pageX2, 150);
+    // One that fits but begins left of the margin moves right to it, unshrunk.
+    a.setScaleLeft(-15);
+    EXPECT_DOUBLE_EQ(skizzeamrand([] { ausgabe().Line(0, 0, 50, 0); }), 1);
+    linie = drucker_->opsOf(DrawOp::Kind::Line).back();
+    EXPECT_NEAR(linie.pageX, 20, 1e-9);
+    EXPECT_NEAR(linie.pageX2, 70, 1e-9);
+    ausgabeende(false);
 }
 
 TEST_F(Module1Test, PageBreakOnlyBelowTheLimitAndLongNamesAreShortened) {

@@ -388,6 +388,15 @@ TEST(Querschnittscode, StiffenersOfEachFormAtTheFamiliesEnds) {
     for (const auto& [code, belegung] : fälle) EXPECT_EQ(steifenInGebrauch(code), belegung) << code;
 }
 
+// The boxes on a rolled H-profile that the engine and the sketches take apart: 51 to 56, not
+// 50 or 57 beside them, nor the lower-flange boxes 1 to 6 they are built like.
+TEST(Querschnittscode, BoxesOnARolledHProfile) {
+    const std::vector<std::pair<int, bool>> fälle = {
+        {0, false}, {1, false}, {6, false},  {50, false}, {51, true},
+        {53, true}, {56, true}, {57, false}, {59, false}, {111, false}};
+    for (const auto& [code, erwartet] : fälle) EXPECT_EQ(hProfilkastenform(code), erwartet) << code;
+}
+
 // The bands and forms the proofs' per-form tables take: the rolled webs from 51 on, the boxes on
 // a rolled web with St5 (53, 55, 56), every code up to 102, the rolled and open profiles 101 to
 // 103 and 110, the codes above 120 and the unstiffened first forms 1, 11, 31 and 311; at both

@@ -26,3 +26,5 @@
 "Updates laden$Updates laden"
 "Auftrag:$Auftrag:"
 "Zeichnung:$Zeichnung:"
+"#6"
+"Neues Projekt: Namen hier eingeben, Einträgerkran oder Zweiträgerkran wählen, Auswahl leer lassen und Bearbeite drücken.$Neues Projekt: Namen hier eingeben, Einträgerkran oder Zweiträgerkran wählen, Auswahl leer lassen und Bearbeite drücken."

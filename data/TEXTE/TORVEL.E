@@ -26,3 +26,5 @@
 "Updates laden$Load updates"
 "Auftrag:$Order:"
 "Zeichnung:$Drawing:"
+"#6"
+"Neues Projekt: Namen hier eingeben, Einträgerkran oder Zweiträgerkran wählen, Auswahl leer lassen und Bearbeite drücken.$New project: type its name here, choose Single-girder crane or Double-girder crane, leave Selection empty and press Edit."

@@ -26,3 +26,5 @@
 "Updates laden$Charger les mises à jour"
 "Auftrag:$Commande :"
 "Zeichnung:$Dessin :"
+"#6"
+"Neues Projekt: Namen hier eingeben, Einträgerkran oder Zweiträgerkran wählen, Auswahl leer lassen und Bearbeite drücken.$Nouveau projet : saisir son nom ici, choisir Pont monopoutre ou Pont bipoutre, laisser Sélection vide et appuyer sur Éditer."

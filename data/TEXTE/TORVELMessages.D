@@ -7,6 +7,7 @@
 7,"Wollen Sie wirklich löschen?"
 8,"Der Administrator kann nicht gelöscht werden!"
 9,"Der Bearbeiter wurde ohne Passwort angelegt."
+10,"Der Bearbeiter wurde mit seinem Passwort angelegt:"
 11,"Dieser Bearbeiter steht nicht in der Liste!"
 12,"Dieser Bearbeiter ist bereits vorhanden!"
 13,"Bitte wählen Sie ein Projekt oder geben Sie einen neuen Projektnamen ein!"

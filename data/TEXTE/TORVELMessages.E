@@ -7,6 +7,7 @@
 7,"Do you really want to delete?"
 8,"The Administrator cannot be deleted!"
 9,"The user was added without a password."
+10,"The user was added with his password:"
 11,"This user is not in the list!"
 12,"This user already exists!"
 13,"Please choose a project or type the name of a new one!"

@@ -7,6 +7,7 @@
 7,"Voulez-vous vraiment supprimer ?"
 8,"L'administrateur ne peut pas être supprimé !"
 9,"L'utilisateur a été créé sans mot de passe."
+10,"L'utilisateur a été créé avec son mot de passe :"
 11,"Cet utilisateur n'est pas dans la liste !"
 12,"Cet utilisateur existe déjà !"
 13,"Veuillez choisir un projet ou saisir le nom d'un nouveau projet !"

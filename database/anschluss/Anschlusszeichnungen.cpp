@@ -55,6 +55,16 @@ class Skizze {
         common::zeichnemaßlinie(static_cast<float>(x1), static_cast<float>(y1),
                                 static_cast<float>(x2), static_cast<float>(y2), t, art);
     }
+    // A horizontal dimension as maß's form 0, its text centred at mitte: clear of a line that
+    // crosses the dimension.
+    void maßmittextbei(double x1, double x2, double y, double mitte, const std::string& t) {
+        const double w = o_.TextWidth(t);
+        linie(x1, y, mitte - 0.6 * w, y);
+        linie(x2, y, mitte + 0.6 * w, y);
+        pfeil(x1, y, 2);
+        pfeil(x2, y, 1);
+        text(mitte - w / 2, y - 2.5, t);
+    }
     void kurzmaß(double x1, double y1, double x2, double y2, const std::string& t, int16_t art) {
         common::zeichnemaßhilfslinien(static_cast<float>(x1), static_cast<float>(y1),
                                       static_cast<float>(x2), static_cast<float>(y2), t, art);
@@ -431,7 +441,8 @@ void gewindeform(Skizze& s, bool b) {
     }
     s.maß(40, 66, 66, 66, "Lk", 0);
     s.senkrecht(40, 67, 47);
-    s.maß(40, 57, 55, 57, "L2 ", 0);
+    // TI's extension line at the head plate (46) crosses L2: its text stands right of it.
+    s.maßmittextbei(40, 55, 57, (46 + 55) / 2.0, "L2");
     s.senkrecht(55, 25, 58);
     s.kurzmaß(40, 5, 48, 5, "ts", 2);
 }

@@ -141,10 +141,16 @@ void zeichnung(const Katzdatensatz& k, bool hängekran, const Katzseitenform& fo
     platform::DrawingOutput& a = aus();
     a.setScaleLeft(common::skizzenrand);
     a.setScaleTop(a.ScaleTop() - 20);
-    if (hängekran)
-        zeichnehk2tkatze(k.anordnung, k.maße[spalteLa]);
+    const auto skizze = [&] {
+        if (hängekran)
+            zeichnehk2tkatze(k.anordnung, k.maße[spalteLa]);
+        else
+            zeichnezkatze(k.anordnung, form.bericht ? form.richtung : 0, k.führung != 0 ? 1 : 0);
+    };
+    if (form.bericht)
+        common::skizzeamrand(skizze);
     else
-        zeichnezkatze(k.anordnung, form.bericht ? form.richtung : 0, k.führung != 0 ? 1 : 0);
+        skizze();
     // The editor's footer follows with the sheet's x = 0 at 15 mm.
     a.setScaleLeft(form.bericht ? -20 : -15);
     a.setScaleTop(a.ScaleTop() + 20);
@@ -399,16 +405,19 @@ bool ekatzseite(const std::optional<std::filesystem::path>& datei, bool winkel,
         katzblatt::titel(t(1) + "  " + name);
 
     a.setScaleLeft(common::skizzenrand);
-    if (winkel) {
-        // The editor raises the origin by 10 after the figure, the report by 8.
-        a.setScaleTop(a.ScaleTop() - 17);
-        zeichnewkatze(k.anordnung);
-        a.setScaleTop(a.ScaleTop() + (form.bericht ? 8 : 10));
-    } else {
-        a.setScaleTop(a.ScaleTop() - 20);
-        zeichneekatze(k.maße[9] > 0 ? 1 : 0, form.bericht ? form.richtung : int16_t(0));
-        a.setScaleTop(a.ScaleTop() + 20);
-    }
+    const auto skizze = [&] {
+        if (winkel)
+            zeichnewkatze(k.anordnung);
+        else
+            zeichneekatze(k.maße[9] > 0 ? 1 : 0, form.bericht ? form.richtung : int16_t(0));
+    };
+    // The editor raises the origin by 10 after the angle trolley's figure, the report by 8.
+    a.setScaleTop(a.ScaleTop() - (winkel ? 17 : 20));
+    if (form.bericht)
+        common::skizzeamrand(skizze);
+    else
+        skizze();
+    a.setScaleTop(a.ScaleTop() + (!winkel ? 20 : form.bericht ? 8 : 10));
 
     a.setScaleLeft(-20);
     a.setFontName("Times New Roman");

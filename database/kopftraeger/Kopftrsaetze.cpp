@@ -234,10 +234,6 @@ Spannungspunkt spannungspunkt(Zahlleser& z) {
 
 }  // namespace
 
-std::optional<Kastenquerschnitt> leseKastenquerschnitt(const fs::path& datei) {
-    return kastenquerschnittaus(kopftrfelderlesen(datei));
-}
-
 std::optional<Kastenquerschnitt> kastenquerschnittaus(const std::optional<Kopftrfelder>& satz) {
     Kopftrfolge l(satz);
     l.überspringen(21);
@@ -261,11 +257,6 @@ std::optional<Kastenquerschnitt> kastenquerschnittaus(const std::optional<Kopftr
     for (Spannungspunkt& p : punkte) p = spannungspunkt(z2);
     if (z2.ok()) k.hauptpunkte = punkte;
     return k;
-}
-
-std::optional<Satzquerschnitt> leseSatzquerschnitt(const fs::path& datei, int ersteZeile,
-                                                   int punkte) {
-    return satzquerschnittaus(kopftrfelderlesen(datei), ersteZeile, punkte);
 }
 
 std::optional<Satzquerschnitt> satzquerschnittaus(const std::optional<Kopftrfelder>& satz,

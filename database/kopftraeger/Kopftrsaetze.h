@@ -74,8 +74,8 @@ std::optional<Satz> kastensatz(const Kastenkopftr& k, const Motorausgabe& kasten
                                const Motorausgabe* dschnitt);
 // Lines 1 to 29 of a record (both layouts); nothing when the file is missing or short.
 std::optional<Kastenkopftr> leseKastenkopftr(const std::filesystem::path& datei);
-// The same from a record already read (kopftrfelderlesen); each record reader below has
-// such a twin.
+// The same from a record already read (kopftrfelderlesen); each whole-record reader below has
+// such a twin, the section readers take a record read only.
 std::optional<Kastenkopftr> kastenkopftraus(const std::optional<Kopftrfelder>& satz);
 
 // The section values of a record as the engine wrote them: area, Ay, Az, It, Iy, Iz, ys,
@@ -98,7 +98,6 @@ struct Kastenquerschnitt {
     // The stress points that follow the main section's shear centre, when all are there.
     std::optional<std::array<Spannungspunkt, 4>> hauptpunkte;
 };
-std::optional<Kastenquerschnitt> leseKastenquerschnitt(const std::filesystem::path& datei);
 std::optional<Kastenquerschnitt> kastenquerschnittaus(const std::optional<Kopftrfelder>& satz);
 
 // The section values of an H-profile record (from line 22) or a suspension-crane record
@@ -107,8 +106,6 @@ struct Satzquerschnitt {
     Satzquerschnittswerte werte;
     std::vector<Spannungspunkt> punkte;
 };
-std::optional<Satzquerschnitt> leseSatzquerschnitt(const std::filesystem::path& datei,
-                                                   int ersteZeile, int punkte);
 std::optional<Satzquerschnitt> satzquerschnittaus(const std::optional<Kopftrfelder>& satz,
                                                   int ersteZeile, int punkte);
 

@@ -291,7 +291,13 @@ void kastenseite(const std::optional<fs::path>& datei, const std::string& kname,
     {
         Ursprungsverschiebung zeichnung(o, 25);
         const bool öffnung = form.editorfigur ? m[d] != 0 : m[d] > 0;
-        zeichnekopfträger(form.ktform, öffnung ? 1 : 0, fall3, typ, form.editorfigur);
+        const auto zeichne = [&] {
+            zeichnekopfträger(form.ktform, öffnung ? 1 : 0, fall3, typ, form.editorfigur);
+        };
+        if (form.amrand)
+            common::skizzeamrand(zeichne);
+        else
+            zeichne();
     }
     o.setScaleLeft(-20);
     if (tafeln) öffnungstafel(o, kname, form, tafelende, tafeln->öffnung);
@@ -518,10 +524,16 @@ void hängeseite(const std::optional<fs::path>& datei, const std::string& kname,
     {
         Hängeursprung u(k->lage < 2 ? 20 : 15);
         const int16_t ohnepaar = l10 > 0 ? 0 : 1;
-        if (l10 >= 0 && k->lage < 2)
-            database::zeichnehktkasten(k->lage, ohnepaar, skizze);
-        else if (l10 >= 0)
-            database::zeichnehktprofil(ohnepaar, k->lage, skizze);
+        const auto zeichne = [&] {
+            if (l10 >= 0 && k->lage < 2)
+                database::zeichnehktkasten(k->lage, ohnepaar, skizze);
+            else if (l10 >= 0)
+                database::zeichnehktprofil(ohnepaar, k->lage, skizze);
+        };
+        if (form.amrand)
+            common::skizzeamrand(zeichne);
+        else
+            zeichne();
     }
 
     a.setScaleLeft(-20);
@@ -583,6 +595,7 @@ Kopftrblattform datenbankblattform() {
     f.hprofmasseeinstellig = true;
     f.titelverkleinern = false;
     f.vorzeichenregel = false;
+    f.amrand = false;
     f.psieinheit = " " + dt(64);
     f.editorfigur = true;
     f.editorbeschriftung = true;

@@ -53,6 +53,9 @@ struct Kopftrblattform {
     // H profile and suspension crane: the labels "P" and "OS", and the record's R,min and
     // R,max in place of the crane's wheel base.
     bool editorbeschriftung = false;
+    // The figure's leftmost stroke at the body's margin, shrunk to the footer frame's width
+    // (the reports' pages); false: drawn at the sheet's origin.
+    bool amrand = true;
     bool hängeYS = false;  // suspension crane under the rail: the YS line
     // H profile: the shear centre of a record that carries one; suspension crane: that or 0.
     float* ysmp = nullptr;

@@ -148,7 +148,12 @@ TEST_F(AnschlusszeichnungenTest, DetailOfVariantBNamesTheSpacerByBoltEnd) {
     EXPECT_TRUE(hat("ts"));
     EXPECT_FALSE(hat("tS"));
     EXPECT_LT(r->findText("ts")->x, 40);  // left of the spacer
-    EXPECT_TRUE(hat("L2 "));
+    // L2 (40 to 55) stands right of TI's extension line at the head plate, x 46, that crosses
+    // its dimension.
+    ASSERT_TRUE(hat("L2"));
+    EXPECT_TRUE(linie(46, 54, 46, 61));
+    EXPECT_GT(r->findText("L2")->x, 46);
+    EXPECT_LT(r->findText("L2")->x + r->TextWidth("L2"), 55);
 }
 
 TEST_F(AnschlusszeichnungenTest, DetailOfVariantCIsAlwaysTheNutFormWithTheHeadBehindTheTube) {

@@ -115,7 +115,7 @@ const Leser kastenkopf = [](const fs::path& p) {
              : "-";
 };
 const Leser kastenquerschnitt = [](const fs::path& p) {
-    const auto q = leseKastenquerschnitt(p);
+    const auto q = kastenquerschnittaus(kopftrfelderlesen(p));
     if (!q) return std::string("-");
     std::string text = zahlen({q->hauptA, q->lauf.A, q->lauf.zsmp, q->punkte[3][6]});
     if (q->haupt) text += "|" + zahlen({q->haupt->A, q->haupt->psi});
@@ -128,7 +128,7 @@ const Leser hprofkopf = [](const fs::path& p) {
 };
 Leser satzquerschnitt(int ersteZeile, int punkte) {
     return [=](const fs::path& p) {
-        const auto q = leseSatzquerschnitt(p, ersteZeile, punkte);
+        const auto q = satzquerschnittaus(kopftrfelderlesen(p), ersteZeile, punkte);
         return q ? zahlen({q->werte.A, q->werte.zsmp, q->punkte.back()[6]}) : "-";
     };
 }

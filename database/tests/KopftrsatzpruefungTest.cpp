@@ -74,7 +74,7 @@ TEST_F(Kopftrsatzpruefung, BoxRecordsHoldTheEngineValuesOfTheirDimensions) {
     // KT 300x200 by hand: plates 200 x 12 top and bottom, two webs 8 x 276 between them.
     // A = 2 * 200 * 12 + 2 * 8 * 276 = 9 216 mm²; Iy = 2 * (200 * 12³ / 12 + 2 400 * 144²)
     // + 2 * 8 * 276³ / 12 = 127 623 168 mm⁴; the shear centre of the symmetric box at ys = 0.
-    const auto q = leseKastenquerschnitt(datenbank / "Kopftr" / "KT 300x200");
+    const auto q = kastenquerschnittaus(kopftrfelderlesen(datenbank / "Kopftr" / "KT 300x200"));
     ASSERT_TRUE(q);
     EXPECT_FLOAT_EQ(q->hauptA, 9216);
     EXPECT_NEAR(q->hauptIy, 127623168, 100);

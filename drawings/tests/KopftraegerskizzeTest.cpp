@@ -207,10 +207,12 @@ TEST_F(KopftraegerskizzeTest, LabelsStandAtTheirMarks) {
         const char* t;
         double x, y;
     };
-    for (const Marke m : {Marke{"OS", 31, 30}, Marke{"Mr", 81, 18}, Marke{"Mk", 2, 5}}) {
+    // Mr stands right of the wheel centre's mark, whose arm ends at 82.
+    for (const Marke m : {Marke{"OS", 31, 30}, Marke{"Mr", 82.5, 18}, Marke{"Mk", 2, 5}}) {
         ASSERT_TRUE(text(m.t)) << m.t;
         EXPECT_TRUE(gleich(text(m.t)->x, m.x) && gleich(text(m.t)->y, m.y)) << m.t;
     }
+    EXPECT_NE(linie(78, 20, 82, 20), -1);
     // Dimension texts centred on their lines: R between the wheels, L2 over the overhang,
     // B over the section; vertical H, P and D at the middle of their spans.
     const auto mitteX = [&](const char* t) { return text(t)->x + r->TextWidth(t) / 2; };

@@ -5,6 +5,7 @@
 #include "core/Gewichtskraft.h"
 #include "core/Namensliste.h"
 #include "core/PathName.h"
+#include "core/Zahlbereich.h"
 #include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
@@ -35,6 +36,12 @@ std::optional<database::Katzdatensatz> katzsatz(const Datenbankordner& db, core:
 struct Bereich {
     float rmin = 0, rmax = 0;
 };
+
+// The wheel-base box named with the range its end carriage allows:
+// "R: 3000 … 6000 mm (ZKT2 500x300 B)".
+std::string radstandtext(const std::string& feld, const Bereich& b, const std::string& satz) {
+    return feld + ": " + core::bereichstext({b.rmin, b.rmax, true, true}, "mm") + " (" + satz + ")";
+}
 
 // R,min and R,max of the end carriage the crane type tests; nothing when the record is gone.
 std::optional<Bereich> radstandbereich(const Datenbankordner& db, core::Krantyp krantyp,
@@ -175,8 +182,8 @@ Prüfergebnis krandatenprüfen(Krandatenprüfung& p, const Prüftexte& texte,
             const int radstand = p.krantyp == Krantyp::zweiträger ? 0 : 1;
             const float r = radstand == 0 ? R : R1;
             if (!leer(radstand)) {
-                if (r < bereich->rmin) fehlt(radstand, name + ": Rmin");
-                if (r > bereich->rmax) fehlt(radstand, name + ": Rmax");
+                if (r < bereich->rmin || r > bereich->rmax)
+                    fehlt(radstand, radstandtext(radstand == 0 ? "R" : "R1", *bereich, name));
             }
         } else if (!kopfträgervorhanden(db, p.krantyp, name)) {
             return halt(e, meldungDatensatzfehlt, name);

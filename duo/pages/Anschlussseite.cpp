@@ -396,6 +396,7 @@ bool Anschlussseite::anschlussschreiben(int16_t modus) {
         common::messagemittextausgeben(project::meldungNichtgeschrieben, ziel.string());
         return false;
     }
+    f_.namebearbeiter->setText(qs(z_.bearbeiter));
     f_.Datum->setText(qs(common::datumanzeige(heute())));
     if (modus == 0) leereanschlussdaten();
     return true;
@@ -435,7 +436,7 @@ void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t que
     using database::Lesestand;
     const project::KtAnschluss& a = l.datei;
     const database::Anschlusssatz& satz = a.satz;
-    if (!kopffüllen(l)) return;
+    if (!kopffüllen(l, quelle != 2)) return;
     const int16_t v = satz.code.variante;
     {
         const QSignalBlocker still(SchraubOption[satz.code.gewinde ? 1 : 0]);

@@ -159,12 +159,16 @@ void seite(const Ergebnisgirder& g, const Ansichtsumgebung& u) {
     schrift(20);
     a().setFontBold(false);
     a().setFontItalic(false);
+    const std::string name = formname(u.pathtext / ("Combo." + u.printersprache), c.wert());
+    // A girder without a name takes the project girder's, else its section form's.
+    const std::string titel = !g.titel.empty()        ? g.titel
+                              : !u.trägername.empty() ? u.trägername
+                                                      : name;
     zeile();
-    zeile(g.titel + " (1)");
+    zeile(titel + " (1)");
     schrift(14);
     zeile();
     const float y0 = static_cast<float>(a().CurrentY());
-    const std::string name = formname(u.pathtext / ("Combo." + u.printersprache), c.wert());
     if (!name.empty()) zeile(drucktext(240) + " " + name);
 
     sectioncalc::Kastenquerschnitt q;
@@ -231,7 +235,7 @@ void seite(const Ergebnisgirder& g, const Ansichtsumgebung& u) {
 
     schrift(12);
     zeile();
-    druckewert(45, 0, m, drucktext(265), " [kg] ");
+    druckewert(45, 0, m, drucktext(265), " [kg/m] ");
     const auto mat = [](const std::string& platte, const std::string& w) {
         const bool gurt = platte == "TO" || platte == "TU";
         return drucktext(10) + "  " + platte + (gurt ? ":   " : ":  ") + w;

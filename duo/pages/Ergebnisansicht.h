@@ -53,6 +53,8 @@ struct Ansichtsumgebung {
     bool V2025 = true;
     // The main window that draws the section; without one the section drawing is called itself.
     project::Hauptfenster* haupt = nullptr;
+    // The title when the file names no girder (the project's girder).
+    std::string trägername = {};
 };
 
 // Prints the page on the current output object; false (with "Printererror" shown) when the

@@ -418,7 +418,7 @@ void Optimierungsseite::ansichtzeigen(int code) {
     f_.testansicht = true;
     common::ausgabestart(2950, true, f_);
     f_.seitenzähler = 1;
-    ergebnisansicht(*g, {z_.pathtext, z_.printersprache, z_.V2025, &f_});
+    ergebnisansicht(*g, {z_.pathtext, z_.printersprache, z_.V2025, &f_, trägername()});
     common::ausgabeende(true);
     f_.testansicht = vorher;
 }

@@ -286,8 +286,15 @@ void Querschnittsseite::steuerelementeanlegen() {
 }
 
 void Querschnittsseite::feldverbinden(QLineEdit* feld, const std::string& name, int index) {
-    eingaben_.eintragen(feld,
-                        [this, feld](float v) { return feldgrenze(this->feld(feld), v, f_.qtyp); });
+    eingaben_.eintragen(feld, [this, feld](float v) -> common::Regelbefund {
+        const Feld f = this->feld(feld);
+        const int16_t meldung = feldgrenze(f, v, f_.qtyp);
+        using A = Feld::Art;
+        const bool steife =
+            f.art == A::Stort || f.art == A::StLang1 || f.art == A::StLang2 || f.art == A::StDick;
+        if (meldung != 2 || !steife) return meldung;
+        return steifenbefund(static_cast<int>(f.art) - static_cast<int>(A::Stort), f.index);
+    });
     f_.connectEvents(feld, {.gotFocus = [this, feld] { Feld_GotFocus(feld); },
                             .lostFocus = [this, feld] { Feld_LostFocus(feld); },
                             .keyPress =

@@ -50,7 +50,7 @@ Raederseite::Raederseite(ZProjekt& fenster)
 void Raederseite::zeile(int i, int smlabel, int slabel, QWidget* container, int oben) {
     const std::string c = st(container->objectName());
     f_.addControl({ControlKind::Label, "Sm_label", c, "sc =", 1850, oben + 30, 600, 270, smlabel});
-    f_.addControl({ControlKind::TextBox, "SmWert", c, "0.008", 2500, oben, 1000, 315, i});
+    f_.addControl({ControlKind::TextBox, "SmWert", c, "", 2500, oben, 1000, 315, i});
     f_.addControl(
         {ControlKind::Label, "S_label", c, "Klasse:", 3650, oben + 30, 1000, 270, slabel});
     f_.addControl({ControlKind::DropDownList, "SCombo", c, "", 4700, oben, 900, 315, i});
@@ -65,6 +65,8 @@ void Raederseite::steuerelementeanlegen() {
         {ControlKind::Label, "Ermüdungslabel1", r, "Ermüdungsdaten", 120, 250, 3000, 300, 14},
         {ControlKind::Label, "Ermüdungslabel1", r, "SCparameter", 120, 650, 1500, 300, 13},
         {ControlKind::CommandButton, "KranradErmüdungsCommand", r, "Rechne", 1720, 600, 1200, 360},
+        {ControlKind::Label, "Spannungsverlaufhinweis", r, "OhneSpannungsverlauf", 120, 3800,
+         12900, 700},
         {ControlKind::Frame, kr, r, "", 120, 1100, 6300, 2500},
         {ControlKind::Label, "Label12", kr, "Kranrad", 120, 330, 1700, 270},
         {ControlKind::Label, "Label11", kr, "Kranradzahl", 120, 730, 1700, 270},

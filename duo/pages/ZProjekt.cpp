@@ -512,8 +512,13 @@ Nahtdatenladung ZProjekt::ermüdungsnahtdatenlesen() {
     Nahtdatenladung l = duo::ermüdungsnahtdatenlesen(z.pathakt, db, kranform(z));
     if (!l.projektkopieschreiben) return l;
     const fs::path kopie = rules::nahtdatenpfad(z.pathakt);
-    if (!rules::schreibeNahtdaten(kopie, z.bearbeiter, heute(), l.tabelle, l.sm, true))
+    if (!rules::schreibeNahtdaten(kopie, z.bearbeiter, heute(), l.tabelle, l.sm, true)) {
         schreibfehler(kopie);
+        return l;
+    }
+    // The page names who wrote the project's copy: the person, today.
+    l.text0 = z.bearbeiter;
+    l.Text1 = heute();
     return l;
 }
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "duo/compute/rahmen/Rahmenargumente.h"
+#include "duo/compute/rahmen/Rahmen.h"
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/kranbahn/Kranbahnlasten.h"
 #include "project/report/Kapitellauf.h"
@@ -72,7 +72,6 @@ class Berichtsablauf
     // Failures and flags cleared, the connection checked for the proof chapters, the
     // project's files read for the chapters.
     void vorbereiten() override;
-    int16_t kapitelversatz() const { return versatz_; }
 
     void krandaten() override;
     void kopfträgerdaten() override;

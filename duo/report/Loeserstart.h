@@ -1,7 +1,7 @@
 #pragma once
 // The report's start of the frame solver NETSOLVE: a hidden process, waited for while the
 // windows stay alive.
-#include "duo/compute/rahmen/Loeserlauf.h"
+#include "duo/compute/rahmen/Rahmen.h"
 
 namespace torvel::duo {
 

@@ -20,6 +20,7 @@
 #include "platform/tests/Bedienung.h"
 #include "project/tests/Inhaltspruefung.h"
 #include "project/tests/Seitenbild.h"
+#include "project/tests/Seitenpruefung.h"
 #include "project/tests/Sprachpruefung.h"
 
 namespace torvel::duo {
@@ -104,8 +105,14 @@ TEST_P(Beispielbericht, ContentsLanguageAndDecimalSignOfTheWholeReport) {
     EXPECT_EQ(project::test::steifenüberdeckungen(wörter), std::vector<std::string>{});
     EXPECT_EQ(project::test::beschriftungenübertext(wörter), std::vector<std::string>{});
     EXPECT_EQ(project::test::tintejenseits(*tinte, wörter), std::vector<std::string>{});
+    EXPECT_EQ(project::test::strichevordemrand(*tinte), std::vector<std::string>{});
     EXPECT_EQ(project::test::fußzeilensprünge(wörter), std::vector<std::string>{});
     EXPECT_EQ(project::test::köpfeamfuß(wörter, *tinte), std::vector<std::string>{});
+    // No page holds only the end of a block or one block torn from its chapter, and no stroke
+    // runs through a word of the running text.
+    EXPECT_EQ(project::test::blockresteallein(wörter), std::vector<std::string>{});
+    EXPECT_EQ(project::test::strichedurchwörter(*tinte, project::test::textwörter(wörter)),
+              std::vector<std::string>{});
 
     std::string text;
     for (const auto& seite : s) text += seite;

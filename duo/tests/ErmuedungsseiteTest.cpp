@@ -23,6 +23,7 @@
 #include "platform/tests/Combolisten.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/compute/Ermuedungsrechnung.h"
+#include "project/files/Katzwege.h"
 #include "project/pages/Spannungsverlaufseite.h"
 
 using torvel::platform::test::press;
@@ -326,7 +327,10 @@ TEST_F(Ermuedungsseite_, ClassChoiceWithAStressHistoryAsksFirst) {
     öffnen();
     fenster->show();
     tippen(3, "0.05");
-    writeBytes(inst.projekt() / "katzwege", "x\r\n");
+    // A stored history with one motion.
+    project::Katzwege wege;
+    wege.kombinationen[0] = {{{"3000"}, {"15000"}, {"3000"}, {"60"}}};
+    ASSERT_TRUE(project::schreibeKatzwege(inst.projekt() / "katzwege", wege));
     inst.dialoge.queueAnswer(platform::vbNo);
     // Refused: the list goes back to its class.
     (void)platform::test::choose(s().SCombo[3], QStringLiteral("S5"));

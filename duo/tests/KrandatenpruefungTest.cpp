@@ -54,15 +54,15 @@ TEST_F(KrandatenprüfungTest, WheelBaseAgainstTheEndCarriageRange) {
     };
     const Fall fälle[] = {
         {1, "5000", "", "ZKT2 450x300", ""},
-        {1, "5001", "", "ZKT2 450x300", "ZKT2 450x300: Rmax", 0},
+        {1, "5001", "", "ZKT2 450x300", "R: 2500 … 5000 mm (ZKT2 450x300)", 0},
         {1, "2500", "", "ZKT2 450x300", ""},
-        {1, "2499", "", "ZKT2 450x300", "ZKT2 450x300: Rmin", 0},
+        {1, "2499", "", "ZKT2 450x300", "R: 2500 … 5000 mm (ZKT2 450x300)", 0},
         // H-profile record when no box record has the name.
-        {1, "5001", "", "HP HEB 300", "HP HEB 300: Rmax", 0},
+        {1, "5001", "", "HP HEB 300", "R: 1500 … 4000 mm (HP HEB 300)", 0},
         // Type 2: R1 against the bogie end carriage, and at most R / 2 - 100.
         {2, "9000", "4000", "ZKT4 600x350", ""},
-        {2, "9000", "3999", "ZKT4 600x350", "ZKT4 600x350: Rmin", 1},
-        {2, "800", "350", "ZKT4 600x350", "Wert zu groß: R1, ZKT4 600x350: Rmin", 1},
+        {2, "9000", "3999", "ZKT4 600x350", "R1: 4000 … 8000 mm (ZKT4 600x350)", 1},
+        {2, "800", "350", "ZKT4 600x350", "Wert zu groß: R1, R1: 4000 … 8000 mm (ZKT4 600x350)", 1},
         // An empty wheel base is named missing only.
         {1, "", "", "ZKT2 450x300", "R", 0},
         {2, "9000", "", "ZKT4 600x350", "R1", 1},

@@ -3,17 +3,22 @@
 // history.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
+#include "common/tests/Pdfdruck.h"
 #include "core/Zahltext.h"
 #include "duo/compute/raeder/Katzradauftrag.h"
 #include "duo/pages/Ermuedungsseite.h"
 #include "duo/pages/Raederseite.h"
 #include "duo/pages/ZProjekt.h"
+#include "duo/report/Form1.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
@@ -205,8 +210,9 @@ TEST_F(Raederseite_, OpeningComputesTheTrolleyRows) {
         EXPECT_GT(wert, 0.008f) << i;
         EXPECT_EQ(klasse(i), rules::scklassentext(wert)) << i;
     }
-    EXPECT_EQ(sc(9), "0.008");
-    EXPECT_EQ(klasse(9), "Sc0");
+    // The sample stores no sc for the trolleys it does not have.
+    EXPECT_EQ(sc(9), "");
+    EXPECT_EQ(klasse(9), "");
     EXPECT_EQ(s().ADKrRad[1]->text().toStdString(), "1");
     EXPECT_EQ(s().ADKrRad[2]->text().toStdString(), "100");
     EXPECT_FALSE(fenster->z.change);
@@ -375,9 +381,10 @@ TEST_F(Raederseite_, PreconditionsLeaveThePageUnchanged) {
         std::vector<std::string> texte;
         for (int16_t m : f.meldungen) texte.push_back(T(m));
         EXPECT_EQ(inst.dialoge.texts(), texte);
-        EXPECT_EQ(sc(7), "0.008");
-        EXPECT_EQ(sc(8), "0.008");
-        EXPECT_EQ(klasse(8), "Sc0");
+        // Nothing computed: the rows the page offers hold no sc.
+        EXPECT_EQ(sc(7), "");
+        EXPECT_EQ(sc(8), "");
+        EXPECT_EQ(klasse(8), "");
     }
 }
 
@@ -416,7 +423,7 @@ TEST_F(Raederseite_, AcceptNamesEveryEmptiedShownRowAndKeepsTheHiddenRows) {
     EXPECT_TRUE(inst.dialoge.texts().empty());
     EXPECT_EQ(ohnekopf(bytesOf(datei)), ohnekopf(unberührt));
     // The hidden boxes show what the file kept.
-    for (int i : {6, 9, 10}) EXPECT_EQ(sc(i), "0.008") << i;
+    for (int i : {6, 9, 10}) EXPECT_EQ(sc(i), "") << i;
 }
 
 TEST_F(Raederseite_, ScalingInputs) {
@@ -427,7 +434,7 @@ TEST_F(Raederseite_, ScalingInputs) {
     eingeben(3, "2");
     EXPECT_NEAR(std::stof(sc(8)), rad / 2, 1e-4);
     EXPECT_EQ(klasse(8), rules::scklassentext(std::stof(sc(8))));
-    EXPECT_EQ(sc(9), "0.008");
+    EXPECT_EQ(sc(9), "");
     // Crane wheels 1 → 2 halve the crane-wheel row, runway 100 → 50 % halves the rail row.
     s().SmWert[4]->setText("0.5");
     s().SmWert[5]->setText("0.25");
@@ -509,6 +516,59 @@ TEST_F(Raederseite_, StructurePageAcceptOfTheStressHistoryRerunsTheWheels) {
     EXPECT_GT(l.smc[5], 0.008f);
     EXPECT_FLOAT_EQ(l.smc[5], std::stof(sc(8)));
     EXPECT_EQ(l.smcklasse[5], klasse(8));
+}
+
+// The sample as a new project meets the wheel page: no stress history (the structure page
+// accepted with an empty one writes katzwege without a motion) and no KranradSmc. The page
+// offers no sc: the shown rows stay empty with no class and a note says why; KranradSmc holds
+// no sc. The whole report then proves no wheel on an sc nobody chose: crane wheels and the
+// trolley each say they are not proved and why, and each counts as a failure.
+TEST_F(Raederseite_, WithoutStressHistoryNoScIsOfferedAndTheReportProvesNoWheelFatigue) {
+    fs::remove(inst.projekt() / "katzwege");
+    fs::remove(inst.projekt() / "KranradSmc");
+    vorbereiten(false);
+    ASSERT_TRUE(project::schreibeKatzwege(inst.projekt() / "katzwege", project::Katzwege{}));
+    öffnen();
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{});
+    for (int i : {4, 5, 7, 8}) {
+        ASSERT_TRUE(s().SmWert[i]->isVisible()) << i;
+        EXPECT_EQ(sc(i), "") << i;
+        EXPECT_EQ(s().SCombo[i]->currentIndex(), -1) << i;
+    }
+    ASSERT_TRUE(s().Spannungsverlaufhinweis->isVisible());
+    EXPECT_NE(s().Spannungsverlaufhinweis->text().toStdString().find("Kein Spannungsverlauf"),
+              std::string::npos);
+    std::string leer;
+    for (int z = 0; z < 14; ++z) leer += "\r\n";
+    EXPECT_EQ(ohnekopf(bytesOf(inst.projekt() / "KranradSmc")), leer + "1\r\n100\r\n1\r\n");
+    fenster.reset();
+
+    // The sample's own status: every chapter of its report.
+    fs::copy_file(fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE" / "Zweiträger" / "fertig",
+                  inst.projekt() / "fertig", fs::copy_options::overwrite_existing);
+    fs::copy_file(NETSOLVE_PROGRAMM, inst.exefiles() / "NETSOLVE");
+    inst.übergeben("Meier, Anna");
+    ZProjekt f;
+    ASSERT_TRUE(f.laden());
+    press(f.tastenreihe(6));
+    Form1* bericht = f.Form1();
+    ASSERT_NE(bericht, nullptr);
+    bericht->ausdruckframeoption[2]->click();
+    bericht->Ausgabencheck[15]->click();
+    const fs::path pdf = inst.daten() / "Bericht.pdf";
+    inst.dialoge.queueText(pdf.string());
+    bericht->Ausgabentaste->click();
+    ASSERT_TRUE(fs::exists(pdf));
+    const std::string text = common::test::pdftext(pdf);
+    const std::string grund = "nicht nachgewiesen: Radermüdung, kein sc";
+    std::size_t n = 0;
+    for (auto a = text.find(grund); a != std::string::npos; a = text.find(grund, a + 1)) ++n;
+    EXPECT_EQ(n, 2u);
+    EXPECT_EQ(text.find("sc = 0.008 "), std::string::npos);
+    const auto& fehler = bericht->bericht.fehlerliste;
+    EXPECT_EQ(std::count_if(fehler.begin(), fehler.end(),
+                            [&](const std::string& e) { return e.find(grund) != std::string::npos; }),
+              2);
 }
 
 TEST_F(Raederseite_, LayoutFitsInEveryLanguage) {

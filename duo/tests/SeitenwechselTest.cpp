@@ -138,12 +138,14 @@ TEST_F(DuoSeitenwechselUnterX, TabGoesFromTheSectionFormThroughThePageToItsButto
     EXPECT_LT(stelle(haupt->tastenreihe(6)), static_cast<int>(folge.size()));
 }
 
-// The first click into an sm box of the structure page and into one of the wheel page, with the
-// sample's stress history stored: the question says the values come from that history, never
-// that the number of trolleys changed; "Nein" keeps the history.
+// The first click into an sm box of the structure page and into an sc box of the wheel page, with
+// the sample's stress history stored: the question says the values come from that history (sm
+// values on the one, sc values on the other), never that the number of trolleys changed; "Nein"
+// keeps the history.
 struct Smbox {
     std::vector<int16_t> tasten;
     const char* box;
+    int16_t herkunft;
 };
 
 class DuoSmfrageUnterX : public DuoSeitenwechselUnterX,
@@ -162,15 +164,15 @@ TEST_P(DuoSmfrageUnterX, FirstClickIntoAnSmBoxAsksWhatIsTrue) {
     p.klicken(box);
     ASSERT_EQ(p.meldungen().size(), 1u) << meldungen(p);
     const std::string& gefragt = p.meldungen()[0];
-    EXPECT_NE(gefragt.find(common::messagetextlesen(162)), std::string::npos) << gefragt;
+    EXPECT_NE(gefragt.find(common::messagetextlesen(GetParam().herkunft)), std::string::npos) << gefragt;
     EXPECT_NE(gefragt.find(common::messagetextlesen(59)), std::string::npos) << gefragt;
     EXPECT_EQ(gefragt.find(common::messagetextlesen(160)), std::string::npos) << gefragt;
     EXPECT_TRUE(fs::exists(inst.projekt() / "katzwege"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seiten, DuoSmfrageUnterX,
-                         ::testing::Values(Smbox{{4, 42}, "SmWert(1)"},
-                                           Smbox{{4, 41}, "SmWert(4)"}));
+                         ::testing::Values(Smbox{{4, 42}, "SmWert(1)", 162},
+                                           Smbox{{4, 41}, "SmWert(4)", 167}));
 
 }  // namespace
 }  // namespace torvel::duo

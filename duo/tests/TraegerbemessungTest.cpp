@@ -63,9 +63,11 @@ TEST_F(Traegerbemessung, CombinationsUnderRoofAndTheDeadLoadOfA1) {
     EXPECT_FLOAT_EQ(b[0].grundlast(1, MY), 100);
     const auto& [A, B, C] = b[0].gruppen;
     EXPECT_EQ(nummern(A), (std::vector<int16_t>{1, 3}));
-    // Group B is not proved under roof; C1 needs a φ2,C of some trolley.
-    EXPECT_FALSE(B.nachgewiesen);
-    EXPECT_TRUE(B.kombinationen.empty());
+    // Under roof group B proves skewing B5 alone, in both directions; C1 needs a φ2,C of
+    // some trolley.
+    EXPECT_TRUE(B.nachgewiesen);
+    EXPECT_EQ(nummern(B), (std::vector<int16_t>{9}));
+    EXPECT_EQ(B.kombinationen.at(0).richtungen.size(), 2u);
     EXPECT_EQ(nummern(C), (std::vector<int16_t>{3, 4, 5, 6, 7}));
     // Both directions for A and C4, row 14 alone for the rest of C.
     for (const Trägerkombinationswerte& k : C.kombinationen)
@@ -237,15 +239,17 @@ TEST_F(Traegerbemessung, DirectionSignsCarryOverToGroupC) {
     EXPECT_EQ(richtungsvorzeichen(project::gruppeB, 3, zeile14, 2), 1.0f);
     EXPECT_EQ(richtungsvorzeichen(project::gruppeC, 5, zeile15, 1), -1.0f);
     EXPECT_EQ(richtungsvorzeichen(project::gruppeC, 3, zeile14, 1), std::nullopt);
+    EXPECT_EQ(richtungsvorzeichen(project::gruppeB, 9, zeile14, 2), std::nullopt);
 
-    // Under roof: A1 ±, A3 ±, then C3 to C7 row 14 with C4 (nummer 5) on both rows.
+    // Under roof: A1 ±, A3 ±, B5 on both rows with A3's last sign, then C3 to C7 row 14 with
+    // C4 (nummer 5) on both rows.
     const std::vector<Trägerbrückenwerte> b = trägerbemessung(core::Krantyp::zweiträger, d, r);
     std::vector<float> zeichen;
     for (const Trägergruppenwerte& g : b.at(0).gruppen)
         for (const Trägerkombinationswerte& k : g.kombinationen)
             for (const Trägerrichtung& richtung : k.richtungen)
                 zeichen.push_back(richtung.vorzeichen);
-    EXPECT_EQ(zeichen, (std::vector<float>{1, -1, 1, -1, -1, -1, 1, -1, -1, -1}));
+    EXPECT_EQ(zeichen, (std::vector<float>{1, -1, 1, -1, -1, -1, -1, -1, 1, -1, -1, -1}));
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include <gtest/gtest.h>
+
 #include "launcher/Benutzerdatei.h"
 #include "platform/Application.h"
 #include "platform/FileLock.h"
@@ -31,7 +33,11 @@ std::string dateiinhalt(const fs::path& datei) {
 
 void schreiben(const fs::path& datei, const std::string& inhalt) {
     fs::create_directories(datei.parent_path());
-    std::ofstream(datei, std::ios::binary) << inhalt;
+    std::ofstream aus(datei, std::ios::binary);
+    aus << inhalt;
+    aus.close();
+    // A file the test lays that is not written would let it prove the wrong thing.
+    if (!aus) ADD_FAILURE() << "not written: " << datei;
 }
 
 // The child takes the lock and says so through the pipe; it holds it until it is killed.

@@ -182,7 +182,7 @@ TEST_F(Launcher, FirstUseStoresTheAdministratorsPassword) {
 
     eingeben("Passwort1", "geheim1");
     tippen("Passwort2", "geheim1");
-    fenster->Passwort2_KeyUp();
+    fenster->Passwort2_KeyUp(0);
     ASSERT_TRUE(fs::exists(inst.daten / "inifile1"));
     EXPECT_TRUE(fenster->angemeldet());
     EXPECT_TRUE(gezeigt("adminframe"));

@@ -7,6 +7,7 @@
 #include "core/Krantyp.h"
 #include "core/Querschnittscode.h"
 #include "optimiser/common/Kastenquerschnitt.h"
+#include "optimiser/common/Nahtgut.h"
 #include "optimiser/common/RunFrame.h"
 #include "optimiser/duo/Plattenwerte.h"
 #include "sectionengine/TORVELCALCEFORM.h"
@@ -39,7 +40,6 @@ Laufwerte::Laufwerte(const Regelwerte& regeln, const Auftragswerte& auftrag)
     for (int d = 1; d <= rahmen.NDOF; ++d)
         if (rahmen.GLEICHUNGSNUMMER(d) > 0) frei.push_back(d);
     GRENZFAKTORUG = 1.0f / (r.GAMMASSUG * 1.1f);
-    GRENZFAKTOR0 = 1.0f / 1.1f;
     SCHOTTFAKTOR = r.SCHOTTDICKE * EISENGEWICHT / r.SCHOTTABSTAND * a.SPANNWEITE / 1000.0f;
     DURCHBIEGUNGSGRENZE1 = a.SPANNWEITE / r.DURCHBIEGUNGSGRENZE1;
     DURCHBIEGUNGSGRENZE2 = a.SPANNWEITE / r.DURCHBIEGUNGSGRENZE2;
@@ -372,10 +372,26 @@ Nachweisdaten nachweisdaten(const Laufwerte& lw, const Kandidat& k) {
     d.FLANSCHBIEGUNG = k.FLANSCHBIEGUNG;
     d.RADLASTANTEIL = lw.RADLASTANTEIL;
     d.RADABSTAND = lw.RADABSTAND;
+    d.FWNAHT = k.FWNAHT;
     return d;
 }
 
-namespace {}  // namespace
+std::array<std::string_view, 4> werkstoffnamen(const Regelwerte& r, const Auswahl& P) {
+    const auto name = [&](int wst, int art) {
+        return wst >= 1 && wst <= 10 ? std::string_view(r.WSTNAME(wst, art)) : std::string_view();
+    };
+    if (!core::untergurtkasten(r.QUERSCHNITTSTYP))
+        return {name(P(8), 2), name(P(9), 1), name(P(10), 3), name(P(11), 4)};
+    return {name(P(9), 1), name(P(8), 2), std::string_view(), std::string_view()};
+}
+
+float nahtgut(const Regelwerte& r, const Auswahl& P) {
+    return schweissgut(r.NAHTFY, werkstoffnamen(r, P));
+}
+
+float nahtgrenze(const Regelwerte& r, const Auswahl& P) {
+    return statics::widerstandsgrenze(nahtgut(r, P));
+}
 
 bool werkstoffe(const Laufwerte& lw, const Auswahl& P, Kandidat& k) {
     const auto& r = lw.r;
@@ -398,7 +414,7 @@ bool werkstoffe(const Laufwerte& lw, const Auswahl& P, Kandidat& k) {
     k.GRENZSTEG2 = grenzspannungrechnen(k.FYSTEG2);
     k.GRENZUG2 = k.GRENZUG;
     if (core::untergurtkasten(q))
-        k.GRENZUG2 = k.TU >= 15.0f ? lw.GRENZFAKTORUG * k.FYUG : lw.GRENZFAKTOR0 * k.FYUG;
+        k.GRENZUG2 = k.TU >= 15.0f ? lw.GRENZFAKTORUG * k.FYUG : statics::widerstandsgrenze(k.FYUG);
     k.GRENZOGRAND = k.GRENZOG;
     k.GRENZSTEG1OBEN = k.GRENZSTEG1;
     if (core::hProfilObergurt(q))
@@ -411,6 +427,7 @@ bool werkstoffe(const Laufwerte& lw, const Auswahl& P, Kandidat& k) {
     const float mmin = std::min({k.GRENZSTEG1OBEN, k.FYDOG, k.FYDSTEG1});
     k.GRENZNAHTSCHUB = 0.6f * mmin;
     k.GRENZNAHTDRUCK = r.DOPPELKEHLNAHT == 0 ? mmin * 0.9f : mmin;
+    k.FWNAHT = nahtgrenze(r, P);
     return true;
 }
 

@@ -2,6 +2,8 @@
 // Evaluation of one candidate of the girder search: materials, limits, section values,
 // frame analysis, serviceability, static and fatigue proofs, objective.
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "optimiser/duo/Funktionalwerte.h"
@@ -21,7 +23,7 @@ struct Laufwerte {
     const Auftragswerte& a;
     Rahmen rahmen;          // condensed connection nodes already marked
     std::vector<int> frei;  // free degrees of freedom in increasing order
-    float GRENZFAKTORUG = 0, GRENZFAKTOR0 = 0, SCHOTTFAKTOR = 0;
+    float GRENZFAKTORUG = 0, SCHOTTFAKTOR = 0;
     float DURCHBIEGUNGSGRENZE1 = 0, DURCHBIEGUNGSGRENZE2 = 0;
     float RADABSTAND = 0, RADLASTANTEIL = 1;
     // The trolley wheels fail their fatigue proof on the rules' rail: no candidate passes.
@@ -45,6 +47,7 @@ struct Kandidat {
     float GRENZUG = 0, GRENZOG = 0, GRENZSTEG1 = 0, GRENZSTEG2 = 0, GRENZUG2 = 0;
     float GRENZOGRAND = 0, GRENZSTEG1OBEN = 0, FYDSTEG1 = 0, FYDSTEG2 = 0, FYDOG = 0, FYDUG = 0;
     float FYDPROFIL = 0, GRENZNAHTSCHUB = 0, GRENZNAHTDRUCK = 0;
+    float FWNAHT = 0;  // limit of the weld metal's equivalent stress
     // section
     section::Einheitsspannungen SPANNUNGSKOEFF;
     section::Querschnittswerte Q;  // FLAECHE, AY, AZ, IT, IY, IZ, APSI, YS, ZS, YM, ZM
@@ -84,6 +87,13 @@ void GESAMTAUFBAU(const Laufwerte& lw, Kandidat& k);
 // and LFWAHL. False when the solution is singular or not finite; a solver argument fault
 // ends the run.
 bool RAHMENANALYSE(const Laufwerte& lw, Kandidat& k);
+
+// The plates' material names of P as the girder file holds them (views into r): four from
+// code 10 (top flange, bottom flange, web 1, web 2), else the two of the lower-flange box.
+std::array<std::string_view, 4> werkstoffnamen(const Regelwerte& r, const Auswahl& P);
+// The weld metal the welds are proved with and the girder file holds, and its limit fy / 1.1.
+float nahtgut(const Regelwerte& r, const Auswahl& P);
+float nahtgrenze(const Regelwerte& r, const Auswahl& P);
 
 // Materials of the four plates at the positions 8 to 11 of P and the design limits; false
 // when a row is missing.

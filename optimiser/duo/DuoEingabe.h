@@ -99,6 +99,8 @@ struct Auftragswerte {
     float WINDDRUCK = 0, WINDKRAFTJE = 0, WINDKRAFT0 = 0, WINDRADLAST = 0;
     Feld2<float, 3, 3> KATZWIND;
 
+    // KRANMASSE holds the trolleys, KATZMASSE the hoist loads with their load-handling devices,
+    // PUFFERABZUG those devices alone (read with the line; the buffer impact takes nothing off).
     float KRANMASSE = 0, KATZMASSE = 0, PUFFERABZUG = 0, BESCHL1 = 0, BESCHL2 = 0;
     float KRAFT1 = 0, KRAFT2 = 0, KRAFT3 = 0;
     float KRANWERT9 = 0, KRANWERT10 = 0, KRANWERT11 = 0, KRANWERT12 = 0, KRANWERT14 = 0;

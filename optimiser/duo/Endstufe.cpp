@@ -131,25 +131,6 @@ float fy(const Laufwerte& lw, int art, int wst, float t, float b) {
     return f;
 }
 
-// The plates' material names of `B` as the girder file holds them: four from code 10 (top
-// flange, bottom flange, web 1, web 2), else the two of the profile girder.
-std::array<std::string, 4> werkstoffnamen(const Regelwerte& r, const Auswahl& B) {
-    const auto name = [&](int wst, int art) {
-        return wst >= 1 && wst <= 10 ? r.WSTNAME(wst, art) : std::string();
-    };
-    if (!core::untergurtkasten(r.QUERSCHNITTSTYP))
-        return {name(B(8), 2), name(B(9), 1), name(B(10), 3), name(B(11), 4)};
-    return {name(B(9), 1), name(B(8), 2), std::string(), std::string()};
-}
-
-// The weld metal the welds are proved with and the girder file holds, and its limit stress.
-float nahtgut(const Regelwerte& r, const Auswahl& B) {
-    return schweissgut(r.NAHTFY, werkstoffnamen(r, B));
-}
-float nahtgrenze(const Regelwerte& r, const Auswahl& B) {
-    return statics::widerstandsgrenze(nahtgut(r, B));
-}
-
 }  // namespace
 
 float NAHTDICKEN(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte& n) {
@@ -175,11 +156,14 @@ float NAHTDICKEN(const Laufwerte& lw, Kandidat& k, const Auswahl& B, Nahtwerte& 
     const auto& U = k.SPANNUNGSKOEFF;
     const float K9 = a.KRANWERT9, K10 = a.KRANWERT10;
     const float fwnaht = nahtgrenze(r, B);
+    const Nachweisdaten d = nachweisdaten(lw, k);
 
     auto versagt = [&](float dicke) {
         for (int komb = 1; komb <= lw.NKOMB; ++komb) {
             SGRLF(a, komb, k.LFSCHNITTGROESSEN, k.LFWAHL, k.SCHNITTGROESSEN, k.B, k.HUBFAKTOR);
             const auto& S = k.SCHNITTGROESSEN;
+            // The report's proof of each combination's wheel load.
+            if (a.NAHTFLAG == 1 && !(OBERGURTNAHT2025(r, a, S, d, dicke) <= 0.0f)) return true;
             const float s = komb == 2 || komb == 4 ? -1.0f : 1.0f;
             for (int g = 1; g <= 2; ++g) {
                 const float Lg = g == 1 ? k.LASTLAENGE1 : k.LASTLAENGE2;
@@ -317,7 +301,8 @@ bool ERGEBNISSPEICHER(const Laufwerte& lw, const Kandidat& k, const Auswahl& B, 
         s.boxen = {N(r.SCHOTTDICKE), N(r.SCHOTTABSTAND), core::formatI(0, 5), core::formatI(0, 5),
                    N(n.NAHTOG),      N(n.NAHTUG),        N(r.WINKEL),         N(r.UGFESTWERT)};
     }
-    s.werkstoff = werkstoffnamen(r, B);
+    const auto namen = werkstoffnamen(r, B);
+    for (std::size_t i = 0; i < namen.size(); ++i) s.werkstoff[i] = std::string(namen[i]);
     s.fy = N(nahtgut(r, B));
     s.durchgeschweißt = r.OGNAHTDURCH;
     s.doppelkehlnaht = r.DOPPELKEHLNAHT;

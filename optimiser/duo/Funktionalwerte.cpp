@@ -63,7 +63,8 @@ void ACCWERTE(const Auftragswerte& a, float QEIG, float hoehe, Beschleunigungen&
 
 float PUFFER(const Auftragswerte& a, float QEIG) {
     const float mG2 = brueckenmasse(a, QEIG);
-    float W = (a.KRANMASSE + mG2 - a.PUFFERABZUG) * a.PUFFERV2;
+    // The crane mass holds the trolleys but no load-handling device: nothing is taken off.
+    float W = (a.KRANMASSE + mG2) * a.PUFFERV2;
     if (a.KATZMITFLAG == 1) W = W + a.PUFFERV2 * a.KATZMASSE;
     W = W / 2.0f;
     const float F = pufferkraft(W, a.PUFFEREXP, a.PUFFERKONST);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "core/Krantyp.h"
 #include "core/Querschnittscode.h"
 #include "optimiser/common/Beulen.h"
+#include "statics/Kehlnaht.h"
 #include "statics/Vergleichsspannung.h"
 
 namespace torvel::optimiser::duo {
@@ -161,7 +163,7 @@ struct Beulpruefung {
         } else if (core::gleichstegig(q)) {
             const float c = Lg + W;
             const float sy = 0.5f * F7 / c / d.TS1;
-            lokal(8, c, sy, s(3), grenze1, chi2, unten1);
+            lokal(8, c, sy, s(3), grenze1, chi1, unten1);
             lokal(9, c, sy, s(7), grenze2, chi2, unten1);
         }
     }
@@ -180,7 +182,53 @@ struct Beulpruefung {
     float r_ZUSATZFAKTOR = 0;
 };
 
+// The shear stress of girder g at point k of a combination, girder 2 mirrored.
+float schub(const section::Einheitsspannungen& C, const Schnittgroessen& F, int g, int k) {
+    const float vz = g == 1 ? 1.0f : -1.0f;
+    return C(2, k) * F(g, 2) + vz * C(3, k) * F(g, 3) + vz * C(4, k) * F(g, 4);
+}
+
+// How far a weld of the 2025 edition exceeds its limits; 1 where it cannot be proved.
+float überschreitung(const statics::Naht2025& n, float fw) {
+    if (!n.gültig) return 1.0f;
+    return std::max((std::abs(n.senkrecht) - n.grenze) / n.grenze, (n.sigmav - fw) / fw);
+}
+
 }  // namespace
+
+float obergurtnahtgroesst(const Regelwerte& r, float TS1) {
+    return core::hProfilObergurt(r.QUERSCHNITTSTYP) ? std::min({r.NAHTOGS, TS1, r.HPROFIL(3)})
+                                                    : r.NAHTOGS;
+}
+
+float OBERGURTNAHT2025(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen& F,
+                       const Nachweisdaten& d, float aNaht) {
+    const core::Querschnittscode q = r.QUERSCHNITTSTYP;
+    const bool profil = core::hProfilObergurt(q);
+    const auto& C = *d.SPANNUNGSKOEFF;
+    int16_t puffer[2];
+    std::span<const int16_t> punkte =
+        statics::nahtpunkte(q, static_cast<int16_t>(d.NPUNKTE), puffer);
+    if (profil) {
+        puffer[0] = static_cast<int16_t>(d.NPUNKTE - 1);
+        punkte = {puffer, 1};
+    }
+    float grösste = -1.0f;
+    for (int g = 1; g <= 2; ++g) {
+        const float Lg = g == 1 ? d.LASTLAENGE1 : d.LASTLAENGE2;
+        const float l = (profil ? r.HPROFIL(1) + Lg - 2 * r.HPROFIL(4) : Lg) * a.ZUSATZFAKTOR;
+        const float R = F(g, 7) / 1000.0f;  // kN
+        for (const int16_t k : punkte) {
+            const float tau = schub(C, F, g, k);
+            const statics::Naht2025 n =
+                profil ? statics::profilnaht2025rechnen(tau, d.FYSTEG1, r.HPROFILFY, d.FWNAHT,
+                                                        aNaht, d.TS1, r.HPROFIL(3), l, R)
+                       : statics::naht2025rechnen(tau, d.FYSTEG1, d.FWNAHT, aNaht, d.TS1, l, R);
+            grösste = std::max(grösste, überschreitung(n, d.FWNAHT));
+        }
+    }
+    return grösste;
+}
 
 void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen& F,
               const Nachweisdaten& d, Nachweisart art, Pruefer& p) {
@@ -201,13 +249,16 @@ void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen
     if (core::hProfilObergurt(q)) a4 = std::min({r.NAHTOGS, d.TS1, r.HPROFIL(4)});
 
     Spannungen st;
+    // The two-web forms carry the wheel load's stress beside the normal force's, as the
+    // report adds them.
     const bool radlastX = core::zweistegig(q);
     for (int g = 1; g <= 2; ++g) {
         const float vz = g == 1 ? 1.0f : -1.0f;
         for (int k = 1; k <= N; ++k) {
-            const float x = radlastX ? C(7, k) * F(g, 7) : C(1, k) * F(g, 1);
+            float x = C(1, k) * F(g, 1);
+            if (radlastX) x = x + C(7, k) * F(g, 7);
             const float s = C(5, k) * F(g, 5) + vz * C(6, k) * F(g, 6) + x;
-            const float t = C(2, k) * F(g, 2) + vz * C(3, k) * F(g, 3) + vz * C(4, k) * F(g, 4);
+            const float t = schub(C, F, g, k);
             st.sigma[g][k] = s;
             st.tau[g][k] = t;
             st.sv[g][k] = statics::vergleichsspannung(s, t);
@@ -281,6 +332,8 @@ void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen
         p.hebe(19, (qd - d.GRENZNAHTDRUCK) / d.GRENZNAHTDRUCK);
         p.hebe(19, statics::nahtverhältnis(rr, s, t) - 1);
     }
+    if (!untergurt && a.NAHTFLAG == 1)
+        p.hebe(19, OBERGURTNAHT2025(r, a, F, d, obergurtnahtgroesst(r, d.TS1)));
     // 3.4
     p.hebe(4, (st.maxSv(4) - d.GRENZOGRAND) / d.GRENZOGRAND);
     p.hebe(4, (st.maxSv(8) - GOG) / GOG);

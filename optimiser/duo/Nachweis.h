@@ -24,6 +24,7 @@ struct Nachweisdaten {
     float S[5] = {0, 0, 0, 0, 0};  // stiffener positions S1..S4 (index 1..4), per cent of HS
     Feld<float, 6> FLANSCHBIEGUNG;
     float RADLASTANTEIL = 1, RADABSTAND = 0;
+    float FWNAHT = 0;  // limit of the weld metal's equivalent stress
 };
 
 // Raises the slots as a check result v demands: max(slot, v, 0); remembers whether any
@@ -43,6 +44,16 @@ class Pruefer {
 // One load combination: stresses, welds and plate buckling.
 void NACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen& F,
               const Nachweisdaten& d, Nachweisart art, Pruefer& p);
+
+// The top-flange welds of the 2025 edition at throat aNaht, as the girder's report proves
+// them: the points it takes, the combination's wheel load F(g, 7) over the load length, |σ⊥|
+// against fy / 1.1 of web 1 and σv against the weld metal's limit. The largest excess of both
+// girders (positive: the weld fails; 1 where the weld cannot be proved).
+float OBERGURTNAHT2025(const Regelwerte& r, const Auftragswerte& a, const Schnittgroessen& F,
+                       const Nachweisdaten& d, float aNaht);
+// The throat the search proves the top-flange welds of the 2025 edition at: the largest the
+// final stage gives them.
+float obergurtnahtgroesst(const Regelwerte& r, float TS1);
 
 // Fatigue of the welds over the weld-detail kinds of the order.
 void ERMUDNACHWEIS(const Regelwerte& r, const Auftragswerte& a, const Lastfallschnitt& LF,

@@ -6,6 +6,7 @@
 #include "core/Gewichtskraft.h"
 #include "core/Krantyp.h"
 #include "core/NumberFormat.h"
+#include "core/Zahlbereich.h"
 #include "database/katzen/Katzdaten.h"
 
 namespace torvel::project {
@@ -23,6 +24,9 @@ std::optional<int> ziffer(float wert, const float* grenzen, int anzahl) {
 // The widest span a girder of the shipped rule tables can carry: webs of at most 2000 mm at a
 // span of 25 web heights.
 constexpr float größtespannweite = 50000;
+// The heaviest capacity the pages take: 20 000 kN (about 2 000 t), beyond the heaviest overhead
+// travelling cranes built; a typed extra zero is caught.
+constexpr float größtetragfähigkeit = 20000;
 // The highest test-load coefficient a crane is tested with: 1.5, the Machinery Directive's static
 // test of hand-driven machines (EN 13001-2 asks at least 1.25 static and 1.1 dynamic).
 constexpr float größteprüflast = 150;
@@ -90,32 +94,41 @@ Windvorgabe windvorgabe(int option) {
 float reibwert(int schienenzustand) { return schienenzustand == 0 ? 0.3f : 0.2f; }
 
 Wertprüfung basiswertgrenzen(int i, float e, float spanMm) {
-    auto nein = [](int16_t m, std::string ersatz = {}) { return Wertprüfung{false, m, ersatz}; };
-    if (e <= 0) return Wertprüfung{false, 12, {}, true};
+    // Refused by message 2, with the range the box takes and the floor it is set to, if any.
+    auto nein = [](core::Zahlbereich b, std::string_view einheit, std::string ersatz = {}) {
+        return Wertprüfung{false, 2, std::move(ersatz), false, core::bereichstext(b, einheit)};
+    };
+    auto bis = [](float oben) { return core::Zahlbereich{0, oben, false, true}; };
+    auto ab = [](float unten, float oben) { return core::Zahlbereich{unten, oben, true, true}; };
+    if (e <= 0) return Wertprüfung{false, 12, {}, true, {}};
     switch (i) {
+        case 0:
+            return e > größtetragfähigkeit ? nein(bis(größtetragfähigkeit), "kN") : Wertprüfung{};
         case 1:
-            return e > größtespannweite ? nein(2) : Wertprüfung{};
+            return e > größtespannweite ? nein(bis(größtespannweite), "mm") : Wertprüfung{};
         case 2:
-            return e > 8000 ? nein(2) : Wertprüfung{};
+            return e > 8000 ? nein(bis(8000), "") : Wertprüfung{};
         case 3:
-            return e > 1 ? nein(2) : Wertprüfung{};
+            return e > 1 ? nein(bis(1), "") : Wertprüfung{};
         case 4:
         case 5:
-        case 6:
-            if (i == 5 && spanMm > 0 && spanMm < e * 1000) return nein(2);
-            return e > 320 ? nein(2) : Wertprüfung{};
+        case 6: {
+            // The trolley travels at most the span.
+            const float oben = i == 5 && spanMm > 0 ? std::min(320.f, spanMm / 1000) : 320.f;
+            return e > oben ? nein(bis(oben), "m") : Wertprüfung{};
+        }
         case 7:
-            return e < 1 ? nein(2, "1.0") : Wertprüfung{};
+            return e < 1 ? nein({1, 0, true, false}, "", "1.0") : Wertprüfung{};
         case 10:
-            if (e > größteprüflast) return nein(2);
-            return e < 125 ? nein(2, "125") : Wertprüfung{};
+            if (e > größteprüflast) return nein(ab(125, größteprüflast), "%");
+            return e < 125 ? nein(ab(125, größteprüflast), "%", "125") : Wertprüfung{};
         case 11:
-            if (e > größteprüflast) return nein(2);
-            return e < 110 ? nein(2, "110") : Wertprüfung{};
+            if (e > größteprüflast) return nein(ab(110, größteprüflast), "%");
+            return e < 110 ? nein(ab(110, größteprüflast), "%", "110") : Wertprüfung{};
         case 14:
-            return e < 0.8f ? nein(2) : Wertprüfung{};
+            return e < 0.8f ? nein({0.8f, 0, true, false}, "m²") : Wertprüfung{};
         case 16:
-            return e <= 1 ? nein(2) : Wertprüfung{};
+            return e <= 1 ? nein({1, 0, true, false, true}, "") : Wertprüfung{};
         default:
             return {};
     }
@@ -134,7 +147,7 @@ float kollektivfaktor(const std::vector<float>& lasten, const std::vector<float>
 }
 
 std::string kQtext(float kQ) {
-    if (kQ >= 1) return "1,0";
+    if (kQ >= 1) return "1.0";
     return core::formatMaskSingle(kQ, "0.0###");
 }
 

@@ -45,13 +45,14 @@ struct Wertprüfung {
     int16_t meldung = 0;
     std::string ersatz;   // not empty: the input takes this text (a limit) before refusal
     bool zurück = false;  // refused with the value the input had on entry back
+    std::string bereich;  // refused by its limits: the range the value may take ("125 … 150 %")
 };
-// Limits of value i (span at most 50 000 mm, working cycles, kQ, travels, trolley travel
-// against the span, test loads of 125 / 110 to 150 %, risk, wind area, Ca). spanMm: value 1,
-// 0 when empty.
+// Limits of value i (capacity at most 20 000 kN, span at most 50 000 mm, working cycles, kQ,
+// travels, trolley travel against the span, test loads of 125 / 110 to 150 %, risk, wind area,
+// Ca). spanMm: value 1, 0 when empty.
 Wertprüfung basiswertgrenzen(int i, float e, float spanMm);
 
-// kQ = Σ (Qi / Qmax)³ · pi / 100 in single precision; its text: "1,0" from 1 on, else
+// kQ = Σ (Qi / Qmax)³ · pi / 100 in single precision; its text: "1.0" from 1 on, else
 // "0.0###" with a point.
 float kollektivfaktor(const std::vector<float>& lasten, const std::vector<float>& anteile,
                       float qmax);

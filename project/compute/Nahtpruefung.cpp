@@ -87,16 +87,6 @@ Nahtverhältnis stegnahtverhältnisrechnen(float sigma, float tau, float fy, flo
     return verhältnis(sigma, tau, fy, l, F, v);
 }
 
-std::span<const int16_t> nahtpunkte(core::Querschnittscode qtyp, int16_t punktanzahl,
-                                    int16_t (&puffer)[2]) {
-    if (core::überEinfachenKästen(qtyp) && core::einzellig(qtyp)) {
-        puffer[0] = 3, puffer[1] = 7;
-        return {puffer, 2};
-    }
-    puffer[0] = core::zweizellig(qtyp) ? static_cast<int16_t>(punktanzahl - 3) : int16_t{3};
-    return {puffer, 1};
-}
-
 Verhältnisbefund kastennahtbefund(const Nahtwerte& w) {
     Verhältnisbefund b;
     int16_t puffer[2];

@@ -49,8 +49,7 @@ struct Nahtwerte {
 };
 
 // The points a box or two-cell section proves its welds at.
-std::span<const int16_t> nahtpunkte(core::Querschnittscode qtyp, int16_t punktanzahl,
-                                    int16_t (&puffer)[2]);
+using statics::nahtpunkte;
 
 // The web welds at points 2 and 6 under a local load on the flange: load length
 // l = l1 - l2 - 2 t1 - 2 c.

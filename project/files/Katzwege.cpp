@@ -50,6 +50,11 @@ bool schreibeKatzwege(const fs::path& datei, const Katzwege& wege) {
     return w.close();
 }
 
+bool mitFahrt(const Katzwege& wege) {
+    return std::any_of(wege.kombinationen.begin(), wege.kombinationen.end(),
+                       [](const Fahrtliste& l) { return !l[0].empty() && !l[0].front().empty(); });
+}
+
 std::optional<Katzwege> leseKatzwege(const fs::path& datei) {
     std::error_code fehler;
     if (!fs::is_regular_file(datei, fehler)) return std::nullopt;

@@ -23,6 +23,8 @@ struct Katzwege {
 
 // Writes through a temporary file; false leaves the old file as it was.
 bool schreibeKatzwege(const std::filesystem::path& datei, const Katzwege& wege);
+// Whether a combination holds a motion: a file without one stores no stress history.
+bool mitFahrt(const Katzwege& wege);
 // None when the file is missing. Every combination comes from the file; reading stops at the
 // first damaged line and keeps what was read before it.
 std::optional<Katzwege> leseKatzwege(const std::filesystem::path& datei);

@@ -7,6 +7,7 @@
 
 #include "core/Feldfolge.h"
 #include "core/FileBytes.h"
+#include "core/Zahltext.h"
 #include "project/files/Antriebsdatei.h"
 #include "project/files/KranradSmc.h"
 #include "rules/Nahtdaten.h"
@@ -333,7 +334,9 @@ std::optional<Wertefehler> kranradsmcfehler(const std::string& bytes) {
     const std::vector<std::string> felder = core::bytefelder(bytes);
     if (felder.size() < klassenende) return Wertefehler{satz, felder.size() + 1};
     std::vector<Bereich> b(klassenende, Bereich::frei);
-    for (std::size_t i = 2; i < klassenende; i += 2) b[i] = Bereich::teiler;
+    // An empty sc is a row without one, which its proof names; a number must be above 0.
+    for (std::size_t i = 2; i < klassenende; i += 2)
+        if (!core::entferneleerzeichen(felder[i]).empty()) b[i] = Bereich::teiler;
     return wertefehler(satz, felder, b);
 }
 

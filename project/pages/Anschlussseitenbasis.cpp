@@ -632,12 +632,13 @@ project::KtAnschluss Anschlussseitenbasis::dateigrundinhalt(bool löcher2) const
     return a;
 }
 
-bool Anschlussseitenbasis::kopffüllen(const project::Anschlusslesung& l) {
+bool Anschlussseitenbasis::kopffüllen(const project::Anschlusslesung& l, bool datenbanksatz) {
     using database::Lesestand;
     if (l.satzstand < Lesestand::kopf) return false;
     const database::Anschlusssatz& satz = l.datei.satz;
-    projektfenster_.namebearbeiter->setText(qs(common::kommazurück(satz.bearbeiter)));
-    projektfenster_.Datum->setText(qs(common::datumanzeige(satz.datum)));
+    projektfenster_.namebearbeiter->setText(
+        qs(datenbanksatz ? zustand_.bearbeiter : common::kommazurück(satz.bearbeiter)));
+    projektfenster_.Datum->setText(qs(common::datumanzeige(datenbanksatz ? heute() : satz.datum)));
     return l.satzstand >= Lesestand::code;
 }
 

@@ -145,9 +145,10 @@ class Anschlussseitenbasis : public Rahmenseite {
     // The connection file's contents both programs write alike; löcher2 takes the second
     // column of pairs.
     project::KtAnschluss dateigrundinhalt(bool löcher2) const;
-    // The editor and date of a connection file's record in the main window; true when its
-    // variant code was read too.
-    bool kopffüllen(const project::Anschlusslesung& l);
+    // The editor and date of a connection file's record in the main window (for a record
+    // taken from the database, whose file the page's Accept writes, the person and today);
+    // true when its variant code was read too.
+    bool kopffüllen(const project::Anschlusslesung& l, bool datenbanksatz);
     // The welds of a connection file with their full-penetration checks.
     void nähtefüllen(const project::KtAnschluss& a);
     // The welds, the preload and its limit of a connection file as far as they were read;

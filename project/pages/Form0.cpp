@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "common/Bereichsbefund.h"
 #include "common/Eingabe.h"
 #include "common/Form7.h"
 #include "common/Module2.h"
@@ -48,7 +49,7 @@ Form0::Form0(Hauptfenster& haupt, const Seitenvariante& variante)
     steuerelementeanlegen();
     for (int i = 0; i < static_cast<int>(Basisdatenwert.size()); ++i)
         eingaben_.eintragen(Basisdatenwert[i],
-                            [this, i](float wert) { return grenzen(i, wert).meldung; });
+                            [this, i](float wert) { return befund(i, grenzen(i, wert)); });
     // A load step's share is a percentage.
     eingaben_.eintragen(netwert[0], [](float v) -> int16_t { return v < 0 ? 2 : 0; });
     eingaben_.eintragen(netwert[1], [](float v) -> int16_t {
@@ -127,7 +128,7 @@ void Form0::steuerelementeanlegen() {
     addControls({
         {ControlKind::Label, "Basisdatenlabel", "Frame_Basisdaten", "Risiko", 120, 3700, 1500, 330,
          7},
-        {ControlKind::TextBox, "Basisdatenwert", "Frame_Basisdaten", "1,0", 1670, 3640, 1000, h, 7},
+        {ControlKind::TextBox, "Basisdatenwert", "Frame_Basisdaten", "1.0", 1670, 3640, 1000, h, 7},
         {ControlKind::Label, "Basisdatenlabel", "Frame_Basisdaten", "Stat. Prüflast", 4600, 3700,
          1500, 330, 10},
         {ControlKind::TextBox, "Basisdatenwert", "Frame_Basisdaten", "125", 6150, 3640, 1000, h,
@@ -571,6 +572,11 @@ Wertprüfung Form0::grenzen(int i, float wert) const {
     return basiswertgrenzen(i, wert, core::textzuzahl(text(1)));
 }
 
+// A refusal names box i by its caption and the range it takes.
+common::Regelbefund Form0::befund(int i, const Wertprüfung& p) const {
+    return common::bereichsbefund(p.meldung, Basisdatenlabel[i]->text(), p.bereich);
+}
+
 bool Form0::basisdatenprüfen(QWidget*& fehlend) {
     fehlend = nullptr;
     const core::Krantyp typ = gewählterkrantyp();
@@ -755,10 +761,14 @@ void Form0::basiswertprüfen(int i, bool& cancel) {
     common::textsetzen(feld, qs(t));
     const Wertprüfung p = grenzen(i, e);
     if (p.zurück) {
-        common::messageausgeben(p.meldung);
+        common::befundausgeben(befund(i, p));
         return zurückweisen(true);
     }
     if (i == 0) {
+        if (!p.ok) {
+            common::befundausgeben(befund(i, p));
+            return zurückweisen(true);
+        }
         if (t == angenommen(0) || angenommen(0).empty()) return;
         if (!tragfähigkeitprüfen(e)) zurückweisen(false);
         return;
@@ -777,7 +787,7 @@ void Form0::basiswertprüfen(int i, bool& cancel) {
     // under.
     if (!p.ok) {
         if (!p.ersatz.empty()) setzen(i, p.ersatz);
-        common::messageausgeben(p.meldung);
+        common::befundausgeben(befund(i, p));
         return zurückweisen(p.ersatz.empty());
     }
     if (i == 1) {

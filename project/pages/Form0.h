@@ -97,6 +97,7 @@ class Form0 : public platform::Form, public common::Fragefenster {
     bool basisdatenprüfen(QWidget*& fehlend);
     bool werteimrahmen();
     Wertprüfung grenzen(int i, float wert) const;
+    common::Regelbefund befund(int i, const Wertprüfung& p) const;
     void werteannehmen();
     // The value box i owns.
     std::string angenommen(int i) const;

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/Bereichsbefund.h"
 #include "common/Eingabe.h"
 #include "common/Form7.h"
 #include "common/Module2.h"
@@ -21,6 +22,7 @@
 #include "core/Combodatei.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
+#include "core/Zahlbereich.h"
 #include "core/Zahltext.h"
 #include "database/antriebe/Antriebsdaten.h"
 #include "database/antriebe/Pufferkennlinie.h"
@@ -543,7 +545,7 @@ bool Form3::antriebsdatenprüfen() {
     bool gewählt = false;
     for (auto* o : Antriebsoption) gewählt = gewählt || (o->isVisible() && o->isChecked());
     if (!gewählt) L = st(Antriebsoption[variante_.fehlendeanordnung()]->text()) + "  ";
-    auto fehlt = [&](int j) { L += "  " + st(Antriebslabel[j]->text()) + " ,"; };
+    auto fehlt = [&](int j) { L += "  " + feldname(j) + " ,"; };
     auto leer = [&](int i) { return text(i).empty(); };
     if (leer(W::vmax)) fehlt(W::vmax);
     if (leer(W::antriebsmasse)) fehlt(W::antriebsmasse);
@@ -611,15 +613,37 @@ void Form3::seiteverlassen() {
 
 bool Form3::schiaußerhalb(float xi) { return xi < 0.5f || xi > 1; }
 
-int16_t Form3::grenzen(int i, float v) const {
+common::Regelbefund Form3::grenzen(int i, float v) const {
+    auto nein = [&](core::Zahlbereich b) {
+        return common::bereichsbefund(2, QString::fromStdString(feldname(i)),
+                                      core::bereichstext(b));
+    };
     // A suspension crane's drives may hang below: "Schwer" may be negative.
-    if (v < 0 && !(i == W::antriebslage && core::hängekran(krantyp_))) return 2;
-    if ((i == W::schi || i == W::schika) && schiaußerhalb(v)) return 2;
+    if (v < 0 && !(i == W::antriebslage && core::hängekran(krantyp_)))
+        return nein({0, 0, true, false});
+    if ((i == W::schi || i == W::schika) && schiaußerhalb(v)) return nein({0.5f, 1, true, true});
     if ((i == W::puffergewicht || i == W::katzpuffergewicht || i == W::antriebsmasse ||
          i == W::fiL || i == W::vpuffer) &&
         v <= 0)
-        return 2;
-    return 0;
+        return nein({0, 0, true, false, true});
+    return {};
+}
+
+// A box as the page labels it: the caption of its row before its own, since several rows
+// have boxes of the same caption ("Not-Bremskräfte Katze", "Katze V").
+std::string Form3::feldname(int i) const {
+    auto zeile = [](int j) {
+        if (j <= 4 || (j >= 22 && j <= 24)) return 0;
+        if (j <= 9) return 3;
+        if (j <= 11) return 5;
+        if (j <= 16) return 6;
+        if (j <= 21) return 7;
+        return j == 25 ? 8 : -1;
+    };
+    const std::string eigen = st(Antriebslabel[i]->text().trimmed());
+    const QLabel* z = zeile(i) < 0 ? nullptr : controlIfAny<QLabel>("Zeilenlabel", zeile(i));
+    if (!z) return eigen;
+    return st(z->text().trimmed()) + " " + eigen;
 }
 
 // The limits the boxes hold when they are left, checked again before the page is written.

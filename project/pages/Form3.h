@@ -111,7 +111,8 @@ class Form3 : public platform::Form, public common::Fragefenster, public common:
     static bool schiaußerhalb(float xi);
     // The limits of box i, the same on leaving it and before writing: 0 for a value it takes,
     // else the message that refuses it.
-    int16_t grenzen(int i, float v) const;
+    common::Regelbefund grenzen(int i, float v) const;
+    std::string feldname(int i) const;
     void wählen(QComboBox* combo, const std::string& text);
     std::string marker() const;
     std::string text(int i) const;

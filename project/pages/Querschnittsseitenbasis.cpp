@@ -7,7 +7,9 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
+#include "common/Bereichsbefund.h"
 #include "common/Module2.h"
+#include "core/Zahlbereich.h"
 #include "platform/Drawing.h"
 #include "platform/PictureBox.h"
 #include "project/pages/Projektfenster.h"
@@ -61,6 +63,22 @@ void Querschnittsseitenbasis::steifenzeilenanlegen(const Steifenform& form) {
             {K::TextBox, "StDick", FT, "", 6950, y, 650, bh, r},
         });
     }
+}
+
+common::Regelbefund Querschnittsseitenbasis::steifenbefund(int spalte, int zeile) const {
+    // Position more than 2 and less than 98 %, L1 more than 1, L2 at least 0, t at least 1.
+    static const core::Zahlbereich bereiche[4] = {{2, 98, true, true, true, true},
+                                                  {1, 0, true, false, true},
+                                                  {0, 0, true, false},
+                                                  {1, 0, true, false}};
+    const auto s = static_cast<std::size_t>(spalte), r = static_cast<std::size_t>(zeile);
+    QString reihe = Stegtext[2][r]->text().trimmed();
+    if (const int doppelpunkt = reihe.indexOf(':'); doppelpunkt > 0) reihe.truncate(doppelpunkt);
+    // The position's column has its unit beside it; the others a caption before.
+    const QString spaltentext = Stegtext[spalte == 0 ? 3 : spalte + 3][r]->text().trimmed();
+    const QString name = spalte == 0 ? reihe : reihe + " " + spaltentext;
+    return common::bereichsbefund(
+        2, name, core::bereichstext(bereiche[s], spalte == 0 ? st(spaltentext) : std::string()));
 }
 
 void Querschnittsseitenbasis::profilzeilenanlegen(const char* labelname) {

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "common/Eingabe.h"
 #include "project/pages/Rahmenseite.h"
 
 class QCheckBox;
@@ -80,6 +81,9 @@ class Querschnittsseitenbasis : public Rahmenseite {
 
     // The five stiffener rows of the stiffener frame.
     void steifenzeilenanlegen(const Steifenform& form);
+    // A stiffener box refused by its column's limits (0 position, 1 L1, 2 L2, 3 t), named by
+    // its row and column as the page labels them ("St2 L1"), with the range the column takes.
+    common::Regelbefund steifenbefund(int spalte, int zeile) const;
     // The rolled profile's rows H to R and the lower part's rows HU to RU; labels named
     // labelname.
     void profilzeilenanlegen(const char* labelname);

@@ -44,6 +44,7 @@ Raederseite::Raederseite(platform::Form& fenster, Hauptfenster& haupt, Tragwerks
     ermüdung_.räderrechnen = [this] {
         rechnekranrad();
         rechnekatzrad();
+        hinweiszeigen();
     };
 }
 
@@ -59,6 +60,9 @@ void Raederseite::steuerelementefinden() {
     Frame_Frollen = f_.findControl(führungsrollenrahmen);
     Frame_Katzradermüdung = f_.findControl(katzradrahmen);
     KranradErmüdungsCommand = f_.control<QPushButton>("KranradErmüdungsCommand");
+    Spannungsverlaufhinweis = f_.control<QLabel>("Spannungsverlaufhinweis");
+    Spannungsverlaufhinweis->setWordWrap(true);
+    Spannungsverlaufhinweis->hide();
     for (int i = 1; i <= 3; ++i) {
         ADKrRad[i] = f_.control<QLineEdit>("ADKrRad", i);
         ADKrRad[i]->setAlignment(Qt::AlignRight);
@@ -77,7 +81,7 @@ void Raederseite::zeilefinden(int i) {
     SmWert[i]->setAlignment(Qt::AlignRight);
     SCombo[i] = f_.control<QComboBox>("SCombo", i);
     for (int k = 0; k <= 9; ++k) SCombo[i]->addItem(QStringLiteral("Sc%1").arg(k), 0);
-    SCombo[i]->setCurrentIndex(0);
+    SCombo[i]->setCurrentIndex(SmWert[i]->text().isEmpty() ? -1 : 0);
 }
 
 std::string Raederseite::zeilenname(int i) const {
@@ -126,7 +130,10 @@ void Raederseite::rücklesen() {
         teile_.namebearbeiter->setText(qs(l.bearbeiter));
         teile_.Datum->setText(qs(common::datumanzeige(l.datum)));
         for (int i = 1; i <= 7; ++i) {
-            SmWert[i + 3]->setText(qs(core::numberTextSingle(l.smc[i])));
+            // A row stored without sc (0) stays without one.
+            const bool ohne = !(l.smc[i] > 0);
+            SmWert[i + 3]->setText(ohne ? QString() : qs(core::numberTextSingle(l.smc[i])));
+            if (ohne) klassezeigen(SCombo[i + 3], "");
             SmWert_LostFocus(i + 3);
         }
     }
@@ -225,6 +232,7 @@ void Raederseite::räderstart() {
     } else if (v_.katzblockverbergen) {
         Frame_Katzradermüdung->hide();
     }
+    hinweiszeigen();
     Frame_Kranradermüdung->show();
     teile_.Frame_Übernahme->show();
     teile_.Frame_Übernahme->raise();
@@ -290,6 +298,8 @@ bool Raederseite::stressgeschichtegeladen() const {
                        [](const Fahrtliste& l) { return !l[0].empty() && !l[0].front().empty(); });
 }
 
+void Raederseite::hinweiszeigen() { Spannungsverlaufhinweis->setVisible(!stressgeschichtegeladen()); }
+
 // ------------------------------------------------------------------------------- inputs
 
 void Raederseite::ADKrRad_GotFocus(int i) { färben(ADKrRad[i], Eingabefarbe::fokus); }
@@ -326,7 +336,8 @@ void Raederseite::ADKrRad_LostFocus(int i) {
     färben(box, Eingabefarbe::weiß);
 }
 
-void Raederseite::SmWert_GotFocus(int i) { ermüdung_.smfokus(SmWert[i], KranradErmüdungsCommand); }
+void Raederseite::SmWert_GotFocus(int i) { ermüdung_.smfokus(SmWert[i], KranradErmüdungsCommand, true);
+}
 
 void Raederseite::SmWert_LostFocus(int i) {
     ermüdung_.smverlassen(eingaben_, SmWert[i], SCombo[i], true);
@@ -338,7 +349,7 @@ void Raederseite::SCombo_GotFocus(int i) {
 
 void Raederseite::SCombo_Click(int i) {
     const QString gewählt = SCombo[i]->currentText();
-    ermüdung_.klassewahl(SCombo[i], SmWert[i]);
+    ermüdung_.klassewahl(SCombo[i], SmWert[i], true);
     // A class given up for the stored history comes back; one that stands is a change.
     if (SCombo[i]->currentText() == gewählt) z_.change = true;
 }

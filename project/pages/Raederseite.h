@@ -114,13 +114,16 @@ class Raederseite : public Rahmenseite {
     std::array<QComboBox*, 11> SCombo{};  // 4 to 10
     std::array<QLineEdit*, 4> ADKrRad{};  // 1 to 3
     std::array<QLabel*, 11> LabelKR{};    // 8 to 10
+    // Shown while no stress history is loaded: the sc boxes then hold only values typed by hand.
+    QLabel* Spannungsverlaufhinweis = nullptr;
     QLabel* Ermüdungslabel1(int i) const;
 
   protected:
-    // After the program has laid out the frames, the button and the scaling boxes by their
-    // names: found, the title set in bold, the frames hidden.
+    // After the program has laid out the frames, the button, the scaling boxes and the note
+    // "Spannungsverlaufhinweis" by their names: found, the title set in bold, the frames hidden.
     void steuerelementefinden();
-    // Row i's sc box and class list after they were laid out: right-aligned, Sc0 to Sc9.
+    // Row i's sc box and class list after they were laid out: right-aligned, Sc0 to Sc9, no
+    // class chosen while the box holds no sc.
     void zeilefinden(int i);
     // After the program has laid out the controls (the names above, "Sm_label" and "S_label"
     // 8 to 10, "Ermüdungslabel1" 13 and 14): the events.
@@ -137,6 +140,7 @@ class Raederseite : public Rahmenseite {
     void seitezeigen(const Radseite& s);
     std::array<bool, 11> zeilensichtbar() const;
     bool stressgeschichtegeladen() const;
+    void hinweiszeigen();
     void fokus(QWidget* w);
 
     platform::Form& f_;

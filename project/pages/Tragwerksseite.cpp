@@ -20,6 +20,7 @@
 #include "platform/PictureBox.h"
 #include "platform/Twips.h"
 #include "project/compute/Ermuedungsrechnung.h"
+#include "project/files/Katzwege.h"
 #include "project/pages/Hauptfenster.h"
 #include "project/pages/Seitenhilfen.h"
 #include "rules/Ermuedung.h"
@@ -35,6 +36,8 @@ namespace {
 // The weld lists left of the pictures hold the longest weld-detail names of every language.
 constexpr int bildlinks = 4450, bildoben = 2400;
 constexpr const char* rahmen = "Frame_Ermüdung";
+// The question before an sc value is typed while a stress history is stored.
+constexpr int16_t meldungScAusGeschichte = 167;
 
 // A table value as the page shows it: a blank before a value not below 0 (" 71", " 1.15").
 QString zahltext(float wert) {
@@ -65,6 +68,8 @@ void löschen(const fs::path& datei) {
 
 void klassezeigen(QComboBox* liste, const std::string& klasse) {
     const QSignalBlocker still(liste);
+    // No class for a box without a value.
+    if (klasse.empty()) return liste->setCurrentIndex(-1);
     const int i = liste->findText(qs(klasse));
     if (i >= 0) liste->setCurrentIndex(i);
 }
@@ -236,6 +241,14 @@ void Tragwerksseite::ereignisseverbinden() {
         f_.connectEvents(Nahtbild[k], {.click = [this, k] { Nahtbild_Click(k); }});
     f_.connectEvents(Nahtliste, {.click = [this] { Nahtliste_Click(); }});
     f_.connectEvents(Ermüdungscommand1, {.click = [this] { Ermüdungscommand1_Click(); }});
+    // γmf follows from the access and hazard lists: a key typed into it is said, once a visit.
+    f_.connectEvents(gammamfwert, {.gotFocus = [this] { gammamfgesagt_ = false; },
+                                   .keyPress =
+                                       [this](int& taste) {
+                                           if (taste < 32 || gammamfgesagt_) return;
+                                           gammamfgesagt_ = true;
+                                           meldung(meldungGammamfgewählt);
+                                       }});
 }
 
 void Tragwerksseite::fokus(QWidget* w) {
@@ -430,8 +443,14 @@ void Tragwerksseite::smsetzen(int i, float wert) {
 
 // Asked when a value is set by hand while a stress history is stored; yes deletes it. The
 // question says why (the values come from the stress history), not the trolley count's change.
-bool Tragwerksseite::stressgeschichtefrage(QWidget* zurück) {
-    const std::string frage = common::messagetextlesen(162) + "\r\n" + common::messagetextlesen(59);
+bool Tragwerksseite::geschichtegespeichert() const {
+    const auto wege = leseKatzwege(z_.pathakt / "katzwege");
+    return wege && mitFahrt(*wege);
+}
+
+bool Tragwerksseite::stressgeschichtefrage(QWidget* zurück, bool rad) {
+    const std::string frage = common::messagetextlesen(rad ? meldungScAusGeschichte : 162) +
+                              "\r\n" + common::messagetextlesen(59);
     if (common::emsgbox(haupt_, frage, 2) != platform::vbYes) return false;
     spannungsverlauf_->listenleeren();
     löschen(z_.pathakt / "katzwege");
@@ -439,9 +458,9 @@ bool Tragwerksseite::stressgeschichtefrage(QWidget* zurück) {
     return true;
 }
 
-void Tragwerksseite::SmWert_GotFocus(int i) { smfokus(SmWert[i], Ermüdungscommand1); }
+void Tragwerksseite::SmWert_GotFocus(int i) { smfokus(SmWert[i], Ermüdungscommand1, false); }
 
-void Tragwerksseite::smfokus(QLineEdit* box, QWidget* rechne) {
+void Tragwerksseite::smfokus(QLineEdit* box, QWidget* rechne, bool rad) {
     if (z_.noentry) {
         z_.noentry = false;
         return;
@@ -449,9 +468,9 @@ void Tragwerksseite::smfokus(QLineEdit* box, QWidget* rechne) {
     if (box->property("gelb").toBool()) return;
     färben(box, Eingabefarbe::fokus);
     box->setProperty("gelb", true);
-    if (vorhanden(z_.pathakt / "katzwege")) {
+    if (geschichtegespeichert()) {
         z_.noentry = true;
-        if (!stressgeschichtefrage(box)) {
+        if (!stressgeschichtefrage(box, rad)) {
             fokus(rechne);
             färben(box, Eingabefarbe::weiß);
             box->setProperty("gelb", false);
@@ -507,11 +526,11 @@ void Tragwerksseite::SCombo_GotFocus(int i) {
 
 void Tragwerksseite::SCombo_KeyUp(int i) { klassezeigen(SCombo[i], textsave); }
 
-void Tragwerksseite::SCombo_Click(int i) { klassewahl(SCombo[i], SmWert[i]); }
+void Tragwerksseite::SCombo_Click(int i) { klassewahl(SCombo[i], SmWert[i], false); }
 
-void Tragwerksseite::klassewahl(QComboBox* klasse, QLineEdit* box) {
-    if (vorhanden(z_.pathakt / "katzwege")) {
-        if (!stressgeschichtefrage(nullptr)) {
+void Tragwerksseite::klassewahl(QComboBox* klasse, QLineEdit* box, bool rad) {
+    if (geschichtegespeichert()) {
+        if (!stressgeschichtefrage(nullptr, rad)) {
             // The declined class goes back without a second question.
             klassezeigen(klasse, textsave);
             return;

@@ -102,13 +102,17 @@ class Tragwerksseite : public Rahmenseite {
     bool stressgeschichteübernehmen();
     // The wheel runs after a new stress history; the wheel page sets them.
     std::function<void()> räderrechnen;
-    // Asked when a value is set by hand while a stress history is stored; yes deletes it and
-    // puts the focus on zurück.
-    bool stressgeschichtefrage(QWidget* zurück);
+    // Asked when a value is set by hand while a stress history is stored, naming the sc
+    // values on the wheel page (rad) and the sm values here; yes deletes it and puts the focus
+    // on zurück.
+    bool stressgeschichtefrage(QWidget* zurück, bool rad);
+    // A stored katzwege with a motion: the sm and sc values come from it. A file without one
+    // (the page accepted with an empty history) asks nothing.
+    bool geschichtegespeichert() const;
     // The sm and sc boxes of the fatigue pages: focus (with the question while a stress
     // history is stored; no leads to rechne), leave (the check of the box as its page's list
     // entered it, class: rad for the wheel rows) and the choice of a class.
-    void smfokus(QLineEdit* box, QWidget* rechne);
+    void smfokus(QLineEdit* box, QWidget* rechne, bool rad);
     void smverlassen(const common::Eingabeliste& liste, QLineEdit* box, QComboBox* klasse,
                      bool rad);
     // The limits of an sm or sc box: above 0.
@@ -116,7 +120,7 @@ class Tragwerksseite : public Rahmenseite {
     // Before a fatigue page is written: every sm or sc box the list names that is shown and
     // empty is named in message 15 and the first gets the focus; false then.
     static bool smvollständig(const common::Eingabeliste& liste);
-    void klassewahl(QComboBox* klasse, QLineEdit* box);
+    void klassewahl(QComboBox* klasse, QLineEdit* box, bool rad);
 
     rules::Nahttabelle ermüdungsspeicher{};
     int nahtbildindex = 0;
@@ -130,6 +134,9 @@ class Tragwerksseite : public Rahmenseite {
     std::array<QComboBox*, 2> tabelle9Combo{};
     QComboBox *nahtcombo = nullptr, *NahtdetailsCombo = nullptr, *NahtbedingungenCombo = nullptr;
     QLineEdit *Deltasigmawert = nullptr, *mWert = nullptr, *gammamfwert = nullptr;
+    // γmf is chosen by the access and hazard lists, never typed: said once a visit of its box.
+    static constexpr int16_t meldungGammamfgewählt = 351;
+    bool gammamfgesagt_ = false;
     QListWidget* Nahtliste = nullptr;
     std::array<QPushButton*, 2> Ermüdungscommand2{};
     QPushButton* Ermüdungscommand1 = nullptr;

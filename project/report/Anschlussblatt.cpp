@@ -8,6 +8,7 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "common/Umbruch.h"
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"
@@ -261,6 +262,11 @@ void nahtblock(Satz& s, const Anschlussblattform& f) {
         a().Print();
         a().setFontSize(18);
         a().Print(t(262));
+        if (f.geschweisstverweis != 0) {
+            a().setFontSize(14);
+            a().Print();
+            a().Print(t(f.geschweisstverweis));
+        }
         return;
     }
     if (!f.v2025 && (f.dicken || f.girder)) {
@@ -339,6 +345,13 @@ void anschlussblatt(const fs::path& datei, const Anschlussblattform& f) {
     const float xv = schraubenbild(s, f);
     schraubenlisten(s, xv);
     const bool nähte = f.nachrichtung ? s.richtung == 0 : f.ktanschluss != 1;
+    // The bolts' values (an empty line, the heading, three rows), their forces (an empty line,
+    // the heading, four rows) and the welds (an empty line, the heading, the web connection and
+    // the seams nahtblock prints) end the sheet together on one page.
+    const auto naht = [&](int16_t durch) { return f.v2025 || durch == 0 || durch == 1 ? 1 : 0; };
+    const int nahtzeilen =
+        2 + (s.wc != 0 ? 1 : 0) + naht(s.datei.gurtdurch) + naht(s.datei.stegdurch);
+    const common::Blockhalt halt((11 + (nähte ? nahtzeilen : 0)) * a().TextHeight());
     schraubenwerte(s, nähte);
     if (nähte) nahtblock(s, f);
 }

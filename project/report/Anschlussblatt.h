@@ -49,6 +49,9 @@ struct Anschlussblattform {
     bool zweiträger = true;
     // 2012 edition: the heading carries the note on the limited welds.
     bool nahthinweis = true;
+    // A welded connection to an end carriage of connection type 1 has no welds on this sheet:
+    // the text that says where its forces are printed instead (0: none).
+    int16_t geschweisstverweis = 0;
     // How the connection file is read.
     core::Bytequelle bytequelle = core::readFileBytes;
 };

@@ -195,4 +195,25 @@ void punktblock(float& y, const Anschlusszeilenbefund& b, Berichtsziel& ziel) {
         spannungsausgabe7(y, b.nahtwerte, b.punkte, ziel);
 }
 
+double linienhöhe(const Anschlusszeilenbefund& b, bool nurMax) {
+    auto& a = ausgabe();
+    const double größe = a.FontSize();
+    a.setFontSize(12);
+    const double zeile12 = a.TextHeight();
+    a.setFontSize(10);
+    const double zeile10 = a.TextHeight();
+    a.setFontSize(größe);
+    double h = 0;
+    if (b.geschraubt) {
+        const auto zeilen = 2 + b.schrauben.gleit.size() + (b.schrauben.versagt() ? 1 : 0);
+        h += static_cast<double>(zeilen) * zeile12;
+    }
+    if (b.nahtgeprüft) {
+        int punkte = 0;
+        for (int i = 1; i <= kPunkte; ++i) punkte += b.punkte.gezeigt(i, nurMax) ? 1 : 0;
+        h += 2 + zeile12 + (punkte + (b.punkte.versagt() ? 1 : 0)) * zeile10 + (b.v2025 ? 2 : 0);
+    }
+    return h;
+}
+
 }  // namespace torvel::project

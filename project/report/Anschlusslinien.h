@@ -29,5 +29,7 @@ void spannungsausgabe8(float& y, const Anschlusspunktwerte& w, const Anschlusspu
 // its point lines (the 2025 edition's weld lines or the stress ratios).
 void schraubenblock(float& y, const Anschlusszeilenbefund& b, Berichtsziel& ziel);
 void punktblock(float& y, const Anschlusszeilenbefund& b, Berichtsziel& ziel);
+// The height [mm] those lines take, so that a block keeps them with its head.
+double linienhöhe(const Anschlusszeilenbefund& b, bool nurMax);
 
 }  // namespace torvel::project

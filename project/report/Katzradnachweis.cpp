@@ -71,7 +71,7 @@ void katzradkombinationen(
             if (mit) kombinationsgruppentitel(gruppe);
         },
         [&](int16_t gruppe, int16_t nummer, float s) {
-            umbruch(230);
+            umbruch(katzradkombinationsgrenze);
             return eine(gruppe, nummer, s);
         });
 }

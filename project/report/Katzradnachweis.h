@@ -24,6 +24,9 @@ void rotdrucken(const std::string& text);
 void katzradnachweiszeile(const Katzradkrafttafel& t, int räder, float FRd,
                           const std::string& FRdtext, bool& versagen, Berichtslauf& lauf, float y2);
 
+// A combination of a trolley-wheel proof that would start below this y [mm] starts a new page.
+inline constexpr int16_t katzradkombinationsgrenze = 230;
+
 // The load combinations of a trolley-wheel proof in the order of katzradkombinationsfolge,
 // each group after a page-break check under its heading (none for a group B left out). eine
 // prints combination (gruppe, nummer) for sign s after a page-break check; false ends that

@@ -66,11 +66,15 @@ void lokalzeilen(const Lokalbefund& b, int fehlereintrag, Berichtsziel& ziel) {
     lokalumbruch();
     for (std::size_t h = 1; h <= 2; ++h) {
         if (!b.hälfte[h]) continue;
+        // The half's heading stands on the page of its first point.
+        common::kopfumbruch(258);
         a.Print(drucktext(kHälfte + static_cast<int>(h)));
+        bool erste = true;
         for (int p : {2, 1, 0, 3}) {
             const auto i = static_cast<std::size_t>(p);
             if (!b.gedruckt[h][i]) continue;
-            if (p != 2) lokalumbruch();
+            if (p != 2 && !erste) lokalumbruch();
+            erste = false;
             lokalpunktzeile(p, b.T[h][i], b.grenze[i]);
         }
     }

@@ -58,6 +58,9 @@ inline constexpr int textNichtNachgewiesen = 490;
 inline constexpr int textFlanschgeometrie = 492;
 // The reason for a wheel/rail contact whose rail has no hardness.
 inline constexpr int textKeineSchienenhärte = 493;
+// The reason for a wheel fatigue proof without sc: no stress history to compute it from and
+// none typed on the wheel page (a row stored without sc reads back as 0).
+inline constexpr int textOhneSc = 489;
 void nichtnachgewiesen(Berichtslauf& lauf, const std::string& fehlertext0, int grund, double x = 0);
 void nichtnachgewiesen(Berichtslauf& lauf, const std::string& fehlertext0, const std::string& grund,
                        double x = 0);

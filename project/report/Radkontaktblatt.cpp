@@ -30,6 +30,8 @@ void statisch(const Kontaktergebnis& e) {
 
 }  // namespace
 
+std::string härtekopf() { return drucktext(412); }
+
 void druckeradeingaben(const std::string& kontakttext, const Maßzeilen& zeilen,
                        const std::array<std::string, 2>& werkstoffe,
                        const std::array<std::string, 2>& hbw, const Radklassen& k) {
@@ -44,7 +46,7 @@ void druckeradeingaben(const std::string& kontakttext, const Maßzeilen& zeilen,
     a.Print();
     float y = float(a.CurrentY());
     druckexy(100, y, drucktext(10));
-    druckexy(static_cast<float>(common::vorrahmen(140, "HBW [N/mm**2]")), y, "HBW [N/mm**2]");
+    druckexy(static_cast<float>(common::vorrahmen(140, härtekopf())), y, härtekopf());
     const std::array<std::string, 2> namen{drucktext(443) + ":", drucktext(95)};
     for (std::size_t i = 0; i < 2; ++i) {
         y = float(a.CurrentY());

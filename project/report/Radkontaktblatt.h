@@ -26,6 +26,9 @@ struct Radklassen {
     std::optional<bool> lagerzeile{};
 };
 
+// The heading of the materials' hardness column.
+std::string härtekopf();
+
 // From y 20: contact text, the dimension rows, wheel and rail material with their HBW, the
 // tolerance classes and the rail's bedding and cleanliness.
 void druckeradeingaben(const std::string& kontakttext, const Maßzeilen& zeilen,

@@ -290,6 +290,21 @@ void trägerergebnis0(const Kastenblattwerte& w, const sectioncalc::Querschnitts
     spannungstabelle(e, {"Pt.", siebenSpalten ? 7 : 6, 24.5f, 1, "0.0###0e+#0"});
 }
 
+void druckeprofilwerte(float y, const Profilquerschnittswerte& w) {
+    a().setFontSize(14);
+    a().setCurrentY(y + 9);
+    a().Print();
+    common::druckewert(45, 0, w.A, t(4) + " = ", " [mm**2]");
+    common::druckewert(45, 0, w.IY, "IY   = ", " [mm**4]");
+    common::druckewert(45, 0, w.IZ, "IZ   = ", " [mm**4]");
+    common::druckewert(45, 0, w.IT, "IT   = ", " [mm**4]");
+    a().setCurrentY(a().CurrentY() + 10);
+    a().Print(t(6));
+    common::druckewert(45, 0, w.AY, "AY   = ", " [mm**2]");
+    common::druckewert(45, 0, w.AZ, "AZ   = ", " [mm**2]");
+    a().setCurrentY(a().CurrentY() + 25);
+}
+
 void trägerergebnishprofil(const Hprofilblattwerte& w, const sectioncalc::Querschnittsergebnis& e) {
     const sectioncalc::Hprofilquerschnitt& p = w.profil;
     kopf(w.trägername + "(" + std::to_string(w.trägernummer) + ")");
@@ -304,18 +319,7 @@ void trägerergebnishprofil(const Hprofilblattwerte& w, const sectioncalc::Quers
     float ytop = y1 + 5, ynext = y1;
     sectioncalc::zeichnehprofil(profil, ytop, ynext, {.zweiträger = true});
 
-    a().setFontSize(14);
-    a().setCurrentY(y1 + 9);
-    a().Print();
-    common::druckewert(45, 0, e.A, t(4) + " = ", " [mm**2]");
-    common::druckewert(45, 0, e.IY, "IY   = ", " [mm**4]");
-    common::druckewert(45, 0, e.IZ, "IZ   = ", " [mm**4]");
-    common::druckewert(45, 0, e.IT, "IT   = ", " [mm**4]");
-    a().setCurrentY(a().CurrentY() + 10);
-    a().Print(t(6));
-    common::druckewert(45, 0, e.AY, "AY   = ", " [mm**2]");
-    common::druckewert(45, 0, e.AZ, "AZ   = ", " [mm**2]");
-    a().setCurrentY(a().CurrentY() + 25);
+    druckeprofilwerte(y1, {e.A, e.IY, e.IZ, e.IT, e.AY, e.AZ});
     if (a().CurrentY() < ynext) a().setCurrentY(ynext + 5);
     // The engine measures zs from the lower flange's mid-plane.
     const core::Querschnittscode code = e.code;

@@ -44,4 +44,11 @@ struct Hprofilblattwerte {
 
 void trägerergebnishprofil(const Hprofilblattwerte& w, const sectioncalc::Querschnittsergebnis& e);
 
+// The section values of a rolled profile's sheet beside its sketch, from y + 9 down: A, IY, IZ
+// and IT, then the print text 6 over AY and AZ; the print text 4 labels A.
+struct Profilquerschnittswerte {
+    float A = 0, IY = 0, IZ = 0, IT = 0, AY = 0, AZ = 0;
+};
+void druckeprofilwerte(float y, const Profilquerschnittswerte& w);
+
 }  // namespace torvel::project

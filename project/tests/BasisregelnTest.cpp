@@ -118,6 +118,39 @@ TEST(Basisregeln, LimitsOfTheBaseValues) {
     }
 }
 
+// A refusal by a limit says the range the box takes, a value on the bound passes; the capacity
+// has a ceiling too (1 000 000 kN is a typed extra zero or three).
+TEST(Basisregeln, ARefusalSaysTheRangeTheBoxTakes) {
+    const struct {
+        int i;
+        float e, span;
+        bool ok;
+        const char* bereich;
+    } fälle[] = {
+        {0, 20000, 0, true, ""},
+        {0, 1000000, 0, false, "≤ 20000 kN"},
+        {1, 60000, 0, false, "≤ 50000 mm"},
+        {2, 8001, 0, false, "≤ 8000"},
+        {3, 1.5f, 0, false, "≤ 1"},
+        {4, 321, 0, false, "≤ 320 m"},
+        {5, 25, 20000, false, "≤ 20 m"},
+        {5, 20, 20000, true, ""},
+        {7, 0.5f, 0, false, "≥ 1"},
+        {10, 120, 0, false, "125 … 150 %"},
+        {10, 151, 0, false, "125 … 150 %"},
+        {11, 100, 0, false, "110 … 150 %"},
+        {11, 200, 0, false, "110 … 150 %"},
+        {14, 0.5f, 0, false, "≥ 0.8 m²"},
+        {16, 1, 0, false, "> 1"},
+    };
+    for (const auto& f : fälle) {
+        const auto p = basiswertgrenzen(f.i, f.e, f.span);
+        EXPECT_EQ(p.ok, f.ok) << f.i << " " << f.e;
+        EXPECT_EQ(p.bereich, f.bereich) << f.i << " " << f.e;
+        EXPECT_EQ(p.meldung, f.ok ? 0 : 2) << f.i << " " << f.e;
+    }
+}
+
 TEST(Basisregeln, WindPresetsAndRailFriction) {
     const struct {
         int option;
@@ -165,10 +198,10 @@ TEST(Basisregeln, LoadSpectrumFactor) {
     // A share of 0 removes the step.
     EXPECT_EQ(k.eintragen("50", "0"), 0);
     EXPECT_EQ(k.lasten.size(), 1u);
-    // One step at capacity and 100 % shows "1,0".
+    // One step at capacity and 100 % shows "1.0", with the point of every other value.
     Kollektivliste voll;
     voll.eintragen("100", "100");
-    EXPECT_EQ(kQtext(voll.kQ(100)), "1,0");
+    EXPECT_EQ(kQtext(voll.kQ(100)), "1.0");
     EXPECT_EQ(kQtext(0.123456f), "0.1235");
 
     // Capacity 200: 200/10 %, 150/30 %, 80/60 %:

@@ -73,7 +73,7 @@ TEST_F(Form0Test, NewProjectOpensWithTheDefaults) {
     Form0& s = öffnen();
     EXPECT_TRUE(s.Bauform[1]->isChecked());
     EXPECT_TRUE(s.Frame_Winddaten->isHidden());
-    EXPECT_EQ(wert(7), "1,0");
+    EXPECT_EQ(wert(7), "1.0");
     EXPECT_EQ(wert(9), "0.3");
     EXPECT_EQ(wert(10), "125");
     EXPECT_EQ(wert(11), "110");
@@ -205,19 +205,33 @@ TEST_F(Form0Test, ValueChecksThroughTheInputs) {
         const char* meldung;
     };
     // A number beyond its limits gives the box its own value back (empty in a new project),
-    // but a test load or risk factor below its floor, which takes the floor.
+    // but a test load or risk factor below its floor, which takes the floor. Its message names
+    // the box by its caption and the range the box takes.
     const Fall fälle[] = {
-        {2, "16", true, "16", ""},          {2, "8000,5", false, "16", "M2"},
-        {10, "120", false, "125", "M2"},    {10, "130", true, "130", ""},
-        {11, "100", false, "110", "M2"},    {7, "0.5", false, "1.0", "M2"},
-        {3, "1.01", false, "", "M2"},       {1, "50000", true, "50000", ""},
-        {1, "50001", false, "50000", "M2"}, {1, "100000", false, "50000", "M2"},
-        {10, "150", true, "150", ""},       {10, "151", false, "150", "M2"},
-        {11, "150", true, "150", ""},       {11, "151", false, "150", "M2"},
-        {1, "20000", true, "20000", ""},    {5, "25", false, "", "M2"},
-        {5, "20", true, "20", ""},          {14, "0.5", false, "", "M2"},
-        {16, "1", false, "2.2", "M2"},      {0, "0", false, "", "M12"},
-        {0, "1,2,3", false, "", "M1"},      {4, "320", true, "320", ""},
+        {2, "16", true, "16", ""},
+        {2, "8000,5", false, "16", "M2 Arbeitsspiele: ≤ 8000"},
+        {10, "120", false, "125", "M2 Stat. Prüflast: 125 … 150 %"},
+        {10, "130", true, "130", ""},
+        {11, "100", false, "110", "M2 Dyn. Prüflast: 110 … 150 %"},
+        {7, "0.5", false, "1.0", "M2 Risiko: ≥ 1"},
+        {3, "1.01", false, "", "M2 Lastkollektiv: ≤ 1"},
+        {1, "50000", true, "50000", ""},
+        {1, "50001", false, "50000", "M2 Spannweite: ≤ 50000 mm"},
+        {1, "100000", false, "50000", "M2 Spannweite: ≤ 50000 mm"},
+        {10, "150", true, "150", ""},
+        {10, "151", false, "150", "M2 Stat. Prüflast: 125 … 150 %"},
+        {11, "150", true, "150", ""},
+        {11, "151", false, "150", "M2 Dyn. Prüflast: 110 … 150 %"},
+        {1, "20000", true, "20000", ""},
+        {5, "25", false, "", "M2 Katzweg: ≤ 20 m"},
+        {5, "20", true, "20", ""},
+        {14, "0.5", false, "", "M2 Ag: ≥ 0.8 m²"},
+        {16, "1", false, "2.2", "M2 Ca: > 1"},
+        {0, "0", false, "", "M12"},
+        {0, "1,2,3", false, "", "M1"},
+        {0, "1000000", false, "", "M2 Tragfähigkeit: ≤ 20000 kN"},
+        {0, "20000", true, "20000", ""},
+        {4, "320", true, "320", ""},
     };
     for (const auto& f : fälle) {
         haupt.dialoge.clear();
@@ -225,7 +239,7 @@ TEST_F(Form0Test, ValueChecksThroughTheInputs) {
         EXPECT_EQ(eingeben(f.i, f.eingabe), f.angenommen) << f.i << " " << f.eingabe;
         EXPECT_EQ(wert(f.i), f.danach) << f.i << " " << f.eingabe;
         const auto m = meldungen();
-        EXPECT_EQ(m.empty() ? "" : m.front().substr(0, 3), f.meldung) << f.i << " " << f.eingabe;
+        EXPECT_EQ(m.empty() ? "" : m.front(), f.meldung) << f.i << " " << f.eingabe;
         // A refused box holds the focus until its user types a value it takes.
         if (!f.angenommen) {
             EXPECT_TRUE(eingeben(f.i, vorher)) << f.i << " " << vorher;
@@ -250,9 +264,12 @@ TEST_F(Form0Test, RiskAndTestLoadsBelowTheirLimitsAreRefusedInTurn) {
         const char* danach;
         const char* meldung;
     };
-    const Fall fälle[] = {{7, "-3", "1.0", "M12"},  {10, "0", "125", "M12"},
-                          {10, "120", "125", "M2"}, {11, "-110", "110", "M12"},
-                          {11, "100", "110", "M2"}, {7, "0,5", "1.0", "M2"}};
+    const Fall fälle[] = {{7, "-3", "1.0", "M12"},
+                          {10, "0", "125", "M12"},
+                          {10, "120", "125", "M2 Stat. Prüflast: 125 … 150 %"},
+                          {11, "-110", "110", "M12"},
+                          {11, "100", "110", "M2 Dyn. Prüflast: 110 … 150 %"},
+                          {7, "0,5", "1.0", "M2 Risiko: ≥ 1"}};
     for (const Fall& f : fälle) {
         haupt.dialoge.clear();
         EXPECT_FALSE(eingeben(f.i, f.eingabe)) << f.i << " " << f.eingabe;
@@ -444,6 +461,17 @@ TEST_F(Form0Test, LoadSpectrumComputedAcceptedAndDiscarded) {
     EXPECT_EQ(s.netwert[2]->text().toStdString(), "0.265");
     EXPECT_EQ(s.netwert[2]->text(), s.Basisdatenwert[3]->text());
     EXPECT_EQ(liste(s.KollektivList2), liste(s.KollektivList4));
+    press(s.Verwerfen);
+
+    // A new capacity drops the steps, made for the old one, with message 69, which says that
+    // the Lastkollektiv box keeps its value: it does, and so does its class.
+    Form0& n = öffnen();
+    haupt.dialoge.clear();
+    ASSERT_TRUE(eingeben(0, "250"));
+    EXPECT_EQ(meldungen(), std::vector<std::string>{"M69"});
+    EXPECT_EQ(n.KollektivList1->count(), 0);
+    EXPECT_EQ(wert(3), "0.265");
+    EXPECT_EQ(n.Qcombo->currentText().toStdString(), "Q4");
 }
 
 TEST_F(Form0Test, ReducedSpanAfterYesClearsTheMassesAndStands) {

@@ -92,10 +92,15 @@ TEST_F(Form3Test, NewProjectShowsTheDesignValues) {
     EXPECT_EQ(s.Motorcombo[0]->itemText(0).toStdString(), "Datenbank");
     EXPECT_GT(s.Motorcombo[0]->count(), 1);
     EXPECT_GT(s.PFCombo[1]->count(), 1);
-    // An immediate accept lists the missing arrangement first.
+    // An immediate accept lists the missing arrangement first, then each box with its row's
+    // caption: the rows of crane, trolley and emergency brakes have boxes of one caption.
     bedienung::press(s.Übernehmen);
     ASSERT_EQ(meldungen().size(), 1u);
-    EXPECT_EQ(meldungen()[0].rfind("M15 4 Antriebe    V ,  Gewicht ,", 0), 0u) << meldungen()[0];
+    EXPECT_EQ(meldungen()[0].rfind("M15 4 Antriebe    Kranfahrt V ,  Kranfahrt Gewicht ,", 0), 0u)
+        << meldungen()[0];
+    for (const char* feld :
+         {"Katze V ,", "Not-Bremskräfte Kran ,", "Not-Bremskräfte Katze ,", "Kranpuffer Fmax ,"})
+        EXPECT_NE(meldungen()[0].find(feld), std::string::npos) << feld;
     // Nothing is written while values are missing: no file, the status entry untouched.
     EXPECT_TRUE(haupt.fertig.empty());
     EXPECT_FALSE(std::filesystem::exists(haupt.datei("Antriebsdaten")));
@@ -244,17 +249,24 @@ TEST_F(Form3Test, InputChecks) {
         const char* danach;
         const char* meldung;
     };
+    // A refusal names the box with its row, where rows share captions, and its range.
     const Fall fälle[] = {
-        {0, "0", "0", ""},          {0, "-1", "0", "M2"},  {15, "0", "", "M2"},
-        {25, "0", "1.1", "M2"},     {26, "0", "70", "M2"}, {1, "0,25", "0.25", ""},
-        {1, "1,2,3", "0.25", "M1"}, {24, "-50", "", "M2"},
+        {0, "0", "0", ""},
+        {0, "-1", "0", "M2 Kranfahrt V: ≥ 0"},
+        {15, "0", "", "M2 Kranpuffer Masse: > 0"},
+        {25, "0", "1.1", "M2 Lastbeiwert φL: > 0"},
+        {26, "0", "70", "M2 %Vmax: > 0"},
+        {1, "0,25", "0.25", ""},
+        {1, "1,2,3", "0.25", "M1"},
+        {24, "-50", "", "M2 Kranfahrt Schwerp.: ≥ 0"},
+        {7, "-1", "", "M2 Katze Verz.: ≥ 0"},
     };
     for (const auto& f : fälle) {
         haupt.dialoge.clear();
         eingeben(f.i, f.eingabe);
         EXPECT_EQ(wert(f.i), f.danach) << f.i << " " << f.eingabe;
         const auto m = meldungen();
-        EXPECT_EQ(m.empty() ? "" : m.front().substr(0, 2), f.meldung) << f.i << " " << f.eingabe;
+        EXPECT_EQ(m.empty() ? "" : m.front(), f.meldung) << f.i << " " << f.eingabe;
     }
     seite->Kranpuffer[2]->click();
     eingeben(14, "0.49");

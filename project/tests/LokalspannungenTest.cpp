@@ -105,6 +105,34 @@ TEST_F(Lokalspannungen, HandValuesOfBothRolledFlangeHalves) {
     EXPECT_EQ(r->FontSize(), 10);
 }
 
+// A half's heading goes on to the next page with its first point, whichever point that is:
+// point 2 has no test of its own, the others break below 258. From 248 the heading and its
+// line fit above 258; from 254 and 257 the heading fits, not its line.
+TEST_F(Lokalspannungen, HalfHeadingStaysOnThePageOfItsFirstPoint) {
+    for (const int erster : {2, 1, 0, 3}) {
+        for (const double ab : {248.0, 254.0, 257.0}) {
+            r->clear();
+            Lokalbefund b;
+            b.hälfte[1] = true;
+            b.gedruckt[1][static_cast<std::size_t>(erster)] = true;
+            b.T[1][static_cast<std::size_t>(erster)] = 30;
+            b.grenze.fill(kS235);
+            r->setCurrentY(ab);
+            Berichtsziel ziel{lauf, fehlertext0, false};
+            lokalzeilen(b, w.fehlereintrag, ziel);
+            const auto texte = r->opsOf(platform::DrawOp::Kind::Text);
+            const auto kopf = std::find_if(texte.begin(), texte.end(),
+                                           [&](const auto& op) { return op.text == t(60); });
+            ASSERT_NE(kopf, texte.end()) << ab;
+            const auto punkt = std::find_if(
+                kopf, texte.end(), [&](const auto& op) { return op.text.rfind(t(54), 0) == 0; });
+            ASSERT_NE(punkt, texte.end()) << ab;
+            EXPECT_EQ(punkt->page, kopf->page) << "point " << erster << " from " << ab;
+            EXPECT_LT(kopf->pageY, punkt->pageY) << ab;
+        }
+    }
+}
+
 TEST_F(Lokalspannungen, NurMaxLeavesOutWhatTheOtherHalfExceeds) {
     struct Fall {
         const char* name;

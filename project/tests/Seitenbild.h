@@ -1,7 +1,7 @@
 #pragma once
 // The pages of a report as printed: the words pdftotext -bbox reads back and what the printer
-// drew, checked for ink outside the footer frame's width, a footer out of its place, words over
-// labels and headings at a page's foot.
+// drew, checked for ink outside the footer frame's width, strokes left of the text margin, a
+// footer out of its place, words over labels and headings at a page's foot.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -58,6 +58,35 @@ inline std::vector<std::string> tintejenseits(const std::vector<platform::DrawOp
     return v;
 }
 
+// Every page on which a drawing's stroke begins left of the page's text margin (by more than a
+// line's width), as "page n: stroke from x mm, margin at m mm" in mm from the paper's left
+// edge. The margin is where the footer frame or the page's text (14 pt and up, headings
+// included; a drawing's labels are smaller) begins, whichever lies further left.
+inline std::vector<std::string> strichevordemrand(const std::vector<platform::DrawOp>& ops) {
+    using K = platform::DrawOp::Kind;
+    std::map<int, double> rand;
+    for (const platform::DrawOp& op : ops)
+        if (op.kind == K::Box) rand[op.page] = std::min(op.pageX, op.pageX2);
+    for (const platform::DrawOp& op : ops)
+        if (op.kind == K::Text && op.fontSize >= 14 && rand.count(op.page))
+            rand[op.page] = std::min(rand[op.page], op.pageX);
+    std::map<int, double> links;
+    for (const platform::DrawOp& op : ops) {
+        const bool strich = op.kind == K::Line || op.kind == K::Box || op.kind == K::Arc;
+        const auto r = rand.find(op.page);
+        if (!strich || r == rand.end()) continue;
+        const double x = op.kind == K::Arc ? op.pageX - op.rx : std::min(op.pageX, op.pageX2);
+        if (x >= r->second - 0.3) continue;
+        const auto [l, neu] = links.try_emplace(op.page, x);
+        if (!neu) l->second = std::min(l->second, x);
+    }
+    std::vector<std::string> v;
+    for (const auto& [seite, x] : links)
+        v.push_back("page " + std::to_string(seite) + ": stroke from " + mm(x + pdfrand) +
+                    " mm, margin at " + mm(rand[seite] + pdfrand) + " mm");
+    return v;
+}
+
 // Every page whose footer line (the words inside the footer frame: project, page number,
 // version) begins or ends elsewhere than the first page's, by more than half a millimetre, as
 // "page n: footer at a to b mm, page 1 at c to d mm", or that has no footer line.
@@ -102,10 +131,17 @@ inline std::vector<std::string> beschriftungenübertext(const std::vector<Pdfwor
     return v;
 }
 
+// A line that announces what follows it: it ends with a colon and holds no value of its own
+// ("Flanschhälfte 1:", "Radorte Rad 1 und Rad 2 [mm]):").
+inline bool kopfzeile(const std::string& zeile) {
+    static const std::regex kopf(R"(^[^=<>]*:\s*$)");
+    return std::regex_search(zeile, kopf);
+}
+
 // The pages between cover and contents (numbered from 1) whose last line of text stands at the
-// foot (below 245 mm) and holds no number: a heading whose lines went on to the next page, as
-// "page n: 'heading'". A line inside a table's box or right below its last stroke is the table's
-// note.
+// foot (below 245 mm) and holds no number, or announces what follows by its colon: a heading
+// whose lines went on to the next page, as "page n: 'heading'". A line inside a table's box or
+// right below its last stroke is the table's note.
 inline std::vector<std::string> köpfeamfuß(const std::vector<Pdfwort>& wörter,
                                            const std::vector<platform::DrawOp>& ops) {
     static const std::regex ziffer("[0-9]");
@@ -136,7 +172,8 @@ inline std::vector<std::string> köpfeamfuß(const std::vector<Pdfwort>& wörter
         for (const Pdfwort* p : w)
             if (p->y1 > unten - 1 / mmjepunkt) zeile += (zeile.empty() ? "" : " ") + p->text;
         std::string ohneeinheit = std::regex_replace(zeile, std::regex("\\*\\*2"), "");
-        if (unten * mmjepunkt > 245 && !std::regex_search(ohneeinheit, ziffer))
+        if (unten * mmjepunkt > 245 &&
+            (!std::regex_search(ohneeinheit, ziffer) || kopfzeile(zeile)))
             v.push_back("page " + std::to_string(seite) + ": '" + zeile + "'");
     }
     return v;

@@ -253,8 +253,8 @@ TEST(Wertebereiche, TheEndStrutAndCouplingNameTheLineOfTheirItem) {
     }
 }
 
-// The wheel fatigue values: each sc a number above 0, the file whole up to its last class; the
-// scaling inputs may be missing. The weld details: the counts within the table, the stress
+// The wheel fatigue values: each sc a number above 0 or empty (a row without sc, which its
+// proof names), the file whole up to its last class; the scaling inputs may be missing. The weld details: the counts within the table, the stress
 // range, m and γMf 0 or more, the codes whole numbers of 16 bits, the file whole up to its
 // third sm.
 TEST(Wertebereiche, TheWheelFatigueValuesAndTheWeldDetailsByTheirLines) {
@@ -272,6 +272,7 @@ TEST(Wertebereiche, TheWheelFatigueValuesAndTheWeldDetailsByTheirLines) {
         {smc, kranradsmcfehler, 0, "", std::nullopt},
         {smc, kranradsmcfehler, 3, "abc", 3},
         {smc, kranradsmcfehler, 5, "0", 5},
+        {smc, kranradsmcfehler, 5, "", std::nullopt},
         {smc, kranradsmcfehler, 15, "-1", 15},
         {smc, kranradsmcfehler, 4, "abc", std::nullopt},
         {smc, kranradsmcfehler, 17, "abc", std::nullopt},

@@ -649,8 +649,9 @@ TEST_F(Fenster, RolledProfileVariantsAndTheirChecks) {
     // (hw = 300 - 19 - 20 = 261).
     const double ZS = 20 / 2.0 + w.zs;
     const DrawOp* z = rec->findText("Z");
+    const std::vector<DrawOp> texte = rec->opsOf(DrawOp::Kind::Text);
     const DrawOp* p1 = nullptr;
-    for (const DrawOp& op : rec->opsOf(DrawOp::Kind::Text))
+    for (const DrawOp& op : texte)
         if (op.text == "P1" && (!p1 || op.pageX > p1->pageX)) p1 = &op;
     ASSERT_TRUE(z && p1);
     EXPECT_NEAR((p1->pageY + 2 - (z->pageY + 5)) * 300 / 65, ZS, 0.01);

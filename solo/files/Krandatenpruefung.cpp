@@ -6,6 +6,7 @@
 #include "core/Gewichtskraft.h"
 #include "core/Namensliste.h"
 #include "core/PathName.h"
+#include "core/Zahlbereich.h"
 #include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
@@ -32,6 +33,12 @@ std::string ohneEnde(const std::string& text, std::size_t zeichen) {
 struct Bereich {
     float rmin = 0, rmax = 0;
 };
+
+// The wheel-base box named with the range its end carriage allows:
+// "R: 3000 … 6000 mm (ZKT2 500x300 B)".
+std::string radstandtext(const std::string& feld, const Bereich& b, const std::string& satz) {
+    return feld + ": " + core::bereichstext({b.rmin, b.rmax, true, true}, "mm") + " (" + satz + ")";
+}
 
 // R,min and R,max of the record; nothing when it cannot be read that far.
 std::optional<Bereich> radstandbereich(const fs::path& satz, core::Krantyp krantyp) {
@@ -182,7 +189,7 @@ Krandatenbefund krandatenprüfen(const Kranprojekt& p, Krandatenseite& s, const 
             fehlt(1, "R<=SR");
         const float R = zahl(0);
         if (!leer(0) && (R < bereich->rmin || R > bereich->rmax))
-            fehlt(0, kt + (R < bereich->rmin ? ": Rmin" : ": Rmax"));
+            fehlt(0, radstandtext("R", *bereich, kt));
     } else {
         core::nennen(lücken, ohneEnde(texte.Kranlabel15, 1));
     }

@@ -303,6 +303,7 @@ bool Anschlussseite::anschlussschreiben(int16_t ziel) {
         common::messagemittextausgeben(project::meldungNichtgeschrieben, datei.string());
         return false;
     }
+    f_.namebearbeiter->setText(qs(f_.z.bearbeiter));
     f_.Datum->setText(qs(common::datumanzeige(heute())));
     if (ziel != 0) return true;
     leereanschlussdaten();
@@ -337,7 +338,7 @@ void Anschlussseite::seitefüllen(const project::Anschlusslesung& l, int16_t mod
     auto& z = f_.z;
     const project::KtAnschluss& a = l.datei;
     const database::Anschlusssatz& satz = a.satz;
-    if (!kopffüllen(l)) return;
+    if (!kopffüllen(l, modus == 1)) return;
     const int16_t v = satz.code.variante;
     if (v < 1 || v > 4 || satz.code.richtung < 0 || satz.code.richtung > 2) return;
     wählen(SchraubOption[satz.code.gewinde ? 1 : 0]);

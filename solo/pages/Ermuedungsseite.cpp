@@ -196,8 +196,13 @@ project::Nahtdatenladung Ermuedungsseite::nahtdatenlesen() {
     project::Nahtdatenladung l = project::nahtdatenladen(z.pathakt, f_.pathdbregeln, true);
     if (!l.projektkopieschreiben) return l;
     const fs::path kopie = rules::nahtdatenpfad(z.pathakt);
-    if (!rules::schreibeNahtdaten(kopie, z.bearbeiter, common::heute(), l.tabelle, l.sm, true))
+    if (!rules::schreibeNahtdaten(kopie, z.bearbeiter, common::heute(), l.tabelle, l.sm, true)) {
         common::messagemittextausgeben(project::meldungNichtgeschrieben, kopie.string());
+        return l;
+    }
+    // The page names who wrote the project's copy: the person, today.
+    l.text0 = z.bearbeiter;
+    l.Text1 = common::heute();
     return l;
 }
 

@@ -343,7 +343,8 @@ void Optimierungsregeln::laden() {
     satz.schienentag.clear();
     satz.festwert[16] = "235";
     if (!rules::leseQuRegel(regelquelle(), qtyp.wert(), familie(qtyp), satz)) return;
-    setzetext("Datum", -1, satz.datum);
+    datum_ = satz.datum;
+    setzetext("Datum", -1, common::datumanzeige(datum_));
     setzetext("namebearbeiter", -1, satz.bearbeiter);
     regelnsetzen(satz);
     const bool et = gleichstege(qtyp), zelle = zweizeller(qtyp);
@@ -402,7 +403,7 @@ rules::Regelsatz Optimierungsregeln::regelsatz() const {
     const Regelseite s = seite();
     const bool et = gleichstege(qtyp), zelle = zweizeller(qtyp);
     rules::Regelsatz satz;
-    satz.datum = text("Datum");
+    satz.datum = datum_;
     satz.bearbeiter = p_.bearbeiter;
     satz.breitenregel = s.breitenregel;
     satz.dickenregel = s.dickenregel;
@@ -455,7 +456,8 @@ Regelseite Optimierungsregeln::seite() const {
 }
 
 bool Optimierungsregeln::quregelschreiben() {
-    setzetext("Datum", -1, common::heute());
+    datum_ = common::heute();
+    setzetext("Datum", -1, common::datumanzeige(datum_));
     const std::string name = "QuRegel." + std::to_string(qtyp.wert());
     if (rules::schreibeQuRegel(p_.pathakt / name, qtyp.wert(), familie(qtyp), regelsatz()))
         return true;

@@ -53,6 +53,9 @@ class Optimierungsregeln : public project::Regelrahmen {
     void zeichnen() const;
     void laden();
     rules::Regelsatz regelsatz() const;
+
+    // The rule record's date as its file keeps it; the panel shows it in the desktop's form.
+    std::string datum_;
 };
 
 // Message of a missing stiffener table (the page's 8 means something else).

@@ -60,16 +60,6 @@ bool schienenform(int index, int strebe, core::Querschnittscode code) {
     return strebe == 1 && core::hProfilObergurt(code);
 }
 
-// Whether a rule-values file of the codes von to bis exists.
-bool regelwerteda(const fs::path& pathopt, int von, int bis) {
-    for (int n = von; n <= bis; ++n) {
-        std::error_code ec;
-        if (fs::is_regular_file(project::regelwertepfad(pathopt, static_cast<int16_t>(n)), ec))
-            return true;
-    }
-    return false;
-}
-
 // The project folder set to another one for the length of a scope.
 class Ordnerwechsel {
   public:
@@ -224,16 +214,9 @@ void Optimierungsseite::optimierungstart(int16_t fall) {
     Frame_optimierung1->show();
     Frame_optimierung->raise();
     prinzip(paneloffen());
-    // The start button shows when a rule-values file of the crane's ranges exists, whatever
-    // the rail position.
-    bool da = false;
-    if (z_.krantyp != core::Krantyp::einträgerWinkelkatze)
-        da = regelwerteda(z_.pathopt, 1, 10);
-    else if (s == 0)
-        da = regelwerteda(z_.pathopt, 210, 220);
-    else if (s == 1)
-        da = regelwerteda(z_.pathopt, 10, 20);
-    OpStart->setVisible(da);
+    // The start button shows at once: a start with the panel open keeps its rules first, one
+    // without any rule values says so.
+    OpStart->show();
     optimierungsfall = 0;
     optimierungslistefüllen();
 }

@@ -244,8 +244,13 @@ void Querschnittsseite::eingabeneintragen() {
         {&StLang2, Steifenspalte::StLang2},
         {&StDick, Steifenspalte::StDick}};
     for (const auto& [reihe, spalte] : spalten)
-        for (QLineEdit* feld : *reihe)
-            eingaben_.eintragen(feld, [spalte](float v) { return steifengrenze(spalte, v); });
+        for (int r = 0; r < 5; ++r)
+            eingaben_.eintragen((*reihe)[static_cast<std::size_t>(r)],
+                                [this, spalte, r](float v) -> common::Regelbefund {
+                                    const int16_t meldung = steifengrenze(spalte, v);
+                                    if (meldung != 2) return meldung;
+                                    return steifenbefund(static_cast<int>(spalte), r);
+                                });
     // The partial factor comes with its quality class; typed anew, it is a number above 0.
     eingaben_.eintragen(GammasmUG, [](float v) -> int16_t { return v > 0 ? 0 : 12; });
 }

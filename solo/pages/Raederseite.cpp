@@ -44,7 +44,7 @@ void Raederseite::zeile(int i, QWidget* container, int oben, const Zeilenort& or
     f_.addControl(
         {ControlKind::Label, "Sm_label", c, "sc =", ort.smlabel, oben + 60, 580, texthöhe, i});
     f_.addControl(
-        {ControlKind::TextBox, "SmWert", c, "0.008", ort.smwert, oben, ort.breite, boxhöhe, i});
+        {ControlKind::TextBox, "SmWert", c, "", ort.smwert, oben, ort.breite, boxhöhe, i});
     f_.addControl({ControlKind::Label, "S_label", c, "Klasse:", ort.slabel, oben + 60,
                    ort.scombo - ort.slabel - 60, texthöhe, i});
     f_.addControl({ControlKind::DropDownList, "SCombo", c, "", ort.scombo, oben, 1000, boxhöhe, i});
@@ -59,6 +59,8 @@ void Raederseite::steuerelementeanlegen() {
         {ControlKind::Label, "Ermüdungslabel1", r, "Ermüdungsdaten", 120, 250, 3000, 300, 14},
         {ControlKind::Label, "Ermüdungslabel1", r, "SCparameter", 120, 650, 1500, 300, 13},
         {ControlKind::CommandButton, "KranradErmüdungsCommand", r, "Rechne", 1720, 600, 1200, 360},
+        {ControlKind::Label, "Spannungsverlaufhinweis", r, "OhneSpannungsverlauf", 120, 1200, 5600,
+         1500},
         // The crane rows: positions in the page less the part frame's corner (kx, ky).
         {ControlKind::BorderlessFrame, kr, r, "", kx, ky, 7300, 2700},
         {ControlKind::Label, "Label12", kr, "Kranrad", 6240 - kx, 540 - ky, 2300, texthöhe},

@@ -52,10 +52,10 @@ void massen(Z& z, double x0) {
     project::streckenmasse(z, x0, {19, 30, 31, 25});
 }
 
-// Wheel 1.1 of the end carriage seen along the girder.
-void rad(Z& z) {
+// Wheel 1.1 of the end carriage seen along the girder, its label from textx.
+void rad(Z& z, double textx) {
     z.kreis(150, 18, 3);
-    z.text(147, 10.5, "1.1");
+    z.text(textx, 10.5, "1.1");
 }
 
 // End carriage 1 seen along the girder with the girder's section by the connection.
@@ -67,7 +67,7 @@ void seitenansicht(Z& z, int16_t ktanschluss) {
     if (ktanschluss == 1) z.rechteck(170, 178, 2, 10);
     z.linie(178, 10, 181, 10);
     z.linie(170, 18, 182, 18);
-    rad(z);
+    rad(z, 147);
     z.breite(3);
     project::achse(z, 174, 5 + d, 0, 8, "Z", 172, 13 + d);
     project::achse(z, 174, 5 + d, 7.5, 0, "X", 182, 0);
@@ -157,7 +157,8 @@ void ZeichneWKKran(int16_t anzahlkatzen) {
     z.linie(178, 18, 182, 18);
     z.rechteck(170.5, 171.5, 6, 7);
     z.rechteck(169, 170, 18.5, 19.5);
-    rad(z);
+    // The wheel's axis runs up to the SR dimension: the label stands right of it.
+    rad(z, 151);
     z.breite(3);
     project::achse(z, 171, 7, 0, 8, "Z", 172, 15);
     project::achse(z, 170.5, 7, 10.5, 0, "X", 180, 1, 1);

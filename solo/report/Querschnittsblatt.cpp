@@ -6,11 +6,13 @@
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "common/Umbruch.h"
 #include "core/NumberFormat.h"
 #include "core/Querschnittscode.h"
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/report/Berichtsinhalt.h"
+#include "project/report/Traegerblatt.h"
 #include "sectioncalc/Hprofilquerschnitt.h"
 #include "sectioncalc/Kastenquerschnitt.h"
 #include "sectioncalc/Zeichnungsrahmen.h"
@@ -105,8 +107,21 @@ float zeichnung(const Blattdaten& d, const project::Querschnittswerte& w,
     return unten;
 }
 
+// The drawings stand about x 135, at most 70 mm wide, their labels and left dimension in front:
+// a text beside one ends before this x.
+constexpr double zeichnungslinks = 80;
+
+// A line of the values' column: beside the drawing (above unten) broken before it.
+void wertezeile(const std::string& text, float unten) {
+    a().setCurrentX(0);
+    if (a().CurrentY() < unten)
+        common::druckeumbrochen(text, zeichnungslinks);
+    else
+        a().Print(text);
+}
+
 void querschnittswerte(const Blattdaten& d, const project::Querschnittswerte& w,
-                       core::Querschnittscode code, float y0) {
+                       core::Querschnittscode code, float y0, float unten) {
     const auto& abm = d.seite.Abmessung;
     const float T = zahl(abm[3]);
     const float alpha = zahl(abm[14]);
@@ -115,31 +130,31 @@ void querschnittswerte(const Blattdaten& d, const project::Querschnittswerte& w,
     a().setCurrentY(y0 + 10);
     a().Print();
     if (alpha != 0) {
-        if (code.wert() != 1 && code.wert() != 11) a().Print(t(71));
+        if (code.wert() != 1 && code.wert() != 11) wertezeile(t(71), unten);
         a().Print();
         common::druckewerthinterlabel(45, 0, alpha, t(99) + " = ", project::gradeinheit());
         a().Print();
     }
-    a().Print(t(2) + " [mm]");
+    wertezeile(t(2) + " [mm]", unten);
     a().Print();
     common::druckewerthinterlabel(45, 0, w.A, t(4) + " = ", " [mm**2]");
     common::druckewerthinterlabel(45, 0, w.IY, "IY   = ", " [mm**4]");
     common::druckewerthinterlabel(45, 0, w.IZ, "IZ   = ", " [mm**4]");
     common::druckewerthinterlabel(45, 0, w.IT, "IT   = ", " [mm**4]");
-    a().Print(t(6));
+    wertezeile(t(6), unten);
     common::druckewerthinterlabel(45, 0, w.AY, "AY   = ", " [mm**2]");
     common::druckewerthinterlabel(45, 0, w.AZ, "AZ   = ", " [mm**2]");
-    a().Print(t(7));
+    wertezeile(t(7), unten);
     common::druckewerthinterlabel(45, 1, w.ys, "YS   = ", " [mm]");
     common::druckewerthinterlabel(45, 1, T / 2 + w.zs, "ZS   = ", " [mm]");
     if (w.ys != w.ysmp || w.zs != w.zsmp) {
-        a().Print(t(278));
+        wertezeile(t(278), unten);
         common::druckewerthinterlabel(45, 1, w.ysmp, "YM   = ", " [mm]");
         common::druckewerthinterlabel(45, 1, T / 2 + w.zsmp, "ZM   = ", " [mm]");
     }
     if (std::fabs(w.apsi) > 0.0001f)
         common::druckewerthinterlabel(45, 2, w.apsi * 57.2958f, t(8) + "=", project::gradeinheit());
-    if (!d.schienemittragend) a().Print(t(9));
+    if (!d.schienemittragend) wertezeile(t(9), unten);
 }
 
 // Two parts on one line, the second at x 80.
@@ -426,7 +441,7 @@ void querschnittsblatt(const Blattdaten& d, const project::Querschnittswerte& w,
     float y0 = 0;
     kopf(d, code, y0);
     const float unten = zeichnung(d, w, code, y0);
-    querschnittswerte(d, w, code, y0);
+    querschnittswerte(d, w, code, y0, unten);
     if (unten > a().CurrentY()) a().setCurrentY(unten + 5);
     a().Print();
     werkstoffe(d, code);
@@ -498,18 +513,7 @@ void profilblatt(const Blattdaten& d, const project::Querschnittswerte& w) {
     float ytop = y0 + 5, unten = 0;
     sectioncalc::zeichnehprofil(profil(d, w), ytop, unten, {.einträger = true});
 
-    a().setFontSize(14);
-    a().setCurrentY(y0 + 9);
-    a().Print();
-    common::druckewerthinterlabel(45, 0, w.A, t(4) + " = ", " [mm**2]");
-    common::druckewerthinterlabel(45, 0, w.IY, "IY   = ", " [mm**4]");
-    common::druckewerthinterlabel(45, 0, w.IZ, "IZ   = ", " [mm**4]");
-    common::druckewerthinterlabel(45, 0, w.IT, "IT   = ", " [mm**4]");
-    a().setCurrentY(a().CurrentY() + 10);
-    a().Print(t(6));
-    common::druckewerthinterlabel(45, 0, w.AY, "AY   = ", " [mm**2]");
-    common::druckewerthinterlabel(45, 0, w.AZ, "AZ   = ", " [mm**2]");
-    a().setCurrentY(a().CurrentY() + 25);
+    project::druckeprofilwerte(y0, {w.A, w.IY, w.IZ, w.IT, w.AY, w.AZ});
     if (a().CurrentY() < unten) a().setCurrentY(unten + 5);
     // The engine measures zs from the mid-plane of the lowest flange: TU of 110's lower part.
     const float T = profilzahl(d, 3), TU = profilzahl(d, 11);

@@ -291,7 +291,7 @@ TEST_F(AnschlussskizzenTest, SectionByVariantAndBoltEnd) {
          dick},
         {1,
          1,
-         {"dS", "dh", "dw", "tw", "TI", "M", "Lk", "L2 ", "ts"},
+         {"dS", "dh", "dw", "tw", "TI", "M", "Lk", "L2", "ts"},
          false,
          false,
          true,

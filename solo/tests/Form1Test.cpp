@@ -23,6 +23,7 @@
 #include "project/files/Projektstatus.h"
 #include "project/tests/Inhaltspruefung.h"
 #include "project/tests/Seitenbild.h"
+#include "project/tests/Seitenpruefung.h"
 #include "project/tests/Sprachpruefung.h"
 #include "project/tests/Testhauptfenster.h"
 #include "solo/pages/EProjekt.h"
@@ -604,9 +605,15 @@ TEST_P(Beispielbericht, ContentsLanguageAndDecimalSignOfTheWholeReport) {
     // Nor a label over the page's text, and nothing reaches past the footer frame.
     EXPECT_EQ(project::test::beschriftungenübertext(wörter), std::vector<std::string>{});
     EXPECT_EQ(project::test::tintejenseits(*tinte, wörter), std::vector<std::string>{});
+    EXPECT_EQ(project::test::strichevordemrand(*tinte), std::vector<std::string>{});
     // Every page's footer stands where the first page's does.
     EXPECT_EQ(project::test::fußzeilensprünge(wörter), std::vector<std::string>{});
     EXPECT_EQ(project::test::köpfeamfuß(wörter, *tinte), std::vector<std::string>{});
+    // No page holds only the end of a block or one block torn from its chapter, and no stroke
+    // runs through a word of the running text.
+    EXPECT_EQ(project::test::blockresteallein(wörter), std::vector<std::string>{});
+    EXPECT_EQ(project::test::strichedurchwörter(*tinte, project::test::textwörter(wörter)),
+              std::vector<std::string>{});
     // The statics chapter's girder entry stands at the level of its other parts.
     const auto& titel = b.bericht->bericht.inhaltstitel;
     EXPECT_NE(std::find(titel.begin(), titel.end(), "  " + common::drucktext(38)), titel.end());

@@ -438,12 +438,15 @@ TEST_F(Statikdruck, WeldedConnectionOutdoorsAndABoltTableThatFails) {
                       lauf, deltasumme, true);
     EXPECT_FALSE(r->findText(t(182), true));
     EXPECT_EQ(beginnend("B1 (").size(), 2u);
-    // On wheel flanges B5 twice per connection, the guide force on either rail; both
-    // variants of connection 2 fail and are listed.
-    EXPECT_EQ(beginnend("B5  (" + t(173) + " + X)").size(), 4u);
+    // On wheel flanges B5 four times per connection, the guide force on either rail, each in
+    // both lateral senses; three variants of connection 2 fail and are listed.
+    EXPECT_EQ(beginnend("B5  (" + t(173) + " + X)").size(), 8u);
+    EXPECT_EQ(beginnend("B5  (" + t(173) + " + X)   " + t(286) + ": " + t(151) + " 1   " + t(494))
+                  .size(),
+              2u);
     EXPECT_EQ(std::count(lauf.fehlerliste.begin(), lauf.fehlerliste.end(),
                          t(200) + " 2 " + t(361) + " B5 " + t(364)),
-              2);
+              3);
 
     // A pattern without lever: every bolt proof fails, nothing divides.
     d = anschluss();
@@ -612,8 +615,10 @@ Kopfträgernachweisdaten endträger() {
 
 TEST_F(Statikdruck, EndCarriagesByChoiceGuidanceAndBufferStrokes) {
     Schnittkrafttabelle A[3], B[3];
+    // Every row but the skewing row, which carries lateral forces alone.
     for (int kt = 1; kt <= 2; ++kt)
-        for (int r = 1; r <= 11; ++r) A[kt](My, r) = B[kt](My, r) = 1000.0f * kt;
+        for (int r = 1; r <= 11; ++r)
+            if (r != 9) A[kt](My, r) = B[kt](My, r) = 1000.0f * kt;
     Kopfträgernachweisdaten d = endträger();
     d.Ktwahl = 2;
     d.führung = 1;  // end carriage 2 does not guide
@@ -624,7 +629,9 @@ TEST_F(Statikdruck, EndCarriagesByChoiceGuidanceAndBufferStrokes) {
     EXPECT_FALSE(gedruckt(t(151) + " 1"));
     EXPECT_FALSE(gedruckt(t(167)));                  // no guide row
     EXPECT_TRUE(beginnend("C4 " + t(171)).empty());  // no trolley buffer
-    EXPECT_EQ(beginnend("B5  (" + t(173) + " + X)").size(), 1u);
+    // B5 in both lateral senses, the second labelled.
+    EXPECT_EQ(beginnend("B5  (" + t(173) + " + X)").size(), 2u);
+    EXPECT_EQ(beginnend("B5  (" + t(173) + " + X)   " + t(494)).size(), 1u);
     EXPECT_EQ(beginnend(t(66)).size(), 2u);   // wind row in both tables
     EXPECT_EQ(beginnend(t(260)).size(), 1u);  // the crane buffer only
     // Every point's stress comes from the section's unit stresses: none prints 0.
@@ -648,13 +655,15 @@ TEST_F(Statikdruck, EndCarriagesByChoiceGuidanceAndBufferStrokes) {
     kopfträgernachweis(d, w, A, B, lauf, deltasumme, true);
     EXPECT_EQ(beginnend(t(167)).size(), 4u);
     EXPECT_EQ(beginnend("C4 " + t(171)).size(), 2u);
-    // On wheel flanges B5 twice per end carriage, the guide force on either rail.
-    EXPECT_EQ(beginnend("B5  (" + t(173) + " - X)").size(), 4u);
-    for (int kt : {1, 2})
-        EXPECT_EQ(beginnend("B5  (" + t(173) + " - X)   " + t(286) + ": " + t(151) + " " +
-                            std::to_string(kt))
-                      .size(),
-                  2u);
+    // On wheel flanges B5 four times per end carriage, the guide force on either rail, each
+    // in both lateral senses.
+    EXPECT_EQ(beginnend("B5  (" + t(173) + " - X)").size(), 8u);
+    for (int kt : {1, 2}) {
+        const std::string rolle =
+            "B5  (" + t(173) + " - X)   " + t(286) + ": " + t(151) + " " + std::to_string(kt);
+        EXPECT_EQ(beginnend(rolle).size(), 4u);
+        EXPECT_EQ(beginnend(rolle + "   " + t(494)).size(), 2u);
+    }
     EXPECT_EQ(beginnend(t(260) + ":   50.0 <  umax =50.0 [mm]").size(), 2u);
     // Above the limit: 261 in red and one failure per end carriage.
     r->clear();
@@ -736,7 +745,8 @@ TEST_F(Statikdruck, SuspensionEndCarriageOfKind1ThroughTheProof) {
     // Every combination reaches the panel lines and the 2025 weld rows against the record's
     // own limit.
     Schnittkrafttabelle A[3], B[3];
-    for (int r = 1; r <= 11; ++r) A[1](My, r) = B[1](My, r) = 1000;
+    for (int r = 1; r <= 11; ++r)
+        if (r != 9) A[1](My, r) = B[1](My, r) = 1000;  // the skewing row is lateral alone
     Kopfträgernachweisdaten d = endträger();
     d.krantyp = torvel::core::Krantyp::einträgerHängekran, d.hkttyp = 1, d.indexe = 8, d.Ktwahl = 1,
     d.v2025 = true;

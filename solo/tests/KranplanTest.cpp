@@ -3,6 +3,7 @@
 // asymmetric end carriage add or leave out, and each plan printed to PDF.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -230,6 +231,33 @@ TEST_F(SoloKranplanTest, EachCraneTypeNamesItsInputsAndDrawsAtItsLineWidths) {
     // No crane type, no plan.
     zeichne(-1, 2);
     EXPECT_TRUE(r->ops().empty());
+}
+
+// No line of the side view runs through the wheel's label 1.1: the wheel's axis, which the angle
+// trolley's plan draws up to the SR dimension, stands left of it, the end carriage's edges above
+// and below its letters.
+TEST_F(SoloKranplanTest, SideViewsWheelLabelStandsClearOfItsLines) {
+    for (const int16_t typ : {0, 1, 2}) {
+        zeichne(typ, 1);
+        // opsOf hands out a copy: it is kept while the label points into it.
+        const auto texte = r->opsOf(platform::DrawOp::Kind::Text);
+        const platform::DrawOp* label = nullptr;
+        for (const platform::DrawOp& op : texte)
+            if (op.text == "1.1" && op.x > 140) label = &op;
+        ASSERT_NE(label, nullptr) << typ;
+        r->setFontName(label->fontName);
+        r->setFontSize(label->fontSize);
+        const double x0 = label->x, x1 = label->x + r->TextWidth("1.1");
+        const double y0 = label->y + 0.3 * r->TextHeight(), y1 = label->y + 0.7 * r->TextHeight();
+        for (const platform::DrawOp& op : r->opsOf(platform::DrawOp::Kind::Line)) {
+            const bool senkrecht = op.x == op.x2 && op.x > x0 && op.x < x1 &&
+                                   std::max(op.y, op.y2) > y0 && std::min(op.y, op.y2) < y1;
+            const bool waagrecht = op.y == op.y2 && op.y > y0 && op.y < y1 &&
+                                   std::max(op.x, op.x2) > x0 && std::min(op.x, op.x2) < x1;
+            EXPECT_FALSE(senkrecht || waagrecht)
+                << typ << ": line " << op.x << "," << op.y << " to " << op.x2 << "," << op.y2;
+        }
+    }
 }
 
 TEST_F(SoloKranplanTest, EachCraneTypePrintsItsPlanToPdf) {

@@ -10,6 +10,7 @@
 #include "project/report/Spannungsnachweise.h"
 #include "solo/compute/analyse/Schnittkrafttabelle.h"
 #include "solo/compute/traeger/Traeger.h"
+#include "solo/compute/traeger/Traegernaehte.h"
 #include "solo/report/statik/Nahtlinien.h"
 #include "solo/tests/Solodruckprobe.h"
 

@@ -16,6 +16,7 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "common/Systemformat.h"
 #include "core/Fortran.h"
 #include "optimiser/ang/AngRegeln.h"
 #include "optimiser/common/RunFrame.h"
@@ -428,8 +429,15 @@ TEST_F(Regelpanel, SaveWritesTheProjectRuleSetAndTheOptimiserFiles) {
               std::string::npos);
     EXPECT_TRUE(fs::exists(inst->projekt() / "optimierung" / "regelWstwerte3.dat"));
 
+    // The file keeps today as files keep dates; the panel shows it as the page footer does,
+    // in the desktop's form.
+    const std::string datei = bytesOf(inst->projekt() / "QuRegel.3");
+    EXPECT_NE(datei.substr(0, datei.find('\n')).find(common::heute()), std::string::npos);
+    const auto datum = [&] { return fenster->control<QLabel>("Datum")->text().toStdString(); };
+
     // Reopening takes the project copy; Verwurf withdraws the form, the copy stays.
     panel->formwählen(3);
+    EXPECT_EQ(datum(), common::datumanzeige(common::heute()));
     EXPECT_EQ(box("STwert", 1)->text(), "66.5");
     EXPECT_EQ(box("AMassG", 1)->text(), "5");
     panel->verwerfen();

@@ -142,7 +142,8 @@ TEST_F(Optimum, UnderslungTrolleyFormsAndTheStartButton) {
     ASSERT_TRUE(sichtbar(s().Frame_optimierung));
     EXPECT_EQ(codes(s().Querschnitt_Regeln), von(1, 6));
     EXPECT_FALSE(sichtbar(s().SchienenortOption[1]));
-    EXPECT_FALSE(sichtbar(s().OpStart));
+    // The start button shows at once, as on the double-girder page.
+    EXPECT_TRUE(sichtbar(s().OpStart));
     EXPECT_FALSE(sichtbar(s().Optimierungsliste));
     EXPECT_EQ(platform::test::layoutFaults(f.get()), std::vector<std::string>{});
     // "?" explains the page.
@@ -151,18 +152,20 @@ TEST_F(Optimum, UnderslungTrolleyFormsAndTheStartButton) {
     s().InfoCommand7->click();
     EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(331)));
 
-    // Rule files 1 to 10 show the start button; 11 does not.
-    struct Fall {
-        int code;
-        bool zeigt;
-    };
-    for (const Fall& fall : {Fall{11, false}, Fall{10, true}, Fall{4, true}}) {
-        SCOPED_TRACE(fall.code);
+    // Whatever rule files there are, the start button shows; without one of codes 1 to 10 (none,
+    // or 11 alone) a start says that rules are missing and starts nothing.
+    for (int code : {0, 11, 10, 4}) {
+        SCOPED_TRACE(code);
         for (int n : {4, 10, 11}) fs::remove(project::regelwertepfad(opt(), n));
-        writeBytes(project::regelwertepfad(opt(), fall.code), "x");
+        if (code) writeBytes(project::regelwertepfad(opt(), code), "x");
         bedienung::press(f->tastenreihe(5));
         bedienung::press(f->tastenreihe(3));
-        EXPECT_EQ(sichtbar(s().OpStart), fall.zeigt);
+        EXPECT_TRUE(sichtbar(s().OpStart));
+        if (code % 11) continue;
+        inst.dialoge.clear();
+        s().OpStart->click();
+        EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(185)));
+        EXPECT_FALSE(sichtbar(s().Frame_Optimierung2));
     }
     // The list of forms with rules: its prompt, then the form of code 4.
     ASSERT_TRUE(sichtbar(s().Optimierungsliste));
@@ -182,8 +185,8 @@ TEST_F(Optimum, UnderslungTrolleyFormsAndTheStartButton) {
 }
 
 // An angle-trolley crane: the forms by the strut flag of its first trolley and the rail
-// position, on entry and after a click on a rail option; the start button by the strut
-// flag's ranges whatever the rail.
+// position, on entry and after a click on a rail option; the start button at once, a start
+// without rules of the strut flag's ranges refused whatever the rail.
 class Winkelkatze : public Optimum {
   protected:
     Winkelkatze() : Optimum("Winkelkatzkran") {}
@@ -193,7 +196,7 @@ TEST_F(Winkelkatze, FormsByStrutFlagAndRailPosition) {
     struct Fall {
         int strebe;
         std::vector<int> steg, hprofil;  // forms of the two rail positions
-        int zeigt, zeigtnicht;           // rule files that show the start button, or not
+        int zeigt, zeigtnicht;           // rule files of the range and of the other one
     };
     const Fall fälle[] = {{0, von(211, 219), von(221, 229), 220, 225},
                           {1, von(11, 19), von(111, 119), 20, 115}};
@@ -233,10 +236,16 @@ TEST_F(Winkelkatze, FormsByStrutFlagAndRailPosition) {
         EXPECT_EQ(codes(regeln), fall.steg);
         EXPECT_EQ(platform::test::layoutFaults(f.get()), std::vector<std::string>{});
 
+        // Rules of the other strut flag's range only: the start button shows, and a start
+        // says the rules are missing.
         writeBytes(project::regelwertepfad(opt(), fall.zeigtnicht), "x");
         bedienung::press(f->tastenreihe(5));
         bedienung::press(f->tastenreihe(3));
-        EXPECT_FALSE(sichtbar(s().OpStart));
+        EXPECT_TRUE(sichtbar(s().OpStart));
+        inst.dialoge.clear();
+        s().OpStart->click();
+        EXPECT_TRUE(inst.dialoge.wasShown(Soloinstallation::text(185)));
+        EXPECT_FALSE(sichtbar(s().Frame_Optimierung2));
         writeBytes(project::regelwertepfad(opt(), fall.zeigt), "x");
         bedienung::press(f->tastenreihe(5));
         bedienung::press(f->tastenreihe(3));
@@ -673,7 +682,7 @@ TEST_F(Winkelkatze, PanelAcceptListsTheFormAndDiscardRemovesItsRuleFile) {
     e.schliessen = [&] { offen = false; };
     e.verwerfen = [&] { ++verworfen; };
     bedienung::press(f->tastenreihe(3));
-    EXPECT_FALSE(sichtbar(s().OpStart));
+    EXPECT_TRUE(sichtbar(s().OpStart));
     QComboBox* regeln = s().Querschnitt_Regeln;
     const QString form = regeln->itemText(regeln->findData(213));
     regeln->setCurrentIndex(regeln->findData(213));

@@ -7,9 +7,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,6 +19,10 @@
 #include <vector>
 
 #include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "core/SeqText.h"
+#include "core/Zahltext.h"
+#include "project/files/Katzwege.h"
 #include "project/tests/Personfolge.h"
 #include "project/tests/Personprobe.h"
 #include "project/tests/Rundlaufhilfen.h"
@@ -24,6 +30,8 @@
 #include "solo/pages/EProjekt.h"
 #include "solo/pages/Ermuedungsseite.h"
 #include "solo/pages/Optimierungsseite.h"
+#include "solo/pages/Raederseite.h"
+#include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {
@@ -209,6 +217,120 @@ TEST_F(SoloSpannungsverlaufUnterX, RefusedEntriesThenAcceptWriteTheStressHistory
 
 TEST_F(SoloSpannungsverlaufUnterX, APointBeyondTheTravelStopsTheAcceptClickedAtOnce) {
     project::test::stressgeschichteaußerhalbannehmen(haupt, inst.projekt());
+}
+
+// The sample as a new project meets the fatigue pages: no stress history and no KranradSmc.
+class SoloRaederUnterX : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+        fs::remove(inst.projekt() / "katzwege");
+        fs::remove(inst.projekt() / "KranradSmc");
+    }
+    std::string smc() { return test::bytesOf(inst.projekt() / "KranradSmc"); }
+
+    test::Soloinstallation inst;
+};
+
+// The structure page accepted by a click at its defaults writes katzwege without a motion; the
+// wheel page then offers no sc and says why, writes no sc and refuses the Accept naming the
+// empty rows (the message answered by its button). The report printed afterwards proves no
+// wheel fatigue on an sc nobody chose.
+TEST_F(SoloRaederUnterX, StructureAcceptedAtItsDefaultsLeavesTheWheelsWithoutSc) {
+    {
+        EProjekt haupt;
+        ASSERT_TRUE(haupt.laden());
+        haupt.show();
+        Person p;
+        for (int16_t taste : {4, 42}) p.klicken(haupt.tastenreihe(taste));
+        p.klicken(haupt.Übernehmen);
+        EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+        const auto wege = project::leseKatzwege(inst.projekt() / "katzwege");
+        ASSERT_TRUE(wege);
+        EXPECT_FALSE(project::mitFahrt(*wege));
+        p.klicken(haupt.tastenreihe(41));
+        EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+        Raederseite& r = haupt.räderseite();
+        // Crane wheels, crane rail, guide rollers, trolley rail, trolleys 1 and 2.
+        for (int i : {4, 5, 6, 7, 8, 9}) {
+            ASSERT_TRUE(r.SmWert[i]->isVisible()) << i;
+            EXPECT_EQ(r.SmWert[i]->text().toStdString(), "") << i;
+            EXPECT_EQ(r.SCombo[i]->currentText().toStdString(), "") << i;
+        }
+        EXPECT_TRUE(r.Spannungsverlaufhinweis->isVisible());
+        if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
+            haupt.grab().save(QString::fromStdString((fs::path(ordner) / "RaederOhneSc.png").string()));
+        EXPECT_EQ(r.Spannungsverlaufhinweis->text().toStdString(),
+                  "Kein Spannungsverlauf eingegeben: sc mit „Rechne“ aus den Katzwegen berechnen "
+                  "oder von Hand eingeben. Ohne sc werden die Räder nicht auf Ermüdung "
+                  "nachgewiesen.");
+        // Editor and date, then seven rows of an empty sc and class, then the scaling defaults.
+        const std::string geschrieben = smc();
+        std::string zeilen = core::encodeCommas("Meier, Anna") + "\r\n" + common::heute() + "\r\n";
+        for (int z = 0; z < 14; ++z) zeilen += "\r\n";
+        EXPECT_EQ(geschrieben, zeilen + "1\r\n100\r\n1\r\n");
+        p.vergessen();
+        p.klicken(haupt.Übernehmen);
+        // The rows as the page's list names them.
+        EXPECT_EQ(p.meldungen(), std::vector<std::string>{common::messagetextlesen(15) +
+                                                          " Kranrad, Schiene, Führungsrolle, "
+                                                          "KSchiene, Katze T1, Katze T2"});
+        EXPECT_EQ(smc(), geschrieben);
+    }
+    inst.übergeben();
+    test::Pdfbericht b(inst);
+    ASSERT_NE(b.bericht, nullptr);
+    b.bericht->Ausgabencheck[15]->click();
+    const std::string text = b.drucken({});
+    const std::string grund = "nicht nachgewiesen: Radermüdung, kein sc";
+    std::size_t n = 0;
+    for (auto a = text.find(grund); a != std::string::npos; a = text.find(grund, a + 1)) ++n;
+    // Crane wheels, guide rollers, trolleys T1 and T2.
+    EXPECT_EQ(n, 4u);
+    EXPECT_EQ(text.find("sc = 0.008 "), std::string::npos);
+}
+
+// The stress history's own buttons on the structure page, by clicks: "Übernehmen" takes the
+// typed motion into the lists and empties the boxes, "Verwerfen" empties the boxes and leaves
+// the lists; the main window's Accept then writes the history, the wheels get their sc from it
+// and the note goes.
+TEST_F(SoloRaederUnterX, TheStressHistorysOwnButtonsAct) {
+    EProjekt haupt;
+    ASSERT_TRUE(haupt.laden());
+    haupt.show();
+    Person p;
+    project::test::spannungsverlauf::öffnen(p, haupt);
+    project::Spannungsverlaufseite& s = haupt.ermüdungsseite().spannungsverlauf();
+    std::vector<std::string> getippt;
+    for (int i = 0; i < 4; ++i) getippt.push_back(s.Katzkoordinaten[i]->text().toStdString());
+    p.klicken(s.SpannungsverlaufCommand);
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+    // Each list shows the typed value in its own form ("6750" as "6750.0").
+    std::vector<std::string> gelistet;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_EQ(s.Koordinatenliste0[i]->count(), 1) << i;
+        gelistet.push_back(s.Koordinatenliste0[i]->item(0)->text().toStdString());
+        EXPECT_EQ(core::textzuzahl(gelistet.back()), core::textzuzahl(getippt[i])) << i;
+        EXPECT_TRUE(s.Katzkoordinaten[i]->text().isEmpty()) << i;
+    }
+    for (int i = 0; i < 4; ++i)
+        EXPECT_TRUE(common::test::personeingeben(p, s.Katzkoordinaten[i], getippt[i].c_str(),
+                                                 i == 3 ? s.Katzkoordinaten[0] : nullptr));
+    p.klicken(s.Spannungsverlaufverwurf);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(s.Katzkoordinaten[i]->text().isEmpty()) << i;
+        EXPECT_EQ(s.Koordinatenliste0[i]->count(), 1) << i;
+    }
+    p.klicken(haupt.Übernehmen);
+    EXPECT_FALSE(s.sichtbar());
+    const auto wege = project::leseKatzwege(inst.projekt() / "katzwege");
+    ASSERT_TRUE(wege);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(wege->kombinationen[0][i], std::vector<std::string>{getippt[i]}) << i;
+    p.klicken(haupt.tastenreihe(41));
+    Raederseite& r = haupt.räderseite();
+    for (int i : {4, 5, 6, 7, 8, 9}) EXPECT_GT(r.SmWert[i]->text().toFloat(), 0.0f) << i;
+    EXPECT_FALSE(r.Spannungsverlaufhinweis->isVisible());
 }
 
 }  // namespace

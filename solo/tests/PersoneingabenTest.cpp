@@ -5,10 +5,12 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -19,6 +21,9 @@
 #include <vector>
 
 #include "common/Module1.h"
+#include "common/Module2.h"
+#include "common/Systemformat.h"
+#include "core/Zahltext.h"
 #include "platform/Grid.h"
 #include "platform/RecorderOutput.h"
 #include "project/tests/Paarzahlprobe.h"
@@ -484,6 +489,53 @@ INSTANTIATE_TEST_SUITE_P(Proben, SoloSeitenUnterX,
                                      name.replace(i, std::string(von).size(), nach);
                              return name + "_" + project::test::tabname(info.param.tasten);
                          });
+
+// Fatigue, structure: γmf is chosen by the access and hazard lists. A person who types into
+// its box is told so once a visit (not for each key), and the box keeps its value.
+TEST_F(SoloFolgenUnterX, TypingIntoGammaMfSaysWhereItIsChosen) {
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    Person p;
+    p.fensterzurückgeben(true);
+    öffnen(p, {4, 42});
+    auto* gammamf = common::test::gezeigt<QLineEdit>("gammamfwert");
+    ASSERT_NE(gammamf, nullptr);
+    const QString vorher = gammamf->text();
+    const std::vector<std::string> gesagt{common::messagetextlesen(351)};
+    for (const char* eingabe : {"1e39", "-99999"}) {
+        SCOPED_TRACE(eingabe);
+        p.vergessen();
+        p.klicken(gammamf);
+        ASSERT_EQ(QApplication::focusWidget(), gammamf);
+        p.tippen(eingabe);
+        p.tippen(eingabe);
+        p.abwarten();
+        EXPECT_EQ(p.meldungen(), gesagt);
+        EXPECT_EQ(gammamf->text(), vorher);
+        p.taste("Tab");
+        p.abwarten();
+    }
+}
+
+// A project without its weld-detail file and stress history, as a new one, takes the rules
+// folder's default: the copy written into the project and the page's footer name the person and
+// today, not the default's editor.
+TEST_F(SoloFolgenUnterX, TheWeldDetailsTakenFromTheRulesNameThePerson) {
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    const std::filesystem::path naht = inst.projekt() / "Ermüdungsnahtdaten";
+    std::filesystem::remove(naht);
+    std::filesystem::remove(inst.projekt() / "katzwege");
+    Person p;
+    öffnen(p, {4, 42});
+    p.abwarten();
+    EXPECT_EQ(haupt.namebearbeiter->text().toStdString(), "Meier, Anna");
+    EXPECT_EQ(haupt.Datum->text().toStdString(), common::datumanzeige(common::heute()));
+    std::ifstream kopie(naht);
+    std::string bearbeiter, datum;
+    std::getline(kopie, bearbeiter);
+    std::getline(kopie, datum);
+    EXPECT_NE(bearbeiter.find("Meier"), std::string::npos) << bearbeiter;
+    EXPECT_EQ(core::entferneleerzeichen(datum).substr(0, 10), common::heute());
+}
 
 }  // namespace
 }  // namespace torvel::solo

@@ -143,7 +143,16 @@ TEST_F(Querschnittsblatt, AngleCentroidAndPrincipalAxes) {
 
     d.seite.Abmessung[3] = "12";
     blatt(d, ergebnis(3, -420.5f, 0.00005f, {1, 0, 0, 0, 0}, 9));
-    EXPECT_TRUE(hat(pt(71)));
+    // The note stands beside the drawing: broken into lines that end before x 80, which
+    // together give its text.
+    std::string note;
+    for (const platform::DrawOp& op : rec->opsOf(platform::DrawOp::Kind::Text)) {
+        if (op.text.size() < 4 || pt(71).find(op.text) == std::string::npos) continue;
+        note += (note.empty() ? "" : " ") + op.text;
+        rec->setFontSize(op.fontSize);
+        EXPECT_LT(op.x + rec->TextWidth(op.text), 80) << op.text;
+    }
+    EXPECT_EQ(note, pt(71));
     EXPECT_TRUE(hat("426.500 [mm]", true));
     EXPECT_FALSE(hat(pt(8) + "=", true));
     // A negative line brings the shear centre: ZM = 6 + 440.5.

@@ -9,14 +9,17 @@
 #include <QPushButton>
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
+#include "project/files/Katzwege.h"
 #include "project/pages/Spannungsverlaufseite.h"
 #include "rules/Ermuedung.h"
 #include "solo/pages/EProjekt.h"
 #include "solo/pages/Ermuedungsseite.h"
 #include "solo/pages/Raederseite.h"
+#include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {
@@ -132,10 +135,12 @@ TEST_P(RaederBeispiele, OpeningComputesTheRowsOfTheCrane) {
     }
     const project::Radsmclesung l = project::Radsmcrücklesen(inst.projekt());
     ASSERT_TRUE(l.ok);
-    for (int k = 1; k <= 7; ++k)
-        EXPECT_EQ(project::smctext(l.smc[k]),
-                  project::smctext(std::stof(s.SmWert[k + 3]->text().toStdString())))
+    // A row the crane does not have holds no sc, stored as 0.
+    for (int k = 1; k <= 7; ++k) {
+        const std::string text = s.SmWert[k + 3]->text().toStdString();
+        EXPECT_EQ(project::smctext(l.smc[k]), project::smctext(text.empty() ? 0 : std::stof(text)))
             << k;
+    }
     EXPECT_FALSE(fenster.z.change);
 }
 
@@ -355,8 +360,134 @@ TEST(RaederNeuerVerlauf, AcceptOnEitherFatiguePageRerunsTheWheelSpectra) {
         ASSERT_TRUE(fenster.laden());
         bedienung::press(fenster.tastenreihe(4));
         bedienung::press(fenster.tastenreihe(41));
-        EXPECT_EQ(abZeile3(bytesOf(smc)), abZeile3(nachher));
+        // Trolley 3's row, which the sample's file held as 0.008, is no row of this crane: an
+        // opening afresh stores no sc for it.
+        std::string ohneDritte = abZeile3(nachher);
+        const std::string dritte = "0.00800\r\nSc0\r\n1\r\n";
+        ASSERT_NE(ohneDritte.find(dritte), std::string::npos);
+        ohneDritte.replace(ohneDritte.find(dritte), dritte.size(), "\r\n\r\n1\r\n");
+        EXPECT_EQ(abZeile3(bytesOf(smc)), ohneDritte);
     }
+}
+
+// The sample as a new project meets the wheel page: no stress history and no KranradSmc, the
+// structure page accepted with its empty stress history (katzwege without a path).
+void ohnestressgeschichte(Soloinstallation& inst) {
+    fs::remove(inst.projekt() / "katzwege");
+    fs::remove(inst.projekt() / "KranradSmc");
+    inst.übergeben("Administrator");
+    EProjekt fenster;
+    ASSERT_TRUE(fenster.laden());
+    bedienung::press(fenster.tastenreihe(4));
+    bedienung::press(fenster.tastenreihe(42));
+    bedienung::press(fenster.Übernehmen);
+    const auto wege = project::leseKatzwege(inst.projekt() / "katzwege");
+    ASSERT_TRUE(wege);
+    for (const project::Fahrtliste& l : wege->kombinationen) EXPECT_TRUE(l[0].empty());
+}
+
+// The wheel page opened by its tabs in a window of its own.
+std::unique_ptr<EProjekt> räderöffnen(Soloinstallation& inst) {
+    inst.übergeben("Administrator");
+    auto fenster = std::make_unique<EProjekt>();
+    if (!fenster->laden()) return nullptr;
+    fenster->show();
+    bedienung::press(fenster->tastenreihe(4));
+    inst.dialoge.clear();
+    bedienung::press(fenster->tastenreihe(41));
+    return fenster;
+}
+
+// The rows the sample shows: crane wheels, crane rail, guide rollers, trolley rail, trolleys 1
+// and 2.
+constexpr int beispielzeilen[] = {4, 5, 6, 7, 8, 9};
+// Their names in message 15, as the rows' captions stand.
+constexpr const char* beispielzeilennamen =
+    "Kranrad, Schiene, Führungsrolle, KSchiene, Katze T1, Katze T2";
+
+// The whole report's text and its failure lines.
+std::pair<std::string, std::vector<std::string>> bericht(Soloinstallation& inst) {
+    inst.übergeben("Administrator");
+    test::Pdfbericht b(inst);
+    if (!b.bericht) return {};
+    b.bericht->Ausgabencheck[15]->click();
+    std::string text = b.drucken({});
+    return {text, b.bericht->bericht.fehlerliste};
+}
+
+std::size_t anzahl(const std::string& text, const std::string& teil) {
+    std::size_t n = 0;
+    for (std::size_t a = text.find(teil); a != std::string::npos; a = text.find(teil, a + 1)) ++n;
+    return n;
+}
+
+// Without a stress history the page offers no sc: the shown rows stay empty with no class, a
+// note says why, and KranradSmc holds no sc (an empty line each). Accept names the empty rows.
+// The report then proves neither the crane wheels nor the trolley wheels on an sc nobody chose:
+// each says it is not proved and why, and each counts as a failure.
+TEST(RaederOhneStressgeschichte, NoScOfferedAndTheReportProvesNoWheelFatigue) {
+    Soloinstallation inst("sample");
+    ohnestressgeschichte(inst);
+    {
+        const auto fenster = räderöffnen(inst);
+        ASSERT_TRUE(fenster);
+        EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{});
+        Raederseite& r = fenster->räderseite();
+        for (int i : beispielzeilen) {
+            ASSERT_TRUE(r.SmWert[i]->isVisible()) << i;
+            EXPECT_EQ(r.SmWert[i]->text().toStdString(), "") << i;
+            EXPECT_EQ(r.SCombo[i]->currentIndex(), -1) << i;
+        }
+        ASSERT_TRUE(r.Spannungsverlaufhinweis->isVisible());
+        EXPECT_NE(r.Spannungsverlaufhinweis->text().toStdString().find("Kein Spannungsverlauf"),
+                  std::string::npos);
+        // Editor, date, seven rows of an empty sc and class, the scaling defaults.
+        std::string leer;
+        for (int z = 0; z < 14; ++z) leer += "\r\n";
+        EXPECT_EQ(abZeile3(bytesOf(inst.projekt() / "KranradSmc")), leer + "1\r\n100\r\n1\r\n");
+        const std::string vorher = bytesOf(inst.projekt() / "KranradSmc");
+        inst.dialoge.clear();
+        bedienung::press(fenster->Übernehmen);
+        EXPECT_EQ(inst.dialoge.texts(),
+                  std::vector<std::string>{T(15) + " " + beispielzeilennamen});
+        EXPECT_EQ(bytesOf(inst.projekt() / "KranradSmc"), vorher);
+    }
+    const auto [text, fehler] = bericht(inst);
+    ASSERT_FALSE(text.empty());
+    const std::string grund = "nicht nachgewiesen: Radermüdung, kein sc";
+    // Crane wheels, guide rollers, trolleys T1 and T2.
+    EXPECT_EQ(anzahl(text, grund), 4u);
+    EXPECT_EQ(anzahl(text, "sc = 0.008 "), 0u);
+    // One failure line for the crane wheels with their rollers, one for the trolleys.
+    EXPECT_EQ(std::count_if(fehler.begin(), fehler.end(),
+                            [&](const std::string& f) { return f.find(grund) != std::string::npos; }),
+              2);
+}
+
+// sc typed by hand without a stress history is the person's choice: it is stored and proved.
+TEST(RaederOhneStressgeschichte, ScTypedByHandIsStoredAndProved) {
+    Soloinstallation inst("sample");
+    ohnestressgeschichte(inst);
+    {
+        const auto fenster = räderöffnen(inst);
+        ASSERT_TRUE(fenster);
+        Raederseite& r = fenster->räderseite();
+        for (int i : beispielzeilen) {
+            bedienung::typeOnly(r.SmWert[i], "0.25");
+            bedienung::enter(r.ADKrRad[1]);
+            EXPECT_EQ(r.SCombo[i]->currentText().toStdString(), "Sc5") << i;
+        }
+        inst.dialoge.clear();
+        bedienung::press(fenster->Übernehmen);
+        EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{});
+        const project::Radsmclesung l = project::Radsmcrücklesen(inst.projekt());
+        ASSERT_TRUE(l.ok);
+        for (int i : beispielzeilen) EXPECT_FLOAT_EQ(l.smc[i - 3], 0.25f) << i;
+    }
+    const auto [text, fehler] = bericht(inst);
+    EXPECT_EQ(anzahl(text, "Radermüdung, kein sc"), 0u);
+    // Crane wheels with the rail, the guide rollers, trolleys T1 and T2 each with their rail.
+    EXPECT_EQ(anzahl(text, "sc = 0.25 "), 7u);
 }
 
 TEST_F(Raeder_, LayoutFitsInEveryLanguage) {

@@ -436,11 +436,6 @@ TEST_F(Update1Test, EveryFailureInstallsNothing) {
 // and no box. After rename 5 TorvelHub stands aside: the starter puts the new one in place
 // and starts it.
 TEST_F(Update1Test, AKilledUpdateIsMendedByTheNextStartOfEachProgram) {
-#if defined(__SANITIZE_ADDRESS__)
-    // Under the sanitizers a case finds the installation not yet laid back when the next one
-    // begins; the plain build runs every case.
-    GTEST_SKIP() << "plain build only";
-#endif
     launcher::test::Temp ablage;
     const fs::path kabinett = ablage.pfad / "TORVEL.CAB";
     const std::string neuerHub = dateiinhalt(LAUNCHER_STANDIN) + "neu";
@@ -453,10 +448,14 @@ TEST_F(Update1Test, AKilledUpdateIsMendedByTheNextStartOfEachProgram) {
     const fs::path texte = inst.daten / "TEXTE" / "Update1.D";
     const std::string alterHub = dateiinhalt(inst.exefiles / "TorvelHub");
     const std::string alteTexte = dateiinhalt(texte);
+    // The stand-in launcher the last case started may still be running (ending takes the
+    // sanitizers' build a while), and a running program cannot be written: the old one is
+    // laid beside it and renamed over it.
     const auto altLegen = [&] {
         fs::remove(inst.exefiles / "Neu.exe");
-        schreiben(inst.exefiles / "TorvelHub", alterHub);
-        fs::permissions(inst.exefiles / "TorvelHub", fs::perms(0755));
+        schreiben(inst.exefiles / "TorvelHub.alt", alterHub);
+        fs::permissions(inst.exefiles / "TorvelHub.alt", fs::perms(0755));
+        fs::rename(inst.exefiles / "TorvelHub.alt", inst.exefiles / "TorvelHub");
         schreiben(texte, alteTexte);
         fs::permissions(texte, fs::perms(0644));
     };

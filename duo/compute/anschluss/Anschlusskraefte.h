@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/Krantyp.h"
-#include "duo/compute/rahmen/Elementlasten.h"
+#include "duo/compute/rahmen/Rahmen.h"
 #include "duo/compute/statik/Statik.h"
 
 namespace torvel::duo::statik {

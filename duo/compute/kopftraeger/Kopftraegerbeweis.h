@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
-#include "duo/compute/rahmen/Rahmenargumente.h"
+#include "duo/compute/rahmen/Rahmen.h"
 #include "duo/compute/statik/Statik.h"
 #include "project/compute/Beulgrenzen.h"
 #include "project/compute/Kopftraegerpruefung.h"

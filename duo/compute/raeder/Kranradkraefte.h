@@ -8,8 +8,7 @@
 #include <optional>
 
 #include "core/Krantyp.h"
-#include "duo/compute/rahmen/Elementlasten.h"
-#include "duo/compute/rahmen/Tafel.h"
+#include "duo/compute/rahmen/Rahmen.h"
 #include "duo/compute/statik/Statik.h"
 #include "project/compute/Radkombinationen.h"
 

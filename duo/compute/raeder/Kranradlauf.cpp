@@ -201,7 +201,9 @@ Kranradlauf rechnekranrad(const Kranradauftrag& a, project::Radseite& seite) {
         seite.bearbeiter = gelesen.bearbeiter;
         seite.datum = gelesen.datum;
         for (int i = 1; i <= 7; ++i) {
-            const std::string text = core::numberTextSingle(gelesen.smc[i]);
+            // A row stored without sc (read as 0) stays without one.
+            const std::string text =
+                gelesen.smc[i] > 0 ? core::numberTextSingle(gelesen.smc[i]) : std::string();
             seite.SmWert[i + 3] = text;
             project::smwertübernehmen(seite, i + 3, text);
         }

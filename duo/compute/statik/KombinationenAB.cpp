@@ -120,6 +120,14 @@ Zeilenplan planB5(const Kombinationsdaten& d, int zeile, float sinn) {
         jekatze(d, [](const project::Katzwerte&) { return 1.22; })};
 }
 
+Zeilenplan planB5Träger(const Kombinationsdaten& d, int zeile, float sinn) {
+    return {zeile,
+            0,
+            {{0, 1.0}, {1, 1.16}, {11, 1.22}, {zeile == zeile14 ? 18 : 19, 1.16 * sinn}},
+            0,
+            jekatze(d, [](const project::Katzwerte&) { return 1.22; })};
+}
+
 // End carriage and connection: the same rows on each section, or on the one table.
 void auf(const Kombinationsdaten& d, Kopfträgertafel& T, std::initializer_list<Zeilenplan> pläne) {
     for (int k = 1; k <= 5; ++k)
@@ -192,6 +200,15 @@ void kombiB3Träger(int16_t brücke, const Kombinationsdaten& d, Tafel& T, const
     const double hub = maßgebend(
         d, rad, [&](const project::Katzwerte& k) { return 1 + 1.22 * d.klassenfaktor * F5(k); });
     setzeR(d, R, zeile14, rad, sigma, {1.16, antrieb, hub, antrieb}, W);
+}
+
+void kombiB5Träger(const Kombinationsdaten& d, Trägertafel& T, const Maßgebendesrad& rad, float W,
+                   Radlastvektor& R, float sinn) {
+    const double hub = maßgebend(d, rad, [](const project::Katzwerte&) { return 1.22; });
+    for (int zeile : {zeile14, zeile15}) {
+        kombiniere(d, T, planB5Träger(d, zeile, sinn));
+        setzeR(d, R, zeile, rad, 0, {1.16, 0, hub, 0}, W);
+    }
 }
 
 #define TORVEL_TRAEGER(Tafel)                                                                     \

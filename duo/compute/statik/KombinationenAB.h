@@ -36,6 +36,10 @@ void kombiB1Träger(int16_t brücke, const Kombinationsdaten& d, Tafel& T, const
 template <class Tafel>
 void kombiB3Träger(int16_t brücke, const Kombinationsdaten& d, Tafel& T, const Maßgebendesrad& rad,
                    float W, Radlastvektor& R, float a, int windzeile = 11);
+// B5 of the girder: dead loads with row 0, hoist loads, the wind row 11 and the skew rows,
+// row 14 with row 18 and row 15 with row 19, turned for sinn −1; no inertia. R as in B3.
+void kombiB5Träger(const Kombinationsdaten& d, Trägertafel& T, const Maßgebendesrad& rad, float W,
+                   Radlastvektor& R, float sinn);
 
 // End carriage (sections 1 to 5) and connection: rows 14 and 15, without row 0. In B1 and
 // B3 row 14 takes the wind row 11 and −a1 (−a), row 15 row 12 and +a1 (+a); the signs swap

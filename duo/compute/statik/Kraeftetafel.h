@@ -3,7 +3,7 @@
 // results by six components, and the values of the governing trolley wheel.
 #include <cstdint>
 
-#include "duo/compute/rahmen/Tafel.h"
+#include "duo/compute/rahmen/Rahmen.h"
 
 namespace torvel::duo::statik {
 
@@ -12,7 +12,7 @@ inline constexpr int komponenten = 6;
 // Rows 14 and 15: the combination for the positive and the negative direction of motion.
 inline constexpr int zeile14 = 14, zeile15 = 15;
 
-using Trägertafel = rahmen::Tafel<float, 15, 5>;     // girder: row, component
+using Trägertafel = rahmen::Tafel<float, 19, 5>;     // girder: row, component
 using Kragarmtafel = rahmen::Tafel<double, 19, 5>;   // cantilever of the suspension crane
 using Anschlusstafel = rahmen::Tafel<float, 19, 5>;  // girder-to-end-carriage connection
 using Kopfträgertafel =

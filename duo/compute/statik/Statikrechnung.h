@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "duo/compute/rahmen/Rahmenargumente.h"
+#include "duo/compute/rahmen/Rahmen.h"
 
 namespace torvel::duo::statik {
 

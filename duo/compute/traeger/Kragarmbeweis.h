@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "duo/compute/rahmen/Elementlasten.h"
+#include "duo/compute/rahmen/Rahmen.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/compute/traeger/Endstabbeulen.h"
 #include "project/compute/Beulgrenzen.h"

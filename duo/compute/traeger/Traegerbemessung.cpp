@@ -1,9 +1,13 @@
 #include "duo/compute/traeger/Traegerbemessung.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/Querschnittscode.h"
+#include "duo/compute/anschluss/Anschluss.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/compute/traeger/Traegerkombination.h"
 #include "project/compute/Antriebsbeschleunigung.h"
@@ -41,6 +45,7 @@ class Bemessung {
 
   private:
     void gruppe(Trägergruppenwerte& g);
+    Trägerkombinationswerte schräglauf();
     bool auswerten(int16_t g, int16_t c);
     Trägerrichtung richtung(int16_t g, int16_t c, int16_t r);
     void spannungslinien(Trägerrichtung& w) const;
@@ -68,6 +73,7 @@ class Bemessung {
     float a1_ = 0, a_ = 0, adyn_ = 0, fi7_ = 0, weg_ = 0;
     float Rspannung_ = 0;
     float vorzeichen_ = 1;
+    Schräglauftabelle schräglaufkraft_{};
 };
 
 Trägerbrückenwerte Bemessung::brücke(int16_t i) {
@@ -86,6 +92,7 @@ Trägerbrückenwerte Bemessung::brücke(int16_t i) {
     v.katzen = katzen_;
     v.katzspur = d_.katzen.katzspur;
     b.radlast = radlastwerte(v);
+    schräglaufkraft_ = statikschräglauf(d_, r_);
     radlast_ = b.radlast;
     rad_ = b.radlast.rad;
     b.grundlast = T_;
@@ -106,11 +113,7 @@ void Bemessung::gruppe(Trägergruppenwerte& w) {
     if (g == 1) {
         a1_ = a.acc;
         a_ = a.beschleunigung;
-    } else if (g == 2) {
-        if (halle()) {
-            w.nachgewiesen = false;
-            return;
-        }
+    } else if (g == 2 && !halle()) {
         const project::Fahrbeschleunigungen b = project::antriebsbeschleunigung(
             a.acc, a.beschleunigung, a.verz, a.fantr, a.fbrems, p_[10], d_.summen.gesamtmasse,
             d_.summen.gesamtlastmasse);
@@ -118,9 +121,13 @@ void Bemessung::gruppe(Trägergruppenwerte& w) {
         a_ = b.a;
         w.anfahrengegenwind = !(a1_ >= 0) && i_ == 1;
     }
-    const int16_t letzte = g == 3 ? 7 : 3;
+    const int16_t letzte = g == 3 ? 7 : g == 2 ? 9 : 3;
     for (int16_t c = 1; c <= letzte; ++c) {
-        if (c == 2 || !auswerten(g, c)) continue;
+        if (g == 2 && c == 9) {
+            w.kombinationen.push_back(schräglauf());
+            continue;
+        }
+        if (c == 2 || (g == 2 && (c > 3 || halle())) || !auswerten(g, c)) continue;
         Trägerkombinationswerte k;
         k.gruppe = g;
         k.nummer = c;
@@ -157,6 +164,67 @@ bool Bemessung::auswerten(int16_t g, int16_t c) {
     fi7_ = s.fi7;
     weg_ = s.weg;
     return ausgewertet;
+}
+
+// How far a direction's lines go: beyond every passing direction one that fails a line,
+// else its largest von Mises share of the limit.
+float auslastung(const Trägerrichtung& w) {
+    float u = 0;
+    for (const project::Vergleichspunkt& p : w.vergleich.punkte)
+        if (p.gültig && p.grenze > 0) u = std::max(u, p.svm / p.grenze);
+    const bool versagt = w.vergleich.versagt || (w.lokal && w.lokal->versagt) ||
+                         w.beulen.versagt() ||
+                         std::any_of(w.nähte.begin(), w.nähte.end(),
+                                     [](const project::Nahtblock& n) { return n.versagt(); });
+    return versagt ? u + 1000 : u;
+}
+
+// Skewing B5. With wheel flanges either rail's flange can guide, and a crane skews either
+// way: each direction takes the variant whose lines go furthest. With guide rollers the
+// rollers' carriage guides.
+Trägerkombinationswerte Bemessung::schräglauf() {
+    const Trägertafel grund = T_;
+    const float Rspannung = Rspannung_, vorzeichen = vorzeichen_;
+    const Kombinationsdaten daten{katzen_, d_.basis.risikobeiwert, d_.antrieb.fi5kr,
+                                  d_.basis.klassenfaktor};
+    const std::vector<int16_t> schienen =
+        d_.führung == 0 ? std::vector<int16_t>{2, 1} : std::vector<int16_t>{0};
+    Trägertafel beste = grund;
+    Radlastvektor besteR;
+    std::array<float, 2> grösste{-1, -1};
+    std::array<Schräglaufvariante, 2> variante{};
+    for (const int16_t schiene : schienen)
+        for (const float sinn : {1.0f, -1.0f}) {
+            T_ = grund;
+            if (r_.tabellen)
+                schräglaufzeilenTräger(i_, krantyp_, schiene, r_.tabellen->trägerschnittkräfte,
+                                       schräglaufkraft_, d_.basis.span, T_);
+            kombiB5Träger(daten, T_, rad_, r_.rahmenmaxwert, R_, sinn);
+            for (const int16_t r : {zeile14, zeile15}) {
+                Rspannung_ = Rspannung;
+                const float u = auslastung(richtung(project::gruppeB, 9, r));
+                const std::size_t j = r == zeile14 ? 0 : 1;
+                if (u <= grösste[j]) continue;
+                grösste[j] = u;
+                variante[j] = {schiene, sinn};
+                besteR(r) = R_(r);
+                for (int c = 0; c < komponenten; ++c) beste(r, c) = T_(r, c);
+            }
+        }
+    T_ = beste;
+    R_ = besteR;
+    Rspannung_ = Rspannung;
+    vorzeichen_ = vorzeichen;
+    Trägerkombinationswerte k;
+    k.gruppe = project::gruppeB;
+    k.nummer = 9;
+    k.T = T_;
+    k.a1 = a1_, k.a = a_, k.adyn = adyn_, k.fi7 = fi7_, k.weg = weg_;
+    for (const int16_t r : {zeile14, zeile15}) {
+        k.richtungen.push_back(richtung(project::gruppeB, 9, r));
+        k.richtungen.back().schräglauf = variante[r == zeile14 ? 0 : 1];
+    }
+    return k;
 }
 
 Trägerrichtung Bemessung::richtung(int16_t g, int16_t c, int16_t r) {
@@ -298,6 +366,8 @@ std::optional<float> richtungsvorzeichen(int16_t gruppe, int16_t nummer, int zei
                                          int16_t brücke) {
     const bool r14 = zeile == zeile14;
     if (gruppe == project::gruppeA) return r14 ? 1.0f : -1.0f;
+    // Skewing names no direction of an acceleration.
+    if (gruppe == project::gruppeB && nummer == 9) return std::nullopt;
     if (gruppe == project::gruppeB) return brücke == 1 ? -1.0f : 1.0f;
     if (nummer == 5) return r14 ? 1.0f : -1.0f;
     return std::nullopt;
@@ -318,6 +388,32 @@ void grundlastfälleTräger(int16_t brücke, core::Krantyp krantyp, const rahmen
     summe(F, brücke, T, 11, 52 + brücke);
     for (int z = 0; z <= 15; ++z)
         for (int c = 0; c < komponenten; ++c) T(z, c) = static_cast<float>(T(z, c) / 1000.0);
+}
+
+void schräglaufzeilenTräger(int16_t brücke, core::Krantyp krantyp, int16_t führungsschiene,
+                            const rahmen::Trägertafel& F, const Schräglauftabelle& K, double span,
+                            Trägertafel& T) {
+    const bool acht = krantyp == core::Krantyp::zweiträgerAchtrad;
+    // Wheel j of the table at the node of its unit lateral case; the guide force is the last
+    // entry of the table.
+    const std::vector<std::pair<int, int>> räder =
+        acht ? std::vector<std::pair<int, int>>{{46, 1}, {45, 4}, {65, 5}, {64, 8},
+                                                {60, 2}, {61, 3}, {62, 7}, {63, 6}}
+             : std::vector<std::pair<int, int>>{{46, 1}, {45, 2}, {65, 3}, {64, 4}};
+    const auto führung = static_cast<std::size_t>(acht ? 9 : 5);
+    for (int zeile = 18; zeile <= 19; ++zeile) {
+        const auto& k = K[static_cast<std::size_t>(zeile - 17)][static_cast<std::size_t>(brücke)];
+        const int führungsfall =
+            führungsschiene == 1 ? (zeile == 18 ? 45 : 46) : (zeile == 18 ? 64 : 65);
+        for (int c = 0; c < komponenten; ++c) {
+            const auto L = [&](int lc) { return static_cast<double>(F(brücke, c, lc, punkt)); };
+            double s = 0;
+            for (const auto& [lc, j] : räder) s += L(lc) * k[static_cast<std::size_t>(j)];
+            if (führungsschiene != 0) s += L(führungsfall) * k[führung];
+            if (span != 0) s += L(47) / span * k[0];
+            T(zeile, c) = static_cast<float>(s / 1000.0);
+        }
+    }
 }
 
 std::span<const project::Katzwerte> trägerkatzen(const Statikdaten& d, const Statikrechnung& r) {

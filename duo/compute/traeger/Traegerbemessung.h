@@ -11,7 +11,7 @@
 
 #include "core/Krantyp.h"
 #include "core/Querschnittscode.h"
-#include "duo/compute/rahmen/Elementlasten.h"
+#include "duo/compute/rahmen/Rahmen.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/compute/traeger/Radlasteinleitung.h"
 #include "duo/compute/traeger/Traegerbefunde.h"
@@ -29,8 +29,25 @@ namespace torvel::duo::statik {
 void grundlastfälleTräger(int16_t brücke, core::Krantyp krantyp, const rahmen::Trägertafel& F,
                           Trägertafel& T);
 
+// Rows 18 and 19 of T for bridge brücke from result point 2: the skewing forces K (travel
+// direction 1 and 2, the trolleys at the side of the bridge's number, as its connection takes
+// them) [N] on the unit lateral cases of the wheels, in kN and Nm. With wheel flanges the
+// guide force acts at the leading wheel of rail führungsschiene (1 or 2); guide rollers are
+// supports of the frame and take it as their reaction (führungsschiene 0).
+void schräglaufzeilenTräger(int16_t brücke, core::Krantyp krantyp, int16_t führungsschiene,
+                            const rahmen::Trägertafel& F, const Schräglauftabelle& K, double span,
+                            Trägertafel& T);
+
+// A variant of skewing B5: the rail whose flange takes the guide force (0 guide rollers) and
+// the sense of the lateral actions.
+struct Schräglaufvariante {
+    int16_t führungsschiene = 0;
+    float sinn = 1;
+};
+
 // The sign a direction row's label gives the accelerations of its factor legend; none for
-// the group-C labels other than the crane buffers (nummer 5), which keep the sign before.
+// skewing B5 (nummer 9) and the group-C labels other than the crane buffers (nummer 5),
+// which keep the sign before.
 std::optional<float> richtungsvorzeichen(int16_t gruppe, int16_t nummer, int zeile, int16_t brücke);
 
 // One travel direction of a combination: row 14 or 15.
@@ -54,21 +71,23 @@ struct Trägerrichtung {
     // A1: the failed stiffener checks with these stresses; none when the girder file cannot
     // be read (and for the other combinations).
     std::optional<std::vector<Steifenbefund>> steifenbefunde;
+    // B5: the variant that governs this direction.
+    std::optional<Schräglaufvariante> schräglauf;
 };
 
 // One combination as its evaluator leaves it, with the accelerations, the test-load
 // acceleration and the crane buffers' φ7 and travel its factor legend and C4 print; those
 // not set by this combination keep the value of the one before.
 struct Trägerkombinationswerte {
-    int16_t gruppe = 1, nummer = 1;  // group 1 A, 2 B, 3 C
+    int16_t gruppe = 1, nummer = 1;  // group 1 A, 2 B, 3 C; B5 is number 9
     Trägertafel T;                   // the design rows 14 and 15
     float a1 = 0, a = 0, adyn = 0, fi7 = 0, weg = 0;
-    std::vector<Trägerrichtung> richtungen;  // row 14; groups A and C4 also row 15
+    std::vector<Trägerrichtung> richtungen;  // row 14; groups A, B5 and C4 also row 15
 };
 
 struct Trägergruppenwerte {
     int16_t gruppe = 1;
-    bool nachgewiesen = true;  // group B is not proved under roof
+    bool nachgewiesen = true;  // under roof group B proves skewing B5 alone
     // Group B of bridge 1 starts with a negative acceleration against the wind (message 190).
     bool anfahrengegenwind = false;
     std::vector<Trägerkombinationswerte> kombinationen;  // C1 only with a φ2,C

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
-#include "duo/compute/rahmen/Rahmenargumente.h"
+#include "duo/compute/rahmen/Rahmen.h"
 #include "duo/report/Berichtszustand.h"
 #include "project/compute/Nahtgruppe.h"
 #include "project/compute/Statikeingaben.h"

@@ -3,7 +3,7 @@
 #include "common/Form2.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
-#include "duo/compute/rahmen/Rahmenberechnung.h"
+#include "duo/compute/rahmen/Rahmen.h"
 #include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/Loeserstart.h"
 #include "duo/report/ermuedung/Anschlussermuedung.h"

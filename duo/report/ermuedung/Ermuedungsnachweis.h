@@ -4,7 +4,7 @@
 // connection and the wheels.
 #include <cstdint>
 
-#include "duo/compute/rahmen/Rahmenargumente.h"
+#include "duo/compute/rahmen/Rahmen.h"
 #include "duo/report/Berichtszustand.h"
 
 namespace torvel::duo::ermuedung {

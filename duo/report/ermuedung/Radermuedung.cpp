@@ -37,7 +37,7 @@ using common::drucktext;
 namespace {
 
 constexpr int16_t textKranräder = 440, textLaufrad = 443, textSchiene = 445, textFehler = 366;
-constexpr int16_t textParameter = 202, textKatzschiene = 204, textFührungsrollen = 465;
+constexpr int16_t textParameter = 411, textKatzschiene = 204, textFührungsrollen = 465;
 constexpr int16_t textKatzräder = 478, textKatze = 87, textNullwert = 399;
 constexpr int16_t textRäder = 459, textGrenzkraft = 460, textRadkraft = 461, textAnteil = 462;
 constexpr int16_t keineRaddaten = 248;  // message: trolley without wheel data
@@ -52,7 +52,7 @@ bool vorhanden(const fs::path& datei) {
 
 std::string kn(float wert, const char* maske) { return project::nachweismaske(wert, maske); }
 
-// Text 202, then each part's text with its sc and class.
+// Text 411, then each part's text with its sc and class.
 void scblock(const project::Radsmclesung& s,
              std::initializer_list<std::pair<int16_t, std::size_t>> teile) {
     auto& a = ausgabe();
@@ -65,6 +65,14 @@ void scblock(const project::Radsmclesung& s,
         druckexy(70, y,
                  "sc =  " + common::zahlAlsText(s.smc[i]) + "      (" + s.smcklasse[i] + ")");
     }
+}
+
+// A proof whose sc values are not all above 0 is not made: its line says why.
+bool ohnesc(project::Berichtsziel& ziel, std::initializer_list<float> sc) {
+    if (std::ranges::all_of(sc, [](float v) { return v > 0; })) return false;
+    ausgabe().setFontSize(14);
+    project::nichtnachgewiesen(ziel.lauf, ziel.fehlertext0, project::textOhneSc);
+    return true;
 }
 
 // γcf with its index, then the rest of the line.
@@ -122,6 +130,7 @@ void führungsrollen(Berichtszustand& z, project::Berichtsziel& ziel, const proj
         a.Print("");
     }
     a.Print(drucktext(textFührungsrollen));
+    if (ohnesc(ziel, {s.smc[3]})) return;
     scblock(s, {{textFührungsrollen, 3}});
     a.Print("");
     γzeile(fftzeile(k.fft[2], "     "));
@@ -141,6 +150,10 @@ void kranräder(Berichtszustand& z, const Radermüdungsdaten& d, const project::
     if (y > 100 && d.nahtdatenvorhanden) a.Print("");
     a.Print("");
     a.Print(drucktext(textKranräder));
+    if (ohnesc(ziel, {s.smc[1], s.smc[2]})) {
+        if (d.führung != 0 && statik::kranradlesen(z)) führungsrollen(z, ziel, s, {});
+        return;
+    }
     scblock(s, {{textKranräder, 1}, {textSchiene, 2}});
     if (!d.nahtdatenvorhanden && d.wege) katzwegeausgabe(*d.wege);
     a.setFontSize(14);
@@ -174,6 +187,7 @@ void katzrad(Berichtszustand& z, const Radermüdungsdaten& d, const project::Rad
     float y = 0;
     common::seitenumbruch(200, y);
     a.Print(drucktext(textKatze) + " T" + std::to_string(n));
+    if (ohnesc(ziel, {s.smc[4 + n], s.smc[4]})) return;
     scblock(s, {{textKatzräder, 4 + n}, {textKatzschiene, 4}});
     a.Print("");
     a.Print(drucktext(textRäder) + "  " + common::zahlAlsText(s.ADKrRadwert[3]));
@@ -323,8 +337,8 @@ std::optional<float> katzradkraft(const bericht::Laufkatzwerte& katze, const Rad
 }
 
 void radermüdung(Berichtszustand& z, const Radermüdungsdaten& d) {
+    // Without the wheel page's values every sc reads 0: each wheel proof says it is not made.
     const project::Radsmclesung s = project::Radsmcrücklesen(z.projekt.pathakt);
-    if (!s.ok) return;
     if (vorhanden(z.projekt.pathakt / "Kranrad")) kranräder(z, d, s);
     if (vorhanden(z.projekt.pathakt / "Katzrad")) katzräder(z, d, s);
 }

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
-#include "duo/compute/rahmen/Rahmenargumente.h"
+#include "duo/compute/rahmen/Rahmen.h"
 #include "duo/files/Traeger.h"
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/ermuedung/Ermuedungsdaten.h"

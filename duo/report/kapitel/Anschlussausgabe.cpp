@@ -76,6 +76,7 @@ void AnschlussAusgabe(Berichtszustand& z, int16_t /*fall*/) {
         f.tcabstand = false;
         f.nachrichtung = true;
         f.unvollständigwerfen = true;
+        f.geschweisstverweis = 413;
         f.zeichnungen = z.rufendeform ? z.rufendeform->anschlusszeichnungen() : nullptr;
         // Without a girder file the welds print as stored, without the note on the limits.
         const fs::path girder = project::trägerpfad(akt, träger);

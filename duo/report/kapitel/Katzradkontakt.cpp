@@ -16,6 +16,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
 #include "project/report/Nachweisdruck.h"
+#include "project/report/Radkontaktblatt.h"
 #include "project/report/Radkontaktzeilen.h"
 #include "project/report/Radskizzen.h"
 #include "statics/Radkontaktformeln.h"
@@ -33,7 +34,6 @@ constexpr int textKeineSchienenbreite = 494, textKeinSatz = 496;
 // The result lines' x, right of the shear-depth diagram.
 constexpr double ergebnisspalte = 38;
 // The hardness column's heading.
-const std::string hbwkopf = "HBW [N/mm**2]";
 
 // Items side by side on one line; each item ends the line, the next one goes back up.
 class Zeile {
@@ -72,11 +72,11 @@ void Kontaktseite::prinzipskizze() {
     a.setScaleTop(a.ScaleTop() - 17);
     a.setScaleLeft(-20);
     if (!hängekran()) {
-        if (rad.kontakt == 0) project::zeichnelinienprinzip(1);
-        if (rad.kontakt == 1) project::zeichnepunktprinzip();
+        if (rad.kontakt == 0) common::skizzeamrand([&] { project::zeichnelinienprinzip(1); });
+        if (rad.kontakt == 1) common::skizzeamrand([&] { project::zeichnepunktprinzip(); });
     } else {
-        if (rad.kontakt == 0) project::zeichnelinienprinzipHK(0);
-        if (rad.kontakt == 1) project::zeichnepunktprinzipHK(0);
+        if (rad.kontakt == 0) common::skizzeamrand([&] { project::zeichnelinienprinzipHK(0); });
+        if (rad.kontakt == 1) common::skizzeamrand([&] { project::zeichnepunktprinzipHK(0); });
         const auto s =
             schienenwerkstofflesen(z.projekt.pathakt, z.projekt.pathdb / "Material", *dateien);
         if (s.girder) {
@@ -103,7 +103,8 @@ void Kontaktseite::schienenblock() {
         zeile(100, "r3  = " + rad.r3);
         if (rad.kontakt == 1) zeile(130, "rk  = " + rad.rk);
     }
-    Zeile()(100, drucktext(10))(static_cast<float>(common::vorrahmen(140, hbwkopf)), hbwkopf);
+    Zeile()(100, drucktext(10))(static_cast<float>(common::vorrahmen(140, project::härtekopf())),
+                                project::härtekopf());
     Zeile()(68, drucktext(445) + ":")(100, rad.schienenwerkstoff)(160,
                                                                   kontaktzahl(rad.schienenhbw));
     const std::string umgebung = drucktext(450 + rad.umgebung);
@@ -148,7 +149,7 @@ bool Kontaktseite::katzblock(std::size_t i, double& y0) {
     a.setScaleLeft(a.ScaleLeft() - 5);
     a.setScaleTop(a.ScaleTop() - tiefer);
     a.setFontSize(10);
-    project::zeichneschubtiefe();
+    common::skizzeamrand([&] { project::zeichneschubtiefe(); });
     a.setScaleTop(a.ScaleTop() + tiefer);
     a.setScaleLeft(a.ScaleLeft() + 5);
 
@@ -164,7 +165,8 @@ bool Kontaktseite::katzblock(std::size_t i, double& y0) {
             zeile(100, "W  = " + satz->W)(124, "b  = " + satz->B)(152, "r3w  = " + satz->r3w);
         if (rad.kontakt == 1) zeile(100, "b  = " + satz->B)(124, "rk  = " + satz->r3w);
     }
-    Zeile()(100, drucktext(10))(static_cast<float>(common::vorrahmen(140, hbwkopf)), hbwkopf);
+    Zeile()(100, drucktext(10))(static_cast<float>(common::vorrahmen(140, project::härtekopf())),
+                                project::härtekopf());
     Zeile()(68, drucktext(87) + ":")(100, satz->werkstoff)(160, kontaktzahl(satz->hbw));
     a.setCurrentX(68);
     a.Print(drucktext(444) + " " + drucktext(446) + "  " + rad.radtoleranz);

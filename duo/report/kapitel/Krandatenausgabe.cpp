@@ -104,10 +104,12 @@ void kranskizze(Berichtszustand& z, int16_t anzahl) {
     a.setScaleTop(a.ScaleTop() - 20);
     a.setScaleLeft(common::skizzenrand);
     a.Print();
-    if (core::hängekran(z.kranform()))
-        ZeichneDGHKran(anzahl, z.KtAsymm);
-    else
-        ZeichneDGKran(anzahl, z.kranform(), z.ktanschluss, z.KtAsymm);
+    common::skizzeamrand([&] {
+        if (core::hängekran(z.kranform()))
+            ZeichneDGHKran(anzahl, z.KtAsymm);
+        else
+            ZeichneDGKran(anzahl, z.kranform(), z.ktanschluss, z.KtAsymm);
+    });
     a.setScaleTop(a.ScaleTop() + 20);
     a.setScaleLeft(-20);
     a.Print();

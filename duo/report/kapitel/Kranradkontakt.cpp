@@ -75,14 +75,14 @@ void radskizzen(core::Krantyp krantyp, int16_t kontakt, int16_t führungalt) {
     const double oben = a.ScaleTop();
     a.setScaleTop(oben - 17);
     if (!core::hängekran(krantyp)) {
-        if (kontakt == 0) project::zeichnelinienprinzip(führungalt);
-        if (kontakt == 1) project::zeichnepunktprinzip();
+        if (kontakt == 0) common::skizzeamrand([&] { project::zeichnelinienprinzip(führungalt); });
+        if (kontakt == 1) common::skizzeamrand([&] { project::zeichnepunktprinzip(); });
     } else {
-        if (kontakt == 0) project::zeichnelinienprinzipHK(führungalt);
-        if (kontakt == 1) project::zeichnepunktprinzipHK(führungalt);
+        if (kontakt == 0) common::skizzeamrand([&] { project::zeichnelinienprinzipHK(führungalt); });
+        if (kontakt == 1) common::skizzeamrand([&] { project::zeichnepunktprinzipHK(führungalt); });
     }
     a.setScaleTop(oben - 62);
-    project::zeichneschubtiefe();
+    common::skizzeamrand([&] { project::zeichneschubtiefe(); });
     a.setScaleTop(oben);
 }
 
@@ -177,13 +177,13 @@ void führungsrollenteil(Berichtszustand& z, const Kranradlesung& k, const Kranr
     const bool kontaktfelder = core::hängekran(krantyp) && hkttyp && *hkttyp > 1;
     const int16_t code = r.kontakt - 2;  // 2 line, 3 point
     if (!core::hängekran(krantyp))
-        project::zeichneFRLinie();
+        common::skizzeamrand([&] { project::zeichneFRLinie(); });
     else if (hkttyp && !kontaktfelder)
-        project::zeichneFRHK(1);
+        common::skizzeamrand([&] { project::zeichneFRHK(1); });
     else if (kontaktfelder && gelesen(30))
-        project::zeichneFRHK(code);
+        common::skizzeamrand([&] { project::zeichneFRHK(code); });
     a.setScaleTop(oben - y0 - 35);
-    project::zeichneschubtiefe();
+    common::skizzeamrand([&] { project::zeichneschubtiefe(); });
     a.setScaleTop(oben);
     a.setCurrentY(y0);
 
@@ -208,7 +208,7 @@ void führungsrollenteil(Berichtszustand& z, const Kranradlesung& k, const Kranr
     a.Print();
     float y = float(a.CurrentY());
     druckexy(70, y, drucktext(10));
-    druckexy(120, y, "HBW [N/mm**2]");
+    druckexy(120, y, project::härtekopf());
     y = float(a.CurrentY());
     if (gelesen(29)) druckexy(70, y, r.werkstoff);
     if (gelesen(22)) druckexy(130, y, r.hbw);

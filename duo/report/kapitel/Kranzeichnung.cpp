@@ -578,16 +578,19 @@ void zeichnekranausgabe(Berichtszustand& z) {
     a.setScaleLeft(-20);
     a.setFontSize(14);
     a.Print();
+    // The views from the text margin; where they would reach past the footer frame (the end
+    // stops beyond the eight-wheel crane's long end carriage) they are drawn smaller, and the
+    // scale says so.
+    const auto basis = basisdatenlesen(*laufdateien(z));
+    const double f = common::skizzeamrand([&] {
+        stirnansicht(*m);
+        if (basis) brückenansicht(*m, core::textzuzahl(basis->textf[8]));
+    });
+    a.setFontSize(14);
     common::druckexy(
         10, 20,
-        "M = 1:" + core::formatMaskSingle(1 / m->s, "###,###,##0.0", common::systemZahlenformat()));
-    // The views begin 1.5 mm further left than the text, so that the end stops beyond a long
-    // end carriage (the eight-wheel crane's) stay inside the footer frame.
-    a.setScaleLeft(-18.5);
-    stirnansicht(*m);
-    if (const auto b = basisdatenlesen(*laufdateien(z)))
-        brückenansicht(*m, core::textzuzahl(b->textf[8]));
-    a.setScaleLeft(-20);
+        "M = 1:" + core::formatMaskSingle(1 / (m->s * static_cast<float>(f)), "###,###,##0.0",
+                                          common::systemZahlenformat()));
 }
 
 }  // namespace torvel::duo::bericht

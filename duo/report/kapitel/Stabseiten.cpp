@@ -41,7 +41,7 @@ void skizze(double tiefer, double links, Skizze zeichnen) {
     a.setScaleTop(a.ScaleTop() - tiefer);
     a.setScaleLeft(links);
     a.Print();
-    zeichnen();
+    common::skizzeamrand(zeichnen);
     a.setScaleTop(a.ScaleTop() + tiefer);
 }
 

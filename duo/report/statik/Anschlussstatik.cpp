@@ -8,6 +8,7 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "common/Umbruch.h"
 #include "duo/compute/anschluss/Anschluss.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/report/statik/Faktorenlegende.h"
@@ -50,6 +51,7 @@ class Anschlussdruck {
     void beschriftung(const Anschlussdurchgang& p);
     void legende(const Anschlussdurchgang& p);
     void linien(const Anschlussdurchgang& p);
+    double höhe(const Anschlussdurchgang& p) const;
 
     int16_t anzahlkatzen() const { return d_.kran.anzahlkatzen; }
     std::span<const project::Katzwerte> katzen() const {
@@ -67,6 +69,9 @@ class Anschlussdruck {
     const project::Anschlusswerte& a_;
     bool nurmax_;
     std::string basisname_, fehlertext0_;
+    // The height of the last block's head (title, legend, forces) as printed on one page; 0
+    // before the first.
+    double kopfhöhe_ = 0;
 };
 
 void Anschlussdruck::kopf(int e) {
@@ -144,6 +149,7 @@ void Anschlussdruck::ende(int e, const Anschlussende& n) {
             if (p.gruppe != g) continue;
             fehlertext0_ = basisname_ + " " + kombinationsname(p.gruppe, p.nummer);
             project::kombinationsumbruch(240, 250);
+            const common::Blockhalt halt(höhe(p));
             durchgang(p);
         }
     }
@@ -217,8 +223,27 @@ void Anschlussdruck::linien(const Anschlussdurchgang& p) {
     project::punktblock(y, p, ziel);
 }
 
+// The head as the block before printed it, or counted by its lines (an empty line and the
+// title at 14 points, two legend lines and an empty one at 9, the forces' header and row), and
+// the proof lines.
+double Anschlussdruck::höhe(const Anschlussdurchgang& p) const {
+    double kopf = kopfhöhe_;
+    if (kopf == 0) {
+        auto& a = ausgabe();
+        const double größe = a.FontSize();
+        for (const auto& [pt, zeilen] : {std::pair{14.0, 2}, {9.0, 3}, {10.0, 1}, {12.0, 1}}) {
+            a.setFontSize(pt);
+            kopf += zeilen * a.TextHeight();
+        }
+        a.setFontSize(größe);
+    }
+    // A line to spare: a head may hold one line more than the one before (a second pass).
+    return kopf + project::linienhöhe(p, nurmax_) + 5;
+}
+
 void Anschlussdruck::durchgang(const Anschlussdurchgang& p) {
     auto& a = ausgabe();
+    const double anfang = a.CurrentY();
     a.setFontSize(14);
     zeile();
     beschriftung(p);
@@ -228,6 +253,7 @@ void Anschlussdruck::durchgang(const Anschlussdurchgang& p) {
     schnittkraftkopf(layout());
     const auto y = static_cast<float>(a.CurrentY());
     schnittkraftzeile6(y, p.T, static_cast<int16_t>(p.zeile));
+    if (a.CurrentY() > anfang) kopfhöhe_ = a.CurrentY() - anfang;
     linien(p);
 }
 

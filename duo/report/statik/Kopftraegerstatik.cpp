@@ -1,13 +1,16 @@
 #include "duo/report/statik/Kopftraegerstatik.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "common/Fenster.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "common/Umbruch.h"
 #include "core/NumberFormat.h"
 #include "duo/report/statik/Beulnachweisausgabe.h"
 #include "duo/report/statik/Faktorenlegende.h"
@@ -89,7 +92,8 @@ class Nachweis {
     void endträger(const Kopfträgerende& ende, int16_t& inhaltzähler);
 
   private:
-    void durchgang(const Kopfträgerdurchgang& p);
+    // letzter: the end's last combination, whose last part never stands alone on a page.
+    void durchgang(const Kopfträgerdurchgang& p, bool letzter);
     void beschriftung(const Kopfträgerdurchgang& p);
     void abschnitt(const Kopfträgerdurchgang& d, int p);
     void beulen(const Kopfträgerlinien& l);
@@ -109,9 +113,13 @@ class Nachweis {
     const Kopfträgerbeweis& b_;
     int n_ = 1;
     std::string fehlertext0_;
+    // The last combination's head with its first section (0) and its sections 2 to 5 as
+    // printed on one page [mm].
+    std::array<double, 6> abschnitthöhen_{};
 };
 
 void Nachweis::endträger(const Kopfträgerende& ende, int16_t& inhaltzähler) {
+    abschnitthöhen_ = {};
     auto& a = ausgabe();
     const int n = ende.n;
     n_ = n;
@@ -145,14 +153,19 @@ void Nachweis::endträger(const Kopfträgerende& ende, int16_t& inhaltzähler) {
     zeile();
     for (int16_t g = gruppeA; g <= gruppeC; ++g) {
         project::kombinationsgruppenabstand();
-        project::kombinationsgruppentitel(g);
-        zeile();
+        {
+            // The title goes on with its first combination's head where that moves on.
+            const double h = abschnitthöhen_[0];
+            const common::Blockhalt titel(h > 0 ? 3 * ausgabe().TextHeight() + h + 5 : 0);
+            project::kombinationsgruppentitel(g);
+            zeile();
+        }
         for (const Kopfträgerdurchgang& p : ende.durchgänge) {
             if (p.gruppe != g) continue;
             // Groups A and B name their slot before the first pass, group C in its label.
             if (g != gruppeC && p.erster) setzefehlertext(p.gruppe, p.nummer);
             if (!p.erster) umbruch(240);
-            durchgang(p);
+            durchgang(p, &p == &ende.durchgänge.back());
         }
     }
 }
@@ -212,7 +225,7 @@ void Nachweis::beschriftung(const Kopfträgerdurchgang& p) {
     }
 }
 
-void Nachweis::durchgang(const Kopfträgerdurchgang& p) {
+void Nachweis::durchgang(const Kopfträgerdurchgang& p, bool letzter) {
     auto& a = ausgabe();
     a.setFontSize(14);
     if (!(p.erster && p.nummer == 1)) zeile();
@@ -220,6 +233,33 @@ void Nachweis::durchgang(const Kopfträgerdurchgang& p) {
     // buffer travel of C4.
     const bool puffer = p.gruppe == gruppeC && (p.nummer == 5 || p.nummer == 6);
     project::kombinationsumbruch(240, 240, puffer ? 1 : 0);
+    // Part 0 is the head with the first section, then each further section its own part: each
+    // kept on one page as high as the last combination's was, with a line to spare. In the
+    // end's last combination the part before the last goes on with it where the last would
+    // stand alone.
+    std::vector<int> teile{0};
+    for (int k = 1; k <= 5; ++k)
+        if (p.linien[static_cast<std::size_t>(k)]) teile.push_back(k);
+    if (teile.size() > 1) teile.erase(teile.begin() + 1);
+    const auto höhe = [&](std::size_t i) {
+        return abschnitthöhen_[static_cast<std::size_t>(teile[i])];
+    };
+    std::optional<common::Blockhalt> halt;
+    double anfang = 0;
+    std::size_t teil = 0;
+    const auto halten = [&](std::size_t i) {
+        halt.reset();
+        if (letzter && i + 2 == teile.size() && höhe(i + 1) > 0)
+            common::vorletzterblock(höhe(i), common::körperende - höhe(i + 1) - 5);
+        halt.emplace(höhe(i) > 0 ? höhe(i) + 5 : 0);
+        anfang = a.CurrentY();
+        teil = i;
+    };
+    const auto messen = [&] {
+        if (a.CurrentY() > anfang)
+            abschnitthöhen_[static_cast<std::size_t>(teile[teil])] = a.CurrentY() - anfang;
+    };
+    halten(0);
     beschriftung(p);
     if (!p.geprüft) return;
     if (p.pufferweg)
@@ -235,8 +275,17 @@ void Nachweis::durchgang(const Kopfträgerdurchgang& p) {
     faktorenlegende(p.gruppe, p.nummer, f, 1);
     umbruch(250);
     a.setFontSize(12);
-    for (int k = 1; k <= 5; ++k)
-        if (p.linien[static_cast<std::size_t>(k)]) abschnitt(p, k);
+    bool erster = true;
+    for (int k = 1; k <= 5; ++k) {
+        if (!p.linien[static_cast<std::size_t>(k)]) continue;
+        if (!erster && teil + 1 < teile.size()) {
+            messen();
+            halten(teil + 1);
+        }
+        erster = false;
+        abschnitt(p, k);
+    }
+    messen();
 }
 
 void Nachweis::abschnitt(const Kopfträgerdurchgang& d, int p) {

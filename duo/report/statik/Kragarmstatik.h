@@ -5,7 +5,7 @@
 // plate-buckling lines, printed on the report's output object.
 #include <cstdint>
 
-#include "duo/compute/rahmen/Elementlasten.h"
+#include "duo/compute/rahmen/Rahmen.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/compute/traeger/Traeger.h"
 #include "duo/report/Berichtszustand.h"

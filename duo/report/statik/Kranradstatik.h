@@ -7,7 +7,7 @@
 #include <string>
 
 #include "duo/compute/raeder/Raeder.h"
-#include "duo/compute/rahmen/Elementlasten.h"
+#include "duo/compute/rahmen/Rahmen.h"
 #include "duo/files/Raddateien.h"
 #include "duo/report/Berichtszustand.h"
 #include "duo/report/kapitel/Kranradwerte.h"

@@ -11,7 +11,7 @@
 #include "common/Module2.h"
 #include "common/Systemformat.h"
 #include "core/FileLookup.h"
-#include "duo/compute/rahmen/Rahmenberechnung.h"
+#include "duo/compute/rahmen/Rahmen.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/files/Traeger2bildung.h"
 #include "duo/report/Berichtsbasisdaten.h"

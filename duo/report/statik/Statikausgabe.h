@@ -4,7 +4,7 @@
 // fixed order, with the contents entries of the connection and wheel sections.
 #include <cstdint>
 
-#include "duo/compute/rahmen/Rahmenargumente.h"
+#include "duo/compute/rahmen/Rahmen.h"
 #include "duo/report/Berichtszustand.h"
 
 namespace torvel::duo::statik {

@@ -8,6 +8,7 @@
 #include "common/Form2.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "common/Umbruch.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/compute/traeger/Traeger.h"
 #include "duo/report/statik/Faktorenlegende.h"
@@ -34,6 +35,8 @@ using common::drucktext;
 constexpr int16_t meldungAnfahren = 190;  // negative starting acceleration against the wind
 constexpr int16_t meldungBeulfeld = 988;  // transverse panel shorter than half its depth
 constexpr int fehlerLokal = 367;          // failure-list text of the local flange lines
+constexpr int16_t textSAnSchiene = 500;   // B5: the rail whose flange guides
+constexpr int16_t textUmgekehrt = 501;    // B5: the lateral actions turned
 
 void zeile(const std::string& text = {}) {
     ausgabe().setCurrentX(0);
@@ -41,6 +44,16 @@ void zeile(const std::string& text = {}) {
 }
 
 void umbruch(int16_t grenze) { project::umbruchzeile(grenze); }
+
+// The B5 variant under its label: where the guide force acts, and whether the lateral actions
+// are turned.
+std::string schräglaufvariantetext(const Schräglaufvariante& v, int16_t führung) {
+    std::string text = v.führungsschiene != 0
+                           ? drucktext(textSAnSchiene) + " " + std::to_string(v.führungsschiene)
+                           : drucktext(führung == 1 ? 121 : 122);
+    if (v.sinn < 0) text += ", " + drucktext(textUmgekehrt);
+    return "    " + text;
+}
 
 class Nachweis {
   public:
@@ -72,10 +85,12 @@ class Nachweis {
 
     int16_t i_ = 1;
     std::string fehlertext0_, infotext_;
+    double blockhöhe_ = 0;  // the last combination block's height on one page [mm]
 };
 
 void Nachweis::brücke(const Trägerbrückenwerte& b, int16_t& deltasumme) {
     i_ = b.brücke;
+    blockhöhe_ = 0;
     inhalt(i_, deltasumme);
     überschrift(i_);
     radlasten(b);
@@ -150,7 +165,12 @@ void Nachweis::kombination(const Trägerkombinationswerte& k) {
         a.setFontSize(14);
         if (k.nummer > 1) zeile();
         umbruch(230);
+        // Kept on one page with its tail (welds, buckling): as high as the block before it
+        // printed on one page, with a line to spare.
+        const common::Blockhalt halt(blockhöhe_ > 0 ? blockhöhe_ + 5 : 0);
+        const double anfang = a.CurrentY();
         richtungszeile(k, k.richtungen[n]);
+        if (a.CurrentY() > anfang) blockhöhe_ = a.CurrentY() - anfang;
     }
 }
 
@@ -158,6 +178,10 @@ void Nachweis::richtungszeile(const Trägerkombinationswerte& k, const Trägerri
     auto& a = ausgabe();
     const int16_t g = k.gruppe, c = k.nummer;
     beschriftungdrucken(g, c, r.zeile, i_, k.a, k.a1);
+    if (r.schräglauf) {
+        a.setFontSize(12);
+        zeile(schräglaufvariantetext(*r.schräglauf, d_.führung));
+    }
     legende(k, r.vorzeichen);
 
     umbruch(250);
@@ -169,6 +193,7 @@ void Nachweis::richtungszeile(const Trägerkombinationswerte& k, const Trägerri
 
     const char buchstabe = static_cast<char>('A' + g - 1);
     std::string nummer = std::to_string(c);
+    if (g == gruppeB && c == 9) nummer = "5";
     if (g == gruppeC && c == 5) nummer = "4";
     if (g == gruppeC && c == 3) nummer = "3 (stat.)";
     if (g == gruppeC && c == 4) nummer = "3 (dyn.)";
@@ -233,6 +258,8 @@ std::string richtungstext(int16_t gruppe, int16_t nummer, int zeile, int16_t br�
         if (bremse) return "A" + nr + " (" + drucktext(23) + (r14 ? " - X )" : " + X )");
         return "A" + nr + " (" + drucktext(22) + (r14 ? " + X)" : " - X )");
     }
+    if (gruppe == gruppeB && nummer == 9)
+        return "B5 (" + drucktext(166) + (r14 ? " + X)" : " - X)");
     if (gruppe == gruppeB) {
         const bool eins = brücke == 1;
         if (bremse) return "B" + nr + " (" + drucktext(23) + (eins ? " + X)" : " - X)");

@@ -72,7 +72,7 @@ TEST_F(AuftragsdatenTest, SampleClassesSpectrumPathsTestLoadsAndRail) {
     int prozent = 0;
     for (const auto& op : drucker->ops()) prozent += op.text == "  %";
     EXPECT_EQ(prozent, 3);
-    EXPECT_NE(daneben("Anzahl der Beschleunigungen", "Klasse P:  P0"), nullptr);
+    EXPECT_NE(daneben("Klasse der Beschleunigungsanzahl", "Klasse P:  P0"), nullptr);
     EXPECT_NE(drucker->findText("Klasse A:  A7"), nullptr);
     EXPECT_NE(daneben("Kran", "40"), nullptr);
     EXPECT_NE(daneben("Heben", "Klasse :  Dh4"), nullptr);
@@ -115,7 +115,7 @@ TEST_F(AuftragsdatenTest, NoSpectrumThenTheAClassFollowsTheQLine) {
     const DrawOp* a = drucker->findText("Klasse A:  A7");
     ASSERT_TRUE(q && a);
     // One empty line of size 14 between them, as between the A and the P lines.
-    EXPECT_NEAR(a->y - q->y, drucker->findText("Anzahl der Beschleunigungen")->y - a->y, 1e-6);
+    EXPECT_NEAR(a->y - q->y, drucker->findText("Klasse der Beschleunigungsanzahl")->y - a->y, 1e-6);
 }
 
 TEST_F(AuftragsdatenTest, MissingBaseDataEndsAfterTheCyclesLabel) {

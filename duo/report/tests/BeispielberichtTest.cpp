@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <exception>
@@ -175,6 +176,75 @@ TEST_F(Schraeglaufbericht, GirderTwoConnectionTakesTheOtherRailsGuideForce) {
     const double schräglauf = B5[0] - (1.16 * G[0] + 1.22 * H[0]);
     EXPECT_NEAR(std::abs(schräglauf), 16.38 * 32.87 / 10.90, 0.015 * 49.40);
     EXPECT_LT(std::abs(schräglauf), 1.16 * 32.87 * (2184.19 + 907.905) / 2184.19);
+}
+
+// The girders in skewing B5 of `Zweiträger`, free body of the half bridge cut at mid-span.
+// The skew load of a direction is one pair of opposite lateral forces F along the line of the
+// two leading wheels (the trailing wheels carry nothing and the moment row is 0, h = a): +X
+// wheels 1.2 and 2.2 on the girder-2 side, -X wheels 1.1 and 2.1 on the girder-1 side. The
+// half with end carriage 1 takes -F (or +F) at its leading wheel and nothing else along the
+// girders, so the girders' axial forces at the cut balance it: N1 + N2 = F, whatever the
+// girders' end moments take. Each girder proves the skew table of the trolleys at the side of
+// its own number, as its connection does (runway chapter; the static run's wheel loads
+// differ by up to 0.5 %):
+//   trolleys at side 1: +X HS1.2 33.18, HS2.2 10.59; -X HS1.1 33.77, HS2.1 11.17;
+//   trolleys at side 2: +X HS1.2 10.90, HS2.2 32.87; -X HS1.1 11.49, HS2.1 33.45.
+// With the flange of rail 1 guiding, wheel 1.y passes HS1.y - S = -HS2.y: F = HS2.y, sign -;
+// with rail 2 guiding it passes its own HS1.y: F = HS1.y, sign +; the turned sense and the
+// table of side 1 (its forces carry the other sign) change the sign. A girder's share of the unit
+// pair is N/F, the same in every variant of the frame (linear), so n1 + n2 = 1 holds for the shares
+// of the two girders' printed variants: N(B5) - 1.16·N(Eigengewicht) - 1.22·N(Hublast)
+// = 1.16·σ·F·n. Printed: +X girder 1 11.59 kN (rail 2, F 33.18), girder 2 -49.54 (rail 1, F 32.87):
+// shares 0.301 and -1.299 with these signs, |sum| 0.998; -X the mirror. Girder 2's 49.54 is the
+// skew part its connection takes (49.40). Girder 2 at +X, by the lever of the pair about girder 1's
+// axis with no end moments, takes at most (u + l)/u = (2184.19 + 907.905)/2184.19 = 1.4157 of F.
+// Before the girders proved skewing, neither girder printed B5.
+TEST_F(Schraeglaufbericht, GirdersTakeTheSkewPairAsAxialForces) {
+    beispielprojekt("Zweiträger");
+    fs::create_directories(haupt.z.pathben);
+    mitlöser();
+    // A block moved whole to a new page starts after the form feed.
+    std::string text = pdfseiten(haupt.z.pathben / "Traeger.pdf", {8});
+    std::ranges::replace(text, '\f', '\n');
+    ASSERT_FALSE(text.empty());
+    const double γ = 1.16;
+    // HS of the wheel y of rail x, trolleys at side i: [i - 1][x - 1][y - 1].
+    const double HS[2][2][2] = {{{33.77, 33.18}, {11.17, 10.59}}, {{11.49, 10.90}, {33.45, 32.87}}};
+    for (const bool plus : {true, false}) {
+        const std::string kombi = plus ? "\nB5 (Schräglauf + X)\n" : "\nB5 (Schräglauf - X)\n";
+        SCOPED_TRACE(kombi);
+        const int rad = plus ? 2 : 1;
+        double anteile = 0;
+        for (int b = 1; b <= 2; ++b) {
+            SCOPED_TRACE(b);
+            const std::string kapitel = "Statische Festigkeit\n Träger " + std::to_string(b);
+            ASSERT_NE(text.find(kapitel), std::string::npos);
+            const auto G = zeilenach(text, kapitel, "Grundlastfälle", "Eigengewicht");
+            const auto H = zeilenach(text, kapitel, "Grundlastfälle", "Hublast");
+            const auto B5 = zeilenach(text, kapitel, kombi);
+            ASSERT_EQ(G.size(), 6u);
+            ASSERT_EQ(H.size(), 6u);
+            ASSERT_EQ(B5.size(), 7u);  // with R
+            // The variant under the label: the guiding rail and the sense.
+            const auto k = text.find(kombi, text.find(kapitel)) + kombi.size();
+            const std::string variante = text.substr(k, text.find('\n', k) - k);
+            const bool schiene1 = variante.find("S an Schiene 1") != std::string::npos;
+            ASSERT_TRUE(schiene1 || variante.find("S an Schiene 2") != std::string::npos)
+                << variante;
+            const double sinn = variante.find("umgekehrt") != std::string::npos ? -1 : 1;
+            const double F = schiene1 ? HS[b - 1][1][rad - 1] : HS[b - 1][0][rad - 1];
+            // The table of side 1 carries the wheel forces negative and S positive, that of
+            // side 2 the other way round.
+            const double σ = sinn * (schiene1 ? -1 : 1) * (b == 1 ? -1 : 1);
+            const double N = B5[0] - (1.16 * G[0] + 1.22 * H[0]);
+            anteile += N / (γ * σ * F);
+            if (b == (plus ? 2 : 1)) {
+                EXPECT_GT(std::abs(N), 0.8 * γ * F);
+                EXPECT_LT(std::abs(N), 1.4157 * γ * F);
+            }
+        }
+        EXPECT_NEAR(std::abs(anteile), 1, 0.01);
+    }
 }
 
 constexpr const char* v2025 = "EN 13001-3-1 : 2025";

@@ -35,7 +35,12 @@ inline std::vector<double> kopfträgerschnitt(const std::string& text, int kt,
                                              const std::string& kombi, int schnitt) {
     const auto a = text.find("\nKopfträger " + std::to_string(kt) + "\nRadstellungen");
     const auto k = text.find("\n" + kombi + "\n", a);
-    const auto s = text.find("\nSchnitt " + std::to_string(schnitt) + ":", k);
+    // The section's heading begins a line, or a page (behind its form feed).
+    const std::string kopf = "Schnitt " + std::to_string(schnitt) + ":";
+    auto s = text.find(kopf, k);
+    while (s != std::string::npos && text[s - 1] != '\n' && text[s - 1] != '\f')
+        s = text.find(kopf, s + 1);
+    if (s != std::string::npos) --s;
     if (a == std::string::npos || k == std::string::npos || s == std::string::npos) return {};
     const auto z = text.find('\n', text.find('\n', s + 1) + 1) + 1;
     std::istringstream zeile(text.substr(z, text.find('\n', z) - z));

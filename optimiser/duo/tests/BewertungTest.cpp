@@ -266,6 +266,42 @@ TEST(Nachweis, GirdersExchangedGiveTheSamePointChecks) {
     EXPECT_TRUE(irgendeins);  // the forces are large enough to matter
 }
 
+// Rail over the middle of the box (code 31, no stiffeners): each web's top panel meets the
+// wheel's transverse stress with its own reduction factor, so webs exchanged exchange their
+// interactions. Web 1 bent (top -70, bottom +70), web 2 compressed (top -70, bottom -35): the
+// two panels have different slenderness and so different factors. Before, web 1 took web 2's.
+TEST(Nachweis, RailOverTheMiddleEachWebTakesItsOwnPanelFactor) {
+    Fall f;
+    f.r->QUERSCHNITTSTYP = 31;
+    f.r->SCHOTTABSTAND = 2000;
+    f.a->KRANTYP = core::Krantyp::zweiträger;
+    section::Einheitsspannungen C;
+    Nachweisdaten d = duenneWebs(C);
+    C.leeren();
+    d.NPUNKTE = 9;
+    d.HS = 1000;
+    d.TS1 = d.TS2 = 6;
+    // Points 2, 3 web 1 bottom and top; 6, 7 web 2 bottom and top, girder 1 only (My row).
+    const auto webs = [&](float s2, float s3, float s6, float s7) {
+        C.leeren();
+        C(5, 2) = s2, C(5, 3) = s3, C(5, 6) = s6, C(5, 7) = s7;
+        C(5, 4) = C(5, 8) = C(5, 9) = 0.5f * (s3 + s7);
+        Schnittgroessen F;
+        F(1, 5) = 1;
+        F(1, 7) = 60000;  // wheel load [N]: 0.5 · 60000 / (600 · 6) = 8.3 N/mm² on each web
+        Verletzungen v;
+        Pruefer p(&v);
+        NACHWEIS(*f.r, *f.a, F, d, Nachweisart::Endstufe, p);
+        return std::pair{v(8), v(9)};
+    };
+    const auto [a8, a9] = webs(70, -70, -35, -70);
+    const auto [b8, b9] = webs(-35, -70, 70, -70);
+    EXPECT_GT(a8 + a9, 0.0f);  // the interaction of the compressed web exceeds 1
+    EXPECT_NE(a8, a9);
+    EXPECT_NEAR(a8, b9, 1e-5f);
+    EXPECT_NEAR(a9, b8, 1e-5f);
+}
+
 // Fatigue: a limit of 0 skips its kind; the wheel-load kind 3 is Q7 / (ZUSATZFAKTOR·l·TS1),
 // and for codes below 10, which have no load-spread length, it is skipped.
 TEST(Ermuedung, WheelLoadKindAndSkippedKinds) {

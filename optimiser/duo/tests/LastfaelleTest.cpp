@@ -211,13 +211,15 @@ TEST(Funktional, AccelerationsPerCandidateAndBuffer) {
     EXPECT_NEAR(wind.BREMSWIND, (12 - W) * 1000 / m1, 1e-5);
     EXPECT_LE(wind.BREMSWIND, wind.BESCHLMAX);
 
-    // Exponent 0.5: the buffer force is linear in the stroke.
+    // Exponent 0.5: the buffer force is linear in the stroke. The whole crane mass meets the
+    // buffers: the load-handling devices' mass of the order is not in the crane mass, so it is
+    // not taken off (before, it was, and the impact came out too small).
     a->PUFFERKONST = 100;
     a->PUFFEREXP = 0.5f;
     a->PUFFERV2 = 0.25f;
     a->PUFFERABZUG = 1000;
     const double mb = 5000 + 2 * 10000 / 9.81;
-    const double energie = (mb - 1000) * 0.25 / 2;
+    const double energie = mb * 0.25 / 2;
     const double hub = std::sqrt(energie / (0.5 * 100));
     EXPECT_NEAR(PUFFER(*a, 1.0f), 2 * (100 * hub / 1000) / mb * 1000, 1e-5);
 }

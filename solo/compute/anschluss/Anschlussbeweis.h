@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "project/compute/Anschlusszeilenbefund.h"
-#include "solo/compute/analyse/Kernfelder.h"
-#include "solo/compute/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/analyse/Analyse.h"
 #include "solo/compute/anschluss/Anschlussvorbereitung.h"
 #include "solo/compute/statik/Statik.h"
 

@@ -4,8 +4,5 @@
 // that the rest of the program includes. Plain C++.
 
 #include "solo/compute/ermuedung/Ermuedungsdaten.h"
-#include "solo/compute/ermuedung/Ermuedungsdetails.h"
 #include "solo/compute/ermuedung/Ermuedungskapitel.h"
-#include "solo/compute/ermuedung/Ermuedungslasten.h"
-#include "solo/compute/ermuedung/Ermuedungstraeger.h"
 #include "solo/compute/ermuedung/Tragwerksermuedung.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/Querschnittscode.h"
-#include "solo/compute/analyse/Rahmenformeln.h"
+#include "solo/compute/analyse/Analyse.h"
 #include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo::ermuedung {

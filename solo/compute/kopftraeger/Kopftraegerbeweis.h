@@ -13,8 +13,7 @@
 #include "project/compute/Kopftraegerpruefung.h"
 #include "project/compute/Punktspannung.h"
 #include "project/files/Kopftraegerleser.h"
-#include "solo/compute/analyse/Kernfelder.h"
-#include "solo/compute/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/analyse/Analyse.h"
 #include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo::statik {

@@ -5,10 +5,7 @@
 // Plain C++.
 #include <cstdint>
 
-#include "solo/compute/analyse/Endwind.h"
-#include "solo/compute/analyse/Lastfall.h"
-#include "solo/compute/analyse/Rahmen.h"
-#include "solo/compute/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/analyse/Analyse.h"
 #include "solo/compute/statik/Statik.h"
 #include "solo/files/Kranradlasten.h"
 

@@ -22,7 +22,7 @@
 #include "project/files/Basisdatei.h"
 #include "project/files/Girderpfad.h"
 #include "project/files/Krandatenfolge.h"
-#include "solo/compute/analyse/Rahmenformeln.h"
+#include "solo/compute/analyse/Analyse.h"
 #include "solo/files/Girder.h"
 #include "solo/files/Krandaten.h"
 #include "solo/files/Laufkatzen.h"

@@ -33,6 +33,7 @@ struct Terme {
     std::array<double, 3> hub{};  // row 2 + i
     bool windB5 = false;          // −1.22 row 11 + 1.16 skewing row after the trolleys
     int schräglauf = 9;           // the skewing row
+    double sinn = 1;              // −1: the skewing row reversed
 };
 
 void zeilenbilden(const Kombinationsdaten& d, Schnittkrafttabelle& t, float a, const Terme& f) {
@@ -57,7 +58,7 @@ void zeilenbilden(const Kombinationsdaten& d, Schnittkrafttabelle& t, float a, c
             }
             if (f.windB5) {
                 add(p, -1.22 * t(k, 11));
-                add(p, 1.16 * t(k, f.schräglauf));
+                add(p, f.sinn * 1.16 * t(k, f.schräglauf));
             }
             p = static_cast<float>(p * static_cast<double>(d.kran.risikobeiwert));
         }
@@ -181,9 +182,10 @@ void winkelkatzgleich(Winkelkatzwerte& w, double D, double H) {
 }  // namespace
 
 void kombiB5(const Kombinationsdaten& d, Schnittkrafttabelle& t, Winkelkatzwerte& w,
-             int schräglaufzeile) {
+             int schräglaufzeile, int sinn) {
     Terme f;
     f.schräglauf = schräglaufzeile;
+    f.sinn = sinn;
     f.kran = 1.16;
     f.günstig = 0.97;
     f.nurKrantyp2 = true;

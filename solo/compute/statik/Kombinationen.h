@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/Krantyp.h"
-#include "solo/compute/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/analyse/Analyse.h"
 
 namespace torvel::solo::statik {
 
@@ -56,9 +56,10 @@ void kombiB1(const Kombinationsdaten& d, Schnittkrafttabelle& t, float kranbesch
              Winkelkatzwerte& w);
 void kombiB3(const Kombinationsdaten& d, Schnittkrafttabelle& t, float kranbeschleunigung,
              float& katzfaktor, Winkelkatzwerte& w);
-// schräglaufzeile: the skewing row it takes, 9 or, for the other guiding role, 17.
+// schräglaufzeile: the skewing row it takes, 9 or, for the other guiding role, 17; sinn −1
+// takes it reversed, the crane skewing the other way.
 void kombiB5(const Kombinationsdaten& d, Schnittkrafttabelle& t, Winkelkatzwerte& w,
-             int schräglaufzeile = 9);
+             int schräglaufzeile = 9, int sinn = 1);
 // katzfaktor becomes Φ2C (or Φ2) of the governing trolley; row 16 has no torsion.
 void kombiC1(const Kombinationsdaten& d, Schnittkrafttabelle& t, float& katzfaktor,
              Winkelkatzwerte& w);

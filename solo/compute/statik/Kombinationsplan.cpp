@@ -47,9 +47,18 @@ bool kombinationgebaut(const Kombinationsplan& p, int16_t gruppe, int16_t lfinde
 
 std::vector<Schräglaufrolle> kombinationsvarianten(const Kombinationsplan& p, int16_t gruppe,
                                                    int16_t lfindex) {
-    if (gruppe != 2 || lfindex != 9 || p.führung != 0) return {Schräglaufrolle{}};
-    return {{p.kt, 9},
-            {static_cast<int16_t>(3 - p.kt), Schnittkrafttabelle::schräglaufandererail}};
+    if (gruppe != 2 || lfindex != 9) return {Schräglaufrolle{}};
+    std::vector<Schräglaufrolle> v;
+    for (const int16_t sinn : {1, -1}) {
+        if (p.führung != 0) {
+            v.push_back({0, 9, sinn});
+            continue;
+        }
+        v.push_back({p.kt, 9, sinn});
+        v.push_back({static_cast<int16_t>(3 - p.kt), Schnittkrafttabelle::schräglaufandererail,
+                     sinn});
+    }
+    return v;
 }
 
 bool gruppenbeschleunigung(const Kombinationswerte& w, Kombinationszustand& z) {
@@ -81,7 +90,7 @@ void kombinationbauen(Nachweisteil teil, const Kombinationswerte& w, Kombination
     if (z.gruppe == 2) {
         if (z.lfindex == 1) kombiB1(d, t, z.accw, z.R);
         if (z.lfindex == 3) kombiB3(d, t, z.beschleunigungw, z.filast, z.R);
-        if (z.lfindex == 9) kombiB5(d, t, z.R, z.rolle.zeile);
+        if (z.lfindex == 9) kombiB5(d, t, z.R, z.rolle.zeile, z.rolle.sinn);
         return;
     }
     switch (nummer) {

@@ -8,7 +8,7 @@
 
 #include "core/Krantyp.h"
 #include "project/compute/Legendenfaktoren.h"
-#include "solo/compute/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/analyse/Analyse.h"
 #include "solo/compute/statik/Kombinationen.h"
 
 namespace torvel::solo::statik {
@@ -31,11 +31,13 @@ struct Kombinationsplan {
 int16_t kombinationsanzahl(const Kombinationsplan& p, int16_t gruppe);
 // Whether running number lfindex of the group is built, labelled and proved.
 bool kombinationgebaut(const Kombinationsplan& p, int16_t gruppe, int16_t lfindex);
-// A variant of a combination: B5 on wheel flanges (führung 0) is built twice, with the skewing
-// row that has the guide force on this end carriage's rail (9) and on the other's (17);
-// führungskraft is the end carriage whose rail takes it (0: one variant, as row 9 has it).
+// A variant of a combination. A crane skews either way, so B5 is built with the skewing row's
+// lateral forces in both senses (sinn +1 as the row has them, −1 reversed); on wheel flanges
+// (führung 0) each sense with the skewing row that has the guide force on this end carriage's
+// rail (9) and on the other's (17). führungskraft is the end carriage whose rail takes it
+// (0: as row 9 has it).
 struct Schräglaufrolle {
-    int16_t führungskraft = 0, zeile = 9;
+    int16_t führungskraft = 0, zeile = 9, sinn = 1;
 };
 std::vector<Schräglaufrolle> kombinationsvarianten(const Kombinationsplan& p, int16_t gruppe,
                                                    int16_t lfindex);

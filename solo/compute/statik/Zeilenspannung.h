@@ -4,7 +4,7 @@
 
 #include "project/compute/Punktspannung.h"
 #include "project/files/Kopftraegerleser.h"
-#include "solo/compute/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/analyse/Analyse.h"
 
 namespace torvel::solo::statik {
 

@@ -10,6 +10,5 @@
 #include "solo/compute/traeger/Steifenbefunde.h"
 #include "solo/compute/traeger/Traegerbemessung.h"
 #include "solo/compute/traeger/Traegerbeulfelder.h"
-#include "solo/compute/traeger/Traegernaehte.h"
 #include "solo/compute/traeger/Vergleichsbefund.h"
 #include "solo/compute/traeger/Winkellokalbefund.h"

@@ -6,7 +6,7 @@
 #include "core/Querschnittscode.h"
 #include "project/compute/Antriebsbeschleunigung.h"
 #include "project/files/Girderpfad.h"
-#include "solo/compute/analyse/Wind.h"
+#include "solo/compute/analyse/Analyse.h"
 #include "solo/files/Girder.h"
 #include "statics/Winkelrad.h"
 

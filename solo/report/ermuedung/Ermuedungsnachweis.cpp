@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 
 #include "common/Module1.h"
 #include "common/Module2.h"
@@ -25,6 +26,8 @@ using core::Krantyp;
 namespace {
 
 constexpr int16_t textKapitel = 201, textSmwerte = 202, textSchweißnähte = 57;
+// The heading of the wheels' sc lines.
+constexpr int16_t textScwerte = 411;
 constexpr int16_t textSdZeile = 217, textEnde = 151, textNichterfüllt = 49;
 constexpr int16_t textNichtnachweisbar = 399, textSummenklasse = 250;
 constexpr int16_t meldungUnvollständig = 21, meldungOhneRadwerte = 246, meldungÜberstand = 265;
@@ -299,6 +302,14 @@ void radundschiene(Lauf& l, int16_t radtext, const Kontakt& c, std::optional<flo
     radurteil(l, FSd, kleiner(rad, schiene), "#####.0##");
 }
 
+// A proof whose sc values are not all above 0 is not made: its line says why.
+bool ohnesc(Lauf& l, std::initializer_list<float> sc) {
+    if (std::ranges::all_of(sc, [](float s) { return s > 0; })) return false;
+    aus().setFontSize(14);
+    project::nichtnachgewiesen(l.z, l.fehlertext0, project::textOhneSc);
+    return true;
+}
+
 void kranräder(Lauf& l, const Ermüdungskapitel& k, const Ermüdungslasten& L, bool details) {
     const Kranradteil& r = k.kranrad;
     float Fradmax = r.Fradmax, Frollenmax = r.Frollenmax;
@@ -316,24 +327,27 @@ void kranräder(Lauf& l, const Ermüdungskapitel& k, const Ermüdungslasten& L, 
     l.fehlertext0 = common::drucktext(440) + " " + common::drucktext(366);
     a.setFontSize(20);
     a.Print(common::drucktext(440));
-    a.setFontSize(18);
-    a.Print(common::drucktext(textSmwerte));
-    a.setFontSize(14);
-    scline(440, r.sc[1], r.cls[1]);
-    scline(445, r.sc[2], r.cls[2]);
-    if (!details && mitzeilen(k.wege)) project::katzwegetabelle(*k.wege);
-    a.setFontSize(14);
-    a.Print("");
-    a.Print(common::drucktext(459) + "  " + common::zahlAlsText(r.ADKrRad[1]));
-    a.Print(common::drucktext(462) + "  " + common::zahlAlsText(r.ADKrRad[2]) + " %");
-    radundschiene(l, 443, {r.Fuw, r.Fur, r.f1, r.sc[1], r.sc[2]}, Fradmax);
+    if (!ohnesc(l, {r.sc[1], r.sc[2]})) {
+        a.setFontSize(18);
+        a.Print(common::drucktext(textScwerte));
+        a.setFontSize(14);
+        scline(440, r.sc[1], r.cls[1]);
+        scline(445, r.sc[2], r.cls[2]);
+        if (!details && mitzeilen(k.wege)) project::katzwegetabelle(*k.wege);
+        a.setFontSize(14);
+        a.Print("");
+        a.Print(common::drucktext(459) + "  " + common::zahlAlsText(r.ADKrRad[1]));
+        a.Print(common::drucktext(462) + "  " + common::zahlAlsText(r.ADKrRad[2]) + " %");
+        radundschiene(l, 443, {r.Fuw, r.Fur, r.f1, r.sc[1], r.sc[2]}, Fradmax);
+    }
     if (!r.rollen) return;
     a.setFontSize(20);
     a.Print("");
     a.Print("");
     a.Print(common::drucktext(465));
+    if (ohnesc(l, {r.sc[3]})) return;
     a.setFontSize(18);
-    a.Print(common::drucktext(textSmwerte));
+    a.Print(common::drucktext(textScwerte));
     a.setFontSize(14);
     scline(465, r.sc[3], r.cls[3]);
     a.Print("");
@@ -354,6 +368,10 @@ void katzräder(Lauf& l, const Ermüdungskapitel& k, float yvorher) {
     y = zeile();
     common::seitenumbruch(170, y);
     a.Print(common::drucktext(478));
+    if (!r.smc) {
+        ohnesc(l, {0});
+        return;
+    }
     for (std::size_t t = 0; t < k.katzrad.katzen.size() && t < 3; ++t) {
         const Katzradeintrag& e = k.katzrad.katzen[t];
         a.setFontSize(18);
@@ -361,7 +379,8 @@ void katzräder(Lauf& l, const Ermüdungskapitel& k, float yvorher) {
         y = zeile();
         common::seitenumbruch(200, y);
         a.Print(common::drucktext(87) + " T" + std::to_string(t + 1));
-        a.Print(common::drucktext(textSmwerte));
+        if (ohnesc(l, {r.sc[5 + t], r.sc[4]})) continue;
+        a.Print(common::drucktext(textScwerte));
         a.setFontSize(14);
         scline(478, r.sc[5 + t], r.cls[5 + t]);
         scline(270, r.sc[4], r.cls[4]);
@@ -447,14 +466,9 @@ void ermüdungskapitel(Berichtszustand& z, const Ermüdungskapitel& k) {
         summenzeile(l, k);
     }
     const float yvorher = zeile();
-    if (k.kranrad.kranrad) {
-        // Without the wheel page's values the wheel proofs cannot be formed.
-        if (!k.kranrad.smc) return;
-        kranräder(l, k, *L, details);
-    }
-    if (!k.katzrad.katzrad) return;
-    if (!k.kranrad.smc) return;
-    katzräder(l, k, yvorher);
+    // Without the wheel page's values every sc reads 0: each wheel proof says it is not made.
+    if (k.kranrad.kranrad) kranräder(l, k, *L, details);
+    if (k.katzrad.katzrad) katzräder(l, k, yvorher);
 }
 
 }  // namespace torvel::solo::ermuedung

@@ -13,6 +13,7 @@
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"
 #include "project/report/Nachweisdruck.h"
+#include "project/report/Radkontaktblatt.h"
 #include "project/report/Radkontaktzeilen.h"
 #include "project/report/Radskizzen.h"
 #include "solo/files/Laufkatzen.h"
@@ -33,7 +34,6 @@ using project::kontaktzahl;
 namespace {
 
 // The hardness column's heading.
-const std::string hbwkopf = "HBW [N/mm**2]";
 
 float zahl(const std::string& text) { return core::textzuzahl(text); }
 float alstext(float f) { return core::textzuzahl(core::numberTextSingle(f)); }
@@ -67,8 +67,8 @@ void Katzradseite::prinzipskizze(const Berichtszustand& z, const Berichtsdateien
     a.setScaleTop(a.ScaleTop() - 17);
     a.setScaleLeft(-20);
     if (!winkel()) {
-        if (kontakt() == 0) project::zeichnelinienprinzipHK(0);
-        if (kontakt() == 1) project::zeichnepunktprinzipHK(0);
+        if (kontakt() == 0) common::skizzeamrand([&] { project::zeichnelinienprinzipHK(0); });
+        if (kontakt() == 1) common::skizzeamrand([&] { project::zeichnepunktprinzipHK(0); });
         // The trolley runs on the girder's flange: its material is the rail's.
         core::Querschnittscode qtyp;
         std::string werkstoff;
@@ -78,8 +78,8 @@ void Katzradseite::prinzipskizze(const Berichtszustand& z, const Berichtsdateien
                           .value_or(0);
         schienenwerkstoff = werkstoff;
     } else {
-        if (kontakt() == 0) project::zeichnelinienprinzip(0);
-        if (kontakt() == 1) project::zeichnepunktprinzip();
+        if (kontakt() == 0) common::skizzeamrand([&] { project::zeichnelinienprinzip(0); });
+        if (kontakt() == 1) common::skizzeamrand([&] { project::zeichnepunktprinzip(); });
         schienenwerkstoff = rad.schienenwerkstoff;
         schienenhbw = zahl(rad.hbwSchiene);
     }
@@ -98,7 +98,8 @@ void Katzradseite::schienenblock() const {
         nebeneinander({{70, "bh  = " + kontaktzahl(katzen.breite)}, {110, "r3  = " + rad.r3}});
     }
     nebeneinander(
-        {{100, drucktext(10)}, {static_cast<float>(common::vorrahmen(140, hbwkopf)), hbwkopf}});
+        {{100, drucktext(10)},
+         {static_cast<float>(common::vorrahmen(140, project::härtekopf())), project::härtekopf()}});
     nebeneinander(
         {{68, drucktext(445) + ":"}, {100, schienenwerkstoff}, {160, kontaktzahl(schienenhbw)}});
     a.Print();
@@ -136,7 +137,7 @@ bool Katzradseite::katzblock(std::size_t i, double& start, project::Berichtslauf
     a.setScaleTop(a.ScaleTop() - tiefer);
     a.setScaleLeft(a.ScaleLeft() - 5);
     a.setFontSize(10);
-    project::zeichneschubtiefe();
+    common::skizzeamrand([&] { project::zeichneschubtiefe(); });
     a.setScaleLeft(a.ScaleLeft() + 5);
     a.setScaleTop(a.ScaleTop() + tiefer);
 
@@ -161,7 +162,8 @@ bool Katzradseite::katzblock(std::size_t i, double& start, project::Berichtslauf
     else
         nebeneinander({{68, Dw}, {96, "W  = " + t(s.w)}});
     nebeneinander(
-        {{100, drucktext(10)}, {static_cast<float>(common::vorrahmen(140, hbwkopf)), hbwkopf}});
+        {{100, drucktext(10)},
+         {static_cast<float>(common::vorrahmen(140, project::härtekopf())), project::härtekopf()}});
     nebeneinander({{68, drucktext(87)}, {100, s.werkstoff}, {160, kontaktzahl(hbwRad)}});
     a.setCurrentX(68);
     a.Print(drucktext(444) + " " + drucktext(446) + "  " + rad.radtoleranz);

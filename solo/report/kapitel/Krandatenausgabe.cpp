@@ -227,10 +227,12 @@ void skizze(const Berichtszustand& z, int16_t katzen) {
     a().setScaleLeft(common::skizzenrand);
     a().Print();
     a().setScaleTop(a().ScaleTop() - 20);
-    if (z.krantyp == core::Krantyp::einträgerUntergurtkatze)
-        ZeichneEKran(katzen, z.ktanschluss, z.Hkorrektur, z.KtAsymm);
-    if (z.krantyp == core::Krantyp::einträgerWinkelkatze) ZeichneWKKran(katzen);
-    if (z.krantyp == core::Krantyp::einträgerHängekran) ZeichneEHKran(katzen, z.KtAsymm);
+    common::skizzeamrand([&] {
+        if (z.krantyp == core::Krantyp::einträgerUntergurtkatze)
+            ZeichneEKran(katzen, z.ktanschluss, z.Hkorrektur, z.KtAsymm);
+        if (z.krantyp == core::Krantyp::einträgerWinkelkatze) ZeichneWKKran(katzen);
+        if (z.krantyp == core::Krantyp::einträgerHängekran) ZeichneEHKran(katzen, z.KtAsymm);
+    });
     a().setScaleTop(a().ScaleTop() + 20);
     a().setScaleLeft(-20);
     a().setFontName("Times New Roman");

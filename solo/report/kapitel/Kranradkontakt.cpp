@@ -91,14 +91,14 @@ void skizzen(const Kranradlage& k) {
     a.setScaleLeft(-20);
     const int16_t führung = k.g.führungalt;
     if (!k.hänge()) {
-        if (k.d.kontakt == 0) project::zeichnelinienprinzip(führung);
-        if (k.d.kontakt == 1) project::zeichnepunktprinzip();
+        if (k.d.kontakt == 0) common::skizzeamrand([&] { project::zeichnelinienprinzip(führung); });
+        if (k.d.kontakt == 1) common::skizzeamrand([&] { project::zeichnepunktprinzip(); });
     } else {
-        if (k.d.kontakt == 0) project::zeichnelinienprinzipHK(führung);
-        if (k.d.kontakt == 1) project::zeichnepunktprinzipHK(führung);
+        if (k.d.kontakt == 0) common::skizzeamrand([&] { project::zeichnelinienprinzipHK(führung); });
+        if (k.d.kontakt == 1) common::skizzeamrand([&] { project::zeichnepunktprinzipHK(führung); });
     }
     a.setScaleTop(a.ScaleTop() - 55);
-    project::zeichneschubtiefe();
+    common::skizzeamrand([&] { project::zeichneschubtiefe(); });
     // The origin stays 5 mm higher for the rest of the page.
     a.setScaleTop(a.ScaleTop() + 77);
 }
@@ -213,11 +213,11 @@ void führungsrollenteil(const Kranradlage& k) {
     const float y0 = float(a.CurrentY());
     a.setScaleTop(a.ScaleTop() - y0);
     if (!k.hänge())
-        project::zeichneFRLinie();
+        common::skizzeamrand([&] { project::zeichneFRLinie(); });
     else
-        project::zeichneFRHK(kontaktzeile ? r.kontakt : 1);
+        common::skizzeamrand([&] { project::zeichneFRHK(kontaktzeile ? r.kontakt : 1); });
     a.setScaleTop(a.ScaleTop() - 40);
-    project::zeichneschubtiefe();
+    common::skizzeamrand([&] { project::zeichneschubtiefe(); });
     a.setScaleTop(a.ScaleTop() + y0 + 40);
 
     a.setFontSize(14);
@@ -233,7 +233,7 @@ void führungsrollenteil(const Kranradlage& k) {
     a.Print();
     y = float(a.CurrentY());
     druckexy(70, y, drucktext(10));
-    druckexy(120, y, "HBW [N/mm**2]");
+    druckexy(120, y, project::härtekopf());
     y = float(a.CurrentY());
     druckexy(70, y, r.werkstoff);
     druckexy(130, y, v[0]);

@@ -6,6 +6,7 @@
 #include "common/Form2.h"
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "common/Umbruch.h"
 #include "core/Krantyp.h"
 #include "platform/Drawing.h"
 #include "project/report/Anschlusslinien.h"
@@ -308,7 +309,7 @@ void kombinationsdruck(const Anschlussdaten& d, const Kombinationswerte& w,
     kombinationslabeldrucken(kombinationslabel(Nachweisteil::anschluss, z.gruppe, z.lfindex,
                                                z.kombizeile, z.beschleunigungw != z.accw,
                                                d.hebel.krantyp == Krantyp::einträgerWinkelkatze,
-                                               z.rolle.führungskraft));
+                                               z.rolle));
     kombinationslegende(w, z, kopfträger);
     umbruch(250);
     a.setFontSize(12);
@@ -355,6 +356,7 @@ void anschlussnachweis(const Anschlussdaten& d, const Anschlussvorbereitung& v,
         grundlasten(d, ende.C, kt, w.legende.hallenbetrieb);
 
         auto k = ende.kombinationen.begin();
+        double höhe = 0;  // the last combination's as printed on one page
         for (int16_t gruppe = 1; gruppe <= 3; ++gruppe) {
             project::kombinationsgruppenabstand();
             const int16_t anzahl = ende.anzahl[static_cast<size_t>(gruppe)];
@@ -364,8 +366,12 @@ void anschlussnachweis(const Anschlussdaten& d, const Anschlussvorbereitung& v,
                 umbruch(220);
                 // B5 on wheel flanges has two variants, one for each guiding rail.
                 while (k != ende.kombinationen.end() && k->z.gruppe == gruppe &&
-                       k->z.lfindex == lfindex)
+                       k->z.lfindex == lfindex) {
+                    if (ende.kombinationen.end() - k == 2) common::vorletzterblock(höhe, 220);
+                    const double anfang = a.CurrentY();
                     kombinationsdruck(d, w, *k++, kt, lauf, nurmax);
+                    if (a.CurrentY() > anfang) höhe = a.CurrentY() - anfang;
+                }
             }
         }
     }

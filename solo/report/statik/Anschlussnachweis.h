@@ -7,7 +7,7 @@
 
 #include "common/Fenster.h"
 #include "project/report/Berichtslauf.h"
-#include "solo/compute/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/analyse/Analyse.h"
 #include "solo/compute/anschluss/Anschluss.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
 #include "solo/report/statik/Nachweispunkte.h"

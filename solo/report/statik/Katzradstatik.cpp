@@ -5,6 +5,7 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "common/Umbruch.h"
 #include "core/Krantyp.h"
 #include "platform/Drawing.h"
 #include "project/report/Katzradlegende.h"
@@ -143,17 +144,23 @@ void Katzraddruck::beweisen(int k, const Katzradprobe& p) {
     }
     tabellenkopf(*p.grundkräfte);
     const std::string FRdtext = project::radzahl(p.FRd, "####0.0#");
-    // The record holds the combinations in the order the walk prints them.
+    // The record holds the combinations in the order the walk prints them; höhe is the last
+    // one's as printed on one page.
     size_t i = 0;
-    project::katzradkombinationen(!e_.hallenbetrieb, p.hebel != 0,
-                                  [&](int16_t g, int16_t n, float s) {
-                                      if (i == p.kombinationen.size()) return false;
-                                      const Katzradkombination& c = p.kombinationen[i];
-                                      if (c.gruppe != g || c.nummer != n || c.s != s) return false;
-                                      ++i;
-                                      kombination(c, k, p.FRd, FRdtext);
-                                      return true;
-                                  });
+    double höhe = 0;
+    project::katzradkombinationen(
+        !e_.hallenbetrieb, p.hebel != 0, [&](int16_t g, int16_t n, float s) {
+            if (i == p.kombinationen.size()) return false;
+            const Katzradkombination& c = p.kombinationen[i];
+            if (c.gruppe != g || c.nummer != n || c.s != s) return false;
+            ++i;
+            if (i + 1 == p.kombinationen.size())
+                common::vorletzterblock(höhe, project::katzradkombinationsgrenze);
+            const double anfang = ausgabe().CurrentY();
+            kombination(c, k, p.FRd, FRdtext);
+            if (ausgabe().CurrentY() > anfang) höhe = ausgabe().CurrentY() - anfang;
+            return true;
+        });
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace torvel::solo::statik {
 
 Kombinationslabel kombinationslabel(Nachweisteil teil, int16_t gruppe, int16_t lfindex,
                                     int16_t kombizeile, bool abweichend, bool b5minus,
-                                    int16_t führungskraft) {
+                                    const Schräglaufrolle& rolle) {
     const std::string L(1, static_cast<char>('A' + gruppe - 1));
     Kombinationslabel l;
     if (gruppe == 3) {
@@ -38,7 +38,8 @@ Kombinationslabel kombinationslabel(Nachweisteil teil, int16_t gruppe, int16_t l
         }
     }
     if (lfindex == 9)
-        return {L + "5 " + " (", 173, b5minus ? " - X)" : " + X)", false, führungskraft};
+        return {L + "5 " + " (", 173,        b5minus ? " - X)" : " + X)",
+                false,           rolle.führungskraft, rolle.sinn < 0};
     const bool zwei = abweichend && lfindex != 1;
     l.vor = L + std::to_string(lfindex) + " (";
     l.text = zwei ? 23 : 22;
@@ -57,6 +58,7 @@ void kombinationslabeldrucken(const Kombinationslabel& l) {
         if (l.führungskraft != 0)
             rolle = "   " + common::drucktext(286) + ": " + common::drucktext(151) + " " +
                     std::to_string(l.führungskraft);
+        if (l.gegensinn) rolle += "   " + common::drucktext(494);
         a.Print(l.vor + (l.text ? common::drucktext(l.text) : std::string()) + l.nach + rolle);
         return;
     }

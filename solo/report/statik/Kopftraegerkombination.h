@@ -12,19 +12,21 @@ namespace torvel::solo::statik {
 
 // The label of a combination: text is the line before the report text, nach the suffix; C1
 // is printed with Φ in the Symbol font; führungskraft, when not 0, names the end carriage whose
-// rail takes the guide force in this variant of B5.
+// rail takes the guide force in this variant of B5; gegensinn marks B5 with the lateral forces
+// reversed.
 struct Kombinationslabel {
     std::string vor;
     int text = 0;
     std::string nach;
     bool c1 = false;
     int16_t führungskraft = 0;
+    bool gegensinn = false;
 };
 // abweichend: beschleunigungw differs from accw (groups A and B); b5minus: B5 reads " - X)";
-// führungskraft: B5's variant on wheel flanges (0 for every other combination).
+// rolle: B5's variant (the default for every other combination).
 Kombinationslabel kombinationslabel(Nachweisteil teil, int16_t gruppe, int16_t lfindex,
                                     int16_t kombizeile, bool abweichend, bool b5minus,
-                                    int16_t führungskraft = 0);
+                                    const Schräglaufrolle& rolle = {});
 // Prints the label as one line at the current position (font left Times New Roman).
 void kombinationslabeldrucken(const Kombinationslabel& l);
 

@@ -1,11 +1,15 @@
 #include "solo/report/statik/Kopftraegernachweis.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <string>
 
 #include "common/Module1.h"
 #include "common/Module2.h"
 #include "common/Systemformat.h"
+#include "common/Umbruch.h"
 #include "core/Krantyp.h"
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
@@ -213,10 +217,27 @@ void kopfträgernachweis(const Kopfträgernachweisdaten& d, const Kombinationswe
         kennwerte(d, sgrktB[kt], 2, kt, hallenbetrieb);
 
         auto k = ende.kombinationen.begin();
+        // The height of the last combination's head with side A, and of its side B, as printed
+        // on one page: each part of the next is kept on one page as high, with a line to spare.
+        std::array<double, 3> höhe{};
+        const auto halten = [&](std::optional<common::Blockhalt>& halt, int teil) {
+            halt.reset();
+            halt.emplace(höhe[static_cast<std::size_t>(teil)] > 0
+                             ? höhe[static_cast<std::size_t>(teil)] + 5
+                             : 0);
+            return a.CurrentY();
+        };
+        const auto messen = [&](int teil, double anfang) {
+            if (a.CurrentY() > anfang) höhe[static_cast<std::size_t>(teil)] = a.CurrentY() - anfang;
+        };
         for (int16_t gruppe = 1; gruppe <= 3; ++gruppe) {
             const std::string L(1, static_cast<char>('A' + gruppe - 1));
             project::kombinationsgruppenabstand();
-            project::kombinationsgruppentitel(gruppe);
+            {
+                // The title goes on with its first combination's head where that moves on.
+                const common::Blockhalt titel(höhe[1] > 0 ? 2 * a.TextHeight() + höhe[1] + 5 : 0);
+                project::kombinationsgruppentitel(gruppe);
+            }
             for (; k != ende.kombinationen.end() && k->z.gruppe == gruppe; ++k) {
                 const Kombinationszustand& z = k->z;
                 const std::string fehlertext0 =
@@ -226,16 +247,26 @@ void kopfträgernachweis(const Kopfträgernachweisdaten& d, const Kombinationswe
                 if (z.lfindex != 1) zeile();
                 // The first table's test at 240 follows the legend: the head ends above it.
                 project::kombinationsumbruch(240, 240);
+                // The end's last combination takes its head and side A on with side B where
+                // that would stand alone.
+                if (std::next(k) == ende.kombinationen.end() && höhe[2] > 0)
+                    common::vorletzterblock(höhe[1], common::körperende - höhe[2] - 5);
+                std::optional<common::Blockhalt> halt;
+                double anfang = halten(halt, 1);
                 kombinationslabeldrucken(
                     kombinationslabel(Nachweisteil::kopfträger, z.gruppe, z.lfindex, z.kombizeile,
                                       z.beschleunigungw != z.accw,
                                       d.krantyp == Krantyp::einträgerWinkelkatze || d.KtAsymm,
-                                      z.rolle.führungskraft));
+                                      z.rolle));
                 kombinationslegende(w, z, kopfträger);
                 umbruch(250);
                 a.setFontSize(12);
                 proof.tafel(1, k->A, z.kombizeile, fehlertext0);
+                messen(1, anfang);
+                anfang = halten(halt, 2);
                 proof.tafel(2, k->B, z.kombizeile, fehlertext0);
+                messen(2, anfang);
+                halt.reset();
                 if (z.gruppe == 3 && (z.lfindex == 5 || z.lfindex == 6)) {
                     umbruch(245);
                     zeile();

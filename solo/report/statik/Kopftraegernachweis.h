@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "project/report/Berichtslauf.h"
-#include "solo/compute/analyse/Kernfelder.h"
-#include "solo/compute/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/analyse/Analyse.h"
 #include "solo/compute/kopftraeger/Kopftraeger.h"
 #include "solo/report/statik/Beulnachweise.h"
 #include "solo/report/statik/Kopftraegerkombination.h"

@@ -9,7 +9,7 @@
 
 #include "project/report/Berichtslauf.h"
 #include "project/report/Nachweisdruck.h"
-#include "solo/compute/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/analyse/Analyse.h"
 #include "solo/compute/traeger/Traeger.h"
 #include "solo/report/statik/Kopftraegerkombination.h"
 

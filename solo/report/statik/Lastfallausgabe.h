@@ -3,7 +3,7 @@
 // at the section points from one row come with them (Zeilenspannung).
 #include <cstdint>
 
-#include "solo/compute/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/analyse/Analyse.h"
 #include "solo/compute/statik/Statik.h"
 
 namespace torvel::solo::statik {

@@ -7,6 +7,7 @@
 
 #include "common/Module1.h"
 #include "common/Module2.h"
+#include "common/Umbruch.h"
 #include "core/Krantyp.h"
 #include "core/Querschnittscode.h"
 #include "platform/Drawing.h"
@@ -255,7 +256,10 @@ void beweise(Trägerlauf& l, const Kombinationsbeweis& b, const Beweisrichtung& 
     if (b.pufferweg) pufferwegausgabe(b.pufferweg->weg, b.pufferweg->grenze, l.fehlertext0, l.lauf);
 }
 
-void kombination(Statikkontext& k, project::Berichtslauf& lauf, const Kombinationsbeweis& b) {
+// Each direction's block kept on one page with its tail (welds, buckling), as high as the
+// block before it printed on one page, with a line to spare; höhe carries that height on.
+void kombination(Statikkontext& k, project::Berichtslauf& lauf, const Kombinationsbeweis& b,
+                 double& höhe) {
     platform::DrawingOutput& a = aus();
     Trägerlauf l{k, lauf};
     for (const Beweisrichtung& r : b.richtungen) {
@@ -263,11 +267,14 @@ void kombination(Statikkontext& k, project::Berichtslauf& lauf, const Kombinatio
         if (b.lfindex > 1) a.Print();
         umbruch(230);
         if (!r.bewiesen) continue;
+        const common::Blockhalt halt(höhe > 0 ? höhe + 5 : 0);
+        const double anfang = a.CurrentY();
         kopfzeile(k, b, r);
         legende(k, b, r);
         bemessungskräfte(k, b, r);
         l.fehlertext0 = kombinationskennung(b.gruppe, b.lfindex);
         beweise(l, b, r);
+        if (a.CurrentY() > anfang) höhe = a.CurrentY() - anfang;
     }
 }
 
@@ -307,6 +314,7 @@ void trägernachweis(Statikkontext& k, project::Berichtslauf& lauf) {
     const Trägerbemessung t = trägerbemessung(k);
     platform::DrawingOutput& a = aus();
     kopf(k);
+    double höhe = 0;
     for (int16_t gruppe = 1; gruppe <= 3; ++gruppe) {
         umbruch(220);
         a.setFontSize(14);
@@ -314,17 +322,21 @@ void trägernachweis(Statikkontext& k, project::Berichtslauf& lauf) {
         const Beweisgruppe& g = t.gruppen[static_cast<std::size_t>(gruppe - 1)];
         if (!g.bewiesen) continue;
         umbruch(220);
-        if (gruppe == 1) {
-            a.Print(text(47));
-            a.Print();
-        } else if (gruppe == 2) {
-            a.Print(text(65));
-            if (g.beschleunigungnegativ) common::messageausgeben(190);
-        } else {
-            a.Print(text(67));
+        {
+            // The group's title (two lines) goes on with its first block where that moves on.
+            const common::Blockhalt titel(höhe > 0 ? 2 * a.TextHeight() + höhe + 5 : 0);
+            if (gruppe == 1) {
+                a.Print(text(47));
+                a.Print();
+            } else if (gruppe == 2) {
+                a.Print(text(65));
+                if (g.beschleunigungnegativ) common::messageausgeben(190);
+            } else {
+                a.Print(text(67));
+            }
         }
         for (const Kombinationsbeweis& b : t.kombinationen)
-            if (b.gruppe == gruppe) kombination(k, lauf, b);
+            if (b.gruppe == gruppe) kombination(k, lauf, b, höhe);
     }
 }
 

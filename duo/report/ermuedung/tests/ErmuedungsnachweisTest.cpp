@@ -121,7 +121,9 @@ TEST_F(Ermuedungsbeispiel, WithoutWeldDetailsOnlyTheOpeningAndTheWheelsArePrinte
     EXPECT_TRUE(dialoge.shown().empty());
     EXPECT_TRUE(gedruckt(t(201)));
     EXPECT_FALSE(gedruckt(t(38) + " 1"));
-    EXPECT_TRUE(gedruckt(t(202)));
+    // The wheels' sc values under their own heading, not under the structure's sm one.
+    EXPECT_TRUE(gedruckt(t(411)));
+    EXPECT_FALSE(gedruckt(t(202)));
     // The compute-only crane-wheel proof has left its design force.
     EXPECT_GT(z.Fradmax, 0);
     keinunendlich();

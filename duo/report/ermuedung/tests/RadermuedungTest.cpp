@@ -198,16 +198,19 @@ TEST(Radermuedung, LimitContactForce) {
     EXPECT_FALSE(grenzkontaktkraft(110, 0, 0.5f));
 }
 
-TEST(Radermuedung, ZeroScFailsTheLineWithoutInfinity) {
+// A crane wheel's sc of 0 is no sc: the wheels are not proved on it, the line says why and
+// the failure list takes it; nothing is divided by it.
+TEST(Radermuedung, ZeroScIsNotProvedAndSaysWhy) {
     Radprojekt p;
     p.smc({0, 0.5f, 0.25f, 0.4f, 0.2f, 0.008f, 0.008f});
     p.z.Fradmax = 100;
     auto& r = p.drucken();
     keinunendlich(r);
-    EXPECT_TRUE(text(r, tx(460) + " " + tx(443) + "  FRd,f = " + tx(399)));
-    EXPECT_TRUE(text(r, tx(461) + "  100.0  " + tx(399)));
+    const std::string grund = tx(490) + tx(489);
+    EXPECT_TRUE(text(r, grund));
+    EXPECT_FALSE(text(r, tx(460) + " " + tx(443) + "  FRd,f = " + tx(399)));
     ASSERT_FALSE(p.z.fehlerliste.empty());
-    EXPECT_EQ(p.z.fehlerliste.front(), tx(440) + " " + tx(366));
+    EXPECT_EQ(p.z.fehlerliste.front(), tx(440) + " " + grund);
 }
 
 // Guide roller: (1 − 0.09)·40·125·π·900²/210000/1000 = 55.1266; its factor from r3 5 of the
@@ -334,9 +337,14 @@ TEST(Radermuedung, ThreeTrolleysTakeTheirOwnSc) {
 
 TEST(Radermuedung, MissingFilesLeaveOutTheirParts) {
     {
+        // Without the wheel page's values each wheel proof says it is not made.
         Radprojekt p;
         fs::remove(p.akt() / "KranradSmc");
-        EXPECT_TRUE(p.drucken().texts().empty());
+        p.z.Fradmax = 100;
+        auto& r = p.drucken();
+        EXPECT_TRUE(text(r, tx(490) + tx(489)));
+        EXPECT_FALSE(text(r, tx(202)));
+        EXPECT_FALSE(p.z.fehlerliste.empty());
     }
     {
         Radprojekt p;

@@ -261,11 +261,14 @@ TEST(HKTDatenausgabe, BoxBelowTheRunwayWithGuideRollers) {
     ASSERT_TRUE(titel);
     EXPECT_EQ(titel->fontSize, 20);
     EXPECT_NEAR(titel->pageX, 15, 1e-6);
-    // The sketch 20 mm lower, from the left edge of the sketches as wide as the page: "Mr" at
-    // (9, 0).
+    // The sketch 20 mm lower, its leftmost stroke at the text margin and its right end inside
+    // the footer frame: "Mr" at (9, 0) right of the margin, at the sketch's top.
+    const auto [links, rechts] = duo::bericht::test::strichbreite(r);
+    EXPECT_NEAR(links, 20, 1e-6);
+    EXPECT_LE(rechts, 195 + 1e-6);
     const DrawOp* mr = r.findText("Mr");
     ASSERT_TRUE(mr);
-    EXPECT_NEAR(mr->pageX, -common::skizzenrand + 9, 1e-6);
+    EXPECT_GT(mr->pageX, 20);
     EXPECT_NEAR(mr->pageY, 20, 1e-6);
     EXPECT_TRUE(r.findText("Mf"));
     EXPECT_TRUE(r.findText("L10"));  // L10 = 700: the bogie
@@ -319,10 +322,15 @@ TEST(HKTDatenausgabe, BoxBelowTheRunwayWithGuideRollers) {
 TEST(HKTDatenausgabe, ChannelsBesideTheRunwayWithWheelFlanges) {
     Hängeseite t;
     const auto& r = t.seite("HK U 200 Platte", 0, 3200);
-    // Sketch 15 mm lower: "Mr" at (85, 20); no guide rollers, no L2 dimension.
+    // Sketch 15 mm lower: "Mr" at (85, 20) of its own coordinates, drawn from the margin and
+    // shrunk to the frame about its top; no guide rollers, no L2 dimension.
     const DrawOp* mr = r.findText("Mr");
     ASSERT_TRUE(mr);
-    EXPECT_NEAR(mr->pageY, 35, 1e-6);
+    EXPECT_NEAR(mr->y, 20, 1e-6);
+    EXPECT_LE(mr->pageY, 35 + 1e-6);
+    const auto [links, rechts] = duo::bericht::test::strichbreite(r);
+    EXPECT_NEAR(links, 20, 1e-6);
+    EXPECT_LE(rechts, 195 + 1e-6);
     EXPECT_FALSE(r.findText("Mf"));
     EXPECT_FALSE(r.findText("L2"));
     EXPECT_TRUE(r.findText("Ta"));

@@ -3,10 +3,12 @@
 // seed database copied to a temporary folder, the print texts and messages of the
 // double-girder program loaded, scripted dialogs.
 #include <QLocale>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Fenster.h"
@@ -90,6 +92,24 @@ inline double gedruckt(std::string text) {
             break;
     }
     return std::stod(t);
+}
+
+// The left end of the leftmost and the right end of the rightmost stroke on the page [mm], of
+// the strokes that begin above bis: a page's sketches begin at the text margin (20) and end
+// inside the footer frame (195).
+inline std::pair<double, double> strichbreite(const platform::RecorderOutput& r, double bis = 1e9) {
+    std::pair<double, double> b{1e9, -1e9};
+    for (const platform::DrawOp& op : r.ops()) {
+        using K = platform::DrawOp::Kind;
+        if (op.kind != K::Line && op.kind != K::Box && op.kind != K::Arc) continue;
+        if (std::min(op.pageY, op.pageY2) >= bis) continue;
+        const double x0 = op.kind == platform::DrawOp::Kind::Arc ? op.pageX - op.rx
+                                                                 : std::min(op.pageX, op.pageX2);
+        const double x1 = op.kind == platform::DrawOp::Kind::Arc ? op.pageX + op.rx
+                                                                 : std::max(op.pageX, op.pageX2);
+        b = {std::min(b.first, x0), std::max(b.second, x1)};
+    }
+    return b;
 }
 
 }  // namespace torvel::duo::bericht::test

@@ -171,9 +171,14 @@ TEST_F(Katzseite, DoubleRailTrolleyPage) {
     ASSERT_TRUE(erste);
     EXPECT_NEAR(rechts(*erste), 65, 1e-3);
     // The drawing 20 mm below the page top with the slot's arrow; the margin is back at 20.
+    // Its leftmost stroke at the text margin, its right end inside the footer frame (the sheet's
+    // tables from 60 mm down stand at its own origin).
+    const auto [links, rechts] = duo::bericht::test::strichbreite(r, 60);
+    EXPECT_NEAR(links, 20, 1e-6);
+    EXPECT_LE(rechts, 195 + 1e-6);
     const DrawOp* y = r.findText("Y");
     ASSERT_TRUE(y);
-    EXPECT_NEAR(y->pageX, -common::skizzenrand + 2, 1e-3);
+    EXPECT_GE(y->pageX, 20 - 1e-6);
     EXPECT_TRUE(r.findText("FR"));
     EXPECT_EQ(common::ausgabe().ScaleLeft(), -20);
 }

@@ -203,9 +203,12 @@ TEST(Kranradkontakt, SampleCraneWheelWorkedByHand) {
     EXPECT_TRUE(p.dialoge.shown().empty());
     EXPECT_TRUE(gedrucktmit(r, tx(440)));
     EXPECT_TRUE(gedrucktmit(r, tx(441)));
-    for (const char* t : {"Dw = 315", "W  = 85", "r3  = 6", "bh  = 65", "33NiCrMoV14-5 vergütet",
-                          "A65 DIN 536", "HBW [N/mm**2]"})
+    for (const char* t :
+         {"Dw = 315", "W  = 85", "r3  = 6", "bh  = 65", "33NiCrMoV14-5 vergütet", "A65 DIN 536"})
         EXPECT_TRUE(r.findText(t)) << t;
+    // The hardness column says it is one, without a unit of stress.
+    EXPECT_TRUE(r.findText(tx(412)));
+    EXPECT_FALSE(r.findText("[N/mm**2]", true));
     EXPECT_TRUE(r.findText(tx(445) + " = 2 ;  "));
     EXPECT_TRUE(r.findText(tx(446) + "  1"));
     EXPECT_TRUE(r.findText(tx(447) + ";   " + tx(450)));

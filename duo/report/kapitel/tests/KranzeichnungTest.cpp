@@ -35,6 +35,23 @@ void lichtehöhe(const Kapiteltest& t, const std::string& wert) {
     schreibe(p, zeilentext(z));
 }
 
+// Whether an arc has radius r on the page, to the 1:M label's rounding of the scale.
+bool radius(const DrawOp& op, double r) { return std::abs(op.rx - r) < r * 0.003; }
+
+// The arcs of radius r and line width w.
+int räder(const platform::RecorderOutput& r, double rad, int w) {
+    int n = 0;
+    for (const DrawOp& op : r.opsOf(DrawOp::Kind::Arc))
+        if (radius(op, rad) && op.drawWidth == w) ++n;
+    return n;
+}
+
+// The scale the views are drawn in, as their label states it: mm on the page per mm.
+double maßstab(const platform::RecorderOutput& r) {
+    const DrawOp* label = r.findText("M = 1:", true);
+    return label ? 1 / std::stod(label->text.substr(6)) : 0;
+}
+
 }  // namespace
 
 // In a run the sketch takes the run's end carriage, trolley and girder records: each file
@@ -77,8 +94,18 @@ TEST(Kranzeichnung, ScaleOfTheSampleAndItsLabel) {
     EXPECT_FLOAT_EQ(m->Kh, 120);
     EXPECT_EQ(m->anschluss, 0);
     const auto& r = t.drucken(zeichnekranausgabe);
-    const auto* label = r.findText("M = 1:42.7");
+    // 1 / s = 42.68; drawn from the text margin the views reach 0.8 mm past the footer frame
+    // and are drawn smaller: the label states the scale drawn, the end view's wheel (157.5 mm)
+    // drawn with it, and the views end inside the frame.
+    const auto* label = r.findText("M = 1:", true);
     ASSERT_TRUE(label);
+    const double M = std::stod(label->text.substr(6));
+    EXPECT_GE(M, 42.7);
+    EXPECT_LT(M, 43.5);
+    EXPECT_EQ(räder(r, 157.5 / M, 2), 2);
+    const auto [links, rechts] = duo::bericht::test::strichbreite(r);
+    EXPECT_NEAR(links, 20, 1e-6);
+    EXPECT_LE(rechts, 195 + 1e-6);
     EXPECT_NEAR(label->pageX, 30, 1e-6);
     EXPECT_NEAR(label->pageY, 20, 1e-6);
     EXPECT_TRUE(r.findText("Kranzeichnung"));
@@ -151,7 +178,7 @@ TEST(Kranzeichnung, CraneWheelsAtEveryClearHeight) {
         const auto& r = t.drucken(zeichnekranausgabe);
         int schwer = 0;
         for (const DrawOp& op : r.opsOf(DrawOp::Kind::Arc)) {
-            if (std::abs(op.rx - 157.5 * m->s) > 1e-4 || op.drawWidth != 2) continue;
+            if (!radius(op, 157.5 * maßstab(r)) || op.drawWidth != 2) continue;
             ++schwer;
             EXPECT_NEAR(op.start, f.start, 1e-4);
             if (f.span > 0) {
@@ -202,10 +229,7 @@ TEST(Kranzeichnung, LeftOutWithoutItsData) {
     ASSERT_TRUE(m);
     EXPECT_FLOAT_EQ(m->LS, 1000);
     const auto& r = t.drucken(zeichnekranausgabe);
-    int räder = 0;
-    for (const DrawOp& op : r.opsOf(DrawOp::Kind::Arc))
-        if (std::abs(op.rx - 157.5 * m->s) < 1e-4 && op.drawWidth == 2) ++räder;
-    EXPECT_EQ(räder, 4);
+    EXPECT_EQ(räder(r, 157.5 * maßstab(r), 2), 4);
 }
 
 TEST(Kranzeichnung, CouplingKindAndLengthAreItemsThreeAndFour) {

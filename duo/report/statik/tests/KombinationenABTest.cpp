@@ -237,6 +237,41 @@ TEST(KombinationenAB, GruppeB) {
     }
 }
 
+// B5 of the girder, γn 1.1: 1.1 · [T0 + 1.16 · T1 + 1.22 · T11 ± 1.16 · T18 (row 14) or
+// T19 (row 15) + Σ 1.22 · T(2+t)]; its one wind row 11 in both rows, no inertia. n = 0:
+// 1.1 · (2 + 11.6 + 8.54 ± 10.44) = 35.838 and 12.870, row 15 ± 12.76: 38.390 and 10.318;
+// each trolley adds 1.1 · 1.22 · T(2+t) = 26.84, 40.26, 53.68. The governing wheel G 50,
+// Q 80 of trolley 0, W 5: R = s · (1.1 · (1.16 · 50 + 1.22 · 80) − 5) = 166.16 · s, in both
+// rows; without that trolley R = 1.1 · 58 − 5 = 58.8.
+TEST(KombinationenAB, SchraeglaufDesTraegers) {
+    struct Fall {
+        int n;
+        double vorwärts[2], gegen[2];  // rows 14, 15 with sinn +1 and −1
+    };
+    const Fall fälle[] = {{0, {35.838, 38.390}, {12.870, 10.318}},
+                          {1, {62.678, 65.230}, {39.710, 37.158}},
+                          {2, {102.938, 105.490}, {79.970, 77.418}},
+                          {3, {156.618, 159.170}, {133.650, 131.098}}};
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(testing::Message() << "n = " << f.n);
+        const auto k = katzen(f.n);
+        const Kombinationsdaten d = daten(k);
+        for (const float sinn : {1.0f, -1.0f}) {
+            Trägertafel T = basis<Trägertafel>(20);
+            Radlastvektor R;
+            Maßgebendesrad rad;
+            rad.G = 50, rad.Q = 80, rad.s = 0.5f;
+            kombiB5Träger(d, T, rad, 5, R, sinn);
+            const double* soll = sinn > 0 ? f.vorwärts : f.gegen;
+            zeile(T, zeile14, soll[0]);
+            zeile(T, zeile15, soll[1]);
+            const double Rsoll = f.n > 0 ? 0.5 * 166.16 : 0.5 * 58.8;
+            genau(R(zeile14), Rsoll);
+            genau(R(zeile15), Rsoll);
+        }
+    }
+}
+
 // The governing wheel G 50, Q 80, ΔG 2, ΔQ 3 of trolley k*, W 5, three trolleys.
 // A1: s · 1.1 · [1.22 · 1.1 · G + 1.34 · κ · φ5 · σ · (ΔG + ΔQ) + 1.34 · φ2(k*) · Q]
 // A3: s · 1.1 · [1.22 · G + 1.34 · κ · φ5 · σ · (ΔG + ΔQ) + (1 + 1.34 · κ · F5(k*)) · Q]

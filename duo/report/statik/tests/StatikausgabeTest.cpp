@@ -9,11 +9,13 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Motorlauf.h"
 #include "core/tests/TempDir.h"
 #include "database/kopftraeger/Kopftrsaetze.h"
+#include "duo/compute/traeger/Traeger.h"
 #include "duo/report/statik/Statikausgabe.h"
 #include "duo/report/statik/tests/Beispielprojekt.h"
 #include "project/tests/Druckprobe.h"
@@ -301,7 +303,8 @@ TEST_F(Statiklauf, WheelOpeningCarriesBothSidesOfTheConnectionOnItsNetWeb) {
     // 410/290: τ/Qy = ±1.132496e-4*1.413793 = ±1.601115e-4, τ/Mx = 4.105069e-7*1.413793 =
     // 5.803718e-7 mm⁻³.
     öffnungssatz(db / "ZKopftr2" / "ZKT2 450x300", wurzel, "120");
-    const auto q = database::leseKastenquerschnitt(db / "ZKopftr2" / "ZKT2 450x300");
+    const auto q = database::kastenquerschnittaus(
+        database::kopftrfelderlesen(db / "ZKopftr2" / "ZKT2 450x300"));
     ASSERT_TRUE(q);
     EXPECT_FLOAT_EQ(q->lauf.A, 19000);
     EXPECT_NEAR(q->lauf.Iy, 6.685283e8, 1e3);
@@ -339,6 +342,62 @@ TEST_F(Statiklauf, WheelOpeningCarriesBothSidesOfTheConnectionOnItsNetWeb) {
     const std::array<float, 3> seite2 = {68.16f, 1.30f, 68.20f};
     for (std::size_t i = 0; i < 3; ++i) EXPECT_NEAR(misesrow(s2, 3)[i], seite2[i], 0.06) << i;
     keinunendlich();
+}
+
+// The skew rows of both girders on each sample's solved frame, with the skew forces of its
+// runway chapter (trolleys at side 1, +X, kN) in both girders. Cut at mid-span, the half of
+// the bridge with one end carriage takes along the girders only the lateral forces at its own
+// wheels (and the guide force where its rail's flange guides), so the girders' axial forces
+// there balance them: |N1 + N2| = |sum|, whatever the girders' end moments take.
+//   Zweiträger, flanges: HS1.1 0, HS1.2 33.18, HS2.1 0, HS2.2 10.59, S 43.77 at the leading
+//   wheel 1.2 or 2.2; end carriage 1's half: rail 1 guiding 33.18 - 43.77 = -10.59, rail 2
+//   guiding 33.18.
+//   Zweiträger Rollen, guide rollers at end carriage 1, which hold the frame: HS1.1 -1.02,
+//   HS1.2 28.50, HS2.1 -0.34, HS2.2 9.07; end carriage 2's half: -0.34 + 9.07 = 8.73.
+//   Zweiträger8, flanges: HS1.1..1.4 -1.90, -0.12, 6.49, 2.63 (sum 7.10), HS2.1..2.4 -1.62,
+//   -0.04, 2.17, 2.23 (sum 2.74), S 9.85 at the leading wheel x.4; end carriage 1's half: rail
+//   1 guiding 7.10 - 9.85 = -2.75, rail 2 guiding 7.10.
+TEST_F(Statiklauf, GirderSkewRowsCarryTheHalfBridgesLateralForces) {
+    const struct {
+        const char* projekt;
+        core::Krantyp typ;
+        std::vector<double> HS;                          // wheels 1.1 .. 2.n, then S
+        std::vector<std::pair<int16_t, double>> rollen;  // guiding rail (0 rollers), sum
+    } fälle[] = {
+        {"Zweiträger",
+         core::Krantyp::zweiträger,
+         {0, 33.18, 0, 10.59, -43.77},
+         {{1, -10.59}, {2, 33.18}}},
+        {"Zweiträger Rollen",
+         core::Krantyp::zweiträger,
+         {-1.02, 28.50, -0.34, 9.07, 0},
+         {{0, 8.73}}},
+        {"Zweiträger8",
+         core::Krantyp::zweiträgerAchtrad,
+         {-1.90, -0.12, 6.49, 2.63, -1.62, -0.04, 2.17, 2.23, -9.85},
+         {{1, -2.75}, {2, 7.10}}},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.projekt);
+        fs::remove_all(akt);
+        fs::copy(fs::path(TORVEL_SOURCE_DIR) / "data" / "ZPROJEKTE" / f.projekt, akt,
+                 fs::copy_options::recursive);
+        zustand();
+        z.krantyp = f.typ;
+        lauf();
+        ASSERT_TRUE(tabellen.gefüllt);
+        Schräglauftabelle K{};
+        for (int b = 1; b <= 2; ++b)
+            for (std::size_t j = 0; j < f.HS.size(); ++j)
+                K[1][static_cast<std::size_t>(b)][j + 1] = static_cast<float>(1000 * f.HS[j]);
+        for (const auto& [schiene, summe] : f.rollen) {
+            SCOPED_TRACE(schiene);
+            Trägertafel T1, T2;
+            schräglaufzeilenTräger(1, f.typ, schiene, tabellen.trägerschnittkräfte, K, 18000, T1);
+            schräglaufzeilenTräger(2, f.typ, schiene, tabellen.trägerschnittkräfte, K, 18000, T2);
+            EXPECT_NEAR(std::abs(T1(18, 0) + T2(18, 0)), std::abs(summe), 0.01 * std::abs(summe));
+        }
+    }
 }
 
 TEST_F(Statiklauf, EightWheelCraneWithoutCouplingLeavesForTheBridgeTab) {

@@ -247,12 +247,15 @@ TEST_F(Traegerstatik, CraneType3PrintsRow1WithTheRailAndCombinesItWithoutPartial
     EXPECT_TRUE(platform::test::textsOf(*r, d(48)).empty());
 }
 
-TEST_F(Traegerstatik, HallCraneWithoutPhi2cPrintsGroupsAAndCOnly) {
+// Under roof group B proves skewing alone: B5 in both directions, no B1 or B3.
+TEST_F(Traegerstatik, HallCraneWithoutPhi2cPrintsGroupsAAndCAndSkewing) {
     lauf();
     const std::vector<std::string> erwartet{"A1 (" + d(22) + " + X)",
                                             "A1 (" + d(22) + " - X )",
                                             "A3 (" + d(22) + " + X)",
                                             "A3 (" + d(22) + " - X )",
+                                            "B5 (" + d(166) + " + X)",
+                                            "B5 (" + d(166) + " - X)",
                                             "C3 " + d(68),
                                             "C3 " + d(69) + ")",
                                             "C4 " + d(70) + " +X)",
@@ -261,9 +264,10 @@ TEST_F(Traegerstatik, HallCraneWithoutPhi2cPrintsGroupsAAndCOnly) {
                                             "C7 " + d(148)};
     std::vector<std::string> beide = erwartet;
     beide.insert(beide.end(), erwartet.begin(), erwartet.end());
-    EXPECT_EQ(gedruckt({"A1 (", "A3 (", "B1 (", "B3 (", "C1 (", "C3 ", "C4 ", "C6 ", "C7 "}),
-              beide);
-    EXPECT_TRUE(platform::test::textsOf(*r, d(65)).empty());
+    EXPECT_EQ(
+        gedruckt({"A1 (", "A3 (", "B1 (", "B3 (", "B5 (", "C1 (", "C3 ", "C4 ", "C6 ", "C7 "}),
+        beide);
+    EXPECT_EQ(platform::test::textsOf(*r, d(65)).size(), 2u);
     EXPECT_EQ(platform::test::textsOf(*r, d(47)).size(), 2u);
     EXPECT_EQ(platform::test::textsOf(*r, d(67)).size(), 2u);
 }

@@ -61,13 +61,21 @@ TEST(Kopftraegerbeweis, NurDerGewaehlteKopftraeger) {
     EXPECT_FLOAT_EQ(t.A[1](N, 15), 0);  // end carriage 1's table is left alone
     EXPECT_TRUE(e.enden[2].gewählt);
     // Indoors on wheel flanges: A1, A3; B5 (B9 of the loop) with the guide force on either
-    // rail, first its own; C3 to C8 without C1, C2.
+    // rail, first its own, in both lateral senses; C3 to C8 without C1, C2.
     const auto& k = e.enden[2].kombinationen;
-    ASSERT_EQ(k.size(), 2u + 2u + 6u);
-    EXPECT_EQ(k[2].z.rolle.führungskraft, 2);
-    EXPECT_EQ(k[2].z.rolle.zeile, 9);
-    EXPECT_EQ(k[3].z.rolle.führungskraft, 1);
-    EXPECT_EQ(k[3].z.rolle.zeile, 17);
+    ASSERT_EQ(k.size(), 2u + 4u + 6u);
+    struct Variante {
+        int16_t führungskraft, zeile, sinn;
+    };
+    const Variante erwartet[] = {{2, 9, 1}, {1, 17, 1}, {2, 9, -1}, {1, 17, -1}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(k[2 + i].z.gruppe, 2);
+        EXPECT_EQ(k[2 + i].z.lfindex, 9);
+        EXPECT_EQ(k[2 + i].z.rolle.führungskraft, erwartet[i].führungskraft);
+        EXPECT_EQ(k[2 + i].z.rolle.zeile, erwartet[i].zeile);
+        EXPECT_EQ(k[2 + i].z.rolle.sinn, erwartet[i].sinn);
+    }
 }
 
 TEST(Kopftraegerbeweis, ZuWenigPunkteBleibenNull) {

@@ -104,13 +104,14 @@ TEST(Kombinationen, GroupsAAndBAndC1AgainstHandFactors) {
             const double s = r == 15 ? 1 : -1;
             Winkelkatzwerte w{};
             Schnittkrafttabelle tA1 = träger(), tA3 = tA1, tB1 = tA1, tB3 = tA1, tB5 = tA1,
-                                tC1 = tA1;
+                                tB5gegen = tA1, tC1 = tA1;
             float kfA3 = -1, kfB3 = -1, kfC1 = -1;
             kombiA1(d, tA1, a, w);
             kombiA3(d, tA3, a, kfA3, w);
             kombiB1(d, tB1, a, w);
             kombiB3(d, tB3, a, kfB3, w);
             kombiB5(d, tB5, w);
+            kombiB5(d, tB5gegen, w, 9, -1);
             kombiC1(d, tC1, kfC1, w);
             EXPECT_TRUE(nahe(kfA3, 1.24));
             EXPECT_TRUE(nahe(kfB3, 1.24));
@@ -130,9 +131,11 @@ TEST(Kombinationen, GroupsAAndBAndC1AgainstHandFactors) {
                 const double B3 =
                     wind + summe(t, k, f.katzen, g, {1.16, s * trB, 0.97, s * trB, hB, s * trB});
                 // B5 takes row 13 on every suspension-crane member, no inertia.
-                const double B5 =
+                // The other lateral sense reverses the skewing row alone.
+                const double B5ohne =
                     summe(t, k, f.katzen, f.krantyp == 2, {1.16, 0, 0.97, 0, 1.22, 0}) -
-                    1.22 * t(k, 11) + 1.16 * t(k, 9);
+                    1.22 * t(k, 11);
+                const double B5 = B5ohne + 1.16 * t(k, 9), B5gegen = B5ohne - 1.16 * t(k, 9);
                 double C1 = 1.1 * 1.1 * t(k, 1) + (g ? 1.1 * t(k, 13) : 0);
                 const double Φc[3] = {1.2, 1.3, 1.2};
                 for (int i = 0; i < f.katzen; ++i) C1 += 1.1 * Φc[i] * t(k, 2 + i);
@@ -142,6 +145,7 @@ TEST(Kombinationen, GroupsAAndBAndC1AgainstHandFactors) {
                 EXPECT_TRUE(nahe(tB1(k, r), f.γ * B1, 1e-5, 1e-3));
                 EXPECT_TRUE(nahe(tB3(k, r), f.γ * B3, 1e-5, 1e-3));
                 EXPECT_TRUE(nahe(tB5(k, r), f.γ * B5, 1e-5, 1e-3));
+                EXPECT_TRUE(nahe(tB5gegen(k, r), f.γ * B5gegen, 1e-5, 1e-3));
                 EXPECT_TRUE(nahe(tC1(k, r), f.γ * C1, 1e-5, 1e-3));
                 // Rows 1 to 14 stay as they were.
                 for (int z = 1; z <= 14; ++z) EXPECT_EQ(tA3(k, z), t(k, z));

@@ -8,6 +8,9 @@
 
 #include "core/Krantyp.h"
 #include "solo/compute/ermuedung/Ermuedung.h"
+#include "solo/compute/ermuedung/Ermuedungsdetails.h"
+#include "solo/compute/ermuedung/Ermuedungslasten.h"
+#include "solo/compute/ermuedung/Ermuedungstraeger.h"
 #include "solo/report/ermuedung/Ermuedungsnachweis.h"
 #include "solo/tests/Solodruckprobe.h"
 #include "statics/Radkontaktformeln.h"
@@ -545,8 +548,8 @@ TEST_F(Ermuedungskapitel_, WheelsFromTheStoredValues) {
     auto k = kapitel();
     Kranradteil& kr = k.kranrad;
     kr.kranrad = kr.smc = true;
-    kr.sc = {0, 0.25f, 0.5f, 0, 0.5f, 0, 0.25f};  // trolley 2 is sc(6)
-    kr.cls = {"", "Sc5", "Sc6", "", "Sc6", "", "Sc5"};
+    kr.sc = {0, 0.25f, 0.5f, 0, 0.5f, 0.25f, 0.25f};  // trolley 2 is sc(6)
+    kr.cls = {"", "Sc5", "Sc6", "", "Sc6", "Sc5", "Sc5"};
     project::linienkontaktwiderstand(kr.Fur, kr.Fuw, 0, 600, 500, 400, 45);
     kr.f1 = 0.9f;
     kr.Fradmax = 555.374f + 1;  // above the rail's 555.374, below the wheel's 984.594

@@ -1044,6 +1044,16 @@ const Kopfträgerkombination* kombination(const Kopfträgerende& e, int gruppe, 
     return nullptr;
 }
 
+// B5 of one end carriage with the guide force on the rail of end carriage führungskraft, in
+// lateral sense sinn.
+const Kopfträgerkombination* b5variante(const Kopfträgerende& e, int führungskraft, int sinn) {
+    for (const Kopfträgerkombination& c : e.kombinationen)
+        if (c.z.gruppe == 2 && c.z.lfindex == 9 && c.z.rolle.führungskraft == führungskraft &&
+            c.z.rolle.sinn == sinn)
+            return &c;
+    return nullptr;
+}
+
 // The skewing tables of the frame passes on k's record, as the end-carriage proof takes them.
 Kopfträgerrahmen rahmenpässe(const Statikkontext& k) {
     Kranradlasten lasten = k.kranradlast;
@@ -1104,7 +1114,7 @@ TEST_F(Statikbeispiel, GuidedEndCarriageTakesEachSkewingForceByItsOwnLever) {
     EXPECT_TRUE(nahe(k.sgr1(5, 9), -7652.0, 2e-4));
 }
 
-TEST_F(Statikbeispiel, EndCarriagesAndConnectionsOnWheelFlangesProvedInBothRoles) {
+TEST_F(Statikbeispiel, EndCarriagesAndConnectionsOnWheelFlangesProvedInBothRolesAndSenses) {
     // The angle-trolley sample runs on wheel flanges: either end carriage can guide. The
     // skewing computation (uncoupled wheels: the trailing ones take nothing) gives the leading
     // wheels 1 and 3 the forces f·Q, their sum the guide force S = 14.122. Trolleys at side 1:
@@ -1127,6 +1137,12 @@ TEST_F(Statikbeispiel, EndCarriagesAndConnectionsOnWheelFlangesProvedInBothRoles
     // |My| up from 5 061 to 14 235 at connection 2 while it lowers Mz, so both are proved.
     // Connection 1: −4 461.101·1.16 − 5 689.308·1.22 = −12 115.83; rail 1, Qy 3.7105:
     // −9 705.5, Mz −6 208.8; rail 2, Qy −10.4118: −18 879.3, Mz 17 422.0.
+    // A crane skews either way: B5 takes the skewing row also reversed, the rest as it stands.
+    // End carriage side B has no other lateral row: its reversed Qy and Mz are the negatives.
+    // The connections, 1.16·2h = 649.6 per kN of Qy: connection 2, rail 1 reversed:
+    // −11 558.80 − 649.6·10.0023 = −18 056.3, its largest |My| (+27 % on 14 235.2); rail 2
+    // reversed: −11 558.80 + 649.6·4.1200 = −8 882.4. Connection 1, rail 1 reversed:
+    // −12 115.83 − 649.6·3.7105 = −14 526.2; rail 2 reversed: −12 115.83 + 6 763.5 = −5 352.3.
     Berichtszustand z = zustand("Winkelkatzkran", 1);
     Statikkontext k;
     ASSERT_TRUE(eingerichtet(z, k));
@@ -1158,22 +1174,28 @@ TEST_F(Statikbeispiel, EndCarriagesAndConnectionsOnWheelFlangesProvedInBothRoles
                             {1, 2, -12.0777, -17422.0},
                             {2, 2, -4.7792, 6894.1},
                             {2, 1, 11.6027, -16736.8}};
-    for (const Rolle& f : rollen) {
-        SCOPED_TRACE(testing::Message() << f.kt << ' ' << f.führungskraft);
-        const Kopfträgerkombination* b5 = nullptr;
-        for (const Kopfträgerkombination& c : e.enden[static_cast<std::size_t>(f.kt)].kombinationen)
-            if (c.z.gruppe == 2 && c.z.lfindex == 9 && c.z.rolle.führungskraft == f.führungskraft)
-                b5 = &c;
-        ASSERT_NE(b5, nullptr);
-        EXPECT_TRUE(nahe(b5->B.T(1, 15), f.qyB5, 2e-4));
-        EXPECT_TRUE(nahe(b5->B.T(5, 15), f.mzB5, 1e-4));
-    }
+    for (const Rolle& f : rollen)
+        for (const int sinn : {1, -1}) {
+            SCOPED_TRACE(testing::Message() << f.kt << ' ' << f.führungskraft << ' ' << sinn);
+            const Kopfträgerkombination* b5 =
+                b5variante(e.enden[static_cast<std::size_t>(f.kt)], f.führungskraft, sinn);
+            ASSERT_NE(b5, nullptr);
+            EXPECT_TRUE(nahe(b5->B.T(1, 15), sinn * f.qyB5, 2e-4));
+            EXPECT_TRUE(nahe(b5->B.T(5, 15), sinn * f.mzB5, 1e-4));
+        }
     int16_t delta = 0;
     StatikNachweis(z, delta, true, 0, tasten);
     const std::vector<std::string> s = texte();
     for (const double w : {4.3042, -12.0777, 6208.8, -17422.0, -4.7792, 11.6027, 6894.1, -16736.8,
-                           -14235.2, -5061.3, 16736.8, -9705.5, -18879.3})
+                           -14235.2, -5061.3, 16736.8, -9705.5, -18879.3, -18056.3, -8882.4,
+                           -14526.2, -5352.3})
         EXPECT_TRUE(zahlgedruckt(s, w, 1e-4)) << w;
+    // The reversed variants are labelled: both end carriages and connections, two roles each.
+    EXPECT_EQ(std::count_if(s.begin(), s.end(),
+                            [](const std::string& t) {
+                                return t.find("Gegensinn") != std::string::npos;
+                            }),
+              8);
 }
 
 TEST_F(Statikbeispiel, SuspensionEndCarriageOuterWebMaterial) {

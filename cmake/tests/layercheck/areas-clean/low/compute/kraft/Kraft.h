@@ -1,0 +1,3 @@
+#pragma once
+#include <low/compute/basis/Basis.h>
+#include "low/compute/moment/Moment.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "statics/Nachweis.h"
+#include "sectionengine/Werte.h"

@@ -1,0 +1,109 @@
+// TorvelDuo's base-data, drives and crane-data tabs on the sample Zweiträger met
+// by a person at a real X server: a value beyond a box's limits is refused with a message that
+// names the box as the tab labels it and the range the box takes, and the focus stays in that
+// box. Refusals in three boxes in turn, then Accept by a click and from the keyboard, leave the
+// project's files byte for byte as an unchanged Accept writes them.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <string>
+#include <vector>
+
+#include "common/Module2.h"
+#include "duo/pages/ZProjekt.h"
+#include "duo/tests/Duofolgen.h"
+#include "duo/tests/Duoinstallation.h"
+#include "project/tests/Personfolge.h"
+
+namespace torvel::duo {
+namespace {
+
+using common::test::gezeigt;
+using common::test::personeingeben;
+using platform::test::Person;
+using test::DuoFolgenUnterX;
+
+struct Bereichsfall {
+    const char* name;  // in the test's name
+    std::vector<int16_t> tasten;
+    const char* feld;
+    const char* eingabe;
+    const char* bereich;  // after the text of message 2
+};
+
+class DuoBereichsmeldungenUnterX : public ::testing::TestWithParam<Bereichsfall> {};
+
+TEST_P(DuoBereichsmeldungenUnterX, ARefusalNamesTheBoxAndItsRangeAndKeepsTheFocus) {
+    const Bereichsfall& f = GetParam();
+    test::Duoinstallation inst("Zweiträger");
+    inst.übergeben("Torvel");
+    ZProjekt haupt;
+    ASSERT_TRUE(haupt.laden());
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    Person p;
+    p.fensterzurückgeben(true);
+    haupt.show();
+    for (int16_t taste : f.tasten) p.klicken(haupt.tastenreihe(taste));
+    auto* feld = gezeigt<QLineEdit>(f.feld);
+    ASSERT_NE(feld, nullptr) << f.feld;
+    const QString vorher = feld->text();
+    p.vergessen();
+    ASSERT_TRUE(personeingeben(p, feld, f.eingabe));
+    p.abwarten();
+    EXPECT_EQ(p.meldungen(),
+              std::vector<std::string>{common::messagetextlesen(2) + " " + f.bereich});
+    EXPECT_EQ(QApplication::focusWidget(), feld);
+    EXPECT_EQ(feld->text(), vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Felder, DuoBereichsmeldungenUnterX,
+    ::testing::Values(
+        Bereichsfall{"Spannweite", {0}, "Basisdatenwert(1)", "60000", "Spannweite: ≤ 50000 mm"},
+        Bereichsfall{
+            "Tragfaehigkeit", {0}, "Basisdatenwert(0)", "1000000", "Tragfähigkeit: ≤ 20000 kN"},
+        Bereichsfall{
+            "StatPruefast", {0}, "Basisdatenwert(10)", "200", "Stat. Prüflast: 125 … 150 %"},
+        Bereichsfall{"DynPruefast", {0}, "Basisdatenwert(11)", "160", "Dyn. Prüflast: 110 … 150 %"},
+        Bereichsfall{"Notbremse", {1, 11}, "Antriebsdaten(11)", "-5", "Not-Bremskräfte Katze: ≥ 0"},
+        Bereichsfall{"KatzeV", {1, 11}, "Antriebsdaten(5)", "-5", "Katze V: ≥ 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A wheel base below its end carriage's range: Accept names the box R with the range the
+// record allows and the record, and puts the focus into R; nothing is written.
+TEST_F(DuoFolgenUnterX, AWheelBaseBelowItsRangeIsNamedWithTheRange) {
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    const std::string vorher = test::bytesOf(inst.projekt() / "Krandaten");
+    Person p;
+    p.fensterzurückgeben(true);
+    öffnen(p, {2});
+    auto* r = gezeigt<QLineEdit>("Krandaten(0)");
+    ASSERT_NE(r, nullptr);
+    ASSERT_TRUE(personeingeben(p, r, "300"));
+    p.vergessen();
+    p.klicken(project::test::übernahmetaste(haupt));
+    p.abwarten();
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{common::messagetextlesen(15) + " " +
+                                                      "R: 2500 … 5000 mm (ZKT2 450x300)"});
+    EXPECT_EQ(QApplication::focusWidget(), r);
+    EXPECT_EQ(test::bytesOf(inst.projekt() / "Krandaten"), vorher);
+}
+
+// Three base values beyond their limits in turn, then Accept by a click and from the keyboard.
+TEST_F(DuoFolgenUnterX, ThreeBaseValuesBeyondTheirRangesThenAccept) {
+    project::test::folgeprüfen(haupt, inst.projekt(), {0},
+                               {{"Basisdatenwert(1)", "60000"},
+                                {"Basisdatenwert(10)", "200"},
+                                {"Basisdatenwert(0)", "1000000"}});
+}
+
+// Three drive boxes beyond their limits in turn, the two emergency brakes among them.
+TEST_F(DuoFolgenUnterX, ThreeDriveValuesBeyondTheirRangesThenAccept) {
+    project::test::folgeprüfen(
+        haupt, inst.projekt(), {1, 11},
+        {{"Antriebsdaten(10)", "-5"}, {"Antriebsdaten(11)", "-5"}, {"Antriebsdaten(5)", "-1"}});
+}
+
+}  // namespace
+}  // namespace torvel::duo
