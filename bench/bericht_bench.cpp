@@ -6,7 +6,7 @@
 
 #include "bench/Berichtbench.h"
 #include "duo/pages/ZProjekt.h"
-#include "duo/report/Form1.h"
+#include "duo/report/Berichtsfenster.h"
 #include "duo/tests/Duoinstallation.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "bench/Berichtbench.h"
 #include "solo/pages/EProjekt.h"
-#include "solo/report/Form1.h"
+#include "solo/report/Berichtsfenster.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "bench/Berichtbench.h"
 #include "platform/RecorderOutput.h"
 #include "solo/pages/EProjekt.h"
-#include "solo/report/Form1.h"
+#include "solo/report/Berichtsfenster.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace {

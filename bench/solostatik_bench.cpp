@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "platform/RecorderOutput.h"
 #include "solo/report/statik/StatikNachweis.h"
 #include "solo/tests/Soloinstallation.h"

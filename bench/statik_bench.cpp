@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "common/Fenster.h"
-#include "common/Form2.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Infofenster.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/tests/TempDir.h"
 #include "duo/report/statik/Statikausgabe.h"
 #include "platform/Application.h"

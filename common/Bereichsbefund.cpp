@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 
 namespace torvel::common {
 

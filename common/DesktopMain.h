@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <optional>
 
-#include "common/form6.h"
+#include "common/Hintergrundfenster.h"
 #include "platform/Application.h"
 
 namespace torvel::common {

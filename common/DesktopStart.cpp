@@ -1,7 +1,7 @@
 #include "common/DesktopStart.h"
 
 #include "common/Fenster.h"
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/PathName.h"
 #include "platform/Dialogs.h"
 #include "platform/Process.h"

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "common/Handover.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 
 class QWidget;
 

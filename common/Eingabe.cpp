@@ -13,7 +13,7 @@
 
 #include "common/Bereichsbefund.h"
 #include "common/Fenster.h"
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/Namensliste.h"
 #include "core/NumberFormat.h"

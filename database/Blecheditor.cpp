@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "common/Eingabe.h"
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "common/Systemformat.h"
 #include "database/Datenbank.h"
 #include "database/Tabellendatei.h"

@@ -6,8 +6,8 @@
 #include <QPushButton>
 
 #include "common/Eingabe.h"
-#include "common/Module1.h"
-#include "common/Module3.h"
+#include "common/Druckausgabe.h"
+#include "common/Zeichenelemente.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"

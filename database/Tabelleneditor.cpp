@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 
 namespace torvel::database {
 

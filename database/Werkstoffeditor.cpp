@@ -7,7 +7,7 @@
 #include <QScrollBar>
 
 #include "common/Eingabe.h"
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "common/Namen.h"
 #include "core/Zahltext.h"
 #include "database/Datenbank.h"

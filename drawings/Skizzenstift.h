@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "platform/Drawing.h"
 
 namespace torvel::drawings::stift {

@@ -1,7 +1,7 @@
 #include "drawings/Winkelkatzskizze.h"
 
-#include "common/Module1.h"
-#include "common/Module3.h"
+#include "common/Druckausgabe.h"
+#include "common/Zeichenelemente.h"
 #include "drawings/Querschnittsskizzen.h"
 #include "drawings/Skizzenstift.h"
 #include "platform/Drawing.h"

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 
 namespace torvel::launcher {
 namespace fs = std::filesystem;

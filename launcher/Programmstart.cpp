@@ -1,6 +1,6 @@
 #include "launcher/Programmstart.h"
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "platform/Dialogs.h"
 #include "platform/Process.h"
 #include "updater/Installation.h"

@@ -13,11 +13,11 @@
 #include <QSignalBlocker>
 #include <system_error>
 
-#include "common/Form7.h"
+#include "common/Fragefenster.h"
 #include "common/Handover.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
-#include "common/Module7.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
+#include "common/Combohoehe.h"
 #include "common/Namen.h"
 #include "core/PathName.h"
 #include "launcher/Benutzerdatei.h"

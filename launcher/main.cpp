@@ -1,7 +1,7 @@
 // TorvelHub: the launcher.
 #include <exception>
 
-#include "common/form6.h"
+#include "common/Hintergrundfenster.h"
 #include "launcher/TORVEL.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"

@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 
 #include "common/Eingabe.h"
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/Checked.h"
 #include "core/Combodatei.h"
 #include "core/NumberFormat.h"

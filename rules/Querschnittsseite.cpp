@@ -10,8 +10,8 @@
 #include <QSignalBlocker>
 
 #include "common/Eingabe.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/Combodatei.h"
 #include "core/NumberFormat.h"
 #include "database/Blechdickendaten.h"

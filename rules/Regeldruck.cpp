@@ -9,8 +9,8 @@
 #include <QListWidget>
 
 #include "common/Eingabe.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/Querschnittscode.h"
 #include "drawings/Prinzipskizzen.h"

@@ -10,10 +10,10 @@
 #include <QScreen>
 
 #include "common/DesktopStart.h"
-#include "common/Form7.h"
+#include "common/Fragefenster.h"
 #include "common/Handover.h"
-#include "common/Module2.h"
-#include "common/form5.h"
+#include "common/Programmumgebung.h"
+#include "common/Testansicht.h"
 #include "core/PathName.h"
 #include "platform/Dialogs.h"
 #include "platform/FieldColour.h"

@@ -9,7 +9,7 @@
 #include <QSignalBlocker>
 
 #include "common/Eingabe.h"
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/Querschnittscode.h"
 #include "platform/PictureBox.h"
 #include "rules/Regelfenster.h"

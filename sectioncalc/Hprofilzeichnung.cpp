@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include "common/Module1.h"
-#include "common/Module3.h"
+#include "common/Druckausgabe.h"
+#include "common/Zeichenelemente.h"
 #include "core/Checked.h"
 #include "core/Querschnittscode.h"
 #include "platform/Drawing.h"

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/Module3.h"
+#include "common/Zeichenelemente.h"
 #include "core/Checked.h"
 #include "sectioncalc/Zeichnungsrahmen.h"
 

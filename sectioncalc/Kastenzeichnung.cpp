@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "common/Module3.h"
+#include "common/Zeichenelemente.h"
 #include "core/Querschnittscode.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
 #include "sectioncalc/Zeichnungsrahmen.h"

@@ -13,7 +13,7 @@
 
 #include "common/Eingabe.h"
 #include "common/Fenster.h"
-#include "common/form6.h"
+#include "common/Hintergrundfenster.h"
 #include "platform/Form.h"
 #include "platform/Process.h"
 #include "sectioncalc/Querschnittsauftrag.h"

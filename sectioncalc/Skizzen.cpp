@@ -2,8 +2,8 @@
 // the stiffeners of the chosen code; not to scale.
 #include <string>
 
-#include "common/Module1.h"
-#include "common/Module3.h"
+#include "common/Druckausgabe.h"
+#include "common/Zeichenelemente.h"
 #include "core/Querschnittscode.h"
 #include "drawings/Querschnittsskizzen.h"
 #include "drawings/Skizzenstift.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/Module3.h"
+#include "common/Zeichenelemente.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
 #include "sectioncalc/Zeichnungsrahmen.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "common/Systemformat.h"
 #include "core/Zahltext.h"
 #include "platform/Dialogs.h"

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/Module3.h"
+#include "common/Zeichenelemente.h"
 #include "sectioncalc/Querschnittszeichnungen.h"
 
 namespace torvel::sectioncalc::rahmen {

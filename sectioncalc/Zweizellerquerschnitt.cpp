@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module3.h"
+#include "common/Zeichenelemente.h"
 #include "sectioncalc/Kastenquerschnitt.h"
 #include "sectioncalc/Tabellen.h"
 #include "sectioncalc/Zeichnungsrahmen.h"

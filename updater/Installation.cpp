@@ -12,8 +12,8 @@
 #include "core/PathName.h"
 #include "platform/Cabinet.h"
 #include "platform/FileLock.h"
-#include "updater/Mod_DiskIO.h"
-#include "updater/UserControl1.h"
+#include "updater/Dateiablage.h"
+#include "updater/Herunterladen.h"
 
 namespace torvel::updater {
 

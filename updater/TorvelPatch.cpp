@@ -1,6 +1,6 @@
 // TorvelPatch: the updater, started by the launcher's "Updates laden" in <install>/exefiles.
 #include "common/DesktopMain.h"
-#include "updater/Update1.h"
+#include "updater/Updatefenster.h"
 
 int main(int argc, char* argv[]) {
     using namespace torvel;

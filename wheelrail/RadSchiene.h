@@ -9,7 +9,7 @@
 
 #include "common/Eingabe.h"
 #include "common/Fenster.h"
-#include "common/form6.h"
+#include "common/Hintergrundfenster.h"
 #include "platform/Form.h"
 #include "wheelrail/Kontaktnachweis.h"
 

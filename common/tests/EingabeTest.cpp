@@ -8,7 +8,7 @@
 
 #include "common/Eingabe.h"
 #include "common/Fenster.h"
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/tests/Testordner.h"
 #include "core/Zahltext.h"
 #include "platform/Application.h"

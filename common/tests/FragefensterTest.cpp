@@ -8,10 +8,10 @@
 #include <QPushButton>
 
 #include "common/Fenster.h"
-#include "common/Form2.h"
-#include "common/Form7.h"
-#include "common/Module2.h"
-#include "common/form5.h"
+#include "common/Infofenster.h"
+#include "common/Fragefenster.h"
+#include "common/Programmumgebung.h"
+#include "common/Testansicht.h"
 #include "platform/Application.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"

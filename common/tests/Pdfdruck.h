@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/form5.h"
+#include "common/Testansicht.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterOutput.h"
 

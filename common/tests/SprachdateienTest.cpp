@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
-#include "common/form5.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
+#include "common/Testansicht.h"
 #include "core/SeqText.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"

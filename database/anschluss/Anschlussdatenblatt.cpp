@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "database/Datenbank.h"

@@ -13,8 +13,8 @@
 #include <functional>
 
 #include "common/Eingabe.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Namen.h"
 #include "core/Checked.h"
 #include "core/Zahltext.h"

@@ -7,8 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "common/Module1.h"
-#include "common/Module3.h"
+#include "common/Druckausgabe.h"
+#include "common/Zeichenelemente.h"
 #include "database/anschluss/Anschlussdaten.h"
 #include "platform/Drawing.h"
 

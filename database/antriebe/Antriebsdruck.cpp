@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "core/SeqText.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/Eingabe.h"
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "database/Datenbank.h"
 #include "database/antriebe/Antriebsdaten.h"
 #include "database/antriebe/Antriebsdruck.h"

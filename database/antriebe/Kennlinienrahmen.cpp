@@ -8,9 +8,9 @@
 #include <QPushButton>
 
 #include "common/Eingabe.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
-#include "common/Module3.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
+#include "common/Zeichenelemente.h"
 #include "common/Pufferskizzen.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/Eingabe.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "database/Datenbank.h"
 #include "database/antriebe/Antriebsdaten.h"
 #include "database/antriebe/Antriebsdruck.h"

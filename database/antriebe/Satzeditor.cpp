@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "common/Eingabe.h"
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/Namen.h"
 #include "database/Datenbank.h"
 #include "database/Satzliste.h"

@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "common/Eingabe.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Namen.h"
 #include "common/Systemformat.h"
 #include "core/Zahltext.h"

@@ -8,8 +8,8 @@
 #include <numeric>
 #include <vector>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/Zahltext.h"
 #include "database/Datenbank.h"
 #include "database/Verwendung.h"

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "database/Datenbank.h"
 #include "database/Verwendung.h"
 #include "database/Zelleneditor.h"

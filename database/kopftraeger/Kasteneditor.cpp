@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/Eingabe.h"
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "core/FileBytes.h"
 #include "core/SeqText.h"
 #include "database/Datenbank.h"

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "database/Datenbank.h"
 #include "database/kopftraeger/Kopftreingaben.h"
 #include "platform/FieldColour.h"

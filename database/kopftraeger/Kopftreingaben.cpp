@@ -4,8 +4,8 @@
 #include <QLineEdit>
 
 #include "common/Eingabe.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Namen.h"
 #include "database/Datenbank.h"
 #include "database/Werkstoffdaten.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/Eingabe.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/Zahltext.h"
 #include "database/kopftraeger/Kopftrfelder.h"
 #include "database/kopftraeger/Kopftrsaetze.h"

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
-#include "common/Module3.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
+#include "common/Zeichenelemente.h"
 #include "drawings/Kopftraegerskizze.h"
 #include "drawings/Kopftrblatt.h"
 #include "drawings/Skizzenzeichner.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "database/Datenbank.h"
 #include "database/anschluss/Anschlussdaten.h"
 #include "database/anschluss/Anschlussdatenblatt.h"

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/tests/Zahlfeldprobe.h"
 #include "database/Datenbank.h"
 #include "database/Zelleneditor.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "database/anschluss/Anschlussdaten.h"
 #include "database/anschluss/Anschlusszeichnungen.h"
 #include "platform/Application.h"

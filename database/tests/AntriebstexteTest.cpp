@@ -4,7 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "database/Datenbank.h"
 #include "database/antriebe/Antriebseditor.h"
 #include "database/antriebe/Puffereditor.h"

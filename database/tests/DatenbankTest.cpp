@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "common/Handover.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "database/Datenbank.h"
 #include "database/Zelleneditor.h"
 #include "database/anschluss/Anschlussdatenblatt.h"

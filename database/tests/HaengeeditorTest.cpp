@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "database/Datenbank.h"
 #include "database/Zelleneditor.h"
 #include "database/kopftraeger/Haengeeditor.h"

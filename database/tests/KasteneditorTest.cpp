@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <csignal>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "database/Datenbank.h"
 #include "database/kopftraeger/Kasteneditor.h"
 #include "database/tests/Dateien.h"

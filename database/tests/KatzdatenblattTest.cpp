@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QProcess>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "database/Datenbank.h"
 #include "database/katzen/Katzdaten.h"
 #include "database/katzen/Katzdatenblatt.h"

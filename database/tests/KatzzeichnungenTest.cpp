@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "database/Datenbank.h"
 #include "database/katzen/Katzzeichnungen.h"
 #include "database/tests/Testinstallation.h"

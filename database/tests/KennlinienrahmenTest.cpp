@@ -9,7 +9,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "common/Systemformat.h"
 #include "common/tests/Zahlfeldprobe.h"
 #include "database/Datenbank.h"

@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <functional>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/NumberFormat.h"
 #include "database/Datenbank.h"
 #include "database/kopftraeger/Kopftrblaetter.h"

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <functional>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "database/Datenbank.h"
 #include "database/kopftraeger/Haengeeditor.h"
 #include "database/kopftraeger/Hprofeditor.h"

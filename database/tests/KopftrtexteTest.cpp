@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "database/Datenbank.h"
 #include "database/tests/Testinstallation.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "database/Datenbank.h"
 #include "database/kopftraeger/Kopftrzeichnungen.h"
 #include "database/tests/Testinstallation.h"

@@ -10,7 +10,7 @@
 #include <map>
 #include <set>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/tests/Zahlfeldprobe.h"
 #include "core/SeqText.h"
 #include "database/Datenbank.h"

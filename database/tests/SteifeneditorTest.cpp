@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "database/Datenbank.h"
 #include "database/Steifeneditor.h"
 #include "database/tests/Dateien.h"

@@ -13,8 +13,8 @@
 #include <string_view>
 
 #include "common/Handover.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/tests/TempDir.h"
 #include "database/tests/Dateien.h"
 #include "platform/Application.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-#include "common/form5.h"
+#include "common/Testansicht.h"
 #include "common/tests/Pdfdruck.h"
 #include "database/Datenbank.h"
 #include "database/Werkstoffeditor.h"

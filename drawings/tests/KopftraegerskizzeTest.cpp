@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "drawings/Kopftraegerskizze.h"
 #include "platform/Application.h"
 #include "platform/RecorderOutput.h"

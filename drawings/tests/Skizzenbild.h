@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "drawings/Querschnittsskizzen.h"
 #include "platform/Application.h"
 #include "platform/PictureBox.h"

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "common/Eingabe.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/FileLookup.h"
 #include "core/PathName.h"

@@ -3,8 +3,8 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/Zahltext.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/report/Stabskizzen.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <exception>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/Checked.h"
 #include "core/Combodatei.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/Zahltext.h"
 #include "duo/files/Krandaten.h"

@@ -4,8 +4,8 @@
 #include <QRadioButton>
 #include <array>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/Zahltext.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/report/Stabskizzen.h"

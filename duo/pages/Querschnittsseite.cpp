@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "common/Eingabe.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/Combodatei.h"
 #include "core/Feldwert.h"
 #include "core/Girderkopf.h"

@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "common/Eingabe.h"
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/Zahltext.h"
 #include "duo/compute/statik/Statik.h"
 #include "platform/Grid.h"

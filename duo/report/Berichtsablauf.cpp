@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "duo/files/Krandatenleser.h"
 #include "duo/report/Auftragsdaten.h"
 #include "duo/report/Berichtsbasisdaten.h"

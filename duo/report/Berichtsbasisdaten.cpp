@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/Zahltext.h"
 #include "duo/files/Nachschlagen.h"
 #include "project/files/Basisdatei.h"

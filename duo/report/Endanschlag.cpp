@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/Zahltext.h"
 #include "duo/files/Komponentenleser.h"
 #include "duo/files/Krandatenleser.h"

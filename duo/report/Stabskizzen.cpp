@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/Module1.h"
-#include "common/Module3.h"
+#include "common/Druckausgabe.h"
+#include "common/Zeichenelemente.h"
 #include "platform/Drawing.h"
 
 namespace torvel::duo {

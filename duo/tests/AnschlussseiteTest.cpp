@@ -13,8 +13,8 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/tests/Pdfdruck.h"
 #include "core/SeqText.h"
 #include "duo/files/Krandaten.h"

@@ -11,11 +11,11 @@
 #include <memory>
 #include <regex>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/tests/Pdfdruck.h"
 #include "common/tests/Tintendrucker.h"
 #include "duo/pages/ZProjekt.h"
-#include "duo/report/Form1.h"
+#include "duo/report/Berichtsfenster.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/tests/Bedienung.h"
 #include "project/tests/Inhaltspruefung.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duofolgen.h"
 #include "duo/tests/Duoinstallation.h"

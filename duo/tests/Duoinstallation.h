@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "common/Handover.h"
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/tests/TempDir.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "core/tests/Combofaelle.h"
 #include "core/tests/TempDir.h"
 #include "duo/pages/Ergebnisansicht.h"

@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "common/Eingabe.h"
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "duo/compute/ermuedung/Tragwerksermuedung.h"
 #include "duo/pages/Ermuedungsseite.h"

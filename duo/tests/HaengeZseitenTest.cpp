@@ -15,7 +15,7 @@
 #include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/tests/Bedienung.h"
-#include "project/pages/Form0.h"
+#include "project/pages/Basisdatenseite.h"
 #include "project/tests/Projektdateien.h"
 
 using torvel::platform::test::press;

@@ -14,14 +14,14 @@
 #include "duo/files/Traeger.h"
 #include "duo/pages/Anschlussseite.h"
 #include "duo/pages/Ermuedungsseite.h"
-#include "duo/pages/Form4.h"
+#include "duo/pages/Radschienenfenster.h"
 #include "duo/pages/Raederseite.h"
 #include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "duo/tests/Seiteneingaben.h"
 #include "platform/PictureBox.h"
 #include "platform/tests/Bedienung.h"
-#include "project/pages/Form3.h"
+#include "project/pages/Antriebsseite.h"
 #include "project/pages/Spannungsverlaufseite.h"
 
 using torvel::platform::test::press;

@@ -5,7 +5,7 @@
 
 #include "core/Feldfolge.h"
 #include "core/tests/TempDir.h"
-#include "duo/pages/Form4.h"
+#include "duo/pages/Radschienenfenster.h"
 #include "project/tests/Katzvarianten.h"
 #include "project/tests/Satzaenderung.h"
 

@@ -18,12 +18,12 @@
 #include "duo/pages/Krandatenseite.h"
 #include "duo/pages/Querschnittsseite.h"
 #include "duo/pages/ZProjekt.h"
-#include "duo/report/Form1.h"
+#include "duo/report/Berichtsfenster.h"
 #include "duo/tests/Duoinstallation.h"
 #include "duo/tests/Seiteneingaben.h"
 #include "platform/PictureBox.h"
 #include "platform/tests/Bedienung.h"
-#include "project/pages/Form0.h"
+#include "project/pages/Basisdatenseite.h"
 
 using torvel::platform::test::press;
 

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <algorithm>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "duo/files/Fuehrungsrollen.h"
 #include "duo/pages/Krandatenseite.h"
 #include "duo/pages/ZProjekt.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "common/tests/Pdfdruck.h"
 #include "core/tests/TempDir.h"
 #include "duo/report/Kranplan.h"

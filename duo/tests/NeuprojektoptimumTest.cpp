@@ -18,10 +18,10 @@
 #include "duo/pages/Krandatenseite.h"
 #include "duo/pages/Optimierungsseite.h"
 #include "duo/pages/ZProjekt.h"
-#include "duo/report/Form1.h"
+#include "duo/report/Berichtsfenster.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/tests/Bedienung.h"
-#include "project/pages/Form0.h"
+#include "project/pages/Basisdatenseite.h"
 #include "project/tests/Rundlaufhilfen.h"
 
 namespace torvel::duo {

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <memory>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/Fortran.h"
 #include "duo/pages/Optimierungsregeln.h"
 #include "duo/tests/Duoinstallation.h"

@@ -17,14 +17,14 @@
 #include <sstream>
 #include <vector>
 
-#include "common/form5.h"
+#include "common/Testansicht.h"
 #include "common/tests/Pdfdruck.h"
 #include "duo/pages/Ermuedungsseite.h"
 #include "duo/pages/Optimierungsseite.h"
 #include "duo/pages/Querschnittsseite.h"
 #include "duo/pages/Raederseite.h"
 #include "duo/pages/ZProjekt.h"
-#include "duo/report/Form1.h"
+#include "duo/report/Berichtsfenster.h"
 #include "duo/tests/Duoinstallation.h"
 #include "optimiser/duo/DuoEingabe.h"
 #include "project/tests/Rundlaufhilfen.h"

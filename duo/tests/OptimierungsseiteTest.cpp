@@ -16,8 +16,8 @@
 #include <cmath>
 #include <fstream>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/tests/Pdfdruck.h"
 #include "common/tests/Testordner.h"
 #include "core/Fortran.h"

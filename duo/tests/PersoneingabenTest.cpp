@@ -24,7 +24,7 @@
 #include "platform/Grid.h"
 #include "project/files/Antriebsdatei.h"
 #include "project/files/Regeldateien.h"
-#include "project/pages/Form3.h"
+#include "project/pages/Antriebsseite.h"
 #include "project/tests/Paarzahlprobe.h"
 #include "project/tests/Personfolge.h"
 

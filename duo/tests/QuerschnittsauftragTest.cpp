@@ -7,8 +7,8 @@
 #include <iterator>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/tests/Testordner.h"
 #include "core/tests/TempDir.h"
 #include "duo/pages/Querschnittsauftrag.h"

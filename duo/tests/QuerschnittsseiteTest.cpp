@@ -12,7 +12,7 @@
 #include <QTest>
 #include <cstdlib>
 
-#include "common/form5.h"
+#include "common/Testansicht.h"
 #include "common/tests/Zahlfeldprobe.h"
 #include "core/SeqText.h"
 #include "duo/files/Traegerdatei.h"

@@ -18,7 +18,7 @@
 #include "duo/pages/Ermuedungsseite.h"
 #include "duo/pages/Raederseite.h"
 #include "duo/pages/ZProjekt.h"
-#include "duo/report/Form1.h"
+#include "duo/report/Berichtsfenster.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"

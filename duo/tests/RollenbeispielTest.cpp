@@ -11,14 +11,14 @@
 
 #include "duo/files/Raddateien.h"
 #include "duo/pages/Anschlussseite.h"
-#include "duo/pages/Form4.h"
+#include "duo/pages/Radschienenfenster.h"
 #include "duo/pages/Krandatenseite.h"
 #include "duo/pages/Raederseite.h"
 #include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/tests/Bedienung.h"
 #include "project/files/KranradSmc.h"
-#include "project/pages/Form3.h"
+#include "project/pages/Antriebsseite.h"
 
 using torvel::platform::test::press;
 

@@ -12,13 +12,13 @@
 #include <QRadioButton>
 #include <QTimer>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "common/tests/Zahlfeldprobe.h"
 #include "duo/pages/Optimierungsseite.h"
 #include "duo/pages/Querschnittsseite.h"
 #include "duo/pages/ZProjekt.h"
-#include "duo/report/Form1.h"
+#include "duo/report/Berichtsfenster.h"
 #include "duo/tests/Duoinstallation.h"
 #include "platform/tests/Person.h"
 #include "project/tests/Rundlaufhilfen.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "duo/report/Stabskizzen.h"
 #include "platform/Application.h"
 #include "platform/RecorderOutput.h"

@@ -10,15 +10,15 @@
 #include <QRadioButton>
 #include <cstdlib>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
-#include "common/form5.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
+#include "common/Testansicht.h"
 #include "core/tests/FileModes.h"
 #include "core/tests/Ordnerstand.h"
 #include "core/tests/Textzeilen.h"
 #include "duo/files/Krandaten.h"
 #include "duo/pages/ZProjekt.h"
-#include "duo/report/Form1.h"
+#include "duo/report/Berichtsfenster.h"
 #include "duo/report/kapitel/Anschlussausgabe.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "duo/tests/Duoinstallation.h"
@@ -27,8 +27,8 @@
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/EndedProcess.h"
 #include "platform/tests/LayoutCheck.h"
-#include "project/pages/Form0.h"
-#include "project/pages/Form3.h"
+#include "project/pages/Basisdatenseite.h"
+#include "project/pages/Antriebsseite.h"
 #include "project/tests/Breitbildprobe.h"
 
 using torvel::platform::test::press;

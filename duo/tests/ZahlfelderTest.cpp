@@ -5,7 +5,7 @@
 
 #include <QTest>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "duo/pages/ZProjekt.h"
 #include "duo/tests/Duoinstallation.h"
 #include "project/tests/Zahlfeldprobe.h"

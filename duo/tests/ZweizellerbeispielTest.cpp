@@ -11,7 +11,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "common/form5.h"
+#include "common/Testansicht.h"
 #include "duo/files/Traeger.h"
 #include "duo/pages/Anschlussseite.h"
 #include "duo/pages/Ermuedungsseite.h"

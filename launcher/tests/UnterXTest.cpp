@@ -19,7 +19,7 @@
 #include <tuple>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "launcher/tests/Programmende.h"
 #include "platform/Application.h"
 #include "platform/TestSteps.h"

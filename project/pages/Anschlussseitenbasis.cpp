@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "common/Eingabe.h"
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/Combodatei.h"
 #include "core/NumberFormat.h"

@@ -12,11 +12,11 @@
 #include <cmath>
 
 #include "common/Eingabe.h"
-#include "common/Form2.h"
-#include "common/Form7.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
-#include "common/form5.h"
+#include "common/Infofenster.h"
+#include "common/Fragefenster.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
+#include "common/Testansicht.h"
 #include "core/Feldfolge.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"

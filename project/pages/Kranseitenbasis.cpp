@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "platform/Grid.h"
 #include "platform/PictureBox.h"
 #include "project/pages/Projektfenster.h"

@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "common/Eingabe.h"
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/Zahltext.h"
 #include "platform/Form.h"
 #include "platform/Grid.h"

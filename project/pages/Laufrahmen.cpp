@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/Combodatei.h"
 #include "core/Girderkopf.h"

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "platform/Control.h"
 #include "platform/Form.h"
 #include "project/pages/Projektfenster.h"

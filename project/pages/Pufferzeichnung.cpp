@@ -1,6 +1,6 @@
 #include "project/pages/Pufferzeichnung.h"
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "common/Pufferskizzen.h"
 #include "platform/Drawing.h"
 

@@ -8,7 +8,7 @@
 #include <QSignalBlocker>
 
 #include "common/Bereichsbefund.h"
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/Zahlbereich.h"
 #include "platform/Drawing.h"
 #include "platform/PictureBox.h"

@@ -9,9 +9,9 @@
 #include <QSignalBlocker>
 
 #include "common/Eingabe.h"
-#include "common/Form7.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Fragefenster.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/Zahltext.h"
 #include "platform/Dialogs.h"

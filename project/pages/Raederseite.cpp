@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"
 #include "platform/Form.h"

@@ -4,9 +4,9 @@
 #include <QWidget>
 
 #include "common/Fenster.h"
-#include "common/Form7.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Fragefenster.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "database/Werkstoffdaten.h"
 #include "platform/Dialogs.h"
 #include "platform/FieldColour.h"

@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "common/Eingabe.h"
-#include "common/Form7.h"
-#include "common/Module2.h"
+#include "common/Fragefenster.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/Zahltext.h"
 #include "database/katzen/Katzdaten.h"

@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "common/Eingabe.h"
-#include "common/Form7.h"
-#include "common/Module2.h"
+#include "common/Fragefenster.h"
+#include "common/Programmumgebung.h"
 #include "core/Checked.h"
 #include "core/Combodatei.h"
 #include "core/NumberFormat.h"

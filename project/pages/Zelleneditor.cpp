@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 
 #include "common/Eingabe.h"
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "platform/Form.h"
 #include "platform/Grid.h"
 #include "project/pages/Hauptfenster.h"

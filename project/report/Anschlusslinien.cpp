@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "platform/Drawing.h"
 
 namespace torvel::project {

@@ -1,7 +1,7 @@
 #include "project/report/Bahnlastpfeile.h"
 
-#include "common/Module1.h"
-#include "common/Module3.h"
+#include "common/Druckausgabe.h"
+#include "common/Zeichenelemente.h"
 #include "platform/Drawing.h"
 
 namespace torvel::project {

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
 

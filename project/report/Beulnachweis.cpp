@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "platform/Dialogs.h"

@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/Feldfolge.h"
 #include "core/PathName.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "common/Systemformat.h"
 #include "platform/Drawing.h"
 #include "project/report/Faktorzeilen.h"

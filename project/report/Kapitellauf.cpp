@@ -8,8 +8,8 @@
 
 #include "common/Eingabe.h"
 #include "common/Fenster.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/Zahltext.h"
 #include "project/report/Berichtsinhalt.h"
 

@@ -1,6 +1,6 @@
 #include "project/report/Katzradlegende.h"
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "common/Systemformat.h"
 #include "platform/Drawing.h"
 #include "project/report/Faktorzeilen.h"

@@ -1,7 +1,7 @@
 #include "project/report/Kranradnachweis.h"
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "platform/Drawing.h"
 #include "project/report/Faktorzeilen.h"
 #include "project/report/Katzradnachweis.h"

@@ -1,7 +1,7 @@
 #include "project/report/Radkontaktblatt.h"
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"
 #include "project/report/Radkontaktzeilen.h"

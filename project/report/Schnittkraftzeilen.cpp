@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"

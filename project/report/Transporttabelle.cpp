@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "platform/Drawing.h"

@@ -11,8 +11,8 @@
 #include <memory>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/tests/TempDir.h"
 #include "database/anschluss/Anschlusszeichnungen.h"
 #include "platform/Application.h"

@@ -8,8 +8,8 @@
 #include <regex>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/tests/Combofaelle.h"
 #include "core/tests/TempDir.h"
 #include "platform/Application.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/tests/TempDir.h"
 #include "platform/Application.h"
 #include "platform/RecorderOutput.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "project/tests/Berichtsdialogsuche.h"
 #include "project/tests/Dateitext.h"
 #include "project/tests/Personprobe.h"

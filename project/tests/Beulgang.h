@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "platform/RecorderOutput.h"
 
 namespace torvel::project::test {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "platform/Application.h"
 #include "platform/RecorderOutput.h"
 #include "project/report/Flanschpunkte.h"

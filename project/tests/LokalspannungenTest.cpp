@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "project/report/Lokalspannungen.h"
 #include "project/tests/Druckprobe.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "platform/Grid.h"
 #include "project/tests/Personprobe.h"
 

@@ -13,7 +13,7 @@
 #include "core/Krantyp.h"
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/ButtonCheck.h"
-#include "project/pages/Form3.h"
+#include "project/pages/Antriebsseite.h"
 
 namespace torvel::project::test {
 

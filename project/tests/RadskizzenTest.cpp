@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "common/Pufferskizzen.h"
 #include "common/tests/Pdfdruck.h"
 #include "core/tests/TempDir.h"

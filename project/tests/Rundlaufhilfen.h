@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/form5.h"
+#include "common/Testansicht.h"
 #include "common/tests/Pdfdruck.h"
 #include "platform/Dialogs.h"
 #include "sectionengine/Querschnittsausgabe.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "project/pages/Spannungsverlaufseite.h"
 #include "project/tests/Dateitext.h"

@@ -8,7 +8,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "platform/Form.h"
 #include "platform/Twips.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/tests/TempDir.h"
 #include "platform/Dialogs.h"
 #include "project/compute/Statikeingaben.h"

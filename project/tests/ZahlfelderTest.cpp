@@ -7,8 +7,8 @@
 #include <functional>
 #include <memory>
 
-#include "project/pages/Form0.h"
-#include "project/pages/Form3.h"
+#include "project/pages/Basisdatenseite.h"
+#include "project/pages/Antriebsseite.h"
 #include "project/tests/Testhauptfenster.h"
 #include "project/tests/Zahlfeldprobe.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/tests/Zahlfeldprobe.h"
 #include "platform/Dialogs.h"
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 
 #include "common/Handover.h"
-#include "common/form5.h"
+#include "common/Testansicht.h"
 #include "common/tests/Pdfdruck.h"
 #include "core/tests/TempDir.h"
 #include "platform/Application.h"

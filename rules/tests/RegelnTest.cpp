@@ -16,8 +16,8 @@
 #include <fstream>
 #include <functional>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/tests/Sprachreste.h"
 #include "common/tests/Zahlfeldprobe.h"
 #include "drawings/Prinzipskizzen.h"

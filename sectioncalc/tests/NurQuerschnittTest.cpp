@@ -17,8 +17,8 @@
 #include <sstream>
 
 #include "common/Eingabe.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "common/tests/Personprobe.h"
 #include "common/tests/Sprachreste.h"

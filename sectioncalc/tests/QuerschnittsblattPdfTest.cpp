@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <filesystem>
 
-#include "common/form5.h"
+#include "common/Testansicht.h"
 #include "common/tests/Pdfdruck.h"
 #include "common/tests/Testordner.h"
 #include "platform/Application.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/RecorderOutput.h"

@@ -12,9 +12,9 @@
 #include <system_error>
 
 #include "common/Eingabe.h"
-#include "common/Form2.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Infofenster.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/FileLookup.h"
 #include "core/PathName.h"

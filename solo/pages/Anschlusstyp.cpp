@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/FileLookup.h"
 #include "database/anschluss/Anschlussdaten.h"
 #include "solo/files/Datensatzkopien.h"

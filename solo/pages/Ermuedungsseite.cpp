@@ -3,8 +3,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-#include "common/Form2.h"
-#include "common/Module2.h"
+#include "common/Infofenster.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/Krantyp.h"
 #include "core/Zahltext.h"

@@ -10,8 +10,8 @@
 #include <span>
 #include <system_error>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/Krantyp.h"
 #include "core/Querschnittscode.h"

@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "common/Eingabe.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/Girdersatz.h"
 #include "core/Querschnittscode.h"
 #include "core/Zahltext.h"

@@ -1,7 +1,7 @@
 #include "solo/pages/Querschnittsskizzen.h"
 
-#include "common/Module1.h"
-#include "common/Module3.h"
+#include "common/Druckausgabe.h"
+#include "common/Zeichenelemente.h"
 #include "core/Querschnittscode.h"
 #include "drawings/Querschnittsskizzen.h"
 #include "platform/Drawing.h"

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/Krantyp.h"
 #include "project/pages/Seitenhilfen.h"
 #include "project/pages/Spannungsverlaufseite.h"

@@ -1,7 +1,7 @@
 #include "solo/report/Anschlussskizzen.h"
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "database/anschluss/Anschlusszeichnungen.h"
 #include "platform/Drawing.h"
 #include "platform/PictureBox.h"

@@ -1,6 +1,6 @@
 #include "solo/report/Basisdatenausgabe.h"
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "project/files/Basisdatei.h"
 #include "project/report/Auftragsdaten.h"
 #include "solo/report/Berichtsdatenbank.h"

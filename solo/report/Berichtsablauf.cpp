@@ -3,8 +3,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/Querschnittscode.h"
 #include "project/files/Girderpfad.h"
 #include "solo/compute/traeger/Traeger.h"

@@ -1,8 +1,8 @@
 #include "solo/report/Deckblatt.h"
 
 #include "common/Fenster.h"
-#include "common/Form2.h"
-#include "common/Module2.h"
+#include "common/Infofenster.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/Gewichtskraft.h"
 #include "core/Zahltext.h"

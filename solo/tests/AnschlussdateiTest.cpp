@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/Zahltext.h"
 #include "project/files/Anschlussdatei.h"
 #include "project/pages/Anschlusseingaben.h"

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/tests/Zahlfeldprobe.h"
 #include "database/anschluss/Anschlussdaten.h"
 #include "platform/Control.h"

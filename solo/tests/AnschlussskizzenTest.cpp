@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "platform/Application.h"
 #include "platform/PictureBox.h"
 #include "platform/PrinterOutput.h"

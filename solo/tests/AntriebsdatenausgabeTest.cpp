@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/tests/Pdfdruck.h"
 #include "core/Krantyp.h"
 #include "core/NumberFormat.h"
@@ -29,7 +29,7 @@
 #include "solo/files/Kranradfuehrung.h"
 #include "solo/files/Laufkatzen.h"
 #include "solo/pages/EProjekt.h"
-#include "solo/report/Form1.h"
+#include "solo/report/Berichtsfenster.h"
 #include "solo/report/kapitel/Antriebsdatenausgabe.h"
 #include "solo/report/kranbahn/Kranbahnlasten.h"
 #include "solo/tests/Pdfbericht.h"

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "platform/tests/Bedienung.h"
-#include "project/pages/Form0.h"
-#include "project/pages/Form3.h"
+#include "project/pages/Basisdatenseite.h"
+#include "project/pages/Antriebsseite.h"
 #include "project/tests/Projektdateien.h"
-#include "solo/pages/Form4.h"
+#include "solo/pages/Radschienenfenster.h"
 #include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Soloinstallation.h"
 

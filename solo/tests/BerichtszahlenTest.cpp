@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "core/SeqText.h"
 #include "project/tests/Berichtsdialogsuche.h"
 #include "project/tests/Zahlfeldprobe.h"

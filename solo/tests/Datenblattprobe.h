@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "project/pages/Hauptfenster.h"
 #include "project/tests/Druckprobe.h"
 #include "solo/tests/Soloinstallation.h"

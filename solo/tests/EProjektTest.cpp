@@ -24,10 +24,10 @@
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/LayoutCheck.h"
 #include "project/files/Projektstatus.h"
-#include "project/pages/Form0.h"
+#include "project/pages/Basisdatenseite.h"
 #include "project/tests/Breitbildprobe.h"
 #include "solo/pages/EProjekt.h"
-#include "solo/report/Form1.h"
+#include "solo/report/Berichtsfenster.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/Krantyp.h"
 #include "core/tests/Dateigrenze.h"
 #include "project/report/Katzradnachweis.h"

@@ -12,11 +12,11 @@
 #include <sstream>
 #include <string>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "platform/PrinterOutput.h"
 #include "project/tests/Dateitext.h"
 #include "solo/pages/EProjekt.h"
-#include "solo/report/Form1.h"
+#include "solo/report/Berichtsfenster.h"
 #include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Soloinstallation.h"
 

@@ -12,7 +12,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "platform/PictureBox.h"
 #include "platform/tests/Bedienung.h"

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "common/tests/Pdfdruck.h"
 #include "core/tests/TempDir.h"
 #include "platform/Drawing.h"

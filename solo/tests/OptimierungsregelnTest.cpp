@@ -14,8 +14,8 @@
 #include <functional>
 #include <memory>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/Fortran.h"
 #include "optimiser/ang/AngRegeln.h"

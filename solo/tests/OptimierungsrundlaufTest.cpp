@@ -21,8 +21,8 @@
 #include <sstream>
 #include <tuple>
 
-#include "common/Module1.h"
-#include "common/form5.h"
+#include "common/Druckausgabe.h"
+#include "common/Testansicht.h"
 #include "common/tests/Pdfdruck.h"
 #include "core/Girdersatz.h"
 #include "project/files/Anschlussdatei.h"
@@ -33,7 +33,7 @@
 #include "solo/pages/Optimierungsfaelle.h"
 #include "solo/pages/Optimierungsseite.h"
 #include "solo/pages/Querschnittsseite.h"
-#include "solo/report/Form1.h"
+#include "solo/report/Berichtsfenster.h"
 #include "solo/tests/Pdfbericht.h"
 #include "solo/tests/Soloinstallation.h"
 

@@ -23,8 +23,8 @@
 #include <set>
 #include <sstream>
 
-#include "common/Module1.h"
-#include "common/form5.h"
+#include "common/Druckausgabe.h"
+#include "common/Testansicht.h"
 #include "common/tests/Pdfdruck.h"
 #include "core/Girdersatz.h"
 #include "core/tests/Dateigrenze.h"

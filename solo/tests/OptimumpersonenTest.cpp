@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/SeqText.h"
 #include "core/Zahltext.h"

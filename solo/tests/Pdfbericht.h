@@ -13,7 +13,7 @@
 #include "common/tests/Pdfdruck.h"
 #include "platform/tests/Bedienung.h"
 #include "solo/pages/EProjekt.h"
-#include "solo/report/Form1.h"
+#include "solo/report/Berichtsfenster.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo::test {

@@ -11,7 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "common/tests/Pdfdruck.h"
 #include "common/tests/Testordner.h"
 #include "core/Girdersatz.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "platform/Application.h"
 #include "platform/RecorderOutput.h"
 #include "solo/pages/Querschnittsskizzen.h"

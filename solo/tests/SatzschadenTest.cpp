@@ -16,7 +16,7 @@
 #include "platform/tests/Bedienung.h"
 #include "project/tests/Satzschaeden.h"
 #include "solo/pages/EProjekt.h"
-#include "solo/report/Form1.h"
+#include "solo/report/Berichtsfenster.h"
 #include "solo/tests/Soloinstallation.h"
 
 namespace torvel::solo {

@@ -10,7 +10,7 @@
 #include <QRadioButton>
 #include <algorithm>
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "core/Girdersatz.h"
 #include "core/Zahltext.h"
 #include "launcher/Projektliste.h"
@@ -19,8 +19,8 @@
 #include "project/compute/Basisregeln.h"
 #include "project/files/Basisdatei.h"
 #include "project/files/Massenloeschen.h"
-#include "project/pages/Form0.h"
-#include "project/pages/Form3.h"
+#include "project/pages/Basisdatenseite.h"
+#include "project/pages/Antriebsseite.h"
 #include "project/pages/Seitenvariante.h"
 #include "solo/files/Krandaten.h"
 #include "solo/pages/EProjekt.h"

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "project/report/Berichtslauf.h"
 #include "project/tests/Druckprobe.h"
 

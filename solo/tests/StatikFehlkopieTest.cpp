@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/tests/TempDir.h"
 #include "solo/report/Berichtszustand.h"
 #include "solo/report/statik/StatikNachweis.h"

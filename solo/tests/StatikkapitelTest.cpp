@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "project/report/Nachweisdruck.h"
 #include "project/tests/Haengekasten.h"
 #include "solo/tests/Kranprojektordner.h"

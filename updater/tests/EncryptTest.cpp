@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "updater/Cls_Encrypt.h"
+#include "updater/Zipentschluesselung.h"
 
 namespace torvel::updater {
 namespace {

@@ -11,7 +11,7 @@
 
 #include "core/tests/TempDir.h"
 #include "updater/Installation.h"
-#include "updater/UserControl1.h"
+#include "updater/Herunterladen.h"
 #include "updater/tests/Dateien.h"
 #include "updater/tests/Updatepaket.h"
 

@@ -8,7 +8,7 @@
 
 #include "core/tests/TempDir.h"
 #include "platform/Dialogs.h"
-#include "updater/Cls_Zip.h"
+#include "updater/Zipleser.h"
 #include "updater/Entpacken.h"
 #include "updater/tests/Dateien.h"
 

@@ -16,9 +16,9 @@
 #include <functional>
 #include <thread>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
-#include "common/form5.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
+#include "common/Testansicht.h"
 #include "common/tests/Pdfdruck.h"
 #include "common/tests/Personprobe.h"
 #include "common/tests/Testordner.h"

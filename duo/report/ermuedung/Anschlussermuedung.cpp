@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"

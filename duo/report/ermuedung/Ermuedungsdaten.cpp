@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/FileLookup.h"
 #include "core/Querschnittscode.h"

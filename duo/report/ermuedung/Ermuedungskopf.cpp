@@ -1,7 +1,7 @@
 #include "duo/report/ermuedung/Ermuedungskopf.h"
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/Zahltext.h"
 #include "platform/Drawing.h"

@@ -1,8 +1,8 @@
 #include "duo/report/ermuedung/Ermuedungsnachweis.h"
 
-#include "common/Form2.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Infofenster.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "duo/compute/rahmen/Rahmen.h"
 #include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/Loeserstart.h"

@@ -8,8 +8,8 @@
 #include <system_error>
 #include <utility>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/FileLookup.h"
 #include "core/Zahltext.h"

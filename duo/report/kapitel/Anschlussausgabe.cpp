@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/FileLookup.h"
 #include "core/Girderkopf.h"
 #include "duo/files/Krandatenleser.h"

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/kapitel/Radkontakt.h"
 #include "project/report/Antriebsausgabe.h"

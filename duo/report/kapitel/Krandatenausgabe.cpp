@@ -1,5 +1,5 @@
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/Krandatensatz.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"

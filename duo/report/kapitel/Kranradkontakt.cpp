@@ -2,8 +2,8 @@
 #include <optional>
 #include <system_error>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"

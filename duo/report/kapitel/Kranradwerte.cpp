@@ -4,7 +4,7 @@
 #include <cmath>
 #include <system_error>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/Zahltext.h"
 #include "duo/files/Basisdatenleser.h"
 #include "duo/files/Kastenkopftraeger.h"

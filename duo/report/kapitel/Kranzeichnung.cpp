@@ -5,9 +5,9 @@
 #include <string>
 #include <utility>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
-#include "common/Module3.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
+#include "common/Zeichenelemente.h"
 #include "common/Systemformat.h"
 #include "core/Checked.h"
 #include "core/Feldfolge.h"

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "duo/files/Traeger2bildung.h"
 #include "project/files/Girderpfad.h"
 #include "project/files/Projektstatus.h"

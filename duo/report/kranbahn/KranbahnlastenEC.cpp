@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "duo/report/kranbahn/Bahnlastbilder.h"
 #include "duo/report/kranbahn/Bahnlastklassen.h"

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Umbruch.h"
 #include "duo/compute/anschluss/Anschluss.h"
 #include "duo/compute/statik/Statik.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "common/Module1.h"
-#include "common/Module3.h"
+#include "common/Druckausgabe.h"
+#include "common/Zeichenelemente.h"
 #include "platform/Drawing.h"
 
 namespace torvel::duo::statik {

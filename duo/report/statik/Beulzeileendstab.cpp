@@ -1,6 +1,6 @@
 #include "duo/report/statik/Beulzeileendstab.h"
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "project/report/Beulnachweis.h"
 
 namespace torvel::duo::statik {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "duo/compute/raeder/Raeder.h"
 #include "duo/report/Berichtsbasisdaten.h"
 #include "duo/report/kapitel/Kapitelhilfen.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "common/Umbruch.h"
 #include "core/NumberFormat.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/FileLookup.h"
 #include "duo/compute/raeder/Raeder.h"
 #include "duo/files/Krandatenleser.h"

@@ -1,6 +1,6 @@
 #include "duo/report/statik/Schnittkrafttabellen.h"
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "platform/Drawing.h"
 
 namespace torvel::duo::statik {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "duo/report/statik/Schnittkrafttabellen.h"
 #include "platform/Drawing.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The chapter data's texts from the language files the report run has loaded.
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "duo/compute/statik/Statik.h"
 
 namespace torvel::duo::statik {

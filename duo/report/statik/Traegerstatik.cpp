@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "common/Fenster.h"
-#include "common/Form2.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Infofenster.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Umbruch.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/compute/traeger/Traeger.h"

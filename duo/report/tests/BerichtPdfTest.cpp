@@ -13,7 +13,7 @@
 #include <regex>
 #include <sstream>
 
-#include "common/form5.h"
+#include "common/Testansicht.h"
 #include "common/tests/Pdfdruck.h"
 #include "database/katzen/Katzdaten.h"
 #include "duo/report/tests/Berichtsfixture.h"

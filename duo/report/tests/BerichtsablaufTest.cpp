@@ -7,8 +7,8 @@
 #include <QRadioButton>
 #include <stdexcept>
 
-#include "common/Module1.h"
-#include "common/form5.h"
+#include "common/Druckausgabe.h"
+#include "common/Testansicht.h"
 #include "duo/report/tests/Berichtsfixture.h"
 #include "platform/Drawing.h"
 #include "project/files/Projektstatus.h"

@@ -15,7 +15,7 @@
 
 #include "common/tests/Pdfdruck.h"
 #include "core/Krantyp.h"
-#include "duo/report/Form1.h"
+#include "duo/report/Berichtsfenster.h"
 #include "platform/RecorderOutput.h"
 #include "project/tests/Testhauptfenster.h"
 

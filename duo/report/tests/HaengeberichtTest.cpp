@@ -12,7 +12,7 @@
 #include <iterator>
 #include <regex>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/tests/Pdfdruck.h"
 #include "duo/report/tests/Berichtsfixture.h"
 #include "project/tests/Haengekasten.h"

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 #include <regex>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/tests/Pdfdruck.h"
 #include "duo/report/tests/Berichtsfixture.h"
 #include "platform/Drawing.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/Krantyp.h"
 #include "core/NumberFormat.h"

@@ -3,7 +3,7 @@
 #include <set>
 #include <system_error>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/Feldwert.h"
 #include "core/FileLookup.h"
 #include "core/Girdersatz.h"

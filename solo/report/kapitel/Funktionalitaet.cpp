@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "common/Form2.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Infofenster.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "core/Zahltext.h"

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/Checked.h"
 #include "core/FileLookup.h"
 #include "core/NumberFormat.h"

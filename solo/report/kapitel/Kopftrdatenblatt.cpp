@@ -1,8 +1,8 @@
 #include "solo/report/kapitel/Kopftrdatenblatt.h"
 
 #include "common/Eingabe.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "database/kopftraeger/Kopftrseiten.h"
 #include "project/report/Berichtsinhalt.h"
 #include "solo/files/Kopftraegerdaten.h"

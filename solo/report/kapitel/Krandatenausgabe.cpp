@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/Checked.h"
 #include "core/Krandatensatz.h"

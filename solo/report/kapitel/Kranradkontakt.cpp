@@ -4,8 +4,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/Checked.h"
 #include "core/FileLookup.h"
 #include "core/Krantyp.h"

@@ -1,6 +1,6 @@
 #include "solo/report/kapitel/Querschnittsdaten.h"
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/Querschnittscode.h"
 
 namespace torvel::solo {

@@ -3,9 +3,9 @@
 #include <array>
 #include <stdexcept>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
-#include "common/Module3.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
+#include "common/Zeichenelemente.h"
 #include "common/Systemformat.h"
 #include "core/Krantyp.h"
 #include "core/Zahltext.h"

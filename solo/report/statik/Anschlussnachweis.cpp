@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "common/Form2.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Infofenster.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Umbruch.h"
 #include "core/Krantyp.h"
 #include "platform/Drawing.h"

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
-#include "common/Module3.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
+#include "common/Zeichenelemente.h"
 #include "core/Krantyp.h"
 #include "core/Querschnittscode.h"
 #include "platform/Drawing.h"

@@ -1,8 +1,8 @@
 #include "solo/report/statik/Kopftraegerkombination.h"
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/Krantyp.h"
 #include "platform/Drawing.h"
 #include "project/report/Berichtsinhalt.h"

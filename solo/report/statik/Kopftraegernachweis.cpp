@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "common/Umbruch.h"
 #include "core/Krantyp.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "platform/Drawing.h"
 #include "project/report/Schnittkraftzeilen.h"
 

@@ -1,8 +1,8 @@
 #include "solo/report/statik/StatikNachweis.h"
 
-#include "common/Form2.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Infofenster.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/Krantyp.h"
 #include "platform/Drawing.h"

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/FileLookup.h"
 #include "core/Krantyp.h"
 #include "core/Querschnittscode.h"

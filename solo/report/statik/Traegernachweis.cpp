@@ -5,8 +5,8 @@
 #include <optional>
 #include <vector>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Umbruch.h"
 #include "core/Krantyp.h"
 #include "core/Querschnittscode.h"

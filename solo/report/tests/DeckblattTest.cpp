@@ -4,8 +4,8 @@
 #include <QImage>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "common/tests/Pdfdruck.h"
 #include "core/tests/TempDir.h"

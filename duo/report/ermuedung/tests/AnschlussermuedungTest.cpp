@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/FileBytes.h"
 #include "core/tests/TempDir.h"
 #include "duo/report/ermuedung/Anschlussermuedung.h"

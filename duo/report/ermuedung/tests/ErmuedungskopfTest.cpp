@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "duo/report/ermuedung/Ermuedungskopf.h"
 #include "platform/RecorderOutput.h"

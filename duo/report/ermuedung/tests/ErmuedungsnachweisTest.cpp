@@ -9,7 +9,7 @@
 #include <regex>
 #include <string>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/tests/Pdfdruck.h"
 #include "core/tests/TempDir.h"
 #include "duo/report/ermuedung/Ermuedungsnachweis.h"

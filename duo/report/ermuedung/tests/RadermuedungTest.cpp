@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "duo/files/Raddateien.h"
 #include "duo/report/ermuedung/Radermuedung.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
 #include "duo/report/ermuedung/Ermuedungskopf.h"

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "database/kopftraeger/Kopftrzeichnungen.h"
 #include "duo/files/Berichtsdateien.h"
 #include "duo/report/Berichtsablauf.h"

@@ -3,7 +3,7 @@
 #include <QProcess>
 #include <cmath>
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "core/NumberFormat.h"
 #include "database/katzen/Katzseite.h"
 #include "duo/report/kapitel/Katzdatenausgabe.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "duo/report/kapitel/Radkontakt.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "duo/report/kapitel/tests/Katzradtestdaten.h"

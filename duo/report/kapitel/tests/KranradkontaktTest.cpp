@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "duo/report/kapitel/Kranradwerte.h"
 #include "duo/report/kapitel/Radkontakt.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "common/tests/Pdfdruck.h"
 #include "duo/report/kranbahn/Bahnlastbilder.h"
 #include "duo/report/kranbahn/Lastbild.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "duo/report/statik/Anschlusszeichnung.h"
 #include "platform/Drawing.h"
 #include "platform/tests/RecorderQuery.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/tests/TempDir.h"
 #include "duo/compute/statik/Statikdaten.h"
 #include "duo/report/statik/Sprachtexte.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "duo/compute/statik/Kastenbeulgruppe.h"
 #include "duo/report/statik/Beulnachweisausgabe.h"
 #include "duo/report/statik/tests/Beulgang.h"

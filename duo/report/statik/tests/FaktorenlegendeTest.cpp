@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "duo/report/statik/Faktorenlegende.h"
 #include "duo/report/statik/tests/Druckprobe.h"
 #include "project/report/Faktorzeilen.h"

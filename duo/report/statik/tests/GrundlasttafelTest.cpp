@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "duo/report/statik/Grundlasttafel.h"
 #include "duo/report/statik/tests/Pdfprobe.h"
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "duo/report/kapitel/Radkontakt.h"
 #include "duo/report/kapitel/tests/Kapiteltest.h"
 #include "duo/report/statik/Kranradstatik.h"

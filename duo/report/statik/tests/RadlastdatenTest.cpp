@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "duo/compute/traeger/Radlasteinleitung.h"
 #include "duo/report/statik/Radlastdaten.h"
 #include "duo/report/statik/tests/Pdfprobe.h"

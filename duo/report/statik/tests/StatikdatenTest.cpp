@@ -5,7 +5,7 @@
 #include <fstream>
 #include <string>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/tests/TempDir.h"
 #include "duo/compute/statik/Statikdaten.h"
 #include "duo/report/statik/tests/Beispielprojekt.h"

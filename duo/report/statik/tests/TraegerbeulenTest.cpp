@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "duo/report/statik/Traegerbeulen.h"
 #include "duo/report/statik/tests/Beulgang.h"
 #include "project/report/Beulnachweis.h"

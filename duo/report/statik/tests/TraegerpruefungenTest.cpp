@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/FileBytes.h"
 #include "core/Girdersatz.h"
 #include "core/tests/Girdersatzbeispiel.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/Krantyp.h"
 #include "core/Zahltext.h"
 #include "project/compute/Nahtgruppe.h"

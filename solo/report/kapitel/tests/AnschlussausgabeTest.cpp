@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "common/Fenster.h"
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "core/tests/TempDir.h"
 #include "platform/PrinterOutput.h"
 #include "platform/RecorderOutput.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "common/Module1.h"
-#include "common/Module2.h"
+#include "common/Druckausgabe.h"
+#include "common/Programmumgebung.h"
 #include "database/katzen/Katzdaten.h"
 #include "solo/files/Katzhoehe.h"
 #include "solo/report/kapitel/Katzdaten.h"

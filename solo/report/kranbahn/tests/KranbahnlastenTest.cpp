@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/Krantyp.h"
 #include "platform/Dialogs.h"
 #include "platform/PrinterOutput.h"

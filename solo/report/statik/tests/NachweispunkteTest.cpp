@@ -2,7 +2,7 @@
 // expected points are worked by hand from the dimensions.
 #include <gtest/gtest.h>
 
-#include "common/Module1.h"
+#include "common/Druckausgabe.h"
 #include "platform/tests/RecorderQuery.h"
 #include "project/tests/Druckprobe.h"
 #include "solo/report/statik/Nachweispunkte.h"

@@ -13,7 +13,7 @@
 #include <tuple>
 #include <vector>
 
-#include "common/Module2.h"
+#include "common/Programmumgebung.h"
 #include "core/Krantyp.h"
 #include "project/files/Antriebsleser.h"
 #include "project/tests/Beulgang.h"

@@ -1,9 +1,0 @@
-#include "common/Module7.h"
-
-#include <QComboBox>
-
-namespace torvel::common {
-
-void combohöhesetzen(QComboBox* combo, int n) { combo->setMaxVisibleItems(n + 2); }
-
-}  // namespace torvel::common
