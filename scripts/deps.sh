@@ -9,7 +9,7 @@ packages=(
   liblapack-dev libblas-dev zlib1g-dev libmspack-dev libcurl4-openssl-dev libsodium-dev
   gfortran
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-translations-l10n fonts-liberation poppler-utils openssl python3 xvfb xauth gcab zip libxtst-dev locales
+  qt6-translations-l10n fonts-liberation poppler-utils openssl python3 xvfb xauth xdotool gcab zip libxtst-dev locales
 )
 missing=()
 for p in "${packages[@]}"; do
