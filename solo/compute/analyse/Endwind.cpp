@@ -25,11 +25,12 @@ void auflagerkräfte2(const Endwinddaten& d, Schnittkrafttabelle& T) {
     }
     float FL = static_cast<float>(static_cast<double>(d.lastwindfläche) * d.calast * qw / 1000.0);
     FL = static_cast<float>(static_cast<double>(FL) / d.anzahlkatzen);
+    const int p = d.katzstellung == 0 ? d.kt : d.katzstellung;
     for (int k = 0; k < d.anzahlkatzen; ++k) {
         const float FK =
             static_cast<float>(static_cast<double>(d.katzwindfläche[k]) * d.cabrücke * qw / 1000.0);
         float a = static_cast<float>(
-            (static_cast<double>(d.radort[k][d.kt][1]) + d.radort[k][d.kt][2]) * 0.5);
+            (static_cast<double>(d.radort[k][p][1]) + d.radort[k][p][2]) * 0.5);
         if (!hänge) {
             const float b = d.kt == 1 ? static_cast<float>(static_cast<double>(d.span) - a) : a;
             plus(0, 11, -(static_cast<double>(FL) + FK) * b / d.span);

@@ -12,6 +12,7 @@ namespace torvel::solo {
 
 struct Endwinddaten {
     int kt = 1;
+    int katzstellung = 0;  // the trolleys' position case; 0: at end carriage kt
     float span = 0;
     float kragarm1 = 0;
     float kragarm2 = 0;

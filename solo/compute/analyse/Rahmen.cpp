@@ -73,6 +73,7 @@ Rahmenzustand rahmengrundlasten(const Rahmendaten& d, Schnittkrafttabelle& T, Kr
     z.k1 = d.kragarm1;
     z.l = d.radstand;
     z.n = d.kt;
+    z.stellung = d.katzstellung == 0 ? d.kt : d.katzstellung;
     z.rho = 0.5f;
     z.c = static_cast<float>(z.l / 2.0);
     if (d.krantyp == Krantyp::einträgerWinkelkatze || d.KtAsymm) {
@@ -242,7 +243,8 @@ float rahmenkatzen(const Rahmendaten& d, Rahmenzustand& z, Schnittkrafttabelle& 
     const bool winkel = d.krantyp == Krantyp::einträgerWinkelkatze;
     const double f = winkel ? 1.0 : 2.0;
     const double kopf = static_cast<double>(d.zkopfträger) - d.zträger;
-    const int zeile = n == 1 ? 1 : 3;  // crane-wheel row of the trolleys' own weight
+    const int p = z.stellung;
+    const int zeile = p == 1 ? 1 : 3;  // crane-wheel row of the trolleys' own weight
 
     // Wheel loads of one trolley wheel and, for the angle trolley, the girder's twist.
     auto kranräder = [&](double uu, double x, double H, int kzeile, int tzeile) {
@@ -291,11 +293,11 @@ float rahmenkatzen(const Rahmendaten& d, Rahmenzustand& z, Schnittkrafttabelle& 
 
     for (int i = 0; i < d.anzahlkatzen; ++i) {
         for (int j = 1; j <= 2; ++j) {
-            const double x = d.radort[i][n][j];
-            const double Q = d.katzradlast[i][n][j];
-            const double H = d.katzradmoment[i][n][j];
-            const double Q2 = d.katzradlast[i][n][j + 2];
-            const double H2 = d.katzradmoment[i][n][j + 2];
+            const double x = d.radort[i][p][j];
+            const double Q = d.katzradlast[i][p][j];
+            const double H = d.katzradmoment[i][p][j];
+            const double Q2 = d.katzradlast[i][p][j + 2];
+            const double H2 = d.katzradmoment[i][p][j + 2];
             const double dn = n == 1 ? S - x : x;
             double h1 = kopf - d.katzl7[i];
             double h2 = kopf - d.katzl8[i];

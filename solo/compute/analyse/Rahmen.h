@@ -15,6 +15,9 @@ namespace torvel::solo {
 
 struct Rahmendaten {
     int kt = 1;
+    // The trolleys' position (radort's case 1 or 2, at that end carriage); 0: at end
+    // carriage kt.
+    int katzstellung = 0;
     float span = 0;
     float kragarm1 = 0;
     float kragarm2 = 0;
@@ -62,6 +65,7 @@ struct Rahmendaten {
 struct Rahmenzustand {
     float S = 0, k1 = 0, L0 = 0, l = 0, c = 0, rho = 0.5f, B = 0, Tg = 0;
     int n = 1;
+    int stellung = 1;  // the trolleys' position case
     float katzmassen[3] = {};
     float lastmassen[3] = {};
 };

@@ -74,14 +74,20 @@ bool Anschlussende::versagt() const {
 
 Anschlussbeweis anschlussbeweis(const Anschlussnachweisdaten& d, const Anschlussvorbereitung& v,
                                 const Kombinationswerte& w, const Schnittkrafttabelle& sgr1,
-                                const Schnittkrafttabelle& sgr2, Schnittkrafttabelle& C) {
+                                const Schnittkrafttabelle& sgr2, Schnittkrafttabelle& C,
+                                const Schnittkrafttabelle* sgr1fern,
+                                const Schnittkrafttabelle* sgr2fern) {
     Anschlussbeweis e;
+    const bool fernstellung = sgr1fern != nullptr && sgr2fern != nullptr;
     // The state and the table go on from one end carriage to the next.
     Kombinationszustand z;
     for (int16_t kt = 1; kt <= 2; ++kt) {
         Anschlussende& ende = e.enden[static_cast<size_t>(kt)];
         anschlusskräfte(kt == 1 ? sgr1 : sgr2, kt, d.hebel, C);
         ende.C = C;
+        // The trolleys at the far end: the same table but for the rows the frame gives.
+        Schnittkrafttabelle Cfern = C;
+        if (fernstellung) anschlusskräfte(kt == 1 ? *sgr1fern : *sgr2fern, kt, d.hebel, Cfern);
         const Kombinationsplan plan{
             Nachweisteil::anschluss, d.hebel.krantyp, w.legende.hallenbetrieb, d.führung, kt,
             d.hebel.ktanschluss,     w.legende.fi2c};
@@ -93,16 +99,17 @@ Anschlussbeweis anschlussbeweis(const Anschlussnachweisdaten& d, const Anschluss
             for (z.lfindex = 1; z.lfindex <= anzahl; ++z.lfindex) {
                 if (!kombinationgebaut(plan, z.gruppe, z.lfindex)) continue;
                 for (const Schräglaufrolle& rolle :
-                     kombinationsvarianten(plan, z.gruppe, z.lfindex)) {
+                     kombinationsvarianten(plan, z.gruppe, z.lfindex, fernstellung)) {
                     z.rolle = rolle;
-                    kombinationbauen(Nachweisteil::anschluss, w, z, C, 0);
-                    z.kombizeile = kombinationszeile(C);
+                    Schnittkrafttabelle& T = rolle.katzen != 0 ? Cfern : C;
+                    kombinationbauen(Nachweisteil::anschluss, w, z, T, 0);
+                    z.kombizeile = kombinationszeile(T);
                     if (z.gruppe != 3 && z.lfindex != 9)
                         z.richtungsfaktor = richtungsfaktor(z.kombizeile);
                     Anschlusskombination& k = ende.kombinationen.emplace_back();
                     k.z = z;
-                    k.C = C;
-                    k.F = zeile(C, z.kombizeile);
+                    k.C = T;
+                    k.F = zeile(T, z.kombizeile);
                     k.geschraubt = d.anschlussart != 4;
                     if (k.geschraubt && v.schraubengültig) schraubenprüfen(d, v, k);
                     if (d.hebel.ktanschluss != 1 && d.nahtkennung == 0) nahtprüfen(d, k);

@@ -53,12 +53,15 @@ struct Anschlussende {
 
 // Both end carriages (index 1, 2) from sgr1 and sgr2, whatever the end-carriage choice. C is
 // the connection table the proof works in: its rows 0 and 14 go into the combinations as
-// given; it is left as the last combination leaves it.
+// given; it is left as the last combination leaves it. With sgr1fern and sgr2fern (the
+// tables with the trolleys at the far end) B5 is proved with the trolleys at either end.
 struct Anschlussbeweis {
     std::array<Anschlussende, 3> enden;
 };
 Anschlussbeweis anschlussbeweis(const Anschlussnachweisdaten& d, const Anschlussvorbereitung& v,
                                 const Kombinationswerte& w, const Schnittkrafttabelle& sgr1,
-                                const Schnittkrafttabelle& sgr2, Schnittkrafttabelle& C);
+                                const Schnittkrafttabelle& sgr2, Schnittkrafttabelle& C,
+                                const Schnittkrafttabelle* sgr1fern = nullptr,
+                                const Schnittkrafttabelle* sgr2fern = nullptr);
 
 }  // namespace torvel::solo::statik

@@ -160,7 +160,8 @@ Kopfträgerseite seite(const Kopfträgernachweisdaten& d, const Schnittkrafttabe
 
 Kopfträgerbeweis kopfträgerbeweis(const Kopfträgernachweisdaten& d, const Kombinationswerte& w,
                                   Schnittkrafttabelle (&sgrktA)[3],
-                                  Schnittkrafttabelle (&sgrktB)[3], bool nurmax) {
+                                  Schnittkrafttabelle (&sgrktB)[3], bool nurmax,
+                                  Fernlastfälle fern) {
     Kopfträgerbeweis e;
     e.punkte = kopfträgerpunkte(d.kttyp, d.krantyp, d.indexe);
     // The state goes on from one end carriage to the next.
@@ -184,16 +185,18 @@ Kopfträgerbeweis kopfträgerbeweis(const Kopfträgernachweisdaten& d, const Kom
             ende.anzahl[static_cast<std::size_t>(z.gruppe)] = anzahl;
             for (z.lfindex = 1; z.lfindex <= anzahl; ++z.lfindex) {
                 if (!kombinationgebaut(plan, z.gruppe, z.lfindex)) continue;
-                for (const Schräglaufrolle& rolle :
-                     kombinationsvarianten(plan, z.gruppe, z.lfindex)) {
+                for (const Schräglaufrolle& rolle : kombinationsvarianten(
+                         plan, z.gruppe, z.lfindex, fern.A != nullptr && fern.B != nullptr)) {
                     z.rolle = rolle;
-                    kombinationbauen(Nachweisteil::kopfträger, w, z, A, 1);
-                    kombinationbauen(Nachweisteil::kopfträger, w, z, B, 2);
-                    z.kombizeile = kombinationszeile(A);
+                    Schnittkrafttabelle& TA = rolle.katzen != 0 ? (*fern.A)[kt] : A;
+                    Schnittkrafttabelle& TB = rolle.katzen != 0 ? (*fern.B)[kt] : B;
+                    kombinationbauen(Nachweisteil::kopfträger, w, z, TA, 1);
+                    kombinationbauen(Nachweisteil::kopfträger, w, z, TB, 2);
+                    z.kombizeile = kombinationszeile(TA);
                     if (z.gruppe != 3 && z.lfindex != 9)
                         z.richtungsfaktor = richtungsfaktor(z.kombizeile);
-                    ende.kombinationen.push_back({z, seite(d, A, z.kombizeile, e.punkte, nurmax),
-                                                  seite(d, B, z.kombizeile, e.punkte, nurmax)});
+                    ende.kombinationen.push_back({z, seite(d, TA, z.kombizeile, e.punkte, nurmax),
+                                                  seite(d, TB, z.kombizeile, e.punkte, nurmax)});
                 }
             }
         }

@@ -109,15 +109,24 @@ struct Kopfträgerende {
     std::vector<Kopfträgerkombination> kombinationen;  // in the order built
 };
 
+// Both end carriages' tables with the trolleys at the far end (index 1, 2, as
+// kopfträgerlastfälle's sgrktAfern and sgrktBfern).
+struct Fernlastfälle {
+    Schnittkrafttabelle (*A)[3] = nullptr;
+    Schnittkrafttabelle (*B)[3] = nullptr;
+};
+
 // The chosen end carriages (index 1, 2); sgrktA and sgrktB are both end carriages' tables as
 // kopfträgerlastfälle left them; the chosen ones' rows 15 and 16 are rewritten. nurmax ("Nur
-// Max"): the lines keep the worst rows and every failing one.
+// Max"): the lines keep the worst rows and every failing one. With fern B5 is proved with
+// the trolleys at either end (Schräglaufrolle::katzen), the far position in fern's tables.
 struct Kopfträgerbeweis {
     int16_t punkte = 0;  // points proved per side
     std::array<Kopfträgerende, 3> enden;
 };
 Kopfträgerbeweis kopfträgerbeweis(const Kopfträgernachweisdaten& d, const Kombinationswerte& w,
                                   Schnittkrafttabelle (&sgrktA)[3],
-                                  Schnittkrafttabelle (&sgrktB)[3], bool nurmax = true);
+                                  Schnittkrafttabelle (&sgrktB)[3], bool nurmax = true,
+                                  Fernlastfälle fern = {});
 
 }  // namespace torvel::solo::statik

@@ -11,13 +11,16 @@ using core::Krantyp;
 
 namespace {
 
+// Row k of the table is signed for end carriage k; its wheel loads are those with the
+// trolleys at end carriage k, or with fern at the other one.
 void schräglauftabelle(const Schräglaufwerte& w, const Kranradlasten& K, int16_t variante,
-                       Schräglauftabelle& tafel) {
+                       bool fern, Schräglauftabelle& tafel) {
     // Load situation 1: trolleys at end carriage 1; 2: at end carriage 2.
     std::array<std::array<float, 5>, 3> Q{};
+    const size_t eins = fern ? 2 : 1, zwei = fern ? 1 : 2;
     for (int j = 1; j <= 4; ++j) {
-        Q[1][static_cast<size_t>(j)] = K(j, 0) + K(j, 1) + K(j, 2);
-        Q[2][static_cast<size_t>(j)] = K(j, 0) + K(j, 3) + K(j, 4);
+        Q[eins][static_cast<size_t>(j)] = K(j, 0) + K(j, 1) + K(j, 2);
+        Q[zwei][static_cast<size_t>(j)] = K(j, 0) + K(j, 3) + K(j, 4);
     }
     std::array<std::array<float, 6>, 3> y{};
     float alpha = 0;
@@ -48,31 +51,55 @@ void kopfträgerrahmenrechnen(const Kopfträgerrahmendaten& d, Kranradlasten& kr
     }
     for (int k = 0; k < 5; ++k) r.radlastzusatz[k] = e.radlastzusatz[k];
     Endwinddaten wind = d.wind;
-    for (int kt = 1; kt <= 2; ++kt) {
-        r.kt = kt;
-        rahmenrechnen(r, e.rahmenlasten, e.pufferweg, kranradlast);
-        if (!d.hallenbetrieb) {
-            wind.kt = kt;
-            auflagerkräfte2(wind, e.rahmenlasten);
+    // The far position's passes after the own ones, on a copy of the wheel loads as the
+    // record holds them before the own passes (the passes add to them).
+    Kranradlasten fernlasten = kranradlast;
+    for (const bool fern : {false, true}) {
+        for (int kt = 1; kt <= 2; ++kt) {
+            r.kt = kt;
+            r.katzstellung = fern ? 3 - kt : 0;
+            Schnittkrafttabelle fernpass;
+            float fernweg = 0;
+            Schnittkrafttabelle& T = fern ? fernpass : e.rahmenlasten;
+            rahmenrechnen(r, T, fern ? fernweg : e.pufferweg, fern ? fernlasten : kranradlast);
+            if (!d.hallenbetrieb) {
+                wind.kt = kt;
+                wind.katzstellung = r.katzstellung;
+                auflagerkräfte2(wind, T);
+            }
+            Schnittkrafttabelle& sgr =
+                kt == 1 ? (fern ? e.sgr1fern : e.sgr1) : (fern ? e.sgr2fern : e.sgr2);
+            for (int c = 0; c < Schnittkrafttabelle::komponenten; ++c)
+                for (int z = 1; z <= 15; ++z) sgr(c, z) = T(c, z);
         }
-        Schnittkrafttabelle& sgr = kt == 1 ? e.sgr1 : e.sgr2;
-        for (int c = 0; c < Schnittkrafttabelle::komponenten; ++c)
-            for (int z = 1; z <= 15; ++z) sgr(c, z) = e.rahmenlasten(c, z);
     }
-    schräglauftabelle(d.schräglauf, kranradlast, 1, e.schräglauftabelle1);
-    schräglauftabelle(d.schräglauf, kranradlast, 2, e.schräglauftabelle2);
+    schräglauftabelle(d.schräglauf, kranradlast, 1, false, e.schräglauftabelle1);
+    schräglauftabelle(d.schräglauf, kranradlast, 2, false, e.schräglauftabelle2);
+    schräglauftabelle(d.schräglauf, kranradlast, 1, true, e.schräglauftabelle1fern);
+    schräglauftabelle(d.schräglauf, kranradlast, 2, true, e.schräglauftabelle2fern);
 }
 
 void kopfträgerlastfälle(Lastfalldaten d, Kopfträgerrahmen& r, Kopfträgerlastfälle& e) {
-    for (size_t i = 0; i < 3; ++i)
-        for (size_t j = 0; j < 6; ++j) {
-            d.schräglauftabelle1[i][j] = r.schräglauftabelle1[i][j];
-            d.schräglauftabelle2[i][j] = r.schräglauftabelle2[i][j];
+    // The far position first, on copies of the lever and the wheel-force difference, so
+    // that the own position leaves them as before.
+    for (const bool fern : {true, false}) {
+        const Schräglauftabelle& t1 = fern ? r.schräglauftabelle1fern : r.schräglauftabelle1;
+        const Schräglauftabelle& t2 = fern ? r.schräglauftabelle2fern : r.schräglauftabelle2;
+        for (size_t i = 0; i < 3; ++i)
+            for (size_t j = 0; j < 6; ++j) {
+                d.schräglauftabelle1[i][j] = t1[i][j];
+                d.schräglauftabelle2[i][j] = t2[i][j];
+            }
+        float zhebel = e.zhebelkt, Delta = e.Deltaradkraftkt;
+        for (int kt = 1; kt <= 2; ++kt) {
+            d.kt = kt;
+            if (fern)
+                lastfalltabelle(d, e.sgrktAfern[kt], e.sgrktBfern[kt], r.sgr1fern, r.sgr2fern,
+                                zhebel, Delta);
+            else
+                lastfalltabelle(d, e.sgrktA[kt], e.sgrktB[kt], r.sgr1, r.sgr2, e.zhebelkt,
+                                e.Deltaradkraftkt);
         }
-    for (int kt = 1; kt <= 2; ++kt) {
-        d.kt = kt;
-        lastfalltabelle(d, e.sgrktA[kt], e.sgrktB[kt], r.sgr1, r.sgr2, e.zhebelkt,
-                        e.Deltaradkraftkt);
     }
 }
 
@@ -176,9 +203,13 @@ float kopfträgerrechnen(Statikkontext& k) {
     kopfträgerlastfälle(lastfalldaten(k), r, f);
     k.sgr1 = r.sgr1;
     k.sgr2 = r.sgr2;
+    k.sgr1fern = r.sgr1fern;
+    k.sgr2fern = r.sgr2fern;
     for (int kt = 1; kt <= 2; ++kt) {
         k.sgrktA[kt] = f.sgrktA[kt];
         k.sgrktB[kt] = f.sgrktB[kt];
+        k.sgrktAfern[kt] = f.sgrktAfern[kt];
+        k.sgrktBfern[kt] = f.sgrktBfern[kt];
     }
     k.zhebelkt = f.zhebelkt;
     k.Deltaradkraftkt = f.Deltaradkraftkt;

@@ -46,17 +46,26 @@ bool kombinationgebaut(const Kombinationsplan& p, int16_t gruppe, int16_t lfinde
 }
 
 std::vector<Schräglaufrolle> kombinationsvarianten(const Kombinationsplan& p, int16_t gruppe,
-                                                   int16_t lfindex) {
+                                                   int16_t lfindex, bool fernstellung) {
     if (gruppe != 2 || lfindex != 9) return {Schräglaufrolle{}};
     std::vector<Schräglaufrolle> v;
+    const auto beide = [&](int16_t führungskraft, int16_t zeile, int16_t sinn) {
+        Schräglaufrolle r;
+        r.führungskraft = führungskraft;
+        r.zeile = zeile;
+        r.sinn = sinn;
+        v.push_back(r);
+        if (!fernstellung) return;
+        r.katzen = static_cast<int16_t>(3 - p.kt);
+        v.push_back(r);
+    };
     for (const int16_t sinn : {1, -1}) {
         if (p.führung != 0) {
-            v.push_back({0, 9, sinn});
+            beide(0, 9, sinn);
             continue;
         }
-        v.push_back({p.kt, 9, sinn});
-        v.push_back({static_cast<int16_t>(3 - p.kt), Schnittkrafttabelle::schräglaufandererail,
-                     sinn});
+        beide(p.kt, 9, sinn);
+        beide(static_cast<int16_t>(3 - p.kt), Schnittkrafttabelle::schräglaufandererail, sinn);
     }
     return v;
 }

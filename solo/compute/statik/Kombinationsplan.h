@@ -35,12 +35,15 @@ bool kombinationgebaut(const Kombinationsplan& p, int16_t gruppe, int16_t lfinde
 // lateral forces in both senses (sinn +1 as the row has them, −1 reversed); on wheel flanges
 // (führung 0) each sense with the skewing row that has the guide force on this end carriage's
 // rail (9) and on the other's (17). führungskraft is the end carriage whose rail takes it
-// (0: as row 9 has it).
+// (0: as row 9 has it). The skewing forces depend on the wheel loads: a guiding end carriage
+// passes on the other rail's wheel force, largest with the trolleys at the far end. With
+// fernstellung each variant follows once more with the trolleys there: katzen is the end
+// carriage they stand at (0: this one's own end).
 struct Schräglaufrolle {
-    int16_t führungskraft = 0, zeile = 9, sinn = 1;
+    int16_t führungskraft = 0, zeile = 9, sinn = 1, katzen = 0;
 };
 std::vector<Schräglaufrolle> kombinationsvarianten(const Kombinationsplan& p, int16_t gruppe,
-                                                   int16_t lfindex);
+                                                   int16_t lfindex, bool fernstellung = false);
 // The guide-force row (text 167) and the second C4 belong to a guiding end carriage.
 bool führendeskopfende(int16_t führung, int16_t kt, core::Krantyp krantyp);
 

@@ -122,6 +122,9 @@ struct Statikkontext {
     std::array<float, 17> R{};
     Schnittkrafttabelle sgr1, sgr2;
     Schnittkrafttabelle sgrktA[3], sgrktB[3];  // index 1, 2 by end carriage
+    // The same with the trolleys at the far end carriage.
+    Schnittkrafttabelle sgr1fern, sgr2fern;
+    Schnittkrafttabelle sgrktAfern[3], sgrktBfern[3];
     Schnittkrafttabelle kragarmtabelle;
 
     // Local flange stresses and the governing trolley (kG, kR).

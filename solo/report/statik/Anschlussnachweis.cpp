@@ -330,8 +330,9 @@ void kombinationsdruck(const Anschlussdaten& d, const Kombinationswerte& w,
 void anschlussnachweis(const Anschlussdaten& d, const Anschlussvorbereitung& v,
                        const Kombinationswerte& w, const Schnittkrafttabelle& sgr1,
                        const Schnittkrafttabelle& sgr2, Schnittkrafttabelle& C,
-                       project::Berichtslauf& lauf, int16_t& deltasumme, bool nurmax) {
-    const Anschlussbeweis e = anschlussbeweis(d, v, w, sgr1, sgr2, C);
+                       project::Berichtslauf& lauf, int16_t& deltasumme, bool nurmax,
+                       const Schnittkrafttabelle* sgr1fern, const Schnittkrafttabelle* sgr2fern) {
+    const Anschlussbeweis e = anschlussbeweis(d, v, w, sgr1, sgr2, C, sgr1fern, sgr2fern);
     platform::DrawingOutput& a = aus();
     for (int16_t kt = 1; kt <= 2; ++kt) {
         const Anschlussende& ende = e.enden[static_cast<size_t>(kt)];

@@ -27,10 +27,13 @@ Anschlussvorbereitung anschlussdaten(const Anschlussdaten& d, project::Berichtsl
                                      int16_t& deltasumme);
 
 // The proof of both end carriages (whatever the end-carriage choice printed) from sgr1 and
-// sgr2; C is the connection table the proof works in (anschlussbeweis).
+// sgr2; C is the connection table the proof works in; sgr1fern and sgr2fern the tables with
+// the trolleys at the far end (anschlussbeweis).
 void anschlussnachweis(const Anschlussdaten& d, const Anschlussvorbereitung& v,
                        const Kombinationswerte& w, const Schnittkrafttabelle& sgr1,
                        const Schnittkrafttabelle& sgr2, Schnittkrafttabelle& C,
-                       project::Berichtslauf& lauf, int16_t& deltasumme, bool nurmax);
+                       project::Berichtslauf& lauf, int16_t& deltasumme, bool nurmax,
+                       const Schnittkrafttabelle* sgr1fern = nullptr,
+                       const Schnittkrafttabelle* sgr2fern = nullptr);
 
 }  // namespace torvel::solo::statik

@@ -38,8 +38,8 @@ Kombinationslabel kombinationslabel(Nachweisteil teil, int16_t gruppe, int16_t l
         }
     }
     if (lfindex == 9)
-        return {L + "5 " + " (", 173,        b5minus ? " - X)" : " + X)",
-                false,           rolle.führungskraft, rolle.sinn < 0};
+        return {L + "5 " + " (",   173,          b5minus ? " - X)" : " + X)", false,
+                rolle.führungskraft, rolle.sinn < 0, rolle.katzen};
     const bool zwei = abweichend && lfindex != 1;
     l.vor = L + std::to_string(lfindex) + " (";
     l.text = zwei ? 23 : 22;
@@ -60,6 +60,11 @@ void kombinationslabeldrucken(const Kombinationslabel& l) {
                     std::to_string(l.führungskraft);
         if (l.gegensinn) rolle += "   " + common::drucktext(494);
         a.Print(l.vor + (l.text ? common::drucktext(l.text) : std::string()) + l.nach + rolle);
+        // "Katzen an Seite 1" or "2" on a line of its own: the label fills the line.
+        if (l.katzen != 0) {
+            a.setCurrentX(0);
+            a.Print(common::drucktext(l.katzen == 1 ? 15 : 17));
+        }
         return;
     }
     const auto y = static_cast<float>(a.CurrentY());

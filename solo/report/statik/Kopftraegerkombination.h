@@ -13,7 +13,8 @@ namespace torvel::solo::statik {
 // The label of a combination: text is the line before the report text, nach the suffix; C1
 // is printed with Φ in the Symbol font; führungskraft, when not 0, names the end carriage whose
 // rail takes the guide force in this variant of B5; gegensinn marks B5 with the lateral forces
-// reversed.
+// reversed; katzen, when not 0, the side the trolleys stand at where it is not the end
+// carriage's own (on a second line).
 struct Kombinationslabel {
     std::string vor;
     int text = 0;
@@ -21,6 +22,7 @@ struct Kombinationslabel {
     bool c1 = false;
     int16_t führungskraft = 0;
     bool gegensinn = false;
+    int16_t katzen = 0;
 };
 // abweichend: beschleunigungw differs from accw (groups A and B); b5minus: B5 reads " - X)";
 // rolle: B5's variant (the default for every other combination).

@@ -184,8 +184,9 @@ void kennwerte(const Kopfträgernachweisdaten& d, const Schnittkrafttabelle& T, 
 
 void kopfträgernachweis(const Kopfträgernachweisdaten& d, const Kombinationswerte& w,
                         Schnittkrafttabelle (&sgrktA)[3], Schnittkrafttabelle (&sgrktB)[3],
-                        project::Berichtslauf& lauf, int16_t& deltasumme, bool nurmax) {
-    const Kopfträgerbeweis e = kopfträgerbeweis(d, w, sgrktA, sgrktB, nurmax);
+                        project::Berichtslauf& lauf, int16_t& deltasumme, bool nurmax,
+                        Fernlastfälle fern) {
+    const Kopfträgerbeweis e = kopfträgerbeweis(d, w, sgrktA, sgrktB, nurmax, fern);
     platform::DrawingOutput& a = aus();
     const bool hallenbetrieb = w.legende.hallenbetrieb;
     Kopfträgerproof proof(d, lauf, nurmax);

@@ -23,9 +23,11 @@ void grundlastmarken(int16_t anzahlkatzen);
 std::vector<int16_t> grundlastzeilen(int16_t anzahlkatzen);
 
 // The proof of the chosen end carriages; sgrktA and sgrktB (index 1, 2) are both end
-// carriages' tables as kopfträgerlastfälle left them; rows 15 and 16 are rewritten.
+// carriages' tables as kopfträgerlastfälle left them; rows 15 and 16 are rewritten; fern
+// the tables with the trolleys at the far end (kopfträgerbeweis).
 void kopfträgernachweis(const Kopfträgernachweisdaten& d, const Kombinationswerte& w,
                         Schnittkrafttabelle (&sgrktA)[3], Schnittkrafttabelle (&sgrktB)[3],
-                        project::Berichtslauf& lauf, int16_t& deltasumme, bool nurmax);
+                        project::Berichtslauf& lauf, int16_t& deltasumme, bool nurmax,
+                        Fernlastfälle fern = {});
 
 }  // namespace torvel::solo::statik

@@ -123,7 +123,7 @@ void StatikNachweis(Berichtszustand& z, int16_t& deltasumme, bool nurmax, int16_
     kragarmnachweis(k, z, deltasumme);
     const float pufferweg = kopfträgerrechnen(k);
     kopfträgernachweis(kopfträgernachweisdaten(k, pufferweg), kombinationswerte(k), k.sgrktA,
-                       k.sgrktB, z, deltasumme, nurmax);
+                       k.sgrktB, z, deltasumme, nurmax, {&k.sgrktAfern, &k.sgrktBfern});
     anschlussnachweis(k, z, deltasumme, z.infofenster);
     radnachweise(k, auf, z, deltasumme);
     ende();

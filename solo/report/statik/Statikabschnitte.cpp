@@ -112,7 +112,7 @@ void anschlussnachweis(Statikkontext& k, project::Berichtslauf& lauf, int16_t& d
     const Anschlussvorbereitung v = anschlussdaten(d, lauf, deltasumme);
     // The connection table reuses end carriage 1's; its rows 1..13 and 15, 16 are rewritten.
     anschlussnachweis(d, v, kombinationswerte(k), k.sgr1, k.sgr2, k.sgrktA[1], lauf, deltasumme,
-                      k.nurmax);
+                      k.nurmax, &k.sgr1fern, &k.sgr2fern);
 }
 
 Kranradstatikeingaben kranradstatikeingaben(const Statikkontext& k) {

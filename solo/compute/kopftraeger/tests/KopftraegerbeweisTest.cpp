@@ -78,6 +78,44 @@ TEST(Kopftraegerbeweis, NurDerGewaehlteKopftraeger) {
     }
 }
 
+// With the tables of the far trolley position each B5 variant follows once more with them,
+// the rest of the loop on the own tables. Indoors on wheel flanges, end carriage 2; its
+// skewing rows: own position row 9 Qy 1, row 17 Qy 2, far position 10 and 20 (a guiding end
+// carriage passes on the other rail's wheel force, larger with the trolleys far away). B5
+// takes 1.16 × the dead load and ±1.16 × its skewing row: Qy 1.16, 11.6, 2.32, 23.2.
+TEST(Kopftraegerbeweis, SchraeglaufMitDenKatzenAnBeidenEnden) {
+    Tafeln t, f;
+    constexpr int Qy = 1, andere = Schnittkrafttabelle::schräglaufandererail;
+    for (Schnittkrafttabelle* T : {&t.A[2], &t.B[2]}) (*T)(Qy, 9) = 1, (*T)(Qy, andere) = 2;
+    for (Schnittkrafttabelle* T : {&f.A[2], &f.B[2]}) (*T)(Qy, 9) = 10, (*T)(Qy, andere) = 20;
+    const Kopfträgerbeweis e =
+        kopfträgerbeweis(kasten(2), test::kombinationsprobe(0), t.A, t.B, true, {&f.A, &f.B});
+    const auto& k = e.enden[2].kombinationen;
+    ASSERT_EQ(k.size(), 2u + 8u + 6u);
+    struct Variante {
+        int16_t führungskraft, sinn, katzen;
+        double qy;
+    };
+    const Variante erwartet[] = {{2, 1, 0, 1.16},   {2, 1, 1, 11.6},   {1, 1, 0, 2.32},
+                                 {1, 1, 1, 23.2},   {2, -1, 0, -1.16}, {2, -1, 1, -11.6},
+                                 {1, -1, 0, -2.32}, {1, -1, 1, -23.2}};
+    for (std::size_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        const Kopfträgerkombination& b5 = k[2 + i];
+        EXPECT_EQ(b5.z.gruppe, 2);
+        EXPECT_EQ(b5.z.lfindex, 9);
+        EXPECT_EQ(b5.z.rolle.führungskraft, erwartet[i].führungskraft);
+        EXPECT_EQ(b5.z.rolle.sinn, erwartet[i].sinn);
+        EXPECT_EQ(b5.z.rolle.katzen, erwartet[i].katzen);
+        EXPECT_NEAR(b5.A.T(Qy, 15), erwartet[i].qy, 1e-5);
+        EXPECT_NEAR(b5.B.T(Qy, 15), erwartet[i].qy, 1e-5);
+        EXPECT_NEAR(b5.A.T(N, 15), 11.6, 1e-5);
+    }
+    // A1 before and C3 after stay on the own position's tables.
+    EXPECT_FLOAT_EQ(t.A[2](N, 15), k.back().A.T(N, 15));
+    EXPECT_EQ(k.back().z.rolle.katzen, 0);
+}
+
 TEST(Kopftraegerbeweis, ZuWenigPunkteBleibenNull) {
     Tafeln t;
     Kopfträgernachweisdaten d = kasten(0);

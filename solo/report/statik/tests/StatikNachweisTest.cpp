@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <sstream>
@@ -1114,6 +1115,170 @@ TEST_F(Statikbeispiel, GuidedEndCarriageTakesEachSkewingForceByItsOwnLever) {
     EXPECT_TRUE(nahe(k.sgr1(5, 9), -7652.0, 2e-4));
 }
 
+// The design row printed under the first B5 label of the section titel that ends in rolle
+// (its role and sense) with the line katzen (the trolley position) under it: side A's N to
+// Mz of an end carriage, or Qy to Mz of a connection (spalten 5); empty when there is none.
+std::vector<double> b5seiteA(const std::vector<std::string>& s, const std::string& titel,
+                             const std::string& rolle, const std::string& katzen,
+                             int spalten = 6) {
+    auto i = std::find(s.begin(), s.end(), titel);
+    for (; i != s.end() && std::next(i) != s.end(); ++i) {
+        if (i->rfind("B5", 0) != 0 || i->size() < rolle.size() ||
+            i->compare(i->size() - rolle.size(), rolle.size(), rolle) != 0 ||
+            *std::next(i) != katzen)
+            continue;
+        const auto mz = std::find(i, s.end(), "Mz [Nm]");
+        if (s.end() - mz <= spalten) break;
+        std::vector<double> w;
+        for (auto z = mz + 1; z != mz + 1 + spalten; ++z) {
+            std::string x = *z;
+            std::replace(x.begin(), x.end(), ',', '.');
+            w.push_back(std::stod(x));
+        }
+        return w;
+    }
+    return {};
+}
+
+TEST_F(Statikbeispiel, GuidedEndCarriageSkewsHardestWithTheTrolleysAtTheFarEnd) {
+    // The underslung sample's end carriage 1 carries the guide rollers (guide width 2 740,
+    // wheel base 2 500, BL 320: the section 160 from the connection's centre). Skewing,
+    // rollers: α = 0.001 + 0.75·20/2 740 + 0.03·65/2 740 = 0.0071861, f = 0.3·(1 − e^(−250α))
+    // = 0.25024; the leading wheels R1.2, R2.2 stand ε = 120 behind the rollers, the trailing
+    // ones 2 620. The trolleys at end carriage 2 (Q = dead + trolley + hoist):
+    // Q1 = 16.4023 + 1.6516 + 13.4438 = 31.4977, Q2 = 30.3205, Q3 = 13.9498 + 6.9321 + 60.7443
+    // = 81.6262, Q4 = 80.4490; h = ΣQe²/ΣQe = 2 512.69; Y = f·Q·(1 − e/h): Y1 = −0.3366,
+    // Y2 = 7.2250, Y3 = −0.8723, Y4 = 19.1700, S = ΣY = 25.1861 (the same as with the trolleys
+    // at end carriage 1: the axle sums do not change). The rollers take S, wheel A (R1.2) its
+    // own 7.2250 back: side A passes on S − Y2 = 17.9611 and turns the section by
+    // Mz,A = 25.1861·(1 370 − 160) − 7.2250·(1 250 − 160) = 30 475.2 − 7 875.3 = 22 599.9 N·m;
+    // B5 takes 1.16 (no other row of B5 turns the end carriage): Qy −20.835, Mz 26 215.9,
+    // 2.8 times the 9 370.2 with the trolleys at end carriage 1, where wheel A takes back
+    // 20.548. The vertical rows are the far pass's, side A: dead −15.1353, hoist loads
+    // −11.7426 and −1.7012: Qz = 1.16·(−15.1353) + 1.22·(−13.4438) = −33.958.
+    // The connection takes the moment about its centre: −25.1861·1 370 + 7.2250·1 250 +
+    // 0.3366·1 250 = −25 052.9.
+    Berichtszustand z = zustand("sample", 0);
+    Statikkontext k;
+    ASSERT_TRUE(eingerichtet(z, k));
+    ASSERT_EQ(k.führung, 1);
+    ASSERT_EQ(k.spurspiel, 20);
+    ASSERT_EQ(k.basiswert8, 65);
+    ASSERT_NEAR(k.basiswert9, 0.3, 1e-6);
+    ASSERT_EQ(k.kt.führungsweite, 2740);
+    ASSERT_EQ(k.anschluss.BL, 320);
+    Kranradlasten lasten = k.kranradlast;
+    Kopfträgerrahmen r;
+    kopfträgerrahmenrechnen(kopfträgerrahmendaten(k), lasten, r);
+    const double Q[] = {0, 31.4977, 30.3205, 81.6262, 80.4490};
+    for (int j = 1; j <= 4; ++j)
+        ASSERT_NEAR(lasten(j, 0) + lasten(j, 3) + lasten(j, 4), Q[j], 1e-3) << j;
+    EXPECT_NEAR(r.schräglauftabelle1fern[1][5], 25.1861, 1e-3);
+    EXPECT_NEAR(r.schräglauftabelle1fern[1][2], -7.2250, 1e-3);
+    EXPECT_NEAR(r.schräglauftabelle1fern[1][1], 0.3366, 1e-3);
+
+    const float pufferweg = kopfträgerrechnen(k);
+    const Kopfträgerbeweis e =
+        kopfträgerbeweis(kopfträgernachweisdaten(k, pufferweg), kombinationswerte(k), k.sgrktA,
+                         k.sgrktB, true, {&k.sgrktAfern, &k.sgrktBfern});
+    const Kopfträgerkombination* nah = nullptr;
+    const Kopfträgerkombination* fern = nullptr;
+    for (const Kopfträgerkombination& c : e.enden[1].kombinationen)
+        if (c.z.gruppe == 2 && c.z.lfindex == 9 && c.z.rolle.sinn == 1)
+            (c.z.rolle.katzen == 0 ? nah : fern) = &c;
+    ASSERT_NE(nah, nullptr);
+    ASSERT_NE(fern, nullptr);
+    EXPECT_EQ(fern->z.rolle.katzen, 2);
+    EXPECT_TRUE(nahe(nah->A.T(5, 15), 9370.2, 1e-4));
+    EXPECT_TRUE(nahe(fern->A.T(1, 15), -20.835, 1e-4));
+    EXPECT_TRUE(nahe(fern->A.T(5, 15), 26215.9, 1e-4));
+    EXPECT_TRUE(nahe(k.sgr1fern(5, 9), -25052.9, 1e-4));
+    for (const auto& [zeile, qz] : {std::pair{1, -15.1353}, std::pair{2, -11.7426}, std::pair{3, -1.7012}})
+        EXPECT_TRUE(nahe(k.sgrktAfern[1](2, zeile), qz, 1e-4)) << zeile;
+
+    int16_t delta = 0;
+    StatikNachweis(z, delta, true, 0, tasten);
+    const std::vector<std::string> s = texte();
+    const std::vector<double> a = b5seiteA(s, t(151) + " 1", "X)", t(17));
+    ASSERT_EQ(a.size(), 6u);
+    EXPECT_TRUE(nahe(a[1], -20.835, 1e-4));
+    EXPECT_TRUE(nahe(a[2], -33.958, 1e-4));
+    EXPECT_TRUE(nahe(a[5], 26215.9, 1e-4));
+    // Indoors the connection has no group B.
+}
+
+TEST_F(Statikbeispiel, EndCarriagesOnWheelFlangesGuideWithTheTrolleysAtEitherEnd) {
+    // The underslung sample on wheel flanges (symmetric end carriage): either end carriage
+    // guides. α = 0.001 + 0.75·20/2 500 + 0.1·65/2 500 = 0.0096, f = 0.3·(1 − e^(−2.4)) =
+    // 0.27278; the trailing wheels R1.1, R2.1 stand at h = L and take nothing, the leading
+    // ones f·Q, S = f·(Q2 + Q4). The guiding end carriage's wheel A passes on S − f·Q(own)
+    // = f·Q(other rail), largest with the trolleys at the far end:
+    //   end carriage 1 guiding, trolleys at end carriage 2: Q4 = 12.6844 + 6.9321 + 60.7443 =
+    //     80.3608, f·Q4 = 21.9212; B5 Qy −1.16·21.9212 = −25.4286,
+    //     Mz 25.4286·(1 250 − 160) = 27 717.2 N·m (trolleys at its own end: f·Q4 = 6.6693,
+    //     Mz 8 432.7, 30 %);
+    //   end carriage 2 guiding, trolleys at end carriage 1: Q2 = 15.1369 + 7.1774 + 63.8298 =
+    //     86.1441, f·Q2 = 23.4988; Qy 27.2586, Mz 29 711.9 (own end: 9.5664, 10 427.4).
+    // Free body of the bridge: what the guiding carriage passes on is what the other rail's
+    // wheel takes, so each equals the other end carriage's non-guiding force with the trolleys
+    // at that carriage's own end.
+    Berichtszustand z = zustand("sample", 0);
+    {
+        const fs::path p = z.projekt.pathakt / "Krandaten";
+        std::string text = project::test::lies(p);
+        const std::string rollen = "\"KT 300x200 S355\"\r\n#FALSE#\r\n#TRUE#\r\n#FALSE#";
+        const auto stelle = text.find(rollen);
+        ASSERT_NE(stelle, std::string::npos);
+        text.replace(stelle, rollen.size(), "\"KT 300x200 S355\"\r\n#TRUE#\r\n#FALSE#\r\n#FALSE#");
+        project::test::schreibe(p, text);
+    }
+    Statikkontext k;
+    ASSERT_TRUE(eingerichtet(z, k));
+    ASSERT_EQ(k.führung, 0);
+    ASSERT_FALSE(k.KtAsymm);
+    const float pufferweg = kopfträgerrechnen(k);
+    const Kopfträgerbeweis e =
+        kopfträgerbeweis(kopfträgernachweisdaten(k, pufferweg), kombinationswerte(k), k.sgrktA,
+                         k.sgrktB, true, {&k.sgrktAfern, &k.sgrktBfern});
+    const auto b5 = [&](int kt, int führungskraft, int katzen) -> const Kopfträgerkombination* {
+        for (const Kopfträgerkombination& c : e.enden[static_cast<std::size_t>(kt)].kombinationen)
+            if (c.z.gruppe == 2 && c.z.lfindex == 9 && c.z.rolle.sinn == 1 &&
+                c.z.rolle.führungskraft == führungskraft && c.z.rolle.katzen == katzen)
+                return &c;
+        return nullptr;
+    };
+    struct Fall {
+        int kt, katzen;
+        double qy, mz, qyeigen;
+    };
+    for (const Fall& f : {Fall{1, 2, -25.4286, 27717.2, -7.7364}, Fall{2, 1, 27.2586, 29711.9, 9.5664}}) {
+        SCOPED_TRACE(f.kt);
+        const Kopfträgerkombination* führend = b5(f.kt, f.kt, f.katzen);
+        const Kopfträgerkombination* eigen = b5(f.kt, f.kt, 0);
+        const Kopfträgerkombination* andere = b5(3 - f.kt, f.kt, 0);
+        ASSERT_NE(führend, nullptr);
+        ASSERT_NE(eigen, nullptr);
+        ASSERT_NE(andere, nullptr);
+        EXPECT_TRUE(nahe(führend->A.T(1, 15), f.qy, 1e-4));
+        EXPECT_TRUE(nahe(führend->A.T(5, 15), f.mz, 1e-4));
+        EXPECT_TRUE(nahe(eigen->A.T(1, 15), f.qyeigen, 1e-4));
+        EXPECT_TRUE(nahe(andere->A.T(1, 15), f.qy, 1e-4));
+    }
+
+    int16_t delta = 0;
+    StatikNachweis(z, delta, true, 0, tasten);
+    const std::vector<std::string> s = texte();
+    const std::string kt1 = t(151) + " 1", kt2 = t(151) + " 2";
+    const std::vector<double> eins = b5seiteA(s, kt1, t(286) + ": " + kt1, t(17));
+    const std::vector<double> zwei = b5seiteA(s, kt2, t(286) + ": " + kt2, t(15));
+    ASSERT_EQ(eins.size(), 6u);
+    ASSERT_EQ(zwei.size(), 6u);
+    EXPECT_TRUE(nahe(eins[1], -25.4286, 1e-4));
+    EXPECT_TRUE(nahe(eins[5], 27717.2, 1e-4));
+    EXPECT_TRUE(nahe(zwei[1], 27.2586, 1e-4));
+    EXPECT_TRUE(nahe(zwei[5], 29711.9, 1e-4));
+}
+
 TEST_F(Statikbeispiel, EndCarriagesAndConnectionsOnWheelFlangesProvedInBothRolesAndSenses) {
     // The angle-trolley sample runs on wheel flanges: either end carriage can guide. The
     // skewing computation (uncoupled wheels: the trailing ones take nothing) gives the leading
@@ -1190,12 +1355,27 @@ TEST_F(Statikbeispiel, EndCarriagesAndConnectionsOnWheelFlangesProvedInBothRoles
                            -14235.2, -5061.3, 16736.8, -9705.5, -18879.3, -18056.3, -8882.4,
                            -14526.2, -5352.3})
         EXPECT_TRUE(zahlgedruckt(s, w, 1e-4)) << w;
-    // The reversed variants are labelled: both end carriages and connections, two roles each.
+    // With the trolleys at the far end the guiding carriage passes on the other rail's wheel
+    // force of that position: end carriage 1, trolleys at side 2, S − HS1 = 14.1223 − 4.1201 =
+    // 10.0022 (3.7105 with the trolleys at its own side); its connection Mz
+    // −1.16·10.0022·1 442.494 = −16 736.7 (−6 208.8). Connection 2, trolleys at side 1:
+    // S − HS3 = 14.1223 − 3.7105 = 10.4118, Mz −1.16·10.4118·1 442.494 = −17 422.0 (−6 894.1).
+    const std::string an1 = t(200) + " 1", an2 = t(200) + " 2";
+    const std::vector<double> c1 =
+        b5seiteA(s, an1, t(286) + ": " + t(151) + " 1", t(17), 5);
+    const std::vector<double> c2 =
+        b5seiteA(s, an2, t(286) + ": " + t(151) + " 2", t(15), 5);
+    ASSERT_EQ(c1.size(), 5u);
+    ASSERT_EQ(c2.size(), 5u);
+    EXPECT_TRUE(nahe(c1[4], -16736.7, 1e-4));
+    EXPECT_TRUE(nahe(c2[4], -17422.0, 1e-4));
+    // The reversed variants are labelled: both end carriages and connections, two roles each,
+    // with the trolleys at either end.
     EXPECT_EQ(std::count_if(s.begin(), s.end(),
                             [](const std::string& t) {
                                 return t.find("Gegensinn") != std::string::npos;
                             }),
-              8);
+              16);
 }
 
 TEST_F(Statikbeispiel, SuspensionEndCarriageOuterWebMaterial) {
@@ -1850,3 +2030,4 @@ TEST_F(Statikbeispiel, GirderStressesOfA1ByHand) {
 
 }  // namespace
 }  // namespace torvel::solo::statik
+
