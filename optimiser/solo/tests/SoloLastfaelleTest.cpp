@@ -282,6 +282,7 @@ TEST(SoloPUFFER, WorkedDecelerationsAndSides) {
     EXPECT_NEAR(p.pufferverzoegerung, 5.6018, 1e-4);
     EXPECT_EQ(p.pufferverzoegerung1, -7);  // crane type 0 leaves the sides alone
     EXPECT_EQ(p.pufferverzoegerung2, -7);
+
     // linear buffer: u = sqrt(2E/c), F = c·u; hoist load only with exactly 1.0
     a->lastmasse = 1000;
     a->starrefuehrung = 0.999f;
