@@ -2,12 +2,11 @@
 
 #include <cmath>
 
+#include "statics/Pufferstoss.h"
+
 namespace torvel::optimiser {
 
-float pufferkraft(float E, float xi, float c) {
-    const float u = std::pow(E / (xi * c), xi);
-    return c * std::pow(u, 1.0f / xi - 1.0f) / 1000.0f;
-}
+float pufferkraft(float E, float xi, float c) { return statics::pufferstand(E, xi, c).F / 1000.0f; }
 
 void FLANSCH0(float BU, float TU, float TS1, float AS, float RADLASTLAGE, float zwbieg,
               Feld<float, 6>& FW) {

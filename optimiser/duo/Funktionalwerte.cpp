@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Krantyp.h"
+#include "statics/Pufferstoss.h"
 
 namespace torvel::optimiser::duo {
 
@@ -34,8 +35,11 @@ Funktionalwerte FUNKTIONAL(const Auftragswerte& a, int i, float IY, float IZ, fl
 }
 
 namespace {
+// Both girders over the length the report takes: the span less the end carriage's width, the
+// whole span of a suspension crane.
 float brueckenmasse(const Auftragswerte& a, float QEIG) {
-    return 2.0f * (a.SPANNWEITE - a.LAENGENABZUG) * QEIG / G;
+    const float laenge = core::hängekran(a.KRANTYP) ? a.SPANNWEITE : a.SPANNWEITE - a.LAENGENABZUG;
+    return 2.0f * laenge * QEIG / G;
 }
 }  // namespace
 
@@ -62,15 +66,10 @@ void ACCWERTE(const Auftragswerte& a, float QEIG, float hoehe, Beschleunigungen&
 }
 
 float PUFFER(const Auftragswerte& a, float QEIG) {
-    const float mG2 = brueckenmasse(a, QEIG);
     // The crane mass holds the trolleys but no load-handling device: nothing is taken off.
-    float W = (a.KRANMASSE + mG2) * a.PUFFERV2;
-    if (a.KATZMITFLAG == 1) W = W + a.PUFFERV2 * a.KATZMASSE;
-    W = W / 2.0f;
-    const float F = pufferkraft(W, a.PUFFEREXP, a.PUFFERKONST);
-    float masse = a.KRANMASSE + mG2;
-    if (a.KATZMITFLAG == 1) masse = masse + a.KATZMASSE;
-    return 2.0f * F / masse * 1000.0f;
+    return statics::kranpufferstoß(a.KRANMASSE + brueckenmasse(a, QEIG), a.KATZMASSE,
+                                   a.KATZMITFLAG == 1, a.PUFFERV2, a.PUFFEREXP, a.PUFFERKONST)
+        .verzögerung;
 }
 
 }  // namespace torvel::optimiser::duo

@@ -4,6 +4,7 @@
 
 #include "core/Krantyp.h"
 #include "optimiser/common/Funktional.h"
+#include "statics/Pufferstoss.h"
 
 namespace torvel::optimiser::solo {
 
@@ -278,10 +279,9 @@ void ACCWERTE(const Auftragswertesatz& a, float traegermasse, float gesamthoehe,
 void PUFFER(const Auftragswertesatz& a, float traegermasse, Puffer& p) {
     const float xi = a.pufferkennwert, c = a.pufferkonstante;
     const float m = a.kranmasse + traegermasse - a.pufferabzugsmasse;
-    const bool starr = a.starrefuehrung == 1.0f;
-    const float masse = starr ? m + a.lastmasse : m;
-    const float F = pufferkraft(a.stossenergie * masse / 2, xi, c);
-    p.pufferverzoegerung = 1000 * 2 * F / masse;
+    p.pufferverzoegerung =
+        statics::kranpufferstoß(m, a.lastmasse, a.starrefuehrung == 1.0f, a.stossenergie, xi, c)
+            .verzögerung;
     if (core::hängekran(a.krantyp)) {
         const float e = a.massenexzentrizitaet;
         const float m1 = a.seitenmasse + (m - a.seitenmasse) * (1 + e) / 2;

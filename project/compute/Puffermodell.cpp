@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "project/files/Antriebsleser.h"
+#include "statics/Pufferstoss.h"
 
 namespace torvel::project {
 
@@ -11,10 +12,9 @@ Pufferpunkt pufferkennlinie(float E, float Fmax, float Umax, float xi) {
     p.gültig = xi > 0 && Umax > 0 && Fmax > 0;
     // Without a characteristic the power law has no constant.
     if (!p.gültig || !(E > 0)) return p;
-    const float exponent = 1.0f / xi - 1.0f;
-    const float K = Fmax * 1000.0f / std::pow(Umax / 1000.0f, exponent);
-    p.u = std::pow(E / xi / K, xi);
-    p.F = K * std::pow(p.u, exponent);
+    const statics::Pufferstand s = statics::pufferstand(E, xi, pufferkonstante(Fmax, Umax, xi));
+    p.u = s.u;
+    p.F = s.F;
     if (!std::isfinite(p.F) || !std::isfinite(p.u)) p = Pufferpunkt{};
     return p;
 }
@@ -90,15 +90,18 @@ Pufferanprall pufferkraftmehrmassen(const Puffer& p, int16_t starreführung, flo
 
 Pufferanprall kranpufferC4(const Puffer& p, int16_t starreführung, float gesamtmasse,
                            float gesamtlastmasse) {
-    const float E = pufferenergie(gesamtmasse, 0, gesamtlastmasse, starreführung,
-                                  stoßenergie(p.vmax, p.vpuffer), 0, true);
-    const Pufferpunkt punkt = pufferkennlinie(E, p.Fmax, p.umax, p.xi);
-    const float m = starreführung == 1 ? gesamtmasse + gesamtlastmasse : gesamtmasse;
     Pufferanprall a;
-    a.kraft = punkt.F / 1000.0f;
-    a.weg = 1000.0f * punkt.u;
-    a.verzögerung = verzögerung(2 * a.kraft, m);
     a.fi7 = pufferfi7(p.xi);
+    // Without a characteristic the power law has no constant.
+    if (!(p.xi > 0 && p.umax > 0 && p.Fmax > 0)) return a;
+    const statics::Kranpufferstoß s = statics::kranpufferstoß(
+        gesamtmasse, gesamtlastmasse, starreführung == 1, stoßenergie(p.vmax, p.vpuffer), p.xi,
+        pufferkonstante(p.Fmax, p.umax, p.xi));
+    if (!(s.u > 0) || !std::isfinite(s.F) || !std::isfinite(s.u) || !std::isfinite(s.verzögerung))
+        return a;
+    a.kraft = s.F;
+    a.weg = 1000.0f * s.u;
+    a.verzögerung = s.verzögerung;
     return a;
 }
 

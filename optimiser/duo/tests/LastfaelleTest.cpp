@@ -224,6 +224,35 @@ TEST(Funktional, AccelerationsPerCandidateAndBuffer) {
     EXPECT_NEAR(PUFFER(*a, 1.0f), 2 * (100 * hub / 1000) / mb * 1000, 1e-5);
 }
 
+// The girders' mass of the accelerations and the buffer impact is the report's: over the span
+// less the end carriage's width, over the whole span of a suspension crane (before, the
+// suspension crane's came out a carriage width short on both girders).
+TEST(Funktional, GirderMassOverTheReportsLength) {
+    struct Fall {
+        core::Krantyp typ;
+        double länge;
+    };
+    for (const Fall& f :
+         {Fall{core::Krantyp::zweiträger, 9500}, Fall{core::Krantyp::zweiträgerHängekran, 10000}}) {
+        SCOPED_TRACE(static_cast<int>(f.typ));
+        auto a = std::make_unique<Auftragswerte>();
+        a->KRANTYP = f.typ;
+        a->SPANNWEITE = 10000;
+        a->LAENGENABZUG = 500;
+        a->KRANMASSE = 5000;
+        a->KRAFT1 = 10;
+        a->PUFFERKONST = 100;
+        a->PUFFEREXP = 0.5f;
+        a->PUFFERV2 = 0.25f;
+        Beschleunigungen b;
+        ACCWERTE(*a, 1.0f, 1000, b);
+        const double m = 5000 + 2 * f.länge / 9.81;
+        EXPECT_NEAR(b.BESCHL1, 10000 / m, 1e-5);
+        const double hub = std::sqrt(m * 0.25 / 2 / (0.5 * 100));
+        EXPECT_NEAR(PUFFER(*a, 1.0f), 2 * (100 * hub / 1000) / m * 1000, 1e-5);
+    }
+}
+
 TEST(Funktional, BottomFlangeFactorsWithTheWheelPositionFloor) {
     Feld<float, 6> f;
     // q below 0.1 is taken as 0.1: the root term of the flange factor vanishes.
