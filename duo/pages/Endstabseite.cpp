@@ -6,7 +6,7 @@
 #include "common/Druckausgabe.h"
 #include "common/Programmumgebung.h"
 #include "core/Zahltext.h"
-#include "duo/compute/statik/Statik.h"
+#include "duo/compute/stabquerschnitt/Stabquerschnitt.h"
 #include "duo/report/Stabskizzen.h"
 #include "platform/Control.h"
 #include "platform/Drawing.h"

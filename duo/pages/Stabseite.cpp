@@ -5,7 +5,7 @@
 
 #include "common/Programmumgebung.h"
 #include "core/Zahltext.h"
-#include "duo/compute/statik/Statik.h"
+#include "duo/compute/stabquerschnitt/Stabquerschnitt.h"
 #include "platform/Grid.h"
 #include "project/pages/Zelleneditor.h"
 

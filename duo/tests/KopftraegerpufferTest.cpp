@@ -1,7 +1,7 @@
 // The buffer impacts of the end-carriage and connection proofs, computed without any print.
 #include <gtest/gtest.h>
 
-#include "duo/compute/statik/Kopftraegerpuffer.h"
+#include "duo/compute/kopftraegerpuffer/Kopftraegerpuffer.h"
 
 namespace torvel::duo::statik {
 namespace {

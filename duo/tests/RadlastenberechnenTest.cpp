@@ -3,7 +3,7 @@
 
 #include <numeric>
 
-#include "duo/compute/statik/Radlastenberechnen.h"
+#include "duo/compute/radlastenberechnen/Radlastenberechnen.h"
 
 namespace torvel::duo {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "duo/compute/statik/Schraeglaufkraefte.h"
+#include "duo/compute/schraeglaufkraefte/Schraeglaufkraefte.h"
 
 namespace torvel::duo {
 namespace {

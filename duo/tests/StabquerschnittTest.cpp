@@ -9,7 +9,7 @@
 
 #include "core/tests/Mutation.h"
 #include "core/tests/TempDir.h"
-#include "duo/compute/statik/Stabquerschnitt.h"
+#include "duo/compute/stabquerschnitt/Stabquerschnitt.h"
 #include "duo/files/Stabdateien.h"
 #include "duo/tests/Duoinstallation.h"
 #include "duo/tests/Stabdateifaelle.h"

@@ -7,6 +7,11 @@
 #include <utility>
 
 #include "duo/compute/anschluss/Anschlusskraefte.h"
+#include "duo/compute/kombinationen/Kombinationen.h"
+#include "duo/compute/kopftraegerpuffer/Kopftraegerpuffer.h"
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
+#include "duo/compute/kranbahnwerte/Kranbahnwerte.h"
+#include "duo/compute/schraeglaufkraefte/Schraeglaufkraefte.h"
 #include "duo/compute/statik/Statik.h"
 #include "project/compute/Antriebsbeschleunigung.h"
 #include "project/compute/Legendenfaktoren.h"

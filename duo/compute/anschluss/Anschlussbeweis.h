@@ -9,6 +9,9 @@
 
 #include "core/Krantyp.h"
 #include "duo/compute/anschluss/Schraubenrechnung.h"
+#include "duo/compute/kopftraegerpuffer/Kopftraegerpuffer.h"
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
+#include "duo/compute/kranbahnwerte/Kranbahnwerte.h"
 #include "duo/compute/statik/Statik.h"
 #include "project/compute/Anschlusszeilenbefund.h"
 #include "project/compute/Nahtgruppe.h"

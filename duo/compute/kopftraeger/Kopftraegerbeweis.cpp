@@ -3,7 +3,12 @@
 #include <algorithm>
 
 #include "duo/compute/anschluss/Anschluss.h"
+#include "duo/compute/kastenbeulgruppe/Kastenbeulgruppe.h"
+#include "duo/compute/kombinationen/Kombinationen.h"
 #include "duo/compute/kopftraeger/Kopftraegerkraefte.h"
+#include "duo/compute/kopftraegerpuffer/Kopftraegerpuffer.h"
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
+#include "duo/compute/punktspannungen/Punktspannungen.h"
 #include "duo/compute/statik/Statik.h"
 #include "project/compute/Antriebsbeschleunigung.h"
 #include "project/compute/Legendenfaktoren.h"

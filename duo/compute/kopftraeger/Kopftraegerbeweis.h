@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "core/Krantyp.h"
+#include "duo/compute/kastenbeulgruppe/Kastenbeulgruppe.h"
+#include "duo/compute/kopftraegerpuffer/Kopftraegerpuffer.h"
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
+#include "duo/compute/kranbahnwerte/Kranbahnwerte.h"
 #include "duo/compute/rahmen/Rahmen.h"
 #include "duo/compute/statik/Statik.h"
 #include "project/compute/Beulgrenzen.h"

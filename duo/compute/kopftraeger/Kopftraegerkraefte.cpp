@@ -3,7 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "duo/compute/statik/Statik.h"
+#include "duo/compute/kombinationen/Kombinationen.h"
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
+#include "duo/compute/kranbahnwerte/Kranbahnwerte.h"
 
 namespace torvel::duo::statik {
 

@@ -4,8 +4,9 @@
 #include <cstdint>
 
 #include "core/Krantyp.h"
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
+#include "duo/compute/kranbahnwerte/Kranbahnwerte.h"
 #include "duo/compute/rahmen/Rahmen.h"
-#include "duo/compute/statik/Statik.h"
 
 namespace torvel::duo::statik {
 

@@ -9,7 +9,7 @@
 
 #include "core/Krantyp.h"
 #include "core/Querschnittscode.h"
-#include "duo/compute/statik/Statik.h"
+#include "duo/compute/kranbahnwerte/Kranbahnwerte.h"
 #include "duo/files/Berichtsdateien.h"
 #include "duo/files/Krandaten.h"
 

@@ -5,7 +5,8 @@
 #include <optional>
 
 #include "core/Querschnittscode.h"
-#include "duo/compute/statik/Statik.h"
+#include "duo/compute/kranbahnwerte/Kranbahnwerte.h"
+#include "duo/compute/schraeglaufkraefte/Schraeglaufkraefte.h"
 #include "project/compute/Kranbahnkraefte.h"
 
 namespace torvel::duo {

@@ -8,8 +8,9 @@
 #include <optional>
 
 #include "core/Krantyp.h"
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
+#include "duo/compute/kranbahnwerte/Kranbahnwerte.h"
 #include "duo/compute/rahmen/Rahmen.h"
-#include "duo/compute/statik/Statik.h"
 #include "project/compute/Radkombinationen.h"
 
 namespace torvel::duo::statik {

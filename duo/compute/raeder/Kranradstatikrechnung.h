@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
-#include "duo/compute/statik/Statik.h"
+#include "duo/compute/kranbahnwerte/Kranbahnwerte.h"
 #include "duo/files/Raddateien.h"
 #include "project/compute/Kranradpruefung.h"
 #include "project/compute/Radkombinationen.h"

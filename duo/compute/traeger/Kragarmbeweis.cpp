@@ -6,6 +6,9 @@
 #include <span>
 
 #include "core/Querschnittscode.h"
+#include "duo/compute/kombinationen/Kombinationen.h"
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
+#include "duo/compute/punktspannungen/Punktspannungen.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/compute/traeger/Traegerbemessung.h"
 #include "duo/compute/traeger/Traegerkombination.h"

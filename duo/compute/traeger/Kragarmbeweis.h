@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
 #include "duo/compute/rahmen/Rahmen.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/compute/traeger/Endstabbeulen.h"

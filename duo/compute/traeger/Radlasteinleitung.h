@@ -9,7 +9,7 @@
 
 #include "core/Krantyp.h"
 #include "core/Querschnittscode.h"
-#include "duo/compute/statik/Statik.h"
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
 #include "duo/files/Traeger.h"
 #include "project/files/Katzsatz.h"
 #include "statics/Flanschbiegung.h"

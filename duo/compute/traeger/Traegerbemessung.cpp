@@ -8,6 +8,11 @@
 
 #include "core/Querschnittscode.h"
 #include "duo/compute/anschluss/Anschluss.h"
+#include "duo/compute/kastenbeulgruppe/Kastenbeulgruppe.h"
+#include "duo/compute/kombinationen/Kombinationen.h"
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
+#include "duo/compute/kranbahnwerte/Kranbahnwerte.h"
+#include "duo/compute/punktspannungen/Punktspannungen.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/compute/traeger/Traegerkombination.h"
 #include "project/compute/Antriebsbeschleunigung.h"

@@ -11,6 +11,8 @@
 
 #include "core/Krantyp.h"
 #include "core/Querschnittscode.h"
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
+#include "duo/compute/kranbahnwerte/Kranbahnwerte.h"
 #include "duo/compute/rahmen/Rahmen.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/compute/traeger/Radlasteinleitung.h"

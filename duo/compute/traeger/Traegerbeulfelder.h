@@ -7,7 +7,7 @@
 #include <span>
 
 #include "core/Krantyp.h"
-#include "duo/compute/statik/Statik.h"
+#include "duo/compute/kastenbeulgruppe/Kastenbeulgruppe.h"
 #include "project/compute/Beulgrenzen.h"
 
 namespace torvel::duo::statik {

@@ -3,7 +3,8 @@
 // and C on the member's design-force table, and what the proofs take back from it.
 #include <cstdint>
 
-#include "duo/compute/statik/Statik.h"
+#include "duo/compute/kombinationen/Kombinationen.h"
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
 #include "project/files/Antriebsleser.h"
 
 namespace torvel::duo::statik {

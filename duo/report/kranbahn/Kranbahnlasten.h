@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/FileBytes.h"
-#include "duo/compute/statik/Statik.h"
+#include "duo/compute/kranbahnwerte/Kranbahnwerte.h"
 
 namespace torvel::duo {
 

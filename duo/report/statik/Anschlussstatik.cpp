@@ -10,6 +10,8 @@
 #include "common/Programmumgebung.h"
 #include "common/Umbruch.h"
 #include "duo/compute/anschluss/Anschluss.h"
+#include "duo/compute/kombinationen/Kombinationen.h"
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/report/statik/Faktorenlegende.h"
 #include "duo/report/statik/Schnittkrafttabellen.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/Krantyp.h"
-#include "duo/compute/statik/Statik.h"
+#include "duo/compute/kastenbeulgruppe/Kastenbeulgruppe.h"
 #include "project/report/Berichtslauf.h"
 
 namespace torvel::duo::statik {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "duo/compute/statik/Statik.h"
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
 #include "duo/compute/traeger/Traeger.h"
 #include "project/files/Katzsatz.h"
 

@@ -12,6 +12,8 @@
 #include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/NumberFormat.h"
+#include "duo/compute/kombinationen/Kombinationen.h"
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/report/statik/Beulzeileendstab.h"
 #include "duo/report/statik/Faktorenlegende.h"

@@ -1,6 +1,7 @@
 #pragma once
 // What the frame analysis and the wheel-load engine take from the chapter data of the
 // static strength chapter. The fatigue chapter builds its frame input the same way.
+#include "duo/compute/radlastenberechnen/Radlastenberechnen.h"
 #include "duo/compute/rahmen/Rahmen.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/report/statik/Kranradstatik.h"

@@ -4,7 +4,7 @@
 // schnittkraftzeile6 of project/Schnittkraftzeilen.h.
 #include <cstdint>
 
-#include "duo/compute/statik/Statik.h"
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
 #include "project/report/Schnittkraftzeilen.h"
 
 namespace torvel::duo::statik {

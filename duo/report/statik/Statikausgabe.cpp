@@ -11,6 +11,7 @@
 #include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/FileLookup.h"
+#include "duo/compute/radlastenberechnen/Radlastenberechnen.h"
 #include "duo/compute/rahmen/Rahmen.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/files/Traeger2bildung.h"

@@ -9,6 +9,7 @@
 #include "common/Druckausgabe.h"
 #include "common/Programmumgebung.h"
 #include "common/Umbruch.h"
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
 #include "duo/compute/statik/Statik.h"
 #include "duo/compute/traeger/Traeger.h"
 #include "duo/report/statik/Faktorenlegende.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "duo/compute/statik/Radlastenberechnen.h"
+#include "duo/compute/radlastenberechnen/Radlastenberechnen.h"
 #include "duo/report/statik/Anschlussspannungen.h"
 #include "duo/report/statik/Anschlussstatik.h"
 #include "duo/report/statik/Rahmeneingaben.h"

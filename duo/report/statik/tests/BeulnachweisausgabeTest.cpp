@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "common/Programmumgebung.h"
-#include "duo/compute/statik/Kastenbeulgruppe.h"
+#include "duo/compute/kastenbeulgruppe/Kastenbeulgruppe.h"
 #include "duo/report/statik/Beulnachweisausgabe.h"
 #include "duo/report/statik/tests/Beulgang.h"
 #include "project/tests/Druckprobe.h"

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "duo/compute/statik/KombinationenAB.h"
+#include "duo/compute/kombinationen/KombinationenAB.h"
 
 namespace torvel::duo::statik {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "duo/compute/statik/KombinationenC.h"
+#include "duo/compute/kombinationen/KombinationenC.h"
 
 namespace torvel::duo::statik {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "duo/compute/statik/Punktspannungen.h"
+#include "duo/compute/punktspannungen/Punktspannungen.h"
 
 namespace torvel::duo::statik {
 namespace {

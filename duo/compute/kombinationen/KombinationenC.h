@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "duo/compute/statik/Kraeftetafel.h"
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
 #include "project/compute/Puffermodell.h"
 #include "project/files/Katzsatz.h"
 

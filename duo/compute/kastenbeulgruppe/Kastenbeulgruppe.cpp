@@ -1,4 +1,4 @@
-#include "duo/compute/statik/Kastenbeulgruppe.h"
+#include "duo/compute/kastenbeulgruppe/Kastenbeulgruppe.h"
 
 #include <algorithm>
 #include <cmath>

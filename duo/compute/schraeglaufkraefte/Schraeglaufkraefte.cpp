@@ -1,4 +1,4 @@
-#include "duo/compute/statik/Schraeglaufkraefte.h"
+#include "duo/compute/schraeglaufkraefte/Schraeglaufkraefte.h"
 
 #include <cmath>
 #include <vector>

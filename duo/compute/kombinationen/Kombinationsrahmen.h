@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "duo/compute/statik/Kraeftetafel.h"
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
 #include "project/files/Katzsatz.h"
 
 namespace torvel::duo::statik {

@@ -1,6 +1,6 @@
-#include "duo/compute/statik/KombinationenC.h"
+#include "duo/compute/kombinationen/KombinationenC.h"
 
-#include "duo/compute/statik/Kombinationsrahmen.h"
+#include "duo/compute/kombinationen/Kombinationsrahmen.h"
 
 namespace torvel::duo::statik {
 

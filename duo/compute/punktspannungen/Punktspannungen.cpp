@@ -1,4 +1,4 @@
-#include "duo/compute/statik/Punktspannungen.h"
+#include "duo/compute/punktspannungen/Punktspannungen.h"
 
 #include "core/Querschnittscode.h"
 

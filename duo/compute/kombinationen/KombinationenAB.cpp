@@ -1,4 +1,4 @@
-#include "duo/compute/statik/KombinationenAB.h"
+#include "duo/compute/kombinationen/KombinationenAB.h"
 
 #include <algorithm>
 #include <array>

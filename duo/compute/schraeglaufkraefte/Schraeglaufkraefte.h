@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/Krantyp.h"
-#include "duo/compute/statik/Kranbahnwerte.h"
+#include "duo/compute/kranbahnwerte/Kranbahnwerte.h"
 
 namespace torvel::duo {
 

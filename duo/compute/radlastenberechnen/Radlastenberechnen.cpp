@@ -1,4 +1,4 @@
-#include "duo/compute/statik/Radlastenberechnen.h"
+#include "duo/compute/radlastenberechnen/Radlastenberechnen.h"
 
 #include "project/compute/Kranbahnkraefte.h"
 

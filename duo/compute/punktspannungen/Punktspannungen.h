@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "core/Querschnittscode.h"
-#include "duo/compute/statik/Kraeftetafel.h"
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"
 #include "project/compute/Punktspannung.h"
 
 namespace torvel::duo::statik {

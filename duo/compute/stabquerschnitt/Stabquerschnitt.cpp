@@ -1,4 +1,4 @@
-#include "duo/compute/statik/Stabquerschnitt.h"
+#include "duo/compute/stabquerschnitt/Stabquerschnitt.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "duo/compute/statik/Kopftraegerpuffer.h"
+#include "duo/compute/kopftraegerpuffer/Kopftraegerpuffer.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,0 +1,2 @@
+#pragma once
+#include "duo/compute/kraeftetafel/Kraeftetafel.h"

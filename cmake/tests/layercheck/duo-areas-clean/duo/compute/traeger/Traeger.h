@@ -1,0 +1,3 @@
+#pragma once
+#include "duo/compute/kombinationen/Kombinationen.h"
+#include "duo/compute/schraeglaufkraefte/Schraeglaufkraefte.h"
