@@ -43,6 +43,7 @@
 "Katztyp$Katztyp"
 "Richtung$Richtung"
 "Kopfträger$Kopfträger"
+"keine$keine"
 "Massen$Massen"
 "Einzelmasse$Einzelmasse"
 "Verteilt$Verteilt"

@@ -43,6 +43,7 @@
 "Katztyp$Trolley"
 "Richtung$Direction"
 "Kopfträger$End carriage"
+"keine$none"
 "Massen$Masses"
 "Einzelmasse$Point mass"
 "Verteilt$Distributed"

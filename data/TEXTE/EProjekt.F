@@ -43,6 +43,7 @@
 "Katztyp$Chariot"
 "Richtung$Sens"
 "Kopfträger$Sommier"
+"keine$aucun"
 "Massen$Masses"
 "Einzelmasse$Masse ponct."
 "Verteilt$Répartie"

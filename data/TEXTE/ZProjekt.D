@@ -50,6 +50,7 @@
 "Katze$Katze"
 "Richtung$Richtung"
 "Kopfträger$Kopfträger"
+"keine$keine"
 "Massen$Massen"
 "X,Y,Z global$X,Y,Z global"
 "Einzelmasse$Einzelmasse"

@@ -50,6 +50,7 @@
 "Katze$Trolley"
 "Richtung$Direction"
 "Kopfträger$End carriage"
+"keine$none"
 "Massen$Masses"
 "X,Y,Z global$X,Y,Z global"
 "Einzelmasse$Point mass"

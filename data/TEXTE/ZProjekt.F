@@ -50,6 +50,7 @@
 "Katze$Chariot"
 "Richtung$Sens"
 "Kopfträger$Sommier"
+"keine$aucun"
 "Massen$Masses"
 "X,Y,Z global$X,Y,Z global"
 "Einzelmasse$Masse ponct."

@@ -12,13 +12,15 @@
 #include <cstdio>
 #include <vector>
 
-#include "common/Eingabe.h"
+#include "common/Bereichsbefund.h"
 #include "common/Druckausgabe.h"
+#include "common/Eingabe.h"
 #include "common/Programmumgebung.h"
 #include "core/Combodatei.h"
 #include "core/Feldwert.h"
 #include "core/Girderkopf.h"
 #include "core/Querschnittscode.h"
+#include "core/Zahlbereich.h"
 #include "duo/compute/traeger/Traeger.h"
 #include "duo/files/Traegerdatei.h"
 #include "duo/pages/Kranform.h"
@@ -292,6 +294,13 @@ void Querschnittsseite::feldverbinden(QLineEdit* feld, const std::string& name, 
         using A = Feld::Art;
         const bool steife =
             f.art == A::Stort || f.art == A::StLang1 || f.art == A::StLang2 || f.art == A::StDick;
+        if (meldung == 2 && f.art == A::Abmessung && f.index == 15) {
+            // Below 100; the unit beside the box where it shows one.
+            const std::string einheit = Label1->isHidden() ? "" : st(Label1->text().trimmed());
+            return common::bereichsbefund(
+                2, Abmessungslabel[15]->text(),
+                core::bereichstext({0, 100, true, true, false, true}, einheit));
+        }
         if (meldung != 2 || !steife) return meldung;
         return steifenbefund(static_cast<int>(f.art) - static_cast<int>(A::Stort), f.index);
     });

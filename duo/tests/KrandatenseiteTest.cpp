@@ -308,13 +308,13 @@ TEST_F(Krandatenseite_, CheckRowsOfWheelBaseCapacityAndTrackGauge) {
 TEST_F(Krandatenseite_, CheckTidiesTheTabAndStopsOnMissingRecordsAndBadMassRows) {
     // Trolleys moved to the front with their orientation.
     öffnen(probe("4000"));
-    katzewählen(0, "0");
+    katzewählen(0, "keine");
     katzewählen(2, "ZK 20t");
     s().RichtungsOption0[5]->setChecked(true);
     press(fenster->Übernehmen);
     EXPECT_EQ(s().KranKatzCombo[0]->currentText().toStdString(), "ZK 20t");
     EXPECT_TRUE(s().RichtungsOption0[1]->isChecked());
-    EXPECT_EQ(s().KranKatzCombo[2]->currentText().toStdString(), "0");
+    EXPECT_EQ(s().KranKatzCombo[2]->currentText().toStdString(), "keine");
     EXPECT_NE(krandaten().find("\"ZK 20t\"\r\n#FALSE#\r\n#TRUE#\r\n\"0\""), std::string::npos);
     fenster.reset();
 
@@ -522,7 +522,7 @@ TEST_F(Krandatenseite_, LoadingTakesAnR1OfZeroAsNoAsymmetricEndCarriage) {
     öffnen(kurz);
     EXPECT_EQ(wert(0), "4100");
     EXPECT_EQ(s().KranKatzCombo[0]->currentText().toStdString(), "ZK 20t");
-    EXPECT_EQ(s().KopfträgerCombo->currentText().toStdString(), "0");
+    EXPECT_EQ(s().KopfträgerCombo->currentText().toStdString(), "keine");
     EXPECT_FALSE(fenster->z.change);
 }
 
@@ -591,7 +591,7 @@ TEST_F(Krandatenseite_, TrolleyCountChangesDeleteTrolleyWheelsAndPaths) {
     writeBytes(katzwege, "x\r\n");
     katzewählen(0, "ZK 10t");
     EXPECT_TRUE(fs::exists(katzrad) && fs::exists(katzwege));
-    katzewählen(0, "0");
+    katzewählen(0, "keine");
     EXPECT_TRUE(inst.dialoge.shown().empty());
     EXPECT_FALSE(fs::exists(katzrad) || fs::exists(katzwege));
     EXPECT_EQ(s().katzanzahl, 0);
@@ -702,7 +702,7 @@ TEST_F(KrandatenseiteTypen, ListsAndInputsFollowTheCraneType) {
         fenster->z.krantyp = core::zweiträgerkrantyp(fall.typ);
         fenster->show();
         press(fenster->tastenreihe(2));
-        std::vector<std::string> katzen{"0"}, kopfträger{"0"};
+        std::vector<std::string> katzen{"keine"}, kopfträger{"keine"};
         for (const auto& o : fall.katzordner)
             for (const auto& n : ordnernamen(db / o)) katzen.push_back(n);
         for (const auto& o : fall.ktordner)

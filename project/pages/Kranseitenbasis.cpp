@@ -35,7 +35,7 @@ bool Kranseitenbasis::vorhanden(const fs::path& datei) {
     return fs::is_regular_file(datei, fehler);
 }
 
-std::string Kranseitenbasis::listentext(const QComboBox* liste) { return st(liste->currentText()); }
+std::string Kranseitenbasis::listentext(const QComboBox* liste) { return listenwahl(liste); }
 
 bool Kranseitenbasis::kranseiteverlassen() {
     return ereignisse.kranseiteverlassen(Frame_Krandaten, fenster_.Frame_Übernahme,
@@ -54,7 +54,7 @@ void Kranseitenbasis::kopfzeilenanlegen() {
 void Kranseitenbasis::fusszeilenanlegen() {
     fenster_.addControls({
         {ControlKind::Label, "Kranlabel15", F, "Kopfträger", 10100, 4600, 2000, lh},
-        {ControlKind::ComboBox, "KopfträgerCombo", F, "0", 10100, 4900, 3100, h},
+        {ControlKind::ComboBox, "KopfträgerCombo", F, "", 10100, 4900, 3100, h},
 
         {ControlKind::Label, "Kranlabel13", F, "Massen", 60, 5760, 1550, lh},
         {ControlKind::Label, "Kranlabel8", F, "Einzelmasse", 60, 6100, 1550, lh},
@@ -86,6 +86,8 @@ void Kranseitenbasis::steuerelementesuchen(const std::array<const char*, 2>& kö
         Flexgrid[g]->setRows(10);
     }
     KopfträgerCombo = f.control<QComboBox>("KopfträgerCombo");
+    for (QComboBox* liste : KranKatzCombo) keinwortsetzen(liste);
+    keinwortsetzen(KopfträgerCombo);
     for (int i = 0; i < 3; ++i) Führungsoption[i] = f.control<QRadioButton>("Führungsoption", i);
     Führungsoption[0]->setChecked(true);
     Kranlabel10 = f.control<QLabel>("Kranlabel10");

@@ -20,11 +20,34 @@ namespace torvel::project {
 
 namespace fs = std::filesystem;
 
+namespace {
+constexpr const char* keinsatz = "0";
+
+QString keinwort(const QComboBox* liste) {
+    return liste->placeholderText().isEmpty() ? QString(keinsatz) : liste->placeholderText();
+}
+}  // namespace
+
+void keinwortsetzen(QComboBox* liste) {
+    liste->setPlaceholderText(QStringLiteral("keine"));
+    if (liste->currentText() == keinsatz) liste->setEditText(QString());
+}
+
 void listentextsetzen(QComboBox* liste, const std::string& text) {
     const QSignalBlocker still(liste);
-    const int index = liste->findText(qs(text));
+    const QString gezeigt = text.empty() || text == keinsatz ? keinwort(liste) : qs(text);
+    const int index = liste->findText(gezeigt);
     if (index >= 0) liste->setCurrentIndex(index);
-    liste->setCurrentText(qs(text));
+    liste->setCurrentText(gezeigt);
+}
+
+std::string listenwahl(const QComboBox* liste) {
+    const QString text = liste->currentText();
+    // The none entry keeps its word when the language changes after the list was filled.
+    const bool keinereintrag = liste->count() > 0 && liste->itemData(0).toString() == keinsatz &&
+                               text == liste->itemText(0);
+    if (text.isEmpty() || text == keinwort(liste) || keinereintrag) return keinsatz;
+    return st(text);
 }
 
 std::vector<std::string> dateinamen(const fs::path& ordner) {
@@ -40,7 +63,7 @@ std::vector<std::string> dateinamen(const fs::path& ordner) {
 void listefüllen(QComboBox* liste, const std::vector<std::string>& namen, double kleineschrift) {
     const QSignalBlocker still(liste);
     liste->clear();
-    liste->addItem("0");
+    liste->addItem(keinwort(liste), QString(keinsatz));
     for (const std::string& name : namen) liste->addItem(qs(name));
     liste->setCurrentIndex(0);
     if (liste->count() >= 15 && kleineschrift == 0) return;
@@ -58,7 +81,7 @@ void katzplätzeanlegen(platform::Form& fenster, const std::string& frame) {
         fenster.addControl(
             {ControlKind::Label, "Krankatzlabel", frame, "Katze T", x, 4600, 1200, lh, k});
         fenster.addControl(
-            {ControlKind::ComboBox, "KranKatzCombo", frame, "0", x, 4900, 2800, h, k});
+            {ControlKind::ComboBox, "KranKatzCombo", frame, "", x, 4900, 2800, h, k});
         fenster.addControl(
             {ControlKind::BorderlessFrame, "Richtungsframe1", frame, "", x, 5300, 2800, 360, k});
         fenster.addControl({ControlKind::OptionButton, "RichtungsOption0", rahmen, "+ Y", 0, 15,
@@ -86,9 +109,7 @@ void Kranseitenereignisse::Krandaten_KeyPress(int& keyAscii) {
     if (keyAscii == 13) keyAscii = 0;
 }
 
-void Kranseitenereignisse::liste_GotFocus(const QComboBox* liste) {
-    textsave = st(liste->currentText());
-}
+void Kranseitenereignisse::liste_GotFocus(const QComboBox* liste) { textsave = listenwahl(liste); }
 
 void Kranseitenereignisse::liste_KeyUp(QComboBox* liste) {
     listentextsetzen(liste, textsave);

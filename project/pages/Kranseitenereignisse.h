@@ -21,14 +21,20 @@ namespace torvel::project {
 
 struct Projektzustand;
 
-// Sets a list's text as the program does: no Click follows.
+// A trolley or end-carriage list names no record by "0" in the files; on screen it shows its
+// prompt instead, the word for none that the caption file translates ("keine").
+void keinwortsetzen(QComboBox* liste);
+// Sets a list's text as the program does: no Click follows. "0" or nothing shows the word for
+// none.
 void listentextsetzen(QComboBox* liste, const std::string& text);
+// The record name a list shows, "0" where it shows the word for none or nothing.
+std::string listenwahl(const QComboBox* liste);
 
 // File names of a database folder in name order; a missing folder gives none.
 std::vector<std::string> dateinamen(const std::filesystem::path& ordner);
 
-// A trolley or end-carriage list: "0" and the names, "0" chosen; font size 10 for a short list
-// (small otherwise when kleineschrift is set).
+// A trolley or end-carriage list: the word for none and the names, none chosen; font size 10 for a
+// short list (small otherwise when kleineschrift is set).
 void listefüllen(QComboBox* liste, const std::vector<std::string>& namen, double kleineschrift = 0);
 
 // The three trolley slots of the page in the frame: label "Katze T", list and the direction

@@ -35,14 +35,18 @@ inline Person::Antworter stressgeschichtefort() {
         [frage](const QString& text) { return Person::Antwort{text.contains(frage) ? "Ja" : ""}; };
 }
 
-// A text typed into the box of that name.
+// A text typed into the box of that name. With `bereich` the refusal is message `meldung`
+// followed by that text (the box and its range), and the focus goes back into the box.
 struct Abweisung {
     const char* feld;
     const char* eingabe;
+    const char* bereich = nullptr;
+    int16_t meldung = 2;
 };
 
 // The texts typed into the boxes named in turn, left alternately by Tab and by a click into the
-// next one named: each brings a message and leaves every box named so far with its own value.
+// next one named: each brings a message (the one named, where a step names it) and leaves every
+// box named so far with its own value.
 // Accepted by a click, and after the same again from the keyboard: the project's files are byte
 // for byte as an Accept of the unchanged tab wrote them (personlauf). With `fenstermanager` the
 // window is active again after each answered box, as a window manager makes it.
@@ -74,6 +78,13 @@ void folgeprüfen(Hauptfenster& haupt, const std::filesystem::path& projekt,
                 EXPECT_TRUE(common::test::personeingeben(p, feld, schritte[i].eingabe, weiter))
                     << "takes no focus";
                 EXPECT_FALSE(p.meldungen().empty());
+                if (schritte[i].bereich) {
+                    p.abwarten();
+                    EXPECT_EQ(p.meldungen(), std::vector<std::string>{
+                                                 common::messagetextlesen(schritte[i].meldung) +
+                                                 " " + schritte[i].bereich});
+                    EXPECT_EQ(QApplication::focusWidget(), feld) << "the focus is elsewhere";
+                }
                 for (const auto& [f, wert] : werte)
                     EXPECT_EQ(wertform(f->text()), wert) << f->objectName().toStdString();
             }
@@ -177,6 +188,49 @@ template <class Hauptfenster>
 void taböffnen(Person& p, Hauptfenster& haupt, const std::vector<int16_t>& tasten) {
     haupt.show();
     for (int16_t taste : tasten) p.klicken(haupt.tastenreihe(taste));
+}
+
+// A value beyond its box's limits typed by a person on the tab opened by clicks on `tasten`: one
+// message, message 2 followed by `bereich` (the box as the tab labels it and its range); the
+// focus back in the box, which shows its own value again.
+template <class Hauptfenster>
+void bereichsmeldungprüfen(Hauptfenster& haupt, const std::vector<int16_t>& tasten,
+                           const char* name, const char* eingabe, const std::string& bereich) {
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    Person p;
+    p.fensterzurückgeben(true);
+    taböffnen(p, haupt, tasten);
+    QLineEdit* feld = common::test::gezeigt<QLineEdit>(name);
+    ASSERT_NE(feld, nullptr) << name;
+    const QString vorher = feld->text();
+    p.vergessen();
+    ASSERT_TRUE(common::test::personeingeben(p, feld, eingabe));
+    p.abwarten();
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{common::messagetextlesen(2) + " " + bereich});
+    EXPECT_EQ(QApplication::focusWidget(), feld);
+    EXPECT_EQ(feld->text(), vorher);
+}
+
+// A value the box takes but Accept refuses, typed by a person: Accept by a click brings one
+// message, `meldung` whole, puts the focus into the box and writes nothing.
+template <class Hauptfenster>
+void annahmemeldungprüfen(Hauptfenster& haupt, const std::filesystem::path& projekt,
+                          const std::vector<int16_t>& tasten, const char* name, const char* eingabe,
+                          const std::string& meldung) {
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    const auto vorher = projektdateien(projekt);
+    Person p;
+    p.fensterzurückgeben(true);
+    taböffnen(p, haupt, tasten);
+    QLineEdit* feld = common::test::gezeigt<QLineEdit>(name);
+    ASSERT_NE(feld, nullptr) << name;
+    ASSERT_TRUE(common::test::personeingeben(p, feld, eingabe));
+    p.vergessen();
+    p.klicken(übernahmetaste(haupt));
+    p.abwarten();
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{meldung});
+    EXPECT_EQ(QApplication::focusWidget(), feld);
+    common::test::dateiengleich(projektdateien(projekt), vorher);
 }
 
 // A mass row the crane-data check stops at, typed by a person into the cell `getippt`: Accept by

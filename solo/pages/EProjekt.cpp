@@ -117,7 +117,8 @@ constexpr const char* breiter[] = {"Frame_Krandaten",
                                    "Dickenregel(0)",
                                    "Dickenregel(1)",
                                    "Dickenregel(2)",
-                                   "Abhängigkeitsregel"};
+                                   "Abhängigkeitsregel",
+                                   "Regelrahmen"};
 constexpr const char* weiter[] = {
     "Picture1", "Abmessungslabel(26)", "Combo1(2)",         "Combo1(3)", "Prinzip1", "Syntaxframe",
     "Datum",    "namebearbeiter",      "Frame_Zusatzregeln"};

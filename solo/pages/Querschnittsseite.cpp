@@ -8,11 +8,13 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "common/Eingabe.h"
+#include "common/Bereichsbefund.h"
 #include "common/Druckausgabe.h"
+#include "common/Eingabe.h"
 #include "common/Programmumgebung.h"
 #include "core/Girdersatz.h"
 #include "core/Querschnittscode.h"
+#include "core/Zahlbereich.h"
 #include "core/Zahltext.h"
 #include "platform/Dialogs.h"
 #include "platform/Drawing.h"
@@ -237,7 +239,13 @@ void Querschnittsseite::eingabeneintragen() {
             return abmessunggrenze(i, v, f_.z.krantyp);
         });
     for (int i : {0, 1, 2, 3, 4, 7, 8, 9, 10, 11})
-        eingaben_.eintragen(hwert[i], [i](float v) { return hwertgrenze(i, v); });
+        eingaben_.eintragen(hwert[i], [this, i](float v) -> common::Regelbefund {
+            const int16_t meldung = hwertgrenze(i, v);
+            if (meldung != 2) return meldung;
+            // The profile's root radius may be 0.
+            return common::bereichsbefund(2, Hlabel[static_cast<std::size_t>(i)]->text(),
+                                          core::bereichstext({0, 0, true, false}, "mm"));
+        });
     const std::pair<const std::array<QLineEdit*, 5>*, Steifenspalte> spalten[] = {
         {&Stort, Steifenspalte::Stort},
         {&StLang1, Steifenspalte::StLang1},

@@ -355,7 +355,8 @@ constexpr const char* breiter[] = {"Frame_Krandaten",
                                    "Dickenregel(0)",
                                    "Dickenregel(1)",
                                    "Dickenregel(2)",
-                                   "Abhängigkeitsregel"};
+                                   "Abhängigkeitsregel",
+                                   "Regelrahmen"};
 constexpr const char* weiter[] = {"tastenreihe(9)",    "Picture1",  "Abmessungslabel(26)",
                                   "Combo1(2)",         "Combo1(3)", "Prinzip1",
                                   "Syntaxframe",       "Datum",     "namebearbeiter",
@@ -390,6 +391,17 @@ TEST(EProjektStart, WideScreenFromExactly15360Twips) {
         for (const char* name : {"Kranlabel3", "Spannweite", "Führungsoption(0)", "FrollenLabel"})
             EXPECT_FALSE(plan->geometry().intersects(fenster.findControl(name)->geometry()))
                 << name << " " << breite;
+        // The rule panel holds what moved right: nothing of it is cut off at its frame.
+        const QWidget* regelrahmen = fenster.findControl("Regelrahmen");
+        for (const QWidget* w : regelrahmen->findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith("qt_") ||
+                w->size().isEmpty())
+                continue;
+            const QRect ort(w->mapTo(regelrahmen, QPoint(0, 0)), w->size());
+            EXPECT_TRUE(regelrahmen->rect().contains(ort))
+                << w->objectName().toStdString() << " " << breite << " reaches x " << ort.right()
+                << " of " << regelrahmen->width();
+        }
         // Once only.
         const int breitenach = fenster.formWidth();
         fenster.fensterbreiteanpassen(breite);

@@ -79,7 +79,7 @@ class Kranseite_ : public ::testing::Test {
         // Without crane data the project has no wheel files yet.
         if (!krandaten) fs::remove(inst.projekt() / "Kranrad");
         fenster.reset();
-        inst.übergeben(benutzer_);
+        inst.übergeben(benutzer_, sprache);
         fenster = std::make_unique<EProjekt>();
         ASSERT_TRUE(fenster->laden()) << ::testing::PrintToString(inst.dialoge.texts());
         fenster->show();
@@ -111,6 +111,7 @@ class Kranseite_ : public ::testing::Test {
 
     Soloinstallation inst;
     std::unique_ptr<EProjekt> fenster;
+    std::string sprache = "D";  // of the hand-over
 
   private:
     std::string benutzer_;
@@ -119,10 +120,10 @@ class Kranseite_ : public ::testing::Test {
 TEST_F(Kranseite_, ListsAndInputsFollowTheCraneType) {
     öffnen(0);
     EXPECT_EQ(einträge(s().KranKatzCombo[0]),
-              (std::vector<std::string>{"0", "EK 10t Schwinge", "EK 3.2t", "EK 5t"}));
+              (std::vector<std::string>{"keine", "EK 10t Schwinge", "EK 3.2t", "EK 5t"}));
     // Box folder first, then the H-profile folder, each in name order.
     EXPECT_EQ(einträge(s().KopfträgerCombo),
-              (std::vector<std::string>{"0", "KT 300x200", "KT 300x200 S355", "KT 400x250 C",
+              (std::vector<std::string>{"keine", "KT 300x200", "KT 300x200 S355", "KT 400x250 C",
                                         "HP HEA 400", "HP HEB 300", "HP IPE 400"}));
     EXPECT_EQ(s().Spannweite->text().toStdString(), "16000");
     EXPECT_EQ(wert(1), "90");
@@ -134,7 +135,8 @@ TEST_F(Kranseite_, ListsAndInputsFollowTheCraneType) {
     EXPECT_EQ(platform::test::layoutFaults(fenster.get()), std::vector<std::string>{});
 
     öffnen(1);
-    EXPECT_EQ(einträge(s().KranKatzCombo[1]), (std::vector<std::string>{"0", "WK 10t", "WK 5t"}));
+    EXPECT_EQ(einträge(s().KranKatzCombo[1]),
+              (std::vector<std::string>{"keine", "WK 10t", "WK 5t"}));
     for (int i = 0; i < 4; ++i) EXPECT_EQ(wert(i), "") << i;
     EXPECT_FALSE(sichtbar(s().Richtungsframe1[0]));
     EXPECT_FALSE(sichtbar(s().Kranlabel2_1));
@@ -145,7 +147,7 @@ TEST_F(Kranseite_, ListsAndInputsFollowTheCraneType) {
 
     öffnen(2);
     EXPECT_EQ(einträge(s().KopfträgerCombo),
-              (std::vector<std::string>{"0", "HK HEB 240", "HK Kasten 300x250", "HK U 180",
+              (std::vector<std::string>{"keine", "HK HEB 240", "HK Kasten 300x250", "HK U 180",
                                         "HK U 200 Platte"}));
     EXPECT_EQ(wert(1), "0");
     EXPECT_TRUE(sichtbar(s().Krandaten[6]));
@@ -539,6 +541,45 @@ TEST_F(HängekranKragarmdaten, OverhangsReachingTheSpanStoreNothingAndFocusS1) {
     EXPECT_TRUE(s().Krandaten[1]->hasFocus());
 }
 
+// An empty trolley slot or end carriage shows the language's word for none, never the "0"
+// the file holds for it; chosen from the list it stands for none again.
+TEST_F(Kranseite_, EmptySlotsShowTheWordForNoneAndAreStoredAsZero) {
+    const std::string datei = zeilen(
+        {"Torvel", "17.12.2026", "2500",    "90",      "20",     "\"EK 5t\"", "#TRUE#", "#FALSE#",
+         "\"0\"",  "#TRUE#",     "#FALSE#", "\"0\"",   "#TRUE#", "#FALSE#",   " 0 ",    " 0 ",
+         "\"0\"",  "#TRUE#",     "#FALSE#", "#FALSE#", "",       "500.400",   "0",      "0"});
+    for (const auto& [sprache_, wort] : std::vector<std::pair<std::string, std::string>>{
+             {"D", "keine"}, {"E", "none"}, {"F", "aucun"}}) {
+        SCOPED_TRACE(sprache_);
+        sprache = sprache_;
+        öffnen(0, {0, 1, 10}, datei);
+        EXPECT_EQ(katze(0), "EK 5t");
+        EXPECT_EQ(katze(1), wort);
+        EXPECT_EQ(katze(2), wort);
+        EXPECT_EQ(kopfträger(), wort);
+        EXPECT_EQ(einträge(s().KranKatzCombo[0]).front(), wort);
+        EXPECT_EQ(einträge(s().KopfträgerCombo).front(), wort);
+        // A trolley chosen and taken back, an end carriage chosen: slots 2 and 3 hold none.
+        katzewählen(1, "EK 3.2t");
+        katzewählen(1, wort);
+        EXPECT_EQ(katze(1), wort);
+        kopfträgerwählen("KT 300x200");
+        inst.dialoge.clear();
+        übernehmen();
+        EXPECT_TRUE(inst.dialoge.shown().empty()) << ::testing::PrintToString(inst.dialoge.texts());
+        const std::string gespeichert = krandaten();
+        EXPECT_NE(gespeichert.find("\"EK 5t\"\r\n#TRUE#\r\n#FALSE#\r\n\"0\"\r\n#TRUE#\r\n"
+                                   "#FALSE#\r\n\"0\"\r\n"),
+                  std::string::npos)
+            << gespeichert;
+        EXPECT_EQ(gespeichert.find(wort), std::string::npos);
+        // Opened again, the stored slots show the word again.
+        taste(2);
+        EXPECT_EQ(katze(1), wort);
+        EXPECT_EQ(kopfträger(), "KT 300x200");
+    }
+}
+
 TEST_F(Kranseite_, AcceptStopsOnCheckFailuresAndDiscardEmptiesThePage) {
     // The end carriage named by the file is gone from the database: nothing is stored.
     const std::string datei =
@@ -568,8 +609,8 @@ TEST_F(Kranseite_, AcceptStopsOnCheckFailuresAndDiscardEmptiesThePage) {
     EXPECT_FALSE(fenster->z.change);
     EXPECT_FALSE(sichtbar(s().Frame_Krandaten));
     EXPECT_EQ(wert(0), "");
-    EXPECT_EQ(katze(0), "0");
-    EXPECT_EQ(kopfträger(), "0");
+    EXPECT_EQ(katze(0), "keine");
+    EXPECT_EQ(kopfträger(), "keine");
     EXPECT_EQ(krandaten(), datei);
 }
 
@@ -604,7 +645,7 @@ TEST_F(Kranseite_, AngleTrolleysMustShareTheirOrientationAndSuitTheGirder) {
     EXPECT_TRUE(inst.dialoge.shown().empty());
     katzewählen(1, "WK P");
     EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(71)});
-    EXPECT_EQ(katze(1), "0");
+    EXPECT_EQ(katze(1), "keine");
 
     // With a girder accepted, its section type decides.
     for (const auto& [code, meldung] :
@@ -615,7 +656,7 @@ TEST_F(Kranseite_, AngleTrolleysMustShareTheirOrientationAndSuitTheGirder) {
         katzewählen(0, "WK 5t");
         if (meldung) {
             EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(meldung)});
-            EXPECT_EQ(katze(0), "0");
+            EXPECT_EQ(katze(0), "keine");
         } else {
             EXPECT_TRUE(inst.dialoge.shown().empty());
             EXPECT_EQ(katze(0), "WK 5t");
@@ -637,7 +678,7 @@ TEST_F(Kranseite_, EmptiedTrolleySlotDeletesTheTravelPathsAtOnce) {
     öffnen(0);
     katzewählen(1, "EK 5t");
     writeBytes(inst.projekt() / "katzwege", "x\r\n");
-    katzewählen(1, "0");
+    katzewählen(1, "keine");
     EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(160)});
     EXPECT_FALSE(fs::exists(inst.projekt() / "katzwege"));
 }
