@@ -33,8 +33,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::Soloinstallation;
 
-// A crane made from the sample: span, capacity and the trolleys of the crane-data page ("0" for
-// none).
+// A crane made from the sample: span, capacity and the trolleys of the crane-data page ("keine" for
+// none, as the German page shows it).
 struct Neukran {
     const char* name;
     const char* spannweite;
@@ -198,8 +198,8 @@ TEST_P(SoloNeuprojekt, EveryOfferedAnswerPassesItsReport) {
 
 // A trolley and a span the sample does not have: the 5 t crane of 16 m with the 5 t trolley
 // alone, and the same on a short span.
-const Neukran neukrane[] = {{"E5-16", "16000", "49.05", "EK 5t", "0"},
-                            {"E5-12", "12000", "49.05", "EK 5t", "0"}};
+const Neukran neukrane[] = {{"E5-16", "16000", "49.05", "EK 5t", "keine"},
+                            {"E5-12", "12000", "49.05", "EK 5t", "keine"}};
 INSTANTIATE_TEST_SUITE_P(Krane, SoloNeuprojekt, ::testing::ValuesIn(neukrane));
 
 }  // namespace
