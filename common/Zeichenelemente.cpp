@@ -323,6 +323,10 @@ Achsenorte achsenorte(float x, float y, float winkel) {
 }  // namespace
 
 void zeichneachsenkreuz(float x, float y, float winkel) {
+    zeichneachsenkreuz(x, y, winkel, 0, 0);
+}
+
+void zeichneachsenkreuz(float x, float y, float winkel, float dx, float dy) {
     platform::DrawingOutput& a = ausgabe();
     const double größe = a.FontSize();
     a.setFontSize(6);
@@ -341,7 +345,7 @@ void zeichneachsenkreuz(float x, float y, float winkel) {
     const float uy = y - 5 * sa;
     linie(ux, uy, ux - 2 * std::cos(winkel + b), uy + 2 * std::sin(winkel + b));
     linie(ux, uy, ux - 2 * std::cos(winkel - b), uy + 2 * std::sin(winkel - b));
-    druckexy(o.yx, o.yy, "Y");
+    druckexy(o.yx + dx, o.yy + dy, "Y");
     a.setFontSize(größe);
 }
 

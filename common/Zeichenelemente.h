@@ -34,6 +34,8 @@ void zeichneschrittlinie(float x0, float y0, float länge, float dx1, float dy1,
                          float dy2);
 // Y/Z axis cross at (x, y) turned by the angle (radians).
 void zeichneachsenkreuz(float x, float y, float winkel);
+// The same with the letter Y moved by (dx, dy), clear of a line under its place.
+void zeichneachsenkreuz(float x, float y, float winkel, float dx, float dy);
 // The page boxes of its letters Z and Y.
 std::array<Textfeld, 2> achsenkreuzfelder(float x, float y, float winkel);
 

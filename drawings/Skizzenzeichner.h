@@ -52,6 +52,15 @@ struct Skizzenzeichner {
     void maß(double x1, double y1, double x2, double y2, const std::string& text, int16_t code) {
         common::zeichnemaßlinie(float(x1 + dx), float(y1), float(x2 + dx), float(y2), text, code);
     }
+    // The vertical form 1 of maß with its gap and text centred at mitte, not in the middle:
+    // clear of a line that crosses the middle.
+    void höhenmaßbei(double x, double y1, double y2, double mitte, const std::string& t) {
+        linie(x, y1, x, mitte - 2.5);
+        linie(x, y2, x, mitte + 2.5);
+        pfeil(x, y1, hoch);
+        pfeil(x, y2, runter);
+        text(x - o.TextWidth(t) / 2, mitte - o.TextHeight(t) / 2, t);
+    }
     void kurzmaß(double x1, double y1, double x2, double y2, const std::string& text,
                  int16_t code) {
         common::zeichnemaßhilfslinien(float(x1 + dx), float(y1), float(x2 + dx), float(y2), text,

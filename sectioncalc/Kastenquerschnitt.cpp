@@ -166,8 +166,28 @@ void maße(const Kasten& k) {
         for (float x : {xl, xl + q.brog * m}) linie(x, yt - 1, 0, k.schienenhälfte() + 7);
     }
 
-    const float yDicke = y0 + 0.8f * hv * m;
-    const float dw = 0.2f * k.ta * hv * m;
+    // The web thicknesses at 0.8 of the web's height, or the nearest tenth whose text (4 mm
+    // above its line) no web stiffener runs through.
+    const float hText = texthöhe("0");
+    const auto textfrei = [&](float y) {
+        for (int i = 1; i <= 5; ++i) {
+            const int c = static_cast<int>(q.stindex[i]);
+            if (c >= 1 && c <= 4 && k.yi(i) > y - 4 - 0.3f && k.yi(i) < y - 4 + hText + 0.3f)
+                return false;
+        }
+        return true;
+    };
+    // Each height with its rest to the web's foot, where an inclined web stands out by ta.
+    float yDicke = y0 + 0.8f * hv * m, rest = 0.2f;
+    for (const auto& [anteil, r] :
+         {std::pair{0.8f, 0.2f}, std::pair{0.7f, 0.3f}, std::pair{0.9f, 0.1f},
+          std::pair{0.6f, 0.4f}})
+        if (textfrei(y0 + anteil * hv * m)) {
+            yDicke = y0 + anteil * hv * m;
+            rest = r;
+            break;
+        }
+    const float dw = rest * k.ta * hv * m;
     common::zeichnemaßaußen(xc + q.abst * m / 2 + dw, yDicke, q.brindex == 1 ? q.dst1 : q.dst2, m,
                             3);
     common::zeichnemaßaußen(xc - q.abst * m / 2 - dw, yDicke, q.brindex == 1 ? q.dst2 : q.dst1, m,
@@ -228,7 +248,8 @@ void plattenpunkte(const Kasten& k) {
     linie(xc + (q.dst1 + q.abst) * m / 2, yFuß - 0.5f, 3, -3);
     text(xc + (q.abst / 2 + q.dst1) * m + 4.5f, yFuß - 5.5f, name(2));
     linie(xc - (q.dst2 + q.abst) * m / 2, yFuß - 0.5f, -3, -3);
-    text(xc - (q.abst / 2 + q.dst2) * m - 6.5f, yFuß - 5.5f, nameLinks(2));
+    // The left names end at their leaders, clear of the height dimension further left.
+    text(xc - (q.abst / 2 + q.dst2) * m - 5.8f, yFuß - 5.5f, nameLinks(2));
 
     const float yKopf = y0 + q.dog * m;
     const bool nachInnen = k.ta > 0 && k.au > q.brug;
@@ -242,7 +263,7 @@ void plattenpunkte(const Kasten& k) {
         text(xc - (k.au / 2 + q.dst1) * m + 2.5f, yKopf + 1.8f, nameLinks(3));
     } else {
         linie(xc - (k.au + q.dst2) * m / 2, yKopf + 0.5f, -3, 3);
-        text(xc - (k.au / 2 + q.dst2) * m - 6.5f, yKopf + 1.8f, nameLinks(3));
+        text(xc - (k.au / 2 + q.dst2) * m - 5.8f, yKopf + 1.8f, nameLinks(3));
     }
 
     if (!k.halb) {

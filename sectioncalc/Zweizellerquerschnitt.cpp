@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Zeichenelemente.h"
@@ -91,8 +92,21 @@ void zeichnequerschnitt01(Zweizellerquerschnitt& q, float cy0, float& cy1,
 
     strich(1);
     schrift(8);
-    common::zeichneachsenkreuz(x0 + s * m * q.brug / 2 + m * q.ys,
-                               y0 + m * (q.hst + q.dog + q.dug / 2 - q.zs), q.apsi);
+    // A Y that would stand on a web goes above its arrow, right of the web.
+    const float ax = x0 + s * m * q.brug / 2 + m * q.ys;
+    const float ay = y0 + m * (q.hst + q.dog + q.dug / 2 - q.zs);
+    const Feld yfeld = common::achsenkreuzfelder(ax, ay, q.apsi)[1];
+    float ydx = 0, ydy = 0;
+    for (const auto& [von, dicke] : {std::pair{ü, q.dst1}, std::pair{ü + q.dst1 + q.abst, q.dst2},
+                                     std::pair{q.brug - ü - q.dst3, q.dst3}}) {
+        const float a = X(von), b = X(von + dicke);
+        if (yfeld.x1 > std::min(a, b) && yfeld.x0 < std::max(a, b)) {
+            ydx = std::max(a, b) + 0.4f - yfeld.x0;
+            ydy = -(yfeld.y1 - yfeld.y0) - 1;
+            break;
+        }
+    }
+    common::zeichneachsenkreuz(ax, ay, q.apsi, ydx, ydy);
 
     common::zeichnemaßwert(x0 - 5 * s, y0, q.hst + q.dog + q.dug, m, 2);
     linie(x0 - 6 * s, y0, 10 * s, 0);
@@ -182,11 +196,12 @@ void zeichnequerschnitt01(Zweizellerquerschnitt& q, float cy0, float& cy1,
     schrift(7);
     const Punktsetzer punkt{fall};
     const float xOGEnde = x0 + s * m * (ü + (q.dst1 + q.abst + q.dst2) / 2 + q.brog / 2);
-    punkt(1, x0, yb, -3 * s, 3, -5, 5, yb + 2);
+    // Below a leader that runs down, the label's top meets the leader's end.
+    punkt(1, x0, yb, -3 * s, 3, -5, 5, yb + 2.8f);
     punkt(2, X(ü), yb - m * q.dug, -3 * s, -3, -5, 5, yb - 6);
-    punkt(3, X(ü), y0 + m * q.dog, -3 * s, 3, -5, 5, y0 + m * q.dog + 2);
+    punkt(3, X(ü), y0 + m * q.dog, -3 * s, 3, -5, 5, y0 + m * q.dog + 2.8f);
     punkt(4, xOG, y0, -3 * s, -3, -5, 5, y0 - 6);
-    punkt(5, X(q.brug), yb, 3 * s, 3, 2, -6, yb + 2);
+    punkt(5, X(q.brug), yb, 3 * s, 3, 2, -6, yb + 2.8f);
     punkt(6, X(q.brug - ü), yb - m * q.dug, 3 * s, -3, 2, -6, yb - 6);
     punkt(7, X(w2), y0 + m * q.dog, 3 * s, 3, 4, -6, y0 + m * q.dog + 2);
     punkt(8, xOGEnde, y0, 3 * s, -3, 3, -6, y0 - 6);

@@ -75,6 +75,27 @@ class Skizze {
         waagrecht(y2, von, bis);
         maß(x, y1, x, y2, t, 1);
     }
+    // The same dimension with its text moved by dx, dy from the middle of the gap: clear of the
+    // bolt axis that runs through the gap.
+    void höhenmaßtextbei(double x, double y1, double y2, double von, double bis,
+                         const std::string& t, double dx, double dy) {
+        waagrecht(y1, von, bis);
+        waagrecht(y2, von, bis);
+        const double mitte = (y1 + y2) / 2;
+        linie(x, y1, x, mitte - 2.5);
+        linie(x, y2, x, mitte + 2.5);
+        pfeil(x, y1, 3);
+        pfeil(x, y2, 4);
+        text(x - o_.TextWidth(t) / 2 + dx, mitte - o_.TextHeight(t) / 2 + dy, t);
+    }
+    double textbreite(const std::string& t) const { return o_.TextWidth(t); }
+    double texthöhe(const std::string& t) const { return o_.TextHeight(t); }
+    // Beside the line, right of it, the text's foot on the bolt axis through the gap's middle.
+    void höhenmaßrechtsüberachse(double x, double y1, double y2, double von, double bis,
+                                 const std::string& t) {
+        const double w = o_.TextWidth(t), h = o_.TextHeight(t);
+        höhenmaßtextbei(x, y1, y2, von, bis, t, w / 2 + 0.6, -h / 2 - 0.2);
+    }
     // The numbers of a bolt column at x: from each bolt a leader to bis, its number with the
     // top-left at (textx, y - hoch).
     void beziffern(double x, double bis, double textx, double hoch, std::span<const double> ys,
@@ -303,7 +324,8 @@ void mutterbemaßung(Skizze& s) {
     s.senkrecht(29, 35, 4);
     s.senkrecht(21.5, 18, 4);
     s.kurzmaß(21.5, 5, 29, 5, "L2", 2);
-    s.höhenmaß(5, 25, 35, 4, 10, "M");
+    // M stands left of where the bolt axis begins.
+    s.höhenmaßtextbei(5, 25, 35, 4, 10, "M", -0.8, 0);
     s.senkrecht(24, 54, 61);
     s.senkrecht(21.5, 42, 67);
     s.kurzmaß(21.5, 50, 24, 50, "tw", 2);
@@ -314,8 +336,8 @@ void plattenbemaßung(Skizze& s, bool b, bool mutter) {
     if (b) {
         s.höhenmaß(92, 14, 46, 48, 93, "dS");
     }
-    s.höhenmaß(79, 24, 36, 64, 80, "dh");
-    s.höhenmaß(85, 22, 38, 64, 86, "dw");
+    s.höhenmaßrechtsüberachse(79, 24, 36, 64, 80, "dh");
+    s.höhenmaßrechtsüberachse(85, 22, 38, 64, 86, "dw");
     s.senkrecht(64, 54, 61);
     s.senkrecht(66.5, 42, 67);
     s.kurzmaß(64, 50, 66.5, 50, "tw", 1);
@@ -430,7 +452,9 @@ void gewindeform(Skizze& s, bool b) {
     s.rechteck(24, 26, 54, 33.5);
     s.linie(54, 26, 55, 25);
     s.linie(54, 33.5, 55, 34.5);
-    s.höhenmaß(20, 25, 35, 19, 24, "M");
+    // The bolt axis runs through the gap: M stands left of the line, above the axis.
+    s.höhenmaßtextbei(20, 25, 35, 19, 24, "M", -s.textbreite("M") / 2 - 0.6,
+                      -s.texthöhe("M") / 2 - 0.2);
     if (!b) {
         s.maß(44, 66, 66, 66, "Lk", 0);
         s.senkrecht(44, 67, 59);

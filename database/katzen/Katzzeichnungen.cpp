@@ -80,6 +80,16 @@ void maß(float x1, float y1, float x2, float y2, const char* text, int16_t code
 void hilfsmaß(float x1, float y1, float x2, float y2, const char* text, int16_t code) {
     common::zeichnemaßhilfslinien(x1, y1, x2, y2, text, code);
 }
+// maß's horizontal form 0 with the gap and its text centred at mitte, not in the middle: clear
+// of a line that crosses the middle.
+void maßtextbei(Stift& s, float x1, float x2, float y, float mitte, const char* text) {
+    const double w = s.a.TextWidth(text);
+    s.linie(x1, y, mitte - 0.6 * w, y);
+    s.linie(x2, y, mitte + 0.6 * w, y);
+    s.pfeil(x1, y, 2);
+    s.pfeil(x2, y, 1);
+    s.text(mitte - w / 2, y - 2.5, text);
+}
 
 }  // namespace
 
@@ -310,7 +320,11 @@ void zeichnewkatze(int16_t anordnung) {
     maß(15, 13, 15, 23, "D", 4);
     maß(20, 29, 62, 29, "L4", 0);
     maß(20, 34, 50, 34, "L5", 0);
-    maß(20, 42, 70, 42, "L6", 0);
+    // Standing wheels: L6 clear of the wheel block's side at x 45.
+    if (vertikal)
+        maßtextbei(s, 20, 70, 42, 58, "L6");
+    else
+        maß(20, 42, 70, 42, "L6", 0);
     hilfsmaß(171.5f, 23, 171.5f, 27, "L9", 5);
     hilfsmaß(179, 23, 179, 29, "L7", 5);
 }
@@ -551,7 +565,8 @@ void hk2tsenkrecht(Stift& s) {
     s.linien({{10.7, 0, 10.7, 44}, {51.8, 0, 51.8, 44}});
     s.breite(3);
     s.punkt(32.5, 20);
-    s.text(34.5, 17.5, "S");
+    // S above the drum's centre line.
+    s.text(34.5, 14.7, "S");
     s.breite(2);
     s.rechtecke({{14, 12, 21, 26},
                  {45, 13, 49, 25},
@@ -564,7 +579,8 @@ void hk2tsenkrecht(Stift& s) {
     s.achse(12, 19, 39, 3, 0, 1, 0);
     s.radachsen({{8, 31.5}, {8, 9}, {49, 31.5}, {49, 9}}, 5);
     s.linien({{25, 15.5, 27, 22.5}, {27, 15.5, 29, 22.5}});
-    radnamen(s, 43, 14, 28, 6.5);
+    // Wheels 2's names clear of their axles' centre lines.
+    radnamen(s, 43, 14.8, 28, 6.5);
     maß(10.7f, 41, 51.8f, 41, "Sk", 0);
     s.linien({{3, 36, 9, 36}, {3, 20, 33, 20}});
     maß(4, 20, 4, 36, "L8", 1);
@@ -596,7 +612,7 @@ void hk2tsenkrecht(Stift& s) {
     s.linie(98, 21, 98, 34);
     s.haken(98, 34);
     s.punkt(88, 20);
-    s.text(90, 17.5, "S");
+    s.text(90, 14.7, "S");
     // Side view along the girders.
     s.linien({{126.5, 15, 126.5, 22}, {160, 15, 160, 22}});
     s.breite(2);
@@ -608,7 +624,8 @@ void hk2tsenkrecht(Stift& s) {
               {156, 25.5, 164, 25.5},
               {164, 20, 164, 25.5},
               {158, 20, 164, 20}});
-    s.text(124, 20.5, "1.1");
+    // Right of the wheel's vertical.
+    s.text(127.2, 20.5, "1.1");
     s.rechtecke({{122, 26, 164, 28}, {136.5, 16, 149.5, 26}});
     s.breite(3);
     s.punkt(146, 23);
@@ -734,7 +751,8 @@ void radpaardetail(Stift& s) {
     s.breite(1);
     s.linie(171.5, 41, 176.5, 41);
     s.pfeil(176, 41, 1);
-    s.text(167, 39, "L2");
+    // Ending before its leader.
+    s.text(166, 39, "L2");
     s.linien({{173, 27, 173, 35}, {180, 27, 180, 35}});
     hilfsmaß(173, 28, 180, 28, "La", 0);
 }

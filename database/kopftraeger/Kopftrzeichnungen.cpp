@@ -133,7 +133,7 @@ void zeichnehktkasten(int16_t lage, int16_t weglassen, const Hängeskizze& s) {
         z.maß(127, 24, 143, 24, "  ", 0);
         z.text(128, 24.5, "BO");
         z.kurzmaß(134.5, 30, 135.5, 30, "TS", 1);
-        z.hinweis(134.5, 35.5, 131.5, 32.5, 130.5, 30, "r");
+        z.hinweis(134.5, 35.5, 131.5, 32.5, 129.75, 30, "r");
     } else if (lage == 1) {
         z.maß(127, 24, 143, 24, "BO", 0);
         z.maß(131, 29, 139, 29, "", 0);

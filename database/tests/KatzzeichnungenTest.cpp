@@ -229,21 +229,22 @@ TEST_F(Zweitraegerkatzen, AnchorPointsOfBothArrangements) {
               4);  // the axis and its arrowhead
 
     const auto hk0 = zeichnen([] { zeichnehk2tkatze(0, 0); });
-    EXPECT_TRUE(textbei(hk0, "S", 34.5, 17.5));
-    EXPECT_TRUE(textbei(hk0, "S", 90, 17.5));
+    // The drums' S above their centre lines.
+    EXPECT_TRUE(textbei(hk0, "S", 34.5, 14.7));
+    EXPECT_TRUE(textbei(hk0, "S", 90, 14.7));
     EXPECT_TRUE(textbei(hk0, "S", 146, 17));
     EXPECT_TRUE(textbei(hk0, "1", 111, 20.5));
     EXPECT_TRUE(haken(hk0, 85, 35) && haken(hk0, 98, 37) && haken(hk0, 147, 35));
     for (const char* t : {"Sk", "D  ", "L1", "L5", "L6", "L7", "L8", "L9", "L10", "Li"})
         EXPECT_TRUE(hat(hk0, t)) << t;
     EXPECT_FALSE(hat(hk0, "La"));
-    EXPECT_FALSE(textbei(hk0, "L2", 167, 39));
+    EXPECT_FALSE(textbei(hk0, "L2", 166, 39));
     const auto hk1 = zeichnen([] { zeichnehk2tkatze(1, -1); });
     EXPECT_TRUE(textbei(hk1, "S", 90, 17));
     EXPECT_TRUE(textbei(hk1, "1", 105, 20.5));
     EXPECT_TRUE(haken(hk1, 83, 35) && haken(hk1, 138, 35) && haken(hk1, 150, 37));
     EXPECT_TRUE(hat(hk1, "La"));  // any La other than 0, a negative one too
-    EXPECT_TRUE(textbei(hk1, "L2", 167, 39));
+    EXPECT_TRUE(textbei(hk1, "L2", 166, 39));
     const auto hkandere = zeichnen([] { zeichnehk2tkatze(4, 250); });
     EXPECT_TRUE(hat(hkandere, "Li") && hat(hkandere, "La"));
     EXPECT_FALSE(hat(hkandere, "Sk") || hat(hkandere, "S"));

@@ -266,9 +266,10 @@ void ZeichneDGHKran(int16_t anzahlkatzen, bool KtAsymm) {
     project::kopfträgerplan(z, 20, 48, 12, "1.2", "1.1");
 
     z.breite(3);
-    project::achse(z, 8, 19, 0, -6, "X2", 3, 8, 1);
+    // The axis names end left of the end carriage's outer line.
+    project::achse(z, 8, 19, 0, -6, "X2", 2.4, 8, 1);
     project::achse(z, 8, 19, 8, 0, "Y", 13, 11);
-    project::achse(z, 8, 34, 0, -6, "X1", 3, 24);
+    project::achse(z, 8, 34, 0, -6, "X1", 2.4, 24);
     project::achse(z, 8, 34, 8, 0, "Y", 13, 26);
 
     z.breite(2);
@@ -298,7 +299,7 @@ void ZeichneDGHKran(int16_t anzahlkatzen, bool KtAsymm) {
 
     z.breite(3);
     project::achse(z, 171, 21, 0, 8, "Z", 169, 29);
-    project::achse(z, 171, 21, 8, 0, "X1", 177, 22);
+    project::achse(z, 171, 21, 8, 0, "X1", 176, 22);
 
     z.breite(1);
     const double hub = KtAsymm ? 2 : 0;

@@ -109,9 +109,9 @@ TEST_P(Beispielbericht, ContentsLanguageAndDecimalSignOfTheWholeReport) {
     EXPECT_EQ(project::test::fußzeilensprünge(wörter), std::vector<std::string>{});
     EXPECT_EQ(project::test::köpfeamfuß(wörter, *tinte), std::vector<std::string>{});
     // No page holds only the end of a block or one block torn from its chapter, and no stroke
-    // runs through a word of the running text.
+    // runs through a word, a drawing's labels included.
     EXPECT_EQ(project::test::blockresteallein(wörter), std::vector<std::string>{});
-    EXPECT_EQ(project::test::strichedurchwörter(*tinte, project::test::textwörter(wörter)),
+    EXPECT_EQ(project::test::strichedurchwörter(*tinte, wörter),
               std::vector<std::string>{});
 
     std::string text;

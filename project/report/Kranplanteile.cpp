@@ -37,7 +37,8 @@ void punktmassen(Skizzenzeichner& z, double x0) {
     z.breite(1);
     z.maß(x0, 9.5, 89, 9.5, "y Mp1", 0);
     z.linie(109, 7.5, 124, 7.5);
-    z.maß(123, 7.5, 123, 19, "x Mp2", 1);
+    // The text above the girder's top edge.
+    z.höhenmaßbei(123, 7.5, 19, 12.1, "x Mp2");
 }
 
 void streckenmasse(Skizzenzeichner& z, double x0, const Streckenlage& lage) {

@@ -40,6 +40,24 @@ void maß(float x1, float y1, float x2, float y2, const char* t, int16_t code) {
 void außenmaß(float x1, float y1, float x2, float y2, const char* t, int16_t code) {
     common::zeichnemaßhilfslinien(x1, y1, x2, y2, t, code);
 }
+// maß's vertical form 1 and horizontal form 0 with the gap and its text centred at mitte, not
+// in the middle: clear of a centre line that crosses the middle.
+void senkrechtmaßbei(float x, float y1, float y2, float mitte, const char* t) {
+    linie(x, y1, x, mitte - 2.5f);
+    linie(x, y2, x, mitte + 2.5f);
+    common::zeichnepfeil(x, y1, 3);
+    common::zeichnepfeil(x, y2, 4);
+    common::druckexy(x - static_cast<float>(a().TextWidth(t)) / 2,
+                     mitte - static_cast<float>(a().TextHeight(t)) / 2, t);
+}
+void waagrechtmaßbei(float x1, float x2, float y, float mitte, const char* t) {
+    const float w = static_cast<float>(a().TextWidth(t));
+    linie(x1, y, mitte - 0.6f * w, y);
+    linie(x2, y, mitte + 0.6f * w, y);
+    common::zeichnepfeil(x1, y, 2);
+    common::zeichnepfeil(x2, y, 1);
+    common::druckexy(mitte - w / 2, y - 2.5f, t);
+}
 
 // Arrowhead, leader and label of a rounding or crown.
 void zeiger(int16_t richtung, float px, float py, float x1, float y1, float x2, float y2,
@@ -189,11 +207,11 @@ void zeichnepunktprinzipHK(int16_t führung) {
     punkt(20, 27.3f, 0.4f);
     punkt(30, 27.3f, 0.4f);
     linie(21, 5.25f, 13, 5.25f);
-    maß(14, 5.25f, 14, 29.75f, "Dw", 1);
+    senkrechtmaßbei(14, 5.25f, 29.75f, 11, "Dw");
     zeiger(3, 26, 5, 26, 6.5f, 25, 12.5f, "rk", 22.7f, 6.8f);
     linie(20, 27, 20, 22);
     linie(30, 27, 30, 22);
-    maß(20, 23, 30, 23, "b", 0);
+    waagrechtmaßbei(20, 30, 23, 27.2f, "b");
     dick();
     laufbahn();
     balligesrad(25);
@@ -206,7 +224,7 @@ void zeichnelinienprinzipHK(int16_t führung) {
     for (auto [x, y] : {std::pair{20.0f, 28.0f}, {28.0f, 28.0f}, {28.0f, 7.5f}, {20.0f, 7.5f}})
         punkt(x, y, 0.4f);
     linie(21, 5.25f, 13, 5.25f);
-    maß(14, 5.25f, 14, 29.75f, "Dw", 1);
+    senkrechtmaßbei(14, 5.25f, 29.75f, 11, "Dw");
     linie(20, 28, 20, 23);
     linie(28, 28, 28, 23);
     maß(20, 24, 28, 24, "b", 0);
@@ -260,7 +278,7 @@ void zeichneFRLinie() {
     linie(0, 30, 25, 30);
     rolle();
     dünn();
-    maß(21, 18, 49, 18, "Dw", 0);
+    waagrechtmaßbei(21, 49, 18, 41, "Dw");
     linie(23, 25, 13, 25);
     linie(23, 10, 10, 10);
     linie(21, 16, 10, 16);
@@ -312,7 +330,7 @@ void zeichneFRHK(int16_t fall) {
     }
     dünn();
     if (fall == 1) {
-        maß(21, 18, 49, 18, "Dw", 0);
+        waagrechtmaßbei(21, 49, 18, 41, "Dw");
         linie(23, 10, 15, 10);
         außenmaß(19, 10, 19, 16, "W", 8);
         außenmaß(6.5f, 15.5f, 6.5f, 22.5f, "b ", 8);

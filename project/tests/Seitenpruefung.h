@@ -58,10 +58,11 @@ inline std::vector<std::string> blockresteallein(const std::vector<Pdfwort>& wö
     return v;
 }
 
-// Every word of a page (a letter or digit in it) through whose letters a stroke runs: a line,
-// or a box's edge, crossing the word's box inside its ink (the middle of its height, clear of
-// its ends by 0.3 mm), as "page n: stroke through 'word'". A stroke that ends at a word's
-// edge, underlines it or stands between two words touches none.
+// Every word of a page (a letter or digit in it, a drawing's label as well as the text)
+// through whose letters a stroke runs: a line, or a box's edge, crossing the word's box inside
+// its ink (the middle of its height, clear of its ends by 0.3 mm), as "page n: stroke through
+// 'word' at x, y mm" with the word's top left corner from the paper's edges. A stroke that ends
+// at a word's edge, underlines it or stands between two words touches none.
 inline std::vector<std::string> strichedurchwörter(const std::vector<platform::DrawOp>& ops,
                                                    const std::vector<Pdfwort>& wörter) {
     struct Strich {
@@ -107,7 +108,8 @@ inline std::vector<std::string> strichedurchwörter(const std::vector<platform::
         if (l >= r) continue;
         if (std::any_of(s->second.begin(), s->second.end(),
                         [&](const Strich& st) { return trifft(st, l, o, r, u); }))
-            v.push_back("page " + std::to_string(w.seite) + ": stroke through '" + w.text + "'");
+            v.push_back("page " + std::to_string(w.seite) + ": stroke through '" + w.text +
+                        "' at " + mm(w.x0 * mmjepunkt) + ", " + mm(w.y0 * mmjepunkt) + " mm");
     }
     return v;
 }

@@ -213,14 +213,20 @@ void schräglaufpfeile() {
     }
 }
 
-// The wheel-1 and top-wheel labels of one rail, standard or guided placement.
+// The wheel-1 and top-wheel labels of one rail, standard or guided placement. Guided, the
+// guide force's label takes the standard place; rail 1's labels then stand right of it, just
+// clear of the rail's centre line.
 void schräglaufnamen(const Horizontal& h, int schiene, bool geführt, float x, bool oben) {
     const std::string s = "HS" + std::to_string(schiene) + ".";
-    druckexy(x, geführt ? 29.5f : 32.5f, s + "1");
+    const bool daneben = geführt && schiene == 1;
+    if (daneben) x += 7;
+    const float unten = daneben ? 31.4f : geführt ? 29.5f : 32.5f;
+    const float über = daneben ? 3.0f : geführt ? 4.5f : 1.5f;
+    druckexy(x, unten, s + "1");
     if (h.krantyp == Krantyp::zweiträgerAchtrad)
-        druckexy(x, geführt ? 4.5f : 1.5f, s + "4");
+        druckexy(x, über, s + "4");
     else if (oben)
-        druckexy(x, geführt ? 4.5f : 1.5f, s + "2");
+        druckexy(x, über, s + "2");
 }
 
 void schräglaufbeschriftung(const Horizontal& h) {
@@ -254,7 +260,8 @@ void führungskraft(const Horizontal& h) {
     größe(8);
     const bool vorn = h.fahrtrichtung == 1;
     if (h.g == 0) {
-        const float y = vorn ? 6.3f : 31, ys = vorn ? 5 : 29.3f;
+        // The label in the wheel labels' row, off the rail's centre line.
+        const float y = vorn ? 6.3f : 31, ys = vorn ? 1.5f : 32.5f;
         pfeil(27, 31, y, 27, 2);
         druckexy(33, ys, "S");
         pfeil(141, 145, y, 145, 1);

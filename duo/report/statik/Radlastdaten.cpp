@@ -126,7 +126,8 @@ void zeichneradbild(int16_t bild, float x, float y) {
     z.haar();
     z.linie(cx, Y(cy), cx + r * 0.7071, Y(cy - r * 0.7071));
     z.schrift(10);
-    z.text(cx + 5.5, Y(cy - 8.5), "r");
+    // Above the radius, left of it.
+    z.text(cx + 3.5, Y(cy - 8.5), "r");
     z.linie(cx, Y(2), cx, Y(cy - 1.5));
     z.pfeil(cx, Y(cy - 1.5), 4);
     z.text(cx + 1.5, Y(1), "R");

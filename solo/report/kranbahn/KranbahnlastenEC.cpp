@@ -162,7 +162,8 @@ void schräglaufpfeile() {
 void führungskraft(core::Krantyp krantyp, int16_t fahrtrichtung, int16_t führung, bool gleich) {
     const bool vorn = fahrtrichtung == 1;
     if (führung == 0 || (krantyp == core::Krantyp::einträgerHängekran && gleich)) {
-        const float y = vorn ? 6.3f : 31, ys = vorn ? 5 : 29.3f;
+        // The label in the wheel labels' row, off the rail's centre line.
+        const float y = vorn ? 6.3f : 31, ys = vorn ? 1.5f : 32.5f;
         pfeil(27, y, 4, 27, y, 2);
         druckexy(33, ys, "S");
         pfeil(145, vorn ? 6.5f : 31, -4, 145, y, 1);

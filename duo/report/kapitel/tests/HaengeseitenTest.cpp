@@ -96,7 +96,7 @@ TEST(Haengeskizzen, BelowTheRunwayByGuideGirderAndBogie) {
     EXPECT_FALSE(text(flansch, "Mf"));
     EXPECT_FALSE(rechteck(flansch, 157, 14, 162, 16));  // no rollers in the bogie either
     EXPECT_TRUE(text(flansch, "BO", 128, 24.5));        // H section: BO on the blank dimension
-    EXPECT_TRUE(text(flansch, "r", 130.5, 30));
+    EXPECT_TRUE(text(flansch, "r", 129.75, 30));
     EXPECT_FALSE(text(flansch, "AS"));
     EXPECT_TRUE(text(flansch, "L10"));
     EXPECT_NEAR(xmax(flansch), 182, 1e-6);  // the bogie's second wheel, no rollers

@@ -177,8 +177,8 @@ TEST_F(BilderTest, HorizontalPictureDirectionAndLongitudinalCase) {
     EXPECT_TRUE(pfeil(25, 6.3, 1));
     EXPECT_TRUE(pfeil(106, 31, 2));
     EXPECT_TRUE(pfeil(27, 6.3, 2));
-    EXPECT_TRUE(text("S", 33, 5));
-    EXPECT_TRUE(text("S", 138, 5));
+    EXPECT_TRUE(text("S", 33, 1.5));
+    EXPECT_TRUE(text("S", 138, 1.5));
     EXPECT_TRUE(text("HS1.1", 21, 32.5));
     EXPECT_TRUE(text("HS2.2", 145, 1.5));
     EXPECT_EQ(r->DrawWidth(), dick);
@@ -208,14 +208,14 @@ TEST_F(BilderTest, HorizontalPictureDirectionAndLongitudinalCase) {
         EXPECT_TRUE(pfeil(a, -2, 3));
     }
     EXPECT_TRUE(pfeil(27, 31, 2));
-    EXPECT_TRUE(text("S", 138, 29.3));
+    EXPECT_TRUE(text("S", 138, 32.5));
 }
 
 TEST_F(BilderTest, HorizontalPictureGuidesAndCraneTypes) {
     // Suspension crane, guide distance equal to the wheel base: wheel flanges in effect.
     zeichnehorizontalkraftbild(core::Krantyp::zweiträgerHängekran, 1, 1, 2, 4000, 4000, 0);
     EXPECT_EQ(rollen(), 0);
-    EXPECT_TRUE(text("S", 33, 5));
+    EXPECT_TRUE(text("S", 33, 1.5));
     for (auto [t, x] :
          {std::pair{"HS1.2", 21.0}, {"HS2.2", 61.0}, {"HS1.2", 106.0}, {"HS2.2", 145.0}})
         EXPECT_TRUE(text(t, x, 1.5)) << t << x;
@@ -228,8 +228,8 @@ TEST_F(BilderTest, HorizontalPictureGuidesAndCraneTypes) {
     EXPECT_TRUE(text("S", 144, 1));
     EXPECT_EQ(textsOf(*r, "S").size(), 2u);
     EXPECT_FALSE(text("HS2.2", 61, 1.5));
-    EXPECT_FALSE(text("HS1.2", 111, 4.5));
-    EXPECT_TRUE(text("HS1.1", 111, 29.5));
+    EXPECT_FALSE(text("HS1.2", 118, 3.0));
+    EXPECT_TRUE(text("HS1.1", 118, 31.4));
     EXPECT_TRUE(text("HS2.2", 139, 4.5));
     EXPECT_TRUE(kasten(6, 9, 16, 13));
     EXPECT_FALSE(kasten(5, 9, 6, 29));
@@ -242,8 +242,8 @@ TEST_F(BilderTest, HorizontalPictureGuidesAndCraneTypes) {
     EXPECT_TRUE(linie(23, 35.5, 27, 35.5));
     EXPECT_TRUE(linie(106, 35.5, 110, 35.5));
     EXPECT_TRUE(text("S", 111.5, 34));
-    EXPECT_TRUE(text("HS1.1", 26, 29.5));
-    EXPECT_TRUE(text("HS1.2", 111, 4.5));
+    EXPECT_TRUE(text("HS1.1", 33, 31.4));
+    EXPECT_TRUE(text("HS1.2", 118, 3.0));
 
     r->clear();
     zeichnehorizontalkraftbild(core::Krantyp::zweiträgerAchtrad, 1, 1, 0, 4000, 4000, 1);
