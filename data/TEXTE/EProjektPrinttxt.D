@@ -360,6 +360,7 @@
 492,"örtliche Flanschbiegung, Geometrie außerhalb der Formeln"
 493,"Radkontakt, Schiene ohne Härte"
 494,"Gegensinn"
+495,"Schräglauf"
 489,"Radermüdung, kein sc: weder Spannungsverlauf eingegeben noch sc von Hand"
 411,"Kontaktkraftverlaufsparameter sc"
 412,"Härte HBW"

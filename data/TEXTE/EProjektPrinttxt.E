@@ -360,6 +360,7 @@
 492,"local flange bending, geometry outside the formulas"
 493,"wheel contact, rail without hardness"
 494,"opposite sense"
+495,"Skewing"
 489,"wheel fatigue, no sc: neither a stress history entered nor sc by hand"
 411,"Contact force history parameters sc"
 412,"Hardness HBW"

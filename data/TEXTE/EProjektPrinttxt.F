@@ -360,6 +360,7 @@
 492,"flexion locale de la semelle, géométrie hors des formules"
 493,"contact du galet, rail sans dureté"
 494,"opposé"
+495,"Marche en crabe"
 489,"fatigue des galets, pas de sc : ni historique des contraintes saisi ni sc à la main"
 411,"Paramètres d'historique des forces de contact sc"
 412,"Dureté HBW"

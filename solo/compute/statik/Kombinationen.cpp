@@ -197,6 +197,18 @@ void kombiB5(const Kombinationsdaten& d, Schnittkrafttabelle& t, Winkelkatzwerte
     winkelkatzgleich(w, γ * d.rad.wE, γ * d.rad.wH);
 }
 
+void kombiB5Träger(const Kombinationsdaten& d, Schnittkrafttabelle& t, Winkelkatzwerte& w) {
+    Terme f;
+    f.kran = 1.16;
+    f.günstig = 0.97;
+    f.hub = {1.22, 1.22, 1.22};
+    f.windB5 = true;
+    zeilenbilden(d, t, 0, f);
+    if (d.kran.krantyp != Krantyp::einträgerWinkelkatze) return;
+    const double γ = d.kran.risikobeiwert;
+    winkelkatzgleich(w, γ * 1.16 * d.rad.wE, γ * 1.22 * d.rad.wH);
+}
+
 void kombiC1(const Kombinationsdaten& d, Schnittkrafttabelle& t, float& katzfaktor,
              Winkelkatzwerte& w) {
     Terme f;

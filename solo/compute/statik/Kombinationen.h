@@ -60,6 +60,9 @@ void kombiB3(const Kombinationsdaten& d, Schnittkrafttabelle& t, float kranbesch
 // takes it reversed, the crane skewing the other way.
 void kombiB5(const Kombinationsdaten& d, Schnittkrafttabelle& t, Winkelkatzwerte& w,
              int schräglaufzeile = 9, int sinn = 1);
+// B5 of the girder: the skewing row 9 as it stands, rows 13 and 14 as in B1 and B3, and the
+// angle trolley's vector with γp1 and γp2 on its dead and hoist part.
+void kombiB5Träger(const Kombinationsdaten& d, Schnittkrafttabelle& t, Winkelkatzwerte& w);
 // katzfaktor becomes Φ2C (or Φ2) of the governing trolley; row 16 has no torsion.
 void kombiC1(const Kombinationsdaten& d, Schnittkrafttabelle& t, float& katzfaktor,
              Winkelkatzwerte& w);

@@ -5,8 +5,10 @@
 
 #include "core/Querschnittscode.h"
 #include "project/compute/Antriebsbeschleunigung.h"
+#include "project/compute/Vergleichsgrenzen.h"
 #include "project/files/Girderpfad.h"
 #include "solo/compute/analyse/Analyse.h"
+#include "solo/compute/kopftraeger/Kopftraegerrahmen.h"
 #include "solo/files/Girder.h"
 #include "statics/Winkelrad.h"
 
@@ -14,10 +16,15 @@ namespace torvel::solo::statik {
 
 using core::Krantyp;
 
-int16_t anzahlkombinationen(int16_t gruppe) { return gruppe == 3 ? 8 : 3; }
+int16_t anzahlkombinationen(int16_t gruppe) {
+    if (gruppe == 3) return 8;
+    return gruppe == 2 ? 9 : 3;
+}
 
 bool kombinationentfällt(int16_t gruppe, int16_t lfindex, const Statikkontext& k) {
     if (lfindex == 2) return true;
+    // Group B: B1 and B3 outdoors, the skewing B5 (internal number 9) also indoors.
+    if (gruppe == 2) return lfindex != 9 && (k.hallenbetrieb || (lfindex != 1 && lfindex != 3));
     if (gruppe != 3) return false;
     if (lfindex == 1) return k.fi2c[0] + k.fi2c[1] + k.fi2c[2] == 0;
     return lfindex > 7;
@@ -95,6 +102,9 @@ Radkraftfaktoren radfaktoren(const Statikkontext& k, int16_t gruppe, int16_t lfi
                 1.0f,
                 k.beschleunigung,
                 0};
+    // B5 carries no acceleration and no dynamic factor; the wind stays.
+    if (gruppe == 2 && lfindex == 9)
+        return {1.0f, 1.16f, 1.0f, 1.22f, 0, 1.22f, 1.0f, 0, k.windmoment};
     if (gruppe == 2)
         return {lfindex == 1 ? 1.1f : 1.0f,
                 1.16f,
@@ -205,6 +215,54 @@ bool Beweisrichtung::nahtversagt() const {
     return std::ranges::any_of(nähte, &project::Nahtblock::versagt);
 }
 
+Trägerschräglauf trägerschräglauf(const Statikkontext& k) {
+    // The skewing forces as the end carriages' frame passes give them, on a copy of the wheel
+    // loads those passes add to.
+    Kranradlasten lasten = k.kranradlast;
+    Kopfträgerrahmen r;
+    kopfträgerrahmenrechnen(kopfträgerrahmendaten(k), lasten, r);
+    Trägerschräglauf s;
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 6; ++j) {
+            s.tabelle[0][i][j] = r.schräglauftabelle1[i][j];
+            s.tabelle[1][i][j] = r.schräglauftabelle2[i][j];
+        }
+    s.krantyp = k.krantyp;
+    s.symmetrisch = k.krantyp == Krantyp::einträgerHängekran ||
+                    (k.krantyp == Krantyp::einträgerUntergurtkatze && !k.KtAsymm);
+    s.radstand = k.radstand;
+    s.führungsweite = k.kt.führungsweite;
+    s.SR = k.SR;
+    s.ylage = k.ylage;
+    s.führung = k.führung;
+    s.gekoppelt = k.antrieb.mkoppelung == 1;
+    s.stützweite = k.L;
+    s.schnittort = k.xK;
+    s.psi = k.krantyp == Krantyp::einträgerWinkelkatze ? k.träger.apsi : 0.0f;
+    return s;
+}
+
+float auslastung(const Kombinationsbeweis& b) {
+    float u = 0;
+    bool versagt = false;
+    for (const Beweisrichtung& r : b.richtungen) {
+        if (!r.bewiesen) continue;
+        const Vergleichsbefund& v = r.vergleich.befund;
+        for (int i = 1;
+             i <= v.punktanzahl && static_cast<std::size_t>(i) < r.vergleich.grenze.size(); ++i) {
+            const float grenze = r.vergleich.grenze[static_cast<std::size_t>(i)];
+            if (!(grenze > 0)) continue;
+            const auto n = static_cast<std::size_t>(i);
+            const project::Vergleichspunkt p =
+                project::vergleichspunkt(r.spannungen.σ[n], r.spannungen.τ[n], grenze);
+            u = std::max(u, p.svm / grenze);
+        }
+        versagt = versagt || v.versagt || r.lokal.versagt || r.winkellokal.versagt ||
+                  r.nahtversagt() || r.beulen.versagt();
+    }
+    return versagt ? u + 1000 : u;
+}
+
 namespace {
 
 // The wind on girder, trolleys and load into rows 11 and 12 of T.
@@ -240,6 +298,7 @@ void windlast(Statikkontext& k) {
 struct Kombinationslauf {
     Statikkontext& k;
     Kombinationsdaten daten;
+    Trägerschräglauf schräglauf;
     Winkelkatzwerte R{};
     float filast = 0;
     float richtungsfaktor = 0;
@@ -255,6 +314,7 @@ void kombinationbilden(Kombinationslauf& l, int16_t gruppe, int16_t lfindex) {
     if (gruppe == 1 && lfindex == 3) kombiA3(d, T, k.beschleunigung, l.filast, l.R);
     if (gruppe == 2 && lfindex == 1) kombiB1(d, T, k.accw, l.R);
     if (gruppe == 2 && lfindex == 3) kombiB3(d, T, k.beschleunigungw, l.filast, l.R);
+    if (gruppe == 2 && lfindex == 9) kombiB5Träger(d, T, l.R);
     if (gruppe != 3) return;
     switch (lfindex) {
         case 1:
@@ -324,8 +384,10 @@ Kombinationsbeweis kombination(Kombinationslauf& l, int16_t gruppe, int16_t lfin
         l.richtungsfaktor = 1.0f;
     }
     for (;;) {
-        const bool einmal = gruppe == 3 && k.krantyp == Krantyp::einträgerWinkelkatze &&
-                            (lfindex == 3 || lfindex == 7);
+        // Rows 15 and 16 alike: the angle trolley proves them once.
+        const bool einmal =
+            k.krantyp == Krantyp::einträgerWinkelkatze &&
+            ((gruppe == 3 && (lfindex == 3 || lfindex == 7)) || (gruppe == 2 && lfindex == 9));
         Beweisrichtung r;
         r.kombizeile = kombizeile;
         r.bewiesen = !(einmal && kombizeile == 15);
@@ -358,13 +420,38 @@ Kombinationsbeweis kombination(Kombinationslauf& l, int16_t gruppe, int16_t lfin
     return b;
 }
 
-// The accelerations of a group before its combinations; false for group B indoors.
-bool gruppenbeschleunigung(Statikkontext& k, int16_t gruppe, Beweisgruppe& g) {
+// B5: the skewing row of every variant built and proved; the variant whose lines go furthest
+// is kept. T is left as it was.
+Kombinationsbeweis schräglauf(Kombinationslauf& l) {
+    Statikkontext& k = l.k;
+    const Schnittkrafttabelle grund = k.T;
+    // Group C's legends keep the sign the travel combinations left.
+    const float richtungsfaktor = l.richtungsfaktor;
+    Kombinationsbeweis beste;
+    float grösste = -1;
+    for (const Schräglaufvariante& v : schräglaufvarianten(l.schräglauf)) {
+        k.T = grund;
+        trägerschräglaufzeile(l.schräglauf, v, k.T);
+        Kombinationsbeweis b = kombination(l, 2, 9);
+        const float u = auslastung(b);
+        if (!(u > grösste)) continue;
+        grösste = u;
+        beste = std::move(b);
+        beste.schräglauf = v;
+    }
+    k.T = grund;
+    l.richtungsfaktor = richtungsfaktor;
+    return beste;
+}
+
+// The accelerations of a group before its combinations; indoors group B keeps group A's
+// (it has only B5, which takes none).
+void gruppenbeschleunigung(Statikkontext& k, int16_t gruppe, Beweisgruppe& g) {
     if (gruppe == 1) {
         k.accw = k.acc;
         k.beschleunigungw = k.beschleunigung;
     } else if (gruppe == 2) {
-        if (k.hallenbetrieb) return false;
+        if (k.hallenbetrieb) return;
         const project::Fahrbeschleunigungen f =
             project::antriebsbeschleunigung(k.acc, k.beschleunigung, k.verz, k.fantr, k.fbrems,
                                             k.gesamtwindlast, k.gesamtmasse, k.gesamtlastmasse);
@@ -374,7 +461,6 @@ bool gruppenbeschleunigung(Statikkontext& k, int16_t gruppe, Beweisgruppe& g) {
         k.accwrad = k.accw;
         g.beschleunigungnegativ = k.accw < 0;
     }
-    return true;
 }
 
 }  // namespace
@@ -382,14 +468,15 @@ bool gruppenbeschleunigung(Statikkontext& k, int16_t gruppe, Beweisgruppe& g) {
 Trägerbemessung trägerbemessung(Statikkontext& k) {
     if (!k.hallenbetrieb) windlast(k);
     Trägerbemessung t;
-    Kombinationslauf l{k, kombinationsdaten(k)};
+    Kombinationslauf l{k, kombinationsdaten(k), trägerschräglauf(k)};
     for (int16_t gruppe = 1; gruppe <= 3; ++gruppe) {
         Beweisgruppe& g = t.gruppen[static_cast<std::size_t>(gruppe - 1)];
-        g.bewiesen = gruppenbeschleunigung(k, gruppe, g);
-        if (!g.bewiesen) continue;
-        for (int16_t lfindex = 1; lfindex <= anzahlkombinationen(gruppe); ++lfindex)
-            if (!kombinationentfällt(gruppe, lfindex, k))
-                t.kombinationen.push_back(kombination(l, gruppe, lfindex));
+        gruppenbeschleunigung(k, gruppe, g);
+        for (int16_t lfindex = 1; lfindex <= anzahlkombinationen(gruppe); ++lfindex) {
+            if (kombinationentfällt(gruppe, lfindex, k)) continue;
+            t.kombinationen.push_back(
+                gruppe == 2 && lfindex == 9 ? schräglauf(l) : kombination(l, gruppe, lfindex));
+        }
     }
     return t;
 }

@@ -19,6 +19,7 @@
 #include "solo/compute/traeger/Steifenbefunde.h"
 #include "solo/compute/traeger/Traegerbeulfelder.h"
 #include "solo/compute/traeger/Traegernaehte.h"
+#include "solo/compute/traeger/Traegerschraeglauf.h"
 #include "solo/compute/traeger/Vergleichsbefund.h"
 #include "solo/compute/traeger/Winkellokalbefund.h"
 
@@ -29,9 +30,10 @@ namespace torvel::solo::statik {
 Kombinationsdaten kombinationsdaten(const Statikkontext& k);
 Kranpuffer kranpuffer(const Statikkontext& k);
 
-// Combinations of a group: 3 in A and B, 8 in C.
+// Combinations of a group: 3 in A, 9 in B (B5, the skewing, is internal number 9), 8 in C.
 int16_t anzahlkombinationen(int16_t gruppe);
-// Index 2 of every group, C1 without any Φ2C and C8 are not proved.
+// Index 2 of every group, B4 to B8, B1 and B3 indoors, C1 without any Φ2C and C8 are not
+// proved.
 bool kombinationentfällt(int16_t gruppe, int16_t lfindex, const Statikkontext& k);
 // 15, or 16 when |Mx| of row 16 is larger (single precision; a tie keeps 15).
 int16_t kombizeilewählen(const Schnittkrafttabelle& t);
@@ -117,11 +119,19 @@ struct Kombinationsbeweis {
     Winkelkatzwerte R{};
     Kombinationsstand stand;
     std::vector<Beweisrichtung> richtungen;
-    std::optional<Pufferwegbeweis> pufferweg;  // C4 only
+    std::optional<Pufferwegbeweis> pufferweg;      // C4 only
+    std::optional<Schräglaufvariante> schräglauf;  // B5: the variant that governs
 };
 
+// How far the proved directions' lines go: the largest von Mises share of a limit, beyond 1000
+// when a line fails.
+float auslastung(const Kombinationsbeweis& b);
+
+// The skewing forces and the geometry the girder's B5 takes from k: the end carriages' frame
+// passes run on a copy of the wheel loads.
+Trägerschräglauf trägerschräglauf(const Statikkontext& k);
+
 struct Beweisgruppe {
-    bool bewiesen = true;                // group B outdoors only
     bool beschleunigungnegativ = false;  // group B: the wind exceeds the drive (message 190)
 };
 
@@ -131,9 +141,9 @@ struct Trägerbemessung {
 };
 
 // Outdoors, the wind into row 11 and 12 of T with gesamtwindlast and windmoment; then every
-// combination proved, in print order. Leaves in k what the later sections and the wheel
-// proofs read (T with the last combination, accw, beschleunigungw and their copies,
-// beschleunigunglfc3, beschleunigungp, beschleunigungprad, fi7, pufferwegkr).
+// combination proved, in print order; group B indoors has only B5. Leaves in k what the later
+// sections and the wheel proofs read (T with the last combination, accw, beschleunigungw and their
+// copies, beschleunigunglfc3, beschleunigungp, beschleunigungprad, fi7, pufferwegkr).
 Trägerbemessung trägerbemessung(Statikkontext& k);
 
 }  // namespace torvel::solo::statik

@@ -16,6 +16,7 @@
 #include "project/report/Faktorenlegende.h"
 #include "project/report/Lokalspannungen.h"
 #include "project/report/Nachweisdruck.h"
+#include "project/report/Schnittkraftzeilen.h"
 #include "project/report/Spannungsnachweise.h"
 #include "solo/compute/statik/Statik.h"
 #include "solo/compute/traeger/Traeger.h"
@@ -41,7 +42,21 @@ namespace {
 
 char buchstabe(int16_t gruppe) { return static_cast<char>('A' + gruppe - 1); }
 
+constexpr int textSchräglauf = 495;  // the skewing row under B5's design forces
+
 }  // namespace
+
+std::string schräglaufkopf(const Schräglaufvariante& v) {
+    return "B5  (" + text(173) + (v.richtung == 1 ? " + X)" : " - X)");
+}
+
+std::string schräglaufvariantetext(const Schräglaufvariante& v) {
+    std::string s = "    " + text(v.lage == 1 ? 15 : 17);
+    if (v.rollenwahl)
+        s += ", " + text(286) + ": " + text(151) + " " + std::to_string(v.führungskraft);
+    if (v.sinn < 0) s += ", " + text(494);
+    return s;
+}
 
 std::string kombinationskopf(int16_t gruppe, int16_t lfindex, core::Krantyp krantyp,
                              int16_t kombizeile, bool wechsel) {
@@ -74,6 +89,7 @@ std::string kombinationskopf(int16_t gruppe, int16_t lfindex, core::Krantyp kran
 
 std::string kombinationskennung(int16_t gruppe, int16_t lfindex) {
     std::string nummer = lfindex == 5 && gruppe == 3 ? "4" : std::to_string(lfindex);
+    if (gruppe == 2 && lfindex == 9) nummer = "5";
     if (gruppe == 3 && lfindex == 3) nummer = "3 (stat.)";
     if (gruppe == 3 && lfindex == 4) nummer = "3 (dyn.)";
     return text(360) + " " + text(361) + " " + std::string(1, buchstabe(gruppe)) + nummer;
@@ -154,6 +170,12 @@ void kopfzeile(const Statikkontext& k, const Kombinationsbeweis& b, const Beweis
         common::druckexy(w1 + w2, y0, "2,c)");
         return;
     }
+    if (b.schräglauf) {
+        a.Print(schräglaufkopf(*b.schräglauf));
+        a.setFontSize(12);
+        a.Print(schräglaufvariantetext(*b.schräglauf));
+        return;
+    }
     const bool wechsel = b.stand.beschleunigungw != b.stand.accw;
     a.Print(kombinationskopf(gruppe, b.lfindex, k.krantyp, r.kombizeile, wechsel));
 }
@@ -176,18 +198,41 @@ void legende(const Statikkontext& k, const Kombinationsbeweis& b, const Beweisri
     faktorenlegende(b.gruppe, lfindex, f, feld, k.krantyp);
 }
 
+// B5 carries an axial force: its design row with N, and under it the skewing row by name.
+void schräglaufkräfte(const Statikkontext& k, const Kombinationsbeweis& b, int16_t zeile) {
+    const bool winkel = k.krantyp == Krantyp::einträgerWinkelkatze;
+    if (winkel)
+        project::schnittkraftkopf(3, 42, false);
+    else
+        schnittkraftkopfET(1);
+    umbruch(260);
+    const Zeilensicht t{b.T};
+    if (winkel)
+        project::trägerzeile(y(), t, b.R[static_cast<std::size_t>(zeile)], zeile);
+    else
+        project::schnittkraftzeile6(y(), t, zeile);
+    const float erste = winkel ? 31.0f : 55.0f, abstand = winkel ? 23.5f : 24.0f;
+    const float yz = project::zeilenname(text(textSchräglauf), erste, t(schräglaufzeile, 0));
+    for (int c = 0; c < Schnittkrafttabelle::komponenten; ++c)
+        project::kraftzahl(erste + abstand * static_cast<float>(c), yz, t(schräglaufzeile, c));
+}
+
 void bemessungskräfte(const Statikkontext& k, const Kombinationsbeweis& b,
                       const Beweisrichtung& r) {
     platform::DrawingOutput& a = aus();
     umbruch(250);
     a.setFontSize(12);
-    schnittkraftkopfET(k.krantyp == Krantyp::einträgerWinkelkatze ? 3 : 0);
-    umbruch(260);
     const int16_t zeile = r.kombizeile;
-    if (k.krantyp != Krantyp::einträgerWinkelkatze)
-        schnittkraftzeile5(y(), b.T, zeile);
-    else
-        schnittkraftzeileWK(y(), b.T, b.R[static_cast<std::size_t>(zeile)], zeile);
+    if (b.schräglauf) {
+        schräglaufkräfte(k, b, zeile);
+    } else {
+        schnittkraftkopfET(k.krantyp == Krantyp::einträgerWinkelkatze ? 3 : 0);
+        umbruch(260);
+        if (k.krantyp != Krantyp::einträgerWinkelkatze)
+            schnittkraftzeile5(y(), b.T, zeile);
+        else
+            schnittkraftzeileWK(y(), b.T, b.R[static_cast<std::size_t>(zeile)], zeile);
+    }
     a.Print();
     common::kopfumbruch(258);
     if (k.krantyp != Krantyp::einträgerWinkelkatze || core::unterWinkelkatzträgern(k.qtyp))
@@ -320,7 +365,6 @@ void trägernachweis(Statikkontext& k, project::Berichtslauf& lauf) {
         a.setFontSize(14);
         a.Print();
         const Beweisgruppe& g = t.gruppen[static_cast<std::size_t>(gruppe - 1)];
-        if (!g.bewiesen) continue;
         umbruch(220);
         {
             // The group's title (two lines) goes on with its first block where that moves on.

@@ -23,8 +23,13 @@ project::Legendenfaktoren legendenfaktoren(const Statikkontext& k);
 // with the text of its kind and, for the angle trolley, the direction of the row proved.
 std::string kombinationskopf(int16_t gruppe, int16_t lfindex, core::Krantyp krantyp,
                              int16_t kombizeile, bool wechsel);
+// B5's heading: text 173 with the travel of its skewing forces; the line under it: the
+// trolleys' side, the end carriage that guides where either could, and text 494 for the crane
+// skewing the other way.
+std::string schräglaufkopf(const Schräglaufvariante& v);
+std::string schräglaufvariantetext(const Schräglaufvariante& v);
 // The identification failed proofs carry: texts 360 and 361, the letter and the number of the
-// label ("4" for C4, "3 (stat.)" and "3 (dyn.)" for the test loads).
+// label ("4" for C4, "5" for B5, "3 (stat.)" and "3 (dyn.)" for the test loads).
 std::string kombinationskennung(int16_t gruppe, int16_t lfindex);
 // Buffer travel of C4 after the page-break test at 245 mm and an empty line: the travel
 // against umax (project::pufferwegausgabe).

@@ -63,14 +63,12 @@ const Kombinationsbeweis& finde(const Trägerbemessung& t, int16_t gruppe, int16
 TEST(Traegerbemessung, CombinationsIndoorsInPrintOrder) {
     Statikkontext k = beispiel();
     const Trägerbemessung t = trägerbemessung(k);
-    // Indoors: no group B; C1 without Φ2C; index 2 and C8 never.
-    EXPECT_TRUE(t.gruppen[0].bewiesen);
-    EXPECT_FALSE(t.gruppen[1].bewiesen);
-    EXPECT_TRUE(t.gruppen[2].bewiesen);
+    // Indoors group B has only the skewing B5 (internal number 9); C1 without Φ2C; index 2
+    // and C8 never.
     std::vector<std::pair<int, int>> folge;
     for (const Kombinationsbeweis& b : t.kombinationen) folge.emplace_back(b.gruppe, b.lfindex);
-    const std::vector<std::pair<int, int>> erwartet = {{1, 1}, {1, 3}, {3, 3}, {3, 4},
-                                                       {3, 5}, {3, 6}, {3, 7}};
+    const std::vector<std::pair<int, int>> erwartet = {{1, 1}, {1, 3}, {2, 9}, {3, 3},
+                                                       {3, 4}, {3, 5}, {3, 6}, {3, 7}};
     EXPECT_EQ(folge, erwartet);
 
     // A1, s = ±0.2: inertia 1.34 · 0.2 · 1 · 1.5 = 0.402;
@@ -100,6 +98,16 @@ TEST(Traegerbemessung, CombinationsIndoorsInPrintOrder) {
     EXPECT_TRUE(v.befund.gedruckt[1]);
     EXPECT_TRUE(v.befund.versagt);
 
+    // B5 takes no acceleration and no dynamic factor: 1.16·100 + 1.22·1 000 = 1 336 in both
+    // rows (the skewing row has no torsion); its wheel forces 1.16·2.5 + 1.22·25 = 33.4 with
+    // no transverse part.
+    const Kombinationsbeweis& b5 = finde(t, 2, 9);
+    EXPECT_NEAR(b5.T(3, 15), 1336, 1e-3);
+    EXPECT_NEAR(b5.T(3, 16), 1336, 1e-3);
+    ASSERT_EQ(b5.richtungen.size(), 1u);
+    EXPECT_NEAR(b5.richtungen[0].radkraft.radkraft1, 33.4, 1e-4);
+    EXPECT_NEAR(b5.richtungen[0].radkraft.radkraft2, 33.4, 1e-4);
+
     // C4: E = 20 000 · 0.5 / 2 = 5 000 J, u = √(5 000 / 0.5 / 1e6) = 0.1 m, F = 100 kN,
     // deceleration 1000 · 2 · 100 / 20 000 = 10 m/s², Φ7 1.25; the combinations after it read
     // them, the ones before did not.
@@ -128,7 +136,6 @@ TEST(Traegerbemessung, WindAboveTheDriveForceFlagsGroupB) {
     k.fantr = 1;
     const Trägerbemessung t = trägerbemessung(k);
     EXPECT_NEAR(k.gesamtwindlast, 7.72, 1e-4);
-    EXPECT_TRUE(t.gruppen[1].bewiesen);
     EXPECT_TRUE(t.gruppen[1].beschleunigungnegativ);
     EXPECT_FALSE(t.gruppen[0].beschleunigungnegativ);
     EXPECT_NEAR(finde(t, 2, 1).stand.accw, 1000 * (1 - 7.72) / 20000, 1e-5);
@@ -142,8 +149,8 @@ TEST(Traegerbemessung, WindAboveTheDriveForceFlagsGroupB) {
 }
 
 TEST(Traegerbemessung, AngleTrolleyProvesBothDirections) {
-    // Each combination +X (row 15, sign +1) then −X (row 16, sign −1); the static test load
-    // and C7 once, on row 16.
+    // Each combination +X (row 15, sign +1) then −X (row 16, sign −1); the static test load,
+    // C7 and the skewing B5 (rows 15 and 16 alike) once, on row 16.
     Statikkontext k = beispiel();
     k.krantyp = torvel::core::Krantyp::einträgerWinkelkatze;
     k.qtyp = 200;
@@ -154,7 +161,8 @@ TEST(Traegerbemessung, AngleTrolleyProvesBothDirections) {
         EXPECT_EQ(b.richtungen[0].kombizeile, 15);
         EXPECT_EQ(b.richtungen[1].kombizeile, 16);
         EXPECT_EQ(b.richtungen[1].richtungsfaktor, -1.0f);
-        const bool einmal = b.gruppe == 3 && (b.lfindex == 3 || b.lfindex == 7);
+        const bool einmal = (b.gruppe == 3 && (b.lfindex == 3 || b.lfindex == 7)) ||
+                            (b.gruppe == 2 && b.lfindex == 9);
         EXPECT_EQ(b.richtungen[0].bewiesen, !einmal);
         EXPECT_TRUE(b.richtungen[1].bewiesen);
     }
@@ -315,6 +323,48 @@ TEST(Traegerbemessung, MessageOnAShortTransversePanelFollowsA1Only) {
                 EXPECT_EQ(r.seitenverhältnismeldung, kurz && b.gruppe == 1 && b.lfindex == 1);
             }
         }
+    }
+}
+
+TEST(Traegerbemessung, CoupledWheelsGiveTheGirderSkewingShearAndALinearMoment) {
+    // Symmetric end carriages, wheel base 2 000 (wheels 1, 3 at −1 000, 2, 4 at +1 000), wheel
+    // flanges, span 10 000, section at 2 500. Travel +X, trolleys at side 1: Y1 1, Y2 −3,
+    // Y3 0.5, Y4 −2, S 3.5 at the leading wheel 2 of end carriage 1:
+    //   F1 = 1 − 3 + 3.5 = 1.5, M1 = −1 000·1 + 1 000·(−3) + 1 000·3.5 = −500 N·m;
+    //   F2 = 0.5 − 2 = −1.5, M2 = −1 000·0.5 + 1 000·(−2) = −2 500 N·m.
+    // The moments do not balance: the coupled wheels' longitudinal forces take
+    // M1 + M2 = −3 000 N·m over the span, the girder's horizontal shear Qy = −3 000/10 000 =
+    // −0.3 kN, and its moment runs from M1 to −M2: Mz = −500·0.75 + 2 500·0.25 = 250 N·m.
+    // Without coupling the forces are taken as balancing (a skewing computation of uncoupled
+    // wheels makes M2 = −M1): no shear, Mz = M1.
+    Trägerschräglauf s;
+    s.tabelle[0][1][1] = 1, s.tabelle[0][1][2] = -3, s.tabelle[0][1][3] = 0.5f;
+    s.tabelle[0][1][4] = -2, s.tabelle[0][1][5] = 3.5f;
+    s.radstand = s.führungsweite = 2000;
+    s.stützweite = 10000, s.schnittort = 2500;
+    const Schräglaufvariante v{1, 1, 1, 1};
+    struct Fall {
+        bool gekoppelt;
+        float Qy, Mz;
+    };
+    for (const Fall& f : {Fall{true, -0.3f, 250}, Fall{false, 0, -500}}) {
+        SCOPED_TRACE(f.gekoppelt);
+        s.gekoppelt = f.gekoppelt;
+        Schnittkrafttabelle T;
+        T(3, schräglaufzeile) = 7;  // the row is written whole
+        trägerschräglaufzeile(s, v, T);
+        EXPECT_NEAR(T(0, schräglaufzeile), -1.5, 1e-6);
+        EXPECT_NEAR(T(1, schräglaufzeile), f.Qy, 1e-6);
+        EXPECT_NEAR(T(5, schräglaufzeile), f.Mz, 1e-3);
+        for (const int c : {2, 3, 4}) EXPECT_EQ(T(c, schräglaufzeile), 0);
+    }
+    // At the ends the moment is M1 and −M2.
+    s.gekoppelt = true;
+    for (const auto& [x, Mz] : {std::pair{0.0f, -500.0f}, std::pair{10000.0f, 2500.0f}}) {
+        s.schnittort = x;
+        Schnittkrafttabelle T;
+        trägerschräglaufzeile(s, v, T);
+        EXPECT_NEAR(T(5, schräglaufzeile), Mz, 1e-3) << x;
     }
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -386,9 +387,16 @@ TEST_F(Traegerbeweis, CombinationsOnTheKernelExample) {
     EXPECT_TRUE(gedruckt("C7 " + t(148)));
     EXPECT_TRUE(gedruckt("C1 ("));
     EXPECT_TRUE(gedruckt("2,c)"));
-    // Indoors: no wind row, no group B.
-    EXPECT_FALSE(gedruckt(t(65)));
+    // Indoors: no wind row; group B has only the skewing B5.
+    EXPECT_TRUE(gedruckt(t(65)));
     EXPECT_FALSE(gedruckt(t(66)));
+    const auto beginnt = [&](const std::string& s) {
+        return std::ranges::any_of(r->texts(),
+                                   [&](const std::string& x) { return x.rfind(s, 0) == 0; });
+    };
+    EXPECT_FALSE(beginnt("B1 ("));
+    EXPECT_FALSE(beginnt("B3 ("));
+    EXPECT_TRUE(beginnt("B5  (" + t(173)));
     EXPECT_TRUE(gedruckt(t(260) + ":   100.0 <  umax =100.0 [mm]"));
     EXPECT_NEAR(k.beschleunigungprad, 10, 1e-4);
     EXPECT_FLOAT_EQ(k.beschleunigungp, k.beschleunigungprad);
@@ -531,8 +539,9 @@ TEST(Winkelradkraft, ByRowAndSectionCode) {
 }
 
 TEST_F(Traegerbeweis, AngleTrolleyProvesBothDirections) {
-    // Each combination twice, +X then −X, but the static test load and C7 once (row 16);
-    // outdoors with group B; code 213 prints text 3 after the forces, code 200 nothing.
+    // Each combination twice, +X then −X, but the static test load, C7 and the skewing B5
+    // once (row 16); outdoors with group B; code 213 prints text 3 after the forces, code 200
+    // nothing.
     for (int16_t qtyp : {213, 200}) {
         SCOPED_TRACE(qtyp);
         r->clear();
@@ -563,8 +572,8 @@ TEST_F(Traegerbeweis, AngleTrolleyProvesBothDirections) {
         EXPECT_EQ(anzahl("C6 " + t(149) + " - X)"), 1);
         EXPECT_EQ(anzahl("C7 " + t(148)), 1);
         EXPECT_EQ(anzahl(t(65)), 1);
-        // A1, A3, B1, B3, C1, C3 dyn., C4, C6 twice, C3 stat. and C7 once: 18 blocks.
-        EXPECT_EQ(anzahl(t(3)), qtyp == 213 ? 18 : 0);
+        // A1, A3, B1, B3, C1, C3 dyn., C4, C6 twice, B5, C3 stat. and C7 once: 19 blocks.
+        EXPECT_EQ(anzahl(t(3)), qtyp == 213 ? 19 : 0);
         EXPECT_EQ(anzahl(t(48)), 0);
         EXPECT_TRUE(gedruckt("R [kN]"));
     }
@@ -2026,6 +2035,149 @@ TEST_F(Statikbeispiel, GirderStressesOfA1ByHand) {
             EXPECT_EQ(pt[6], p.vm);
         }
     }
+}
+
+// The girder's B5 variants of a sample, each with the axial force and horizontal moment of its
+// skewing row (row 9) and the end carriages' forces F1, F2 and moments M1, M2.
+struct Schräglauffall {
+    Schräglaufvariante v;
+    double F1, M1, F2, M2, N, Mz;
+};
+void schräglauffälle(const Trägerschräglauf& s, std::initializer_list<Schräglauffall> fälle) {
+    for (const Schräglauffall& f : fälle) {
+        SCOPED_TRACE(testing::Message()
+                     << f.v.richtung << f.v.lage << f.v.führungskraft << f.v.sinn);
+        const Endkräfte e1 = endkräfte(s, f.v, 1), e2 = endkräfte(s, f.v, 2);
+        EXPECT_NEAR(e1.F, f.F1, 1e-3);
+        EXPECT_NEAR(e1.M, f.M1, 0.2);
+        EXPECT_NEAR(e2.F, f.F2, 1e-3);
+        EXPECT_NEAR(e2.M, f.M2, 0.2);
+        Schnittkrafttabelle T;
+        trägerschräglaufzeile(s, f.v, T);
+        EXPECT_NEAR(T(0, schräglaufzeile), f.N, 1e-3);
+        EXPECT_NEAR(T(5, schräglaufzeile), f.Mz, 0.2);
+        EXPECT_EQ(T(1, schräglaufzeile), 0);  // uncoupled wheels: no horizontal shear
+        EXPECT_EQ(T(3, schräglaufzeile), 0);
+    }
+}
+
+// Entries 1 to 5 of a row of a skewing table: the wheels' forces and the guide force.
+void schräglaufkräfte(const float (&zeile)[6], std::initializer_list<double> soll) {
+    int j = 1;
+    for (const double w : soll) {
+        EXPECT_TRUE(nahe(zeile[j], w, 1e-3)) << j << ": " << zeile[j];
+        ++j;
+    }
+}
+
+// The chapter printed B5 once, with its heading and the line of its variant, and the numbers.
+void b5gedruckt(const std::vector<std::string>& p, const std::string& kopf,
+                const std::string& variante, std::initializer_list<double> zahlen) {
+    EXPECT_EQ(std::ranges::count(p, kopf), 1);
+    EXPECT_EQ(std::ranges::count(p, variante), 1);
+    for (const double w : zahlen) EXPECT_TRUE(zahlgedruckt(p, w, 2e-5)) << w;
+}
+
+TEST_F(Statikbeispiel, GirderProvesSkewingWhereTheRollersTakeTheGuideForce) {
+    // The underslung sample (indoors, uncoupled wheels) has its guide rollers on end carriage 1:
+    // wheel base 2 500, guide width 2 740, symmetric end carriages, so along the rail from the
+    // connection's centre wheels 1 and 3 stand at −1 250, wheels 2 and 4 at +1 250, and the
+    // rollers half the guide width out before the leading wheels: at +1 370 in travel +X
+    // (wheels 2, 4 lead), at −1 370 in travel −X (wheels 1, 3 lead). Each end carriage passes
+    // its lateral forces on to the girder: F = ΣY (+ S where it guides), M = Σ x·Y (+ x_S·S).
+    // Travel −X, trolleys at side 2: Y1 −7.5049, Y2 0.3379, Y3 −19.4488, Y4 0.8966, S 25.7191:
+    //   F1 = −7.5049 + 0.3379 + 25.7191 = 18.5521, F2 = −19.4488 + 0.8966 = −18.5522;
+    //   M1 = 1 250·7.5049 + 1 250·0.3379 − 1 370·25.7191 = 9 381.1 + 422.4 − 35 235.2
+    //      = −25 431.7 N·m, M2 = 1 250·19.4488 + 1 250·0.8966 = 25 431.8 = −M1.
+    // The girder carries the pair: N = F2 = −18.5522, Mz = M1 = −25 431.7 all along (the
+    // forces balance without longitudinal wheel forces, Qy 0); skewing the other way,
+    // +18.5522 and +25 431.7. B5 = 1.16·dead + 1.22·hoist + 1.16·skewing (indoors no wind; no
+    // other row of the section has N or Mz): N = 1.16·18.5522 = 21.5206, Mz = 1.16·25 431.7 =
+    // 29 500.8. This variant governs: the heavy rail's wheels pass their forces across the
+    // bridge to the rollers. Travel +X with the trolleys at side 1 (Y1 0.9341, Y2 −20.5481,
+    // Y3 0.2748, Y4 −5.8469, S 25.1861 at +1 370) gives only F1 = 5.5721 and
+    // M1 = −1 250·0.9341 − 1 250·20.5481 + 1 370·25.1861 = 7 652.2 (6.464 kN and 8 876.6 N·m
+    // with γp6), with the trolleys at side 2 (S −25.1861) F1 = −0.3366 + 7.2250 − 25.1861 =
+    // −18.2977, M1 = 420.8 + 9 031.3 − 34 505.0 = −25 052.9.
+    Berichtszustand z = zustand("sample", 0);
+    Statikkontext k;
+    ASSERT_TRUE(eingerichtet(z, k));
+    ASSERT_EQ(k.führung, 1);
+    ASSERT_EQ(k.antrieb.mkoppelung, 0);
+    ASSERT_TRUE(k.hallenbetrieb);
+    const Trägerschräglauf s = trägerschräglauf(k);
+    schräglaufkräfte(s.tabelle[1][2], {-7.5049, 0.3379, -19.4488, 0.8966, 25.7191});
+    // With guide rollers only their end carriage guides.
+    EXPECT_EQ(schräglaufvarianten(s).size(), 8u);
+    schräglauffälle(s, {{{2, 2, 1, 1}, 18.5521, -25431.7, -18.5522, 25431.8, -18.5522, -25431.7},
+                        {{2, 2, 1, -1}, 18.5521, -25431.7, -18.5522, 25431.8, 18.5522, 25431.7},
+                        {{1, 1, 1, 1}, 5.5721, 7652.2, -5.5721, -7652.2, -5.5721, 7652.2},
+                        {{1, 2, 1, 1}, -18.2977, -25052.9, 18.2977, 25052.9, 18.2977, -25052.9}});
+
+    Statikkontext kopie = k;
+    const Trägerbemessung bemessung = trägerbemessung(kopie);
+    const auto b5 = std::ranges::find_if(bemessung.kombinationen, [](const Kombinationsbeweis& b) {
+        return b.gruppe == 2 && b.lfindex == 9;
+    });
+    ASSERT_NE(b5, bemessung.kombinationen.end());
+    ASSERT_TRUE(b5->schräglauf);
+    EXPECT_EQ(b5->schräglauf->richtung, 2);
+    EXPECT_EQ(b5->schräglauf->lage, 2);
+    EXPECT_EQ(b5->schräglauf->sinn, -1);
+    EXPECT_TRUE(nahe(b5->T(0, 15), 21.5206, 1e-4));
+    EXPECT_TRUE(nahe(b5->T(5, 15), 29500.8, 1e-4));
+
+    int16_t delta = 0;
+    StatikNachweis(z, delta, true, 0, tasten);
+    const std::vector<std::string> p = texte();
+    b5gedruckt(p, "B5  (" + t(173) + " - X)", "    " + t(17) + ", " + t(494),
+               {21.5206, 29500.8, 18.5522, 25431.7});
+    EXPECT_EQ(std::ranges::count(p, t(495)), 1);
+}
+
+TEST_F(Statikbeispiel, GirderOnWheelFlangesProvesSkewingWithEitherRailGuiding) {
+    // The angle-trolley sample runs outdoors on uncoupled wheel flanges: either end carriage's
+    // leading wheel can take S. Asymmetric end carriages: wheels 1 and 3 at −b, b = SR + ylage
+    // = 1 200 + 242.494 = 1 442.494, wheels 2 and 4 at 3 000 − b = 1 557.506. Travel −X
+    // (wheels 1 and 3 lead; the trailing ones take nothing), trolleys at side 1: Y1 −10.4118,
+    // Y3 −3.7105, S 14.1223.
+    //   S at rail 2 (wheel 3): F1 = −10.4118, M1 = 1 442.494·10.4118 = 15 018.9 N·m,
+    //                          F2 = −3.7105 + 14.1223 = 10.4118, M2 = −15 018.9;
+    //   S at rail 1 (wheel 1): F1 = 3.7105, M1 = −5 352.4, F2 = −3.7105, M2 = 5 352.4.
+    // With the guide on the other rail the girder carries 2.8 times the pair. N = F2; Mz = M1
+    // turned into the girder's principal axes (ψ = −0.304337): Mz' = cos ψ·M1 = 0.954037·
+    // 15 018.9 = 14 328.8, My' = sin ψ·M1 = −0.299666·15 018.9 = −4 500.6. B5 governs with
+    // S at rail 2: N = 1.16·10.4118 = 12.0777 (end carriage 1's connection of that role takes
+    // the same 12.0777).
+    Berichtszustand z = zustand("Winkelkatzkran", 1);
+    Statikkontext k;
+    ASSERT_TRUE(eingerichtet(z, k));
+    ASSERT_EQ(k.führung, 0);
+    ASSERT_EQ(k.antrieb.mkoppelung, 0);
+    ASSERT_NEAR(k.träger.apsi, -0.304337, 1e-6);
+    const Trägerschräglauf s = trägerschräglauf(k);
+    ASSERT_FALSE(s.symmetrisch);
+    schräglaufkräfte(s.tabelle[1][1], {-10.4118, 0, -3.7105, 0, 14.1223});
+    // Both travels, both trolley sides, both senses, either rail guiding.
+    EXPECT_EQ(schräglaufvarianten(s).size(), 16u);
+    for (const auto& [f, N, M1] :
+         {std::tuple{2, 10.4118, 15018.9}, std::tuple{1, -3.7105, -5352.4}}) {
+        SCOPED_TRACE(f);
+        const Schräglaufvariante v{2, 1, static_cast<int16_t>(f), 1};
+        EXPECT_NEAR(endkräfte(s, v, 1).M, M1, 0.2);
+        EXPECT_NEAR(endkräfte(s, v, 2).M, -M1, 0.2);
+        Schnittkrafttabelle T;
+        trägerschräglaufzeile(s, v, T);
+        EXPECT_NEAR(T(0, schräglaufzeile), N, 1e-3);
+        EXPECT_NEAR(T(5, schräglaufzeile), 0.954037 * M1, 0.2);
+        EXPECT_NEAR(T(4, schräglaufzeile), -0.299666 * M1, 0.2);
+    }
+
+    int16_t delta = 0;
+    StatikNachweis(z, delta, true, 0, tasten);
+    b5gedruckt(texte(), "B5  (" + t(173) + " - X)",
+               "    " + t(15) + ", " + t(286) + ": " + t(151) + " 2",
+               {12.0777, 10.4118, 14328.8, -4500.6});
 }
 
 }  // namespace
