@@ -22,6 +22,7 @@
 "SchieneWst$Schienenwerkstoff"
 "Führungsrollen$Führungsrollen"
 "Fwerkstoff$Rollenwerkstoff"
+"Härte$Härte"
 "Stahl$Stahl"
 "Gusseisen$Gusseisen"
 "Stahlhart$Stahl gehärtet"

@@ -22,6 +22,7 @@
 "SchieneWst$Rail material"
 "Führungsrollen$Guide rollers"
 "Fwerkstoff$Roller material"
+"Härte$Hardness"
 "Stahl$Steel"
 "Gusseisen$Cast iron"
 "Stahlhart$Hardened steel"

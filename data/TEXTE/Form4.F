@@ -22,6 +22,7 @@
 "SchieneWst$Matériau du rail"
 "Führungsrollen$Galets de guidage"
 "Fwerkstoff$Matériau du galet"
+"Härte$Dureté"
 "Stahl$Acier"
 "Gusseisen$Fonte"
 "Stahlhart$Acier trempé"

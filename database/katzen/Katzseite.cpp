@@ -65,7 +65,8 @@ void titelzeile() {
     a.Print();
 }
 
-// The title; the report names the slot and narrows a title wider than the page.
+// The title; the report names the slot and narrows a title wider than the page. The text
+// below it starts at the body's margin, x = 0.
 void seitentitel(const std::string& name, const Katzseitenform& form) {
     if (!form.bericht) return katzblatt::titel(t(1) + "  " + name);
     platform::DrawingOutput& a = aus();
@@ -73,7 +74,6 @@ void seitentitel(const std::string& name, const Katzseitenform& form) {
     titelzeile();
     if (a.TextWidth(text) > 180) a.setFontSize(18);
     a.Print(text);
-    a.setScaleLeft(-15);
 }
 
 void maße(const Katzdatensatz& k, bool hängekran) {

@@ -34,8 +34,10 @@
 #include "platform/tests/Bedienung.h"
 #include "platform/tests/Combolisten.h"
 #include "platform/tests/LayoutCheck.h"
+#include "platform/tests/Person.h"
 #include "project/files/Katzwege.h"
 #include "project/files/Regeldateien.h"
+#include "project/tests/Ergebniszeilen.h"
 #include "rules/Nahtdaten.h"
 
 using torvel::platform::test::press;
@@ -142,6 +144,58 @@ TEST_F(Optimum, RunShowsTheCasesInOrderAndPreselectsTheCheapest) {
     EXPECT_FALSE(f->fertigvektor[5]);
     EXPECT_FALSE(f->fertigvektor[6]);
     EXPECT_FALSE(s().Frame_optimierung->isVisible());
+}
+
+// Results of forms far down the list stand right under the headings, one below the other in
+// the order of their forms, each in the row of its form, the buttons beside the chosen one; a
+// new run of the last form alone puts its row first.
+TEST_F(Optimum, ResultRowsStandRightUnderTheHeadings) {
+    modus(13, "status -2");
+    modus(15, "ok 1800");
+    modus(17, "ok 1500");
+    press(f->tastenreihe(3));
+    s().OpStart->click();
+    bisfertig();
+    const int z13 = zeile(13), z15 = zeile(15), z17 = zeile(17);
+    ASSERT_GE(z13, 2);
+    project::test::zeilenunterköpfen(s(), {z13, z15, z17});
+    EXPECT_EQ(text(s().ergebnislabel[z13]), "Fehler/Error  -2");
+    EXPECT_EQ(text(s().ergebnislabel[z15]), s().Querschnitt_Regeln->itemText(z15).toStdString());
+    EXPECT_EQ(text(s().kostenlabel[z15]), "1800.00");
+    EXPECT_TRUE(s().ErgebnisOption[z17]->isChecked());
+    EXPECT_EQ(s().ErgebnisCommand1->y(), s().ErgebnisOption[z17]->y());
+    EXPECT_EQ(platform::test::layoutFaults(f.get()), std::vector<std::string>{});
+
+    s().ErgebnisCommand3->click();
+    for (int code : {13, 15}) fs::remove(project::regelwertepfad(opt(), static_cast<int16_t>(code)));
+    s().OpStart->click();
+    bisfertig();
+    EXPECT_EQ(protokoll(), (std::vector<std::string>{"13", "15", "17", "17"}));
+    EXPECT_FALSE(s().ergebnislabel[z15]->isVisible());
+    project::test::zeilenunterköpfen(s(), {z17});
+    EXPECT_EQ(text(s().kostenlabel[z17]), "1500.00");
+    EXPECT_EQ(s().ErgebnisCommand1->y(), s().ErgebnisOption[z17]->y());
+}
+
+// The same run by a person at a real X server; the frame's picture is kept where asked.
+class DuoOptimumlaufUnterX : public Optimum {};
+
+TEST_F(DuoOptimumlaufUnterX, ResultRowsStandRightUnderTheHeadings) {
+    using platform::test::Person;
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    modus(15, "ok 1800");
+    modus(17, "ok 1500");
+    Person p;
+    p.klicken(f->tastenreihe(3));
+    ASSERT_TRUE(s().OpStart->isVisible());
+    p.klicken(s().OpStart);
+    bisfertig();
+    p.abwarten();
+    project::test::zeilenunterköpfen(s(), {zeile(15), zeile(17)});
+    EXPECT_EQ(s().ErgebnisCommand1->y(), s().ErgebnisOption[zeile(17)]->y());
+    EXPECT_EQ(platform::test::layoutFaults(f.get()), std::vector<std::string>{});
+    if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
+        f->grab().save(QString::fromStdString((fs::path(ordner) / "optimum-duo.png").string()));
 }
 
 // The rule frame on the tab, driven as a user does: choose form 15, edit, save with the

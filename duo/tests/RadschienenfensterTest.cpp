@@ -3,6 +3,8 @@
 // trolley defaults from the girder, equal-named trolleys and the files written.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -448,6 +450,17 @@ TEST_P(Form4Sprachen, BothPagesFitInTheirLanguage) {
             p.Option1[tab == 12 ? kontakt : kontakt + 2]->setChecked(true);
             EXPECT_EQ(platform::test::layoutFaults(&p), std::vector<std::string>{}) << tab;
         }
+        // The hardness boxes (wheel and rail, trolley rail and first trolley wheel): the
+        // language's word before, the unit HBW after; no page shows a strength unit.
+        const std::map<std::string, QString> härte{
+            {"D", "Härte"}, {"E", "Hardness"}, {"F", "Dureté"}};
+        for (int feld : tab == 12 ? std::vector<int>{6, 7} : std::vector<int>{13, 14}) {
+            SCOPED_TRACE(feld);
+            EXPECT_EQ(p.control<QLabel>("abmessungslabel", feld)->text(), härte.at(GetParam()));
+            EXPECT_EQ(p.control<QLabel>("Einheitlabel", feld)->text(), "HBW");
+        }
+        for (const QLabel* l : p.findChildren<QLabel*>())
+            EXPECT_FALSE(l->text().contains("N/mm")) << l->objectName().toStdString();
         if (const char* ordner = std::getenv("TORVEL_SCREENSHOTS"))
             p.grab().save(QString::fromStdString(std::string(ordner) + "/form4_" +
                                                  std::to_string(tab) + "_" + GetParam() + ".png"));

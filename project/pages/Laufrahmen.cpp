@@ -251,6 +251,7 @@ void Laufrahmen::ergebnislesen(const Rückgabe& r) {
         ergebnislabel[row]->show();
         kostenlabel[row]->setText(qs(z.kostentext));
         kostenlabel[row]->show();
+        zeilenordnen();
         if (!grund.empty()) optionverbergen(ErgebnisOption[row]);
         if (z.angeboten) {
             ErgebnisCommand1->show();
@@ -262,6 +263,17 @@ void Laufrahmen::ergebnislesen(const Rückgabe& r) {
     }
     if (fallfolgt()) nächsterfall();
     besteswählen();
+}
+
+void Laufrahmen::zeilenordnen() {
+    int platz = 0;
+    for (int r = 0; r < v_.zeilen; ++r) {
+        if (!zeilen_[static_cast<std::size_t>(r)].gezeigt) continue;
+        const int y = platform::twipsToPixels(zeilenanfang + platz++ * zeilenhöhe);
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{ErgebnisOption[r], ergebnislabel[r], kostenlabel[r]})
+            w->move(w->x(), y);
+    }
 }
 
 void Laufrahmen::besteswählen() {

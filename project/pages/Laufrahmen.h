@@ -1,8 +1,9 @@
 #pragma once
 // The result frame of an optimisation page: the optimiser runs case by case with progress
-// bar and abort, one result row per place of the page's list of section forms, the cheapest
-// result preselected, the view and the take-over of the chosen result. The pages of both
-// project programs derive from it and add their own steps.
+// bar and abort, one result row per place of the page's list of section forms (the rows shown
+// stand under the headings without gaps), the cheapest result preselected, the view and the
+// take-over of the chosen result. The pages of both project programs derive from it and add
+// their own steps.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -122,6 +123,9 @@ class Laufrahmen {
 
   private:
     void ergebnislesen(const Rückgabe& r);
+    // The rows shown stand one below the other under the headings, in the order of their
+    // places; each stays the row of its place, with its option.
+    void zeilenordnen();
     void besteswählen();
     void balkenverbergen();
     int gewählterCode() const;

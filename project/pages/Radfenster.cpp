@@ -202,9 +202,9 @@ void Radfenster::steuerelementeanlegen() {
                     420, l.i});
         // The trolley rail's hardness stands below its list.
         if (l.i == 3)
-            felder.push_back({l.feld, "HBW", l.rahmen, l.left, l.top + 480, "[N/mm**2]"});
+            felder.push_back({l.feld, "Härte", l.rahmen, l.left, l.top + 480, "HBW"});
         else
-            felder.push_back({l.feld, "HBW", l.rahmen, l.left + l.width + 100, l.top, "[N/mm**2]"});
+            felder.push_back({l.feld, "Härte", l.rahmen, l.left + l.width + 100, l.top, "HBW"});
     }
     for (const Radlayout::Feld& f : felder) {
         const bool breit = std::string_view(f.caption) == "AnzahlFR";

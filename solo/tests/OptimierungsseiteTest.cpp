@@ -36,6 +36,7 @@
 #include "project/files/Regeldateien.h"
 #include "project/pages/Optimierungslauf.h"
 #include "project/pages/Querschnittslauf.h"
+#include "project/tests/Ergebniszeilen.h"
 #include "solo/pages/EProjekt.h"
 #include "solo/pages/Optimierungsseite.h"
 #include "solo/pages/Querschnittsseite.h"
@@ -306,7 +307,7 @@ TEST_F(Optimum, CasesRunInOrderAndTheCheapestUpperRowIsChosen) {
     EXPECT_EQ(platform::test::layoutFaults(f.get()), std::vector<std::string>{});
 }
 
-// The lower cost of a later case moves the choice.
+// The lower cost of a later case moves the choice; both rows stand right under the headings.
 TEST_F(Optimum, ALowerCostLaterMovesTheChoice) {
     modus(2, "ok 2000");
     modus(5, "ok 1999.5");
@@ -318,6 +319,9 @@ TEST_F(Optimum, ALowerCostLaterMovesTheChoice) {
     EXPECT_EQ(text(s().kostenlabel[ergebniszeile(5)]), "1999.50");
     EXPECT_TRUE(s().ErgebnisOption[ergebniszeile(5)]->isChecked());
     EXPECT_FALSE(s().ErgebnisOption[ergebniszeile(2)]->isChecked());
+    ASSERT_EQ(ergebniszeile(5), zeile(5));
+    project::test::zeilenunterköpfen(s(), {ergebniszeile(2), ergebniszeile(5)});
+    EXPECT_EQ(s().ErgebnisCommand1->y(), s().ErgebnisOption[ergebniszeile(5)]->y());
 }
 
 // A cheaper result the page's proof refuses (its girder file cut short, which the report's

@@ -116,10 +116,20 @@ TEST_F(Katzseite, DoubleRailTrolleyPage) {
     ASSERT_TRUE(titel);
     EXPECT_EQ(titel->fontSize, 20);
     EXPECT_NEAR(titel->pageX, 20, 1e-3);
-    // The body 15 mm from the left edge, the dimensions below the drawing band.
+    // The body at the title's margin, 20 mm from the left edge, the dimensions below the
+    // drawing band; nothing of the page left of it, the wheel-load table from it to the frame.
     const DrawOp* abm = r.findText(tx(2));
     ASSERT_TRUE(abm);
-    EXPECT_NEAR(abm->pageX, 15, 1e-3);
+    EXPECT_NEAR(abm->pageX, 20, 1e-3);
+    for (const DrawOp& op : r.ops()) {
+        if (op.kind == DrawOp::Kind::Text) {
+            EXPECT_GE(op.pageX, 20 - 1e-6) << op.text;
+        }
+    }
+    const auto kästen = r.opsOf(DrawOp::Kind::Box);
+    ASSERT_FALSE(kästen.empty());
+    EXPECT_NEAR(kästen.front().pageX, 20, 1e-3);
+    EXPECT_NEAR(kästen.front().pageX2, 20 + common::rahmenbreite, 1e-3);
     EXPECT_NEAR(abm->y, 65, 1e-3);
     EXPECT_EQ(abm->fontSize, 14);
     const DrawOp* sk = r.findText("Sk    =");
