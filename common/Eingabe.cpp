@@ -304,6 +304,11 @@ QLineEdit* Eingabeliste::erstesfehlendes() const {
     return nullptr;
 }
 
+void Eingabeliste::benennen(const QLineEdit* feld, std::string pflichtname) {
+    for (Zahlfeld& z : felder_)
+        if (z.feld == feld && !z.pflichtname.empty()) z.pflichtname = pflichtname;
+}
+
 void pfeiltastenfokus(bool& geändert, int& keyCode, QWidget* feld, QWidget* nächstes,
                       QWidget* rechts, QWidget* links, QWidget* oben, QWidget* unten) {
     QWidget* ziel = nullptr;

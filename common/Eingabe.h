@@ -108,6 +108,9 @@ class Eingabeliste {
     std::string fehlende() const;
     // The first box fehlende names, or null.
     QLineEdit* erstesfehlendes() const;
+    // A required box named anew, as its page labels it once the language file has set the
+    // captions.
+    void benennen(const QLineEdit* feld, std::string pflichtname);
     const std::vector<Zahlfeld>& felder() const { return felder_; }
     void leeren() { felder_.clear(); }
 

@@ -23,6 +23,7 @@
 #include "duo/pages/Ergebnisansicht.h"
 #include "duo/pages/Kranform.h"
 #include "duo/pages/Querschnittsseite.h"
+#include "duo/pages/Raederseite.h"
 #include "duo/report/ermuedung/Radermuedung.h"
 #include "platform/Control.h"
 #include "platform/Dialogs.h"
@@ -400,7 +401,12 @@ void Optimierungsseite::übernommen(const std::string& vorigername) {
     f_.fertigvektorout(6, 0);
     f_.querschnittsseite().schieneinnen = true;
     // The optimiser's sheet is its own kernel's: the girder holds what the engine gives.
-    if (!f_.querschnittsseite().übernahmeschreiben(vorigername)) f_.fertigvektorout(5, 0);
+    if (!f_.querschnittsseite().übernahmeschreiben(vorigername)) return f_.fertigvektorout(5, 0);
+    // What follows the girder is computed for the one taken over at once, as the output tab
+    // does: the stress-history parameters and the crane wheels' sc, so that every page and file
+    // read after the take-over holds them.
+    f_.tragwerksdatenauffrischen();
+    f_.räderseite().kranradauffrischen();
 }
 
 void Optimierungsseite::neueoptimierung() {

@@ -254,9 +254,7 @@ bool Form4::kranradrücklesen() {
         }
         const std::string* g[] = {&f.hbw, &f.dw, &f.b, &f.w, &f.anzahl};
         for (int i = 0; i < 5; ++i) setzen(8 + i, *g[i]);
-        optionsetzen(WstOption[f.werkstoffart], true);
-        WstOption_Click(f.werkstoffart);
-        project::listewählen(QuMatCombo[2], f.werkstoffindex, f.werkstoff);
+        werkstoffzeigen(3, f.werkstoffart - 3, 2, f.werkstoffindex, f.werkstoff);
         setzen(8, f.hbw);
         if (hänge) {
             for (int i : {4, 5}) Option1[i]->hide();
@@ -524,7 +522,7 @@ bool Form4::kranradschreiben() {
     for (int i = 0; i < 5; ++i) *g[i] = text(8 + i);
     for (int a = 0; a < 3; ++a)
         if (WstOption[3 + a]->isChecked()) f.werkstoffart = static_cast<int16_t>(3 + a);
-    f.werkstoffindex = static_cast<int16_t>(QuMatCombo[2]->currentIndex());
+    f.werkstoffindex = werkstoffindex(2, f.werkstoffart - 3);
     f.werkstoff = st(QuMatCombo[2]->currentText());
     if (Option1[4]->isVisibleTo(this) && Option1[4]->isChecked()) f.kontakt = 4;
     if (Option1[5]->isVisibleTo(this) && Option1[5]->isChecked()) f.kontakt = 5;

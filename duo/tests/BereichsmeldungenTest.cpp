@@ -99,6 +99,37 @@ TEST_F(DuoFolgenUnterX, ANewCapacityDropsTheStepsAsItsMessageSays) {
     EXPECT_EQ(tragfähigkeit->text().toStdString(), "250");
 }
 
+// The capacity lowered below what the trolley lifts: its load weighs by g, so the trolley "ZK 10t"
+// (10000 kg) takes a capacity of 98.1 kN and warns at 98 kN with message 28 (a factor of 10
+// would have warned at 98.1 too). The first lowering clears the load collective (message 69).
+TEST_F(DuoFolgenUnterX, TheCapacityMeetsTheTrolleysLoadByG) {
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    const std::filesystem::path krandaten = inst.projekt() / "Krandaten";
+    std::string kran = test::bytesOf(krandaten);
+    const auto katze = kran.find("\"ZK 20t\"");
+    ASSERT_NE(katze, std::string::npos);
+    test::writeBytes(krandaten, kran.replace(katze, 8, "\"ZK 10t\""));
+    Person p;
+    p.fensterzurückgeben(true);
+    öffnen(p, {0});
+    auto* feld = gezeigt<QLineEdit>("Basisdatenwert(0)");
+    ASSERT_NE(feld, nullptr);
+    struct Schritt {
+        const char* eingabe;
+        std::vector<int16_t> meldungen;
+    };
+    for (const Schritt& s :
+         {Schritt{"100", {69}}, Schritt{"98.1", {}}, Schritt{"98", {28}}, Schritt{"99", {}}}) {
+        p.vergessen();
+        ASSERT_TRUE(personeingeben(p, feld, s.eingabe));
+        p.abwarten();
+        std::vector<std::string> erwartet;
+        for (int16_t m : s.meldungen) erwartet.push_back(common::messagetextlesen(m));
+        EXPECT_EQ(p.meldungen(), erwartet) << s.eingabe;
+        EXPECT_EQ(feld->text().toStdString(), s.eingabe);
+    }
+}
+
 // Three base values beyond their limits in turn, then Accept by a click and from the keyboard.
 TEST_F(DuoFolgenUnterX, ThreeBaseValuesBeyondTheirRangesThenAccept) {
     project::test::folgeprüfen(haupt, inst.projekt(), {0},

@@ -171,7 +171,8 @@ TEST(Katzradanteile, EquivalentPayloadAndLoadHandlingDevice) {
     const Katzradeingaben e = radlastfall(1, 0);
     const Radlastteile r = katzradlastteile(e, 0);
     const Radanteile a = katzradanteile(e.katzen[0], r, 60);
-    const double h = (5 + 60) / 105.0;
+    // Qe in kN against the weights of 500 kg and 10500 kg: (4.905 + 60) / 103.005.
+    const double h = (500 * 9.81 / 1000 + 60) / (10500 * 9.81 / 1000);
     EXPECT_NEAR(a[1][1], 10, 1e-6);
     EXPECT_NEAR(a[1][2], h * 20 * 0.95, 1e-5);
     EXPECT_NEAR(a[2][4], h * r.teile[2][4] * 0.95, 1e-5);
@@ -247,10 +248,13 @@ TEST(Katzradpass, RailContactsFollowTheTrolley) {
     }
 }
 
-TEST(Katzradergebnis, OneTrolleyStandingStillByHand) {
-    // No shift under acceleration (L7 = L9 = 0): loaded 10 + 0.95·20 = 29, empty 10, the
-    // largest wheel load 30. 100 000 cycles, one cycle of 100 %.
-    Katzradeingaben e = einekatze(10000, 100, 1);
+namespace {
+
+// One trolley of 10000 kg without shift under acceleration (L7 = L9 = 0), wheel loads 10 and
+// 20, the largest 30; 100 000 cycles, one cycle of 100 % over two wheel revolutions loaded
+// (three contacts) and no return travel.
+Katzradeingaben stillstehend(float tragfähigkeit, float kQ) {
+    Katzradeingaben e = einekatze(10000, tragfähigkeit, kQ);
     e.span = 10100;  // 100 mm a rail point
     e.arbeitsspiele = 100;
     e.prozent = true;
@@ -268,9 +272,16 @@ TEST(Katzradergebnis, OneTrolleyStandingStillByHand) {
         k.R[w][2] = 20;
     }
     const double umfang = 200 * 3.141592;
-    // Two revolutions loaded (three contacts), no return travel.
     e.fahrten[0] = {
         {5000, static_cast<float>(5000 + 2 * umfang), static_cast<float>(5000 + 2 * umfang), 100}};
+    return e;
+}
+
+}  // namespace
+
+TEST(Katzradergebnis, OneTrolleyStandingStillByHand) {
+    // Loaded 10 + 0.95·20 = 29, empty 10.
+    Katzradeingaben e = stillstehend(100, 1);
     const Katzradergebnis x = rechnekatzrad(e);
     const double rad = (3 * p103(29) + p103(10)) / p103(30);
     EXPECT_NEAR(x.sc[0], 100 * 1000 * rad / 6.4e6, 1e-4 * x.sc[0]);
@@ -288,6 +299,34 @@ TEST(Katzradergebnis, OneTrolleyStandingStillByHand) {
     // A count of 0 read back counts as 1.
     e.ADKrRad3 = 0;
     EXPECT_EQ(rechnekatzrad(e).sc[0], x.sc[0]);
+}
+
+// The load levels are kN: a collective of one level at the payload's weight (10000 kg:
+// 98.1 kN, every cycle at full load) loads the wheels as kQ = 1 does, 10 + 0.95·20 = 29 of 30
+// loaded and 10 + 20·300/10300 = 10.58 on the empty return (katzlam 300 kg), sc =
+// 10^5 · (3·29^(10/3) + 10.58^(10/3)) / 30^(10/3) / 6.4·10^6 = 0.04235. The levels' kN taken
+// against the masses / 100 gave (3 + 98.1) / 103 = 0.982 of the payload part and 0.0407, 4 %
+// low.
+TEST(Katzradergebnis, ACollectiveAtThePayloadsWeightLoadsAsKQOne) {
+    struct Fall {
+        const char* name;
+        float tragfähigkeit, kQ;
+        torvel::project::Kollektivstufen kollektiv;
+    };
+    const Fall fälle[] = {
+        {"kQ", 100, 1, {}},
+        {"one level", 98.1f, 0.5f, {{98.1f, 100}}},
+        {"two levels", 98.1f, 0.5f, {{120, 30}, {98.1f, 70}}},
+    };
+    const double rad = (3 * p103(29) + p103(10 + 20.0 * 300 / 10300)) / p103(30);
+    for (const Fall& f : fälle) {
+        Katzradeingaben e = stillstehend(f.tragfähigkeit, f.kQ);
+        e.kollektiv = f.kollektiv;
+        e.katzen[0].katzlam = 300;
+        const Katzradergebnis x = rechnekatzrad(e);
+        EXPECT_NEAR(x.sc[0], 100 * 1000 * rad / 6.4e6, 1e-4 * x.sc[0]) << f.name;
+        EXPECT_EQ(torvel::rules::scklassentext(x.sc[0]), "Sc3") << f.name;
+    }
 }
 
 TEST(Katzradergebnis, NoPassGivesTheLowerBoundAndNoRail) {

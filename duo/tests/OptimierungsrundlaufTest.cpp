@@ -17,11 +17,13 @@
 #include <sstream>
 #include <vector>
 
+#include "common/Systemformat.h"
 #include "common/Testansicht.h"
 #include "common/tests/Pdfdruck.h"
 #include "duo/pages/Ermuedungsseite.h"
 #include "duo/pages/Optimierungsseite.h"
 #include "duo/pages/Querschnittsseite.h"
+#include "duo/pages/Radschienenfenster.h"
 #include "duo/pages/Raederseite.h"
 #include "duo/pages/ZProjekt.h"
 #include "duo/report/Berichtsfenster.h"
@@ -471,47 +473,59 @@ TEST_P(Rundlaufbericht, ReportAfterATakeOverProvesWithTheSmOfTheGirderTakenOver)
     EXPECT_NEAR(ΔσRd, Δσc / γMf / std::cbrt(seite.SmWert[1]->text().toDouble()), 0.006);
 }
 
-// Taken over and printed at once, the wheel page not visited: the fatigue chapter proves the
-// crane wheels and their rail with the sc that the wheel page computes for the crane with the
-// girder taken over (the wheel loads carry its weight), not with those stored for the girder
-// before (0.99721 and 0.08689 in the sample's KranradSmc). The page's "Räder" computes them
-// when it opens; its rows of the trolleys keep what was stored.
-TEST_P(Rundlaufbericht, ReportAfterATakeOverProvesTheCraneWheelsWithTheScOfTheGirderTakenOver) {
-    const std::string vorher = bytesOf(inst.projekt() / "KranradSmc");
+// The take-over computes the crane wheels' and their rail's sc for the girder taken over (the
+// wheel loads carry its weight) into KranradSmc at once, not leaving those stored for the girder
+// before (0.99721 and 0.08689 in the sample's file); the trolleys' rows and the scaling inputs
+// stay. A person who then goes through the wheel pages meets those values on "Räder", which
+// leaves the file as the take-over wrote it, and the report proves the wheels with them.
+TEST_P(Rundlaufbericht, TheTakeOverGivesTheWheelPagesAndTheReportTheScOfTheGirderTakenOver) {
+    const auto zeilen = [](const std::string& datei) {
+        std::vector<std::string> z;
+        std::istringstream ein(datei);
+        for (std::string zeile; std::getline(ein, zeile);)
+            z.push_back(zeile.substr(0, zeile.find('\r')));
+        return z;
+    };
+    const std::vector<std::string> alt = zeilen(bytesOf(inst.projekt() / "KranradSmc"));
     übernehmen();
     ASSERT_FALSE(HasFatalFailure());
-    // The take-over itself leaves the wheel values alone.
-    EXPECT_EQ(bytesOf(inst.projekt() / "KranradSmc"), vorher);
+    const std::string geschrieben = bytesOf(inst.projekt() / "KranradSmc");
+    const std::vector<std::string> neu = zeilen(geschrieben);
+    ASSERT_EQ(alt.size(), 19u);
+    ASSERT_EQ(neu.size(), 19u);
+    EXPECT_EQ(alt[2], "0.99721");
+    EXPECT_EQ(alt[4], "0.08689");
+    EXPECT_NE(neu[2], alt[2]);
+    EXPECT_NE(neu[4], alt[4]);
+    EXPECT_EQ(neu[1], common::heute());
+    EXPECT_EQ(std::vector<std::string>(neu.begin() + 8, neu.end()),
+              std::vector<std::string>(alt.begin() + 8, alt.end()));
+
+    // The crane-wheel and trolley-wheel pages accepted as they open, then "Räder".
+    for (int16_t seite : {12, 13}) {
+        taste(1)->click();
+        taste(seite)->click();
+        ASSERT_TRUE(f->Form4()) << seite;
+        f->Form4()->Übernehmen->click();
+        keinfehler();
+    }
+    EXPECT_EQ(bytesOf(inst.projekt() / "KranradSmc"), geschrieben);
+    taste(4)->click();
+    taste(41)->click();
+    const Raederseite& räder = f->räderseite();
+    ASSERT_TRUE(räder.SmWert[4]->isVisible());
+    EXPECT_EQ(räder.SmWert[4]->text().toStdString(), neu[2]);
+    EXPECT_EQ(räder.SmWert[5]->text().toStdString(), neu[4]);
+    EXPECT_EQ(bytesOf(inst.projekt() / "KranradSmc"), geschrieben);
+
     const std::string t = drucken();
-    Form1* bericht = f->Form1();
-    ASSERT_TRUE(bericht);
     std::smatch rad, schiene;
     ASSERT_TRUE(std::regex_search(t, rad, std::regex("\\nKranräder +sc = +([\\d.]+)")));
     ASSERT_TRUE(std::regex_search(rad.suffix().first, t.end(), schiene,
                                   std::regex("\\nSchiene +sc = +([\\d.]+)")));
-    // The report run wrote rows 4 to 6 anew and kept the trolleys' rows and the scaling inputs.
-    const auto zeilen = [](const std::string& datei) {
-        std::vector<std::string> z;
-        std::istringstream ein(datei);
-        for (std::string zeile; std::getline(ein, zeile);) z.push_back(zeile);
-        return z;
-    };
-    const std::vector<std::string> alt = zeilen(vorher),
-                                   neu = zeilen(bytesOf(inst.projekt() / "KranradSmc"));
-    ASSERT_EQ(alt.size(), 19u);
-    ASSERT_EQ(neu.size(), 19u);
-    EXPECT_EQ(std::vector<std::string>(neu.begin() + 8, neu.end()),
-              std::vector<std::string>(alt.begin() + 8, alt.end()));
-
-    QPushButton* räder = bericht->findChild<QPushButton*>("tastenreihe(4)");
-    ASSERT_TRUE(räder);
-    räder->click();
-    taste(41)->click();
-    const Raederseite& seite = f->räderseite();
-    ASSERT_TRUE(seite.SmWert[4]->isVisible());
-    EXPECT_NEAR(std::stod(rad[1]), seite.SmWert[4]->text().toDouble(), 5e-6);
-    EXPECT_NEAR(std::stod(schiene[1]), seite.SmWert[5]->text().toDouble(), 5e-6);
-    EXPECT_NE(rad[1], "0.99721");
+    EXPECT_EQ(rad[1], neu[2]);
+    EXPECT_EQ(schiene[1], neu[4]);
+    EXPECT_EQ(bytesOf(inst.projekt() / "KranradSmc"), geschrieben);
 }
 
 // However often the optimiser runs, the fatigue page lists each weld once.

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <string>
 #include <tuple>
 
+#include "common/Systemformat.h"
 #include "duo/files/Stabdateien.h"
 #include "duo/pages/Krandatenseite.h"
 #include "duo/pages/Optimierungsseite.h"
@@ -223,7 +225,7 @@ void ermüdungleerfolge(ZProjekt& haupt, const std::filesystem::path& projekt, c
 // Wheels: the crane rail's and the trolley rail's sc, then the first trolley's.
 TEST_F(DuoFolgenUnterX, WheelsTwoScEmptiedOneRefused) {
     ermüdungleerfolge(haupt, inst.projekt(), {4, 41}, {"SmWert(5)", "SmWert(7)"},
-                      {"SmWert(8)", "abc"}, {"Schiene", "KSchiene"});
+                      {"SmWert(8)", "abc"}, {"Kranschiene", "Katzschiene"});
 }
 
 // Structure: sm of "Mitte" and "Schienenlast", then "Kopf".
@@ -601,6 +603,67 @@ INSTANTIATE_TEST_SUITE_P(Proben, DuoPersonUnterX,
                                            Projekttab{"Zweiträger Rollen", "Rollen", {1, 12}},
                                            Projekttab{"Zweiträger Rollen", "Rollen", {4, 41}}),
                          [](const auto& info) { return projekttabname(info.param); });
+
+// The texts of a list's entries.
+std::vector<std::string> einträge(const QComboBox* liste) {
+    std::vector<std::string> t;
+    for (int i = 0; i < liste->count(); ++i) t.push_back(liste->itemText(i).toStdString());
+    return t;
+}
+
+// The crane-wheel page's material: a Kranrad that names a cast iron under the kind "Stahl"
+// opens with "Gusseisen" and the cast iron chosen; each kind's list holds its own grades only;
+// a steel chosen after a click on "Stahl" is written with the kind 0 and its place in the
+// whole wheel-material file, as the page wrote it before the lists were split.
+TEST_F(DuoFolgenUnterX, TheWheelGradeDecidesTheMaterialKind) {
+    if (!Person::verfügbar()) GTEST_SKIP() << "needs a real X server";
+    const std::filesystem::path kranrad = inst.projekt() / "Kranrad";
+    const std::string beispiel = test::bytesOf(kranrad);
+    // Lines 8 (wheel hardness), 14 (kind), 15 (place in the file) and 17 (grade).
+    const auto mit = [&beispiel](const std::string& härte, const std::string& art,
+                                 const std::string& platz, const std::string& sorte) {
+        std::vector<std::string> z;
+        for (std::size_t a = 0, e; (e = beispiel.find("\r\n", a)) != std::string::npos; a = e + 2)
+            z.push_back(beispiel.substr(a, e - a));
+        z.at(7) = härte;
+        z.at(13) = art;
+        z.at(14) = platz;
+        z.at(16) = sorte;
+        std::string text;
+        for (const std::string& zeile : z) text += zeile + "\r\n";
+        return text;
+    };
+    test::writeBytes(kranrad, mit("220", "0", "0", "EN-GJS-600-3 Gusseisen"));
+    Person p;
+    öffnen(p, {1, 12});
+    auto* stahl = gezeigt<QRadioButton>("WstOption(0)");
+    auto* guss = gezeigt<QRadioButton>("WstOption(1)");
+    auto* liste = gezeigt<QComboBox>("QuMatCombo(0)");
+    ASSERT_TRUE(stahl && guss && liste);
+    EXPECT_TRUE(guss->isChecked());
+    EXPECT_EQ(liste->currentText().toStdString(), "EN-GJS-600-3 Gusseisen");
+    EXPECT_EQ(einträge(liste),
+              (std::vector<std::string>{"EN-GJS-600-3 Gusseisen", "EN-GJS-700-2 Gusseisen"}));
+    EXPECT_EQ(box("Abmessung(6)")->text().toStdString(), "220");
+
+    // On the option's circle: a click beyond its caption's end misses the option.
+    p.klicken(stahl, {8, stahl->height() / 2});
+    EXPECT_TRUE(stahl->isChecked());
+    EXPECT_EQ(einträge(liste),
+              (std::vector<std::string>{"C45E 1.1191 vergütet", "42CrMo4 1.7225 vergütet",
+                                        "33NiCrMoV14-5 vergütet"}));
+    EXPECT_EQ(liste->currentIndex(), -1);
+    ASSERT_TRUE(p.wählen(liste, 1));
+    EXPECT_EQ(box("Abmessung(6)")->text().toStdString(), "300");
+    p.vergessen();
+    p.klicken(project::test::übernahmetaste(haupt));
+    p.abwarten();
+    EXPECT_EQ(p.meldungen(), std::vector<std::string>{});
+    std::string erwartet = mit("300", "0", "3", "42CrMo4 1.7225 vergütet");
+    const auto datum = erwartet.find("\r\n") + 2;
+    erwartet.replace(datum, erwartet.find("\r\n", datum) - datum, common::heute());
+    EXPECT_EQ(test::bytesOf(kranrad), erwartet);
+}
 
 // The pages with number boxes and cells, a refused box and a refused cell by turns: the crane
 // data, girder 1's connection of the double-girder crane, of the suspension crane (one box, one

@@ -412,7 +412,7 @@ TEST_F(Raederseite_, AcceptNamesEveryEmptiedShownRowAndKeepsTheHiddenRows) {
     for (int i : {5, 6, 8, 9, 10}) s().SmWert[i]->clear();
     inst.dialoge.clear();
     press(fenster->Übernehmen);
-    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(15) + " Schiene, Katze T1"});
+    EXPECT_EQ(inst.dialoge.texts(), std::vector<std::string>{T(15) + " Kranschiene, Katze T1"});
     EXPECT_EQ(bytesOf(datei), vorher);
     EXPECT_TRUE(s().SmWert[5]->hasFocus());
 

@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 
+#include "core/Gewichtskraft.h"
 #include "project/files/KranradSmc.h"
 
 namespace torvel::project {
@@ -56,6 +57,17 @@ void gruppenlast(const std::array<float, 3>& lastwert, const Kollektivstufen& ko
     for (int t : gruppe) äq[t][k] = S * teile(lastwert[t], summe);
 }
 
+double kQwurzel(float kQ) { return std::cbrt(std::max(0.0, static_cast<double>(kQ))); }
+
+// A lone trolley that lifts the capacity (within 1 %), or one without a collective, takes the
+// kQ value of its payload P = lastwert / 100.
+bool auskQ(int anzahlkatzen, float lastwert0, float tragfähigkeit,
+           const Kollektivstufen& kollektiv) {
+    if (anzahlkatzen != 1) return false;
+    const float abstand = std::fabs(static_cast<float>(lastwert0 / 100) - tragfähigkeit);
+    return abstand <= static_cast<float>(0.01f * tragfähigkeit) || kollektiv.empty();
+}
+
 }  // namespace
 
 Äquivalenttabelle katzlastäquivalent(int anzahlkatzen, const std::array<float, 3>& lastwert,
@@ -64,9 +76,8 @@ void gruppenlast(const std::array<float, 3>& lastwert, const Kollektivstufen& ko
     Äquivalenttabelle äq{};
     const auto P = [&lastwert](int t) { return static_cast<float>(lastwert[t] / 100); };
     if (anzahlkatzen == 1) {
-        äq[0][0] = static_cast<float>(std::cbrt(std::max(0.0, static_cast<double>(kQ))) * P(0));
-        const float abstand = std::fabs(P(0) - tragfähigkeit);
-        if (abstand <= static_cast<float>(0.01f * tragfähigkeit) || kollektiv.empty()) return äq;
+        äq[0][0] = static_cast<float>(kQwurzel(kQ) * P(0));
+        if (auskQ(anzahlkatzen, lastwert[0], tragfähigkeit, kollektiv)) return äq;
     }
     for (int t = 0; t < anzahlkatzen && t < 3; ++t) {
         const float Pt = P(t);
@@ -102,10 +113,21 @@ std::array<float, 6> arbeitsspielsumme(int anzahlkatzen, const Fahrtlisten& fahr
     return summe;
 }
 
+Äquivalenttabelle katzradlastäquivalent(int anzahlkatzen, const std::array<float, 3>& lastwert,
+                                        float kQ, float tragfähigkeit,
+                                        const Kollektivstufen& kollektiv) {
+    Äquivalenttabelle äq = katzlastäquivalent(anzahlkatzen, lastwert, kQ, tragfähigkeit, kollektiv);
+    if (auskQ(anzahlkatzen, lastwert[0], tragfähigkeit, kollektiv))
+        äq[0][0] = static_cast<float>(kQwurzel(kQ) * core::kNAusKg(lastwert[0]));
+    return äq;
+}
+
 Radanteile katzradanteile(float katzlam, float lastwert, const Radlastteile& r, float Qe) {
     Radanteile a{};
     const float gesamt = lastwert + katzlam;
-    const float h = teile(katzlam / 100 + Qe, gesamt / 100);
+    // The share of the full hoisted weight that the equivalent payload and the load-handling
+    // device make, both in kN.
+    const float h = teile(core::kNAusKg(katzlam) + Qe, core::kNAusKg(gesamt));
     const float lam = teile(katzlam, gesamt);
     for (int w = 1; w <= 4; ++w) {
         const auto& p = r.teile[w];

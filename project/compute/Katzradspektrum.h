@@ -50,8 +50,16 @@ struct Radlastteile {
     float radfaktor = 1;
 };
 
-// Per wheel for one class: 1 to 4 as above with the equivalent payload Qe, 5 and 6 the
-// load-handling device alone.
+// The equivalent payloads [kN] the trolley-wheel shares take: the table above, whose cube means
+// of the load levels are kN already, with a lone trolley's kQ value formed from its payload's
+// weight instead of lastwert / 100.
+Äquivalenttabelle katzradlastäquivalent(int anzahlkatzen, const std::array<float, 3>& lastwert,
+                                        float kQ, float tragfähigkeit,
+                                        const Kollektivstufen& kollektiv);
+
+// Per wheel for one class: 1 to 4 as above with the equivalent payload Qe [kN] scaling the
+// payload parts by (katzlam + Qe) / (lastwert + katzlam), masses taken by their weight; 5 and
+// 6 the load-handling device alone.
 using Radanteile = std::array<std::array<float, 7>, 5>;
 Radanteile katzradanteile(float katzlam, float lastwert, const Radlastteile& r, float Qe);
 

@@ -7,10 +7,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
+#include <algorithm>
 
+#include "common/Druckausgabe.h"
 #include "common/Eingabe.h"
 #include "common/Fragefenster.h"
-#include "common/Druckausgabe.h"
 #include "common/Programmumgebung.h"
 #include "common/Systemformat.h"
 #include "core/Zahltext.h"
@@ -460,8 +461,7 @@ void Radfenster::kranradkopfzeigen(const Kranradkopf& d, bool mitBreite) {
     for (int i = 0; i < 6; ++i) setzen(2 + i, *werte[i]);
     klassenzeigen(DCombo, d.toleranzklasse, d.lagerung, d.radtoleranz);
     optionsetzen(Option2[d.oberfläche], true);
-    optionwählen(WstOption[d.radwerkstoffart], [this, &d] { WstOption_Click(d.radwerkstoffart); });
-    listewählen(QuMatCombo[0], d.radwerkstoffindex, d.radwerkstoff);
+    werkstoffzeigen(0, d.radwerkstoffart, 0, d.radwerkstoffindex, d.radwerkstoff);
     listewählen(QuMatCombo[1], d.schienenwerkstoffindex, d.schienenwerkstoff);
     // The stored hardness values win over those of the lists.
     setzen(6, d.hbwRad);
@@ -481,7 +481,7 @@ void Radfenster::kranradkopfnehmen(Kranradkopf& d) const {
     d.oberfläche = Option2[1]->isChecked() ? 1 : 0;
     for (int a = 0; a < 3; ++a)
         if (WstOption[a]->isChecked()) d.radwerkstoffart = static_cast<int16_t>(a);
-    d.radwerkstoffindex = static_cast<int16_t>(QuMatCombo[0]->currentIndex());
+    d.radwerkstoffindex = werkstoffindex(0, d.radwerkstoffart);
     d.schienenwerkstoffindex = static_cast<int16_t>(QuMatCombo[1]->currentIndex());
     d.radwerkstoff = st(QuMatCombo[0]->currentText());
     d.schienenwerkstoff = st(QuMatCombo[1]->currentText());
@@ -492,9 +492,7 @@ void Radfenster::katzradsatzzeigen(int k, const Katzradsatz& s) {
     setzen(23 + 10 * k, s.w);
     setzen(24 + 10 * k, s.bb);
     setzen(25 + 10 * k, s.r3wrk);
-    const int o = 6 + 3 * k + s.werkstoffart;
-    optionwählen(WstOption[o], [this, o] { WstOption_Click(o); });
-    listewählen(QuMatCombo[4 + k], s.werkstoffindex, s.werkstoff);
+    werkstoffzeigen(6 + 3 * k, s.werkstoffart, 4 + k, s.werkstoffindex, s.werkstoff);
     setzen(layout.listen[4 + k].feld, s.hbw);
 }
 
@@ -504,7 +502,7 @@ void Radfenster::katzradsatznehmen(int k, Katzradsatz& s) const {
     s.r3wrk = text(25 + 10 * k);
     for (int a = 0; a < 3; ++a)
         if (WstOption[6 + 3 * k + a]->isChecked()) s.werkstoffart = static_cast<int16_t>(a);
-    s.werkstoffindex = static_cast<int16_t>(QuMatCombo[4 + k]->currentIndex());
+    s.werkstoffindex = werkstoffindex(4 + k, s.werkstoffart);
     s.werkstoff = st(QuMatCombo[4 + k]->currentText());
     s.hbw = text(layout.listen[4 + k].feld);
 }
@@ -546,10 +544,35 @@ void Radfenster::gleichnamig(int k, const std::function<void(int)>& weiter) {
         if (st(LabelKatzname[j]->text()) == name) weiter(j);
 }
 
+void Radfenster::werkstoffzeigen(int erste, int art, int liste, int16_t index,
+                                 const std::string& text) {
+    art = std::clamp(art, 0, 2);
+    if (art == 2) {
+        optionwählen(WstOption[erste + 2], [this, erste] { WstOption_Click(erste + 2); });
+        return listewählen(QuMatCombo[liste], index, text);
+    }
+    const auto w = radwerkstoff(text, index, pathdbmaterial, pathtext);
+    if (w) art = w->gusseisen ? 1 : 0;
+    const int o = erste + art;
+    optionwählen(WstOption[o], [this, o] { WstOption_Click(o); });
+    QComboBox* c = QuMatCombo[liste];
+    c->setCurrentIndex(w ? c->findText(qs(w->text)) : -1);
+}
+
+int16_t Radfenster::werkstoffindex(int liste, int art) const {
+    const QComboBox* c = QuMatCombo[liste];
+    if (art == 2 || c->currentIndex() < 0) return static_cast<int16_t>(c->currentIndex());
+    const auto w = radwerkstoff(st(c->currentText()), -1, pathdbmaterial, pathtext);
+    return w ? w->index : static_cast<int16_t>(-1);
+}
+
 void Radfenster::WstOption_Click(int i) {
     if (noentry || i > 14) return;
     const int art = i % 3;
-    const int quelle = art == 2 ? 2 : 0;
+    // Each kind's list holds its own grades only: steel, cast iron, hardened steel.
+    const auto quelle = static_cast<int>(art == 2   ? Werkstoffquelle::stahlhart
+                                         : art == 1 ? Werkstoffquelle::gusseisen
+                                                    : Werkstoffquelle::rad);
     // Groups: crane wheel (list 0), guide rollers (list 2), trolley sets (lists 4 to 6).
     const int liste = i <= 2 ? 0 : i <= 5 ? 2 : 4 + (i - 6) / 3;
     listefüllen(liste, quelle);

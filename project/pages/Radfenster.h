@@ -147,8 +147,15 @@ class Radfenster : public platform::Form, public common::Fragefenster, public co
     void zeige(int i, bool sichtbar);
     // The bearing list (group 4000 of the combo file).
     void combo4000(QComboBox* c);
-    // quelle: 0 wheel materials, 1 rail materials, 2 steel grades.
+    // quelle: 0 wheel materials but cast irons, 1 rail materials, 2 steel grades, 3 cast irons.
     void listefüllen(int liste, int quelle);
+    // A stored material kind and grade set back into the options from erste on and list liste:
+    // a wheel grade decides the kind (steel or cast iron), the option follows and fills the
+    // list, which then holds the grade.
+    void werkstoffzeigen(int erste, int art, int liste, int16_t index, const std::string& text);
+    // The position the file keeps for the grade chosen in list liste of kind art: a wheel grade
+    // counts in the whole wheel-material file, as the list held it before it was split by kind.
+    int16_t werkstoffindex(int liste, int art) const;
     // The later trolley sets of the same name as set k.
     void gleichnamig(int k, const std::function<void(int)>& weiter);
     void seitefertig(int16_t tastenindex);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "wheelrail/Werkstofflisten.h"
 
@@ -31,9 +32,9 @@ std::filesystem::path werkstofflistefüllen(QComboBox* c, Werkstoffquelle quelle
                                            const std::filesystem::path& pathdbmaterial,
                                            const std::filesystem::path& pathtext) {
     wheelrail::Werkstoffliste l;
-    if (quelle == Werkstoffquelle::rad)
-        l = wheelrail::leseHärteliste(pathdbmaterial / "RadWstdaten",
-                                      pathtext / "RadWstgrunddaten");
+    if (quelle == Werkstoffquelle::rad || quelle == Werkstoffquelle::gusseisen)
+        l = wheelrail::leseRadliste(pathdbmaterial / "RadWstdaten", pathtext / "RadWstgrunddaten",
+                                    quelle == Werkstoffquelle::gusseisen);
     else if (quelle == Werkstoffquelle::schiene)
         l = wheelrail::leseHärteliste(pathdbmaterial / "SchienenWstdaten",
                                       pathtext / "SchienenWstgrunddaten");
@@ -45,6 +46,18 @@ std::filesystem::path werkstofflistefüllen(QComboBox* c, Werkstoffquelle quelle
     for (const auto& e : l.einträge) c->addItem(QString::fromStdString(e.text), e.hbw);
     c->setCurrentIndex(-1);
     return l.fehlt;
+}
+
+std::optional<Radwerkstoff> radwerkstoff(const std::string& text, int16_t index,
+                                         const std::filesystem::path& pathdbmaterial,
+                                         const std::filesystem::path& pathtext) {
+    const auto l =
+        wheelrail::leseHärteliste(pathdbmaterial / "RadWstdaten", pathtext / "RadWstgrunddaten");
+    const auto& e = l.einträge;
+    auto z = std::find_if(e.begin(), e.end(), [&text](const auto& w) { return w.text == text; });
+    if (z == e.end() && index >= 0 && index < static_cast<int>(e.size())) z = e.begin() + index;
+    if (z == e.end()) return std::nullopt;
+    return Radwerkstoff{z->text, static_cast<int16_t>(z - e.begin()), z->gusseisen};
 }
 
 void listewählen(QComboBox* c, int16_t index, const std::string& text) {

@@ -87,8 +87,9 @@ void Raederseite::zeilefinden(int i) {
 std::string Raederseite::zeilenname(int i) const {
     static constexpr const char* beschriftungen[] = {"Label12", "Label13", "Label14", "Label7"};
     if (i <= 7) return st(f_.control<QLabel>(beschriftungen[i - 4])->text());
-    // The trolley rows are numbered when the page shows them.
-    return st(LabelKR[i]->text()) + std::to_string(i - 7);
+    // The trolley rows are numbered when the page first shows them.
+    const std::string text = st(LabelKR[i]->text()), nummer = std::to_string(i - 7);
+    return text.ends_with(nummer) ? text : text + nummer;
 }
 
 void Raederseite::ereignisseverbinden() {
@@ -268,6 +269,8 @@ bool Raederseite::übernehmen() {
         färben(abgewiesen, Eingabefarbe::gelb);
         return false;
     }
+    // The rows named by the captions the page shows, not those it was built with.
+    for (int i = 4; i <= 10; ++i) eingaben_.benennen(SmWert[i], zeilenname(i));
     if (!Tragwerksseite::smvollständig(eingaben_)) return false;
     if (!kranradsmcschreiben()) return false;
     Frame_Kranradermüdung->hide();

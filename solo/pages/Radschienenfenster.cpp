@@ -197,8 +197,7 @@ bool Form4::kranradrücklesen(const std::string& ktname) {
         hänge ? project::zeichneFRHK(1) : project::zeichneFRLinie();
     }
     for (int i = 0; i < 8; ++i) setzen(8 + i, f.mass[i]);
-    optionwählen(WstOption[f.werkstoffart], [this, &f] { WstOption_Click(f.werkstoffart); });
-    project::listewählen(QuMatCombo[2], f.werkstoffindex, f.werkstoff);
+    werkstoffzeigen(3, f.werkstoffart - 3, 2, f.werkstoffindex, f.werkstoff);
     setzen(8, f.mass[0]);
     Frame_Führungsrollen->show();
     change = false;
@@ -406,7 +405,7 @@ bool Form4::kranradschreiben() {
         for (int i = 0; i < 8; ++i) f.mass[i] = text(8 + i);
         for (int a = 3; a < 6; ++a)
             if (WstOption[a]->isChecked()) f.werkstoffart = static_cast<int16_t>(a);
-        f.werkstoffindex = static_cast<int16_t>(QuMatCombo[2]->currentIndex());
+        f.werkstoffindex = werkstoffindex(2, f.werkstoffart - 3);
         f.werkstoff = st(QuMatCombo[2]->currentText());
         d.führung = f;
     }

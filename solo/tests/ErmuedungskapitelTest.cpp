@@ -124,10 +124,11 @@ TEST(ErmuedungskapitelBericht, SamplesPrintThroughTheReportRun) {
          {"FRd,f ="},
          true,
          {"1 1050 10550 1050 40"}},
+        // The sample: its trolleys' limits at the sc 0.56978 and 0.45423 of its stored file.
         {"sample",
          {"sm = 0.05621", "sm = 0.41630", "sm = 0.09994", "Laufbahn Untergurt, Katzrad",
           "75.39 < 82.68", "Kopfträger 1: Vorhandene", "130.34 < 149.90", "23.2935 < 67.4567"},
-         {"FSd,f = 88.514 < 106.786", "FSd,f = 22.311 < 35.489", "FSd,f = 22.4 < 40.083"},
+         {"FSd,f = 88.514 < 106.786", "FSd,f = 22.311 < 34.89", "FSd,f = 22.4 < 39.401"},
          false,
          {"1 1500 12000 1500 60", "1+2 2675 13175 2675 20"}},
     };

@@ -108,7 +108,7 @@ TEST(Katzradlauf, SampleTrolleyWheelAndRailScByHand) {
     const double p103 = 10.0 / 3;
     const double mT = 1100, mLAM = 80, Q = 10000, eT = 450, eQ = 160, aK = 0.2;
     const double R[3][4] = {{}, {0, 3.447125, 39.8286, 23.3478}, {0, 1.948375, 9.6138, 26.0946}};
-    // Equivalent load alone with two trolleys: levels up to Q / 100 = 100 (75 and 30) with
+    // Equivalent load alone with two trolleys: levels up to Q / 100 = 100 (75 and 30 kN) with
     // their shares scaled to 100 %.
     const double Sigma = 100.0 / (30 + 50);
     const double M =
@@ -129,7 +129,9 @@ TEST(Katzradlauf, SampleTrolleyWheelAndRailScByHand) {
     double Fmax = 0;
     for (int u = 1; u <= 4; ++u)
         Fmax = std::max(Fmax, std::abs((U[u][4] + U[u][3]) * aK) + U[u][2] + U[u][1]);
-    const double faktor = (mLAM / 100 + M) / ((mLAM + Q) / 100) * 0.95, lambda = mLAM / (mLAM + Q);
+    // The equivalent load in kN against the masses' weight.
+    const double faktor = (mLAM * 9.81 / 1000 + M) / ((mLAM + Q) * 9.81 / 1000) * 0.95,
+                 lambda = mLAM / (mLAM + Q);
     // Crane acceleration 3.33 s outlasts both trips (2.9 s and 2 s): phase +1 loaded, -1 empty.
     double F[5] = {}, Fr[5] = {};
     for (int u = 1; u <= 4; ++u) {
@@ -149,22 +151,22 @@ TEST(Katzradlauf, SampleTrolleyWheelAndRailScByHand) {
     for (int u = 1; u <= 4; ++u)
         schiene = std::max(schiene, 2 * (std::pow(F[u], p103) + std::pow(Fr[u], p103)) /
                                         std::pow(Fmax, p103) * nu);
-    ASSERT_GT(sc, 0.016);
-    ASSERT_LE(sc, 0.032);
+    ASSERT_GT(sc, 0.032);
+    ASSERT_LE(sc, 0.063);
     EXPECT_NEAR(std::stof(seite.SmWert[8]), sc, sc * 1e-3);
-    EXPECT_EQ(seite.SCombo[8], "Sc2");
+    EXPECT_EQ(seite.SCombo[8], "Sc3");
     EXPECT_EQ(seite.SmWert[9], "0.008");  // no trip: the lower limit
     EXPECT_EQ(seite.SCombo[9], "Sc0");
-    ASSERT_GT(schiene, 0.016);
-    ASSERT_LE(schiene, 0.032);
+    ASSERT_GT(schiene, 0.032);
+    ASSERT_LE(schiene, 0.063);
     EXPECT_NEAR(std::stof(seite.SmWert[7]), schiene, schiene * 1e-3);
-    EXPECT_EQ(seite.SCombo[7], "Sc2");
+    EXPECT_EQ(seite.SCombo[7], "Sc3");
 
     // KranradSmc holds what the page shows.
     const project::Radsmclesung g = project::Radsmcrücklesen(p.a.pathakt);
     ASSERT_TRUE(g.ok);
     EXPECT_EQ(project::smctext(g.smc[4]), seite.SmWert[7]);
-    EXPECT_EQ(g.smcklasse[5], "Sc2");
+    EXPECT_EQ(g.smcklasse[5], "Sc3");
 }
 
 // Stored values come first: a stored number of trolley wheels 2 halves the trolley value.

@@ -71,9 +71,10 @@ TEST(Katzradrechnung, WheelLoadPartsAndLargestLoad) {
     EXPECT_NEAR(katzradlastteile(e, 0).teile[1][3], 1.875 / 2, 1e-6);
     e.HW = 0;
     EXPECT_EQ(katzradlastteile(e, 0).teile[1][4], 0);
-    // Shares of one class with the equivalent payload 60.
+    // Shares of one class with the equivalent payload 60 kN, against the weights of 500 kg
+    // and 10500 kg.
     const auto W = project::katzradanteile(500, 10000, r, 60);
-    EXPECT_NEAR(W[1][2], (5 + 60) * 20.0 / 105 * 0.95, 1e-5);
+    EXPECT_NEAR(W[1][2], (4.905 + 60) * 20.0 / 103.005 * 0.95, 1e-5);
     EXPECT_NEAR(W[1][5], 20.0 * 500 / 10500, 1e-6);
     EXPECT_NEAR(W[1][6], 16.40625 * 500 / 10500, 1e-6);
 }
@@ -107,6 +108,22 @@ TEST(Katzradrechnung, BothTripFormsOnOneRevolution) {
     const auto z = rechnekatzradspektrum(e);
     EXPECT_NEAR(z.sc[0], r.sc[0] / 2, 1e-6 * r.sc[0]);
     EXPECT_FLOAT_EQ(z.schiene, r.schiene);
+}
+
+// The load levels are kN: a collective of one level at 0.6 of the payload's weight (98.1 kN)
+// loads the wheels as kQ^(1/3) = 0.6 does, with h = (katzlam + 0.6 · Q) / (Q + katzlam) =
+// 65 / 105; the levels taken against the masses / 100 gave (5 + 58.86) / 105, 1.7 % less.
+TEST(Katzradrechnung, ACollectiveLoadsAsTheKQOfTheSameShare) {
+    Katzradspektrumeingaben e = katze();
+    e.fahrten[0] = {{5000, 5000, 5000, 100}};
+    e.csumme = 1000;
+    const auto kQ = rechnekatzradspektrum(e);
+    e.tragfähigkeit = 98.1f;
+    e.kQ = 0.5f;
+    e.kollektiv = {{58.86f, 100}};
+    const auto stufen = rechnekatzradspektrum(e);
+    EXPECT_NEAR(stufen.sc[0], kQ.sc[0], 1e-5 * kQ.sc[0]);
+    EXPECT_NEAR(stufen.schiene, kQ.schiene, 1e-5 * kQ.schiene);
 }
 
 TEST(Katzradrechnung, FloorOfTheWheelValue) {
@@ -164,11 +181,13 @@ TEST(Katzradrechnung, RailFollowsTheTripAndTheLargestTrolley) {
     }
     z.fahrten[1] = {{5000, 5000, 5000, 100}};
     const auto x = rechnekatzradspektrum(z);
-    // Loaded: 5 + 100·10/100·0.95 = 14.5; return: 5 (no carrying means).
-    const double bins = 2 * (hoch(14.5) + hoch(5));
+    // Loaded: 5 + 100 kN / 98.1 kN (10000 kg) · 10 · 0.95 = 14.68; return: 5 (no carrying
+    // means).
+    const double beladen = 5 + 100 / 98.1 * 10 * 0.95;
+    const double bins = 2 * (hoch(beladen) + hoch(5));
     const double soll = bins / hoch(150) * 100 * 1000 / 6.4e6;
-    EXPECT_NEAR(x.schiene, soll, 1e-6 * soll);
-    EXPECT_NEAR(x.sc[1], std::max(hoch(14.5) + hoch(5), 0.0) / hoch(15) * 100 * 1000 / 6.4e6, 1e-5);
+    EXPECT_NEAR(x.schiene, soll, 1e-5 * soll);
+    EXPECT_NEAR(x.sc[1], (hoch(beladen) + hoch(5)) / hoch(15) * 100 * 1000 / 6.4e6, 1e-5);
 }
 
 TEST(Katzradrechnung, NoInfOrNaNFromZeroInputs) {

@@ -273,8 +273,8 @@ TEST_F(SoloRaederUnterX, StructureAcceptedAtItsDefaultsLeavesTheWheelsWithoutSc)
         p.klicken(haupt.Übernehmen);
         // The rows as the page's list names them.
         EXPECT_EQ(p.meldungen(), std::vector<std::string>{common::messagetextlesen(15) +
-                                                          " Kranrad, Schiene, Führungsrolle, "
-                                                          "KSchiene, Katze T1, Katze T2"});
+                                                          " Kranrad, Kranschiene, Führungsrolle, "
+                                                          "Katzschiene, Katze T1, Katze T2"});
         EXPECT_EQ(smc(), geschrieben);
     }
     inst.übergeben();

@@ -188,7 +188,7 @@ TEST_F(SoloFolgenUnterX, WheelScalingBoxesWithAStressHistory) {
 TEST_F(SoloFolgenUnterX, WheelsTwoScEmptiedOneRefused) {
     std::filesystem::remove(inst.projekt() / "katzwege");
     project::test::leerfolgeprüfen(haupt, inst.projekt(), {4, 41}, {"SmWert(5)", "SmWert(7)"},
-                                   {"SmWert(8)", "abc"}, {"Schiene", "KSchiene"},
+                                   {"SmWert(8)", "abc"}, {"Kranschiene", "Katzschiene"},
                                    common::messagetextlesen(15), stressgeschichtefort(), nullptr,
                                    true);
 }

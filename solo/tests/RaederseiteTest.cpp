@@ -401,9 +401,9 @@ std::unique_ptr<EProjekt> räderöffnen(Soloinstallation& inst) {
 // The rows the sample shows: crane wheels, crane rail, guide rollers, trolley rail, trolleys 1
 // and 2.
 constexpr int beispielzeilen[] = {4, 5, 6, 7, 8, 9};
-// Their names in message 15, as the rows' captions stand.
+// Their names in message 15, as the page labels the rows.
 constexpr const char* beispielzeilennamen =
-    "Kranrad, Schiene, Führungsrolle, KSchiene, Katze T1, Katze T2";
+    "Kranrad, Kranschiene, Führungsrolle, Katzschiene, Katze T1, Katze T2";
 
 // The whole report's text and its failure lines.
 std::pair<std::string, std::vector<std::string>> bericht(Soloinstallation& inst) {

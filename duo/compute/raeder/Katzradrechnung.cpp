@@ -19,12 +19,16 @@ bool ganzzahl(float v, int32_t& ergebnis) {
 
 float teile(float a, float b) { return b != 0 ? a / b : 0; }
 
+std::array<float, 3> lastwerte(const Katzradeingaben& e) {
+    std::array<float, 3> lastwert{};
+    for (int t = 0; t < 3; ++t) lastwert[t] = e.katzen[t].lastwert;
+    return lastwert;
+}
+
 }  // namespace
 
 Äquivalenttabelle katzlastäquivalent(const Katzradeingaben& e) {
-    std::array<float, 3> lastwert{};
-    for (int t = 0; t < 3; ++t) lastwert[t] = e.katzen[t].lastwert;
-    return project::katzlastäquivalent(e.anzahlkatzen, lastwert, e.kQ, e.tragfähigkeit,
+    return project::katzlastäquivalent(e.anzahlkatzen, lastwerte(e), e.kQ, e.tragfähigkeit,
                                        e.kollektiv);
 }
 
@@ -87,7 +91,8 @@ Katzradergebnis rechnekatzrad(const Katzradeingaben& e) {
     Katzradergebnis ergebnis;
     const int anzahl = std::clamp(e.anzahlkatzen, 0, 3);
     const float schienenschritt = e.span / 101;
-    const Äquivalenttabelle äq = katzlastäquivalent(e);
+    const Äquivalenttabelle äq = project::katzradlastäquivalent(e.anzahlkatzen, lastwerte(e), e.kQ,
+                                                                e.tragfähigkeit, e.kollektiv);
     const std::array<float, 6> spiele = arbeitsspielsumme(e);
     Passdaten p;
     p.fahrt = project::fahrkennwerte(e.kranweg, e.vmax, e.acc, e.vmaxka, e.accka);

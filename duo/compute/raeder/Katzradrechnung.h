@@ -59,7 +59,7 @@ std::array<float, 6> arbeitsspielsumme(const Katzradeingaben& e);
 // The wheel-load parts of trolley t on the double-girder crane.
 Radlastteile katzradlastteile(const Katzradeingaben& e, int t);
 
-// The wheel shares of one class with the equivalent payload Qe.
+// The wheel shares of one class with the equivalent payload Qe [kN].
 Radanteile katzradanteile(const Katzradkatze& k, const Radlastteile& r, float Qe);
 
 // The two axles' offsets from a working cycle's coordinate in rail points, for trolley t in

@@ -60,7 +60,7 @@ Katzradspektrumergebnis rechnekatzradspektrum(const Katzradspektrumeingaben& e) 
     const float schienenschritt = e.span / 101;
     std::array<float, 3> Q{};
     for (int t = 0; t < n; ++t) Q[t] = e.katzen[t].Q;
-    const auto äq = project::katzlastäquivalent(n, Q, e.kQ, e.tragfähigkeit, e.kollektiv);
+    const auto äq = project::katzradlastäquivalent(n, Q, e.kQ, e.tragfähigkeit, e.kollektiv);
     const auto spiele = project::arbeitsspielsumme(n, e.fahrten);
     project::Passdaten p;
     p.fahrt = project::fahrkennwerte(e.kranweg0, e.vK, e.aK, e.vT, e.aT);
