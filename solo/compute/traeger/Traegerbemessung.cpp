@@ -8,7 +8,7 @@
 #include "project/compute/Vergleichsgrenzen.h"
 #include "project/files/Girderpfad.h"
 #include "solo/compute/analyse/Analyse.h"
-#include "solo/compute/kopftraeger/Kopftraegerrahmen.h"
+#include "solo/compute/kopftraeger/Kopftraeger.h"
 #include "solo/files/Girder.h"
 #include "statics/Winkelrad.h"
 

@@ -9,8 +9,7 @@
 #include <vector>
 
 #include "core/Krantyp.h"
-#include "solo/compute/analyse/Lastfall.h"
-#include "solo/compute/analyse/Schnittkrafttabelle.h"
+#include "solo/compute/analyse/Analyse.h"
 
 namespace torvel::solo::statik {
 

@@ -696,12 +696,12 @@ TEST_F(Kranbahnlastentest, PlaeneNachKrantypUndFuehrung) {
         float F;
         int16_t richtung, kraftfall;
         int S, HL;
-        double ySrad;  // y of the guide force beside the wheels, 0 without
+        double ySrad;  // y of the guide force in the wheel labels' row, 0 without
     };
     for (const Horizontal& f :
-         {Horizontal{0, 0, 2500, 1, 1, 2, 4, 5}, Horizontal{0, 0, 2500, 2, 2, 2, 0, 29.3},
+         {Horizontal{0, 0, 2500, 1, 1, 2, 4, 1.5}, Horizontal{0, 0, 2500, 2, 2, 2, 0, 32.5},
           Horizontal{0, 1, 2500, 1, 1, 2, 4, 0}, Horizontal{2, 1, 2740, 1, 2, 2, 4, 0},
-          Horizontal{2, 1, 2500, 2, 1, 2, 0, 29.3}, Horizontal{2, 2, 2500, 1, 1, 3, 4, 5},
+          Horizontal{2, 1, 2500, 2, 1, 2, 0, 32.5}, Horizontal{2, 2, 2500, 1, 1, 3, 4, 1.5},
           Horizontal{1, 2, 2740, 2, 1, 2, 0, 0}}) {
         r->clear();
         zeichnehorizontallastenEC(core::einträgerkrantyp(f.krantyp), f.richtung, f.kraftfall,
