@@ -3,8 +3,10 @@
 #include "sectioncalc/Kastenquerschnitt.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -50,13 +52,52 @@ struct Kasten {
 
     // The boxes of the texts printed so far, which the stiffener sizes keep clear of.
     mutable std::vector<Feld> belegt;
+    // The stiffeners' legs and the dimensions' lines and arrows drawn so far (x0, y0, x1, y1),
+    // which no stiffener size or axis letter may run through.
+    mutable std::vector<std::array<float, 4>> striche;
     void beschrifte(float x, float y, const std::string& t) const {
         platziere({{x, y}}, t, belegt);
     }
     void maß(float x, float y, float länge, int16_t code) const {
         common::zeichnemaßwert(x, y, länge, m, code);
         belegt.push_back(common::maßwertfeld(x, y, länge, m, code));
+        // The lines as zeichnemaßwert draws them, each end's arrow as its two strokes.
+        const float d = länge * m;
+        const float dx = code == 1 ? 1 : 0, dy = code == 1 ? 0 : 1;
+        const float x1 = x + d * dx, y1 = y + d * dy;
+        if (code != 1 || d / 2 > 5) {
+            const float lücke = code == 1 ? 5 : 3;
+            striche.push_back({x, y, x + (d / 2 - lücke) * dx, y + (d / 2 - lücke) * dy});
+            striche.push_back({x1, y1, x + (d / 2 + lücke) * dx, y + (d / 2 + lücke) * dy});
+        }
+        for (const auto& [px, py, r] : {std::tuple{x, y, 1.0f}, std::tuple{x1, y1, -1.0f}})
+            for (const float q : {0.5f, -0.5f})
+                striche.push_back(
+                    {px, py, px + r * 1.5f * dx + q * dy, py + r * 1.5f * dy + q * dx});
     }
+    void linienstrich(float x, float y, float dx, float dy) const {
+        linie(x, y, dx, dy);
+        striche.push_back({x, y, x + dx, y + dy});
+    }
+    // Whether a stroke runs through the letters of the text box, or closer than 0.2 to its
+    // ends: the printed letters stand a little wider than the font's measure.
+    bool durchstrichen(const Feld& f) const {
+        const float l = f.x0 - 0.2f, r = f.x1 + 0.2f, h = f.y1 - f.y0;
+        const float o = f.y0 + 0.2f * h, u = f.y1 - 0.2f * h;
+        return std::any_of(striche.begin(), striche.end(), [&](const std::array<float, 4>& st) {
+            float t0 = 0, t1 = 1;
+            const auto band = [&](float p, float d, float a, float b) {
+                if (std::abs(d) < 1e-6f) return p > a && p < b;
+                float ta = (a - p) / d, tb = (b - p) / d;
+                if (ta > tb) std::swap(ta, tb);
+                t0 = std::max(t0, ta);
+                t1 = std::min(t1, tb);
+                return t0 < t1;
+            };
+            return band(st[0], st[2] - st[0], l, r) && band(st[1], st[3] - st[1], o, u);
+        });
+    }
+    bool ganzfrei(const Feld& f) const { return frei(f, belegt) && !durchstrichen(f); }
 };
 
 void umriss(Kasten& k) {
@@ -116,12 +157,12 @@ void umriss(Kasten& k) {
         const float L1 = q.stl1[i] * m, L2 = q.stl2[i] * m;
         if (c == 1 || c == 3) {
             const float xw = xc + s * (q.abst * m / 2 + k.dxi(i));
-            linie(xw, k.yi(i), -s * L1, 0);
-            linie(xw - s * L1, k.yi(i), 0, L2);
+            k.linienstrich(xw, k.yi(i), -s * L1, 0);
+            k.linienstrich(xw - s * L1, k.yi(i), 0, L2);
         } else if (c == 2 || c == 4) {
             const float xw = xc - s * (q.abst * m / 2 + k.dxi(i));
-            linie(xw, k.yi(i), s * L1, 0);
-            linie(xw + s * L1, k.yi(i), 0, L2);
+            k.linienstrich(xw, k.yi(i), s * L1, 0);
+            k.linienstrich(xw + s * L1, k.yi(i), 0, L2);
         } else if (c == 5) {
             linie(xc, y0 + q.dog * m, 0, L1);
             linie(xc, y0 + (q.dog + q.stl1[i]) * m, -s * L2, 0);
@@ -383,6 +424,25 @@ void steifengrößen(const Kasten& k, int i, int c) {
     const float xa = schienensteg ? xc + k.s * abstand : xc - k.s * abstand;
     const bool endet = schienensteg == (q.brindex == 1);
     schrift(6);
+    // Where a narrow box puts every place on the leg across a dimension or the other
+    // stiffener, the size stands beside its web outside the box, at the leg's height.
+    const std::string größe = steifeneinzeilig(steifenmaße(k, i), i);
+    const float h = texthöhe(größe), b = textbreite(größe);
+    const float oben = k.yi(i) - 0.3f - h;
+    const float links = endet ? xa - b : xa;
+    const float seite = schienensteg ? k.s : -k.s;
+    const float dSteg = (seite > 0) == (q.brindex == 1) ? q.dst1 : q.dst2;
+    const float außen = q.abst * m / 2 + k.dxi(i) + dSteg * m + 0.5f;
+    const float xAußen = seite > 0 ? xc + außen : xc - außen - b;
+    for (const auto& [x, y] : {std::pair{links, oben}, std::pair{links, oben - h},
+                               std::pair{links, oben - 2 * h}, std::pair{links, oben + h + 0.6f},
+                               std::pair{xAußen, oben}, std::pair{xAußen, oben - h}}) {
+        const Feld f = textfeld(x, y, größe);
+        if (!k.ganzfrei(f)) continue;
+        text(x, y, größe);
+        k.belegt.push_back(f);
+        return;
+    }
     steifengröße(steifenmaße(k, i), i, xa, k.yi(i) - 1, endet, &k.belegt);
 }
 
@@ -450,6 +510,26 @@ void beschriftung(const Kasten& k) {
             steifenmaß(k, i, c);
         }
     }
+    // The axis cross's strokes and letters, drawn last, are in place for the sizes as well.
+    // The Y stands under its arrow, or over it (a little further right, if need be) where a
+    // dimension's line or arrow runs through it there.
+    const float xs = k.xc + q.ys * k.m, ys = k.y0 + (k.hv + q.dog + q.dug / 2 - q.zs) * k.m;
+    const float sa = std::sin(q.apsi), ca = std::cos(q.apsi);
+    k.striche.push_back({xs, ys, xs + 5 * ca, ys - 5 * sa});
+    k.striche.push_back({xs, ys, xs - 5 * sa, ys - 5 * ca});
+    const auto [z, y] = common::achsenkreuzfelder(xs, ys, q.apsi);
+    float dx = 0, dy = 0;
+    if (k.durchstrichen(y)) {
+        const float über = -(y.y1 - y.y0) - 2;
+        for (const float rechts : {0.0f, 0.5f})
+            if (k.ganzfrei({y.x0 + rechts, y.y0 + über, y.x1 + rechts, y.y1 + über})) {
+                dx = rechts;
+                dy = über;
+                break;
+            }
+    }
+    k.belegt.push_back(z);
+    k.belegt.push_back({y.x0 + dx, y.y0 + dy, y.x1 + dx, y.y1 + dy});
     // The sizes last, so that each finds every point name and dimension already in place.
     for (int i = 1; i <= 5; ++i) {
         const int c = static_cast<int>(q.stindex[i]);
@@ -464,8 +544,7 @@ void beschriftung(const Kasten& k) {
         if (k.qb % 2 == 1)
             text(k.xc + 3, k.y0 + 1, punktname(k.qb == 31 ? 9 : k.qb == 33 ? 11 : 13));
     }
-    common::zeichneachsenkreuz(k.xc + q.ys * k.m, k.y0 + (k.hv + q.dog + q.dug / 2 - q.zs) * k.m,
-                               q.apsi);
+    common::zeichneachsenkreuz(xs, ys, q.apsi, dx, dy);
 }
 
 // A stiffener given for one web of a symmetric family stands on both: St2 repeats St1 and St4

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <utility>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/RecorderOutput.h"
@@ -110,27 +110,6 @@ inline std::vector<std::string> strichedurchwörter(const std::vector<platform::
                         [&](const Strich& st) { return trifft(st, l, o, r, u); }))
             v.push_back("page " + std::to_string(w.seite) + ": stroke through '" + w.text +
                         "' at " + mm(w.x0 * mmjepunkt) + ", " + mm(w.y0 * mmjepunkt) + " mm");
-    }
-    return v;
-}
-
-// The words of the page's running text: set in 12 points or more (13 high), in a phrase of three
-// words or more whose gaps are word spaces (below 2 mm), as a sentence or a table cell's label;
-// a drawing's labels are one or two words.
-inline std::vector<Pdfwort> textwörter(const std::vector<Pdfwort>& wörter) {
-    std::map<std::pair<std::size_t, long>, std::vector<const Pdfwort*>> zeilen;
-    for (const Pdfwort& w : wörter)
-        if (w.y1 - w.y0 >= 13) zeilen[{w.seite, std::lround(w.y1)}].push_back(&w);
-    std::vector<Pdfwort> v;
-    for (auto& [ort, z] : zeilen) {
-        std::sort(z.begin(), z.end(), [](auto* a, auto* b) { return a->x0 < b->x0; });
-        for (std::size_t i = 0; i < z.size();) {
-            std::size_t j = i + 1;
-            while (j < z.size() && (z[j]->x0 - z[j - 1]->x1) * mmjepunkt < 2) ++j;
-            if (j - i >= 3)
-                for (std::size_t k = i; k < j; ++k) v.push_back(*z[k]);
-            i = j;
-        }
     }
     return v;
 }

@@ -29,8 +29,8 @@
 #include "solo/pages/EProjekt.h"
 #include "solo/report/Basisdatenausgabe.h"
 #include "solo/report/Berichtsdatenbank.h"
-#include "solo/report/Deckblatt.h"
 #include "solo/report/Berichtsfenster.h"
+#include "solo/report/Deckblatt.h"
 #include "solo/report/kapitel/Funktionalitaet.h"
 #include "solo/report/kapitel/Krandatenausgabe.h"
 #include "solo/report/kapitel/Transportgewichte.h"
@@ -610,10 +610,9 @@ TEST_P(Beispielbericht, ContentsLanguageAndDecimalSignOfTheWholeReport) {
     EXPECT_EQ(project::test::fußzeilensprünge(wörter), std::vector<std::string>{});
     EXPECT_EQ(project::test::köpfeamfuß(wörter, *tinte), std::vector<std::string>{});
     // No page holds only the end of a block or one block torn from its chapter, and no stroke
-    // runs through a word of the running text.
+    // runs through a word, of the text or of a drawing.
     EXPECT_EQ(project::test::blockresteallein(wörter), std::vector<std::string>{});
-    EXPECT_EQ(project::test::strichedurchwörter(*tinte, project::test::textwörter(wörter)),
-              std::vector<std::string>{});
+    EXPECT_EQ(project::test::strichedurchwörter(*tinte, wörter), std::vector<std::string>{});
     // The statics chapter's girder entry stands at the level of its other parts.
     const auto& titel = b.bericht->bericht.inhaltstitel;
     EXPECT_NE(std::find(titel.begin(), titel.end(), "  " + common::drucktext(38)), titel.end());
